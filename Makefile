@@ -1,0 +1,38 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+GEN := -G Ninja
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+
+.PHONY: setup run test bench fuzz format clean
+
+setup:
+	@bash scripts/setup.sh
+
+run: setup
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DZUVO_TESTS=OFF
+	cmake --build build/release -j$(JOBS)
+	bash scripts/run.sh build/release
+
+test: setup
+	cmake -S . -B build/debug $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+	cmake --build build/debug -j$(JOBS)
+	cd build/debug && QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
+
+bench: setup
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DZUVO_BENCH=ON
+	cmake --build build/bench -j$(JOBS)
+	bash scripts/bench.sh build/bench
+
+fuzz: setup
+	cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF
+	cmake --build build/fuzz -j$(JOBS)
+	bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,45 @@
+#pragma once
+
+// Blocks on a task in a nested event loop and rethrows what it threw
+// (QCoro 0.8's waitFor never returns when the task throws).
+
+#include <QEventLoop>
+#include <exception>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <type_traits>
+
+namespace zuvo::test {
+
+template <typename T> T waitFor(QCoro::Task<T> task) {
+    QEventLoop loop;
+    bool done = false;
+    std::exception_ptr thrown;
+    using Slot = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
+    Slot value{};
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+            } else {
+                value.emplace(co_await std::move(task));
+            }
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done) {
+        loop.exec();
+    }
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*value);
+    }
+}
+
+} // namespace zuvo::test
