@@ -27,8 +27,9 @@ bench: setup
 
 fuzz: setup
 	cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF
-	cmake --build build/fuzz -j$(JOBS)
+	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
+	cmake --build build/fuzz --target fuzz_all -j$(JOBS)
 	bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 format:

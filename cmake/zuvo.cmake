@@ -14,29 +14,66 @@ function(zuvo_package name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# Test executable of a package: every .cpp under tests/ (recursively), with the
-# shared Qt-aware main unless the package brings its own (tests/main.cpp).
+# Tests of a package: the .cpp files directly under tests/ make `<name>_tests`, and each
+# subfolder tests/<sub>/ makes its own `<name>_<sub>_tests` (so parts of a package build
+# apart). A folder with its own main.cpp gets no shared main (the shared one creates a
+# QCoreApplication around GoogleTest). All carry the ctest label <name>.
 function(zuvo_package_tests name)
   if(NOT ZUVO_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-  if(NOT srcs)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  file(GLOB subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  set(groups "")
+  foreach(sub IN LISTS subs)
+    if(IS_DIRECTORY ${sub})
+      get_filename_component(subname ${sub} NAME)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${sub}/*.cpp)
+      if(found)
+        list(APPEND groups ${subname})
+      endif()
+    endif()
+  endforeach()
+  file(GLOB top CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(top)
+    _zuvo_test_exe(${name} ${name}_tests "${top}" ${dir} "${ARG_DEPS}" "${ARG_ENV}")
+  endif()
+  foreach(g IN LISTS groups)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/${g}/*.cpp ${dir}/${g}/*.h)
+    _zuvo_test_exe(${name} ${name}_${g}_tests "${srcs}" ${dir}/${g} "${ARG_DEPS}" "${ARG_ENV}")
+  endforeach()
+endfunction()
+
+function(_zuvo_test_exe pkg exe srcs dir deps env)
+  add_executable(${exe} ${srcs})
+  target_compile_options(${exe} PRIVATE ${ZUVO_WARNINGS})
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(NOT EXISTS ${dir}/main.cpp)
+    target_link_libraries(${exe} PRIVATE zuvo_test_main)
+  endif()
+  target_link_libraries(${exe} PRIVATE ${pkg} GTest::gtest GTest::gmock QCoro6::Core ${deps})
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "${env}" LABELS ${pkg}
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# A libFuzzer target (clang, -fsanitize=fuzzer,address), built only with ZUVO_FUZZ and
+# collected under the `fuzz_all` target.
+if(ZUVO_FUZZ AND NOT TARGET fuzz_all)
+  add_custom_target(fuzz_all)
+endif()
+function(zuvo_fuzz_target exe)
+  if(NOT ZUVO_FUZZ)
     return()
   endif()
-  add_executable(${name}_tests ${srcs})
-  target_compile_options(${name}_tests PRIVATE ${ZUVO_WARNINGS})
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/main.cpp)
-    target_link_libraries(${name}_tests PRIVATE zuvo_test_main)
-  else()
-    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  endif()
-  target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock ${ARG_DEPS})
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS ${name}
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${exe} ${ARG_SOURCES})
+  target_compile_options(${exe} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${exe} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS})
+  add_dependencies(fuzz_all ${exe})
 endfunction()
 
 if(ZUVO_TESTS OR ZUVO_BENCH)
