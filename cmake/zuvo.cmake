@@ -53,9 +53,12 @@ function(_zuvo_test_exe pkg exe srcs dir deps env)
     target_link_libraries(${exe} PRIVATE zuvo_test_main)
   endif()
   target_link_libraries(${exe} PRIVATE ${pkg} GTest::gtest GTest::gmock QCoro6::Core ${deps})
+  set(props LABELS ${pkg})
+  if(env)
+    list(APPEND props ENVIRONMENT "${env}")
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${env}" LABELS ${pkg}
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+                       PROPERTIES ${props} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # A libFuzzer target (clang, -fsanitize=fuzzer,address), built only with ZUVO_FUZZ and
