@@ -4,11 +4,16 @@ namespace zuvo::core {
 
 QString toString(FailurePresentation p) {
     switch (p) {
-    case FailurePresentation::banner: return QStringLiteral("FailurePresentation.banner");
-    case FailurePresentation::blocking: return QStringLiteral("FailurePresentation.blocking");
-    case FailurePresentation::fields: return QStringLiteral("FailurePresentation.fields");
-    case FailurePresentation::screen: return QStringLiteral("FailurePresentation.screen");
-    case FailurePresentation::session: return QStringLiteral("FailurePresentation.session");
+    case FailurePresentation::banner:
+        return QStringLiteral("FailurePresentation.banner");
+    case FailurePresentation::blocking:
+        return QStringLiteral("FailurePresentation.blocking");
+    case FailurePresentation::fields:
+        return QStringLiteral("FailurePresentation.fields");
+    case FailurePresentation::screen:
+        return QStringLiteral("FailurePresentation.screen");
+    case FailurePresentation::session:
+        return QStringLiteral("FailurePresentation.session");
     }
     return {};
 }
@@ -22,9 +27,15 @@ QString Failure::toString() const {
 }
 
 #define ZUVO_FAILURE_TRAITS(Name, kindText, presentationValue, retryable)                          \
-    QString Name::kind() const { return QStringLiteral(kindText); }                                \
-    FailurePresentation Name::presentation() const { return FailurePresentation::presentationValue; } \
-    bool Name::isRetryable() const { return retryable; }
+    QString Name::kind() const {                                                                   \
+        return QStringLiteral(kindText);                                                           \
+    }                                                                                              \
+    FailurePresentation Name::presentation() const {                                               \
+        return FailurePresentation::presentationValue;                                             \
+    }                                                                                              \
+    bool Name::isRetryable() const {                                                               \
+        return retryable;                                                                          \
+    }
 
 ZUVO_FAILURE_TRAITS(NoConnectivity, "no_connectivity", banner, true)
 ZUVO_FAILURE_TRAITS(ServerUnreachable, "server_unreachable", blocking, true)
@@ -41,16 +52,30 @@ ZUVO_FAILURE_TRAITS(PaymentFailed, "payment_failed", screen, true)
 ZUVO_FAILURE_TRAITS(UnknownFailure, "unknown", blocking, true)
 #undef ZUVO_FAILURE_TRAITS
 
-QString NoConnectivity::message() const { return QStringLiteral("اتصال اینترنت برقرار نیست"); }
-QString ServerUnreachable::message() const { return QStringLiteral("ارتباط با سرور برقرار نشد"); }
-QString SessionExpired::message() const { return QStringLiteral("نشست شما پایان یافت"); }
+QString NoConnectivity::message() const {
+    return QStringLiteral("اتصال اینترنت برقرار نیست");
+}
+QString ServerUnreachable::message() const {
+    return QStringLiteral("ارتباط با سرور برقرار نشد");
+}
+QString SessionExpired::message() const {
+    return QStringLiteral("نشست شما پایان یافت");
+}
 QString PlaybackUnavailable::message() const {
     return QStringLiteral("پخش این درس روی این دستگاه ممکن نیست");
 }
-QString Forbidden::message() const { return QStringLiteral("دسترسی ندارید"); }
-QString NotFound::message() const { return QStringLiteral("پیدا نشد"); }
-QString RateLimited::message() const { return QStringLiteral("کمی بعد دوباره تلاش کنید"); }
-QString UnknownFailure::message() const { return QStringLiteral("خطای غیرمنتظره رخ داد"); }
+QString Forbidden::message() const {
+    return QStringLiteral("دسترسی ندارید");
+}
+QString NotFound::message() const {
+    return QStringLiteral("پیدا نشد");
+}
+QString RateLimited::message() const {
+    return QStringLiteral("کمی بعد دوباره تلاش کنید");
+}
+QString UnknownFailure::message() const {
+    return QStringLiteral("خطای غیرمنتظره رخ داد");
+}
 
 QString PlaybackRevoked::message() const {
     return detail_.value_or(QStringLiteral("این نشست پخش پایان یافته یا لغو شده است"));
@@ -74,10 +99,18 @@ std::optional<QString> ValidationFailure::forField(const QString& name) const {
     return std::nullopt;
 }
 
-FailurePresentation CouponRefused::presentation() const { return FailurePresentation::fields; }
-FailurePresentation CheckoutRefused::presentation() const { return FailurePresentation::screen; }
-FailurePresentation WalletRefused::presentation() const { return FailurePresentation::fields; }
-FailurePresentation ReviewRefused::presentation() const { return FailurePresentation::blocking; }
+FailurePresentation CouponRefused::presentation() const {
+    return FailurePresentation::fields;
+}
+FailurePresentation CheckoutRefused::presentation() const {
+    return FailurePresentation::screen;
+}
+FailurePresentation WalletRefused::presentation() const {
+    return FailurePresentation::fields;
+}
+FailurePresentation ReviewRefused::presentation() const {
+    return FailurePresentation::blocking;
+}
 
 const FailurePtr& sharedUnknownFailure() {
     static const FailurePtr instance = UnknownFailure::make();

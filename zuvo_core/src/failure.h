@@ -73,7 +73,7 @@ private:
         static FailurePtr make(std::optional<QString> trace = std::nullopt) {                      \
             return FailurePtr(new Name(std::move(trace)));                                         \
         }                                                                                          \
-        FailureType type() const override { return Type; }                                        \
+        FailureType type() const override { return Type; }                                         \
         QString kind() const override;                                                             \
         QString message() const override;                                                          \
         FailurePresentation presentation() const override;                                         \

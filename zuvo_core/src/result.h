@@ -23,9 +23,13 @@ template <typename T> QString printed(const T& v) {
         return v ? QStringLiteral("true") : QStringLiteral("false");
     } else if constexpr (std::is_arithmetic_v<T>) {
         return QString::number(v);
-    } else if constexpr (requires { { v.toString() } -> std::convertible_to<QString>; }) {
+    } else if constexpr (requires {
+                             { v.toString() } -> std::convertible_to<QString>;
+                         }) {
         return v.toString();
-    } else if constexpr (requires { { toString(v) } -> std::convertible_to<QString>; }) {
+    } else if constexpr (requires {
+                             { toString(v) } -> std::convertible_to<QString>;
+                         }) {
         return toString(v);
     } else {
         return QStringLiteral("…");
@@ -33,11 +37,9 @@ template <typename T> QString printed(const T& v) {
 }
 } // namespace detail
 
-template <typename T> struct Ok {
-    T value;
-};
+template <typename T> struct Ok { T value; };
 template <> struct Ok<void> {};
-Ok() -> Ok<void>;
+Ok()->Ok<void>;
 template <typename T> Ok(T) -> Ok<T>;
 
 struct Err {
@@ -55,11 +57,9 @@ public:
     Result() : v_(std::in_place_index<1>, sharedUnknownFailure()) {}
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    Result(Ok<U> ok) : v_(std::in_place_index<0>, std::move(ok.value)) {}
-    Result(Ok<void>)
-        requires std::is_void_v<T>
-        : v_(std::in_place_index<0>) {}
+    requires(!std::is_void_v<U>) Result(Ok<U> ok)
+        : v_(std::in_place_index<0>, std::move(ok.value)) {}
+    Result(Ok<void>) requires std::is_void_v<T> : v_(std::in_place_index<0>) {}
     Result(Err err) : v_(std::in_place_index<1>, std::move(err.failure)) {}
 
     bool isOk() const { return v_.index() == 0; }
@@ -67,22 +67,18 @@ public:
 
     // Only on Ok.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    const U& value() const& {
-        return std::get<0>(v_);
-    }
+    requires(!std::is_void_v<U>) const U& value() const& { return std::get<0>(v_); }
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    U&& value() && {
+    requires(!std::is_void_v<U>) U && value() && {
         return std::get<0>(std::move(v_));
     }
     // Only on Err.
     const FailurePtr& failure() const { return std::get<1>(v_); }
 
     // Ok values compare by value; Err values by the identity of their failure.
-    friend bool operator==(const Result& a, const Result& b)
-        requires(std::is_void_v<T> || std::equality_comparable<Stored>)
-    {
+    friend bool operator==(const Result& a,
+                           const Result& b) requires(std::is_void_v<T> ||
+                                                     std::equality_comparable<Stored>) {
         if (a.v_.index() != b.v_.index()) {
             return false;
         }
@@ -96,9 +92,9 @@ public:
         }
     }
 
-    friend size_t qHash(const Result& r, size_t seed = 0)
-        requires(std::is_void_v<T> || requires(const Stored& s) { qHash(s, seed); })
-    {
+    friend size_t qHash(const Result& r,
+                        size_t seed = 0) requires(std::is_void_v<T> ||
+                                                  requires(const Stored& s) { qHash(s, seed); }) {
         if (r.isErr()) {
             return ::qHash(static_cast<const void*>(r.failure().get()), seed);
         }
