@@ -5,10 +5,13 @@
 #include <QString>
 #include <QUrl>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace zuvo::api {
+
+struct RequestOptions;
 
 // What the service answered (any status).
 struct HttpResponse {
@@ -16,7 +19,15 @@ struct HttpResponse {
     // Header names lower-cased, in the order received.
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The final URL (after redirects).
     QUrl url;
+    QByteArray statusMessage;
+    // Every URL the request was redirected to, in order (empty when none).
+    QList<QUrl> redirects;
+    // The options of the request that got this answer.
+    std::shared_ptr<RequestOptions> request;
+
+    bool isRedirect() const { return !redirects.isEmpty(); }
 
     std::optional<QByteArray> header(const QByteArray& lowerName) const {
         for (const auto& [name, value] : headers) {
@@ -48,9 +59,10 @@ class TransportError : public std::exception {
 public:
     TransportError(TransportErrorKind kind, QString message,
                    std::optional<HttpResponse> response = std::nullopt,
-                   std::exception_ptr cause = nullptr)
+                   std::exception_ptr cause = nullptr,
+                   std::shared_ptr<RequestOptions> request = nullptr)
         : kind_(kind), message_(std::move(message)), response_(std::move(response)),
-          cause_(std::move(cause)), what_(message_.toUtf8()) {}
+          cause_(std::move(cause)), request_(std::move(request)), what_(message_.toUtf8()) {}
 
     TransportErrorKind kind() const { return kind_; }
     const QString& message() const { return message_; }
@@ -59,6 +71,9 @@ public:
         return response_ ? std::optional<int>(response_->status) : std::nullopt;
     }
     const std::exception_ptr& cause() const { return cause_; }
+    // The options of the request that failed (or would have been sent), when known.
+    const std::shared_ptr<RequestOptions>& request() const { return request_; }
+    void setRequest(std::shared_ptr<RequestOptions> request) { request_ = std::move(request); }
     const char* what() const noexcept override { return what_.constData(); }
 
 private:
@@ -66,6 +81,7 @@ private:
     QString message_;
     std::optional<HttpResponse> response_;
     std::exception_ptr cause_;
+    std::shared_ptr<RequestOptions> request_;
     QByteArray what_;
 };
 
