@@ -36,8 +36,8 @@ public:
     static QString withWeekday(const QDateTime& at);
     // One letter per weekday, Saturday first.
     static QStringList weekStripShort();
-    // "هم‌اکنون", minutes, hours, "دیروز", days or weeks ago, else the full date; against
-    // the clock (the system clock unless one is set).
+    // "هم‌اکنون", minutes, hours, "دیروز", days or weeks ago, else the full date;
+    // against the clock (the system clock unless one is set).
     static QString relative(const QDateTime& at);
     static QString relative(const QDateTime& at, const QDateTime& now);
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zuvo::core {
+
+// In-app paths of the parameterised screens; every variable part is URI-component encoded.
+class ZuvoRoutes {
+public:
+    static QString course(const QString& slug);
+    static QString lesson(const QString& courseSlug, const QString& lessonId);
+    static QString post(const QString& slug);
+    static QString part(const QString& sku);
+    static QString order(const QString& number);
+    static QString payment(const QString& paymentUuid);
+    static QString ticket(const QString& number);
+    static QString workshop(const QString& id);
+    static QString quiz(qint64 id);
+    // "/support?order=" + the number in form encoding.
+    static QString supportForOrder(const QString& orderNumber);
+};
+
+// One entry of the deep-link grammar, such as "/learn/{course}/{lesson}".
+class ZuvoLinkPattern {
+public:
+    explicit ZuvoLinkPattern(const QString& pattern);
+
+    const QString& pattern() const { return _pattern; }
+    const QStringList& segments() const { return _segments; }
+    // Same length, no empty segment, placeholders take anything, literals match exactly.
+    bool matches(const QStringList& segments) const;
+
+private:
+    QString _pattern;
+    QStringList _segments;
+};
+
+// Outside links ("zuvo:" links, https links on the web site, relative links) to in-app paths,
+// and in-app paths to shareable web links.
+class ZuvoDeepLink {
+public:
+    // The in-app location of a link, or nothing when the link is not one of ours. Links whose
+    // decoded segments hold "/" or are "." or "..", and links with a malformed percent escape,
+    // are not ours.
+    static std::optional<QString> resolve(const QString& link);
+    // "https://" + the web-site host + the path ("/" put in front when missing).
+    static QString url(const QString& path);
+    static const QList<ZuvoLinkPattern>& grammar();
+    // The web-site host, a build setting.
+    static QString siteHost();
+};
+
+// Whether a location needs a signed-in user.
+class ZuvoAuthGuard {
+public:
+    static bool requiresSignIn(const QString& location);
+    static const QStringList& protectedPrefixes();
+};
+
+} // namespace zuvo::core
