@@ -1,0 +1,27 @@
+#include "zuvo_data/src/db/background_worker.h"
+
+namespace zuvo::data {
+
+BackgroundWorker::BackgroundWorker(const QString& name) : context_(new QObject) {
+    thread_.setObjectName(name);
+    context_->moveToThread(&thread_);
+    thread_.start();
+}
+
+BackgroundWorker::~BackgroundWorker() {
+    // Queued after every job posted so far, so those still run.
+    post([]() { QThread::currentThread()->quit(); });
+    thread_.wait();
+    delete context_;
+}
+
+void BackgroundWorker::post(std::function<void()> job) {
+    QMetaObject::invokeMethod(context_, std::move(job), Qt::QueuedConnection);
+}
+
+QObject* BackgroundWorker::callerContext() {
+    thread_local QObject context;
+    return &context;
+}
+
+} // namespace zuvo::data

@@ -1,0 +1,257 @@
+#include "zuvo_data/src/db/sqlite.h"
+
+#include <QByteArray>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace zuvo::data {
+
+namespace {
+
+[[noreturn]] void nullInNotNull(const SqlRow& row, int i) {
+    throw DatabaseError(SQLITE_MISMATCH,
+                        QStringLiteral("unexpected NULL in column %1").arg(row.name(i)));
+}
+
+[[noreturn]] void wrongType(const SqlRow& row, int i, const char* wanted) {
+    throw DatabaseError(
+        SQLITE_MISMATCH,
+        QStringLiteral("column %1 does not hold %2").arg(row.name(i), QLatin1String(wanted)));
+}
+
+// A prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : db_(db) {
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+        if (rc != SQLITE_OK) {
+            throwFor(rc);
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(const QList<SqlValue>& params) {
+        if (params.size() != sqlite3_bind_parameter_count(stmt_)) {
+            throw DatabaseError(SQLITE_RANGE,
+                                QStringLiteral("statement takes %1 parameters, %2 given")
+                                    .arg(sqlite3_bind_parameter_count(stmt_))
+                                    .arg(params.size()));
+        }
+        for (int i = 0; i < params.size(); ++i) {
+            const SqlValue& v = params.at(i);
+            int rc = SQLITE_OK;
+            if (std::holds_alternative<std::monostate>(v)) {
+                rc = sqlite3_bind_null(stmt_, i + 1);
+            } else if (const auto* n = std::get_if<qint64>(&v)) {
+                rc = sqlite3_bind_int64(stmt_, i + 1, *n);
+            } else if (const auto* d = std::get_if<double>(&v)) {
+                rc = sqlite3_bind_double(stmt_, i + 1, *d);
+            } else {
+                const QByteArray utf8 = std::get<QString>(v).toUtf8();
+                rc =
+                    sqlite3_bind_text64(stmt_, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+            }
+            if (rc != SQLITE_OK) {
+                throwFor(rc);
+            }
+        }
+    }
+
+    // True while a row is available.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc == SQLITE_DONE) {
+            return false;
+        }
+        throwFor(rc);
+    }
+
+    std::shared_ptr<const QList<QString>> names() const {
+        auto names = std::make_shared<QList<QString>>();
+        const int n = sqlite3_column_count(stmt_);
+        for (int i = 0; i < n; ++i) {
+            names->append(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
+        }
+        return names;
+    }
+
+    QList<SqlValue> values() const {
+        QList<SqlValue> out;
+        const int n = sqlite3_column_count(stmt_);
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_NULL:
+                out.append(SqlValue{});
+                break;
+            case SQLITE_INTEGER:
+                out.append(SqlValue{qint64(sqlite3_column_int64(stmt_, i))});
+                break;
+            case SQLITE_FLOAT:
+                out.append(SqlValue{sqlite3_column_double(stmt_, i)});
+                break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                const int len = sqlite3_column_bytes(stmt_, i);
+                out.append(SqlValue{QString::fromUtf8(text, len)});
+                break;
+            }
+            }
+        }
+        return out;
+    }
+
+private:
+    [[noreturn]] void throwFor(int rc) const {
+        throw DatabaseError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+} // namespace
+
+qint64 SqlRow::integer(int i) const {
+    const SqlValue& v = at(i);
+    if (isNull(v)) {
+        nullInNotNull(*this, i);
+    }
+    if (const auto* n = std::get_if<qint64>(&v)) {
+        return *n;
+    }
+    wrongType(*this, i, "an integer");
+}
+
+std::optional<qint64> SqlRow::optionalInteger(int i) const {
+    if (isNull(at(i))) {
+        return std::nullopt;
+    }
+    return integer(i);
+}
+
+QString SqlRow::text(int i) const {
+    const SqlValue& v = at(i);
+    if (isNull(v)) {
+        nullInNotNull(*this, i);
+    }
+    if (const auto* s = std::get_if<QString>(&v)) {
+        return *s;
+    }
+    wrongType(*this, i, "text");
+}
+
+std::optional<QString> SqlRow::optionalText(int i) const {
+    if (isNull(at(i))) {
+        return std::nullopt;
+    }
+    return text(i);
+}
+
+bool SqlRow::boolean(int i) const {
+    return integer(i) != 0;
+}
+
+QDateTime SqlRow::dateTime(int i) const {
+    return decodeDateTime(integer(i));
+}
+
+std::optional<QDateTime> SqlRow::optionalDateTime(int i) const {
+    if (isNull(at(i))) {
+        return std::nullopt;
+    }
+    return dateTime(i);
+}
+
+qint64 encodeDateTime(const QDateTime& t) {
+    // Integer division truncates the milliseconds toward zero.
+    return t.toMSecsSinceEpoch() / 1000;
+}
+
+QDateTime decodeDateTime(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+}
+
+SqliteConnection::SqliteConnection(const QString& path) {
+    const QByteArray file = path.toUtf8();
+    const int rc =
+        sqlite3_open_v2(file.constData(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message =
+            db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(rc, QStringLiteral("cannot open %1: %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close(db_);
+}
+
+int SqliteConnection::execute(const QString& sql, const QList<SqlValue>& params) {
+    Statement stmt(db_, sql);
+    stmt.bind(params);
+    while (stmt.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+QList<SqlRow> SqliteConnection::query(const QString& sql, const QList<SqlValue>& params) {
+    Statement stmt(db_, sql);
+    stmt.bind(params);
+    QList<SqlRow> rows;
+    std::shared_ptr<const QList<QString>> names;
+    while (stmt.step()) {
+        if (!names) {
+            names = stmt.names();
+        }
+        rows.append(SqlRow(stmt.values(), names));
+    }
+    return rows;
+}
+
+void SqliteConnection::executeScript(const QString& sql) {
+    char* message = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString what =
+            message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw DatabaseError(rc, what);
+    }
+}
+
+qint64 SqliteConnection::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void SqliteConnection::rollback() noexcept {
+    if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void setTemporaryDirectoryOnce(const QString& folder) {
+    static std::once_flag once;
+    std::call_once(once, [&folder]() {
+        if (folder.isEmpty()) {
+            return;
+        }
+        // sqlite3_temp_directory must be set with sqlite3_mprintf-allocated memory.
+        sqlite3_temp_directory = sqlite3_mprintf("%s", folder.toUtf8().constData());
+    });
+}
+
+} // namespace zuvo::data

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+struct sqlite3;
+
+namespace zuvo::data {
+
+// A value bound to or read from a statement: NULL, INTEGER, REAL or TEXT.
+using SqlValue = std::variant<std::monostate, qint64, double, QString>;
+
+inline SqlValue sqlNull() {
+    return SqlValue{};
+}
+inline bool isNull(const SqlValue& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
+
+// What the engine (or the typed layer in front of it) refused.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const QString& message)
+        : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
+    int code() const { return code_; }
+    const QString& message() const { return message_; }
+
+private:
+    int code_;
+    QString message_;
+};
+
+// One result row, read column by column by storage type. Reading NULL where a value must be
+// fails the read.
+class SqlRow {
+public:
+    SqlRow(QList<SqlValue> values, std::shared_ptr<const QList<QString>> names)
+        : values_(std::move(values)), names_(std::move(names)) {}
+
+    int size() const { return int(values_.size()); }
+    const SqlValue& at(int i) const { return values_.at(i); }
+    QString name(int i) const { return names_->at(i); }
+
+    qint64 integer(int i) const;
+    std::optional<qint64> optionalInteger(int i) const;
+    QString text(int i) const;
+    std::optional<QString> optionalText(int i) const;
+    bool boolean(int i) const;
+    QDateTime dateTime(int i) const;
+    std::optional<QDateTime> optionalDateTime(int i) const;
+
+private:
+    QList<SqlValue> values_;
+    std::shared_ptr<const QList<QString>> names_;
+};
+
+// The file encodings: date-times as whole seconds since the epoch (the fraction truncated),
+// read back as local date-times; booleans as 0 or 1.
+qint64 encodeDateTime(const QDateTime& t);
+QDateTime decodeDateTime(qint64 seconds);
+inline qint64 encodeBool(bool b) {
+    return b ? 1 : 0;
+}
+
+// The one connection to a database file. Not thread-safe: only its worker uses it.
+class SqliteConnection {
+public:
+    // Opens the file, creating it when missing. Throws DatabaseError.
+    explicit SqliteConnection(const QString& path);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Runs one statement with bound parameters; returns the number of rows it changed.
+    int execute(const QString& sql, const QList<SqlValue>& params = {});
+    // Runs a statement and collects its rows.
+    QList<SqlRow> query(const QString& sql, const QList<SqlValue>& params = {});
+    // Runs one or more statements without parameters.
+    void executeScript(const QString& sql);
+    qint64 lastInsertRowId() const;
+
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT; rolls back and rethrows when it throws.
+    template <typename F> auto transaction(F&& body) -> decltype(body()) {
+        executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                executeScript(QStringLiteral("COMMIT"));
+            } else {
+                auto value = body();
+                executeScript(QStringLiteral("COMMIT"));
+                return value;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    void rollback() noexcept;
+
+    sqlite3* db_ = nullptr;
+};
+
+// Points the engine's temporary files at `folder`, once per process, before the first
+// connection opens.
+void setTemporaryDirectoryOnce(const QString& folder);
+
+} // namespace zuvo::data

@@ -1,0 +1,171 @@
+#include "zuvo_data/src/db/statements.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace zuvo::data {
+
+namespace {
+
+QString quoted(const char* name) {
+    return QStringLiteral("\"%1\"").arg(QLatin1String(name));
+}
+
+QString placeholders(qsizetype n) {
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i) {
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QStringLiteral(", "));
+}
+
+QList<SqlValue> integers(const QList<qint64>& values) {
+    QList<SqlValue> out;
+    for (qint64 v : values) {
+        out.append(SqlValue{v});
+    }
+    return out;
+}
+
+void appendWhere(QString& sql, QList<SqlValue>& params, const Condition& where) {
+    if (!where.sql.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + where.sql;
+        params += where.params;
+    }
+}
+
+} // namespace
+
+Condition Condition::equals(const char* column, SqlValue v) {
+    return {quoted(column) + QStringLiteral(" = ?"), {std::move(v)}};
+}
+
+Condition Condition::in(const char* column, const QList<qint64>& values) {
+    if (values.isEmpty()) {
+        return {QStringLiteral("0"), {}};
+    }
+    return {quoted(column) + QStringLiteral(" IN (") + placeholders(values.size()) +
+                QStringLiteral(")"),
+            integers(values)};
+}
+
+Condition Condition::notIn(const char* column, const QList<qint64>& values) {
+    if (values.isEmpty()) {
+        return {QStringLiteral("1"), {}};
+    }
+    return {quoted(column) + QStringLiteral(" NOT IN (") + placeholders(values.size()) +
+                QStringLiteral(")"),
+            integers(values)};
+}
+
+Condition Condition::isNull(const char* column) {
+    return {quoted(column) + QStringLiteral(" IS NULL"), {}};
+}
+
+Condition Condition::noneOrAtMost(const char* column, SqlValue v) {
+    return {QStringLiteral("(%1 IS NULL OR %1 <= ?)").arg(quoted(column)), {std::move(v)}};
+}
+
+Condition Condition::operator&&(const Condition& other) const {
+    if (sql.isEmpty()) {
+        return other;
+    }
+    if (other.sql.isEmpty()) {
+        return *this;
+    }
+    return {QStringLiteral("(%1) AND (%2)").arg(sql, other.sql), params + other.params};
+}
+
+MissingColumnError::MissingColumnError(const QString& table, const QString& column)
+    : DatabaseError(
+          SQLITE_CONSTRAINT_NOTNULL,
+          QStringLiteral("insert into %1 lacks the required column %2").arg(table, column)),
+      column_(column) {}
+
+namespace sql {
+
+QList<SqlRow> select(SqliteConnection& c, const TableSpec& t, const Condition& where,
+                     const QString& orderBy, std::optional<qint64> limit) {
+    QString text =
+        QStringLiteral("SELECT ") + t.selectList() + QStringLiteral(" FROM ") + quoted(t.name);
+    QList<SqlValue> params;
+    appendWhere(text, params, where);
+    if (!orderBy.isEmpty()) {
+        text += QStringLiteral(" ORDER BY ") + orderBy;
+    }
+    if (limit) {
+        text += QStringLiteral(" LIMIT ?");
+        params.append(SqlValue{*limit});
+    }
+    return c.query(text, params);
+}
+
+qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values, InsertMode mode) {
+    for (const auto& column : t.columns) {
+        if (!column.requiredOnInsert) {
+            continue;
+        }
+        const bool present = std::any_of(values.begin(), values.end(), [&](const auto& v) {
+            return qstrcmp(v.first, column.name) == 0;
+        });
+        if (!present) {
+            throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
+        }
+    }
+    QStringList names;
+    QList<SqlValue> params;
+    for (const auto& [name, v] : values) {
+        names << quoted(name);
+        params.append(v);
+    }
+    QString text = mode == InsertMode::orIgnore ? QStringLiteral("INSERT OR IGNORE INTO ")
+                                                : QStringLiteral("INSERT INTO ");
+    text += quoted(t.name);
+    if (names.isEmpty()) {
+        text += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        text += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + placeholders(names.size()) + QStringLiteral(")");
+    }
+    if (mode == InsertMode::orUpdate && !names.isEmpty()) {
+        QStringList keys;
+        for (const char* k : t.primaryKey) {
+            keys << quoted(k);
+        }
+        QStringList sets;
+        for (const auto& [name, v] : values) {
+            sets << QStringLiteral("%1 = excluded.%1").arg(quoted(name));
+        }
+        text += QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", ")) +
+                QStringLiteral(") DO UPDATE SET ") + sets.join(QStringLiteral(", "));
+    }
+    const int changed = c.execute(text, params);
+    return changed > 0 ? c.lastInsertRowId() : 0;
+}
+
+int update(SqliteConnection& c, const TableSpec& t, const Condition& where,
+           const Assignments& values) {
+    if (values.isEmpty()) {
+        return 0;
+    }
+    QStringList sets;
+    QList<SqlValue> params;
+    for (const auto& [name, v] : values) {
+        sets << quoted(name) + QStringLiteral(" = ?");
+        params.append(v);
+    }
+    QString text = QStringLiteral("UPDATE ") + quoted(t.name) + QStringLiteral(" SET ") +
+                   sets.join(QStringLiteral(", "));
+    appendWhere(text, params, where);
+    return c.execute(text, params);
+}
+
+int remove(SqliteConnection& c, const TableSpec& t, const Condition& where) {
+    QString text = QStringLiteral("DELETE FROM ") + quoted(t.name);
+    QList<SqlValue> params;
+    appendWhere(text, params, where);
+    return c.execute(text, params);
+}
+
+} // namespace sql
+} // namespace zuvo::data

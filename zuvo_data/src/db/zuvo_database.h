@@ -1,0 +1,134 @@
+#pragma once
+
+#include "zuvo_data/src/db/background_worker.h"
+#include "zuvo_data/src/db/rows.h"
+#include "zuvo_data/src/db/schema.h"
+#include "zuvo_data/src/db/statements.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+namespace zuvo::data {
+
+class ZuvoDatabase;
+
+// The typed statements of one table; each runs on the database worker and completes with its
+// result or the engine's error.
+template <typename Row> class Table {
+public:
+    Table(ZuvoDatabase& db) : db_(&db) {}
+
+    QCoro::Task<QList<Row>> select(Condition where = {}, QString orderBy = {},
+                                   std::optional<qint64> limit = std::nullopt) const;
+    QCoro::Task<std::optional<Row>> selectOne(Condition where, QString orderBy = {}) const;
+    template <typename Companion>
+    requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<qint64>
+    insert(Companion row, InsertMode mode = InsertMode::plain)
+    const;
+    template <typename Companion>
+    requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<int> update(Condition where,
+                                                                                  Companion changes)
+    const;
+    QCoro::Task<int> remove(Condition where) const;
+
+private:
+    ZuvoDatabase* db_;
+};
+
+// The program's local SQLite database. Making it starts the opening on its worker at once;
+// every statement waits for the opening and fails with its error when it failed.
+class ZuvoDatabase {
+public:
+    static constexpr int schemaVersion = schema::currentVersion;
+
+    // "zuvo.sqlite" in the user's documents folder; empty when there is no such folder.
+    static QString defaultPath();
+
+    explicit ZuvoDatabase(QString path = defaultPath());
+    // Finishes the statements already issued, then closes the connection.
+    ~ZuvoDatabase();
+    ZuvoDatabase(const ZuvoDatabase&) = delete;
+    ZuvoDatabase& operator=(const ZuvoDatabase&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Runs `job` on the worker with the open connection.
+    template <typename T> QCoro::Task<T> run(std::function<T(SqliteConnection&)> job) {
+        return worker_.run<T>([this, job = std::move(job)]() -> T { return job(connection()); });
+    }
+
+    // Raw statements.
+    QCoro::Task<int> execute(QString sql, QList<SqlValue> params = {});
+    QCoro::Task<QList<SqlRow>> query(QString sql, QList<SqlValue> params = {});
+
+    Table<db::CachedDocument> cachedDocuments() { return {*this}; }
+    Table<db::CartLine> cartLines() { return {*this}; }
+    Table<db::PendingMutation> pendingMutations() { return {*this}; }
+    Table<db::AnalyticEvent> analyticEvents() { return {*this}; }
+    Table<db::OfflineCopy> offlineCopies() { return {*this}; }
+
+    // Empties the five tables in one transaction. The auto-increment counters stay.
+    QCoro::Task<> wipe();
+    // Ends the connection; later statements fail.
+    QCoro::Task<> close();
+
+private:
+    // Worker side.
+    void open();
+    SqliteConnection& connection();
+
+    QString path_;
+    std::unique_ptr<SqliteConnection> connection_;
+    std::exception_ptr openError_;
+    bool closed_ = false;
+    // Last, so it stops (finishing its jobs) before the state above goes.
+    BackgroundWorker worker_;
+};
+
+template <typename Row>
+QCoro::Task<QList<Row>> Table<Row>::select(Condition where, QString orderBy,
+                                           std::optional<qint64> limit) const {
+    return db_->run<QList<Row>>(
+        [where = std::move(where), orderBy = std::move(orderBy), limit](SqliteConnection& c) {
+            return sql::selectRows<Row>(c, where, orderBy, limit);
+        });
+}
+
+template <typename Row>
+QCoro::Task<std::optional<Row>> Table<Row>::selectOne(Condition where, QString orderBy) const {
+    return db_->run<std::optional<Row>>(
+        [where = std::move(where), orderBy = std::move(orderBy)](SqliteConnection& c) {
+            const auto rows = sql::selectRows<Row>(c, where, orderBy, 1);
+            return rows.isEmpty() ? std::nullopt : std::optional<Row>(rows.first());
+        });
+}
+
+template <typename Row> template <typename Companion>
+requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<qint64>
+Table<Row>::insert(Companion row, InsertMode mode)
+const {
+    return db_->run<qint64>([values = row.assignments(), mode](SqliteConnection& c) {
+        return sql::insert(c, Row::table(), values, mode);
+    });
+}
+
+template <typename Row> template <typename Companion>
+requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<int>
+Table<Row>::update(Condition where, Companion changes)
+const {
+    return db_->run<int>(
+        [where = std::move(where), values = changes.assignments()](SqliteConnection& c) {
+            return sql::update(c, Row::table(), where, values);
+        });
+}
+
+template <typename Row> QCoro::Task<int> Table<Row>::remove(Condition where) const {
+    return db_->run<int>([where = std::move(where)](SqliteConnection& c) {
+        return sql::remove(c, Row::table(), where);
+    });
+}
+
+} // namespace zuvo::data

@@ -1,0 +1,195 @@
+#include "db_fixture.h"
+
+#include <QThread>
+
+namespace zuvo::data::test {
+namespace {
+
+class StatementsTest : public DbFixture {
+protected:
+    void SetUp() override { db_ = openDb(); }
+
+    qint64 addMutation(const QString& key) {
+        return sync(db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+            "POST", "/p", std::nullopt, key, QDateTime::currentDateTime())));
+    }
+
+    std::unique_ptr<ZuvoDatabase> db_;
+};
+
+TEST_F(StatementsTest, DateTimesAreWholeSecondsReadBackAsLocalTime) {
+    const QDateTime at(QDate(2024, 5, 1), QTime(12, 0, 0, 900), Qt::LocalTime);
+    const QDateTime sameSecond(QDate(2024, 5, 1), QTime(12, 0, 0, 100), Qt::LocalTime);
+    sync(db_->pendingMutations().insert(
+        db::PendingMutationsCompanion::insert("POST", "/a", std::nullopt, "k1", at)));
+    sync(db_->pendingMutations().insert(
+        db::PendingMutationsCompanion::insert("POST", "/b", std::nullopt, "k2", sameSecond)));
+
+    const auto stored = sync(db_->query("SELECT queued_at FROM pending_mutations"));
+    EXPECT_EQ(stored.at(0).integer(0), at.toSecsSinceEpoch());
+    const auto rows = sync(
+        db_->pendingMutations().select(Condition::equals("queued_at", encodeDateTime(sameSecond))));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].queuedAt, QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0), Qt::LocalTime));
+    EXPECT_EQ(rows[0].queuedAt.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(rows[0].queuedAt.time().msec(), 0);
+}
+
+TEST_F(StatementsTest, InsertWithoutARequiredColumnFailsBeforeTheEngineNamingIt) {
+    auto row = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
+                                                   "s", true);
+    row.sessionId.reset();
+    try {
+        sync(db_->analyticEvents().insert(row));
+        FAIL() << "insert succeeded";
+    } catch (const MissingColumnError& e) {
+        EXPECT_EQ(e.column(), "session_id");
+        EXPECT_TRUE(e.message().contains("session_id"));
+    }
+    EXPECT_TRUE(sync(db_->analyticEvents().select()).isEmpty());
+}
+
+TEST_F(StatementsTest, LeftOutColumnsGetTheirDefaults) {
+    auto event = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
+                                                     "s", true);
+    event.isOptOutable.reset();
+    sync(db_->analyticEvents().insert(event));
+    const auto e = sync(db_->analyticEvents().select()).at(0);
+    EXPECT_TRUE(e.isOptOutable);
+    EXPECT_EQ(e.attempts, 0);
+    EXPECT_EQ(e.nextAttemptAt, std::nullopt);
+
+    addMutation("k");
+    const auto m = sync(db_->pendingMutations().select()).at(0);
+    EXPECT_EQ(m.attempts, 0);
+    EXPECT_EQ(m.nextAttemptAt, std::nullopt);
+    EXPECT_EQ(m.body, std::nullopt);
+}
+
+TEST_F(StatementsTest, InsertOrIgnoreAndInsertOrUpdate) {
+    auto event = db::AnalyticEventsCompanion::insert("e1", "a", "{}", QDateTime::currentDateTime(),
+                                                     "s", true);
+    sync(db_->analyticEvents().insert(event, InsertMode::orIgnore));
+    event.name = "b";
+    EXPECT_EQ(sync(db_->analyticEvents().insert(event, InsertMode::orIgnore)), 0);
+    EXPECT_EQ(sync(db_->analyticEvents().select()).at(0).name, "a");
+
+    auto copy = db::OfflineCopiesCompanion::insert(42, "L", "c", "C", "queued", 0, 0, 10);
+    sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
+    copy.status = "ready";
+    copy.segmentsDone = 10;
+    sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
+    const auto copies = sync(db_->offlineCopies().select());
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0], (db::OfflineCopy{42, "L", "c", "C", "ready", 0, 10, 10}));
+}
+
+TEST_F(StatementsTest, UpdateWritesOnlyThePresentSlots) {
+    const qint64 id = addMutation("k");
+    db::PendingMutationsCompanion change;
+    change.body = std::optional<QString>("{}");
+    sync(db_->pendingMutations().update(Condition::equals("id", id), change));
+    const auto row = sync(db_->pendingMutations().selectOne(Condition::equals("id", id)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->body, std::optional<QString>("{}"));
+    EXPECT_EQ(row->idempotencyKey, "k");
+    EXPECT_EQ(row->attempts, 0);
+}
+
+TEST_F(StatementsTest, OutsideTextIsBoundNeverSpliced) {
+    const QString hostile = "x'); DROP TABLE pending_mutations; --";
+    addMutation(hostile);
+    const auto rows =
+        sync(db_->pendingMutations().select(Condition::equals("idempotency_key", hostile)));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].idempotencyKey, hostile);
+}
+
+TEST_F(StatementsTest, WipeEmptiesEveryTableAndKeepsTheCounters) {
+    sync(db_->wipe());
+    addMutation("a");
+    const qint64 highest = addMutation("b");
+    sync(db_->execute("INSERT INTO cached_documents VALUES ('k', 'key', 'p', 1, 2)"));
+    sync(db_->execute("INSERT INTO cart_lines VALUES ('1', 'course', '7', 't', 1, 100, 1)"));
+    sync(db_->offlineCopies().insert(
+        db::OfflineCopiesCompanion::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
+    sync(db_->analyticEvents().insert(db::AnalyticEventsCompanion::insert(
+        "e", "n", "{}", QDateTime::currentDateTime(), "s", true)));
+
+    sync(db_->wipe());
+    for (const char* table : {"cached_documents", "cart_lines", "pending_mutations",
+                              "analytic_events", "offline_copies"}) {
+        EXPECT_EQ(
+            sync(db_->query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))))
+                .at(0)
+                .integer(0),
+            0)
+            << table;
+    }
+    EXPECT_GT(addMutation("c"), highest);
+}
+
+TEST_F(StatementsTest, AWipeThatFailsPartWayLeavesEveryTableAsItWas) {
+    addMutation("a");
+    sync(db_->offlineCopies().insert(
+        db::OfflineCopiesCompanion::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
+    sync(db_->execute("CREATE TEMP TRIGGER no_delete BEFORE DELETE ON offline_copies "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(sync(db_->wipe()), DatabaseError);
+    EXPECT_EQ(sync(db_->pendingMutations().select()).size(), 1);
+    EXPECT_EQ(sync(db_->offlineCopies().select()).size(), 1);
+}
+
+TEST_F(StatementsTest, ANullInANotNullColumnFailsTheRead) {
+    sync(db_->close());
+    db_.reset();
+    // A hand-edited file: the same columns without NOT NULL.
+    raw("DROP TABLE cart_lines; CREATE TABLE cart_lines (id TEXT, item_type TEXT, item_ref TEXT, "
+        "title TEXT, quantity INTEGER, unit_price_toman INTEGER, synced_at INTEGER);"
+        "INSERT INTO cart_lines VALUES ('1', 'course', '7', NULL, 1, 100, 1);");
+    db_ = openDb();
+    EXPECT_THROW(sync(db_->cartLines().select()), DatabaseError);
+}
+
+TEST_F(StatementsTest, StatementsRunInOrderOffTheCallingThread) {
+    QThread* const caller = QThread::currentThread();
+    QList<int> order;
+    std::vector<QCoro::Task<int>> tasks;
+    for (int i = 0; i < 20; ++i) {
+        tasks.push_back(db_->run<int>([i, &order, caller](SqliteConnection&) {
+            EXPECT_NE(QThread::currentThread(), caller);
+            order.append(i);
+            return i;
+        }));
+    }
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(sync(std::move(tasks[i])), i);
+    }
+    QList<int> expected;
+    for (int i = 0; i < 20; ++i) {
+        expected.append(i);
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(StatementsTest, AFailedStatementDoesNotStopTheOnesAfterIt) {
+    EXPECT_THROW(sync(db_->execute("SELECT * FROM no_such_table")), DatabaseError);
+    EXPECT_EQ(sync(db_->query("SELECT 7")).at(0).integer(0), 7);
+}
+
+TEST_F(StatementsTest, StatementsAfterCloseFail) {
+    sync(db_->close());
+    EXPECT_THROW(sync(db_->pendingMutations().select()), DatabaseError);
+}
+
+TEST(DatabaseOpening, AFileThatCannotBeOpenedFailsEveryStatement) {
+    QTemporaryDir dir;
+    ZuvoDatabase db(dir.filePath("missing/folder/zuvo.sqlite"));
+    EXPECT_THROW(sync(db.pendingMutations().select()), DatabaseError);
+    EXPECT_THROW(sync(db.wipe()), DatabaseError);
+    ZuvoDatabase nowhere{QString()};
+    EXPECT_THROW(sync(nowhere.query("SELECT 1")), DatabaseError);
+}
+
+} // namespace
+} // namespace zuvo::data::test
