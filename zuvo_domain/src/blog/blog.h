@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zuvo::domain {
+
+// Kind of post; the wire text is the key of its label in "post_type".
+class PostKind {
+public:
+    enum Value { text, video, unknown };
+
+    constexpr PostKind(Value v = unknown) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    static PostKind fromWire(QStringView wire) {
+        if (wire == u"text") {
+            return text;
+        }
+        return wire == u"video" ? video : unknown;
+    }
+    // Empty for unknown.
+    QString wire() const {
+        switch (value_) {
+        case text:
+            return QStringLiteral("text");
+        case video:
+            return QStringLiteral("video");
+        case unknown:
+            break;
+        }
+        return QString();
+    }
+
+private:
+    Value value_;
+};
+
+// A post card, and the post page.
+struct BlogPost {
+    QString slug;
+    QString title;
+    QString excerpt;
+    PostKind kind;
+    QString tint;
+    int readingMinutes = 0;
+    std::optional<QString> videoUrl;
+    std::optional<QString> coverUrl;
+    std::optional<QDateTime> publishedAt;
+    std::optional<QString> authorName;
+    std::optional<QString> body; // Markdown, only on the post page
+    std::optional<QString> categorySlug;
+    std::optional<QString> categoryTitle;
+    bool isFeatured = false;
+
+    bool hasVideo() const { return videoUrl && !videoUrl->isEmpty(); }
+};
+
+struct PostPage {
+    QList<BlogPost> items;
+    int currentPage = 1;
+    int lastPage = 1;
+};
+
+struct PostComment {
+    qint64 id = 0;
+    QString body;
+    QDateTime createdAt;
+    std::optional<QString> authorName;
+    QList<PostComment> replies;
+};
+
+// The answer to posting a comment.
+struct PostedComment {
+    PostComment comment;
+    QString moderationNote; // empty when the service gave none
+};
+
+// One of the site's latest comments.
+struct RecentComment {
+    PostComment comment;
+    std::optional<QString> postSlug;
+};
+
+struct CommentPage {
+    QList<PostComment> items;
+    int currentPage = 1;
+    int lastPage = 1;
+    int commentsTotal = 0;
+};
+
+} // namespace zuvo::domain

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace zuvo::domain {
+
+// An in-app notification.
+struct AppNotification {
+    QString id;
+    QString title;
+    QString body;
+    QDateTime createdAt; // local
+    QString type;
+    QString category; // labels in "notification_category"
+    bool transactional = false;
+    std::optional<QString> deepLink;                                // in-app or web link
+    std::optional<QDateTime> readAt;                                // none: unread
+    nlohmann::ordered_json data = nlohmann::ordered_json::object(); // the other entries
+
+    bool isRead() const { return readAt.has_value(); }
+    // The link resolves to an in-app location or is an http(s) link.
+    bool hasFollowableLink() const;
+    // Where the link leads inside the program, when it is one of ours.
+    std::optional<QString> inAppTarget() const;
+    // Otherwise the link to open outside the program, when it is an http(s) link.
+    std::optional<QUrl> outsideLink() const;
+};
+
+struct NotificationFeed {
+    QList<AppNotification> items;
+    int unread = 0;
+};
+
+// One row of the notification preferences.
+struct NotificationSetting {
+    QString category;
+    QString label;
+    bool push = false;
+    bool optional = false; // the user may switch it off
+};
+
+} // namespace zuvo::domain

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace zuvo::domain {
+
+// State of an offline download; its name is what the record of offline copies stores.
+class DownloadStatus {
+public:
+    enum Value { queued, downloading, ready, failed };
+
+    constexpr DownloadStatus(Value v = queued) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    QString name() const;
+    // A stored text that names no member reads as failed.
+    static DownloadStatus fromName(QStringView name);
+
+private:
+    Value value_;
+};
+
+// The identity of a downloaded lesson.
+struct OfflineLessonRef {
+    qint64 lessonId = 0;
+    QString lessonTitle;
+    QString courseSlug;
+    QString courseTitle; // the course slug when the course's details are not at hand
+};
+
+// One download as the downloads screen sees it.
+struct OfflineDownload {
+    OfflineLessonRef lesson;
+    DownloadStatus status;
+    qint64 bytes = 0; // written so far
+    int done = 0;     // segments stored so far
+    int total = 0;    // segments in the playlist
+
+    // A new download: downloading, nothing written yet.
+    static OfflineDownload started(OfflineLessonRef lesson, int segmentCount) {
+        return {std::move(lesson), DownloadStatus::downloading, 0, 0, segmentCount};
+    }
+    OfflineDownload withStatus(DownloadStatus newStatus) const {
+        OfflineDownload copy = *this;
+        copy.status = newStatus;
+        return copy;
+    }
+    OfflineDownload withProgress(qint64 newBytes, int newDone) const {
+        OfflineDownload copy = *this;
+        copy.bytes = newBytes;
+        copy.done = newDone;
+        return copy;
+    }
+};
+
+} // namespace zuvo::domain

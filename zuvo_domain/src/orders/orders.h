@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace zuvo::domain {
+
+class OrderStatus {
+public:
+    enum Value {
+        pending,
+        awaitingPayment,
+        paid,
+        processing,
+        shipped,
+        delivered,
+        cancelled,
+        refunded,
+        unknown
+    };
+
+    constexpr OrderStatus(Value v = unknown) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    // Exact comparison; any other text is unknown.
+    static OrderStatus fromWire(QStringView text);
+    // Also the key of the label in "order_status"; none for unknown.
+    std::optional<QString> wire() const;
+    // Paid, processing, shipped, delivered or refunded.
+    bool isPaid() const;
+
+private:
+    Value value_;
+};
+
+// A stage of the order progress bar; each stands for the status of the same name.
+class OrderStage {
+public:
+    enum Value { paid, processing, shipped, delivered };
+    static constexpr std::array<Value, 4> all{paid, processing, shipped, delivered};
+
+    constexpr OrderStage(Value v = paid) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    OrderStatus status() const;
+
+private:
+    Value value_;
+};
+
+// An order row.
+struct OrderSummary {
+    QString number;
+    OrderStatus status;
+    qint64 grandTotal = 0;
+    QDateTime placedAt;
+    qint64 itemsSubtotal = 0;
+    qint64 discountTotal = 0;
+    qint64 shippingTotal = 0;
+    qint64 walletApplied = 0;
+    bool hasPhysical = false;
+    int itemCount = 0;
+    bool canCancel = false;
+
+    bool needsPayment() const {
+        return status == OrderStatus::pending || status == OrderStatus::awaitingPayment;
+    }
+};
+
+struct OrderLine {
+    QString name;
+    qint64 unitPrice = 0;
+    int quantity = 0;
+    qint64 lineTotal = 0;
+};
+
+// A timeline entry.
+struct OrderEvent {
+    OrderStatus status;
+    QDateTime at;
+    std::optional<QString> note;
+};
+
+struct OrderShipment {
+    QString carrier;
+    std::optional<QString> trackingCode;
+    std::optional<QDateTime> shippedAt;
+};
+
+// The delivery address printed on an order.
+struct OrderAddress {
+    QString receiverName;
+    QString phone;
+    QString line;
+    std::optional<QString> province;
+    std::optional<QString> city;
+
+    // Province and city that are present, joined by "، ".
+    QString where() const;
+};
+
+// One stage of the progress bar.
+struct OrderStep {
+    OrderStage stage;
+    bool done = false;
+    std::optional<QDateTime> at; // when the stage was reached
+};
+
+// The order page.
+struct Order {
+    OrderSummary summary;
+    QList<OrderLine> lines;
+    QList<OrderEvent> events; // the timeline, entries with unreadable times left out
+    std::optional<QString> couponCode;
+    std::optional<OrderAddress> address;
+    std::optional<QString> notes;
+    std::optional<OrderShipment> shipment;
+
+    // The last cancelled or refunded event.
+    std::optional<OrderEvent> reversal() const;
+    // Four steps, one per stage, from the timeline and the current status.
+    QList<OrderStep> steps() const;
+};
+
+// What checkout submits to place the order.
+struct OrderDraft {
+    std::optional<QString> couponCode;
+    std::optional<bool> useWallet;
+    std::optional<qint64> addressId;
+    std::optional<QString> shippingMethod; // the method's code
+};
+
+struct OrdersPage {
+    QList<OrderSummary> items;
+    int currentPage = 1;
+    int lastPage = 1;
+    int total = 0;
+};
+
+} // namespace zuvo::domain

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "zuvo_domain/src/collections.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zuvo::domain {
+
+class QuizQuestionKind {
+public:
+    enum Value { single, multiple };
+
+    constexpr QuizQuestionKind(Value v = single) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    // "multiple" exactly; every other text is single.
+    static QuizQuestionKind fromWire(QStringView text) {
+        return text == u"multiple" ? multiple : single;
+    }
+
+private:
+    Value value_;
+};
+
+struct QuizOption {
+    qint64 id = 0;
+    QString body;
+};
+
+struct QuizQuestion {
+    qint64 id = 0;
+    QString body;
+    QuizQuestionKind kind;
+    QList<QuizOption> options;
+};
+
+// Present on a quiz when the learner has an attempt in progress.
+struct OpenQuizAttempt {};
+
+struct Quiz {
+    QString title;
+    int passScore = 0; // percent
+    std::optional<int> timeLimitMinutes;
+    bool isActive = false;
+    int questionCount = 0;
+    int attemptsUsed = 0;
+    std::optional<int> maxAttempts; // none: unlimited
+    std::optional<int> attemptsRemaining;
+    std::optional<OpenQuizAttempt> openAttempt;
+    QList<QuizQuestion> questions;
+};
+
+struct StartedQuizAttempt {
+    qint64 id = 0;
+    std::optional<QDateTime> deadline;
+    QList<QuizQuestion> questions;
+};
+
+struct QuizReview {
+    qint64 questionId = 0;
+    bool correct = false;
+    QList<qint64> selectedOptionIds;
+    QList<qint64> correctOptionIds;
+};
+
+struct QuizResult {
+    int score = 0; // percent
+    bool passed = false;
+    int passScore = 0;
+    int earnedPoints = 0;
+    int totalPoints = 0;
+    int attemptsUsed = 0;
+    std::optional<int> maxAttempts;
+    QList<QuizReview> reviews;
+};
+
+// Chosen option ids by question id, sent in the map's order.
+using QuizSubmission = OrderedMap<qint64, QList<qint64>>;
+
+} // namespace zuvo::domain

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace zuvo::domain {
+
+// Order of the review list; each member has its service value and its tab label.
+class ReviewSort {
+public:
+    enum Value { helpful, newest };
+    static constexpr std::array<Value, 2> all{helpful, newest};
+
+    constexpr ReviewSort(Value v = helpful) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    // Sent as the "sort" query parameter.
+    QString value() const;
+    QString label() const;
+
+private:
+    Value value_;
+};
+
+struct ReviewAuthor {
+    std::optional<QString> name;
+};
+
+struct ReviewReply {
+    ReviewAuthor author;
+    QString body;
+    QDateTime createdAt;
+    bool isInstructor = false;
+};
+
+struct CourseReview {
+    ReviewAuthor author;
+    QString body;
+    int rating = 0; // 1 to 5; 0 when the review has none
+    QDateTime createdAt;
+    bool isInstructor = false;
+    QList<ReviewReply> replies;
+
+    QString dateLabel() const;
+};
+
+struct ReviewPage {
+    QList<CourseReview> items;
+    int total = 0;
+    int currentPage = 1;
+    int lastPage = 1;
+};
+
+// A posted review as stored, with its moderation status label (empty when none).
+struct SubmittedReview {
+    CourseReview review;
+    QString statusLabel;
+};
+
+// The review being written.
+struct ReviewDraft {
+    static constexpr int minLength = 10;
+    static constexpr int maxLength = 2000;
+
+    int rating = 0;
+    QString text;
+
+    // What is posted as the review body.
+    QString trimmed() const { return text.trimmed(); }
+    // 1 to 5 stars and 10 to 2000 UTF-16 code units once trimmed.
+    bool isValid() const;
+};
+
+} // namespace zuvo::domain

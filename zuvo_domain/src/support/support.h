@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zuvo::domain {
+
+class TicketStatus {
+public:
+    enum Value { inProgress, answered, closed, unknown };
+
+    constexpr TicketStatus(Value v = unknown) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    // "open" and "pending" are both in progress.
+    static TicketStatus fromWire(QStringView text) {
+        if (text == u"open" || text == u"pending") {
+            return inProgress;
+        }
+        if (text == u"answered") {
+            return answered;
+        }
+        return text == u"closed" ? closed : unknown;
+    }
+
+private:
+    Value value_;
+};
+
+// A ticket row, and the head of a ticket page.
+struct SupportTicket {
+    QString number;
+    QString subject;
+    QString category;
+    QString categoryLabel;
+    TicketStatus status;
+    QString statusLabel;
+    QDateTime lastReplyAt;
+    QDateTime createdAt;
+    std::optional<QDateTime> closedAt;
+};
+
+struct TicketPage {
+    QList<SupportTicket> items;
+    int currentPage = 1;
+    int lastPage = 1;
+    int total = 0;
+};
+
+// An attachment chip of a message.
+struct TicketAttachment {
+    QString name;
+    qint64 sizeBytes = 0;
+};
+
+struct TicketMessage {
+    qint64 id = 0;
+    QString body;
+    QDateTime createdAt;
+    QString senderLabel;
+    bool isStaff = false; // written by the support team
+    QList<TicketAttachment> attachments;
+
+    // The role that marks a staff message, compared exactly.
+    static bool isStaffRole(QStringView role) { return role == u"staff"; }
+};
+
+struct TicketThread {
+    SupportTicket ticket;
+    QList<TicketMessage> messages;
+};
+
+// A file picked for a new ticket or a reply.
+struct TicketDraftFile {
+    QString name;
+    QByteArray bytes;
+};
+
+} // namespace zuvo::domain

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+
+namespace zuvo::domain {
+
+class WorkshopStatus {
+public:
+    enum Value { scheduled, live, ended, cancelled, unknown };
+
+    constexpr WorkshopStatus(Value v = unknown) noexcept : value_(v) {}
+    constexpr operator Value() const noexcept { return value_; }
+
+    static WorkshopStatus fromWire(QStringView text);
+    // None for unknown.
+    std::optional<QString> wire() const;
+
+private:
+    Value value_;
+};
+
+struct WorkshopCourseRef {
+    qint64 id = 0;
+    QString slug;
+};
+
+struct WorkshopRecordingRef {
+    qint64 lessonId = 0;
+    QString title;
+    qint64 courseId = 0;
+};
+
+// A live session. The time rules take the current time from the caller.
+struct Workshop {
+    qint64 id = 0;
+    QString title;
+    std::optional<QString> description;
+    QDateTime startsAt; // local
+    int durationMinutes = 0;
+    WorkshopStatus status;
+    QString statusLabel;
+    bool isFree = false;
+    std::optional<int> capacity; // none: unlimited
+    bool hasReminder = false;
+    std::optional<QString> joinUrl; // none until published
+    QDateTime joinOpensAt;          // local
+    std::optional<WorkshopCourseRef> course;
+    std::optional<QString> instructorName;
+    std::optional<WorkshopRecordingRef> recording;
+
+    QDateTime endsAt() const { return startsAt.addSecs(qint64(durationMinutes) * 60); }
+    // No join link yet, scheduled or live, and not yet over.
+    bool isCountingDown(const QDateTime& now) const;
+    // Time left until the join link opens; zero once it is open.
+    std::chrono::milliseconds untilJoinable(const QDateTime& now) const;
+
+    // The join link to open, when it is an http(s) link.
+    std::optional<QUrl> joinLink() const;
+
+    Workshop withReminder(bool reminder) const {
+        Workshop copy = *this;
+        copy.hasReminder = reminder;
+        return copy;
+    }
+};
+
+} // namespace zuvo::domain
