@@ -67,16 +67,15 @@ TEST(Result, GuardWrapsValueAndEveryKindOfThrow) {
     ASSERT_TRUE(text.isErr());
     EXPECT_EQ(text.failure()->message(), QStringLiteral("plain text"));
 
-    auto none = zuvo::test::waitFor(Result<void>::guard(
-        []() -> QCoro::Task<> { co_await sleepShort(); }, mapAny));
+    auto none = zuvo::test::waitFor(
+        Result<void>::guard([]() -> QCoro::Task<> { co_await sleepShort(); }, mapAny));
     EXPECT_TRUE(none.isOk());
 }
 
 TEST(Result, ThrowFromHandlerIsNotCaught) {
-    auto task = Result<int>::guard([]() -> QCoro::Task<int> { throw 1; },
-                                   [](std::exception_ptr) -> FailurePtr {
-                                       throw std::logic_error("handler");
-                                   });
+    auto task = Result<int>::guard(
+        []() -> QCoro::Task<int> { throw 1; },
+        [](std::exception_ptr) -> FailurePtr { throw std::logic_error("handler"); });
     EXPECT_THROW(zuvo::test::waitFor(std::move(task)), std::logic_error);
 }
 
