@@ -8,19 +8,19 @@
 namespace zuvo::domain {
 
 struct AchievementBadge {
-    QString key;
-    QString title;
+    QString key{};
+    QString title{};
     int target = 0; // how many earn the badge
-    QString icon;
-    QString tint;
+    QString icon{};
+    QString tint{};
     bool earned = false;
-    std::optional<QDateTime> earnedAt; // local
+    std::optional<QDateTime> earnedAt{}; // local
     int progress = 0;
     bool available = false;
 };
 
 struct BadgeBoard {
-    QList<AchievementBadge> badges;
+    QList<AchievementBadge> badges{};
     int earnedCount = 0;
     int total = 0;
 };
@@ -38,10 +38,10 @@ struct StreakDay {
 struct StreakDetail {
     int currentDays = 0;
     int longestDays = 0;
-    std::optional<QDateTime> lastActiveDate; // local
+    std::optional<QDateTime> lastActiveDate{}; // local
     bool isLive = false;
     int goalMinutes = 0;
-    QList<StreakDay> week;
+    QList<StreakDay> week{};
 
     StreakDetail withGoalMinutes(int minutes) const {
         StreakDetail copy = *this;

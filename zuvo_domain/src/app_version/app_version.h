@@ -19,9 +19,9 @@ private:
 
 // The outcome of the version check.
 struct AppVersionStatus {
-    AppUpdateVerdict verdict;
-    std::optional<QString> notes;
-    std::optional<QString> url;
+    AppUpdateVerdict verdict{};
+    std::optional<QString> notes{};
+    std::optional<QString> url{};
 
     // Required wins, then available; an absent flag otherwise leaves it unknown.
     static AppVersionStatus fromFlags(std::optional<bool> updateAvailable,

@@ -8,11 +8,11 @@ namespace zuvo::domain {
 
 struct CampaignBanner {
     qint64 id = 0;
-    QString placement; // the slot it belongs to
-    QString title;
-    std::optional<QString> subtitle;
-    std::optional<QString> targetUrl;
-    std::optional<QString> imageUrl;
+    QString placement{}; // the slot it belongs to
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> targetUrl{};
+    std::optional<QString> imageUrl{};
 
     // A target that resolves to an in-app location or is an http(s) link; anything else is
     // no link.

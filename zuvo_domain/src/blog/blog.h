@@ -40,52 +40,52 @@ private:
 
 // A post card, and the post page.
 struct BlogPost {
-    QString slug;
-    QString title;
-    QString excerpt;
-    PostKind kind;
-    QString tint;
+    QString slug{};
+    QString title{};
+    QString excerpt{};
+    PostKind kind{};
+    QString tint{};
     int readingMinutes = 0;
-    std::optional<QString> videoUrl;
-    std::optional<QString> coverUrl;
-    std::optional<QDateTime> publishedAt;
-    std::optional<QString> authorName;
-    std::optional<QString> body; // Markdown, only on the post page
-    std::optional<QString> categorySlug;
-    std::optional<QString> categoryTitle;
+    std::optional<QString> videoUrl{};
+    std::optional<QString> coverUrl{};
+    std::optional<QDateTime> publishedAt{};
+    std::optional<QString> authorName{};
+    std::optional<QString> body{}; // Markdown, only on the post page
+    std::optional<QString> categorySlug{};
+    std::optional<QString> categoryTitle{};
     bool isFeatured = false;
 
     bool hasVideo() const { return videoUrl && !videoUrl->isEmpty(); }
 };
 
 struct PostPage {
-    QList<BlogPost> items;
+    QList<BlogPost> items{};
     int currentPage = 1;
     int lastPage = 1;
 };
 
 struct PostComment {
     qint64 id = 0;
-    QString body;
-    QDateTime createdAt;
-    std::optional<QString> authorName;
-    QList<PostComment> replies;
+    QString body{};
+    QDateTime createdAt{};
+    std::optional<QString> authorName{};
+    QList<PostComment> replies{};
 };
 
 // The answer to posting a comment.
 struct PostedComment {
-    PostComment comment;
-    QString moderationNote; // empty when the service gave none
+    PostComment comment{};
+    QString moderationNote{}; // empty when the service gave none
 };
 
 // One of the site's latest comments.
 struct RecentComment {
-    PostComment comment;
-    std::optional<QString> postSlug;
+    PostComment comment{};
+    std::optional<QString> postSlug{};
 };
 
 struct CommentPage {
-    QList<PostComment> items;
+    QList<PostComment> items{};
     int currentPage = 1;
     int lastPage = 1;
     int commentsTotal = 0;

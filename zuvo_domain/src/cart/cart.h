@@ -25,18 +25,18 @@ private:
 // One line of the server cart.
 struct CartLine {
     qint64 itemId = 0; // identity for quantity changes, removal and quote lines
-    CartLineKind kind;
+    CartLineKind kind{};
     qint64 purchasableId = 0;
     int quantity = 0;
-    std::optional<QString> name; // none when the item is gone
-    std::optional<QString> image;
-    std::optional<QString> category;
-    std::optional<QString> stockState; // the wire text
+    std::optional<QString> name{}; // none when the item is gone
+    std::optional<QString> image{};
+    std::optional<QString> category{};
+    std::optional<QString> stockState{}; // the wire text
     bool isAvailable = false;
 };
 
 struct Cart {
-    QList<CartLine> lines;
+    QList<CartLine> lines{};
     int count = 0;
 };
 
@@ -47,27 +47,27 @@ struct QuoteLine {
 
 // A coupon the service accepted.
 struct AppliedCoupon {
-    QString code;
-    std::optional<QString> description;
+    QString code{};
+    std::optional<QString> description{};
 };
 
 // A coupon the quote refused.
 struct CouponRejection {
-    QString type;  // problem code
-    QString title; // the sentence shown to the user
+    QString type{};  // problem code
+    QString title{}; // the sentence shown to the user
 };
 
 // The priced cart.
 struct CartQuote {
-    QList<QuoteLine> lines;
+    QList<QuoteLine> lines{};
     qint64 itemsSubtotal = 0;
     qint64 discountTotal = 0;
     qint64 shippingTotal = 0;
     qint64 walletApplied = 0;
     qint64 grandTotal = 0;
     qint64 walletGift = 0;
-    std::optional<AppliedCoupon> coupon;
-    std::optional<CouponRejection> couponRejection;
+    std::optional<AppliedCoupon> coupon{};
+    std::optional<CouponRejection> couponRejection{};
     int unavailableCount = 0;
 };
 

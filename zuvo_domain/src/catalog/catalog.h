@@ -63,8 +63,8 @@ private:
 // A course card.
 struct CourseSummary {
     qint64 id = 0;
-    QString slug;
-    QString title;
+    QString slug{};
+    QString title{};
     qint64 price = 0;
     double ratingAvg = 0;
     int ratingCount = 0;
@@ -72,12 +72,12 @@ struct CourseSummary {
     int lessonsCount = 0;
     bool isOwned = false;
     bool isInCart = false;
-    QString level;              // label group "course_level"
-    std::optional<QString> tag; // label group "course_tag"
-    std::optional<qint64> compareAtPrice;
+    QString level{};              // label group "course_level"
+    std::optional<QString> tag{}; // label group "course_tag"
+    std::optional<qint64> compareAtPrice{};
     bool isDiscounted = false;
     int studentsCount = 0;
-    std::optional<QString> coverUrl;
+    std::optional<QString> coverUrl{};
 
     // Whole hours from 60 minutes on (a half rounds up), minutes below.
     QString durationLabel() const;
@@ -88,9 +88,9 @@ struct CourseSummary {
 };
 
 struct LessonAttachment {
-    QString id;
-    QString title;
-    QString mime;
+    QString id{};
+    QString title{};
+    QString mime{};
     qint64 sizeBytes = 0;
 
     // Short label of the file type, by exact comparison of the MIME type.
@@ -99,43 +99,43 @@ struct LessonAttachment {
 
 struct CourseLesson {
     qint64 id = 0;
-    QString title;
-    QString duration; // display text, shown as it comes
-    LessonState state;
+    QString title{};
+    QString duration{}; // display text, shown as it comes
+    LessonState state{};
     bool isAccessible = false;
     bool isFreePreview = false;
-    QList<LessonAttachment> attachments;
+    QList<LessonAttachment> attachments{};
 };
 
 struct CourseChapter {
-    QString title;
+    QString title{};
     int position = 0;
     int durationMinutes = 0;
     int lessonsCount = 0;
-    QList<CourseLesson> lessons;
+    QList<CourseLesson> lessons{};
 
     QString lessonsLabel() const;
 };
 
 // A part or kit offered with a course.
 struct CoursePartOffer {
-    QString name;
+    QString name{};
     qint64 price = 0;
 };
 
 // A course page.
 struct CourseDetail {
-    CourseSummary summary;
-    QString description;
-    std::optional<QString> instructorName;
-    QString accessType;
-    std::optional<int> accessDays; // none: unlimited
-    std::optional<qint64> previewLessonId;
-    QList<CourseChapter> chapters;
-    QList<CourseQuiz> quizzes;
-    QStringList includes;
-    QList<CoursePartOffer> requiredParts;
-    QList<CoursePartOffer> kits;
+    CourseSummary summary{};
+    QString description{};
+    std::optional<QString> instructorName{};
+    QString accessType{};
+    std::optional<int> accessDays{}; // none: unlimited
+    std::optional<qint64> previewLessonId{};
+    QList<CourseChapter> chapters{};
+    QList<CourseQuiz> quizzes{};
+    QStringList includes{};
+    QList<CoursePartOffer> requiredParts{};
+    QList<CoursePartOffer> kits{};
 
     // Every lesson, chapter by chapter.
     QList<CourseLesson> lessons() const;
@@ -154,14 +154,14 @@ struct CourseDetail {
 
 // One page of the course list.
 struct CoursePage {
-    QList<CourseSummary> items;
+    QList<CourseSummary> items{};
     int lastPage = 1;
     int total = 0;
 };
 
 // What the course list asks for.
 struct CourseQuery {
-    std::optional<QString> category; // category slug; none for all courses
+    std::optional<QString> category{}; // category slug; none for all courses
     CourseSort sort = CourseSort::popular;
     int page = 1;
 
@@ -175,8 +175,8 @@ struct CourseQuery {
 
 // A top-level category of the course filter.
 struct CourseCategory {
-    QString slug;
-    QString title;
+    QString slug{};
+    QString title{};
 };
 
 } // namespace zuvo::domain

@@ -6,14 +6,14 @@
 namespace zuvo::domain {
 
 struct Certificate {
-    QString serial;
-    QString courseTitle;
-    QString holderName;
-    QString courseSlug;
-    QString issuedOnJalali; // as the service formats it
+    QString serial{};
+    QString courseTitle{};
+    QString holderName{};
+    QString courseSlug{};
+    QString issuedOnJalali{}; // as the service formats it
     bool revoked = false;
-    std::optional<QString> revocationReason;
-    std::optional<QString> pdfUrl;
+    std::optional<QString> revocationReason{};
+    std::optional<QString> pdfUrl{};
 
     bool isDownloadable() const { return !revoked && pdfUrl && !pdfUrl->isEmpty(); }
 };

@@ -9,23 +9,23 @@ namespace zuvo::domain {
 
 // A social network entry of the contact page.
 struct SocialLink {
-    QString key;
-    QString label;
-    QString url;
-    QString color;
-    QString glyph;
+    QString key{};
+    QString label{};
+    QString url{};
+    QString color{};
+    QString glyph{};
 
     // The link to open, when it is an http(s) link.
     std::optional<QUrl> link() const;
 };
 
 struct ContactDetails {
-    QString address;
-    QString phone;
-    QString email;
-    QList<SocialLink> socials;
-    std::optional<QString> workingHours;
-    std::optional<QString> mapUrl;
+    QString address{};
+    QString phone{};
+    QString email{};
+    QList<SocialLink> socials{};
+    std::optional<QString> workingHours{};
+    std::optional<QString> mapUrl{};
 
     // The map to open, when it is an http(s) link.
     std::optional<QUrl> mapLink() const;
@@ -33,8 +33,8 @@ struct ContactDetails {
 
 // The answer to the contact form.
 struct ContactReceipt {
-    QString message;
-    std::optional<QString> ticketNumber; // the ticket opened for the message
+    QString message{};
+    std::optional<QString> ticketNumber{}; // the ticket opened for the message
 };
 
 } // namespace zuvo::domain

@@ -10,15 +10,15 @@ namespace zuvo::domain {
 
 // One code of a label group with its label.
 struct EnumLabelEntry {
-    QString key;
-    QString label;
+    QString key{};
+    QString label{};
 };
 
 // The service's display labels of codes, by group, in the order of the answer.
 struct EnumLabels {
     using Group = OrderedMap<QString, QString>;
 
-    OrderedMap<QString, Group> groups;
+    OrderedMap<QString, Group> groups{};
 
     // None for no code, an unknown group or a code the group lacks. Exact comparison.
     std::optional<QString> label(const QString& group, const std::optional<QString>& code) const;

@@ -34,15 +34,15 @@ private:
 };
 
 struct EnrolledCourse {
-    QString slug;
-    QString title;
-    std::optional<QString> subtitle;
-    std::optional<QString> coverUrl;
+    QString slug{};
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> coverUrl{};
     int progressPct = 0;
     int watchedMinutes = 0;
     int durationMinutes = 0;
-    std::optional<qint64> lastLessonId;
-    std::optional<QString> lastLessonTitle;
+    std::optional<qint64> lastLessonId{};
+    std::optional<QString> lastLessonTitle{};
 };
 
 struct MyCoursesCounts {
@@ -53,8 +53,8 @@ struct MyCoursesCounts {
 
 // The courses under one filter, with the counts of all three.
 struct EnrolledCourses {
-    QList<EnrolledCourse> items;
-    MyCoursesCounts counts;
+    QList<EnrolledCourse> items{};
+    MyCoursesCounts counts{};
 };
 
 } // namespace zuvo::domain

@@ -11,15 +11,15 @@ namespace zuvo::domain {
 
 // An in-app notification.
 struct AppNotification {
-    QString id;
-    QString title;
-    QString body;
-    QDateTime createdAt; // local
-    QString type;
-    QString category; // labels in "notification_category"
+    QString id{};
+    QString title{};
+    QString body{};
+    QDateTime createdAt{}; // local
+    QString type{};
+    QString category{}; // labels in "notification_category"
     bool transactional = false;
-    std::optional<QString> deepLink;                                // in-app or web link
-    std::optional<QDateTime> readAt;                                // none: unread
+    std::optional<QString> deepLink{};                              // in-app or web link
+    std::optional<QDateTime> readAt{};                              // none: unread
     nlohmann::ordered_json data = nlohmann::ordered_json::object(); // the other entries
 
     bool isRead() const { return readAt.has_value(); }
@@ -32,14 +32,14 @@ struct AppNotification {
 };
 
 struct NotificationFeed {
-    QList<AppNotification> items;
+    QList<AppNotification> items{};
     int unread = 0;
 };
 
 // One row of the notification preferences.
 struct NotificationSetting {
-    QString category;
-    QString label;
+    QString category{};
+    QString label{};
     bool push = false;
     bool optional = false; // the user may switch it off
 };

@@ -24,15 +24,15 @@ private:
 // The identity of a downloaded lesson.
 struct OfflineLessonRef {
     qint64 lessonId = 0;
-    QString lessonTitle;
-    QString courseSlug;
-    QString courseTitle; // the course slug when the course's details are not at hand
+    QString lessonTitle{};
+    QString courseSlug{};
+    QString courseTitle{}; // the course slug when the course's details are not at hand
 };
 
 // One download as the downloads screen sees it.
 struct OfflineDownload {
-    OfflineLessonRef lesson;
-    DownloadStatus status;
+    OfflineLessonRef lesson{};
+    DownloadStatus status{};
     qint64 bytes = 0; // written so far
     int done = 0;     // segments stored so far
     int total = 0;    // segments in the playlist

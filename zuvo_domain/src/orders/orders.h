@@ -53,10 +53,10 @@ private:
 
 // An order row.
 struct OrderSummary {
-    QString number;
-    OrderStatus status;
+    QString number{};
+    OrderStatus status{};
     qint64 grandTotal = 0;
-    QDateTime placedAt;
+    QDateTime placedAt{};
     qint64 itemsSubtotal = 0;
     qint64 discountTotal = 0;
     qint64 shippingTotal = 0;
@@ -71,7 +71,7 @@ struct OrderSummary {
 };
 
 struct OrderLine {
-    QString name;
+    QString name{};
     qint64 unitPrice = 0;
     int quantity = 0;
     qint64 lineTotal = 0;
@@ -79,24 +79,24 @@ struct OrderLine {
 
 // A timeline entry.
 struct OrderEvent {
-    OrderStatus status;
-    QDateTime at;
-    std::optional<QString> note;
+    OrderStatus status{};
+    QDateTime at{};
+    std::optional<QString> note{};
 };
 
 struct OrderShipment {
-    QString carrier;
-    std::optional<QString> trackingCode;
-    std::optional<QDateTime> shippedAt;
+    QString carrier{};
+    std::optional<QString> trackingCode{};
+    std::optional<QDateTime> shippedAt{};
 };
 
 // The delivery address printed on an order.
 struct OrderAddress {
-    QString receiverName;
-    QString phone;
-    QString line;
-    std::optional<QString> province;
-    std::optional<QString> city;
+    QString receiverName{};
+    QString phone{};
+    QString line{};
+    std::optional<QString> province{};
+    std::optional<QString> city{};
 
     // Province and city that are present, joined by "، ".
     QString where() const;
@@ -104,20 +104,20 @@ struct OrderAddress {
 
 // One stage of the progress bar.
 struct OrderStep {
-    OrderStage stage;
+    OrderStage stage{};
     bool done = false;
-    std::optional<QDateTime> at; // when the stage was reached
+    std::optional<QDateTime> at{}; // when the stage was reached
 };
 
 // The order page.
 struct Order {
-    OrderSummary summary;
-    QList<OrderLine> lines;
-    QList<OrderEvent> events; // the timeline, entries with unreadable times left out
-    std::optional<QString> couponCode;
-    std::optional<OrderAddress> address;
-    std::optional<QString> notes;
-    std::optional<OrderShipment> shipment;
+    OrderSummary summary{};
+    QList<OrderLine> lines{};
+    QList<OrderEvent> events{}; // the timeline, entries with unreadable times left out
+    std::optional<QString> couponCode{};
+    std::optional<OrderAddress> address{};
+    std::optional<QString> notes{};
+    std::optional<OrderShipment> shipment{};
 
     // The last cancelled or refunded event.
     std::optional<OrderEvent> reversal() const;
@@ -127,14 +127,14 @@ struct Order {
 
 // What checkout submits to place the order.
 struct OrderDraft {
-    std::optional<QString> couponCode;
-    std::optional<bool> useWallet;
-    std::optional<qint64> addressId;
-    std::optional<QString> shippingMethod; // the method's code
+    std::optional<QString> couponCode{};
+    std::optional<bool> useWallet{};
+    std::optional<qint64> addressId{};
+    std::optional<QString> shippingMethod{}; // the method's code
 };
 
 struct OrdersPage {
-    QList<OrderSummary> items;
+    QList<OrderSummary> items{};
     int currentPage = 1;
     int lastPage = 1;
     int total = 0;

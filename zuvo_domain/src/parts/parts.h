@@ -44,27 +44,27 @@ private:
 
 // What the parts list asks for.
 struct PartQuery {
-    std::optional<QString> search;
-    std::optional<QString> category;
-    std::optional<QString> sub;
-    OrderedSet<QString> brands; // empty: all brands
-    std::optional<qint64> minPrice;
-    std::optional<qint64> maxPrice;
+    std::optional<QString> search{};
+    std::optional<QString> category{};
+    std::optional<QString> sub{};
+    OrderedSet<QString> brands{}; // empty: all brands
+    std::optional<qint64> minPrice{};
+    std::optional<qint64> maxPrice{};
     bool inStockOnly = false;
     PartSort sort = PartSort::popular;
     int page = 1;
 
     // Arguments of copyWith; a field left out keeps this query's value, except the page.
     struct Changes {
-        std::optional<QString> search;
-        std::optional<QString> category;
-        std::optional<QString> sub;
-        std::optional<OrderedSet<QString>> brands;
-        std::optional<qint64> minPrice;
-        std::optional<qint64> maxPrice;
-        std::optional<bool> inStockOnly;
-        std::optional<PartSort> sort;
-        std::optional<int> page; // 1 when left out
+        std::optional<QString> search{};
+        std::optional<QString> category{};
+        std::optional<QString> sub{};
+        std::optional<OrderedSet<QString>> brands{};
+        std::optional<qint64> minPrice{};
+        std::optional<qint64> maxPrice{};
+        std::optional<bool> inStockOnly{};
+        std::optional<PartSort> sort{};
+        std::optional<int> page{}; // 1 when left out
         bool clearSearch = false;
         bool clearCategory = false; // clears the sub-category too
         bool clearPrice = false;    // clears both bounds
@@ -81,47 +81,47 @@ struct PartQuery {
 
 // The display name of a brand or a category.
 struct PartLabel {
-    QString name;
+    QString name{};
 };
 
 // A part card.
 struct PartSummary {
     qint64 id = 0;
-    QString sku;
-    QString name;
+    QString sku{};
+    QString name{};
     qint64 price = 0;
-    PartStockState stock;
+    PartStockState stock{};
     bool isPurchasable = false;
-    std::optional<QString> image;
-    PartLabel brand;
-    PartLabel category;
-    std::optional<qint64> compareAtPrice;
+    std::optional<QString> image{};
+    PartLabel brand{};
+    PartLabel category{};
+    std::optional<qint64> compareAtPrice{};
     bool isDiscounted = false;
     double ratingAvg = 0;
     int ratingCount = 0;
 };
 
 struct PartImage {
-    QString url;
+    QString url{};
 };
 
 // A course linked from a part page.
 struct RelatedCourse {
-    QString slug;
-    QString title;
+    QString slug{};
+    QString title{};
     bool isRequired = false;
     bool isKit = false;
 };
 
 // The part page.
 struct PartDetail {
-    PartSummary summary;
-    std::optional<QString> description;
-    OrderedMap<QString, QString> specs;
+    PartSummary summary{};
+    std::optional<QString> description{};
+    OrderedMap<QString, QString> specs{};
     int weightGrams = 0;
-    QList<PartImage> images;
-    std::optional<PartLabel> group; // the parent category
-    QList<RelatedCourse> courses;
+    QList<PartImage> images{};
+    std::optional<PartLabel> group{}; // the parent category
+    QList<RelatedCourse> courses{};
 
     bool hasSpecs() const { return !specs.isEmpty(); }
     // The parent category when there is one, then the category.
@@ -130,31 +130,31 @@ struct PartDetail {
 
 // One filter value: a category key or a brand slug, its label and its number of parts.
 struct PartFacet {
-    QString key;
-    QString label;
+    QString key{};
+    QString label{};
     int count = 0;
 };
 
 struct PartFacets {
-    QList<PartFacet> groups;
-    QList<PartFacet> brands;
+    QList<PartFacet> groups{};
+    QList<PartFacet> brands{};
     qint64 priceMin = 0;
     qint64 priceMax = 0;
 };
 
 struct PartsPage {
-    QList<PartSummary> items;
-    PartFacets facets;
+    QList<PartSummary> items{};
+    PartFacets facets{};
     int lastPage = 1;
     int total = 0;
 };
 
 // A node of the category tree.
 struct PartCategory {
-    QString key;
-    QString title;
+    QString key{};
+    QString title{};
     int count = 0;
-    QList<PartCategory> children; // empty for a leaf
+    QList<PartCategory> children{}; // empty for a leaf
 };
 
 } // namespace zuvo::domain

@@ -59,17 +59,17 @@ private:
 };
 
 struct PaymentGateway {
-    QString id; // the gateway driver
-    QString title;
-    std::optional<QString> subtitle;
-    std::optional<QString> logoUrl;
-    GatewayKind kind;
+    QString id{}; // the gateway driver
+    QString title{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> logoUrl{};
+    GatewayKind kind{};
     bool isDefault = false;
 };
 
 // The gateways offered for an amount.
 struct GatewayOptions {
-    QList<PaymentGateway> gateways;
+    QList<PaymentGateway> gateways{};
     qint64 amount = 0;
 
     // The last used gateway when still offered, else the default one, else the first.
@@ -83,10 +83,10 @@ struct GatewayOptions {
 
 // The hand-off to a gateway.
 struct PaymentIntent {
-    QString paymentUuid;
-    QString action; // the gateway's address
-    QString method;
-    OrderedMap<QString, QString> inputs;
+    QString paymentUuid{};
+    QString action{}; // the gateway's address
+    QString method{};
+    OrderedMap<QString, QString> inputs{};
     qint64 amount = 0;
 
     // The link for the browser: a GET gateway at an http(s) address, its query parameters
@@ -96,13 +96,13 @@ struct PaymentIntent {
 
 // A payment while it is verified.
 struct PaymentState {
-    QString status;
-    QString orderNumber;
+    QString status{};
+    QString orderNumber{};
     qint64 amount = 0;
     bool isVerified = false;
     bool isFinal = false;
-    std::optional<QString> referenceId;
-    std::optional<QString> failureMessage;
+    std::optional<QString> referenceId{};
+    std::optional<QString> failureMessage{};
 };
 
 } // namespace zuvo::domain

@@ -11,7 +11,7 @@ namespace zuvo::domain {
 
 // The text laid over the video.
 struct PlaybackWatermark {
-    QString text;
+    QString text{};
     double opacity = 0;            // 0 to 1
     std::chrono::seconds period{}; // how often it moves
 
@@ -23,19 +23,19 @@ struct PlaybackWatermark {
 
 struct PlaybackPolicy {
     bool allowExternalDisplay = false;
-    std::optional<int> maxHeight; // the highest height allowed for the session
+    std::optional<int> maxHeight{}; // the highest height allowed for the session
 };
 
 // A playback session granted by the service.
 struct PlaybackSession {
-    QString sessionId;
+    QString sessionId{};
     qint64 lessonId = 0;
-    QString token;
-    QUrl masterUrl;
+    QString token{};
+    QUrl masterUrl{};
     std::chrono::seconds heartbeatInterval{};
-    QList<int> renditions; // video heights, in the service's order
-    std::optional<PlaybackWatermark> watermark;
-    PlaybackPolicy policy;
+    QList<int> renditions{}; // video heights, in the service's order
+    std::optional<PlaybackWatermark> watermark{};
+    PlaybackPolicy policy{};
 
     static constexpr int preferredCeiling = 720;
 
@@ -51,10 +51,10 @@ struct PlaybackSession {
 
 // The answer to one heartbeat.
 struct PlaybackHeartbeat {
-    QDateTime expiresAt;
+    QDateTime expiresAt{};
     std::chrono::seconds interval{}; // to use from now on
     bool lessonCompleted = false;
-    std::optional<int> courseProgressPct;
+    std::optional<int> courseProgressPct{};
 };
 
 } // namespace zuvo::domain

@@ -7,7 +7,7 @@ namespace zuvo::domain {
 
 struct PrivacySettings {
     bool analyticsEnabled = false;
-    std::optional<QDateTime> optedOutAt; // as parsed
+    std::optional<QDateTime> optedOutAt{}; // as parsed
 };
 
 } // namespace zuvo::domain

@@ -27,43 +27,43 @@ private:
 
 struct QuizOption {
     qint64 id = 0;
-    QString body;
+    QString body{};
 };
 
 struct QuizQuestion {
     qint64 id = 0;
-    QString body;
-    QuizQuestionKind kind;
-    QList<QuizOption> options;
+    QString body{};
+    QuizQuestionKind kind{};
+    QList<QuizOption> options{};
 };
 
 // Present on a quiz when the learner has an attempt in progress.
 struct OpenQuizAttempt {};
 
 struct Quiz {
-    QString title;
+    QString title{};
     int passScore = 0; // percent
-    std::optional<int> timeLimitMinutes;
+    std::optional<int> timeLimitMinutes{};
     bool isActive = false;
     int questionCount = 0;
     int attemptsUsed = 0;
-    std::optional<int> maxAttempts; // none: unlimited
-    std::optional<int> attemptsRemaining;
-    std::optional<OpenQuizAttempt> openAttempt;
-    QList<QuizQuestion> questions;
+    std::optional<int> maxAttempts{}; // none: unlimited
+    std::optional<int> attemptsRemaining{};
+    std::optional<OpenQuizAttempt> openAttempt{};
+    QList<QuizQuestion> questions{};
 };
 
 struct StartedQuizAttempt {
     qint64 id = 0;
-    std::optional<QDateTime> deadline;
-    QList<QuizQuestion> questions;
+    std::optional<QDateTime> deadline{};
+    QList<QuizQuestion> questions{};
 };
 
 struct QuizReview {
     qint64 questionId = 0;
     bool correct = false;
-    QList<qint64> selectedOptionIds;
-    QList<qint64> correctOptionIds;
+    QList<qint64> selectedOptionIds{};
+    QList<qint64> correctOptionIds{};
 };
 
 struct QuizResult {
@@ -73,8 +73,8 @@ struct QuizResult {
     int earnedPoints = 0;
     int totalPoints = 0;
     int attemptsUsed = 0;
-    std::optional<int> maxAttempts;
-    QList<QuizReview> reviews;
+    std::optional<int> maxAttempts{};
+    QList<QuizReview> reviews{};
 };
 
 // Chosen option ids by question id, sent in the map's order.

@@ -26,29 +26,29 @@ private:
 };
 
 struct ReviewAuthor {
-    std::optional<QString> name;
+    std::optional<QString> name{};
 };
 
 struct ReviewReply {
-    ReviewAuthor author;
-    QString body;
-    QDateTime createdAt;
+    ReviewAuthor author{};
+    QString body{};
+    QDateTime createdAt{};
     bool isInstructor = false;
 };
 
 struct CourseReview {
-    ReviewAuthor author;
-    QString body;
+    ReviewAuthor author{};
+    QString body{};
     int rating = 0; // 1 to 5; 0 when the review has none
-    QDateTime createdAt;
+    QDateTime createdAt{};
     bool isInstructor = false;
-    QList<ReviewReply> replies;
+    QList<ReviewReply> replies{};
 
     QString dateLabel() const;
 };
 
 struct ReviewPage {
-    QList<CourseReview> items;
+    QList<CourseReview> items{};
     int total = 0;
     int currentPage = 1;
     int lastPage = 1;
@@ -56,8 +56,8 @@ struct ReviewPage {
 
 // A posted review as stored, with its moderation status label (empty when none).
 struct SubmittedReview {
-    CourseReview review;
-    QString statusLabel;
+    CourseReview review{};
+    QString statusLabel{};
 };
 
 // The review being written.
@@ -66,7 +66,7 @@ struct ReviewDraft {
     static constexpr int maxLength = 2000;
 
     int rating = 0;
-    QString text;
+    QString text{};
 
     // What is posted as the review body.
     QString trimmed() const { return text.trimmed(); }

@@ -26,33 +26,33 @@ private:
 
 // One hit; the fields after the title are there only for the kinds that have them.
 struct SearchHit {
-    SearchKind kind;
-    QString title;
-    std::optional<QString> slug;
-    std::optional<qint64> id;
-    std::optional<QString> subtitle;
-    std::optional<QString> excerpt;
-    std::optional<QString> coverUrl;
-    std::optional<qint64> price;
-    std::optional<QString> sku;
-    std::optional<bool> inStock;
-    std::optional<int> readingMinutes;
-    std::optional<QString> courseSlug;
-    std::optional<QString> courseTitle;
-    std::optional<QString> number;
-    std::optional<QString> status;
+    SearchKind kind{};
+    QString title{};
+    std::optional<QString> slug{};
+    std::optional<qint64> id{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> excerpt{};
+    std::optional<QString> coverUrl{};
+    std::optional<qint64> price{};
+    std::optional<QString> sku{};
+    std::optional<bool> inStock{};
+    std::optional<int> readingMinutes{};
+    std::optional<QString> courseSlug{};
+    std::optional<QString> courseTitle{};
+    std::optional<QString> number{};
+    std::optional<QString> status{};
 };
 
 struct SearchGroup {
-    SearchKind kind;
-    QList<SearchHit> hits; // never empty
+    SearchKind kind{};
+    QList<SearchHit> hits{}; // never empty
 };
 
 struct SearchResults {
-    QString query;
-    QList<SearchGroup> groups;
+    QString query{};
+    QList<SearchGroup> groups{};
     int returned = 0;
-    OrderedMap<QString, QString> pending;
+    OrderedMap<QString, QString> pending{};
 
     bool isEmpty() const { return groups.isEmpty(); }
 

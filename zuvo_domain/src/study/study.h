@@ -11,23 +11,23 @@ namespace zuvo::domain {
 // A learner's note, pinned to a moment of the video or to none.
 struct LessonNote {
     qint64 id = 0;
-    QString body;
-    std::optional<std::chrono::seconds> position;
+    QString body{};
+    std::optional<std::chrono::seconds> position{};
 };
 
 // A lesson question; answers have the same shape, to any depth.
 struct LessonQuestion {
-    QString body;
-    std::optional<QString> authorName;
+    QString body{};
+    std::optional<QString> authorName{};
     bool authorIsInstructor = false;
     bool isPinned = false;
-    QDateTime createdAt;
+    QDateTime createdAt{};
     bool isAnswered = false;
-    QList<LessonQuestion> answers;
+    QList<LessonQuestion> answers{};
 };
 
 struct QuestionPage {
-    QList<LessonQuestion> items;
+    QList<LessonQuestion> items{};
     int currentPage = 1;
     int lastPage = 1;
     int total = 0;

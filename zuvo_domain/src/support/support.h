@@ -32,19 +32,19 @@ private:
 
 // A ticket row, and the head of a ticket page.
 struct SupportTicket {
-    QString number;
-    QString subject;
-    QString category;
-    QString categoryLabel;
-    TicketStatus status;
-    QString statusLabel;
-    QDateTime lastReplyAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> closedAt;
+    QString number{};
+    QString subject{};
+    QString category{};
+    QString categoryLabel{};
+    TicketStatus status{};
+    QString statusLabel{};
+    QDateTime lastReplyAt{};
+    QDateTime createdAt{};
+    std::optional<QDateTime> closedAt{};
 };
 
 struct TicketPage {
-    QList<SupportTicket> items;
+    QList<SupportTicket> items{};
     int currentPage = 1;
     int lastPage = 1;
     int total = 0;
@@ -52,31 +52,31 @@ struct TicketPage {
 
 // An attachment chip of a message.
 struct TicketAttachment {
-    QString name;
+    QString name{};
     qint64 sizeBytes = 0;
 };
 
 struct TicketMessage {
     qint64 id = 0;
-    QString body;
-    QDateTime createdAt;
-    QString senderLabel;
+    QString body{};
+    QDateTime createdAt{};
+    QString senderLabel{};
     bool isStaff = false; // written by the support team
-    QList<TicketAttachment> attachments;
+    QList<TicketAttachment> attachments{};
 
     // The role that marks a staff message, compared exactly.
     static bool isStaffRole(QStringView role) { return role == u"staff"; }
 };
 
 struct TicketThread {
-    SupportTicket ticket;
-    QList<TicketMessage> messages;
+    SupportTicket ticket{};
+    QList<TicketMessage> messages{};
 };
 
 // A file picked for a new ticket or a reply.
 struct TicketDraftFile {
-    QString name;
-    QByteArray bytes;
+    QString name{};
+    QByteArray bytes{};
 };
 
 } // namespace zuvo::domain

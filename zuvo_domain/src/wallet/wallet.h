@@ -76,16 +76,16 @@ struct WalletBalance {
 
 // A statement row.
 struct WalletMovement {
-    TransactionDirection direction;
-    WalletKind kind;
+    TransactionDirection direction{};
+    WalletKind kind{};
     qint64 amount = 0; // never signed
-    QString description;
+    QString description{};
     qint64 balanceAfter = 0;
-    QDateTime at; // local
+    QDateTime at{}; // local
 };
 
 struct StatementPage {
-    QList<WalletMovement> items;
+    QList<WalletMovement> items{};
     int currentPage = 1;
     int lastPage = 1;
     int total = 0;
@@ -93,10 +93,10 @@ struct StatementPage {
 
 // What the statement asks for.
 struct StatementQuery {
-    std::optional<QDateTime> from; // its date counts
-    std::optional<QDateTime> to;   // its date counts
-    OrderedSet<WalletKind> kinds;  // empty: all kinds
-    std::optional<TransactionDirection> direction;
+    std::optional<QDateTime> from{}; // its date counts
+    std::optional<QDateTime> to{};   // its date counts
+    OrderedSet<WalletKind> kinds{};  // empty: all kinds
+    std::optional<TransactionDirection> direction{};
     int page = 1;
 
     StatementQuery atPage(int newPage) const {
@@ -114,14 +114,14 @@ struct StatementQuery {
 // The answer to a withdrawal request.
 struct Withdrawal {
     qint64 amount = 0;
-    WithdrawalStatus status;
-    QString ibanLast4;
+    WithdrawalStatus status{};
+    QString ibanLast4{};
 };
 
 // The answer to starting a top-up.
 struct TopupIntent {
-    QString orderNumber;
-    PaymentIntent intent;
+    QString orderNumber{};
+    PaymentIntent intent{};
 };
 
 } // namespace zuvo::domain

@@ -25,32 +25,32 @@ private:
 
 struct WorkshopCourseRef {
     qint64 id = 0;
-    QString slug;
+    QString slug{};
 };
 
 struct WorkshopRecordingRef {
     qint64 lessonId = 0;
-    QString title;
+    QString title{};
     qint64 courseId = 0;
 };
 
 // A live session. The time rules take the current time from the caller.
 struct Workshop {
     qint64 id = 0;
-    QString title;
-    std::optional<QString> description;
-    QDateTime startsAt; // local
+    QString title{};
+    std::optional<QString> description{};
+    QDateTime startsAt{}; // local
     int durationMinutes = 0;
-    WorkshopStatus status;
-    QString statusLabel;
+    WorkshopStatus status{};
+    QString statusLabel{};
     bool isFree = false;
-    std::optional<int> capacity; // none: unlimited
+    std::optional<int> capacity{}; // none: unlimited
     bool hasReminder = false;
-    std::optional<QString> joinUrl; // none until published
-    QDateTime joinOpensAt;          // local
-    std::optional<WorkshopCourseRef> course;
-    std::optional<QString> instructorName;
-    std::optional<WorkshopRecordingRef> recording;
+    std::optional<QString> joinUrl{}; // none until published
+    QDateTime joinOpensAt{};          // local
+    std::optional<WorkshopCourseRef> course{};
+    std::optional<QString> instructorName{};
+    std::optional<WorkshopRecordingRef> recording{};
 
     QDateTime endsAt() const { return startsAt.addSecs(qint64(durationMinutes) * 60); }
     // No join link yet, scheduled or live, and not yet over.
