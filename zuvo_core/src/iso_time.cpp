@@ -117,6 +117,9 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
 }
 
 QString toIsoUtc(const QDateTime& at) {
+    if (!at.isValid()) {
+        return {};
+    }
     return at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }
 

@@ -12,7 +12,7 @@ namespace zuvo::core {
 // local midnight. Nothing when the text is not such a date-time or names no real one.
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
 
-// The wire's UTC form: "2024-05-01T10:20:30.000Z".
+// The wire's UTC form: "2024-05-01T10:20:30.000Z" (empty for an invalid time).
 QString toIsoUtc(const QDateTime& at);
 
 } // namespace zuvo::core

@@ -63,4 +63,5 @@ TEST(IsoTime, WritesUtcWithMilliseconds) {
     const auto back = parseIsoDateTime(toIsoUtc(tehran));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, tehran);
+    EXPECT_EQ(toIsoUtc(QDateTime()), QString());
 }
