@@ -1,0 +1,126 @@
+#pragma once
+
+// Wallet: the balance, the statement page and its rows, top-up and withdrawal bodies, the
+// withdrawal, and the two enumerations the statement query carries. Times, directions, kinds
+// and statuses are plain text in these records.
+
+#include "zuvo_api/src/model/shared_records.h"
+#include "zuvo_api/src/model/wire_record.h"
+
+namespace zuvo::api {
+
+// The reply object itself, without a "data" envelope.
+struct WalletShow200Response {
+    qint64 balance = 0;
+    qint64 held = 0;
+
+    ZUVO_WIRE_RECORD(WalletShow200Response, w::required("balance", &WalletShow200Response::balance),
+                     w::required("held", &WalletShow200Response::held))
+};
+
+// One statement row; the amount carries no sign, the direction says which way it went.
+struct WalletTransactionResource {
+    qint64 id = 0;
+    QString direction;
+    QString kind;
+    qint64 amount = 0;
+    qint64 balanceAfter = 0;
+    QString description;
+    std::optional<QString> referenceType;
+    std::optional<qint64> referenceId;
+    QString createdAt;
+
+    ZUVO_WIRE_RECORD(WalletTransactionResource, w::required("id", &WalletTransactionResource::id),
+                     w::required("direction", &WalletTransactionResource::direction),
+                     w::required("kind", &WalletTransactionResource::kind),
+                     w::required("amount", &WalletTransactionResource::amount),
+                     w::required("balance_after", &WalletTransactionResource::balanceAfter),
+                     w::required("description", &WalletTransactionResource::description),
+                     w::nullable("reference_type", &WalletTransactionResource::referenceType),
+                     w::nullable("reference_id", &WalletTransactionResource::referenceId),
+                     w::required("created_at", &WalletTransactionResource::createdAt))
+};
+
+struct WalletTransactions200Response {
+    QList<WalletTransactionResource> data;
+    OrdersIndex200ResponseMeta meta;
+
+    ZUVO_WIRE_RECORD(WalletTransactions200Response,
+                     w::required("data", &WalletTransactions200Response::data),
+                     w::required("meta", &WalletTransactions200Response::meta))
+};
+
+struct TopupRequest {
+    qint64 amount = 0;
+    QString driver;
+
+    ZUVO_WIRE_RECORD(TopupRequest, w::required("amount", &TopupRequest::amount),
+                     w::required("driver", &TopupRequest::driver))
+};
+
+struct WithdrawalRequestRequest {
+    qint64 amount = 0;
+    QString iban;
+    QString holderName;
+
+    ZUVO_WIRE_RECORD(WithdrawalRequestRequest,
+                     w::required("amount", &WithdrawalRequestRequest::amount),
+                     w::required("iban", &WithdrawalRequestRequest::iban),
+                     w::required("holder_name", &WithdrawalRequestRequest::holderName))
+};
+
+struct WithdrawalResource {
+    qint64 id = 0;
+    qint64 amount = 0;
+    QString status;
+    QString ibanLast4;
+    QString holderName;
+    std::optional<QString> reviewedAt;
+    std::optional<QString> paidAt;
+    std::optional<QString> bankReference;
+    std::optional<QString> rejectReason;
+    std::optional<QString> createdAt;
+
+    ZUVO_WIRE_RECORD(WithdrawalResource, w::required("id", &WithdrawalResource::id),
+                     w::required("amount", &WithdrawalResource::amount),
+                     w::required("status", &WithdrawalResource::status),
+                     w::required("iban_last4", &WithdrawalResource::ibanLast4),
+                     w::required("holder_name", &WithdrawalResource::holderName),
+                     w::nullable("reviewed_at", &WithdrawalResource::reviewedAt),
+                     w::nullable("paid_at", &WithdrawalResource::paidAt),
+                     w::nullable("bank_reference", &WithdrawalResource::bankReference),
+                     w::nullable("reject_reason", &WithdrawalResource::rejectReason),
+                     w::nullable("created_at", &WithdrawalResource::createdAt))
+};
+
+struct WalletWithdrawalsStore201Response {
+    WithdrawalResource data;
+
+    ZUVO_WIRE_RECORD(WalletWithdrawalsStore201Response,
+                     w::required("data", &WalletWithdrawalsStore201Response::data))
+};
+
+// Known to the registry only; no operation of the client lists withdrawals.
+struct WalletWithdrawalsIndex200Response {
+    QList<WithdrawalResource> data;
+    OrdersIndex200ResponseMeta meta;
+
+    ZUVO_WIRE_RECORD(WalletWithdrawalsIndex200Response,
+                     w::required("data", &WalletWithdrawalsIndex200Response::data),
+                     w::required("meta", &WalletWithdrawalsIndex200Response::meta))
+};
+
+// Query values of the statement ("kind[]" and "direction").
+enum class WalletTransactionKind { topup, purchase, withdrawal, gift, refund, adjustment };
+ZUVO_WIRE_ENUM(WalletTransactionKind, {WalletTransactionKind::topup, "topup"},
+               {WalletTransactionKind::purchase, "purchase"},
+               {WalletTransactionKind::withdrawal, "withdrawal"},
+               {WalletTransactionKind::gift, "gift"}, {WalletTransactionKind::refund, "refund"},
+               {WalletTransactionKind::adjustment, "adjustment"})
+
+// The query's direction (not the domain value of the same name).
+enum class TransactionDirection { in_, out };
+ZUVO_WIRE_ENUM(TransactionDirection, {TransactionDirection::in_, "in"},
+               {TransactionDirection::out, "out"})
+
+} // namespace zuvo::api
