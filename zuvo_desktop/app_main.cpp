@@ -1,0 +1,33 @@
+#include "zuvo_desktop/src/app/startup.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    zuvo::desktop::configureApplication();
+
+    std::unique_ptr<zuvo::desktop::RunningApp> running;
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &app, [&] {
+        [](QStringList args, std::unique_ptr<zuvo::desktop::RunningApp>& out) -> QCoro::Task<> {
+            try {
+                out = co_await zuvo::desktop::startUp(std::move(args));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "zuvo: start-up stopped: %s\n", e.what());
+                QCoreApplication::exit(1);
+            }
+        }(std::move(arguments), running);
+    });
+    const int code = app.exec();
+    running.reset();
+    return code;
+}

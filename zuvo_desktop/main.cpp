@@ -1,8 +1,0 @@
-#include "zuvo_desktop/src/app/version.h"
-
-#include <cstdio>
-
-int main() {
-    std::printf("zuvo %s\n", zuvo::desktop::kAppVersion);
-    return 0;
-}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStringList>
+
+namespace zuvo::desktop {
+
+// The bundled fonts (Vazirmatn, Material Icons) and the application-wide right-to-left
+// layout; called once after the application object exists. Answers the loaded families.
+QStringList installFontsAndDirection();
+
+// Loads the hidden root window of the QML module Zuvo.Desktop into the engine. Throws
+// std::runtime_error when it does not load.
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine);
+
+} // namespace zuvo::desktop

@@ -1,0 +1,158 @@
+#include "zuvo_desktop/src/app/zuvo_window.h"
+
+#include "zuvo_core/src/detached.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zuvo::desktop {
+
+namespace {
+
+QPointer<QWindow> mainWindow;
+
+// The close button asks for the application exit instead of closing the window.
+class CloseToExit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            core::runDetached([]() -> QCoro::Task<> { co_await ZuvoWindow::requestQuit(); }(),
+                              "exit request");
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QRect toRect(const QRectF& r) {
+    return QRect(qRound(r.left()), qRound(r.top()), qRound(r.width()), qRound(r.height()));
+}
+
+} // namespace
+
+GeometryWriter::GeometryWriter(QWindow* window, std::shared_ptr<DesktopWindowStore> store,
+                               int settleMs)
+    : QObject(window), window_(window), store_(std::move(store)) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleMs);
+    maximised_ = window->windowStates().testFlag(Qt::WindowMaximized);
+    connect(&settle_, &QTimer::timeout, this, &GeometryWriter::saveBounds);
+    connect(window, &QWindow::xChanged, this, &GeometryWriter::geometryMoved);
+    connect(window, &QWindow::yChanged, this, &GeometryWriter::geometryMoved);
+    connect(window, &QWindow::widthChanged, this, &GeometryWriter::geometryMoved);
+    connect(window, &QWindow::heightChanged, this, &GeometryWriter::geometryMoved);
+    connect(window, &QWindow::windowStateChanged, this, &GeometryWriter::stateChanged);
+}
+
+void GeometryWriter::geometryMoved() {
+    settle_.start();
+}
+
+void GeometryWriter::saveBounds() {
+    if (!window_) {
+        return;
+    }
+    const auto states = window_->windowStates();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+        return;
+    }
+    core::runDetached(store_->rememberBounds(QRectF(window_->geometry())), "saving window bounds");
+}
+
+void GeometryWriter::stateChanged(Qt::WindowState) {
+    if (!window_) {
+        return;
+    }
+    const auto states = window_->windowStates();
+    if (states.testFlag(Qt::WindowMaximized)) {
+        maximised_ = true;
+        core::runDetached(store_->rememberMaximised(true), "saving the maximised flag");
+    } else if (maximised_ && !states.testFlag(Qt::WindowMinimized)) {
+        maximised_ = false;
+        core::runDetached(store_->rememberMaximised(false), "saving the maximised flag");
+    }
+}
+
+QString ZuvoWindow::title() {
+    return QStringLiteral("آکادمی ولمار");
+}
+
+QWindow* ZuvoWindow::window() {
+    return mainWindow;
+}
+
+bool ZuvoWindow::onSomeScreen(const QRect& bounds) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store) {
+    mainWindow = window;
+    std::optional<QRect> bounds;
+    if (auto stored = store->bounds()) {
+        if (onSomeScreen(toRect(*stored))) {
+            bounds = toRect(*stored);
+        }
+    }
+
+    window->setFlags((window->flags() & ~(Qt::FramelessWindowHint | Qt::CustomizeWindowHint)) |
+                     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window->setWindowStates(Qt::WindowNoState);
+    window->resize(bounds ? bounds->size() : kDefaultSize);
+    if (!bounds) {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            window->setPosition(area.center() - QPoint(window->width() / 2, window->height() / 2));
+        }
+    }
+    window->setMinimumSize(kMinimumSize);
+    window->setTitle(title());
+    window->installEventFilter(new CloseToExit(window));
+
+    // The reveal.
+    if (bounds) {
+        window->setGeometry(*bounds);
+    }
+    if (store->wasMaximised()) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    window->requestActivate();
+
+    new GeometryWriter(window, std::move(store));
+    co_return;
+}
+
+QCoro::Task<> ZuvoWindow::reveal() {
+    if (QWindow* w = mainWindow) {
+        if (w->windowStates().testFlag(Qt::WindowMinimized)) {
+            w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+        }
+        w->show();
+        w->raise();
+        w->requestActivate();
+    }
+    co_return;
+}
+
+QCoro::Task<ExitResponse> ZuvoWindow::requestQuit() {
+    co_return co_await AppExit::request();
+}
+
+} // namespace zuvo::desktop
