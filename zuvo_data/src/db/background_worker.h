@@ -89,7 +89,9 @@ private:
 };
 
 template <typename T> QCoro::Task<T> BackgroundWorker::run(std::function<T()> job) {
-    co_return co_await Call<T>(this, std::move(job));
+    // A named awaiter: GCC 12 may destroy temporaries of a co_await expression twice.
+    Call<T> call(this, std::move(job));
+    co_return co_await call;
 }
 
 } // namespace zuvo::data

@@ -1,0 +1,66 @@
+#include "zuvo_data/src/queue/queued_progress_repository.h"
+
+namespace zuvo::data {
+
+namespace {
+qint64 wholeSeconds(std::chrono::milliseconds d) {
+    return std::chrono::duration_cast<std::chrono::seconds>(d).count();
+}
+} // namespace
+
+QString QueuedProgressRepository::pathFor(qint64 lessonId) {
+    return QStringLiteral("/v1/lessons/") + QString::number(lessonId) + QStringLiteral("/progress");
+}
+
+nlohmann::ordered_json QueuedProgressRepository::body(std::chrono::milliseconds position,
+                                                      std::chrono::milliseconds watchedDelta) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["position_seconds"] = wholeSeconds(position);
+    out["watched_delta_seconds"] = wholeSeconds(watchedDelta);
+    return out;
+}
+
+std::optional<nlohmann::ordered_json>
+QueuedProgressRepository::merge(const std::optional<QString>& oldBody,
+                                std::chrono::milliseconds position,
+                                std::chrono::milliseconds watchedDelta) {
+    std::optional<nlohmann::ordered_json> old;
+    try {
+        old = MutationQueue::decodeBody(oldBody);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    if (!old) {
+        return std::nullopt;
+    }
+    const auto found = old->find("watched_delta_seconds");
+    if (found == old->end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    const qint64 sum = found->get<qint64>() + wholeSeconds(watchedDelta);
+    if (sum > maxDeltaSeconds) {
+        return std::nullopt;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["position_seconds"] = wholeSeconds(position);
+    out["watched_delta_seconds"] = sum;
+    return out;
+}
+
+QCoro::Task<> QueuedProgressRepository::record(qint64 lessonId, std::chrono::milliseconds position,
+                                               std::chrono::milliseconds watchedDelta) {
+    const QString path = pathFor(lessonId);
+    const auto row = co_await queue_.newestUnsent(path);
+    // A drain may have taken the row while it was being read: then it starts a new one.
+    if (row && !queue_.isInFlight(row->id)) {
+        if (auto merged = merge(row->body, position, watchedDelta)) {
+            auto amending = queue_.amend(row->id, std::move(*merged));
+            co_await std::move(amending);
+            co_return;
+        }
+    }
+    auto queueing = queue_.enqueue(body(position, watchedDelta), path);
+    co_await std::move(queueing);
+}
+
+} // namespace zuvo::data

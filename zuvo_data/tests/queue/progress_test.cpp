@@ -1,0 +1,102 @@
+#include "outbox_fixture.h"
+
+namespace zuvo::data::test {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+using ProgressTest = OutboxFixture;
+
+TEST_F(ProgressTest, ConsecutiveReportsShareOneRow) {
+    sync(progress_.record(42, seconds(100), seconds(20)));
+    sync(progress_.record(42, seconds(130), seconds(30)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].path, "/v1/lessons/42/progress");
+    EXPECT_EQ(all[0].method, "POST");
+    EXPECT_EQ(all[0].body,
+              std::optional<QString>(R"({"position_seconds":130,"watched_delta_seconds":50})"));
+}
+
+TEST_F(ProgressTest, DurationsAreTruncatedToWholeSeconds) {
+    sync(progress_.record(7, milliseconds(90700), milliseconds(400)));
+    EXPECT_EQ(rows().at(0).body,
+              std::optional<QString>(R"({"position_seconds":90,"watched_delta_seconds":0})"));
+}
+
+TEST_F(ProgressTest, AnHourIsTheMostOneRowReports) {
+    sync(progress_.record(1, seconds(10), seconds(3500)));
+    sync(progress_.record(1, seconds(20), seconds(100)));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].body,
+              std::optional<QString>(R"({"position_seconds":20,"watched_delta_seconds":3600})"));
+    sync(progress_.record(1, seconds(30), seconds(1)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].body,
+              std::optional<QString>(R"({"position_seconds":30,"watched_delta_seconds":1})"));
+}
+
+TEST_F(ProgressTest, ADeferredRowIsNeverAmended) {
+    sync(progress_.record(1, seconds(10), seconds(20)));
+    setAttempts(rows().at(0).id, 1);
+    sync(progress_.record(1, seconds(40), seconds(30)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].body,
+              std::optional<QString>(R"({"position_seconds":10,"watched_delta_seconds":20})"));
+    EXPECT_EQ(all[1].body,
+              std::optional<QString>(R"({"position_seconds":40,"watched_delta_seconds":30})"));
+}
+
+TEST_F(ProgressTest, OtherLessonsGetTheirOwnRows) {
+    sync(progress_.record(1, seconds(10), seconds(20)));
+    sync(progress_.record(2, seconds(10), seconds(20)));
+    EXPECT_EQ(rows().size(), 2);
+}
+
+TEST_F(ProgressTest, AReportDuringTheRowsSendStartsANewRowAndNothingIsLost) {
+    sync(progress_.record(5, seconds(100), seconds(20)));
+    Gate gate;
+    gate_ = &gate;
+    auto drain = drainer_.drain();
+    while (!gate.isHolding()) {
+        QCoreApplication::processEvents();
+    }
+    sync(progress_.record(5, seconds(130), seconds(30)));
+    gate.release();
+    EXPECT_EQ(sync(std::move(drain)), (DrainReport{1, 0, false}));
+
+    ASSERT_EQ(sent_.size(), 1);
+    EXPECT_EQ(sent_[0].body->dump(), R"({"position_seconds":100,"watched_delta_seconds":20})");
+    const auto left = rows();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].body,
+              std::optional<QString>(R"({"position_seconds":130,"watched_delta_seconds":30})"));
+}
+
+TEST_F(ProgressTest, AReportAmendedAfterTheDrainListedTheRowIsSentWithIt) {
+    sync(progress_.record(5, seconds(100), seconds(20)));
+    // The drain lists the row, then the amend lands before the row is marked and read again.
+    auto drain = drainer_.drain();
+    auto record = progress_.record(5, seconds(130), seconds(30));
+    EXPECT_EQ(sync(std::move(drain)).sentCount, 1);
+    sync(std::move(record));
+    int total = 0;
+    for (const auto& r : sent_) {
+        total += r.body->at("watched_delta_seconds").get<int>();
+    }
+    for (const auto& r : rows()) {
+        total += MutationQueue::decodeBody(r.body)->at("watched_delta_seconds").get<int>();
+    }
+    EXPECT_EQ(total, 50);
+}
+
+TEST_F(ProgressTest, ADatabaseFailureFailsTheRecord) {
+    sync(db_->close());
+    EXPECT_THROW(sync(progress_.record(1, seconds(1), seconds(1))), DatabaseError);
+}
+
+} // namespace
+} // namespace zuvo::data::test
