@@ -164,6 +164,9 @@ TEST(BlogTest, PostKindAndVideo) {
     EXPECT_FALSE(post.hasVideo());
     post.videoUrl = u"https://v.test/1"_s;
     EXPECT_TRUE(post.hasVideo());
+    EXPECT_EQ(post.videoLink(), QUrl(u"https://v.test/1"_s));
+    post.videoUrl = u"data:text/html,x"_s;
+    EXPECT_EQ(post.videoLink(), std::nullopt);
 }
 
 TEST(SupportTest, TicketStatusAndStaffRole) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 namespace zuvo::domain {
@@ -53,9 +54,11 @@ struct BlogPost {
     std::optional<QString> body{}; // Markdown, only on the post page
     std::optional<QString> categorySlug{};
     std::optional<QString> categoryTitle{};
-    bool isFeatured = false;
+    bool featured = false;
 
     bool hasVideo() const { return videoUrl && !videoUrl->isEmpty(); }
+    // The video to open in the browser, when it is an http(s) link.
+    std::optional<QUrl> videoLink() const;
 };
 
 struct PostPage {
