@@ -146,6 +146,8 @@ TEST(OrderedSetTest, KeepsFirstInsertionOrderWithoutDuplicates) {
     EXPECT_FALSE(s.insert(u"a"_s));
     EXPECT_TRUE(s.remove(u"b"_s));
     EXPECT_EQ(s.values(), QStringList{u"a"_s});
+    const auto fromList = OrderedSet<QString>::of(QStringList{u"c"_s, u"a"_s, u"c"_s});
+    EXPECT_EQ(fromList.values(), (QStringList{u"c"_s, u"a"_s}));
 }
 
 TEST(PartDetailTest, TrailAndSpecs) {
