@@ -8,8 +8,8 @@ namespace zuvo::api {
 
 // A validation error body.
 struct InlineObject {
-    QString message;
-    WireMap<QList<QString>> errors;
+    QString message{};
+    WireMap<QList<QString>> errors{};
 
     ZUVO_WIRE_RECORD(InlineObject, w::required("message", &InlineObject::message),
                      w::required("errors", &InlineObject::errors))
@@ -17,11 +17,11 @@ struct InlineObject {
 
 // A problem body.
 struct DevicesStore409Response {
-    QString type;
-    QString title;
+    QString type{};
+    QString title{};
     qint64 status = 0;
-    std::optional<QString> detail;
-    QString traceId;
+    std::optional<QString> detail{};
+    QString traceId{};
 
     ZUVO_WIRE_RECORD(DevicesStore409Response, w::required("type", &DevicesStore409Response::type),
                      w::required("title", &DevicesStore409Response::title),
@@ -31,7 +31,7 @@ struct DevicesStore409Response {
 };
 
 struct LessonsAttachments403Response {
-    QString message;
+    QString message{};
 
     ZUVO_WIRE_RECORD(LessonsAttachments403Response,
                      w::required("message", &LessonsAttachments403Response::message))

@@ -37,7 +37,7 @@ struct OrdersIndex200ResponseMeta {
 // The service's enumeration labels: group ("order_status") to wire value to label, in the
 // order received.
 struct MetaEnums200Response {
-    WireMap<WireMap<QString>> data;
+    WireMap<WireMap<QString>> data{};
 
     ZUVO_WIRE_RECORD(MetaEnums200Response, w::required("data", &MetaEnums200Response::data))
 };

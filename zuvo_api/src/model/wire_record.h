@@ -15,16 +15,16 @@
 //
 //   struct LessonRow {
 //       qint64 id = 0;                          // integer: any number, truncated toward zero
-//       QString title;                          // text
-//       std::optional<QString> subtitle;        // text, required but may be null
-//       WireNumber ratingAvg;                   // number: integer or real, as it arrived
+//       QString title{};                        // text
+//       std::optional<QString> subtitle{};      // text, required but may be null
+//       WireNumber ratingAvg{};                 // number: integer or real, as it arrived
 //       bool isFree = false;                    // boolean
 //       LessonState state{};                    // enumeration by value table
-//       QList<QString> tags;                    // list of text
-//       WireMap<qint64> counts;                 // map of text to integer (reals refused)
-//       std::optional<Json> extra;              // any value, optional
-//       QList<LessonAttachmentRow> attachments; // list of a nested record
-//       std::optional<QDateTime> publishedAt;   // date-time (ISO-8601 text on the wire)
+//       QList<QString> tags{};                  // list of text
+//       WireMap<qint64> counts{};               // map of text to integer (reals refused)
+//       std::optional<Json> extra{};            // any value, optional
+//       QList<LessonAttachmentRow> attachments{}; // list of a nested record
+//       std::optional<QDateTime> publishedAt{}; // date-time (ISO-8601 text on the wire)
 //
 //       ZUVO_WIRE_RECORD(LessonRow,
 //                        w::required("id", &LessonRow::id),
@@ -55,7 +55,8 @@
 //   when set). The last two need a `std::optional<...>` member.
 // - Fields are written, compared and hashed in declaration order; unknown keys are ignored.
 // - Records are aggregates: build them with designated initializers
-//   (`LessonRow{.id = 1, .title = u"..."_s}`).
+//   (`LessonRow{.id = 1, .title = u"..."_s}`). Give every member an initializer (`= 0`,
+//   `{}`), as above, so that such a list may leave members out under -Wextra.
 // - `fromJson` throws `WireDecodeError` (record, key, the object being read, a message); a
 //   failure inside a nested record keeps the nested record's name, key and object. Input nested
 //   deeper than 64 levels is refused before anything is read.

@@ -1,0 +1,182 @@
+#pragma once
+
+// The pattern every endpoint operation follows: fill the path, build the query and the body,
+// send through the shared HTTP client and decode the answer through the record registry.
+//
+//   QCoro::Task<ApiResponse<PartsShow200Response>> PartApi::partsShow(QString slug) {
+//       Operation op{.method = "GET", .path = u"/v1/parts/{slug}"_s, .pathArgs = {slug}};
+//       co_return co_await send<PartsShow200Response>(client_, std::move(op));
+//   }
+//
+// Every failure is a TransportError: the client's own, or the `unknown` kind for a path
+// argument that is refused, a body that failed to encode and an answer that failed to decode.
+
+#include "zuvo_api/src/client/http_client.h"
+#include "zuvo_api/src/client/transport_error.h"
+#include "zuvo_api/src/deserialize.h"
+#include "zuvo_api/src/model/wire_record.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <variant>
+
+namespace zuvo::api {
+
+// The "secure" extra of a protected operation.
+QVariantList bearerRequirement();
+
+// One path argument: an integer (decimal) or a text (one percent-encoded segment).
+using PathArg = std::variant<qint64, QString>;
+
+// Replaces each "{name}" of `pathTemplate`, in order, by the next argument. Throws
+// TransportError (unknown) for an empty text, "." or "..", or a count that does not match.
+QString expandPath(const QString& pathTemplate, const QList<PathArg>& args);
+
+// A text as an HTML form component: a space becomes "+", letters, digits and - _ . ! ~ * ' ( )
+// stay, every other UTF-8 byte becomes %XX.
+QByteArray formEncode(const QString& text);
+// "2025-03-20 20:30:00.000Z": milliseconds always, microseconds never (Qt keeps none), "Z"
+// for UTC; local times carry no zone.
+QString queryDateTime(const QDateTime& at);
+
+// The query of an operation, keys in the order of the operation's table.
+class QueryBuilder {
+public:
+    // Sent on every call; an absent value goes out as the bare key.
+    template <typename T> QueryBuilder& always(const char* key, const std::optional<T>& value) {
+        return add(key, value, true);
+    }
+    template <typename T> QueryBuilder& always(const char* key, const T& value) {
+        return add(key, std::optional<T>(value), true);
+    }
+    // Sent only when given.
+    template <typename T> QueryBuilder& given(const char* key, const std::optional<T>& value) {
+        return add(key, value, false);
+    }
+
+    bool isEmpty() const { return entries_.isEmpty(); }
+    // The encoded query string without "?", pairs joined by "&".
+    QByteArray build() const;
+
+private:
+    struct Entry {
+        QByteArray key;
+        // Nothing: the bare key.
+        std::optional<QList<QByteArray>> values;
+    };
+
+    template <typename T>
+    QueryBuilder& add(const char* key, const std::optional<T>& value, bool whenAbsent) {
+        if (!value) {
+            if (whenAbsent) {
+                entries_.append({formEncode(QString::fromUtf8(key)), std::nullopt});
+            }
+            return *this;
+        }
+        QList<QByteArray> values;
+        if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, QString>) {
+            for (const auto& element : *value) {
+                values.append(encode(element));
+            }
+        } else {
+            values.append(encode(*value));
+        }
+        entries_.append({formEncode(QString::fromUtf8(key)), std::move(values)});
+        return *this;
+    }
+
+    static QByteArray encode(const QString& v) { return formEncode(v); }
+    static QByteArray encode(const char* v) { return formEncode(QString::fromUtf8(v)); }
+    static QByteArray encode(qint64 v) { return QByteArray::number(v); }
+    static QByteArray encode(int v) { return QByteArray::number(v); }
+    static QByteArray encode(bool v) { return v ? "true" : "false"; }
+    static QByteArray encode(const QDateTime& v) { return escapeText(queryDateTime(v)); }
+    template <wire::Enumeration E> static QByteArray encode(E v) {
+        return escapeText(wire::wireValue(v));
+    }
+    // A non-text value's text form, with what a URL may not hold escaped (a space as %20).
+    static QByteArray escapeText(const QString& text);
+
+    QList<Entry> entries_;
+};
+
+// One call of an operation.
+struct Operation {
+    QByteArray method = "GET";
+    // "/v1/lessons/{lesson}/notes/{note}", relative to the API base URL.
+    QString path{};
+    QList<PathArg> pathArgs{};
+    // Protected: the auth interceptor adds the bearer token.
+    bool secure = false;
+    QueryBuilder query{};
+    // The JSON body's encoder (usually `[r] { return r.toJson(); }`); empty for none.
+    std::function<Json()> jsonBody{};
+    // A multipart body, when the operation sends one.
+    std::optional<QList<MultipartPart>> multipart{};
+    std::shared_ptr<CancelToken> cancelToken{};
+
+    // Sets the JSON body to a record's encoding.
+    template <wire::Record R> Operation& body(R record) {
+        jsonBody = [r = std::move(record)] { return r.toJson(); };
+        return *this;
+    }
+};
+
+// A typed answer.
+template <typename T> struct ApiResponse {
+    // Nothing when the answer had no body.
+    std::optional<T> data{};
+    int statusCode = 0;
+    HeaderList headers{};
+    // Where the answer came from (after any redirect).
+    QUrl realUrl{};
+    RequestOptionsPtr requestOptions{};
+};
+
+// The request options of an operation: path filled, "secure" extra set, query and body
+// encoded. Throws TransportError (unknown) for a refused path argument or a body that failed to
+// encode; nothing is sent then.
+RequestOptionsPtr buildRequest(const Operation& op);
+
+// The answer body as JSON: nothing for an empty body (or one that is JSON null). Throws
+// TransportError (unknown, with the response) when it is not JSON.
+std::optional<Json> parseAnswer(const HttpResponse& response);
+
+// The decode failure of an answer, as the client's error.
+TransportError decodeFailure(const HttpResponse& response, std::exception_ptr cause);
+
+// Sends `op` and decodes its answer under `answerType` (the record's own name by default).
+template <typename T>
+QCoro::Task<ApiResponse<T>> send(std::shared_ptr<HttpClient> client, Operation op,
+                                 QString answerType = {}) {
+    RequestOptionsPtr options = buildRequest(op);
+    HttpResponse response = co_await client->send(options);
+    ApiResponse<T> out;
+    out.statusCode = response.status;
+    out.headers = response.headers;
+    out.realUrl = response.url;
+    out.requestOptions = options;
+    const std::optional<Json> body = parseAnswer(response);
+    if (body) {
+        if (answerType.isEmpty()) {
+            if constexpr (wire::Record<T>) {
+                answerType = QString::fromLatin1(T::wireName);
+            }
+        }
+        try {
+            out.data = deserialize<T>(*body, answerType);
+        } catch (...) {
+            throw decodeFailure(response, std::current_exception());
+        }
+    }
+    co_return out;
+}
+
+} // namespace zuvo::api
