@@ -10,23 +10,23 @@ namespace zuvo::api {
 // A place (province or city) of an address; also a course page's instructor.
 struct AddressResourceProvince {
     qint64 id = 0;
-    std::optional<QString> name;
+    std::optional<QString> name{};
 
     ZUVO_WIRE_RECORD(AddressResourceProvince, w::required("id", &AddressResourceProvince::id),
                      w::nullable("name", &AddressResourceProvince::name))
 };
 
 struct PartCardResourceBrand {
-    QString slug;
-    QString name;
+    QString slug{};
+    QString name{};
 
     ZUVO_WIRE_RECORD(PartCardResourceBrand, w::required("slug", &PartCardResourceBrand::slug),
                      w::required("name", &PartCardResourceBrand::name))
 };
 
 struct PartCardResourceCategory {
-    QString key;
-    QString title;
+    QString key{};
+    QString title{};
 
     ZUVO_WIRE_RECORD(PartCardResourceCategory, w::required("key", &PartCardResourceCategory::key),
                      w::required("title", &PartCardResourceCategory::title))
@@ -35,18 +35,18 @@ struct PartCardResourceCategory {
 // One part card of the shop, and a part or kit offered with a course.
 struct PartCardResource {
     qint64 id = 0;
-    QString sku;
-    QString slug;
-    QString name;
-    std::optional<QString> image;
-    PartCardResourceBrand brand;
-    PartCardResourceCategory category;
+    QString sku{};
+    QString slug{};
+    QString name{};
+    std::optional<QString> image{};
+    PartCardResourceBrand brand{};
+    PartCardResourceCategory category{};
     qint64 price = 0;
-    std::optional<qint64> compareAtPrice;
+    std::optional<qint64> compareAtPrice{};
     bool isDiscounted = false;
-    QString stockState;
+    QString stockState{};
     bool isPurchasable = false;
-    WireNumber ratingAvg;
+    WireNumber ratingAvg{};
     qint64 ratingCount = 0;
 
     ZUVO_WIRE_RECORD(PartCardResource, w::required("id", &PartCardResource::id),
@@ -69,15 +69,15 @@ enum class CommentResourceSubjectTypeEnum { post };
 ZUVO_WIRE_ENUM(CommentResourceSubjectTypeEnum, {CommentResourceSubjectTypeEnum::post, "post"})
 
 struct CommentResourceAuthor {
-    std::optional<QString> name;
+    std::optional<QString> name{};
 
     ZUVO_WIRE_RECORD(CommentResourceAuthor, w::nullable("name", &CommentResourceAuthor::name))
 };
 
 struct CommentResourceSubject {
     CommentResourceSubjectTypeEnum type{};
-    QString slug;
-    QString title;
+    QString slug{};
+    QString title{};
 
     ZUVO_WIRE_RECORD(CommentResourceSubject, w::required("type", &CommentResourceSubject::type),
                      w::required("slug", &CommentResourceSubject::slug),
@@ -87,17 +87,17 @@ struct CommentResourceSubject {
 // A comment on a post, or a course review; answers nest as further comments.
 struct CommentResource {
     qint64 id = 0;
-    QString body;
+    QString body{};
     qint64 likesCount = 0;
     bool likedByMe = false;
-    QString createdAt;
-    CommentResourceAuthor author;
-    std::optional<qint64> rating;
+    QString createdAt{};
+    CommentResourceAuthor author{};
+    std::optional<qint64> rating{};
     bool isInstructor = false;
-    std::optional<CommentResourceSubject> subject;
-    std::optional<QString> status;
-    std::optional<QString> statusLabel;
-    QList<CommentResource> replies;
+    std::optional<CommentResourceSubject> subject{};
+    std::optional<QString> status{};
+    std::optional<QString> statusLabel{};
+    QList<CommentResource> replies{};
 
     ZUVO_WIRE_RECORD(CommentResource, w::required("id", &CommentResource::id),
                      w::required("body", &CommentResource::body),
@@ -115,7 +115,7 @@ struct CommentResource {
 
 // The comment (or review) just stored.
 struct PostsCommentsStore201Response {
-    CommentResource data;
+    CommentResource data{};
 
     ZUVO_WIRE_RECORD(PostsCommentsStore201Response,
                      w::required("data", &PostsCommentsStore201Response::data))

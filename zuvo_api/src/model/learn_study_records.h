@@ -1,0 +1,273 @@
+#pragma once
+
+// Lesson notes, lesson questions, quizzes and quiz attempts.
+
+#include "zuvo_api/src/model/shared_records.h"
+#include "zuvo_api/src/model/wire_record.h"
+
+namespace zuvo::api {
+
+// ---- Notes ---------------------------------------------------------------------------------
+
+struct NoteRequest {
+    QString body{};
+    std::optional<qint64> timestampSeconds{};
+
+    ZUVO_WIRE_RECORD(NoteRequest, w::required("body", &NoteRequest::body),
+                     w::optional("timestamp_seconds", &NoteRequest::timestampSeconds))
+};
+
+struct NoteResource {
+    qint64 id = 0;
+    QString body{};
+    std::optional<qint64> timestampSeconds{};
+    QString createdAt{};
+    QString updatedAt{};
+
+    ZUVO_WIRE_RECORD(NoteResource, w::required("id", &NoteResource::id),
+                     w::required("body", &NoteResource::body),
+                     w::nullable("timestamp_seconds", &NoteResource::timestampSeconds),
+                     w::required("created_at", &NoteResource::createdAt),
+                     w::required("updated_at", &NoteResource::updatedAt))
+};
+
+struct LessonsNotesIndex200Response {
+    QList<NoteResource> data{};
+
+    ZUVO_WIRE_RECORD(LessonsNotesIndex200Response,
+                     w::required("data", &LessonsNotesIndex200Response::data))
+};
+
+struct LessonsNotesStore201Response {
+    NoteResource data{};
+
+    ZUVO_WIRE_RECORD(LessonsNotesStore201Response,
+                     w::required("data", &LessonsNotesStore201Response::data))
+};
+
+// ---- Questions -----------------------------------------------------------------------------
+
+struct QuestionRequest {
+    QString body{};
+    std::optional<qint64> parentId{};
+
+    ZUVO_WIRE_RECORD(QuestionRequest, w::required("body", &QuestionRequest::body),
+                     w::optional("parent_id", &QuestionRequest::parentId))
+};
+
+struct QuestionResourceAuthor {
+    std::optional<QString> name{};
+    bool isInstructor = false;
+
+    ZUVO_WIRE_RECORD(QuestionResourceAuthor, w::nullable("name", &QuestionResourceAuthor::name),
+                     w::required("is_instructor", &QuestionResourceAuthor::isInstructor))
+};
+
+// A question, or an answer to one; answers nest to any depth.
+struct QuestionResource {
+    qint64 id = 0;
+    QString body{};
+    bool isPinned = false;
+    QString createdAt{};
+    QuestionResourceAuthor author{};
+    std::optional<bool> isAnswered{};
+    std::optional<QString> answeredAt{};
+    std::optional<QList<QuestionResource>> answers{};
+
+    using R = QuestionResource;
+    ZUVO_WIRE_RECORD(QuestionResource, w::required("id", &R::id), w::required("body", &R::body),
+                     w::required("is_pinned", &R::isPinned),
+                     w::required("created_at", &R::createdAt), w::required("author", &R::author),
+                     w::optional("is_answered", &R::isAnswered),
+                     w::optional("answered_at", &R::answeredAt),
+                     w::optional("answers", &R::answers))
+};
+
+struct LessonsQuestionsIndex200Response {
+    QList<QuestionResource> data{};
+    LessonsQuestionsIndex200ResponseMeta meta{};
+
+    ZUVO_WIRE_RECORD(LessonsQuestionsIndex200Response,
+                     w::required("data", &LessonsQuestionsIndex200Response::data),
+                     w::required("meta", &LessonsQuestionsIndex200Response::meta))
+};
+
+struct LessonsQuestionsStore201Response {
+    QuestionResource data{};
+
+    ZUVO_WIRE_RECORD(LessonsQuestionsStore201Response,
+                     w::required("data", &LessonsQuestionsStore201Response::data))
+};
+
+// ---- Quiz page -----------------------------------------------------------------------------
+
+struct QuizOptionRow {
+    qint64 id = 0;
+    QString body{};
+
+    ZUVO_WIRE_RECORD(QuizOptionRow, w::required("id", &QuizOptionRow::id),
+                     w::required("body", &QuizOptionRow::body))
+};
+
+struct QuizQuestionRow {
+    qint64 id = 0;
+    QString body{};
+    // "multiple" takes several options; any other text one.
+    QString type{};
+    qint64 points = 0;
+    QList<QuizOptionRow> options{};
+
+    ZUVO_WIRE_RECORD(QuizQuestionRow, w::required("id", &QuizQuestionRow::id),
+                     w::required("body", &QuizQuestionRow::body),
+                     w::required("type", &QuizQuestionRow::type),
+                     w::required("points", &QuizQuestionRow::points),
+                     w::required("options", &QuizQuestionRow::options))
+};
+
+// An attempt started and not yet submitted.
+struct OpenQuizAttempt {
+    qint64 id = 0;
+    qint64 attemptNumber = 0;
+    QString startedAt{};
+    std::optional<QString> deadline{};
+
+    ZUVO_WIRE_RECORD(OpenQuizAttempt, w::required("id", &OpenQuizAttempt::id),
+                     w::required("attempt_number", &OpenQuizAttempt::attemptNumber),
+                     w::required("started_at", &OpenQuizAttempt::startedAt),
+                     w::nullable("deadline", &OpenQuizAttempt::deadline))
+};
+
+struct QuizzesShow200ResponseDataAttempts {
+    qint64 used = 0;
+    std::optional<qint64> max{};
+    std::optional<qint64> remaining{};
+    std::optional<OpenQuizAttempt> openAttempt{};
+
+    using R = QuizzesShow200ResponseDataAttempts;
+    ZUVO_WIRE_RECORD(QuizzesShow200ResponseDataAttempts, w::required("used", &R::used),
+                     w::nullable("max", &R::max), w::nullable("remaining", &R::remaining),
+                     w::nullable("open_attempt", &R::openAttempt))
+};
+
+struct QuizzesShow200ResponseData {
+    qint64 id = 0;
+    qint64 courseId = 0;
+    std::optional<qint64> chapterId{};
+    QString title{};
+    qint64 passScore = 0;
+    std::optional<qint64> timeLimitMinutes{};
+    bool isActive = false;
+    qint64 questionCount = 0;
+    qint64 totalPoints = 0;
+    QuizzesShow200ResponseDataAttempts attempts{};
+    QList<QuizQuestionRow> questions{};
+
+    using R = QuizzesShow200ResponseData;
+    ZUVO_WIRE_RECORD(QuizzesShow200ResponseData, w::required("id", &R::id),
+                     w::required("course_id", &R::courseId),
+                     w::nullable("chapter_id", &R::chapterId), w::required("title", &R::title),
+                     w::required("pass_score", &R::passScore),
+                     w::nullable("time_limit_minutes", &R::timeLimitMinutes),
+                     w::required("is_active", &R::isActive),
+                     w::required("question_count", &R::questionCount),
+                     w::required("total_points", &R::totalPoints),
+                     w::required("attempts", &R::attempts), w::required("questions", &R::questions))
+};
+
+struct QuizzesShow200Response {
+    QuizzesShow200ResponseData data{};
+
+    ZUVO_WIRE_RECORD(QuizzesShow200Response, w::required("data", &QuizzesShow200Response::data))
+};
+
+// ---- Quiz attempts -------------------------------------------------------------------------
+
+struct QuizzesAttemptsStore201ResponseData {
+    qint64 id = 0;
+    qint64 attemptNumber = 0;
+    QString startedAt{};
+    std::optional<QString> deadline{};
+    qint64 passScore = 0;
+    QList<QuizQuestionRow> questions{};
+
+    using R = QuizzesAttemptsStore201ResponseData;
+    ZUVO_WIRE_RECORD(QuizzesAttemptsStore201ResponseData, w::required("id", &R::id),
+                     w::required("attempt_number", &R::attemptNumber),
+                     w::required("started_at", &R::startedAt),
+                     w::nullable("deadline", &R::deadline),
+                     w::required("pass_score", &R::passScore),
+                     w::required("questions", &R::questions))
+};
+
+struct QuizzesAttemptsStore201Response {
+    QuizzesAttemptsStore201ResponseData data{};
+
+    ZUVO_WIRE_RECORD(QuizzesAttemptsStore201Response,
+                     w::required("data", &QuizzesAttemptsStore201Response::data))
+};
+
+struct QuizzesAttemptsSubmit200ResponseDataAttempts {
+    qint64 used = 0;
+    std::optional<qint64> max{};
+
+    ZUVO_WIRE_RECORD(QuizzesAttemptsSubmit200ResponseDataAttempts,
+                     w::required("used", &QuizzesAttemptsSubmit200ResponseDataAttempts::used),
+                     w::nullable("max", &QuizzesAttemptsSubmit200ResponseDataAttempts::max))
+};
+
+struct QuizReviewRow {
+    qint64 questionId = 0;
+    bool correct = false;
+    QList<qint64> selectedOptionIds{};
+    QList<qint64> correctOptionIds{};
+
+    ZUVO_WIRE_RECORD(QuizReviewRow, w::required("question_id", &QuizReviewRow::questionId),
+                     w::required("correct", &QuizReviewRow::correct),
+                     w::required("selected_option_ids", &QuizReviewRow::selectedOptionIds),
+                     w::required("correct_option_ids", &QuizReviewRow::correctOptionIds))
+};
+
+struct QuizzesAttemptsSubmit200ResponseData {
+    qint64 attemptId = 0;
+    qint64 attemptNumber = 0;
+    qint64 score = 0;
+    bool passed = false;
+    qint64 passScore = 0;
+    qint64 earnedPoints = 0;
+    qint64 totalPoints = 0;
+    QuizzesAttemptsSubmit200ResponseDataAttempts attempts{};
+    QList<QuizReviewRow> review{};
+
+    using R = QuizzesAttemptsSubmit200ResponseData;
+    ZUVO_WIRE_RECORD(QuizzesAttemptsSubmit200ResponseData, w::required("attempt_id", &R::attemptId),
+                     w::required("attempt_number", &R::attemptNumber),
+                     w::required("score", &R::score), w::required("passed", &R::passed),
+                     w::required("pass_score", &R::passScore),
+                     w::required("earned_points", &R::earnedPoints),
+                     w::required("total_points", &R::totalPoints),
+                     w::required("attempts", &R::attempts), w::required("review", &R::review))
+};
+
+struct QuizzesAttemptsSubmit200Response {
+    QuizzesAttemptsSubmit200ResponseData data{};
+
+    ZUVO_WIRE_RECORD(QuizzesAttemptsSubmit200Response,
+                     w::required("data", &QuizzesAttemptsSubmit200Response::data))
+};
+
+struct QuizSubmissionRequestAnswersInner {
+    qint64 questionId = 0;
+    QList<qint64> optionIds{};
+
+    ZUVO_WIRE_RECORD(QuizSubmissionRequestAnswersInner,
+                     w::required("question_id", &QuizSubmissionRequestAnswersInner::questionId),
+                     w::required("option_ids", &QuizSubmissionRequestAnswersInner::optionIds))
+};
+
+struct QuizSubmissionRequest {
+    QList<QuizSubmissionRequestAnswersInner> answers{};
+
+    ZUVO_WIRE_RECORD(QuizSubmissionRequest, w::required("answers", &QuizSubmissionRequest::answers))
+};
+
+} // namespace zuvo::api

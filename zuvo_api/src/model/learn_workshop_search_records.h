@@ -1,0 +1,181 @@
+#pragma once
+
+// Live workshops and the global search.
+
+#include "zuvo_api/src/model/shared_records.h"
+#include "zuvo_api/src/model/wire_record.h"
+
+namespace zuvo::api {
+
+// ---- Workshops -----------------------------------------------------------------------------
+
+struct WorkshopCourseRef {
+    qint64 id = 0;
+    QString title{};
+    QString slug{};
+
+    ZUVO_WIRE_RECORD(WorkshopCourseRef, w::required("id", &WorkshopCourseRef::id),
+                     w::required("title", &WorkshopCourseRef::title),
+                     w::required("slug", &WorkshopCourseRef::slug))
+};
+
+struct WorkshopInstructorRef {
+    QString name{};
+
+    ZUVO_WIRE_RECORD(WorkshopInstructorRef, w::required("name", &WorkshopInstructorRef::name))
+};
+
+// The lesson that holds a workshop's recording.
+struct WorkshopResourceRecording {
+    qint64 lessonId = 0;
+    QString title{};
+    qint64 courseId = 0;
+    QString courseSlug{};
+
+    ZUVO_WIRE_RECORD(WorkshopResourceRecording,
+                     w::required("lesson_id", &WorkshopResourceRecording::lessonId),
+                     w::required("title", &WorkshopResourceRecording::title),
+                     w::required("course_id", &WorkshopResourceRecording::courseId),
+                     w::required("course_slug", &WorkshopResourceRecording::courseSlug))
+};
+
+struct WorkshopResource {
+    qint64 id = 0;
+    QString title{};
+    QString startsAt{};
+    QString startsAtJalali{};
+    qint64 durationMinutes = 0;
+    // Free text: "scheduled", "live", "ended", "cancelled" or anything else.
+    QString status{};
+    QString statusLabel{};
+    bool isFree = false;
+    std::optional<qint64> capacity{};
+    bool hasReminder = false;
+    std::optional<QString> joinUrl{};
+    QString joinUrlAvailableAt{};
+    std::optional<WorkshopCourseRef> course{};
+    std::optional<WorkshopInstructorRef> instructor{};
+    std::optional<QString> description{};
+    std::optional<WorkshopResourceRecording> recording{};
+
+    using R = WorkshopResource;
+    ZUVO_WIRE_RECORD(
+        WorkshopResource, w::required("id", &R::id), w::required("title", &R::title),
+        w::required("starts_at", &R::startsAt), w::required("starts_at_jalali", &R::startsAtJalali),
+        w::required("duration_minutes", &R::durationMinutes), w::required("status", &R::status),
+        w::required("status_label", &R::statusLabel), w::required("is_free", &R::isFree),
+        w::nullable("capacity", &R::capacity), w::required("has_reminder", &R::hasReminder),
+        w::nullable("join_url", &R::joinUrl),
+        w::required("join_url_available_at", &R::joinUrlAvailableAt),
+        w::nullable("course", &R::course), w::nullable("instructor", &R::instructor),
+        w::optional("description", &R::description), w::optional("recording", &R::recording))
+};
+
+struct WorkshopsShow200Response {
+    WorkshopResource data{};
+
+    ZUVO_WIRE_RECORD(WorkshopsShow200Response, w::required("data", &WorkshopsShow200Response::data))
+};
+
+struct WorkshopsReminderSet201ResponseData {
+    bool hasReminder = false;
+
+    ZUVO_WIRE_RECORD(WorkshopsReminderSet201ResponseData,
+                     w::required("has_reminder", &WorkshopsReminderSet201ResponseData::hasReminder))
+};
+
+// The answer of setting and of clearing a reminder.
+struct WorkshopsReminderSet201Response {
+    WorkshopsReminderSet201ResponseData data{};
+
+    ZUVO_WIRE_RECORD(WorkshopsReminderSet201Response,
+                     w::required("data", &WorkshopsReminderSet201Response::data))
+};
+
+struct WorkshopsIndex200Response {
+    QList<WorkshopResource> data{};
+    LessonsQuestionsIndex200ResponseMeta meta{};
+
+    ZUVO_WIRE_RECORD(WorkshopsIndex200Response,
+                     w::required("data", &WorkshopsIndex200Response::data),
+                     w::required("meta", &WorkshopsIndex200Response::meta))
+};
+
+// ---- Search --------------------------------------------------------------------------------
+
+// Hits per kind: the service always answers 5.
+enum class Search200ResponseMetaPerTypeEnum { number5 };
+ZUVO_WIRE_ENUM(Search200ResponseMetaPerTypeEnum, {Search200ResponseMetaPerTypeEnum::number5, 5})
+
+namespace wire {
+// A number compared by numeric value (5 and 5.0 match) and written back as the integer 5.
+template <> struct Codec<Search200ResponseMetaPerTypeEnum> {
+    static Search200ResponseMetaPerTypeEnum decode(const Json& v) {
+        if (!v.is_number() || v.get<double>() != 5.0) {
+            throwEnum(v, {QStringLiteral("5")});
+        }
+        return Search200ResponseMetaPerTypeEnum::number5;
+    }
+    static Json encode(Search200ResponseMetaPerTypeEnum) { return qint64(5); }
+    static qint64 hash(Search200ResponseMetaPerTypeEnum) { return 5; }
+};
+} // namespace wire
+
+struct Search200ResponseMeta {
+    QString query{};
+    // The kinds searched, as listed by the service (any values but null).
+    QList<Json> types{};
+    Search200ResponseMetaPerTypeEnum perType{};
+    qint64 returned = 0;
+    // Any value but null, as received.
+    Json pending{};
+
+    ZUVO_WIRE_RECORD(Search200ResponseMeta, w::required("query", &Search200ResponseMeta::query),
+                     w::required("types", &Search200ResponseMeta::types),
+                     w::required("per_type", &Search200ResponseMeta::perType),
+                     w::required("returned", &Search200ResponseMeta::returned),
+                     w::required("pending", &Search200ResponseMeta::pending))
+};
+
+// One hit of any kind: every key present, only "type" and "title" must hold a value.
+struct SearchHit {
+    QString type{};
+    QString title{};
+    std::optional<QString> slug{};
+    std::optional<qint64> id{};
+    std::optional<QString> subtitle{};
+    std::optional<QString> excerpt{};
+    std::optional<QString> coverUrl{};
+    std::optional<qint64> price{};
+    std::optional<qint64> studentsCount{};
+    std::optional<QString> sku{};
+    std::optional<bool> inStock{};
+    std::optional<qint64> readingMinutes{};
+    std::optional<QString> courseSlug{};
+    std::optional<QString> courseTitle{};
+    std::optional<QString> number{};
+    std::optional<QString> status{};
+
+    using R = SearchHit;
+    ZUVO_WIRE_RECORD(SearchHit, w::required("type", &R::type), w::required("title", &R::title),
+                     w::nullable("slug", &R::slug), w::nullable("id", &R::id),
+                     w::nullable("subtitle", &R::subtitle), w::nullable("excerpt", &R::excerpt),
+                     w::nullable("cover_url", &R::coverUrl), w::nullable("price", &R::price),
+                     w::nullable("students_count", &R::studentsCount), w::nullable("sku", &R::sku),
+                     w::nullable("in_stock", &R::inStock),
+                     w::nullable("reading_minutes", &R::readingMinutes),
+                     w::nullable("course_slug", &R::courseSlug),
+                     w::nullable("course_title", &R::courseTitle),
+                     w::nullable("number", &R::number), w::nullable("status", &R::status))
+};
+
+struct Search200Response {
+    // Kind of hit ("courses", "parts", ...) to its hits, in the order received.
+    WireMap<QList<SearchHit>> data{};
+    Search200ResponseMeta meta{};
+
+    ZUVO_WIRE_RECORD(Search200Response, w::required("data", &Search200Response::data),
+                     w::required("meta", &Search200Response::meta))
+};
+
+} // namespace zuvo::api
