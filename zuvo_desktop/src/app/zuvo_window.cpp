@@ -105,6 +105,7 @@ QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWind
         }
     }
 
+    window->create();
     window->setFlags((window->flags() & ~(Qt::FramelessWindowHint | Qt::CustomizeWindowHint)) |
                      Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

@@ -1,0 +1,211 @@
+#include "qml_warnings.h"
+
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/app/zuvo_window.h"
+
+#include "test_support/wait_for.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zuvo::desktop;
+
+namespace {
+
+// The preferences file, counting the writes of the window bounds.
+class CountingStore final : public KeyValueStore {
+public:
+    explicit CountingStore(std::shared_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {}
+    std::optional<QString> getString(const QString& k) const override {
+        return inner_->getString(k);
+    }
+    std::optional<bool> getBool(const QString& k) const override { return inner_->getBool(k); }
+    std::optional<qint64> getInt(const QString& k) const override { return inner_->getInt(k); }
+    std::optional<QStringList> getStringList(const QString& k) const override {
+        return inner_->getStringList(k);
+    }
+    QCoro::Task<> setString(QString k, QString v) override {
+        if (k == DesktopWindowStore::kBoundsKey) {
+            ++boundsWrites;
+        }
+        return inner_->setString(k, v);
+    }
+    QCoro::Task<> setBool(QString k, bool v) override { return inner_->setBool(k, v); }
+    QCoro::Task<> setInt(QString k, qint64 v) override { return inner_->setInt(k, v); }
+    QCoro::Task<> setStringList(QString k, QStringList v) override {
+        return inner_->setStringList(k, v);
+    }
+    QCoro::Task<> remove(QString k) override { return inner_->remove(k); }
+
+    int boundsWrites = 0;
+
+private:
+    std::shared_ptr<KeyValueStore> inner_;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        zuvo::desktop::test::takeQmlWarnings();
+        prefs = std::make_shared<CountingStore>(
+            JsonFileKeyValueStore::open(dir.filePath("preferences.json")));
+        store = std::make_shared<DesktopWindowStore>(prefs);
+    }
+    void TearDown() override {
+        engine.reset();
+        EXPECT_EQ(zuvo::desktop::test::takeQmlWarnings(), QStringList());
+    }
+
+    void stored(const char* bounds, bool maximised = false) {
+        zuvo::test::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, bounds));
+        zuvo::test::waitFor(prefs->setBool(DesktopWindowStore::kMaximisedKey, maximised));
+        prefs->boundsWrites = 0;
+    }
+    QQuickWindow* open() {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        QQuickWindow* w = loadRootView(*engine);
+        zuvo::test::waitFor(ZuvoWindow::bootstrap(w, store));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+    // Longer than the writer's settling time.
+    static void settle() { QTest::qWait(GeometryWriter::kSettleMs + 200); }
+    std::optional<QString> storedBounds() const {
+        return prefs->getString(DesktopWindowStore::kBoundsKey);
+    }
+    static void expectCentred(QWindow* w) {
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_NEAR(w->geometry().center().x(), area.center().x(), 3);
+        EXPECT_NEAR(w->geometry().center().y(), area.center().y(), 3);
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<CountingStore> prefs;
+    std::shared_ptr<DesktopWindowStore> store;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+} // namespace
+
+TEST_F(MainWindow, WithoutStoredBoundsOpensCentredAtTheDefaultSize) {
+    QQuickWindow* w = open();
+    EXPECT_EQ(w->size(), QSize(1380, 868));
+    EXPECT_EQ(w->minimumSize(), QSize(1024, 720));
+    EXPECT_EQ(w->title(), QStringLiteral("آکادمی ولمار"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->windowStates() & Qt::WindowMaximized);
+    EXPECT_FALSE(w->flags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(w->flags() & Qt::WindowCloseButtonHint);
+    expectCentred(w);
+    EXPECT_EQ(ZuvoWindow::window(), w);
+}
+
+TEST_F(MainWindow, UnusableStoredBoundsAreIgnored) {
+    // Too narrow; then entirely off every screen (a monitor that was unplugged).
+    for (const char* bounds : {"100,50,1000,900", "-6000.0,-5000.0,1200.0,800.0"}) {
+        SCOPED_TRACE(bounds);
+        stored(bounds);
+        QQuickWindow* w = open();
+        EXPECT_EQ(w->size(), QSize(1380, 868));
+        expectCentred(w);
+    }
+}
+
+TEST_F(MainWindow, StoredBoundsAreRestored) {
+    stored("100.0,50.0,1200.0,800.0");
+    QQuickWindow* w = open();
+    EXPECT_EQ(w->geometry(), QRect(100, 50, 1200, 800));
+    EXPECT_FALSE(w->windowStates() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindow, FinishedMovesAndResizesAreWrittenOnceEach) {
+    stored("100.0,50.0,1200.0,800.0");
+    QQuickWindow* w = open();
+    settle();
+    prefs->boundsWrites = 0;
+
+    // A drag: many positions, one write once it has settled.
+    for (int x = 100; x >= -1921; x -= 337) {
+        w->setPosition(x, 40);
+        QTest::qWait(10);
+    }
+    w->setGeometry(QRect(-1921, 40, 1100, 760));
+    EXPECT_EQ(prefs->boundsWrites, 0) << "nothing is written while the move runs";
+    settle();
+    EXPECT_EQ(prefs->boundsWrites, 1);
+    EXPECT_LT(w->x(), -1900);
+    EXPECT_EQ(storedBounds(), DesktopWindowStore::formatBounds(w->geometry()));
+}
+
+TEST_F(MainWindow, AMaximisedWindowWritesOnlyItsFlag) {
+    stored("100.0,50.0,1200.0,800.0", true);
+    QQuickWindow* w = open();
+    EXPECT_TRUE(w->windowStates() & Qt::WindowMaximized);
+    settle();
+    w->setPosition(300, 200);
+    settle();
+    EXPECT_EQ(prefs->boundsWrites, 0);
+    EXPECT_EQ(storedBounds(), QStringLiteral("100.0,50.0,1200.0,800.0"));
+    EXPECT_TRUE(store->wasMaximised());
+
+    w->showNormal();
+    QTest::qWait(50);
+    EXPECT_EQ(w->geometry(), QRect(100, 50, 1200, 800)) << "un-maximising restores the bounds";
+    EXPECT_FALSE(store->wasMaximised());
+    w->showMaximized();
+    QTest::qWait(50);
+    EXPECT_TRUE(store->wasMaximised());
+    settle();
+    EXPECT_EQ(storedBounds(), QStringLiteral("100.0,50.0,1200.0,800.0"));
+}
+
+TEST_F(MainWindow, ClosingOrQuittingAsksTheExitHandlersAndARefusalKeepsTheWindow) {
+    QQuickWindow* w = open();
+    int asked = 0;
+    const auto id = AppExit::addHandler([&]() -> QCoro::Task<ExitResponse> {
+        ++asked;
+        co_return ExitResponse::cancel;
+    });
+    EXPECT_EQ(zuvo::test::waitFor(ZuvoWindow::requestQuit()), ExitResponse::cancel);
+    w->close();
+    QTest::qWait(20);
+    AppExit::removeHandler(id);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(w->isVisible());
+
+    w->showMinimized();
+    QTest::qWait(20);
+    zuvo::test::waitFor(ZuvoWindow::reveal());
+    QTest::qWait(20);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->windowStates() & Qt::WindowMinimized);
+}
+
+TEST_F(MainWindow, RendersTheRightToLeftScaffoldInVazirmatn) {
+    QQuickWindow* w = open();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+    auto* brandText = w->findChild<QQuickItem*>("brandText");
+    auto* brandIcon = w->findChild<QQuickItem*>("brandIcon");
+    ASSERT_TRUE(brandText && brandIcon);
+    const QFont font = brandText->property("font").value<QFont>();
+    EXPECT_EQ(QFontInfo(font).family(), "Vazirmatn");
+    EXPECT_EQ(QFontInfo(brandIcon->property("font").value<QFont>()).family(), "Material Icons");
+
+    // The brand block sits at the right edge, its icon first from the right.
+    const qreal textX = brandText->mapToScene(QPointF(0, 0)).x();
+    const qreal iconX = brandIcon->mapToScene(QPointF(0, 0)).x();
+    EXPECT_GT(textX, w->width() / 2.0);
+    EXPECT_GT(iconX, textX);
+    EXPECT_NEAR(iconX + brandIcon->width(), w->width() - 24, 1);
+
+    const QImage shot = w->grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save("zuvo_desktop_root_view.png"));
+}
