@@ -33,9 +33,10 @@ public:
 
 private:
     struct Refresh;
-    QCoro::Task<Step> replayWith(RequestOptionsPtr options, QString accessToken,
-                                 TransportError original);
-    QCoro::Task<> runRefresh(std::shared_ptr<Refresh> refresh, QString refreshToken);
+    QCoro::Task<Step> replayWith(RequestOptionsPtr options, QString accessToken);
+    static QCoro::Task<> runRefresh(std::shared_ptr<TokenStore> store, RefreshFunction fn,
+                                    std::shared_ptr<std::shared_ptr<Refresh>> slot,
+                                    std::shared_ptr<Refresh> refresh, QString refreshToken);
     bool goesToOrigin(const RequestOptions& options) const;
 
     std::shared_ptr<TokenStore> store_;
@@ -43,7 +44,8 @@ private:
     ReplayFunction replay_;
     SessionExpiredCallback sessionExpired_;
     QUrl origin_;
-    std::shared_ptr<Refresh> inFlight_;
+    // The refresh in flight (empty at rest), shared with the refresh itself so it can clear it.
+    std::shared_ptr<std::shared_ptr<Refresh>> inFlight_;
 };
 
 } // namespace zuvo::api

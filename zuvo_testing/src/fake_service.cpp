@@ -1,0 +1,276 @@
+#include "zuvo_testing/src/fake_service.h"
+
+#include <httplib.h>
+
+#include <QDir>
+#include <QFile>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace zuvo::testing {
+
+namespace {
+QByteArray bytes(const std::string& s) {
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+std::string str(const QByteArray& b) {
+    return std::string(b.constData(), size_t(b.size()));
+}
+const std::string hiddenContentType = "X-Zuvo-Fake-Multipart-Type";
+} // namespace
+
+std::optional<QByteArray> RecordedRequest::header(const QByteArray& name) const {
+    const QByteArray lower = name.toLower();
+    for (const auto& [n, v] : headers) {
+        if (n == lower) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+Answer Answer::json(int status, QByteArray body, Headers headers) {
+    Answer a;
+    a.status = status;
+    a.body = std::move(body);
+    a.headers = std::move(headers);
+    return a;
+}
+
+Answer Answer::problem(int status, QByteArray type, QByteArray title) {
+    nlohmann::ordered_json body = {{"type", str(type)}, {"title", str(title)}, {"status", status}};
+    Answer a = json(status, bytes(body.dump()));
+    a.contentType = "application/problem+json";
+    return a;
+}
+
+Answer Answer::silent(std::chrono::milliseconds delay) {
+    Answer a;
+    a.delay = delay;
+    a.body = "{}";
+    return a;
+}
+
+Answer Answer::from(std::function<Answer(const RecordedRequest&)> handler) {
+    Answer a;
+    a.handler = std::move(handler);
+    return a;
+}
+
+QString FakeService::defaultFixturesDir() {
+    return QStringLiteral(ZUVO_TESTING_FIXTURES_DIR);
+}
+
+FakeService::FakeService(const TestCertificate& certificate, quint16 port, QString fixturesDir)
+    : certificate_(certificate), fixturesDir_(std::move(fixturesDir)) {
+    server_ =
+        std::make_unique<httplib::SSLServer>(certificate_.certificatePath.toUtf8().constData(),
+                                             certificate_.keyPath.toUtf8().constData());
+    if (!server_->is_valid()) {
+        throw std::runtime_error("fake service: cannot load the certificate");
+    }
+    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_->set_keep_alive_max_count(100000);
+    server_->set_read_timeout(5, 0);
+
+    // The HTTP library parses multipart bodies into parts and keeps no bytes: hide the content
+    // type from it so the body is recorded as sent, and give it back in the record.
+    server_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        auto& request = const_cast<httplib::Request&>(req);
+        auto it = request.headers.find("Content-Type");
+        if (it != request.headers.end() && it->second.rfind("multipart/form-data", 0) == 0) {
+            const std::string value = it->second;
+            request.headers.erase(it);
+            request.headers.emplace(hiddenContentType, value);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+        RecordedRequest recorded;
+        recorded.method = bytes(req.method);
+        recorded.path = bytes(req.path);
+        const QByteArray target = bytes(req.target);
+        const qsizetype q = target.indexOf('?');
+        recorded.rawPath = q < 0 ? target : target.left(q);
+        recorded.rawQuery = q < 0 ? QByteArray() : target.mid(q + 1);
+        for (const auto& [name, value] : req.headers) {
+            // Added by the HTTP library itself, not sent by the client.
+            if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" ||
+                name == "LOCAL_PORT") {
+                continue;
+            }
+            recorded.headers.append(
+                {name == hiddenContentType ? QByteArray("content-type") : bytes(name).toLower(),
+                 bytes(value)});
+        }
+        recorded.body = bytes(req.body);
+        {
+            std::lock_guard lock(mutex_);
+            requests_.append(recorded);
+        }
+        Answer answer = answerFor(recorded);
+        for (int depth = 0; answer.handler && depth < 8; ++depth) {
+            answer = answer.handler(recorded);
+        }
+        wait(answer.delay);
+        res.status = answer.status;
+        for (const auto& [name, value] : answer.headers) {
+            res.set_header(str(name), str(value));
+        }
+        res.set_content(str(answer.body), str(answer.contentType));
+    };
+    const std::string any = ".*";
+    server_->Get(any, handle);
+    server_->Post(any, handle);
+    server_->Put(any, handle);
+    server_->Patch(any, handle);
+    server_->Delete(any, handle);
+    server_->Options(any, handle);
+
+    if (port == 0) {
+        const int bound = server_->bind_to_any_port("127.0.0.1");
+        if (bound <= 0) {
+            throw std::runtime_error("fake service: cannot bind a port");
+        }
+        port_ = quint16(bound);
+    } else {
+        if (!server_->bind_to_port("127.0.0.1", port)) {
+            throw std::runtime_error("fake service: cannot bind port " + std::to_string(port));
+        }
+        port_ = port;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+FakeService::~FakeService() {
+    stop();
+}
+
+void FakeService::stop() {
+    stopping_ = true;
+    if (server_) {
+        server_->stop();
+    }
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void FakeService::wait(std::chrono::milliseconds delay) const {
+    const auto until = std::chrono::steady_clock::now() + delay;
+    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+QUrl FakeService::origin() const {
+    return QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port_));
+}
+
+QUrl FakeService::apiBaseUrl() const {
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/api").arg(port_));
+}
+
+void FakeService::script(const QByteArray& method, const QByteArray& path, Answer answer) {
+    scriptSequence(method, path, {std::move(answer)});
+}
+
+void FakeService::scriptSequence(const QByteArray& method, const QByteArray& path,
+                                 QList<Answer> answers) {
+    std::lock_guard lock(mutex_);
+    routes_[{method.toUpper(), path}] = Route{std::move(answers), 0};
+}
+
+void FakeService::clearScripts() {
+    std::lock_guard lock(mutex_);
+    routes_.clear();
+}
+
+QList<RecordedRequest> FakeService::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+QList<RecordedRequest> FakeService::requestsTo(const QByteArray& method,
+                                               const QByteArray& path) const {
+    std::lock_guard lock(mutex_);
+    QList<RecordedRequest> out;
+    for (const auto& r : requests_) {
+        if (r.method == method.toUpper() && r.path == path) {
+            out.append(r);
+        }
+    }
+    return out;
+}
+
+void FakeService::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+Answer FakeService::answerFor(const RecordedRequest& request) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = routes_.find({request.method, request.path});
+        if (it != routes_.end() && !it->second.answers.isEmpty()) {
+            Route& route = it->second;
+            const int index = std::min<int>(route.next, int(route.answers.size()) - 1);
+            route.next = index + 1;
+            return route.answers[index];
+        }
+    }
+    if (auto fixture = fixtureFor(request)) {
+        return *fixture;
+    }
+    return Answer::problem(404, "not_found",
+                           "no script or fixture for " + request.method + " " + request.path);
+}
+
+std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) const {
+    if (fixturesDir_.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = QString::fromUtf8(request.path);
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const QString& s : segments) {
+        if (s == QLatin1String(".") || s == QLatin1String("..") || s.contains(QLatin1Char('\\'))) {
+            return std::nullopt;
+        }
+    }
+    QFile file(QDir(fixturesDir_)
+                   .filePath(QString::fromUtf8(request.method) + QLatin1Char('/') +
+                             segments.join(QLatin1Char('/')) + QStringLiteral(".json")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    auto doc = nlohmann::ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        return Answer::problem(500, "bad_fixture", "fixture is not a JSON object");
+    }
+    Answer answer;
+    answer.status = doc.value("status", 200);
+    if (auto h = doc.find("headers"); h != doc.end() && h->is_object()) {
+        for (const auto& [name, value] : h->items()) {
+            if (value.is_string()) {
+                answer.headers.append({bytes(name), bytes(value.get<std::string>())});
+            }
+        }
+    }
+    if (auto b = doc.find("body"); b != doc.end() && !b->is_null()) {
+        answer.body = bytes(b->dump());
+    } else {
+        answer.body.clear();
+    }
+    answer.delay = std::chrono::milliseconds(doc.value("delay_ms", 0));
+    return answer;
+}
+
+} // namespace zuvo::testing

@@ -1,0 +1,124 @@
+#pragma once
+
+// A local HTTPS fake of the REST service, on 127.0.0.1 with a certificate made at test time.
+//
+// In a test:
+//
+//   zuvo::testing::FakeService service;                       // started, free port
+//   service.script("GET", "/api/v1/orders", Answer::json(200, R"({"data":[]})"));
+//   service.scriptSequence("GET", "/api/v1/x", {Answer::json(503, "{}"), Answer::json(200, "{}")});
+//   ... point a client at service.apiBaseUrl(), pinned to service.certificatePem() ...
+//   EXPECT_EQ(service.requestsTo("GET", "/api/v1/orders").size(), 1);
+//   EXPECT_EQ(service.requests()[0].rawQuery, "page=2");       // byte for byte
+//
+// A scripted route answers its answers in order and keeps answering the last one. A route
+// without a script answers from the fixtures folder (see fixtures/README.md):
+// <fixtures>/<METHOD>/<request path>.json, for example fixtures/GET/api/v1/orders.json.
+// Anything else gets 404 with a problem-details body. Every request is recorded, whatever it
+// got. Answers are produced on the service's own threads: a handler must be thread-safe.
+//
+// `FakeServiceTest` (fake_service_fixture.h) wraps this for GoogleTest with a pinned client.
+
+#include "zuvo_testing/src/test_certificate.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace zuvo::testing {
+
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+struct RecordedRequest {
+    QByteArray method;
+    // Decoded path ("/api/v1/orders").
+    QByteArray path;
+    // The path as it was sent (still percent-encoded).
+    QByteArray rawPath;
+    // The query string as it was sent, without "?" (empty when none).
+    QByteArray rawQuery;
+    // Names lower-cased.
+    Headers headers;
+    QByteArray body;
+
+    std::optional<QByteArray> header(const QByteArray& name) const;
+};
+
+struct Answer {
+    int status = 200;
+    Headers headers;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    // Waits this long before answering (a silent server: longer than the client's time-out).
+    std::chrono::milliseconds delay{0};
+    // When set, builds the answer from the request instead (runs on a service thread).
+    std::function<Answer(const RecordedRequest&)> handler;
+
+    static Answer json(int status, QByteArray body, Headers headers = {});
+    static Answer problem(int status, QByteArray type, QByteArray title = "error");
+    static Answer silent(std::chrono::milliseconds delay);
+    static Answer from(std::function<Answer(const RecordedRequest&)> handler);
+};
+
+class FakeService {
+public:
+    // Starts at once on a free port (or `port`), with the shared test certificate.
+    explicit FakeService(const TestCertificate& certificate = TestCertificate::shared(),
+                         quint16 port = 0, QString fixturesDir = defaultFixturesDir());
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    static QString defaultFixturesDir();
+
+    void stop();
+    quint16 port() const { return port_; }
+    // "https://127.0.0.1:<port>".
+    QUrl origin() const;
+    // origin + "/api".
+    QUrl apiBaseUrl() const;
+    const TestCertificate& certificate() const { return certificate_; }
+    QString certificatePem() const { return certificate_.pem; }
+
+    void script(const QByteArray& method, const QByteArray& path, Answer answer);
+    void scriptSequence(const QByteArray& method, const QByteArray& path, QList<Answer> answers);
+    void clearScripts();
+
+    QList<RecordedRequest> requests() const;
+    QList<RecordedRequest> requestsTo(const QByteArray& method, const QByteArray& path) const;
+    void clearRequests();
+
+private:
+    struct Route {
+        QList<Answer> answers;
+        int next = 0;
+    };
+    Answer answerFor(const RecordedRequest& request);
+    std::optional<Answer> fixtureFor(const RecordedRequest& request) const;
+    void wait(std::chrono::milliseconds delay) const;
+
+    TestCertificate certificate_;
+    QString fixturesDir_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    quint16 port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::map<std::pair<QByteArray, QByteArray>, Route> routes_;
+    QList<RecordedRequest> requests_;
+};
+
+} // namespace zuvo::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+// GoogleTest fixture around the fake service (header only: include it from tests).
+//
+//   class OrdersTest : public zuvo::testing::FakeServiceTest {};
+//   TEST_F(OrdersTest, ListsOrders) {
+//       service().script("GET", "/api/v1/orders", Answer::json(200, R"({"data":[]})"));
+//       tokens()->write ... or construct with a token: FakeServiceTest{"T1", "R1"}
+//       auto client = apiClient();                 // shared client, pinned to the service
+//       auto r = zuvo::test::waitFor(client->send(RequestOptions::make("GET", "/v1/orders")));
+//   }
+//
+// `apiClient()` is the real shared client (idempotency, auth, retry) with a refresh function
+// that answers `refreshOutcome` and counts its calls; `bareClient()` has no interceptors.
+
+#include "zuvo_api/src/client/http_client.h"
+#include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zuvo::testing {
+
+class FakeServiceTest : public ::testing::Test {
+protected:
+    FakeService& service() { return *service_; }
+    const std::shared_ptr<InMemoryTokenStore>& tokens() { return tokens_; }
+    api::CertificatePinning pinning() const { return {{service_->certificatePem()}}; }
+
+    std::shared_ptr<api::HttpClient> apiClient(api::Timeouts timeouts = {}) {
+        return api::ZuvoApiClient::create(
+            service_->apiBaseUrl(), [this] { ++sessionExpiredCalls; }, pinning(),
+            [this](QString token) -> QCoro::Task<api::RefreshOutcome> {
+                ++refreshCalls;
+                refreshTokensSeen.append(token);
+                co_return refreshOutcome;
+            },
+            tokens_, timeouts);
+    }
+
+    std::shared_ptr<api::HttpClient> bareClient(api::Timeouts timeouts = {}) {
+        auto client = std::make_shared<api::HttpClient>(
+            api::ZuvoApiClient::baseOptions(service_->apiBaseUrl(), timeouts));
+        pinning().applyTo(*client);
+        return client;
+    }
+
+    std::unique_ptr<FakeService> service_ = std::make_unique<FakeService>();
+    std::shared_ptr<InMemoryTokenStore> tokens_ = std::make_shared<InMemoryTokenStore>();
+    api::RefreshOutcome refreshOutcome = api::RefreshOutcome::refused();
+    int refreshCalls = 0;
+    QStringList refreshTokensSeen;
+    int sessionExpiredCalls = 0;
+};
+
+} // namespace zuvo::testing
