@@ -1,0 +1,12 @@
+#include "zuvo_api/src/api/part_category_api.h"
+
+namespace zuvo::api {
+
+QCoro::Task<ApiResponse<PartCategoriesIndex200Response>> PartCategoryApi::partCategoriesIndex() {
+    Operation op;
+    op.method = "GET";
+    op.path = QStringLiteral("/v1/part-categories");
+    co_return co_await send<PartCategoriesIndex200Response>(client_, std::move(op));
+}
+
+} // namespace zuvo::api

@@ -1,0 +1,207 @@
+#pragma once
+
+// The parts shop: the paged list with its facets, one part's page, the category tree, and the
+// brand list (known to the registry only). The part card itself is shared with the course page.
+
+#include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/wire_record.h"
+
+namespace zuvo::api {
+
+// The "sort" of the parts list query.
+enum class PartSort { popular, newest, cheap, expensive, rating };
+ZUVO_WIRE_ENUM(PartSort, {PartSort::popular, "popular"}, {PartSort::newest, "newest"},
+               {PartSort::cheap, "cheap"}, {PartSort::expensive, "expensive"},
+               {PartSort::rating, "rating"})
+
+// ---- Part page -----------------------------------------------------------------------------
+
+struct PartImage {
+    QString url{};
+    QString thumb{};
+
+    ZUVO_WIRE_RECORD(PartImage, w::required("url", &PartImage::url),
+                     w::required("thumb", &PartImage::thumb))
+};
+
+// The group a part belongs to.
+struct PartCategoryRef {
+    QString key{};
+    QString title{};
+
+    ZUVO_WIRE_RECORD(PartCategoryRef, w::required("key", &PartCategoryRef::key),
+                     w::required("title", &PartCategoryRef::title))
+};
+
+struct PartCourseRef {
+    qint64 id = 0;
+    QString slug{};
+    QString title{};
+    bool isRequired = false;
+    bool isKit = false;
+
+    ZUVO_WIRE_RECORD(PartCourseRef, w::required("id", &PartCourseRef::id),
+                     w::required("slug", &PartCourseRef::slug),
+                     w::required("title", &PartCourseRef::title),
+                     w::required("is_required", &PartCourseRef::isRequired),
+                     w::required("is_kit", &PartCourseRef::isKit))
+};
+
+// The card's fourteen keys, then the page's own six.
+struct PartDetailResource {
+    qint64 id = 0;
+    QString sku{};
+    QString slug{};
+    QString name{};
+    std::optional<QString> image{};
+    PartCardResourceBrand brand{};
+    PartCardResourceCategory category{};
+    qint64 price = 0;
+    std::optional<qint64> compareAtPrice{};
+    bool isDiscounted = false;
+    QString stockState{};
+    bool isPurchasable = false;
+    WireNumber ratingAvg{};
+    qint64 ratingCount = 0;
+    std::optional<QString> description{};
+    WireMap<QString> specs{};
+    qint64 weightGrams = 0;
+    QList<PartImage> images{};
+    std::optional<PartCategoryRef> group{};
+    QList<PartCourseRef> courses{};
+
+    ZUVO_WIRE_RECORD(PartDetailResource, w::required("id", &PartDetailResource::id),
+                     w::required("sku", &PartDetailResource::sku),
+                     w::required("slug", &PartDetailResource::slug),
+                     w::required("name", &PartDetailResource::name),
+                     w::nullable("image", &PartDetailResource::image),
+                     w::required("brand", &PartDetailResource::brand),
+                     w::required("category", &PartDetailResource::category),
+                     w::required("price", &PartDetailResource::price),
+                     w::nullable("compare_at_price", &PartDetailResource::compareAtPrice),
+                     w::required("is_discounted", &PartDetailResource::isDiscounted),
+                     w::required("stock_state", &PartDetailResource::stockState),
+                     w::required("is_purchasable", &PartDetailResource::isPurchasable),
+                     w::required("rating_avg", &PartDetailResource::ratingAvg),
+                     w::required("rating_count", &PartDetailResource::ratingCount),
+                     w::nullable("description", &PartDetailResource::description),
+                     w::required("specs", &PartDetailResource::specs),
+                     w::required("weight_grams", &PartDetailResource::weightGrams),
+                     w::required("images", &PartDetailResource::images),
+                     w::nullable("group", &PartDetailResource::group),
+                     w::required("courses", &PartDetailResource::courses))
+};
+
+struct PartsShow200Response {
+    PartDetailResource data{};
+
+    ZUVO_WIRE_RECORD(PartsShow200Response, w::required("data", &PartsShow200Response::data))
+};
+
+// ---- Parts list ----------------------------------------------------------------------------
+
+struct PartFacetGroup {
+    QString key{};
+    QString title{};
+    qint64 count = 0;
+
+    ZUVO_WIRE_RECORD(PartFacetGroup, w::required("key", &PartFacetGroup::key),
+                     w::required("title", &PartFacetGroup::title),
+                     w::required("count", &PartFacetGroup::count))
+};
+
+struct PartFacetBrand {
+    QString slug{};
+    QString name{};
+    qint64 count = 0;
+
+    ZUVO_WIRE_RECORD(PartFacetBrand, w::required("slug", &PartFacetBrand::slug),
+                     w::required("name", &PartFacetBrand::name),
+                     w::required("count", &PartFacetBrand::count))
+};
+
+// The lowest and highest price of the listing.
+struct PartPriceBounds {
+    qint64 min = 0;
+    qint64 max = 0;
+
+    ZUVO_WIRE_RECORD(PartPriceBounds, w::required("min", &PartPriceBounds::min),
+                     w::required("max", &PartPriceBounds::max))
+};
+
+struct PartFacetSet {
+    QList<PartFacetGroup> groups{};
+    QList<PartFacetBrand> brands{};
+    PartPriceBounds priceBounds{};
+
+    ZUVO_WIRE_RECORD(PartFacetSet, w::required("groups", &PartFacetSet::groups),
+                     w::required("brands", &PartFacetSet::brands),
+                     w::required("price_bounds", &PartFacetSet::priceBounds))
+};
+
+struct PartsIndex200ResponseMeta {
+    qint64 currentPage = 0;
+    qint64 lastPage = 0;
+    qint64 perPage = 0;
+    qint64 total = 0;
+    QString sort{};
+    PartFacetSet facets{};
+
+    ZUVO_WIRE_RECORD(PartsIndex200ResponseMeta,
+                     w::required("current_page", &PartsIndex200ResponseMeta::currentPage),
+                     w::required("last_page", &PartsIndex200ResponseMeta::lastPage),
+                     w::required("per_page", &PartsIndex200ResponseMeta::perPage),
+                     w::required("total", &PartsIndex200ResponseMeta::total),
+                     w::required("sort", &PartsIndex200ResponseMeta::sort),
+                     w::required("facets", &PartsIndex200ResponseMeta::facets))
+};
+
+struct PartsIndex200Response {
+    QList<PartCardResource> data{};
+    PartsIndex200ResponseMeta meta{};
+
+    ZUVO_WIRE_RECORD(PartsIndex200Response, w::required("data", &PartsIndex200Response::data),
+                     w::required("meta", &PartsIndex200Response::meta))
+};
+
+// ---- Category tree -------------------------------------------------------------------------
+
+struct PartCategoryNode {
+    QString key{};
+    QString title{};
+    qint64 partsCount = 0;
+    // Same record at any depth; empty for a leaf.
+    QList<PartCategoryNode> children{};
+
+    ZUVO_WIRE_RECORD(PartCategoryNode, w::required("key", &PartCategoryNode::key),
+                     w::required("title", &PartCategoryNode::title),
+                     w::required("parts_count", &PartCategoryNode::partsCount),
+                     w::required("children", &PartCategoryNode::children))
+};
+
+struct PartCategoriesIndex200Response {
+    QList<PartCategoryNode> data{};
+
+    ZUVO_WIRE_RECORD(PartCategoriesIndex200Response,
+                     w::required("data", &PartCategoriesIndex200Response::data))
+};
+
+// ---- Brand list (registry only) ------------------------------------------------------------
+
+struct BrandResource {
+    QString slug{};
+    QString name{};
+    qint64 partsCount = 0;
+
+    ZUVO_WIRE_RECORD(BrandResource, w::required("slug", &BrandResource::slug),
+                     w::required("name", &BrandResource::name),
+                     w::required("parts_count", &BrandResource::partsCount))
+};
+
+struct BrandsIndex200Response {
+    QList<BrandResource> data{};
+
+    ZUVO_WIRE_RECORD(BrandsIndex200Response, w::required("data", &BrandsIndex200Response::data))
+};
+
+} // namespace zuvo::api
