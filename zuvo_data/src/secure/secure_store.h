@@ -1,0 +1,117 @@
+#pragma once
+
+#include "zuvo_data/src/db/background_worker.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <stdexcept>
+#include <utility>
+
+namespace zuvo::data {
+
+// The secure store could not do its work: the file could not be read, decrypted or written, or
+// there was no key. Never caught inside the store: the caller receives it.
+class SecureStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the store's 32-byte key comes from. `key` runs on the store's own thread, makes and
+// keeps the key on first use, and throws SecureStoreError when it cannot.
+class SecureStoreKeySource {
+public:
+    static constexpr int keySize = 32;
+
+    virtual ~SecureStoreKeySource() = default;
+    virtual QByteArray key() = 0;
+};
+
+// A key given by the caller (tests).
+class FixedKeySource final : public SecureStoreKeySource {
+public:
+    explicit FixedKeySource(QByteArray key);
+    QByteArray key() override;
+
+private:
+    QByteArray key_;
+};
+
+// A key in a file readable only by the user, made on first use.
+class KeyFileSource final : public SecureStoreKeySource {
+public:
+    explicit KeyFileSource(QString path);
+    // "secure-store.key" in the user's config folder.
+    static QString defaultPath();
+    QByteArray key() override;
+
+private:
+    QString path_;
+};
+
+// The key kept by the session's Secret Service (freedesktop), made on first use. `key` throws
+// when the session offers no Secret Service or it refuses.
+class SecretServiceKeySource final : public SecureStoreKeySource {
+public:
+    QByteArray key() override;
+};
+
+// The platform's choice: a key file that already exists; else the Secret Service when the
+// session has a bus and the service answers; else a new key file. When the service does not
+// answer but the store file already exists without a key file, the key is lost for this
+// session: that is a store failure, not a reason to make a new key.
+class PlatformKeySource final : public SecureStoreKeySource {
+public:
+    PlatformKeySource(QString keyFilePath, QString storeFilePath);
+    QByteArray key() override;
+
+private:
+    QString keyFilePath_;
+    QString storeFilePath_;
+};
+
+// Text values by key, kept in one file encrypted and authenticated with XChaCha20-Poly1305,
+// replaced atomically on every write and readable only by the user. Every operation reads the
+// file (nothing is kept in memory but the key) and runs on the store's own thread, one after
+// another in call order. A file that does not decrypt fails every operation with
+// SecureStoreError; it is never reset.
+class SecureStore {
+public:
+    // One change: the new value, or none to remove the key.
+    using Change = std::pair<QString, std::optional<QString>>;
+
+    SecureStore(QString filePath, std::shared_ptr<SecureStoreKeySource> keys);
+    ~SecureStore();
+    SecureStore(const SecureStore&) = delete;
+    SecureStore& operator=(const SecureStore&) = delete;
+
+    // "secure-store.bin" in the application-support folder.
+    static QString defaultPath();
+    // The store over the default file with the platform's key.
+    static std::shared_ptr<SecureStore> createDefault();
+
+    const QString& filePath() const { return state_->path; }
+
+    QCoro::Task<std::optional<QString>> read(QString key);
+    // Applies every change in one replacement of the file: a reader sees all of them or none.
+    QCoro::Task<> apply(QList<Change> changes);
+    QCoro::Task<> write(QString key, QString value);
+    // Removing a key that is not there succeeds.
+    QCoro::Task<> remove(QString key);
+
+    struct State {
+        QString path;
+        std::shared_ptr<SecureStoreKeySource> keys;
+        QByteArray key;
+        ~State();
+    };
+
+private:
+    std::shared_ptr<State> state_;
+    std::unique_ptr<BackgroundWorker> worker_;
+};
+
+} // namespace zuvo::data
