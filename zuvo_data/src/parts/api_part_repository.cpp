@@ -1,0 +1,145 @@
+#include "zuvo_data/src/parts/api_part_repository.h"
+
+#include "zuvo_core/src/telemetry.h"
+
+namespace zuvo::data {
+
+static_assert(ApiPartRepository::pageSize == api::PartApi::pageSize);
+
+namespace {
+
+api::PartSort toWireSort(domain::PartSort sort) {
+    switch (sort) {
+    case domain::PartSort::popular:
+        return api::PartSort::popular;
+    case domain::PartSort::newest:
+        return api::PartSort::newest;
+    case domain::PartSort::cheap:
+        return api::PartSort::cheap;
+    case domain::PartSort::expensive:
+        return api::PartSort::expensive;
+    case domain::PartSort::rating:
+        return api::PartSort::rating;
+    }
+    return api::PartSort::popular;
+}
+
+// The fourteen card keys, which the part page shares.
+template <typename R> domain::PartSummary toSummary(const R& r) {
+    domain::PartSummary s;
+    s.id = r.id;
+    s.sku = r.sku;
+    s.name = r.name;
+    s.price = r.price;
+    s.stockState = domain::PartStockState::fromWire(r.stockState);
+    s.isPurchasable = r.isPurchasable;
+    s.image = r.image;
+    s.brand = domain::PartLabel{.name = r.brand.name};
+    s.category = domain::PartLabel{.name = r.category.title};
+    s.compareAtPrice = r.compareAtPrice;
+    s.isDiscounted = r.isDiscounted;
+    s.ratingAvg = r.ratingAvg.toDouble();
+    s.ratingCount = int(r.ratingCount);
+    return s;
+}
+
+domain::PartFacets toFacets(const api::PartFacetSet& f) {
+    domain::PartFacets facets;
+    for (const auto& g : f.groups) {
+        facets.groups.append(
+            domain::PartFacet{.key = g.key, .label = g.title, .count = int(g.count)});
+    }
+    for (const auto& b : f.brands) {
+        facets.brands.append(
+            domain::PartFacet{.key = b.slug, .label = b.name, .count = int(b.count)});
+    }
+    facets.priceMin = f.priceBounds.min;
+    facets.priceMax = f.priceBounds.max;
+    return facets;
+}
+
+domain::PartDetail toDetail(const api::PartDetailResource& r) {
+    domain::PartDetail d;
+    d.summary = toSummary(r);
+    d.description = r.description;
+    for (const auto& [name, value] : r.specs) {
+        d.specs.insert(name, value);
+    }
+    d.weightGrams = int(r.weightGrams);
+    for (const auto& image : r.images) {
+        d.images.append(domain::PartImage{.url = image.url});
+    }
+    if (r.group) {
+        d.group = domain::PartLabel{.name = r.group->title};
+    }
+    for (const auto& c : r.courses) {
+        d.courses.append(domain::RelatedCourse{
+            .slug = c.slug, .title = c.title, .isRequired = c.isRequired, .isKit = c.isKit});
+    }
+    return d;
+}
+
+domain::PartCategory toCategory(const api::PartCategoryNode& node) {
+    domain::PartCategory c{.key = node.key, .title = node.title, .count = int(node.partsCount)};
+    c.children.reserve(node.children.size());
+    for (const auto& child : node.children) {
+        c.children.append(toCategory(child));
+    }
+    return c;
+}
+
+} // namespace
+
+Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
+    return guarded<domain::PartsPage>(
+        [this, query = std::move(query)]() -> QCoro::Task<domain::PartsPage> {
+            std::optional<QList<QString>> brands;
+            if (!query.brands.isEmpty()) {
+                brands = query.brands.values();
+            }
+            std::optional<bool> stock;
+            if (query.inStockOnly) {
+                stock = true;
+            }
+            const auto reply = requireData(co_await parts_.partsIndex(
+                query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice,
+                stock, toWireSort(query.sort), query.page));
+            domain::PartsPage page;
+            page.items.reserve(reply.data.size());
+            for (const auto& card : reply.data) {
+                page.items.append(toSummary(card));
+            }
+            page.facets = toFacets(reply.meta.facets);
+            page.lastPage = int(reply.meta.lastPage);
+            page.total = int(reply.meta.total);
+            co_return page;
+        });
+}
+
+Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {
+    return guarded<domain::PartDetail>(
+        [this, sku = std::move(sku)]() -> QCoro::Task<domain::PartDetail> {
+            co_return toDetail(requireData(co_await parts_.partsShow(sku)).data);
+        });
+}
+
+Outcome<QList<domain::PartCategory>> ApiPartRepository::categories() {
+    return guarded<QList<domain::PartCategory>>(
+        [this]() -> QCoro::Task<QList<domain::PartCategory>> {
+            const auto reply = requireData(co_await categories_.partCategoriesIndex());
+            QList<domain::PartCategory> roots;
+            roots.reserve(reply.data.size());
+            for (const auto& node : reply.data) {
+                roots.append(toCategory(node));
+            }
+            co_return roots;
+        });
+}
+
+Outcome<void> ApiPartRepository::requestRestock(qint64 partId) {
+    core::Telemetry::operational(QStringLiteral("parts.restock.requested"),
+                                 nlohmann::ordered_json{{"part_id", partId}});
+    co_return core::Result<void>(core::Ok<void>{});
+}
+
+} // namespace zuvo::data
