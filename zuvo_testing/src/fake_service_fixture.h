@@ -5,7 +5,7 @@
 //   class OrdersTest : public zuvo::testing::FakeServiceTest {};
 //   TEST_F(OrdersTest, ListsOrders) {
 //       service().script("GET", "/api/v1/orders", Answer::json(200, R"({"data":[]})"));
-//       tokens()->write ... or construct with a token: FakeServiceTest{"T1", "R1"}
+//       tokens_ = std::make_shared<InMemoryTokenStore>("T1", "R1");   // before apiClient()
 //       auto client = apiClient();                 // shared client, pinned to the service
 //       auto r = zuvo::test::waitFor(client->send(RequestOptions::make("GET", "/v1/orders")));
 //   }
@@ -18,8 +18,10 @@
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <qcoro/qcorotimer.h>
 
 namespace zuvo::testing {
 
@@ -35,7 +37,13 @@ protected:
             [this](QString token) -> QCoro::Task<api::RefreshOutcome> {
                 ++refreshCalls;
                 refreshTokensSeen.append(token);
-                co_return refreshOutcome;
+                if (refreshDelay.count() > 0) {
+                    QTimer timer;
+                    timer.setSingleShot(true);
+                    timer.start(refreshDelay);
+                    co_await timer;
+                }
+                co_return api::RefreshOutcome(refreshOutcome);
             },
             tokens_, timeouts);
     }
@@ -50,6 +58,8 @@ protected:
     std::unique_ptr<FakeService> service_ = std::make_unique<FakeService>();
     std::shared_ptr<InMemoryTokenStore> tokens_ = std::make_shared<InMemoryTokenStore>();
     api::RefreshOutcome refreshOutcome = api::RefreshOutcome::refused();
+    // How long the refresh function takes (so that several 401s can wait for it).
+    std::chrono::milliseconds refreshDelay{0};
     int refreshCalls = 0;
     QStringList refreshTokensSeen;
     int sessionExpiredCalls = 0;

@@ -13,8 +13,13 @@ public:
     InMemoryTokenStore(std::optional<QString> accessToken, std::optional<QString> refreshToken)
         : access_(std::move(accessToken)), refresh_(std::move(refreshToken)) {}
 
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return access_; }
-    QCoro::Task<std::optional<QString>> readRefreshToken() override { co_return refresh_; }
+    // Copies: QCoro 0.8's `co_return member;` moves from the member.
+    QCoro::Task<std::optional<QString>> readAccessToken() override {
+        co_return std::optional<QString>(access_);
+    }
+    QCoro::Task<std::optional<QString>> readRefreshToken() override {
+        co_return std::optional<QString>(refresh_);
+    }
 
     const std::optional<QString>& accessToken() const { return access_; }
     const std::optional<QString>& refreshToken() const { return refresh_; }
