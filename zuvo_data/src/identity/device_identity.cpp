@@ -47,7 +47,9 @@ QCoro::Task<QString> DeviceIdentity::ensure() {
         if (flight->error) {
             std::rethrow_exception(flight->error);
         }
-        co_return flight->value;
+        // A copy: QCoro moves from an lvalue given to co_return.
+        QString value = flight->value;
+        co_return value;
     }
     auto flight = std::make_shared<Flight>();
     flight_ = flight;
@@ -70,7 +72,8 @@ QCoro::Task<QString> DeviceIdentity::ensure() {
     if (flight->error) {
         std::rethrow_exception(flight->error);
     }
-    co_return flight->value;
+    QString value = flight->value;
+    co_return value;
 }
 
 } // namespace zuvo::data

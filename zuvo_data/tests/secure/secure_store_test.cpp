@@ -1,0 +1,253 @@
+#include "zuvo_data/src/identity/device_identity.h"
+#include "zuvo_data/src/secure/secure_store.h"
+#include "zuvo_data/src/secure/secure_token_store.h"
+
+#include "test_support/wait_for.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace zuvo::data;
+
+namespace {
+
+QByteArray testKey(char fill = 'k') {
+    return QByteArray(SecureStoreKeySource::keySize, fill);
+}
+
+class SecureStoreTest : public ::testing::Test {
+protected:
+    QString path() const {
+        return QDir(home.path()).filePath(QStringLiteral("app/secure-store.bin"));
+    }
+
+    std::shared_ptr<SecureStore> open(QByteArray key = testKey()) {
+        return std::make_shared<SecureStore>(path(), std::make_shared<FixedKeySource>(key));
+    }
+
+    QByteArray fileBytes() const {
+        QFile f(path());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    void overwrite(const QByteArray& bytes) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QTemporaryDir home;
+};
+
+// A random source that counts its calls and gives the bytes it is told to.
+struct CountingRandom {
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+    QByteArray bytes = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+
+    DeviceIdentity::RandomSource source() const {
+        return [calls = calls, bytes = bytes](int count) {
+            ++*calls;
+            return bytes.left(count);
+        };
+    }
+};
+
+// The file's mode bits: 0600 is readable and writable by the user alone.
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return unsigned(st.st_mode) & 0777u;
+}
+
+const QRegularExpression uuidShape(
+    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+
+} // namespace
+
+TEST_F(SecureStoreTest, TokensAndIdentifierSurviveAReopenAndAreNotInTheClear) {
+    {
+        auto store = open();
+        SecureTokenStore tokens(store);
+        DeviceIdentity identity(store);
+        EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
+        EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
+        zuvo::test::waitFor(tokens.write(QStringLiteral("access-token-AAAA"),
+                                         QStringLiteral("refresh-token-RRRR")));
+        const QString uid = zuvo::test::waitFor(identity.ensure());
+        EXPECT_TRUE(uuidShape.match(uid).hasMatch()) << uid.toStdString();
+        zuvo::test::waitFor(
+            store->write(QStringLiteral("probe"), QStringLiteral("the-saved-uid:") + uid));
+    }
+
+    // A fresh object over the same file, as after a restart.
+    auto store = open();
+    SecureTokenStore tokens(store);
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), QStringLiteral("access-token-AAAA"));
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), QStringLiteral("refresh-token-RRRR"));
+    CountingRandom random;
+    DeviceIdentity identity(store, random.source());
+    const QString uid = zuvo::test::waitFor(identity.ensure());
+    EXPECT_EQ(zuvo::test::waitFor(store->read(QStringLiteral("probe"))),
+              QStringLiteral("the-saved-uid:") + uid);
+    EXPECT_EQ(*random.calls, 0);
+
+    const QByteArray bytes = fileBytes();
+    EXPECT_FALSE(bytes.contains("access-token-AAAA"));
+    EXPECT_FALSE(bytes.contains("refresh-token-RRRR"));
+    EXPECT_FALSE(bytes.contains(uid.toLatin1()));
+    EXPECT_FALSE(bytes.contains("zuvo.access_token"));
+    EXPECT_EQ(modeOf(path()), 0600u);
+}
+
+TEST_F(SecureStoreTest, ClearRemovesBothTokensAndKeepsTheIdentifier) {
+    auto store = open();
+    SecureTokenStore tokens(store);
+    DeviceIdentity identity(store);
+    zuvo::test::waitFor(tokens.clear()); // nothing stored yet: still fine
+    const QString uid = zuvo::test::waitFor(identity.ensure());
+    zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+    zuvo::test::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), QStringLiteral("A2"));
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), QStringLiteral("R2"));
+    zuvo::test::waitFor(tokens.clear());
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
+    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
+    EXPECT_EQ(zuvo::test::waitFor(identity.ensure()), uid);
+}
+
+TEST_F(SecureStoreTest, AFileThatDoesNotDecryptIsAStoreFailureAndIsKept) {
+    {
+        auto store = open();
+        zuvo::test::waitFor(store->write(QStringLiteral("zuvo.access_token"), QStringLiteral("A")));
+    }
+    QByteArray bytes = fileBytes();
+    bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
+    overwrite(bytes);
+
+    auto store = open();
+    SecureTokenStore tokens(store);
+    EXPECT_THROW(zuvo::test::waitFor(tokens.readAccessToken()), SecureStoreError);
+    EXPECT_THROW(zuvo::test::waitFor(tokens.write(QStringLiteral("B"), QStringLiteral("R"))),
+                 SecureStoreError);
+    DeviceIdentity identity(store);
+    EXPECT_THROW(zuvo::test::waitFor(identity.ensure()), SecureStoreError);
+    EXPECT_EQ(fileBytes(), bytes); // not reset
+}
+
+TEST_F(SecureStoreTest, OtherFailuresOfTheFileOrKey) {
+    {
+        auto store = open();
+        zuvo::test::waitFor(store->write(QStringLiteral("k"), QStringLiteral("v")));
+    }
+    // Another key does not open it.
+    EXPECT_THROW(zuvo::test::waitFor(open(testKey('x'))->read(QStringLiteral("k"))),
+                 SecureStoreError);
+    // A key of the wrong size is no key.
+    EXPECT_THROW(zuvo::test::waitFor(open(QByteArray(16, 'k'))->read(QStringLiteral("k"))),
+                 SecureStoreError);
+    // A file that is too short or not ours.
+    overwrite("ZUVOSS01short");
+    EXPECT_THROW(zuvo::test::waitFor(open()->read(QStringLiteral("k"))), SecureStoreError);
+    overwrite(QByteArray(200, 'z'));
+    EXPECT_THROW(zuvo::test::waitFor(open()->read(QStringLiteral("k"))), SecureStoreError);
+}
+
+TEST_F(SecureStoreTest, EnsureMakesOneVersion4IdentifierAndKeepsIt) {
+    auto store = open();
+    CountingRandom random;
+    DeviceIdentity identity(store, random.source());
+    const QString uid = zuvo::test::waitFor(identity.ensure());
+    EXPECT_EQ(uid, QStringLiteral("00112233-4455-4677-8899-aabbccddeeff"));
+    EXPECT_EQ(zuvo::test::waitFor(identity.ensure()), uid);
+    EXPECT_EQ(*random.calls, 1);
+    EXPECT_EQ(zuvo::test::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
+}
+
+TEST_F(SecureStoreTest, AnEmptyStoredIdentifierIsReplaced) {
+    auto store = open();
+    zuvo::test::waitFor(store->write(QString::fromLatin1(DeviceIdentity::key), QString()));
+    CountingRandom random;
+    DeviceIdentity identity(store, random.source());
+    const QString uid = zuvo::test::waitFor(identity.ensure());
+    EXPECT_EQ(uid.size(), 36);
+    EXPECT_EQ(*random.calls, 1);
+    EXPECT_EQ(zuvo::test::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
+}
+
+TEST_F(SecureStoreTest, OverlappingFirstEnsuresMakeOneIdentifier) {
+    auto store = open();
+    CountingRandom random;
+    DeviceIdentity identity(store, random.source());
+    auto both = [&]() -> QCoro::Task<std::pair<QString, QString>> {
+        auto first = identity.ensure();
+        auto second = identity.ensure();
+        QString a = co_await std::move(first);
+        QString b = co_await std::move(second);
+        co_return std::pair{a, b};
+    };
+    const auto [a, b] = zuvo::test::waitFor(both());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(*random.calls, 1);
+}
+
+TEST(DeviceIdentityFormat, EveryByteKeepsTwoDigitsAndTheVersionBitsAreSet) {
+    struct Case {
+        QByteArray bytes;
+        const char* uid;
+    };
+    const Case cases[] = {
+        {QByteArray(16, '\0'), "00000000-0000-4000-8000-000000000000"},
+        {QByteArray(16, '\xff'), "ffffffff-ffff-4fff-bfff-ffffffffffff"},
+        {QByteArray::fromHex("0102030405060f08c9"
+                             "0a0b0c0d0e0f10"),
+         "01020304-0506-4f08-890a-0b0c0d0e0f10"},
+    };
+    for (const auto& c : cases) {
+        const QString uid = DeviceIdentity::formatUuid(c.bytes);
+        EXPECT_EQ(uid, QString::fromLatin1(c.uid));
+        EXPECT_TRUE(uuidShape.match(uid).hasMatch());
+    }
+    // The system source draws fresh bytes each time.
+    const auto random = DeviceIdentity::systemRandom();
+    EXPECT_NE(DeviceIdentity::formatUuid(random(16)), DeviceIdentity::formatUuid(random(16)));
+}
+
+TEST(KeyFileSourceTest, MakesAPrivateKeyFileOnceAndRefusesABrokenOne) {
+    QTemporaryDir home;
+    const QString path = QDir(home.path()).filePath(QStringLiteral("config/secure-store.key"));
+    const QByteArray key = KeyFileSource(path).key();
+    EXPECT_EQ(key.size(), SecureStoreKeySource::keySize);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(KeyFileSource(path).key(), key);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("short");
+    f.close();
+    EXPECT_THROW(KeyFileSource(path).key(), SecureStoreError);
+}
+
+TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
+    QTemporaryDir home;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString keyPath = QDir(home.path()).filePath(QStringLiteral("config/secure-store.key"));
+    const QString storePath = QDir(home.path()).filePath(QStringLiteral("data/secure-store.bin"));
+    {
+        SecureStore store(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+        zuvo::test::waitFor(store.write(QStringLiteral("k"), QStringLiteral("v")));
+    }
+    EXPECT_TRUE(QFile::exists(keyPath));
+    SecureStore again(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+    EXPECT_EQ(zuvo::test::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
+    if (!bus.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+}
