@@ -1,0 +1,130 @@
+#include "zuvo_data/src/orders/api_order_repository.h"
+
+#include "zuvo_core/src/iso_time.h"
+
+namespace zuvo::data {
+
+namespace {
+
+using domain::OrderStatus;
+
+// The thirteen keys an order row and a full order share.
+template <typename R> domain::OrderSummary toSummary(const R& r) {
+    domain::OrderSummary s;
+    s.number = r.number;
+    s.status = OrderStatus::fromWire(r.status);
+    s.grandTotal = r.grandTotal;
+    s.placedAt = requiredLocalDate(r.placedAt);
+    s.itemsSubtotal = r.itemsSubtotal;
+    s.discountTotal = r.discountTotal;
+    s.shippingTotal = r.shippingTotal;
+    s.walletApplied = r.walletApplied;
+    s.hasPhysical = r.hasPhysical;
+    s.itemCount = int(r.itemsCount);
+    s.canCancel = r.canCancel;
+    return s;
+}
+
+domain::OrdersPage toPage(const api::OrdersIndex200Response& r) {
+    domain::OrdersPage page;
+    page.items.reserve(r.data.size());
+    for (const auto& row : r.data) {
+        page.items.append(toSummary(row));
+    }
+    page.currentPage = int(r.meta.currentPage);
+    page.lastPage = int(r.meta.lastPage);
+    page.total = int(r.meta.total);
+    return page;
+}
+
+domain::Order toOrder(const api::OrderResource& r) {
+    domain::Order order;
+    order.summary = toSummary(r);
+    for (const auto& item : r.items) {
+        domain::OrderLine line;
+        line.title = item.name;
+        line.unitPrice = item.unitPrice;
+        line.quantity = int(item.qty);
+        line.total = item.lineTotal;
+        order.lines.append(line);
+    }
+    for (const auto& step : r.timeline) {
+        // A step whose time does not read is left out; the rest keep the reply's order.
+        const auto at = core::parseIsoDateTime(step.at);
+        if (!at) {
+            continue;
+        }
+        domain::OrderEvent event;
+        event.status = OrderStatus::fromWire(step.status);
+        event.at = at->toLocalTime();
+        event.note = step.note;
+        order.timeline.append(event);
+    }
+    order.couponCode = r.couponCode;
+    order.notes = r.notes;
+    if (r.address) {
+        domain::OrderAddress a;
+        a.receiverName = r.address->receiverName;
+        a.phone = r.address->phone;
+        a.line = r.address->line;
+        a.province = r.address->province;
+        a.city = r.address->city;
+        order.address = a;
+    }
+    if (r.shipment) {
+        domain::OrderShipment s;
+        s.carrier = r.shipment->carrier;
+        s.trackingCode = r.shipment->trackingCode;
+        s.shippedAt = optionalLocalDate(r.shipment->shippedAt);
+        order.shipment = s;
+    }
+    return order;
+}
+
+// The method code as the request's enumeration; a code it lacks is refused before sending.
+std::optional<api::PlaceOrderRequestShippingMethodEnum>
+shippingMethodOf(const std::optional<QString>& code) {
+    if (!code) {
+        return std::nullopt;
+    }
+    constexpr auto table = api::wire::enumTable<api::PlaceOrderRequestShippingMethodEnum>();
+    for (const auto& entry : table.entries) {
+        if (!entry.isNumber && api::wire::text(entry.text) == *code) {
+            return entry.member;
+        }
+    }
+    throw MappingError(QStringLiteral("no such shipping method: \"%1\"").arg(*code));
+}
+
+} // namespace
+
+Outcome<domain::OrdersPage> ApiOrderRepository::orders(int page) {
+    return guarded<domain::OrdersPage>([this, page]() -> QCoro::Task<domain::OrdersPage> {
+        co_return toPage(requireData(co_await api_.ordersIndex(page)));
+    });
+}
+
+Outcome<domain::Order> ApiOrderRepository::order(QString number) {
+    return guarded<domain::Order>([this, number]() -> QCoro::Task<domain::Order> {
+        co_return toOrder(requireData(co_await api_.ordersShow(number)).data);
+    });
+}
+
+Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
+    return guarded<domain::Order>([this, draft]() -> QCoro::Task<domain::Order> {
+        api::PlaceOrderRequest body;
+        body.couponCode = draft.couponCode;
+        body.useWallet = draft.useWallet;
+        body.addressId = draft.addressId;
+        body.shippingMethod = shippingMethodOf(draft.shippingMethod);
+        co_return toOrder(requireData(co_await api_.ordersStore(std::move(body))).data);
+    });
+}
+
+Outcome<domain::Order> ApiOrderRepository::cancel(QString number) {
+    return guarded<domain::Order>([this, number]() -> QCoro::Task<domain::Order> {
+        co_return toOrder(requireData(co_await api_.ordersCancel(number)).data);
+    });
+}
+
+} // namespace zuvo::data

@@ -1,0 +1,146 @@
+#include "zuvo_data/src/wallet/api_wallet_repository.h"
+
+#include "zuvo_data/src/payments/payment_intent.h"
+
+namespace zuvo::data {
+
+namespace {
+
+using domain::WalletKind;
+
+// The query member of the same name; none for unknown.
+std::optional<api::WalletTransactionKind> queryKindOf(WalletKind kind) {
+    switch (kind) {
+    case WalletKind::topup:
+        return api::WalletTransactionKind::topup;
+    case WalletKind::purchase:
+        return api::WalletTransactionKind::purchase;
+    case WalletKind::withdrawal:
+        return api::WalletTransactionKind::withdrawal;
+    case WalletKind::gift:
+        return api::WalletTransactionKind::gift;
+    case WalletKind::refund:
+        return api::WalletTransactionKind::refund;
+    case WalletKind::adjustment:
+        return api::WalletTransactionKind::adjustment;
+    case WalletKind::unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The selected kinds in the set's order; none when no kind has a query member.
+std::optional<QList<api::WalletTransactionKind>>
+kindsOf(const domain::OrderedSet<WalletKind>& kinds) {
+    QList<api::WalletTransactionKind> out;
+    for (const WalletKind kind : kinds) {
+        if (auto member = queryKindOf(kind)) {
+            out.append(*member);
+        }
+    }
+    if (out.isEmpty()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The start of `from`'s calendar day in local time, as a UTC instant.
+std::optional<QDateTime> fromOf(const std::optional<QDateTime>& from) {
+    if (!from) {
+        return std::nullopt;
+    }
+    return QDateTime(from->date(), QTime(0, 0), Qt::LocalTime).toUTC();
+}
+
+// Midnight UTC of `to`'s calendar day (no zone shift).
+std::optional<QDateTime> toOf(const std::optional<QDateTime>& to) {
+    if (!to) {
+        return std::nullopt;
+    }
+    return QDateTime(to->date(), QTime(0, 0), Qt::UTC);
+}
+
+std::optional<api::TransactionDirection>
+directionOf(const std::optional<domain::TransactionDirection>& direction) {
+    if (!direction) {
+        return std::nullopt;
+    }
+    return *direction == domain::TransactionDirection::credit ? api::TransactionDirection::in_
+                                                              : api::TransactionDirection::out;
+}
+
+domain::WalletMovement toMovement(const api::WalletTransactionResource& row) {
+    domain::WalletMovement m;
+    m.direction = domain::TransactionDirection::fromWire(row.direction);
+    m.kind = WalletKind::fromWire(row.kind);
+    m.amount = row.amount;
+    m.description = row.description;
+    m.balanceAfter = row.balanceAfter;
+    m.at = localDateOrEpoch(row.createdAt);
+    return m;
+}
+
+domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
+    domain::StatementPage page;
+    page.items.reserve(r.data.size());
+    for (const auto& row : r.data) {
+        page.items.append(toMovement(row));
+    }
+    page.currentPage = int(r.meta.currentPage);
+    page.lastPage = int(r.meta.lastPage);
+    page.total = int(r.meta.total);
+    return page;
+}
+
+} // namespace
+
+Outcome<domain::WalletBalance> ApiWalletRepository::balance() {
+    return guarded<domain::WalletBalance>([this]() -> QCoro::Task<domain::WalletBalance> {
+        const auto reply = requireData(co_await api_.walletShow());
+        domain::WalletBalance balance;
+        balance.balance = reply.balance;
+        balance.held = reply.held;
+        co_return balance;
+    });
+}
+
+Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQuery query) {
+    return guarded<domain::StatementPage>([this, query]() -> QCoro::Task<domain::StatementPage> {
+        co_return toPage(requireData(co_await api_.walletTransactions(
+            fromOf(query.from), toOf(query.to), kindsOf(query.kinds), directionOf(query.direction),
+            query.page)));
+    });
+}
+
+Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString driver) {
+    return guarded<domain::TopupIntent>(
+        [this, amount, driver]() -> QCoro::Task<domain::TopupIntent> {
+            api::TopupRequest body;
+            body.amount = amount;
+            body.driver = driver;
+            const auto reply = requireData(co_await api_.walletTopup(std::move(body)));
+            domain::TopupIntent topup;
+            topup.orderNumber = reply.data.orderNumber;
+            topup.intent = toPaymentIntent(reply.data);
+            co_return topup;
+        });
+}
+
+Outcome<domain::Withdrawal> ApiWalletRepository::withdraw(qint64 amount, QString holderName,
+                                                          QString iban) {
+    return guarded<domain::Withdrawal>(
+        [this, amount, holderName, iban]() -> QCoro::Task<domain::Withdrawal> {
+            api::WithdrawalRequestRequest body;
+            body.amount = amount;
+            body.iban = iban;
+            body.holderName = holderName;
+            const auto reply = requireData(co_await api_.walletWithdrawalsStore(std::move(body)));
+            domain::Withdrawal withdrawal;
+            withdrawal.amount = reply.data.amount;
+            withdrawal.status = domain::WithdrawalStatus::fromWire(reply.data.status);
+            withdrawal.ibanLast4 = reply.data.ibanLast4;
+            co_return withdrawal;
+        });
+}
+
+} // namespace zuvo::data
