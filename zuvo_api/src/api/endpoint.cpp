@@ -150,6 +150,12 @@ RequestOptionsPtr buildRequest(const Operation& op) {
     return options;
 }
 
+QCoro::Task<SentRequest> transmit(std::shared_ptr<HttpClient> client, Operation op) {
+    RequestOptionsPtr options = buildRequest(op);
+    HttpResponse response = co_await client->send(options);
+    co_return SentRequest{std::move(response), std::move(options)};
+}
+
 std::optional<Json> parseAnswer(const HttpResponse& response) {
     if (response.body.trimmed().isEmpty()) {
         return std::nullopt;

@@ -152,31 +152,70 @@ std::optional<Json> parseAnswer(const HttpResponse& response);
 // The decode failure of an answer, as the client's error.
 TransportError decodeFailure(const HttpResponse& response, std::exception_ptr cause);
 
-// Sends `op` and decodes its answer under `answerType` (the record's own name by default).
+// The typed answer of a response, decoded under `answerType` (the record's own name when
+// empty). Throws TransportError (unknown, with the response) when decoding fails.
 template <typename T>
-QCoro::Task<ApiResponse<T>> send(std::shared_ptr<HttpClient> client, Operation op,
-                                 QString answerType = {}) {
-    RequestOptionsPtr options = buildRequest(op);
-    HttpResponse response = co_await client->send(options);
+ApiResponse<T> decodeAnswer(const HttpResponse& response, RequestOptionsPtr options,
+                            QString answerType = {}) {
     ApiResponse<T> out;
     out.statusCode = response.status;
     out.headers = response.headers;
     out.realUrl = response.url;
-    out.requestOptions = options;
+    out.requestOptions = std::move(options);
     const std::optional<Json> body = parseAnswer(response);
-    if (body) {
-        if (answerType.isEmpty()) {
-            if constexpr (wire::Record<T>) {
-                answerType = QString::fromLatin1(T::wireName);
-            }
-        }
-        try {
-            out.data = deserialize<T>(*body, answerType);
-        } catch (...) {
-            throw decodeFailure(response, std::current_exception());
+    if (!body) {
+        return out;
+    }
+    if (answerType.isEmpty()) {
+        if constexpr (wire::Record<T>) {
+            answerType = QString::fromLatin1(T::wireName);
         }
     }
-    co_return out;
+    try {
+        out.data = deserialize<T>(*body, answerType);
+    } catch (...) {
+        throw decodeFailure(response, std::current_exception());
+    }
+    return out;
+}
+
+// A request that went out and the 2xx answer it got.
+struct SentRequest {
+    HttpResponse response{};
+    RequestOptionsPtr options{};
+};
+
+// Builds the request of `op` and sends it through `client`.
+QCoro::Task<SentRequest> transmit(std::shared_ptr<HttpClient> client, Operation op);
+
+// What `send` returns: `co_await` it for the typed answer. (An awaitable rather than a
+// coroutine template: clang 14's function sanitizer cannot build coroutines in inline code.)
+template <typename T> class PendingAnswer {
+public:
+    PendingAnswer(QCoro::Task<SentRequest> task, QString answerType)
+        : task_(std::move(task)), awaiter_(task_.operator co_await()),
+          answerType_(std::move(answerType)) {}
+
+    bool await_ready() const noexcept { return awaiter_.await_ready(); }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        awaiter_.await_suspend(awaiting);
+    }
+    ApiResponse<T> await_resume() {
+        SentRequest sent = awaiter_.await_resume();
+        return decodeAnswer<T>(sent.response, std::move(sent.options), std::move(answerType_));
+    }
+
+private:
+    QCoro::Task<SentRequest> task_;
+    decltype(std::declval<const QCoro::Task<SentRequest>&>().operator co_await()) awaiter_;
+    QString answerType_;
+};
+
+// Sends `op` and decodes its answer under `answerType` (the record's own name by default):
+//   ApiResponse<X> r = co_await send<X>(client_, std::move(op));
+template <typename T>
+PendingAnswer<T> send(std::shared_ptr<HttpClient> client, Operation op, QString answerType = {}) {
+    return PendingAnswer<T>(transmit(std::move(client), std::move(op)), std::move(answerType));
 }
 
 } // namespace zuvo::api

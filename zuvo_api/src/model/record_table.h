@@ -23,16 +23,19 @@ class RecordTable {
 public:
     // Given a JSON object (records) or any value (enumerations); throws the record's errors.
     using Decoder = std::any (*)(const Json&);
+    // The JSON of a value that `decode` gave.
+    using Encoder = Json (*)(const std::any&);
     struct Entry {
         Decoder decode = nullptr;
+        Encoder encode = nullptr;
         bool isRecord = true;
     };
 
     template <wire::Record... R> void add() {
-        (addEntry(R::wireName, {&decodeRecord<R>, true}), ...);
+        (addEntry(R::wireName, {&decodeRecord<R>, &encodeAs<R>, true}), ...);
     }
     template <wire::Enumeration... E> void addEnum() {
-        (addEntry(wire::enumTable<E>().name, {&decodeEnum<E>, false}), ...);
+        (addEntry(wire::enumTable<E>().name, {&decodeEnum<E>, &encodeAs<E>, false}), ...);
     }
 
     const Entry* find(const QString& name) const;
@@ -49,6 +52,9 @@ private:
 
     template <wire::Record R> static std::any decodeRecord(const Json& object) {
         return std::any(wire::decodeFields<R>(object));
+    }
+    template <typename T> static Json encodeAs(const std::any& value) {
+        return wire::Codec<T>::encode(std::any_cast<const T&>(value));
     }
     template <wire::Enumeration E> static std::any decodeEnum(const Json& value) {
         try {

@@ -1,7 +1,7 @@
 #include "zuvo_api/src/model/wire_record.h"
 
-#include <QRegularExpression>
-#include <QTimeZone>
+#include "zuvo_core/src/iso_time.h"
+
 #include <vector>
 
 namespace zuvo::api {
@@ -182,50 +182,11 @@ WireNumber decodeNumber(const Json& v) {
     }
 }
 
-namespace {
-
-std::optional<QDateTime> parseIso(const QString& s) {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,6}))?)?)?)"
-        R"((Z|[+-]\d{2}(?::?\d{2})?)?$)"));
-    const auto m = re.match(s);
-    if (!m.hasMatch()) {
-        return std::nullopt;
-    }
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    int ms = 0;
-    if (m.hasCaptured(7)) {
-        ms = (m.captured(7) + QStringLiteral("00")).left(3).toInt();
-    }
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!date.isValid() || !time.isValid()) {
-        return std::nullopt;
-    }
-    const QString zone = m.captured(8);
-    if (zone.isEmpty()) {
-        QDateTime local(date, time, Qt::LocalTime);
-        return local.isValid() ? std::optional(local) : std::nullopt;
-    }
-    int offset = 0;
-    if (zone != QLatin1String("Z")) {
-        const QString digits = QString(zone.mid(1)).remove(QLatin1Char(':'));
-        const int hours = digits.left(2).toInt();
-        const int minutes = digits.size() > 2 ? digits.mid(2).toInt() : 0;
-        if (minutes > 59) {
-            return std::nullopt;
-        }
-        offset = (hours * 3600 + minutes * 60) * (zone.startsWith(QLatin1Char('-')) ? -1 : 1);
-    }
-    return QDateTime(date, time, Qt::UTC).addSecs(-offset);
-}
-
-} // namespace
-
 QDateTime decodeDateTime(const Json& v) {
     if (!v.is_string()) {
         throw KindError{QStringLiteral("expected a date-time text, got ") + describe(v)};
     }
-    auto at = parseIso(text(v.get_ref<const std::string&>()));
+    auto at = core::parseIsoDateTime(text(v.get_ref<const std::string&>()));
     if (!at) {
         throw KindError{QStringLiteral("not a date-time: ") + describe(v)};
     }
