@@ -1,0 +1,28 @@
+#include "zuvo_data/src/app_version/app_version_repository.h"
+
+namespace zuvo::data {
+
+api::Platform ApiAppVersionRepository::servicePlatform(domain::ZuvoPlatform platform) {
+    switch (platform) {
+    case domain::ZuvoPlatform::android:
+        return api::Platform::android;
+    case domain::ZuvoPlatform::ios:
+        return api::Platform::ios;
+    case domain::ZuvoPlatform::macos:
+        return api::Platform::macos;
+    case domain::ZuvoPlatform::windows:
+        break;
+    }
+    return api::Platform::windows;
+}
+
+Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
+    return guarded<domain::AppVersionStatus>([this]() -> QCoro::Task<domain::AppVersionStatus> {
+        auto reply = requireData(co_await api_.appVersion(servicePlatform(platform_), appVersion_));
+        const auto& data = reply.data;
+        co_return domain::AppVersionStatus::fromFlags(data.updateAvailable, data.updateRequired,
+                                                      data.notes, data.url);
+    });
+}
+
+} // namespace zuvo::data

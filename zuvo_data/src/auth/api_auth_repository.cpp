@@ -1,0 +1,129 @@
+#include "zuvo_data/src/auth/api_auth_repository.h"
+
+#include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/iso_time.h"
+
+#include <chrono>
+
+namespace zuvo::data {
+
+using core::Err;
+using core::Ok;
+using core::Result;
+
+ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::LogoutApi logoutApi,
+                                     std::shared_ptr<api::OAuthTokenClient> tokenClient,
+                                     std::shared_ptr<api::TokenStore> tokenStore,
+                                     std::shared_ptr<DeviceIdentity> deviceIdentity,
+                                     domain::ZuvoPlatform platform, QString appVersion)
+    : otpApi_(std::move(otpApi)), meApi_(std::move(meApi)), logoutApi_(std::move(logoutApi)),
+      tokenClient_(std::move(tokenClient)), tokenStore_(std::move(tokenStore)),
+      deviceIdentity_(std::move(deviceIdentity)), platform_(platform),
+      appVersion_(std::move(appVersion)) {}
+
+std::optional<api::Palette> ApiAuthRepository::paletteOf(const std::optional<QString>& id) {
+    if (!id) {
+        return std::nullopt;
+    }
+    for (const api::Palette p : {api::Palette::classic, api::Palette::electric,
+                                 api::Palette::emerald, api::Palette::crimson}) {
+        if (api::toString(p) == *id) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+domain::UserProfile ApiAuthRepository::profileFrom(const api::UserResource& user) {
+    std::optional<QDateTime> memberSince;
+    if (user.memberSince) {
+        // As parsed: an offset or "Z" stays that instant, no zone means local time.
+        memberSince = core::parseIsoDateTime(*user.memberSince);
+    }
+    return domain::UserProfile{
+        .id = QString::number(user.id),
+        .mobile = user.mobile,
+        .profileCompleted = user.profileCompleted,
+        .memberSince = memberSince,
+        .name = user.name,
+        .email = user.email,
+        .cityId = user.cityId,
+        .tier = user.tier,
+        .preferredPalette = user.preferredPalette,
+    };
+}
+
+Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
+    return guarded<domain::OtpChallenge>(
+        [this, mobile = std::move(mobile)]() -> QCoro::Task<domain::OtpChallenge> {
+            auto reply = requireData(co_await otpApi_.authOtpRequest({.mobile = mobile}));
+            co_return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
+        });
+}
+
+Outcome<void> ApiAuthRepository::signIn(QString code, QString mobile) {
+    // The identifier first: on an installation's first sign-in this makes and stores it.
+    std::exception_ptr storeFailure;
+    QString deviceUid;
+    try {
+        auto ensuring = deviceIdentity_->ensure();
+        deviceUid = co_await std::move(ensuring);
+    } catch (...) {
+        storeFailure = std::current_exception();
+    }
+    if (storeFailure) {
+        co_return Result<void>(Err{sharedErrorHandler(storeFailure)});
+    }
+
+    auto exchanging = tokenClient_->exchangeOtp(appVersion_, core::PersianDigits::faToAscii(code),
+                                                deviceUid, mobile, platform_.name());
+    Result<api::TokenPair> exchanged = co_await std::move(exchanging);
+    if (!exchanged.isOk()) {
+        co_return Result<void>(Err{exchanged.failure()});
+    }
+    try {
+        const api::TokenPair& pair = exchanged.value();
+        auto writing = tokenStore_->write(pair.accessToken, pair.refreshToken);
+        co_await std::move(writing);
+    } catch (...) {
+        storeFailure = std::current_exception();
+    }
+    if (storeFailure) {
+        co_return Result<void>(Err{sharedErrorHandler(storeFailure)});
+    }
+    co_return Result<void>(Ok<void>{});
+}
+
+Outcome<domain::UserProfile> ApiAuthRepository::me() {
+    return guarded<domain::UserProfile>([this]() -> QCoro::Task<domain::UserProfile> {
+        auto reply = requireData(co_await meApi_.meShow());
+        co_return profileFrom(reply.data);
+    });
+}
+
+Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate update) {
+    return guarded<domain::UserProfile>(
+        [this, update = std::move(update)]() -> QCoro::Task<domain::UserProfile> {
+            api::ProfileUpdateRequest body{
+                .name = update.name,
+                .email = update.email,
+                .cityId = update.cityId,
+                .preferredPalette = paletteOf(update.preferredPalette),
+            };
+            auto reply = requireData(co_await meApi_.meUpdate(std::move(body)));
+            co_return profileFrom(reply.data);
+        });
+}
+
+Outcome<void> ApiAuthRepository::signOut() {
+    auto leaving = guarded<void>([this]() -> QCoro::Task<void> {
+        // No body, or an empty list: either is fine.
+        co_await logoutApi_.authLogout();
+    });
+    Result<void> result = co_await std::move(leaving);
+    auto clearing = tokenStore_->clear();
+    co_await std::move(clearing);
+    co_return result;
+}
+
+} // namespace zuvo::data

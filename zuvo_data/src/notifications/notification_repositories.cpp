@@ -1,0 +1,130 @@
+#include "zuvo_data/src/notifications/notification_repositories.h"
+
+#include <array>
+
+namespace zuvo::data {
+
+namespace {
+
+using api::Json;
+using Category = api::MeNotificationPreferencesUpdateRequestPreferencesInnerCategoryEnum;
+
+QString textAt(const Json& content, const char* key) {
+    auto it = content.find(key);
+    if (it == content.end() || !it->is_string()) {
+        return {};
+    }
+    return QString::fromStdString(it->get<std::string>());
+}
+
+// The content keys that become fields of the notification; all others travel in `data`.
+constexpr std::array<const char*, 6> fieldKeys = {"type",     "title",         "body",
+                                                  "category", "transactional", "deep_link"};
+
+bool isFieldKey(const std::string& key) {
+    for (const char* k : fieldKeys) {
+        if (key == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<domain::NotificationSetting> toSettings(const QList<api::NotificationPreferenceRow>& rows) {
+    QList<domain::NotificationSetting> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        out.append({.category = row.category,
+                    .label = row.label,
+                    .push = row.push,
+                    .optional = row.optional});
+    }
+    return out;
+}
+
+std::optional<Category> categoryOf(const QString& code) {
+    for (const Category c : {Category::learning, Category::workshop, Category::order,
+                             Category::wallet, Category::support, Category::content}) {
+        if (api::toString(c) == code) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+domain::AppNotification
+ApiNotificationRepository::toNotification(const api::NotificationResource& resource) {
+    const Json content = resource.data.is_object() ? resource.data : Json::object();
+    domain::AppNotification n;
+    n.id = resource.id;
+    n.title = textAt(content, "title");
+    n.body = textAt(content, "body");
+    n.type = textAt(content, "type");
+    n.category = textAt(content, "category");
+    auto transactional = content.find("transactional");
+    n.transactional =
+        transactional != content.end() && transactional->is_boolean() && transactional->get<bool>();
+    const QString link = textAt(content, "deep_link");
+    if (!link.isEmpty()) {
+        n.deepLink = link;
+    }
+    n.createdAt = localDateOrEpoch(resource.createdAt.value_or(QString()));
+    n.readAt = optionalLocalDate(resource.readAt);
+    Json data = Json::object();
+    for (const auto& [key, value] : content.items()) {
+        if (!isFieldKey(key)) {
+            data[key] = value;
+        }
+    }
+    n.data = std::move(data);
+    return n;
+}
+
+Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
+    return guarded<domain::NotificationFeed>([this]() -> QCoro::Task<domain::NotificationFeed> {
+        auto reply = requireData(co_await api_.notificationsIndex());
+        domain::NotificationFeed feed;
+        feed.items.reserve(reply.data.size());
+        for (const auto& resource : reply.data) {
+            feed.items.append(toNotification(resource));
+        }
+        feed.unread = int(reply.meta.unread);
+        co_return feed;
+    });
+}
+
+Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>> ids) {
+    return guarded<qint64>([this, ids = std::move(ids)]() -> QCoro::Task<qint64> {
+        auto reply = requireData(co_await api_.notificationsRead({.ids = ids}));
+        co_return reply.data.unread;
+    });
+}
+
+Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {
+    return guarded<QList<domain::NotificationSetting>>(
+        [this]() -> QCoro::Task<QList<domain::NotificationSetting>> {
+            auto reply = requireData(co_await api_.meNotificationPreferencesShow());
+            co_return toSettings(reply.data);
+        });
+}
+
+Outcome<QList<domain::NotificationSetting>>
+ApiNotificationPreferencesRepository::setPush(QString category, bool push) {
+    return guarded<QList<domain::NotificationSetting>>(
+        [this, category = std::move(category),
+         push]() -> QCoro::Task<QList<domain::NotificationSetting>> {
+            const std::optional<Category> member = categoryOf(category);
+            if (!member) {
+                throw MappingError(QStringLiteral("no notification category \"%1\"").arg(category));
+            }
+            api::MeNotificationPreferencesUpdateRequest body{
+                .preferences = {{.category = *member, .push = push}}};
+            auto reply =
+                requireData(co_await api_.meNotificationPreferencesUpdate(std::move(body)));
+            co_return toSettings(reply.data);
+        });
+}
+
+} // namespace zuvo::data

@@ -1,0 +1,33 @@
+#include "zuvo_data/src/privacy/privacy_repository.h"
+
+#include "zuvo_core/src/iso_time.h"
+
+namespace zuvo::data {
+
+domain::PrivacySettings
+ApiPrivacyRepository::toSettings(const api::MePrivacyShow200ResponseData& data) {
+    std::optional<QDateTime> optedOutAt;
+    if (data.optedOutAt) {
+        // As parsed: an offset or "Z" stays that instant, no zone means local time.
+        optedOutAt = core::parseIsoDateTime(*data.optedOutAt);
+    }
+    return {.analyticsEnabled = data.analyticsEnabled, .optedOutAt = optedOutAt};
+}
+
+Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
+    return guarded<domain::PrivacySettings>([this]() -> QCoro::Task<domain::PrivacySettings> {
+        auto reply = requireData(co_await api_.mePrivacyShow());
+        co_return toSettings(reply.data);
+    });
+}
+
+Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {
+    return guarded<domain::PrivacySettings>(
+        [this, enabled]() -> QCoro::Task<domain::PrivacySettings> {
+            auto reply = requireData(co_await api_.mePrivacyUpdate(
+                api::MePrivacyUpdateRequest{.analyticsEnabled = enabled}));
+            co_return toSettings(reply.data);
+        });
+}
+
+} // namespace zuvo::data
