@@ -1,0 +1,125 @@
+#pragma once
+
+// What the learning-record tests share: every learning record type, their minimal objects and
+// small edits on them.
+
+#include "minimal_records.h"
+
+#include "zuvo_api/src/deserialize.h"
+#include "zuvo_api/src/model/learn_catalogue_records.h"
+#include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/learn_dashboard_records.h"
+#include "zuvo_api/src/model/learn_playback_records.h"
+#include "zuvo_api/src/model/learn_study_records.h"
+#include "zuvo_api/src/model/learn_workshop_search_records.h"
+
+#include <QHash>
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zuvo::api::test {
+
+template <typename... R> struct Types {};
+
+using LearnRecords = Types<
+    BadgeResource, BadgeResourceCriteria, BannerResource, BannersIndex200Response, BlogPick,
+    CertificateResource, ChapterResource, ContinueCard, ContinueCourse, ContinueLesson,
+    CourseCategoriesIndex200Response, CourseCategoryNode, CourseCategoryRef, CourseDetailResource,
+    CourseQuizRow, CoursesIndex200Response, CoursesIndex200ResponseDataInner,
+    CoursesIndex200ResponseMeta, CoursesReviewsIndex200Response, CoursesReviewsIndex200ResponseMeta,
+    CoursesShow200Response, EnrolledCourseResource, EnrolledCourseResourceCourse, HeartbeatRequest,
+    HomeBadge, HomeWorkshopCard, HomeWorkshopCourse, LessonAttachmentRow, LessonProgressRequest,
+    LessonResource, LessonsDownload201Response, LessonsDownload201ResponseData,
+    LessonsDownload201ResponseDataPolicy, LessonsDownloadRelease200Response,
+    LessonsDownloadRelease200ResponseData, LessonsNotesIndex200Response,
+    LessonsNotesStore201Response, LessonsPlayback201Response, LessonsPlayback201ResponseData,
+    LessonsProgress200Response, LessonsProgress200ResponseData, LessonsQuestionsIndex200Response,
+    LessonsQuestionsStore201Response, MeBadges200Response, MeBadges200ResponseMeta,
+    MeCertificates200Response, MeCourses200Response, MeCourses200ResponseMeta,
+    MeCourses200ResponseMetaCounts, MeGoalUpdate200Response, MeGoalUpdate200ResponseData,
+    MeGoalUpdateRequest, MeHome200Response, MeHome200ResponseData,
+    MeHome200ResponseDataActivityInner, MeHome200ResponseDataActivityInnerSubject,
+    MeHome200ResponseDataBadges, MeHome200ResponseDataDailyGoal, MeHome200ResponseDataStats,
+    MeHome200ResponseDataStreak, MeHome200ResponseMeta, MeStreak200Response,
+    MeStreak200ResponseData, NoteRequest, NoteResource, OfflineDownloadRequest, OpenQuizAttempt,
+    OwnedCourse, PlaybackHeartbeat200Response, PlaybackHeartbeat200ResponseData, PlaybackRequest,
+    PlaybackWatermark, PopularCourse, QuestionRequest, QuestionResource, QuestionResourceAuthor,
+    QuizOptionRow, QuizQuestionRow, QuizReviewRow, QuizSubmissionRequest,
+    QuizSubmissionRequestAnswersInner, QuizzesAttemptsStore201Response,
+    QuizzesAttemptsStore201ResponseData, QuizzesAttemptsSubmit200Response,
+    QuizzesAttemptsSubmit200ResponseData, QuizzesAttemptsSubmit200ResponseDataAttempts,
+    QuizzesShow200Response, QuizzesShow200ResponseData, QuizzesShow200ResponseDataAttempts,
+    RecommendationNote, RecommendedCourse, ReviewRequest, Search200Response, Search200ResponseMeta,
+    SearchHit, ShopPick, StreakDay, WorkshopCourseRef, WorkshopInstructorRef, WorkshopResource,
+    WorkshopResourceRecording, WorkshopsIndex200Response, WorkshopsReminderSet201Response,
+    WorkshopsReminderSet201ResponseData, WorkshopsShow200Response,
+    // Commerce records the learning records nest.
+    AddressResourceProvince, PartCardResource, PartCardResourceBrand, PartCardResourceCategory,
+    CommentResource, CommentResourceAuthor, CommentResourceSubject, PostsCommentsStore201Response>;
+
+// Name to the encoding of a value the registry decoded under that name (the value must be of
+// that record type).
+using Encoder = std::function<Json(const std::any&)>;
+
+template <typename... R> QHash<QString, Encoder> makeEncoders(Types<R...>) {
+    QHash<QString, Encoder> out;
+    ((out[QString::fromLatin1(R::wireName)] =
+          [](const std::any& v) { return std::any_cast<const R&>(v).toJson(); }),
+     ...);
+    return out;
+}
+
+inline const QHash<QString, Encoder>& encoders() {
+    static const QHash<QString, Encoder> table = makeEncoders(LearnRecords{});
+    return table;
+}
+
+inline const Json& minimalRecords() {
+    static const Json all = Json::parse(minimalRecordsJson);
+    return all;
+}
+
+// The minimal object of a learning record (also of the nested commerce records).
+inline Json minimal(const std::string& name) {
+    static const Json extra = Json::parse(R"({
+        "AddressResourceProvince": {"id": 5, "name": null},
+        "CommentResourceAuthor": {"name": null},
+        "CommentResource": {"id": 1, "body": "b", "likes_count": 0, "liked_by_me": false,
+            "created_at": "2025-01-01T00:00:00Z", "author": {"name": "n"}, "rating": null,
+            "is_instructor": false, "replies": []}
+    })");
+    if (name == "PostsCommentsStore201Response") {
+        return Json{{"data", extra.at("CommentResource")}};
+    }
+    if (minimalRecords().contains(name)) {
+        return minimalRecords().at(name);
+    }
+    return extra.at(name);
+}
+
+// One change at a JSON pointer: set the value there, or remove the key when no value is given.
+struct Edit {
+    std::string pointer;
+    std::optional<Json> value = std::nullopt;
+};
+
+inline Json edited(Json json, const std::vector<Edit>& edits) {
+    for (const auto& e : edits) {
+        const Json::json_pointer at(e.pointer);
+        if (e.value) {
+            json[at] = *e.value;
+        } else {
+            json[at.parent_pointer()].erase(at.back());
+        }
+    }
+    return json;
+}
+
+// Removes a key.
+inline Edit drop(std::string pointer) {
+    return Edit{std::move(pointer), std::nullopt};
+}
+
+} // namespace zuvo::api::test
