@@ -1,0 +1,130 @@
+// The frame shared by every repository, seen through its smallest member and its helpers.
+#include "test_support/wait_for.h"
+#include "zuvo_data/src/meta/api_meta_repository.h"
+#include "zuvo_data/src/repository.h"
+#include "zuvo_testing/src/fake_service_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zuvo;
+namespace zt = zuvo::testing;
+using zt::Answer;
+
+namespace {
+
+class MetaRepositoryTest : public zt::FakeServiceTest {
+protected:
+    MetaRepositoryTest() {
+        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
+        repo_ = std::make_unique<data::ApiMetaRepository>(api::MetaApi(apiClient()));
+    }
+
+    core::Result<domain::EnumLabels> enums() {
+        data::MetaRepository& port = *repo_;
+        return zuvo::test::waitFor(port.enums());
+    }
+
+    std::unique_ptr<data::ApiMetaRepository> repo_;
+};
+
+TEST_F(MetaRepositoryTest, ReadsTheLabelTableInTheReplysOrder) {
+    const auto result = enums();
+    ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
+    const auto& labels = result.value();
+    EXPECT_EQ(labels.groups.keys(), (QList<QString>{"course_level", "course_tag"}));
+    EXPECT_EQ(labels.groups.value("course_level")->keys(),
+              (QList<QString>{"beginner", "intermediate", "advanced"}));
+    EXPECT_EQ(labels.level(QStringLiteral("advanced")), QStringLiteral("پیشرفته"));
+    // A public operation: no token even when one is stored.
+    EXPECT_FALSE(service().requestsTo("GET", "/api/v1/meta/enums")[0].header("authorization"));
+
+    service().script("GET", "/api/v1/meta/enums", Answer::json(200, R"({"data":{}})"));
+    const auto empty = enums();
+    ASSERT_TRUE(empty.isOk());
+    EXPECT_TRUE(empty.value().groups.isEmpty());
+}
+
+TEST_F(MetaRepositoryTest, EveryWayOfGoingWrongIsOneFailure) {
+    const struct {
+        const char* name;
+        Answer answer;
+        core::FailureType type;
+        std::optional<QString> trace;
+    } cases[] = {
+        {"no body", Answer::json(200, ""), core::FailureType::UnknownFailure, std::nullopt},
+        {"null body", Answer::json(200, "null"), core::FailureType::UnknownFailure, std::nullopt},
+        {"not JSON", Answer::json(200, "<html>"), core::FailureType::UnknownFailure, std::nullopt},
+        {"missing key", Answer::json(200, R"({"labels":{}})"), core::FailureType::UnknownFailure,
+         std::nullopt},
+        {"undecodable, with a trace",
+         Answer::json(200, R"({"data":{"g":{"a":1}},"trace_id":"t-9"})"),
+         core::FailureType::UnknownFailure, QStringLiteral("t-9")},
+        {"not an object", Answer::json(200, "[]"), core::FailureType::UnknownFailure, std::nullopt},
+        {"forbidden", Answer::problem(403, "forbidden"), core::FailureType::Forbidden,
+         std::nullopt},
+        {"rate limited", Answer::problem(429, "too_many"), core::FailureType::RateLimited,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        service().script("GET", "/api/v1/meta/enums", c.answer);
+        const auto result = enums();
+        ASSERT_TRUE(result.isErr()) << c.name;
+        EXPECT_EQ(result.failure()->type(), c.type) << c.name;
+        EXPECT_EQ(result.failure()->trace(), c.trace) << c.name;
+    }
+}
+
+TEST_F(MetaRepositoryTest, AnUnreachableServiceIsNoConnectivity) {
+    service_->stop();
+    const auto result = enums();
+    ASSERT_TRUE(result.isErr());
+    EXPECT_TRUE(result.failure()->is<core::NoConnectivity>());
+}
+
+TEST(RepositoryFrame, GuardedTurnsAnyThrowIntoAFailure) {
+    auto throwsInt = data::guarded<int>([]() -> QCoro::Task<int> {
+        throw 42;
+        co_return 0;
+    });
+    const auto thrown = zuvo::test::waitFor(std::move(throwsInt));
+    ASSERT_TRUE(thrown.isErr());
+    EXPECT_TRUE(thrown.failure()->is<core::UnknownFailure>());
+
+    auto ok = data::guarded<int>([]() -> QCoro::Task<int> { co_return 7; });
+    EXPECT_EQ(zuvo::test::waitFor(std::move(ok)).value(), 7);
+
+    auto noBody = data::guarded<int>(
+        []() -> QCoro::Task<int> { co_return data::requireData(api::ApiResponse<int>{}); });
+    EXPECT_TRUE(zuvo::test::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
+}
+
+TEST(RepositoryFrame, DateRules) {
+    const QDateTime noonTehran(QDate(2024, 5, 1), QTime(12, 0), Qt::LocalTime);
+    const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0);
+
+    EXPECT_EQ(data::requiredLocalDate(QStringLiteral("2024-05-01T08:30:00Z")), noonTehran);
+    EXPECT_EQ(data::requiredLocalDate(QStringLiteral("2024-05-01T08:30:00Z")).timeSpec(),
+              Qt::LocalTime);
+    for (const char* bad : {"", "yesterday", "2024-13-01T00:00:00Z"}) {
+        EXPECT_THROW(data::requiredLocalDate(QString::fromUtf8(bad)), data::MappingError) << bad;
+    }
+
+    // Left as parsed: its own offset stays.
+    const QDateTime asParsed = data::dateOrNow(QStringLiteral("2024-05-01T08:30:00Z"));
+    EXPECT_EQ(asParsed, noonTehran);
+    EXPECT_EQ(asParsed.timeSpec(), Qt::UTC);
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = data::dateOrNow(QStringLiteral("soon"));
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, QDateTime::currentDateTime());
+
+    EXPECT_EQ(data::localDateOrEpoch(QStringLiteral("2024-05-01 12:00:00+03:30")), noonTehran);
+    EXPECT_EQ(data::localDateOrEpoch(QStringLiteral("garbage")), epoch);
+    EXPECT_EQ(data::localDateOrEpoch(QStringLiteral("garbage")).timeSpec(), Qt::LocalTime);
+
+    EXPECT_EQ(data::optionalLocalDate(QStringLiteral("2024-05-01T08:30:00Z")), noonTehran);
+    EXPECT_FALSE(data::optionalLocalDate(std::nullopt).has_value());
+    EXPECT_FALSE(data::optionalLocalDate(QStringLiteral("garbage")).has_value());
+}
+
+} // namespace
