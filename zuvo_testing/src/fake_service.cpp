@@ -71,6 +71,7 @@ FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStri
     }
     server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
     server_->set_keep_alive_max_count(100000);
+    server_->set_tcp_nodelay(true);
     server_->set_read_timeout(5, 0);
 
     // The HTTP library parses multipart bodies into parts and keeps no bytes: hide the content

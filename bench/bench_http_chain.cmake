@@ -1,0 +1,2 @@
+target_link_libraries(bench_http_chain PRIVATE zuvo_api zuvo_testing)
+target_include_directories(bench_http_chain PRIVATE ${PROJECT_SOURCE_DIR})
