@@ -58,9 +58,10 @@ TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
     }
 }
 
-// Which time-out is running: connecting (up to the TLS handshake), sending the request, or
-// waiting for and reading the answer.
-enum class Phase { connect, send, receive };
+// Which time-out is running: none while the request waits for a free connection (the
+// manager runs a few connections per host; requests beyond them queue), connecting (up to the
+// TLS handshake), sending the request, or waiting for and reading the answer.
+enum class Phase { queued, connect, send, receive };
 
 } // namespace
 
@@ -271,7 +272,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
     bool toFile = false;
     QString fileError;
     QList<QUrl> redirects;
-    Phase phase = Phase::connect;
+    Phase phase = Phase::queued;
     QTimer timer;
     timer.setSingleShot(true);
 
@@ -286,6 +287,9 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
     auto enter = [&](Phase next) {
         phase = next;
         switch (phase) {
+        case Phase::queued:
+            timer.stop();
+            break;
         case Phase::connect:
             timer.start(timeouts.connect);
             break;
@@ -299,6 +303,8 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
     };
     QObject::connect(&timer, &QTimer::timeout, r, [&] {
         switch (phase) {
+        case Phase::queued:
+            break;
         case Phase::connect:
             abortWith(TransportErrorKind::connectionTimeout,
                       QStringLiteral("connection timed out"));
@@ -311,6 +317,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
             break;
         }
     });
+    QObject::connect(r, &QNetworkReply::socketStartedConnecting, r, [&] { enter(Phase::connect); });
     QObject::connect(r, &QNetworkReply::encrypted, r, [&] { enter(Phase::send); });
     QObject::connect(r, &QNetworkReply::uploadProgress, r, [&](qint64 sent, qint64 total) {
         if (phase != Phase::receive && sent > 0) {
@@ -358,7 +365,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
             abortWith(TransportErrorKind::cancel, QStringLiteral("the request was cancelled"));
         });
     }
-    enter(Phase::connect);
+    enter(Phase::queued);
 
     co_await r;
     timer.stop();

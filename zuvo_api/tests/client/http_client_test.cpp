@@ -107,6 +107,22 @@ TEST_F(HttpClientTest, PeerThatNeverFinishesTheHandshakeIsAConnectionTimeout) {
     EXPECT_EQ(out.error->kind(), TransportErrorKind::connectionTimeout);
 }
 
+TEST_F(HttpClientTest, WaitingForAFreeConnectionIsNotAConnectionTimeout) {
+    Answer slow = Answer::json(200, "{}");
+    slow.delay = ms(700);
+    service().script("GET", "/api/v1/slow", slow);
+    auto client = bareClient(Timeouts{ms(300), ms(3000), ms(3000)});
+
+    // More than the manager's connections per host: the last ones queue behind the slow ones.
+    std::vector<QCoro::Task<HttpResponse>> tasks;
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back(client->send(RequestOptions::make("GET", "/v1/slow")));
+    }
+    for (const Outcome& out : sendAll(std::move(tasks))) {
+        EXPECT_TRUE(out.ok()) << out.error->message().toStdString();
+    }
+}
+
 TEST_F(HttpClientTest, NotFoundIsABadResponseCarryingTheAnswer) {
     service().script("GET", "/api/v1/missing", Answer::problem(404, "not_found", "گم شد"));
     auto client = apiClient();
