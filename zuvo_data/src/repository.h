@@ -15,14 +15,27 @@
 //       virtual Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) = 0;
 //   };
 //
+//   // zuvo_data/src/notes/api_note_repository.h: holds what it is given, nothing else
+//   class ApiNoteRepository final : public NoteRepository {
+//   public:
+//       explicit ApiNoteRepository(api::NoteApi api) : api_(std::move(api)) {}
+//       Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) override;
+//   private:
+//       api::NoteApi api_;
+//   };
+//
 //   // zuvo_data/src/notes/api_note_repository.cpp
 //   Outcome<domain::NotePage> ApiNoteRepository::notes(qint64 lessonId, int page) {
-//       return guarded<domain::NotePage>([this, lessonId, page]() -> QCoro::Task<domain::NotePage>
-//       {
+//       using Page = domain::NotePage;
+//       return guarded<Page>([this, lessonId, page]() -> QCoro::Task<Page> {
 //           auto reply = requireData(co_await api_.notesIndex(lessonId, page));
 //           co_return toNotePage(reply); // e.g. requiredLocalDate(reply.createdAt)
 //       });
 //   }
+//
+//   // tests (zuvo_data/tests/notes/): against the local service, over real HTTPS
+//   // in a zuvo::testing::FakeServiceTest; set `tokens_` first for a signed-in client
+//   ApiNoteRepository repo{api::NoteApi(apiClient())};
 //
 // - Capture the arguments by value: the body runs after the operation has returned.
 // - `requireData` refuses an answer without a body; never treat it as an empty success.
