@@ -77,6 +77,7 @@ TEST(Deserialize, RecordsByName) {
     EXPECT_EQ(page.lastPage, 3);
     EXPECT_EQ(failureKind(Json::array(), "LessonsQuestionsIndex200ResponseMeta"), typeError);
     EXPECT_EQ(failureKind(meta, "LessonsQuestionsIndex200ResponseMeta?"), cannot);
+    EXPECT_EQ(failureKind(Json::object(), "CoursesShow200Response?"), cannot);
     // The result must be of the requested type.
     EXPECT_THROW(deserialize<QString>(meta, "LessonsQuestionsIndex200ResponseMeta"),
                  DeserializeError);
