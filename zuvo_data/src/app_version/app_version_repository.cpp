@@ -18,7 +18,8 @@ api::Platform ApiAppVersionRepository::servicePlatform(domain::ZuvoPlatform plat
 
 Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
     return guarded<domain::AppVersionStatus>([this]() -> QCoro::Task<domain::AppVersionStatus> {
-        auto reply = requireData(co_await api_.appVersion(servicePlatform(platform_), appVersion_));
+        auto call = api_.appVersion(servicePlatform(platform_), appVersion_);
+        auto reply = requireData(co_await std::move(call));
         const auto& data = reply.data;
         co_return domain::AppVersionStatus::fromFlags(data.updateAvailable, data.updateRequired,
                                                       data.notes, data.url);

@@ -56,7 +56,8 @@ domain::UserProfile ApiAuthRepository::profileFrom(const api::UserResource& user
 Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
     return guarded<domain::OtpChallenge>(
         [this, mobile = std::move(mobile)]() -> QCoro::Task<domain::OtpChallenge> {
-            auto reply = requireData(co_await otpApi_.authOtpRequest({.mobile = mobile}));
+            auto call = otpApi_.authOtpRequest({.mobile = mobile});
+            auto reply = requireData(co_await std::move(call));
             co_return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
         });
 }
@@ -96,7 +97,8 @@ Outcome<void> ApiAuthRepository::signIn(QString code, QString mobile) {
 
 Outcome<domain::UserProfile> ApiAuthRepository::me() {
     return guarded<domain::UserProfile>([this]() -> QCoro::Task<domain::UserProfile> {
-        auto reply = requireData(co_await meApi_.meShow());
+        auto call = meApi_.meShow();
+        auto reply = requireData(co_await std::move(call));
         co_return profileFrom(reply.data);
     });
 }
@@ -110,7 +112,8 @@ Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate upda
                 .cityId = update.cityId,
                 .preferredPalette = paletteOf(update.preferredPalette),
             };
-            auto reply = requireData(co_await meApi_.meUpdate(std::move(body)));
+            auto call = meApi_.meUpdate(std::move(body));
+            auto reply = requireData(co_await std::move(call));
             co_return profileFrom(reply.data);
         });
 }
@@ -118,7 +121,8 @@ Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate upda
 Outcome<void> ApiAuthRepository::signOut() {
     auto leaving = guarded<void>([this]() -> QCoro::Task<void> {
         // No body, or an empty list: either is fine.
-        co_await logoutApi_.authLogout();
+        auto call = logoutApi_.authLogout();
+        co_await std::move(call);
     });
     Result<void> result = co_await std::move(leaving);
     auto clearing = tokenStore_->clear();

@@ -84,7 +84,8 @@ ApiNotificationRepository::toNotification(const api::NotificationResource& resou
 
 Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
     return guarded<domain::NotificationFeed>([this]() -> QCoro::Task<domain::NotificationFeed> {
-        auto reply = requireData(co_await api_.notificationsIndex());
+        auto call = api_.notificationsIndex();
+        auto reply = requireData(co_await std::move(call));
         domain::NotificationFeed feed;
         feed.items.reserve(reply.data.size());
         for (const auto& resource : reply.data) {
@@ -97,7 +98,8 @@ Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
 
 Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>> ids) {
     return guarded<qint64>([this, ids = std::move(ids)]() -> QCoro::Task<qint64> {
-        auto reply = requireData(co_await api_.notificationsRead({.ids = ids}));
+        auto call = api_.notificationsRead({.ids = ids});
+        auto reply = requireData(co_await std::move(call));
         co_return reply.data.unread;
     });
 }
@@ -105,7 +107,8 @@ Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>
 Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {
     return guarded<QList<domain::NotificationSetting>>(
         [this]() -> QCoro::Task<QList<domain::NotificationSetting>> {
-            auto reply = requireData(co_await api_.meNotificationPreferencesShow());
+            auto call = api_.meNotificationPreferencesShow();
+            auto reply = requireData(co_await std::move(call));
             co_return toSettings(reply.data);
         });
 }
@@ -121,8 +124,8 @@ ApiNotificationPreferencesRepository::setPush(QString category, bool push) {
             }
             api::MeNotificationPreferencesUpdateRequest body{
                 .preferences = {{.category = *member, .push = push}}};
-            auto reply =
-                requireData(co_await api_.meNotificationPreferencesUpdate(std::move(body)));
+            auto call = api_.meNotificationPreferencesUpdate(std::move(body));
+            auto reply = requireData(co_await std::move(call));
             co_return toSettings(reply.data);
         });
 }

@@ -16,7 +16,8 @@ ApiPrivacyRepository::toSettings(const api::MePrivacyShow200ResponseData& data) 
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
     return guarded<domain::PrivacySettings>([this]() -> QCoro::Task<domain::PrivacySettings> {
-        auto reply = requireData(co_await api_.mePrivacyShow());
+        auto call = api_.mePrivacyShow();
+        auto reply = requireData(co_await std::move(call));
         co_return toSettings(reply.data);
     });
 }
@@ -24,8 +25,8 @@ Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {
     return guarded<domain::PrivacySettings>(
         [this, enabled]() -> QCoro::Task<domain::PrivacySettings> {
-            auto reply = requireData(co_await api_.mePrivacyUpdate(
-                api::MePrivacyUpdateRequest{.analyticsEnabled = enabled}));
+            auto call = api_.mePrivacyUpdate({.analyticsEnabled = enabled});
+            auto reply = requireData(co_await std::move(call));
             co_return toSettings(reply.data);
         });
 }
