@@ -1,3 +1,50 @@
-int main() {
-    return 0;
+// Test helper: appends outbox rows and telemetry events to the database given as its argument
+// and prints one line per stored append ("M <key> <path>" or "E <event id>") until it is
+// killed.
+#include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_data/src/telemetry/event_buffer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <cstdio>
+#include <qcoro/qcorotask.h>
+
+using namespace zuvo::data;
+
+namespace {
+
+QCoro::Task<> appendForever(ZuvoDatabase& db, QString tag) {
+    MutationQueue queue(db);
+    EventBuffer buffer(db);
+    for (qint64 i = 0;; ++i) {
+        const QString path = QStringLiteral("/v1/lessons/%1/progress").arg(i);
+        auto queueing =
+            queue.enqueue({{"position_seconds", i}, {"watched_delta_seconds", 1}}, path);
+        const QString key = co_await std::move(queueing);
+        std::printf("M %s %s\n", qPrintable(key), qPrintable(path));
+        std::fflush(stdout);
+
+        const QString id = QStringLiteral("%1-%2").arg(tag).arg(i);
+        zuvo::core::TelemetryEvent event{id,
+                                         QStringLiteral("crash.test"),
+                                         {{"i", i}},
+                                         QDateTime::currentDateTimeUtc(),
+                                         zuvo::core::TelemetryCategory::operational};
+        auto adding = buffer.add(std::move(event), QStringLiteral("S"));
+        co_await std::move(adding);
+        std::printf("E %s\n", qPrintable(id));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        return 2;
+    }
+    ZuvoDatabase db(QString::fromLocal8Bit(argv[1]));
+    auto running = appendForever(db, QString::fromLocal8Bit(argv[2]));
+    return app.exec();
 }

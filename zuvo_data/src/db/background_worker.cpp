@@ -1,5 +1,7 @@
 #include "zuvo_data/src/db/background_worker.h"
 
+#include <QCoreApplication>
+
 namespace zuvo::data {
 
 BackgroundWorker::BackgroundWorker(const QString& name) : context_(new QObject) {
@@ -9,8 +11,13 @@ BackgroundWorker::BackgroundWorker(const QString& name) : context_(new QObject) 
 }
 
 BackgroundWorker::~BackgroundWorker() {
-    // Queued after every job posted so far, so those still run.
-    post([]() { QThread::currentThread()->quit(); });
+    if (QCoreApplication::instance()) {
+        // Queued after every job posted so far, so those still run.
+        post([]() { QThread::currentThread()->quit(); });
+    } else {
+        // After the application is gone nothing posted is delivered any more.
+        thread_.quit();
+    }
     thread_.wait();
     delete context_;
 }

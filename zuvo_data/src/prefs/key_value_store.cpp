@@ -18,11 +18,6 @@ std::runtime_error failure(const QString& what) {
     return std::runtime_error(what.toStdString());
 }
 
-BackgroundWorker& loader() {
-    static BackgroundWorker worker(QStringLiteral("zuvo-preferences-load"));
-    return worker;
-}
-
 Json readFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
@@ -68,9 +63,11 @@ JsonPreferencesStore::JsonPreferencesStore(QString path, Json values)
       writer_(std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-preferences"))) {}
 
 QCoro::Task<std::shared_ptr<JsonPreferencesStore>> JsonPreferencesStore::load(QString filePath) {
-    auto reading = loader().run<Json>([filePath]() { return readFile(filePath); });
-    Json values = co_await std::move(reading);
-    co_return std::make_shared<JsonPreferencesStore>(std::move(filePath), std::move(values));
+    auto store = std::make_shared<JsonPreferencesStore>(filePath, Json::object());
+    // Read on the store's own writer thread, so no write can come before the load.
+    auto reading = store->writer_->run<Json>([filePath]() { return readFile(filePath); });
+    store->values_ = co_await std::move(reading);
+    co_return store;
 }
 
 QCoro::Task<std::shared_ptr<JsonPreferencesStore>> JsonPreferencesStore::shared() {

@@ -35,13 +35,17 @@ QCoro::Task<DrainReport> MutationDrainer::drain() {
 
 QCoro::Task<DrainReport> MutationDrainer::drainRows() {
     DrainReport report;
-    // Signed out: keep every row for the next session instead of burning them on 401s.
-    if (hasAccessToken_ && !co_await hasAccessToken_()) {
-        co_return report;
-    }
     auto listing = queue_.due(now());
     const auto rows = co_await std::move(listing);
     for (const auto& listed : rows) {
+        // Signed out (before or during this drain): keep the rows for the next session
+        // instead of burning them on 401s.
+        if (hasAccessToken_) {
+            auto checking = hasAccessToken_();
+            if (!co_await std::move(checking)) {
+                break;
+            }
+        }
         const qint64 id = listed.id;
         queue_.markInFlight(id);
         std::exception_ptr thrown;

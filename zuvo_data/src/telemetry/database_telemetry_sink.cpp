@@ -1,0 +1,26 @@
+#include "zuvo_data/src/telemetry/database_telemetry_sink.h"
+
+#include "zuvo_core/src/detached.h"
+
+namespace zuvo::data {
+
+DatabaseTelemetrySink::DatabaseTelemetrySink(EventBuffer& buffer, QString sessionId,
+                                             std::function<bool()> optedOut,
+                                             std::function<void()> flush)
+    : buffer_(buffer), sessionId_(std::move(sessionId)), optedOut_(std::move(optedOut)),
+      flush_(std::move(flush)) {}
+
+void DatabaseTelemetrySink::record(core::TelemetryEvent event) {
+    if (event.category == core::TelemetryCategory::product && optedOut_ && optedOut_()) {
+        return;
+    }
+    core::runDetached(buffer_.add(std::move(event), sessionId_), "telemetry insert");
+    if (++counter_ >= flushEvery) {
+        counter_ = 0;
+        if (flush_) {
+            flush_();
+        }
+    }
+}
+
+} // namespace zuvo::data

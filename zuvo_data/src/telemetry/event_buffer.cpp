@@ -1,0 +1,60 @@
+#include "zuvo_data/src/telemetry/event_buffer.h"
+
+namespace zuvo::data {
+
+using db::AnalyticEvent;
+using db::AnalyticEventsCompanion;
+
+QDateTime EventBuffer::now() const {
+    return clock_ ? clock_() : QDateTime::currentDateTime();
+}
+
+std::chrono::seconds EventBuffer::backoffFor(qint64 attempts) {
+    const qint64 e = std::clamp<qint64>(attempts, 0, 16);
+    return std::chrono::seconds(std::min<qint64>(15 * (qint64(1) << e), 600));
+}
+
+QCoro::Task<> EventBuffer::add(core::TelemetryEvent event, QString sessionId) {
+    const nlohmann::ordered_json props =
+        event.props.is_object() ? event.props : nlohmann::ordered_json::object();
+    auto row = AnalyticEventsCompanion::insert(
+        event.id, event.name, MutationQueue::encodeBody(props), event.occurredAt,
+        std::move(sessionId), event.category == core::TelemetryCategory::product);
+    auto inserting = db_.analyticEvents().insert(std::move(row), InsertMode::orIgnore);
+    co_await std::move(inserting);
+}
+
+QCoro::Task<QList<AnalyticEvent>> EventBuffer::due() {
+    return db_.analyticEvents().select(
+        Condition::noneOrAtMost("next_attempt_at", encodeDateTime(now())),
+        QStringLiteral("\"occurred_at\" ASC, \"id\" ASC"), batchSize);
+}
+
+QCoro::Task<> EventBuffer::reschedule(QList<qint64> ids) {
+    const QDateTime at = now();
+    auto updating = db_.run<void>([ids = std::move(ids), at](SqliteConnection& c) {
+        c.transaction([&]() {
+            for (const auto& row : sql::selectRows<AnalyticEvent>(c, Condition::in("id", ids))) {
+                AnalyticEventsCompanion change;
+                change.attempts = row.attempts + 1;
+                change.nextAttemptAt =
+                    std::optional<QDateTime>(at.addSecs(backoffFor(row.attempts).count()));
+                sql::update(c, AnalyticEvent::table(), Condition::equals("id", row.id),
+                            change.assignments());
+            }
+        });
+    });
+    co_await std::move(updating);
+}
+
+QCoro::Task<> EventBuffer::forget(QList<qint64> ids) {
+    auto removing = db_.analyticEvents().remove(Condition::in("id", ids));
+    co_await std::move(removing);
+}
+
+QCoro::Task<> EventBuffer::forgetOptOutable() {
+    auto removing = db_.analyticEvents().remove(Condition::equals("is_opt_outable", qint64(1)));
+    co_await std::move(removing);
+}
+
+} // namespace zuvo::data

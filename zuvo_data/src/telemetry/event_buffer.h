@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zuvo_core/src/telemetry.h"
+#include "zuvo_data/src/db/zuvo_database.h"
+#include "zuvo_data/src/queue/mutation_queue.h"
+
+#include <QList>
+#include <chrono>
+#include <qcoro/qcorotask.h>
+
+namespace zuvo::data {
+
+// The durable telemetry buffer: events wait in analytic_events, across runs if need be, until
+// a batch that holds them is accepted.
+class EventBuffer {
+public:
+    static constexpr int batchSize = 100;
+
+    explicit EventBuffer(ZuvoDatabase& db, Clock clock = {}) : db_(db), clock_(std::move(clock)) {}
+
+    // Stores the event with the run's session id; an id already buffered is left as it is.
+    QCoro::Task<> add(core::TelemetryEvent event, QString sessionId);
+    // The oldest due events (no next attempt, or one not later than now), at most 100.
+    QCoro::Task<QList<db::AnalyticEvent>> due();
+    // Moves each row to a later attempt: 15 s · 2^attempts, at most 600 s.
+    QCoro::Task<> reschedule(QList<qint64> ids);
+    QCoro::Task<> forget(QList<qint64> ids);
+    // Deletes every product event.
+    QCoro::Task<> forgetOptOutable();
+
+    static std::chrono::seconds backoffFor(qint64 attempts);
+
+private:
+    QDateTime now() const;
+
+    ZuvoDatabase& db_;
+    Clock clock_;
+};
+
+} // namespace zuvo::data

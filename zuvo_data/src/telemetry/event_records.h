@@ -1,0 +1,51 @@
+#pragma once
+
+// The telemetry batch of POST "/v1/events" and its reply.
+
+#include "zuvo_api/src/model/wire_record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zuvo::data {
+
+// One event of the batch.
+struct IngestEventsRequestBatchInner {
+    QString id{};
+    QString name{};
+    QDateTime occurredAt{};
+    std::optional<QString> sessionId{};
+    std::optional<api::WireMap<api::Json>> props{};
+
+    ZUVO_WIRE_RECORD(IngestEventsRequestBatchInner,
+                     w::required("id", &IngestEventsRequestBatchInner::id),
+                     w::required("name", &IngestEventsRequestBatchInner::name),
+                     w::required("occurred_at", &IngestEventsRequestBatchInner::occurredAt),
+                     w::optional("session_id", &IngestEventsRequestBatchInner::sessionId),
+                     w::optional("props", &IngestEventsRequestBatchInner::props))
+};
+
+struct IngestEventsRequest {
+    QList<IngestEventsRequestBatchInner> batch{};
+
+    ZUVO_WIRE_RECORD(IngestEventsRequest, w::required("batch", &IngestEventsRequest::batch))
+};
+
+struct EventsStore202ResponseData {
+    qint64 accepted = 0;
+    qint64 droppedOptedOut = 0;
+
+    ZUVO_WIRE_RECORD(EventsStore202ResponseData,
+                     w::required("accepted", &EventsStore202ResponseData::accepted),
+                     w::required("dropped_opted_out", &EventsStore202ResponseData::droppedOptedOut))
+};
+
+struct EventsStore202Response {
+    EventsStore202ResponseData data{};
+
+    ZUVO_WIRE_RECORD(EventsStore202Response, w::required("data", &EventsStore202Response::data))
+};
+
+} // namespace zuvo::data

@@ -1,0 +1,77 @@
+#include "db_fixture.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace zuvo::data::test {
+namespace {
+
+// A child appending outbox rows and telemetry events is killed (SIGKILL) at random moments;
+// after each kill the file must open with every acknowledged append in place and unchanged.
+TEST_F(DbFixture, KilledWhileAppendingLosesNothingAcknowledged) {
+    constexpr int runs = 50;
+    QHash<QString, QString> keys; // acknowledged idempotency key -> path
+    QSet<QString> events;
+    QRandomGenerator random(20241218);
+    QElapsedTimer clock;
+    clock.start();
+
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(run);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QStringLiteral(ZUVO_CRASH_CHILD), {path(), QStringLiteral("R%1").arg(run)});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        // Let it append for a while: until its first acknowledgement, then a random moment.
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!child.canReadLine() && waiting.elapsed() < 10000) {
+            child.waitForReadyRead(20);
+        }
+        QThread::msleep(random.bounded(0, 40));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        int acknowledged = 0;
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 3 && parts[0] == "M") {
+                keys.insert(QString::fromLatin1(parts[1]), QString::fromLatin1(parts[2]));
+                ++acknowledged;
+            } else if (parts.size() == 2 && parts[0] == "E") {
+                events.insert(QString::fromLatin1(parts[1]));
+                ++acknowledged;
+            }
+        }
+        EXPECT_GT(acknowledged, 0);
+
+        ZuvoDatabase db(path());
+        const auto mutations = sync(db.pendingMutations().select());
+        const auto buffered = sync(db.analyticEvents().select());
+        EXPECT_EQ(sync(db.query("PRAGMA integrity_check")).at(0).text(0), "ok");
+        QHash<QString, QString> stored;
+        for (const auto& m : mutations) {
+            stored.insert(m.idempotencyKey, m.path);
+        }
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            ASSERT_TRUE(stored.contains(it.key())) << it.key().toStdString();
+            EXPECT_EQ(stored.value(it.key()), it.value());
+        }
+        QSet<QString> storedEvents;
+        for (const auto& e : buffered) {
+            storedEvents.insert(e.eventId);
+        }
+        for (const auto& id : events) {
+            ASSERT_TRUE(storedEvents.contains(id)) << id.toStdString();
+        }
+    }
+    EXPECT_LT(clock.elapsed(), 60000);
+}
+
+} // namespace
+} // namespace zuvo::data::test
