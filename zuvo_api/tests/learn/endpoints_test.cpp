@@ -17,6 +17,7 @@
 #include "zuvo_api/src/api/search_api.h"
 #include "zuvo_api/src/api/streak_api.h"
 #include "zuvo_api/src/api/workshop_api.h"
+#include "zuvo_api/src/client/error_mapper.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include "test_support/wait_for.h"
@@ -379,6 +380,8 @@ TEST_F(LearnEndpointsTest, AnAnswerOfTheWrongShapeFailsAsUnknown) {
         } catch (const TransportError& e) {
             EXPECT_EQ(e.kind(), TransportErrorKind::unknown);
             EXPECT_TRUE(e.response().has_value());
+            EXPECT_TRUE(
+                ErrorMapper::map(std::current_exception())->is<zuvo::core::UnknownFailure>());
         }
     }
 }
