@@ -77,7 +77,8 @@ private:
 // replaced atomically on every write and readable only by the user. Every operation reads the
 // file (nothing is kept in memory but the key) and runs on the store's own thread, one after
 // another in call order. A file that does not decrypt fails every operation with
-// SecureStoreError; it is never reset.
+// SecureStoreError; it is never reset. Make one object per file and share it: two objects over
+// one file do not order their writes with each other.
 class SecureStore {
 public:
     // One change: the new value, or none to remove the key.

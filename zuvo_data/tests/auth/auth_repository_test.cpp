@@ -315,4 +315,33 @@ TEST_F(AuthRepositoryTest, UpdateProfileSendsOnlyWhatIsGiven) {
     EXPECT_TRUE(refused.failure()->is<core::ValidationFailure>());
 }
 
+TEST_F(AuthRepositoryTest, LogoutAnswersDecodeAsAnEmptyListOnly) {
+    wait(secureTokens_->write(QStringLiteral("A"), QStringLiteral("R")));
+    auto client = api::ZuvoApiClient::create(
+        service().apiBaseUrl(), [] {}, pinning(),
+        [](QString) -> QCoro::Task<api::RefreshOutcome> {
+            co_return api::RefreshOutcome::refused();
+        },
+        secureTokens_);
+    api::LogoutApi logout(client);
+
+    auto none = wait(logout.authLogout());
+    EXPECT_FALSE(none.data.has_value());
+
+    service().script("POST", "/api/v1/auth/logout", Answer::json(200, "[]"));
+    auto empty = wait(logout.authLogout());
+    ASSERT_TRUE(empty.data.has_value());
+    EXPECT_TRUE(empty.data->isEmpty());
+
+    for (const char* body : {R"({"ok":true})", "[1]"}) {
+        service().script("POST", "/api/v1/auth/logout", Answer::json(200, body));
+        try {
+            wait(logout.authLogout());
+            ADD_FAILURE() << body << " decoded";
+        } catch (const api::TransportError& e) {
+            EXPECT_EQ(e.kind(), api::TransportErrorKind::unknown) << body;
+        }
+    }
+}
+
 } // namespace
