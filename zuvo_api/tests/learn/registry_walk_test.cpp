@@ -47,3 +47,31 @@ TEST(LearnRegistry, ListsOfRecordsAndUnknownForms) {
     EXPECT_THROW(deserializeValue(minimal("BannerResource"), "BannerResource?"), DeserializeError);
     EXPECT_THROW(deserializeValue(banners, "BannerResource"), DeserializeError);
 }
+
+// Presence, for every key of every learning record: a missing key always fails under that key,
+// and null fails exactly for the keys that must hold a value.
+TEST(LearnRegistry, EveryKeyIsCheckedForPresenceAndNull) {
+    auto failure = [](const Json& json, const QString& type) -> std::optional<QString> {
+        try {
+            deserializeValue(json, type);
+        } catch (const WireDecodeError& e) {
+            return e.record() + QLatin1Char('.') + e.key().value_or(QString());
+        }
+        return std::nullopt;
+    };
+    for (const auto& [name, object] : minimalRecords().items()) {
+        const QString type = QString::fromStdString(name);
+        for (const auto& [key, value] : object.items()) {
+            SCOPED_TRACE(name + "." + key);
+            const QString expected = type + QLatin1Char('.') + QString::fromStdString(key);
+            Json without = object;
+            without.erase(key);
+            EXPECT_EQ(failure(without, type), expected);
+            if (!value.is_null()) {
+                Json nulled = object;
+                nulled[key] = nullptr;
+                EXPECT_EQ(failure(nulled, type), expected);
+            }
+        }
+    }
+}
