@@ -98,4 +98,43 @@ TEST(OrderRecords, PlaceOrderRequestWritesOnlyWhatIsSet) {
     }
 }
 
+TEST(OrderRecords, EveryOrderPaymentAndWalletRecordIsKnownByName) {
+    const char* names[] = {"OrdersIndex200Response",
+                           "OrderSummaryResource",
+                           "OrdersStore201Response",
+                           "OrderResource",
+                           "OrderLineResource",
+                           "OrderTimelineResource",
+                           "OrderAddress",
+                           "ShipmentResource",
+                           "PlaceOrderRequest",
+                           "PlaceOrderRequestShippingMethodEnum",
+                           "PaymentsGateways200Response",
+                           "PaymentsGateways200ResponseMeta",
+                           "GatewayOption",
+                           "PaymentsInitRequest",
+                           "PaymentsInit201Response",
+                           "PaymentsInit201ResponseData",
+                           "PaymentsVerify200Response",
+                           "PaymentsVerify200ResponseData",
+                           "WebhooksPayments200Response",
+                           "WebhooksPayments200ResponseData",
+                           "WalletShow200Response",
+                           "WalletTransactions200Response",
+                           "WalletTransactionResource",
+                           "TopupRequest",
+                           "WithdrawalRequestRequest",
+                           "WithdrawalResource",
+                           "WalletWithdrawalsStore201Response",
+                           "WalletWithdrawalsIndex200Response",
+                           "WalletTransactionKind",
+                           "TransactionDirection"};
+    for (const char* name : names) {
+        EXPECT_NE(RecordTable::shared().find(QString::fromLatin1(name)), nullptr) << name;
+    }
+    const auto received = deserialize<WebhooksPayments200Response>(
+        Json{{"data", {{"received", true}}}}, QStringLiteral("WebhooksPayments200Response"));
+    EXPECT_TRUE(received.data.received);
+}
+
 } // namespace
