@@ -1,5 +1,7 @@
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/order_records.h"
+#include "zuvo_api/src/model/payment_records.h"
+#include "zuvo_api/src/model/record_table.h"
 
 #include <gtest/gtest.h>
 
