@@ -218,7 +218,11 @@ TEST(WireRecord, SelfNestingRecordAndDepthLimit) {
         node = {{"id", i}, {"children", Json::array({node})}};
     }
     // 32 objects and 32 arrays: 64 levels.
-    EXPECT_EQ(CategoryNode::fromJson(node).children.size(), 1);
+    const auto tree = CategoryNode::fromJson(node);
+    EXPECT_EQ(tree.children.size(), 1);
+    EXPECT_EQ(tree, CategoryNode::fromJson(node));
+    EXPECT_EQ(tree.hash(), CategoryNode::fromJson(node).hash());
+    EXPECT_EQ(tree.toJson(), node);
     Json deeper = {{"id", 0}, {"children", Json::array({node})}};
     EXPECT_THROW(CategoryNode::fromJson(deeper), WireDecodeError);
 
