@@ -80,14 +80,25 @@ int main(int argc, char** argv) {
     zuvo::test::waitFor(viaBare(network, ssl, url, warmUp));
     zuvo::test::waitFor(viaChain(*client, warmUp));
 
+    // Interleaved rounds, alternating which side goes first, so that load on the machine
+    // falls on both sides alike.
+    constexpr int rounds = 10;
+    double bareMs = 0;
+    double chainMs = 0;
     QElapsedTimer timer;
-    timer.start();
-    zuvo::test::waitFor(viaBare(network, ssl, url, requests));
-    const double bareMs = double(timer.nsecsElapsed()) / 1e6;
-
-    timer.restart();
-    zuvo::test::waitFor(viaChain(*client, requests));
-    const double chainMs = double(timer.nsecsElapsed()) / 1e6;
+    for (int round = 0; round < rounds; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            const bool bare = (round + side) % 2 == 0;
+            timer.restart();
+            if (bare) {
+                zuvo::test::waitFor(viaBare(network, ssl, url, requests / rounds));
+                bareMs += double(timer.nsecsElapsed()) / 1e6;
+            } else {
+                zuvo::test::waitFor(viaChain(*client, requests / rounds));
+                chainMs += double(timer.nsecsElapsed()) / 1e6;
+            }
+        }
+    }
 
     std::printf("bare QNetworkAccessManager: %d GETs in %.1f ms (%.3f ms each)\n", requests, bareMs,
                 bareMs / requests);
