@@ -3,6 +3,12 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+// GCC 12 at -O3 reports a QString inside std::variant as maybe uninitialized when the
+// variant is copied into a list (a known false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace zuvo::data {
 
 namespace {
