@@ -8,7 +8,8 @@
 
 namespace zuvo::testing {
 
-TestCertificate TestCertificate::generate(const QString& directory, const QString& commonName) {
+TestCertificate TestCertificate::generate(const QString& directory, const QString& commonName,
+                                          const QString& subjectAltName) {
     QDir().mkpath(directory);
     TestCertificate cert;
     cert.certificatePath = QDir(directory).filePath(QStringLiteral("cert.pem"));
@@ -21,9 +22,8 @@ TestCertificate TestCertificate::generate(const QString& directory, const QStrin
                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
                    QStringLiteral("/CN=") + commonName, QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
-                   QStringLiteral("-keyout"), cert.keyPath, QStringLiteral("-out"),
-                   cert.certificatePath});
+                   QStringLiteral("subjectAltName=") + subjectAltName, QStringLiteral("-keyout"),
+                   cert.keyPath, QStringLiteral("-out"), cert.certificatePath});
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0) {
         throw std::runtime_error("openssl req failed: " + openssl.readAll().toStdString());

@@ -12,8 +12,9 @@ struct TestCertificate {
     QString pem;
 
     // Writes cert.pem and key.pem into `directory`. Throws std::runtime_error when openssl fails.
-    static TestCertificate generate(const QString& directory,
-                                    const QString& commonName = QStringLiteral("localhost"));
+    static TestCertificate
+    generate(const QString& directory, const QString& commonName = QStringLiteral("localhost"),
+             const QString& subjectAltName = QStringLiteral("IP:127.0.0.1,DNS:localhost"));
     // One certificate per process, made on first use in a temporary folder.
     static const TestCertificate& shared();
     // A second, unrelated certificate (for "pinned to another certificate").

@@ -54,6 +54,21 @@ TEST_F(HttpClientTest, PinnedToAnotherCertificateIsRefusedBeforeAnythingIsSent) 
     EXPECT_TRUE(service().requests().isEmpty());
 }
 
+TEST(HttpClientPinning, PinnedCertificateForAnotherHostNameIsRefused) {
+    QTemporaryDir dir;
+    const auto elsewhere = TestCertificate::generate(dir.path(), QStringLiteral("elsewhere"),
+                                                     QStringLiteral("DNS:elsewhere.example"));
+    testing::FakeService service(elsewhere);
+    auto client = std::make_shared<HttpClient>(ZuvoApiClient::baseOptions(service.apiBaseUrl()));
+    CertificatePinning{{elsewhere.pem}}.applyTo(*client);
+
+    Outcome out = sendNow(*client, RequestOptions::make("GET", "/v1/ping"));
+
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->kind(), TransportErrorKind::badCertificate);
+    EXPECT_TRUE(service.requests().isEmpty());
+}
+
 TEST_F(HttpClientTest, WithoutPinsTheSystemRootsDoNotKnowTheTestCertificate) {
     CertificatePinning none;
     EXPECT_FALSE(none.isEnabled());
