@@ -60,6 +60,9 @@ QByteArray SecretServiceKeySource::key() {
         }
         return key;
     }
+    if (!mayCreate_) {
+        throw SecureStoreError("the Secret Service holds no key of the secure store");
+    }
     QByteArray key(keySize, Qt::Uninitialized);
     randombytes_buf(key.data(), size_t(keySize));
     QByteArray encoded = key.toBase64();

@@ -180,14 +180,18 @@ QByteArray PlatformKeySource::key() {
     if (QFile::exists(keyFilePath_)) {
         return KeyFileSource(keyFilePath_).key();
     }
+    const bool storeExists = QFile::exists(storeFilePath_);
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         try {
-            return SecretServiceKeySource().key();
+            return SecretServiceKeySource(!storeExists).key();
         } catch (const SecureStoreError&) {
-            if (QFile::exists(storeFilePath_)) {
+            if (storeExists) {
                 throw;
             }
         }
+    }
+    if (storeExists) {
+        fail(QStringLiteral("the key of the secure store cannot be found"));
     }
     return KeyFileSource(keyFilePath_).key();
 }

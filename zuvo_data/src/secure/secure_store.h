@@ -52,17 +52,22 @@ private:
     QString path_;
 };
 
-// The key kept by the session's Secret Service (freedesktop), made on first use. `key` throws
-// when the session offers no Secret Service or it refuses.
+// The key kept by the session's Secret Service (freedesktop), made on first use unless told
+// not to. `key` throws when the session offers no Secret Service, it refuses, or it holds no key
+// and may not make one.
 class SecretServiceKeySource final : public SecureStoreKeySource {
 public:
+    explicit SecretServiceKeySource(bool mayCreate = true) : mayCreate_(mayCreate) {}
     QByteArray key() override;
+
+private:
+    bool mayCreate_;
 };
 
 // The platform's choice: a key file that already exists; else the Secret Service when the
-// session has a bus and the service answers; else a new key file. When the service does not
-// answer but the store file already exists without a key file, the key is lost for this
-// session: that is a store failure, not a reason to make a new key.
+// session has a bus and the service answers; else a new key file. A new key is made only while
+// there is no store file yet: a store whose key cannot be found is a store failure, never a
+// reason to make a key that would then hide the old one for good.
 class PlatformKeySource final : public SecureStoreKeySource {
 public:
     PlatformKeySource(QString keyFilePath, QString storeFilePath);

@@ -247,6 +247,12 @@ TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
     EXPECT_TRUE(QFile::exists(keyPath));
     SecureStore again(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
     EXPECT_EQ(zuvo::test::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
+
+    // The key file is gone but the store is there: a failure, and no new key is made.
+    ASSERT_TRUE(QFile::remove(keyPath));
+    SecureStore lost(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+    EXPECT_THROW(zuvo::test::waitFor(lost.read(QStringLiteral("k"))), SecureStoreError);
+    EXPECT_FALSE(QFile::exists(keyPath));
     if (!bus.isEmpty()) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     }
