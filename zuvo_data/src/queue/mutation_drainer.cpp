@@ -2,8 +2,6 @@
 
 #include "zuvo_api/src/client/transport_error.h"
 
-#include <QDebug>
-
 namespace zuvo::data {
 
 MutationDrainer::MutationDrainer(MutationQueue& queue, OutboxSender send,
@@ -23,10 +21,8 @@ QCoro::Task<DrainReport> MutationDrainer::drain() {
     DrainReport report;
     try {
         report = co_await drainRows();
-    } catch (const std::exception& e) {
-        qWarning("outbox drain failed: %s", e.what());
-        report = DrainReport{};
     } catch (...) {
+        // The row in hand keeps its state; the next drain starts afresh.
         report = DrainReport{};
     }
     busy_ = false;

@@ -1,6 +1,5 @@
 #include "zuvo_data/src/telemetry/event_drainer.h"
 
-#include <QDebug>
 #include <stdexcept>
 
 namespace zuvo::data {
@@ -36,10 +35,8 @@ QCoro::Task<int> EventDrainer::drain() {
     int sent = 0;
     try {
         sent = co_await drainOnce();
-    } catch (const std::exception& e) {
-        qWarning("telemetry drain failed: %s", e.what());
-        sent = 0;
     } catch (...) {
+        // A database failure: the events stay buffered for the next drain.
         sent = 0;
     }
     busy_ = false;
