@@ -37,6 +37,9 @@ protected:
             [this](QString token) -> QCoro::Task<api::RefreshOutcome> {
                 ++refreshCalls;
                 refreshTokensSeen.append(token);
+                if (onRefreshStarted) {
+                    onRefreshStarted();
+                }
                 if (refreshDelay.count() > 0) {
                     QTimer timer;
                     timer.setSingleShot(true);
@@ -60,6 +63,8 @@ protected:
     api::RefreshOutcome refreshOutcome = api::RefreshOutcome::refused();
     // How long the refresh function takes (so that several 401s can wait for it).
     std::chrono::milliseconds refreshDelay{0};
+    // Runs when the refresh function starts (to change the session while it is in flight).
+    std::function<void()> onRefreshStarted;
     int refreshCalls = 0;
     QStringList refreshTokensSeen;
     int sessionExpiredCalls = 0;

@@ -101,7 +101,8 @@ TEST_F(AuthTest, A401AfterTheRefreshEndedReplaysWithTheRenewedToken) {
 
 TEST_F(AuthTest, RefusedRefreshClearsTheStoreAndEveryWaiterGetsIts401) {
     refreshOutcome = RefreshOutcome::refused();
-    refreshDelay = ms(300);
+    // Long enough for every 401 to arrive while the refresh is in flight.
+    refreshDelay = ms(800);
     auto client = apiClient();
 
     const auto outcomes = sendConcurrently(*client, 4);
@@ -179,9 +180,9 @@ TEST_F(AuthTest, AtMostOneReplayPerRequest) {
 
 TEST_F(AuthTest, RefreshInFlightDoesNotReviveASignedOutSession) {
     refreshOutcome = RefreshOutcome::renewed({QStringLiteral("T2"), QStringLiteral("R2")});
-    refreshDelay = ms(400);
+    refreshDelay = ms(100);
+    onRefreshStarted = [this] { core::runDetached(tokens_->clear()); };
     auto client = apiClient();
-    QTimer::singleShot(150, [this] { core::runDetached(tokens_->clear()); });
 
     Outcome out = sendNow(*client, protectedGet("/v1/me"));
 
@@ -194,11 +195,11 @@ TEST_F(AuthTest, RefreshInFlightDoesNotReviveASignedOutSession) {
 
 TEST_F(AuthTest, RefusedRefreshInFlightDoesNotWipeANewSignIn) {
     refreshOutcome = RefreshOutcome::refused();
-    refreshDelay = ms(400);
-    auto client = apiClient();
-    QTimer::singleShot(150, [this] {
+    refreshDelay = ms(100);
+    onRefreshStarted = [this] {
         core::runDetached(tokens_->write(QStringLiteral("N1"), QStringLiteral("NR1")));
-    });
+    };
+    auto client = apiClient();
 
     Outcome out = sendNow(*client, protectedGet("/v1/me"));
 

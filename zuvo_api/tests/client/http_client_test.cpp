@@ -124,9 +124,9 @@ TEST_F(HttpClientTest, PeerThatNeverFinishesTheHandshakeIsAConnectionTimeout) {
 
 TEST_F(HttpClientTest, WaitingForAFreeConnectionIsNotAConnectionTimeout) {
     Answer slow = Answer::json(200, "{}");
-    slow.delay = ms(700);
+    slow.delay = ms(1200);
     service().script("GET", "/api/v1/slow", slow);
-    auto client = bareClient(Timeouts{ms(300), ms(3000), ms(3000)});
+    auto client = bareClient(Timeouts{ms(800), ms(5000), ms(5000)});
 
     // More than the manager's connections per host: the last ones queue behind the slow ones.
     std::vector<QCoro::Task<HttpResponse>> tasks;
