@@ -1,0 +1,12 @@
+#include "zuvo_api/src/api/contact_api.h"
+
+#include "zuvo_api/src/api/learn_operation.h"
+
+namespace zuvo::api {
+
+QCoro::Task<ApiResponse<SettingsContact200Response>> ContactApi::settingsContact() {
+    Operation op = publicOperation("GET", QStringLiteral("/v1/settings/contact"));
+    co_return co_await send<SettingsContact200Response>(client_, std::move(op));
+}
+
+} // namespace zuvo::api
