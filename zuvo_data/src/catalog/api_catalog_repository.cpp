@@ -1,0 +1,197 @@
+#include "zuvo_data/src/catalog/api_catalog_repository.h"
+
+namespace zuvo::data {
+
+namespace {
+
+// The eighteen keys a course card and a course page share.
+template <typename R> domain::CourseSummary toSummary(const R& r) {
+    domain::CourseSummary s;
+    s.id = r.id;
+    s.slug = r.slug;
+    s.title = r.title;
+    s.price = r.price;
+    s.ratingAvg = r.ratingAvg.toDouble();
+    s.ratingCount = int(r.ratingCount);
+    s.durationMinutes = int(r.durationMinutes);
+    s.lessonsCount = int(r.lessonsCount);
+    s.isOwned = r.isOwned;
+    s.isInCart = r.isInCart;
+    s.level = r.level;
+    s.tag = r.tag;
+    s.compareAtPrice = r.compareAtPrice;
+    s.isDiscounted = r.isDiscounted;
+    s.studentsCount = int(r.studentsCount);
+    s.coverUrl = r.coverUrl;
+    return s;
+}
+
+template <typename T> std::optional<int> narrowed(const std::optional<T>& v) {
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+
+domain::CourseLesson toLesson(const api::LessonResource& r) {
+    domain::CourseLesson lesson;
+    lesson.id = r.id;
+    lesson.title = r.title;
+    lesson.duration = r.duration;
+    lesson.state = domain::LessonState::fromWire(r.state);
+    lesson.isAccessible = r.isAccessible;
+    lesson.isFreePreview = r.isFreePreview;
+    for (const auto& a : r.attachments) {
+        lesson.attachments.append({a.id, a.title, a.mime, a.sizeBytes});
+    }
+    return lesson;
+}
+
+QList<domain::CoursePartOffer> toOffers(const QList<api::PartCardResource>& cards) {
+    QList<domain::CoursePartOffer> offers;
+    offers.reserve(cards.size());
+    for (const auto& card : cards) {
+        offers.append({card.name, card.price});
+    }
+    return offers;
+}
+
+domain::CourseDetail toDetail(const api::CourseDetailResource& r) {
+    domain::CourseDetail d;
+    d.summary = toSummary(r);
+    d.description = r.description;
+    d.instructorName = r.instructor.name;
+    d.accessType = r.accessType;
+    d.accessDays = narrowed(r.accessDays);
+    d.previewLessonId = r.previewLessonId;
+    for (const auto& c : r.chapters) {
+        domain::CourseChapter chapter;
+        chapter.title = c.title;
+        chapter.position = int(c.position);
+        chapter.durationMinutes = int(c.durationMinutes);
+        chapter.lessonsCount = int(c.lessonsCount);
+        for (const auto& l : c.lessons) {
+            chapter.lessons.append(toLesson(l));
+        }
+        d.chapters.append(chapter);
+    }
+    for (const auto& q : r.quizzes) {
+        domain::CourseQuiz quiz;
+        quiz.id = q.id;
+        quiz.chapterId = q.chapterId;
+        quiz.title = q.title;
+        quiz.questionCount = int(q.questionCount);
+        quiz.timeLimitMinutes = narrowed(q.timeLimitMinutes);
+        quiz.attemptsRemaining = narrowed(q.attemptsRemaining);
+        quiz.bestScore = narrowed(q.bestScore);
+        quiz.passed = q.passed;
+        d.quizzes.append(quiz);
+    }
+    d.includes = QStringList(r.includes.begin(), r.includes.end());
+    d.requiredParts = toOffers(r.requiredParts);
+    d.kits = toOffers(r.kits);
+    return d;
+}
+
+// A review's date is left as parsed; one that does not read is now.
+domain::CourseReview toReview(const api::CommentResource& r) {
+    domain::CourseReview review;
+    review.author = {r.author.name};
+    review.body = r.body;
+    review.rating = r.rating ? int(*r.rating) : 0;
+    review.createdAt = dateOrNow(r.createdAt);
+    review.isInstructor = r.isInstructor;
+    for (const auto& reply : r.replies) {
+        // The replies of a reply are not carried.
+        review.replies.append(
+            {{reply.author.name}, reply.body, dateOrNow(reply.createdAt), reply.isInstructor});
+    }
+    return review;
+}
+
+} // namespace
+
+api::CourseSort ApiCatalogRepository::serviceSort(domain::CourseSort sort) {
+    switch (sort) {
+    case domain::CourseSort::newest:
+        return api::CourseSort::newest;
+    case domain::CourseSort::cheap:
+        return api::CourseSort::cheap;
+    case domain::CourseSort::expensive:
+        return api::CourseSort::expensive;
+    case domain::CourseSort::rating:
+        return api::CourseSort::rating;
+    case domain::CourseSort::popular:
+        break;
+    }
+    return api::CourseSort::popular;
+}
+
+Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery query) {
+    using Page = domain::CoursePage;
+    return guarded<Page>([this, query]() -> QCoro::Task<Page> {
+        auto pending = courseApi_.coursesIndex(query.category, serviceSort(query.sort), query.page);
+        const auto reply = requireData(co_await std::move(pending));
+        Page page;
+        page.items.reserve(reply.data.size());
+        for (const auto& row : reply.data) {
+            page.items.append(toSummary(row));
+        }
+        page.lastPage = int(reply.meta.lastPage);
+        page.total = int(reply.meta.total);
+        co_return page;
+    });
+}
+
+Outcome<domain::CourseDetail> ApiCatalogRepository::course(QString slug) {
+    using Detail = domain::CourseDetail;
+    return guarded<Detail>([this, slug]() -> QCoro::Task<Detail> {
+        auto pending = courseApi_.coursesShow(slug);
+        co_return toDetail(requireData(co_await std::move(pending)).data);
+    });
+}
+
+Outcome<QList<domain::CourseCategory>> ApiCatalogRepository::categories() {
+    using List = QList<domain::CourseCategory>;
+    return guarded<List>([this]() -> QCoro::Task<List> {
+        auto pending = categoryApi_.courseCategoriesIndex();
+        const auto reply = requireData(co_await std::move(pending));
+        List out;
+        out.reserve(reply.data.size());
+        for (const auto& node : reply.data) {
+            // Top level only.
+            out.append({node.slug, node.title});
+        }
+        co_return out;
+    });
+}
+
+Outcome<domain::ReviewPage> ApiReviewRepository::reviews(QString slug, int page,
+                                                         domain::ReviewSort sort) {
+    using Page = domain::ReviewPage;
+    return guarded<Page>([this, slug, page, sort]() -> QCoro::Task<Page> {
+        auto pending = api_.coursesReviewsIndex(slug, sort.value(), page);
+        const auto reply = requireData(co_await std::move(pending));
+        Page out;
+        out.items.reserve(reply.data.size());
+        for (const auto& comment : reply.data) {
+            out.items.append(toReview(comment));
+        }
+        out.total = int(reply.meta.total);
+        out.currentPage = int(reply.meta.currentPage);
+        out.lastPage = int(reply.meta.lastPage);
+        co_return out;
+    });
+}
+
+Outcome<domain::SubmittedReview> ApiReviewRepository::submit(QString slug,
+                                                             domain::ReviewDraft draft) {
+    using Submitted = domain::SubmittedReview;
+    return guarded<Submitted>([this, slug, draft]() -> QCoro::Task<Submitted> {
+        api::ReviewRequest body;
+        body.rating = draft.rating;
+        body.body = draft.trimmed();
+        auto pending = api_.coursesReviewsStore(slug, std::move(body));
+        const auto stored = requireData(co_await std::move(pending)).data;
+        co_return Submitted{toReview(stored), stored.statusLabel.value_or(QString())};
+    });
+}
+
+} // namespace zuvo::data
