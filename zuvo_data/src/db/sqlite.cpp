@@ -237,9 +237,20 @@ qint64 SqliteConnection::lastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-void SqliteConnection::rollback() noexcept {
+bool SqliteConnection::isAutocommit() const {
+    return sqlite3_get_autocommit(db_) != 0;
+}
+
+void SqliteConnection::rollbackQuietly() noexcept {
     if (!sqlite3_get_autocommit(db_)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqliteConnection::undoSavepoint() noexcept {
+    if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK TO body", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "RELEASE body", nullptr, nullptr, nullptr);
     }
 }
 

@@ -84,28 +84,38 @@ public:
     void executeScript(const QString& sql);
     qint64 lastInsertRowId() const;
 
-    // Runs `body` between BEGIN IMMEDIATE and COMMIT; rolls back and rethrows when it throws.
+    // Runs `body` all or nothing: between BEGIN IMMEDIATE and COMMIT, or inside a savepoint
+    // when a transaction is already open. Undoes it and rethrows when it throws.
     template <typename F> auto transaction(F&& body) -> decltype(body()) {
-        executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+        const bool nested = !isAutocommit();
+        executeScript(nested ? QStringLiteral("SAVEPOINT body")
+                             : QStringLiteral("BEGIN IMMEDIATE"));
         try {
             if constexpr (std::is_void_v<decltype(body())>) {
                 body();
-                executeScript(QStringLiteral("COMMIT"));
+                executeScript(nested ? QStringLiteral("RELEASE body") : QStringLiteral("COMMIT"));
             } else {
                 auto value = body();
-                executeScript(QStringLiteral("COMMIT"));
+                executeScript(nested ? QStringLiteral("RELEASE body") : QStringLiteral("COMMIT"));
                 return value;
             }
         } catch (...) {
-            rollback();
+            if (nested) {
+                undoSavepoint();
+            } else {
+                rollbackQuietly();
+            }
             throw;
         }
     }
 
+    bool isAutocommit() const;
+    void rollbackQuietly() noexcept;
+
     sqlite3* handle() const { return db_; }
 
 private:
-    void rollback() noexcept;
+    void undoSavepoint() noexcept;
 
     sqlite3* db_ = nullptr;
 };

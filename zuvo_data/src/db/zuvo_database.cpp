@@ -1,6 +1,7 @@
 #include "zuvo_data/src/db/zuvo_database.h"
 
 #include <QDir>
+#include <QMutexLocker>
 #include <QStandardPaths>
 #include <sqlite3.h>
 
@@ -72,10 +73,132 @@ QCoro::Task<> ZuvoDatabase::wipe() {
 }
 
 QCoro::Task<> ZuvoDatabase::close() {
-    return worker_.run<void>([this]() {
-        connection_.reset();
-        closed_ = true;
-    });
+    struct Awaiter {
+        ZuvoDatabase* db;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) {
+            QObject* back = BackgroundWorker::callerContext();
+            Job job;
+            job.alone = [db = db]() {
+                db->connection_.reset();
+                db->closed_ = true;
+            };
+            job.fail = [](std::exception_ptr) {};
+            job.complete = [back, handle]() {
+                QMetaObject::invokeMethod(
+                    back, [handle]() { handle.resume(); }, Qt::QueuedConnection);
+            };
+            db->enqueue(std::move(job));
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter awaiter{this};
+    co_await awaiter;
+}
+
+void ZuvoDatabase::enqueue(Job job) {
+    bool schedule = false;
+    {
+        QMutexLocker lock(&pendingMutex_);
+        pending_.append(std::move(job));
+        schedule = !std::exchange(scheduled_, true);
+    }
+    if (schedule) {
+        worker_.post([this]() { runPending(); });
+    }
+}
+
+void ZuvoDatabase::runPending() {
+    QList<Job> batch;
+    {
+        QMutexLocker lock(&pendingMutex_);
+        batch.swap(pending_);
+        scheduled_ = false;
+    }
+    QList<Job> group;
+    const auto flush = [&]() {
+        if (group.isEmpty()) {
+            return;
+        }
+        SqliteConnection* c = nullptr;
+        std::exception_ptr unusable;
+        try {
+            c = &connection();
+        } catch (...) {
+            unusable = std::current_exception();
+        }
+        if (c) {
+            runGroup(*c, group);
+        } else {
+            for (auto& job : group) {
+                job.fail(unusable);
+            }
+        }
+        for (auto& job : group) {
+            job.complete();
+        }
+        group.clear();
+    };
+    for (auto& job : batch) {
+        if (job.alone) {
+            flush();
+            job.alone();
+            job.complete();
+        } else {
+            group.append(std::move(job));
+        }
+    }
+    flush();
+}
+
+void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
+    if (jobs.size() == 1 || !c.isAutocommit()) {
+        for (auto& job : jobs) {
+            job.execute(c);
+        }
+        return;
+    }
+    // Several jobs: one transaction, each job in its own savepoint.
+    qsizetype groupStart = 0;
+    const auto begin = [&](qsizetype from) {
+        groupStart = from;
+        c.executeScript(QStringLiteral("BEGIN"));
+    };
+    try {
+        begin(0);
+        for (qsizetype i = 0; i < jobs.size(); ++i) {
+            if (c.isAutocommit()) {
+                begin(i);
+            }
+            c.executeScript(QStringLiteral("SAVEPOINT job"));
+            const bool ok = jobs[i].execute(c);
+            if (c.isAutocommit()) {
+                // The engine rolled the whole transaction back: the jobs before this one in
+                // it are undone too.
+                const auto lost = std::make_exception_ptr(
+                    DatabaseError(SQLITE_ABORT, QStringLiteral("the transaction was rolled back")));
+                for (qsizetype j = groupStart; j < i; ++j) {
+                    jobs[j].fail(lost);
+                }
+                continue;
+            }
+            if (!ok) {
+                c.executeScript(QStringLiteral("ROLLBACK TO job"));
+            }
+            c.executeScript(QStringLiteral("RELEASE job"));
+        }
+        if (!c.isAutocommit()) {
+            c.executeScript(QStringLiteral("COMMIT"));
+        }
+    } catch (...) {
+        const auto error = std::current_exception();
+        if (!c.isAutocommit()) {
+            c.rollbackQuietly();
+        }
+        for (qsizetype j = groupStart; j < jobs.size(); ++j) {
+            jobs[j].fail(error);
+        }
+    }
 }
 
 } // namespace zuvo::data

@@ -5,6 +5,7 @@
 #include "zuvo_data/src/db/schema.h"
 #include "zuvo_data/src/db/statements.h"
 
+#include <QMutex>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -55,10 +56,11 @@ public:
 
     const QString& path() const { return path_; }
 
-    // Runs `job` on the worker with the open connection.
-    template <typename T> QCoro::Task<T> run(std::function<T(SqliteConnection&)> job) {
-        return worker_.run<T>([this, job = std::move(job)]() -> T { return job(connection()); });
-    }
+    // Runs `job` on the worker with the open connection. Jobs run one at a time in the order
+    // they were issued; jobs that queue up while the worker is busy commit together (each in
+    // its own savepoint, so a failing one changes nothing), and each completes only once its
+    // changes are committed.
+    template <typename T> QCoro::Task<T> run(std::function<T(SqliteConnection&)> job);
 
     // Raw statements.
     QCoro::Task<int> execute(QString sql, QList<SqlValue> params = {});
@@ -76,17 +78,96 @@ public:
     QCoro::Task<> close();
 
 private:
+    template <typename T> class Call;
+    // One queued job: `execute` runs it (false when it failed), `fail` replaces its outcome by
+    // an error, `complete` hands the outcome back to the caller's thread.
+    struct Job {
+        std::function<bool(SqliteConnection&)> execute;
+        std::function<void(std::exception_ptr)> fail;
+        std::function<void()> complete;
+        // Set instead of `execute` for work outside any transaction (closing).
+        std::function<void()> alone;
+    };
+    void enqueue(Job job);
+
     // Worker side.
     void open();
     SqliteConnection& connection();
+    void runPending();
+    void runGroup(SqliteConnection& c, QList<Job>& jobs);
 
     QString path_;
+    QMutex pendingMutex_;
+    QList<Job> pending_;
+    bool scheduled_ = false;
     std::unique_ptr<SqliteConnection> connection_;
     std::exception_ptr openError_;
     bool closed_ = false;
     // Last, so it stops (finishing its jobs) before the state above goes.
     BackgroundWorker worker_;
 };
+
+template <typename T> class ZuvoDatabase::Call {
+    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    struct State {
+        std::optional<Stored> value;
+        std::exception_ptr error;
+    };
+
+public:
+    Call(ZuvoDatabase* db, std::function<T(SqliteConnection&)> job)
+        : db_(db), job_(std::move(job)), state_(std::make_shared<State>()) {}
+
+    bool await_ready() const noexcept { return false; }
+
+    void await_suspend(std::coroutine_handle<> handle) {
+        QObject* back = BackgroundWorker::callerContext();
+        auto state = state_;
+        db_->enqueue(Job{[job = std::move(job_), state](SqliteConnection& c) {
+                             try {
+                                 if constexpr (std::is_void_v<T>) {
+                                     job(c);
+                                     state->value.emplace();
+                                 } else {
+                                     state->value.emplace(job(c));
+                                 }
+                                 return true;
+                             } catch (...) {
+                                 state->error = std::current_exception();
+                                 return false;
+                             }
+                         },
+                         [state](std::exception_ptr error) {
+                             state->value.reset();
+                             state->error = std::move(error);
+                         },
+                         [back, handle]() {
+                             QMetaObject::invokeMethod(
+                                 back, [handle]() { handle.resume(); }, Qt::QueuedConnection);
+                         },
+                         {}});
+    }
+
+    T await_resume() {
+        if (state_->error) {
+            std::rethrow_exception(state_->error);
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return std::move(*state_->value);
+        }
+    }
+
+private:
+    ZuvoDatabase* db_;
+    std::function<T(SqliteConnection&)> job_;
+    std::shared_ptr<State> state_;
+};
+
+template <typename T> QCoro::Task<T> ZuvoDatabase::run(std::function<T(SqliteConnection&)> job) {
+    // A named awaiter: GCC 12 may destroy temporaries of a co_await expression twice.
+    Call<T> call(this, std::move(job));
+    co_return co_await call;
+}
 
 template <typename Row>
 QCoro::Task<QList<Row>> Table<Row>::select(Condition where, QString orderBy,

@@ -172,6 +172,35 @@ TEST_F(StatementsTest, StatementsRunInOrderOffTheCallingThread) {
     EXPECT_EQ(order, expected);
 }
 
+TEST_F(StatementsTest, JobsQueuedTogetherCommitTogetherButFailAlone) {
+    const auto insert = [](const char* key) {
+        return [key](SqliteConnection& c) {
+            sql::insert(c, db::PendingMutation::table(),
+                        db::PendingMutationsCompanion::insert("POST", "/p", std::nullopt, key,
+                                                              QDateTime::currentDateTime())
+                            .assignments(),
+                        InsertMode::plain);
+        };
+    };
+    auto first = db_->run<void>(insert("k1"));
+    // Writes a row, then fails: its row must go too.
+    auto second = db_->run<void>([insert](SqliteConnection& c) {
+        insert("k2")(c);
+        insert("k1")(c);
+    });
+    auto third = db_->run<void>(insert("k3"));
+    sync(std::move(first));
+    EXPECT_THROW(sync(std::move(second)), DatabaseError);
+    sync(std::move(third));
+    QStringList keys;
+    for (const auto& r : sync(db_->pendingMutations().select({}, "\"id\""))) {
+        keys << r.idempotencyKey;
+    }
+    EXPECT_EQ(keys, QStringList({"k1", "k3"}));
+    // Nothing is left open.
+    sync(db_->wipe());
+}
+
 TEST_F(StatementsTest, AFailedStatementDoesNotStopTheOnesAfterIt) {
     EXPECT_THROW(sync(db_->execute("SELECT * FROM no_such_table")), DatabaseError);
     EXPECT_EQ(sync(db_->query("SELECT 7")).at(0).integer(0), 7);
