@@ -4,7 +4,7 @@ set -euo pipefail
 build=$1
 found=0
 for b in "$build"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   found=1
   echo "== $(basename "$b")"
   QT_QPA_PLATFORM=offscreen "$b"

@@ -1,6 +1,8 @@
 // zuvo-fake-service: the local fake of the REST service on its own, answering from fixtures.
 //
-//   zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR]
+//   zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR] [--otp-code CODE]
+//
+// With --otp-code the token endpoint accepts only that one-time code.
 //
 // Prints the API base URL and the ZUVO_TLS_PINS value (Base64 of the certificate) to pin.
 #include "zuvo_testing/src/fake_service.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     quint16 port = 8443;
     QString certOut;
+    std::optional<QString> otpCode;
     QString fixtures = zuvo::testing::FakeService::defaultFixturesDir();
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -35,9 +38,12 @@ int main(int argc, char** argv) {
             certOut = args[++i];
         } else if (a == QLatin1String("--fixtures") && hasValue) {
             fixtures = args[++i];
+        } else if (a == QLatin1String("--otp-code") && hasValue) {
+            otpCode = args[++i];
         } else {
-            std::fprintf(
-                stderr, "usage: zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR]\n");
+            std::fprintf(stderr,
+                         "usage: zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR] "
+                         "[--otp-code CODE]\n");
             return 2;
         }
     }
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
             }
         }
         zuvo::testing::FakeService service(cert, port, fixtures);
+        service.setOtpCode(otpCode);
         std::printf("listening on %s\nZUVO_TLS_PINS=%s\n",
                     qPrintable(service.apiBaseUrl().toString()),
                     cert.pem.toUtf8().toBase64().constData());

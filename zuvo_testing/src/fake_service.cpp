@@ -213,7 +213,32 @@ void FakeService::clearRequests() {
     requests_.clear();
 }
 
+void FakeService::setOtpCode(std::optional<QString> code) {
+    std::lock_guard lock(mutex_);
+    otpCode_ = std::move(code);
+}
+
+std::optional<Answer> FakeService::refusedOtp(const RecordedRequest& request) const {
+    std::lock_guard lock(mutex_);
+    if (!otpCode_ || request.method != "POST" || request.path != "/oauth/token") {
+        return std::nullopt;
+    }
+    const auto body = nlohmann::ordered_json::parse(request.body.toStdString(), nullptr, false);
+    if (!body.is_object() || body.value("grant_type", "") != "otp") {
+        return std::nullopt;
+    }
+    const auto code = body.find("code");
+    if (code != body.end() && code->is_string() &&
+        QString::fromStdString(code->get<std::string>()) == *otpCode_) {
+        return std::nullopt;
+    }
+    return Answer::json(400, R"({"error":"invalid_grant","error_description":"bad code"})");
+}
+
 Answer FakeService::answerFor(const RecordedRequest& request) {
+    if (auto refused = refusedOtp(request)) {
+        return *refused;
+    }
     {
         std::lock_guard lock(mutex_);
         auto it = routes_.find({request.method, request.path});

@@ -97,6 +97,10 @@ public:
     void scriptSequence(const QByteArray& method, const QByteArray& path, QList<Answer> answers);
     void clearScripts();
 
+    // The one-time code the token endpoint accepts. Once set, an "otp" grant with another
+    // code is refused with 400 "invalid_grant"; the accepted one is answered as usual.
+    void setOtpCode(std::optional<QString> code);
+
     QList<RecordedRequest> requests() const;
     QList<RecordedRequest> requestsTo(const QByteArray& method, const QByteArray& path) const;
     void clearRequests();
@@ -108,6 +112,7 @@ private:
     };
     Answer answerFor(const RecordedRequest& request);
     std::optional<Answer> fixtureFor(const RecordedRequest& request) const;
+    std::optional<Answer> refusedOtp(const RecordedRequest& request) const;
     void wait(std::chrono::milliseconds delay) const;
 
     TestCertificate certificate_;
@@ -118,6 +123,7 @@ private:
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::map<std::pair<QByteArray, QByteArray>, Route> routes_;
+    std::optional<QString> otpCode_;
     QList<RecordedRequest> requests_;
 };
 
