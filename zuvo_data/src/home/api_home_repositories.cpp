@@ -1,0 +1,170 @@
+#include "zuvo_data/src/home/api_home_repositories.h"
+
+#include "zuvo_api/src/model/wire_record.h"
+
+namespace zuvo::data {
+
+namespace {
+
+domain::HomeSummary toHome(const api::MeHome200ResponseData& r) {
+    domain::HomeSummary h;
+    if (r.continue_) {
+        const auto& c = *r.continue_;
+        domain::ContinueLearning card;
+        card.courseSlug = c.course.slug;
+        card.courseTitle = c.course.title;
+        card.courseSubtitle = c.course.subtitle;
+        card.progressPct = int(c.progressPct);
+        if (c.lastLesson) {
+            card.lessonId = c.lastLesson->id;
+            card.lessonTitle = c.lastLesson->title;
+        }
+        h.continueLearning = card;
+    }
+    h.dailyGoal = {int(r.dailyGoal.minutesWatched), int(r.dailyGoal.goalMinutes),
+                   int(r.dailyGoal.lessonsCompleted), r.dailyGoal.goalMet,
+                   int(r.dailyGoal.progressPct)};
+    h.streak = {int(r.streak.current), int(r.streak.longest), r.streak.isLive, r.streak.week};
+    if (r.nextWorkshop) {
+        const auto& w = *r.nextWorkshop;
+        h.upcomingWorkshop =
+            domain::UpcomingWorkshop{w.id, w.title, localDateOrEpoch(w.startsAt), w.hasReminder};
+    }
+    h.stats = {int(r.stats.activeCourses), int(r.stats.hoursLearned), int(r.stats.certificates),
+               r.stats.walletBalance};
+    for (const auto& c : r.recommended) {
+        h.recommended.append({c.id, c.slug, c.title, c.price, c.compareAtPrice, int(c.lessonsCount),
+                              c.tag, c.coverUrl, c.reason.label});
+    }
+    for (const auto& c : r.enrolled) {
+        h.enrolled.append({c.slug, c.title, int(c.progressPct), c.isCompleted});
+    }
+    for (const auto& c : r.popular) {
+        h.popular.append({c.id, c.slug, c.title, c.coverUrl, int(c.studentsCount)});
+    }
+    for (const auto& p : r.shop) {
+        h.shop.append({p.id, p.sku, p.name, p.imageUrl, p.price, p.compareAtPrice});
+    }
+    for (const auto& b : r.blog) {
+        h.blog.append({b.slug, b.title, b.coverUrl, int(b.readingMinutes),
+                       domain::BlogPick::isVideoType(b.type)});
+    }
+    for (const auto& a : r.activity) {
+        h.activity.append({a.icon, a.tint, a.title, localDateOrEpoch(a.occurredAt)});
+    }
+    // "badges" is not carried: the achievements page reads its own.
+    return h;
+}
+
+domain::SearchHit toHit(domain::SearchKind kind, const api::SearchHit& r) {
+    domain::SearchHit hit;
+    hit.kind = kind; // the hit's own "type" is not read
+    hit.title = r.title;
+    hit.slug = r.slug;
+    hit.id = r.id;
+    hit.subtitle = r.subtitle;
+    hit.excerpt = r.excerpt;
+    hit.coverUrl = r.coverUrl;
+    hit.price = r.price;
+    hit.sku = r.sku;
+    hit.inStock = r.inStock;
+    if (r.readingMinutes) {
+        hit.readingMinutes = int(*r.readingMinutes);
+    }
+    hit.courseSlug = r.courseSlug;
+    hit.courseTitle = r.courseTitle;
+    hit.number = r.number;
+    hit.status = r.status;
+    return hit;
+}
+
+} // namespace
+
+Outcome<domain::HomeSummary> ApiHomeRepository::home() {
+    using Home = domain::HomeSummary;
+    return guarded<Home>([this]() -> QCoro::Task<Home> {
+        auto pending = api_.meHome();
+        co_return toHome(requireData(co_await std::move(pending)).data);
+    });
+}
+
+Outcome<QList<domain::CampaignBanner>> ApiBannerRepository::banners(QString placement) {
+    using List = QList<domain::CampaignBanner>;
+    return guarded<List>([this, placement]() -> QCoro::Task<List> {
+        auto pending = api_.bannersIndex(placement);
+        const auto reply = requireData(co_await std::move(pending));
+        List out;
+        out.reserve(reply.data.size());
+        for (const auto& b : reply.data) {
+            // Taken as listed, whatever their placement.
+            out.append({b.id, b.placement, b.title, b.subtitle, b.targetUrl, b.imageUrl});
+        }
+        co_return out;
+    });
+}
+
+domain::OrderedMap<QString, QString> ApiSearchRepository::pendingOf(const api::Json& pending) {
+    domain::OrderedMap<QString, QString> out;
+    if (!pending.is_object()) {
+        return out;
+    }
+    for (const auto& [key, value] : pending.items()) {
+        const QString text = value.is_string()
+                                 ? QString::fromStdString(value.get<std::string>())
+                                 : QString::fromStdString(value.dump(
+                                       -1, ' ', false, api::Json::error_handler_t::replace));
+        out.insert(QString::fromStdString(key), text);
+    }
+    return out;
+}
+
+Outcome<domain::SearchResults> ApiSearchRepository::search(QString text) {
+    using Results = domain::SearchResults;
+    return guarded<Results>([this, text]() -> QCoro::Task<Results> {
+        auto pending = api_.search(text);
+        const auto reply = requireData(co_await std::move(pending));
+        Results out;
+        out.query = reply.meta.query;
+        out.groups = Results::groupsFrom([&reply](domain::SearchKind kind) {
+            QList<domain::SearchHit> hits;
+            if (const auto* rows = reply.data.find(kind.name())) {
+                hits.reserve(rows->size());
+                for (const auto& row : *rows) {
+                    hits.append(toHit(kind, row));
+                }
+            }
+            return hits;
+        });
+        out.returned = int(reply.meta.returned);
+        out.pending = pendingOf(reply.meta.pending);
+        co_return out;
+    });
+}
+
+Outcome<domain::EnrolledCourses> ApiMyCoursesRepository::enrolled(domain::MyCoursesFilter filter) {
+    using Enrolled = domain::EnrolledCourses;
+    return guarded<Enrolled>([this, filter]() -> QCoro::Task<Enrolled> {
+        auto pending = api_.meCourses(filter.name());
+        const auto reply = requireData(co_await std::move(pending));
+        Enrolled out;
+        out.items.reserve(reply.data.size());
+        for (const auto& e : reply.data) {
+            domain::EnrolledCourse c;
+            c.slug = e.course.slug;
+            c.title = e.course.title;
+            c.subtitle = e.course.subtitle;
+            c.coverUrl = e.course.coverUrl;
+            c.progressPct = int(e.progressPct);
+            c.watchedMinutes = int(e.watchedMinutes);
+            c.durationMinutes = int(e.course.durationMinutes);
+            c.lastLessonId = e.lastLessonId;
+            c.lastLessonTitle = e.lastLessonTitle;
+            out.items.append(c);
+        }
+        const auto& counts = reply.meta.counts;
+        out.counts = {int(counts.all), int(counts.learning), int(counts.completed)};
+        co_return out;
+    });
+}
+
+} // namespace zuvo::data
