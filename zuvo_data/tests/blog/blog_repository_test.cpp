@@ -260,6 +260,7 @@ TEST_F(BlogRepositoryTest, NewsletterYieldsTheSentenceAndRefusesAnyOther) {
     EXPECT_EQ(sent.body, R"({"email":" Reader@Example.test "})");
     // Public, even while signed in.
     EXPECT_FALSE(sent.header("authorization").has_value());
+    EXPECT_TRUE(sent.header("idempotency-key").has_value());
 
     QString withSpace = sentence;
     withSpace.replace(QChar(0x200C), QChar(u' '));

@@ -146,7 +146,7 @@ TEST_F(SupportRepositoryTest, OpenSendsTextPartsThenOneFilePartPerAttachmentInOr
         {QStringLiteral("report.pdf"), QByteArray(pdf, sizeof(pdf) - 1)},
         {QStringLiteral("data.zzz9"), QByteArray("\x00\x01\x02", 3)},
     };
-    const auto r = run(repo().open(subject, body, QStringLiteral("financial"), files, 42));
+    const auto r = run(repo().open(subject, body, QStringLiteral("financial"), files, 42, 7));
     ASSERT_TRUE(r.isOk()) << r.failure()->toString().toStdString();
     EXPECT_EQ(r.value().ticket.number, QStringLiteral("TK-1050"));
     ASSERT_EQ(r.value().messages.size(), 1);
@@ -159,6 +159,7 @@ TEST_F(SupportRepositoryTest, OpenSendsTextPartsThenOneFilePartPerAttachmentInOr
         text("category", QStringLiteral("financial")),
         text("body", body),
         text("course_id", QStringLiteral("42")),
+        text("order_id", QStringLiteral("7")),
         file(QStringLiteral("report.pdf"), "application/pdf", files[0].bytes),
         file(QStringLiteral("data.zzz9"), "application/octet-stream", files[1].bytes),
     };
