@@ -188,18 +188,21 @@ TEST_F(SupportRepositoryTest, OpenSendsACategoryThatNamesNoneAsOther) {
     }
 }
 
-TEST_F(SupportRepositoryTest, AFileNameWithQuoteAndLineBreakArrivesAsOneFilePart) {
+TEST_F(SupportRepositoryTest, FileNamesWithQuotesLineBreaksOrPersianArriveAsOneFilePartEach) {
     const QString hostile = QStringLiteral("a\"b\r\nc.pdf");
+    const QString persian = QStringLiteral("گزارش مالی.pdf");
     const QString injected =
         QStringLiteral("x.pdf\"\r\nContent-Type: text/html\r\n\r\n<b>\r\n--zuvo-");
     ASSERT_TRUE(run(repo().reply(QStringLiteral("TK-1042"), QStringLiteral("b"),
-                                 {{hostile, "one"}, {injected, "two"}}))
+                                 {{hostile, "one"}, {injected, "two"}, {persian, "three"}}))
                     .isOk());
     const auto form = formSentTo("/api/v1/tickets/TK-1042/messages");
     ASSERT_TRUE(form.error.isEmpty()) << form.error.toStdString();
-    ASSERT_EQ(form.parts.size(), 3);
+    ASSERT_EQ(form.parts.size(), 4);
     EXPECT_EQ(view(form)[1], file(hostile, "application/pdf", "one"));
     EXPECT_EQ(view(form)[2], file(injected, "application/octet-stream", "two"));
+    // UTF-8 as it stands.
+    EXPECT_EQ(view(form)[3], file(persian, "application/pdf", "three"));
     for (const auto& part : form.parts) {
         // Content-Disposition, and Content-Type for a file: nothing was added.
         EXPECT_EQ(part.headerLines.size(), part.fileName ? 2 : 1);
