@@ -1,0 +1,47 @@
+#include "zuvo_data/src/study/file_download.h"
+
+#include "zuvo_api/src/client/auth_interceptor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace zuvo::data {
+
+QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString path,
+                             QString savePath) {
+    const QFileInfo target(savePath);
+    if (savePath.isEmpty() || target.fileName().isEmpty()) {
+        throw FileDownloadError(QStringLiteral("no file name to save to"));
+    }
+    const QString folder = target.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw FileDownloadError(QStringLiteral("cannot make the folder %1").arg(folder));
+    }
+    // Removed when this frame ends, unless it has become the target.
+    QTemporaryFile part(
+        QDir(folder).filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
+    if (!part.open()) {
+        throw FileDownloadError(
+            QStringLiteral("cannot write in %1: %2").arg(folder, part.errorString()));
+    }
+    const QString partPath = part.fileName();
+    part.close();
+
+    auto options = api::AuthInterceptor::secured();
+    options->method = "GET";
+    options->path = path;
+    co_await client->download(std::move(options), partPath);
+
+    std::error_code error;
+    std::filesystem::rename(partPath.toStdU16String(), target.absoluteFilePath().toStdU16String(),
+                            error);
+    if (error) {
+        throw FileDownloadError(QStringLiteral("cannot save %1: %2")
+                                    .arg(savePath, QString::fromStdString(error.message())));
+    }
+}
+
+} // namespace zuvo::data

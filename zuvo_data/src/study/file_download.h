@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zuvo_api/src/client/http_client.h"
+
+#include <QString>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+namespace zuvo::data {
+
+// Downloads `path` (relative to the API base URL, with the bearer mark) into `savePath`.
+// The body goes to a hidden temporary file beside the target, which replaces the target only
+// once it is complete: a failed or interrupted transfer, or an error status, leaves whatever
+// was at the target untouched and no partial file there. Missing parent folders are made.
+// Throws the client's TransportError, or FileDownloadError for a file-system failure.
+QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString path,
+                             QString savePath);
+
+class FileDownloadError : public std::exception {
+public:
+    explicit FileDownloadError(QString message)
+        : message_(std::move(message)), what_(message_.toUtf8()) {}
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString message_;
+    QByteArray what_;
+};
+
+} // namespace zuvo::data
