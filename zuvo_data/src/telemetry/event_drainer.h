@@ -1,12 +1,16 @@
 #pragma once
 
+#include "zuvo_api/src/model/event_records.h"
 #include "zuvo_data/src/telemetry/event_buffer.h"
-#include "zuvo_data/src/telemetry/event_records.h"
 
 #include <functional>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::data {
+
+using api::EventsStore202Response;
+using api::IngestEventsRequest;
+using api::IngestEventsRequestBatchInner;
 
 // Posts one batch; completes when the service accepted it and throws on any failure.
 using BatchSender = std::function<QCoro::Task<>(IngestEventsRequest)>;

@@ -1,4 +1,4 @@
-#include "zuvo_data/src/telemetry/event_api.h"
+#include "zuvo_data/src/telemetry/event_sender.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include "telemetry_fixture.h"

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-namespace zuvo::data {
+namespace zuvo::api {
 
 // One event of the batch.
 struct IngestEventsRequestBatchInner {
@@ -17,7 +17,7 @@ struct IngestEventsRequestBatchInner {
     QString name{};
     QDateTime occurredAt{};
     std::optional<QString> sessionId{};
-    std::optional<api::WireMap<api::Json>> props{};
+    std::optional<WireMap<Json>> props{};
 
     ZUVO_WIRE_RECORD(IngestEventsRequestBatchInner,
                      w::required("id", &IngestEventsRequestBatchInner::id),
@@ -48,4 +48,23 @@ struct EventsStore202Response {
     ZUVO_WIRE_RECORD(EventsStore202Response, w::required("data", &EventsStore202Response::data))
 };
 
-} // namespace zuvo::data
+// The service's registry of event names (known to the record registry only).
+struct EventsRegistry200ResponseData {
+    QList<Json> events{};
+    QList<QString> deprecated{};
+    QList<Json> operational{};
+
+    ZUVO_WIRE_RECORD(EventsRegistry200ResponseData,
+                     w::required("events", &EventsRegistry200ResponseData::events),
+                     w::required("deprecated", &EventsRegistry200ResponseData::deprecated),
+                     w::required("operational", &EventsRegistry200ResponseData::operational))
+};
+
+struct EventsRegistry200Response {
+    EventsRegistry200ResponseData data{};
+
+    ZUVO_WIRE_RECORD(EventsRegistry200Response,
+                     w::required("data", &EventsRegistry200Response::data))
+};
+
+} // namespace zuvo::api
