@@ -9,7 +9,12 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    // Kept for the whole process, past the static destructors: the preferences writer (a
+    // static worker thread) flushes its queued writes when it is destroyed, and needs the
+    // application object for that.
+    static int argCount = argc;
+    static QGuiApplication* application = new QGuiApplication(argCount, argv);
+    QGuiApplication& app = *application;
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }

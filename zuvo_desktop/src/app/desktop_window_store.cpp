@@ -19,7 +19,7 @@ QString wholeWithOneDigit(double v) {
 
 } // namespace
 
-DesktopWindowStore::DesktopWindowStore(std::shared_ptr<KeyValueStore> store)
+DesktopWindowStore::DesktopWindowStore(std::shared_ptr<data::KeyValueStore> store)
     : store_(std::move(store)) {}
 
 std::optional<QRectF> DesktopWindowStore::bounds() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_desktop/src/platform/key_value_store.h"
+#include "zuvo_data/src/prefs/key_value_store.h"
 
 #include <QRectF>
 #include <QString>
@@ -23,7 +23,7 @@ public:
     static constexpr double kMinimumWidth = 1024;
     static constexpr double kMinimumHeight = 720;
 
-    explicit DesktopWindowStore(std::shared_ptr<KeyValueStore> store);
+    explicit DesktopWindowStore(std::shared_ptr<data::KeyValueStore> store);
 
     // The stored normal-window bounds; nothing when absent, malformed or below the minimum.
     std::optional<QRectF> bounds() const;
@@ -40,10 +40,10 @@ public:
     static QString formatBounds(const QRectF& bounds);
     static std::optional<QRectF> parseBounds(const QString& text);
 
-    KeyValueStore& store() const { return *store_; }
+    data::KeyValueStore& store() const { return *store_; }
 
 private:
-    std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<data::KeyValueStore> store_;
 };
 
 } // namespace zuvo::desktop

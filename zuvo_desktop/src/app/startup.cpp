@@ -5,7 +5,6 @@
 #include "zuvo_desktop/src/app/zuvo_window.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -32,15 +31,17 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
     }
 
     auto app = std::make_unique<RunningApp>();
-    app->appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    app->preferences = JsonFileKeyValueStore::open(
-        QDir(app->appSupportFolder).filePath(QStringLiteral("preferences.json")));
+    app->preferences = co_await data::JsonPreferencesStore::shared();
     app->windowStore = std::make_shared<DesktopWindowStore>(app->preferences);
 
     app->engine = std::make_unique<QQmlApplicationEngine>();
     app->window = loadRootView(*app->engine);
     co_await ZuvoWindow::bootstrap(app->window, app->windowStore);
 
+    // The same store, behind the features' small store interfaces.
+    app->appPreferences = co_await data::AppPreferences::open();
+
+    app->appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     app->container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{});
     app->launchUri = launchUriFrom(arguments);
     co_return app;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "zuvo_data/src/prefs/app_preferences.h"
+#include "zuvo_data/src/prefs/key_value_store.h"
 #include "zuvo_desktop/src/app/desktop_window_store.h"
-#include "zuvo_desktop/src/platform/key_value_store.h"
 #include "zuvo_state/src/container.h"
 
 #include <QQmlApplicationEngine>
@@ -18,7 +19,8 @@ namespace zuvo::desktop {
 // What start-up leaves running: the preferences, the window, the state container and the
 // launch link.
 struct RunningApp {
-    std::shared_ptr<KeyValueStore> preferences;
+    std::shared_ptr<data::KeyValueStore> preferences;
+    std::shared_ptr<data::AppPreferences> appPreferences;
     std::shared_ptr<DesktopWindowStore> windowStore;
     QString appSupportFolder;
     QUrl launchUri;

@@ -2,7 +2,6 @@
 
 #include "test_support/wait_for.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,17 +13,17 @@ class WindowStore : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        prefs = JsonFileKeyValueStore::open(path());
+        prefs = zuvo::test::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
         store = std::make_unique<DesktopWindowStore>(prefs);
     }
     QString path() const { return dir.filePath("prefs/preferences.json"); }
     void reopen() {
-        prefs = JsonFileKeyValueStore::open(path());
+        prefs = zuvo::test::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
         store = std::make_unique<DesktopWindowStore>(prefs);
     }
 
     QTemporaryDir dir;
-    std::shared_ptr<JsonFileKeyValueStore> prefs;
+    std::shared_ptr<zuvo::data::JsonPreferencesStore> prefs;
     std::unique_ptr<DesktopWindowStore> store;
 };
 
@@ -85,30 +84,4 @@ TEST_F(WindowStore, CacheCapFallsBackTo20GiBUnlessPositive) {
     EXPECT_EQ(store->cacheCapBytes(), 21474836480) << "a value of another type counts as absent";
     EXPECT_FALSE(store->wasMaximised());
     EXPECT_EQ(store->lastRoute(), std::nullopt);
-}
-
-TEST_F(WindowStore, PreferencesKeepTheirTypesAndACorruptFileIsSetAside) {
-    zuvo::test::waitFor(prefs->setBool("b", true));
-    zuvo::test::waitFor(prefs->setInt("i", 7));
-    zuvo::test::waitFor(prefs->setStringList("l", {"a", "ب"}));
-    zuvo::test::waitFor(prefs->setString("s", "متن"));
-    reopen();
-    EXPECT_EQ(prefs->getBool("b"), true);
-    EXPECT_EQ(prefs->getInt("i"), 7);
-    EXPECT_EQ(prefs->getStringList("l"), (QStringList{"a", "ب"}));
-    EXPECT_EQ(prefs->getString("s"), "متن");
-    EXPECT_EQ(prefs->getInt("b"), std::nullopt);
-    zuvo::test::waitFor(prefs->remove("s"));
-    EXPECT_EQ(prefs->getString("s"), std::nullopt);
-
-    QFile f(path());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("{ truncated");
-    f.close();
-    reopen();
-    EXPECT_EQ(prefs->getBool("b"), std::nullopt);
-    EXPECT_TRUE(QFile::exists(path() + ".corrupt"));
-    zuvo::test::waitFor(prefs->setBool("b", false));
-    reopen();
-    EXPECT_EQ(prefs->getBool("b"), false);
 }

@@ -9,52 +9,69 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
 
 namespace {
 
-// The preferences file, counting the writes of the window bounds.
-class CountingStore final : public KeyValueStore {
+// Preferences in memory, counting the writes of the window bounds.
+class CountingStore final : public zuvo::data::KeyValueStore {
 public:
-    explicit CountingStore(std::shared_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {}
     std::optional<QString> getString(const QString& k) const override {
-        return inner_->getString(k);
+        auto v = values_.value(k);
+        return v.typeId() == QMetaType::QString ? std::optional(v.toString()) : std::nullopt;
     }
-    std::optional<bool> getBool(const QString& k) const override { return inner_->getBool(k); }
-    std::optional<qint64> getInt(const QString& k) const override { return inner_->getInt(k); }
+    std::optional<bool> getBool(const QString& k) const override {
+        auto v = values_.value(k);
+        return v.typeId() == QMetaType::Bool ? std::optional(v.toBool()) : std::nullopt;
+    }
+    std::optional<qint64> getInt(const QString& k) const override {
+        auto v = values_.value(k);
+        return v.typeId() == QMetaType::LongLong ? std::optional(v.toLongLong()) : std::nullopt;
+    }
     std::optional<QStringList> getStringList(const QString& k) const override {
-        return inner_->getStringList(k);
+        auto v = values_.value(k);
+        return v.typeId() == QMetaType::QStringList ? std::optional(v.toStringList())
+                                                    : std::nullopt;
     }
     QCoro::Task<> setString(QString k, QString v) override {
         if (k == DesktopWindowStore::kBoundsKey) {
             ++boundsWrites;
         }
-        return inner_->setString(k, v);
+        values_[k] = v;
+        co_return;
     }
-    QCoro::Task<> setBool(QString k, bool v) override { return inner_->setBool(k, v); }
-    QCoro::Task<> setInt(QString k, qint64 v) override { return inner_->setInt(k, v); }
+    QCoro::Task<> setBool(QString k, bool v) override {
+        values_[k] = v;
+        co_return;
+    }
+    QCoro::Task<> setInt(QString k, qint64 v) override {
+        values_[k] = v;
+        co_return;
+    }
     QCoro::Task<> setStringList(QString k, QStringList v) override {
-        return inner_->setStringList(k, v);
+        values_[k] = v;
+        co_return;
     }
-    QCoro::Task<> remove(QString k) override { return inner_->remove(k); }
+    QCoro::Task<> remove(QString k) override {
+        values_.remove(k);
+        co_return;
+    }
 
     int boundsWrites = 0;
 
 private:
-    std::shared_ptr<KeyValueStore> inner_;
+    QVariantMap values_;
 };
 
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         zuvo::desktop::test::takeQmlWarnings();
-        prefs = std::make_shared<CountingStore>(
-            JsonFileKeyValueStore::open(dir.filePath("preferences.json")));
+        prefs = std::make_shared<CountingStore>();
         store = std::make_shared<DesktopWindowStore>(prefs);
     }
     void TearDown() override {
@@ -85,7 +102,6 @@ protected:
         EXPECT_NEAR(w->geometry().center().y(), area.center().y(), 3);
     }
 
-    QTemporaryDir dir;
     std::shared_ptr<CountingStore> prefs;
     std::shared_ptr<DesktopWindowStore> store;
     std::unique_ptr<QQmlApplicationEngine> engine;
