@@ -1,0 +1,34 @@
+#include "zuvo_data/src/certificates/api_certificate_repository.h"
+
+#include "zuvo_data/src/quizzes/strict_date.h"
+#include "zuvo_data/src/study/file_download.h"
+
+namespace zuvo::data {
+
+Outcome<QList<domain::Certificate>> ApiCertificateRepository::certificates() {
+    using List = QList<domain::Certificate>;
+    return guarded<List>([this]() -> QCoro::Task<List> {
+        auto pending = api_.meCertificates();
+        const auto reply = requireData(co_await std::move(pending));
+        List out;
+        out.reserve(reply.data.size());
+        for (const auto& c : reply.data) {
+            // One malformed issue date fails the whole list.
+            strictDate(c.issuedAt);
+            out.append({c.serial, c.courseTitle, c.holderName, c.courseSlug, c.issuedOnJalali,
+                        c.revoked, c.revocationReason, c.pdfUrl});
+        }
+        co_return out;
+    });
+}
+
+Outcome<void> ApiCertificateRepository::download(QString serial, QString savePath) {
+    return guarded<void>([this, serial, savePath]() -> QCoro::Task<void> {
+        // Built from the serial as one escaped segment, never from the certificate's link.
+        const QString path =
+            api::expandPath(QStringLiteral("/v1/certificates/{serial}/pdf"), {serial});
+        co_await downloadToFile(client_, path, savePath);
+    });
+}
+
+} // namespace zuvo::data
