@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <algorithm>
 #include <concepts>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -237,11 +239,22 @@ private:
         if (auto o = overrides_.find(key); o != overrides_.end()) {
             f = *std::static_pointer_cast<std::function<T(Ref&, const Arg&)>>(o->second);
         }
-        auto e = std::make_shared<detail::Element<T>>(*this, name, d,
+        auto e = std::make_shared<detail::Element<T>>(*this, memberName(name, arg), d,
                                                       [f, arg](Ref& ref) { return f(ref, arg); });
         e->detach = [store, arg] { store->members.erase(arg); };
         store->members.emplace(arg, e);
         return e;
+    }
+
+    // "family(argument)" where the argument prints simply.
+    template <class Arg> static std::string memberName(const std::string& family, const Arg& arg) {
+        if constexpr (std::is_integral_v<Arg>) {
+            return family + "(" + std::to_string(arg) + ")";
+        } else if constexpr (std::is_same_v<Arg, QString>) {
+            return family + "(" + arg.toStdString() + ")";
+        } else {
+            return family;
+        }
     }
 
     template <class T, class Arg>
