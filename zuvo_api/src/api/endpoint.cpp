@@ -161,6 +161,9 @@ std::optional<Json> parseAnswer(const HttpResponse& response) {
         return std::nullopt;
     }
     try {
+        if (!wire::textWithinDepth(response.body, maxWireDepth)) {
+            throw std::runtime_error("the answer is nested too deeply");
+        }
         Json json = Json::parse(response.body.constBegin(), response.body.constEnd());
         if (json.is_null()) {
             return std::nullopt;

@@ -59,6 +59,9 @@ QByteArray quotedName(const QByteArray& utf8) {
         case '"':
             out += "%22";
             break;
+        case '\\':
+            out += "%5C";
+            break;
         case '\r':
             out += "%0D";
             break;

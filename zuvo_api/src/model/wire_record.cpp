@@ -73,6 +73,32 @@ bool withinDepth(const Json& json, int maxDepth) {
     return true;
 }
 
+bool textWithinDepth(QByteArrayView text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) {
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 void checkDepth(const Json& json, const char* record) {
     if (!withinDepth(json, maxWireDepth)) {
         throw WireDecodeError(QString::fromLatin1(record), std::nullopt, nullptr,

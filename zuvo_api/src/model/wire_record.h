@@ -282,6 +282,8 @@ std::string utf8(const QString& s);
 // Throws WireDecodeError naming `record` when `json` nests deeper than maxWireDepth.
 void checkDepth(const Json& json, const char* record);
 bool withinDepth(const Json& json, int maxDepth);
+// The same check on JSON text before it is parsed (parsing itself may recurse on deep input).
+bool textWithinDepth(QByteArrayView text, int maxDepth);
 [[noreturn]] void throwMissing(const char* record, const Json& object,
                                const QList<std::string_view>& missing);
 [[noreturn]] void throwField(const char* record, std::string_view key, const Json& object,

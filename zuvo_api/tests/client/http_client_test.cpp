@@ -239,7 +239,8 @@ TEST_F(HttpClientTest, MultipartBodyIsResentWholeOnRetry) {
     auto options = RequestOptions::make("POST", "/v1/tickets");
     options->setMultipart({{"subject", "سلام", std::nullopt, {}},
                            {"attachments[]", QByteArray("\x00\x01png", 5),
-                            QStringLiteral("a \"b\".png"), "image/png"}});
+                            QStringLiteral("a \"b\".png"), "image/png"},
+                           {"attachments[]", "x", QStringLiteral("c\\"), {}}});
 
     Outcome out = sendNow(*client, options);
 
@@ -250,6 +251,8 @@ TEST_F(HttpClientTest, MultipartBodyIsResentWholeOnRetry) {
     EXPECT_EQ(sent[0].header("content-type"), *options->contentType);
     EXPECT_THAT(sent[0].body.toStdString(),
                 ::testing::HasSubstr("name=\"attachments[]\"; filename=\"a %22b%22.png\""));
+    // A trailing backslash cannot escape the closing quote.
+    EXPECT_THAT(sent[0].body.toStdString(), ::testing::HasSubstr("filename=\"c%5C\"\r\n"));
     EXPECT_THAT(sent[0].body.toStdString(), ::testing::HasSubstr("\r\n\r\nسلام\r\n"));
 }
 

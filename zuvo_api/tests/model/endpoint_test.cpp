@@ -112,3 +112,21 @@ TEST(Endpoint, AnswersParseOrFailAsUnknown) {
         EXPECT_EQ(e.status(), 200);
     }
 }
+
+TEST(Endpoint, DeeplyNestedAnswersFailBeforeParsing) {
+    // A deep value followed by another key: parsing this into an ordered object would copy
+    // the deep value recursively and overflow the stack.
+    HttpResponse r;
+    r.status = 200;
+    const int depth = 20000;
+    r.body = "{\"data\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + ",\"meta\":1}";
+    EXPECT_THROW(parseAnswer(r), TransportError);
+
+    // Brackets inside texts do not count.
+    r.body = "{\"a\":\"" + QByteArray(200, '[') + "\\\"\"}";
+    EXPECT_TRUE(parseAnswer(r).has_value());
+    r.body = QByteArray(64, '[') + QByteArray(64, ']');
+    EXPECT_TRUE(parseAnswer(r).has_value());
+    r.body = QByteArray(65, '[') + QByteArray(65, ']');
+    EXPECT_THROW(parseAnswer(r), TransportError);
+}
