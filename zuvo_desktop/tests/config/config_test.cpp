@@ -83,3 +83,11 @@ TEST(MediaEngine, LoadFailureNamesEveryFileTried) {
     qunsetenv("LIBMPV_LIBRARY_PATH");
     EXPECT_EQ(MpvLibrary::candidates().first(), "libmpv.so.2");
 }
+
+TEST(MediaEngine, LoadsTheInstalledLibmpvOnce) {
+    qunsetenv("LIBMPV_LIBRARY_PATH");
+    MpvLibrary::load();
+    ASSERT_TRUE(MpvLibrary::isLoaded());
+    EXPECT_NE(MpvLibrary::symbol("mpv_create"), nullptr);
+    EXPECT_NO_THROW(MpvLibrary::load());
+}
