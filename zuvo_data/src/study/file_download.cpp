@@ -3,8 +3,9 @@
 #include "zuvo_api/src/client/auth_interceptor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QUuid>
 #include <filesystem>
 #include <system_error>
 
@@ -20,15 +21,20 @@ QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString pa
     if (!QDir().mkpath(folder)) {
         throw FileDownloadError(QStringLiteral("cannot make the folder %1").arg(folder));
     }
-    // Removed when this frame ends, unless it has become the target.
-    QTemporaryFile part(
-        QDir(folder).filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
-    if (!part.open()) {
-        throw FileDownloadError(
-            QStringLiteral("cannot write in %1: %2").arg(folder, part.errorString()));
-    }
-    const QString partPath = part.fileName();
-    part.close();
+    // A fresh hidden name beside the target, made by the client as any new file (so with the
+    // usual permissions; the name kept short) and removed when this frame ends, unless it has
+    // become the target.
+    const QString partPath = QDir(folder).filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName().left(64), QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    struct PartFile {
+        QString path;
+        ~PartFile() {
+            if (!path.isEmpty()) {
+                QFile::remove(path);
+            }
+        }
+    } part{partPath};
 
     auto options = api::AuthInterceptor::secured();
     options->method = "GET";
@@ -42,6 +48,7 @@ QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString pa
         throw FileDownloadError(QStringLiteral("cannot save %1: %2")
                                     .arg(savePath, QString::fromStdString(error.message())));
     }
+    part.path.clear();
 }
 
 } // namespace zuvo::data

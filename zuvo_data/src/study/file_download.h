@@ -9,7 +9,7 @@
 namespace zuvo::data {
 
 // Downloads `path` (relative to the API base URL, with the bearer mark) into `savePath`.
-// The body goes to a hidden temporary file beside the target, which replaces the target only
+// The body goes to a hidden file beside the target, which replaces the target only
 // once it is complete: a failed or interrupted transfer, or an error status, leaves whatever
 // was at the target untouched and no partial file there. Missing parent folders are made.
 // Throws the client's TransportError, or FileDownloadError for a file-system failure.

@@ -161,6 +161,11 @@ TEST_F(StudyRepositoryTest, AttachmentIsSavedWithTheBearer) {
     EXPECT_EQ(api::Json::parse(file.readAll().toStdString()),
               api::Json::parse(R"({"attachment":"att-1","pages":2})"));
     EXPECT_EQ(filesLeft(), QStringList{QStringLiteral("نقشه پایه‌ها.pdf")});
+    // The permissions of any new file, not those of a private temporary one.
+    QFile plain(pathIn(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFileInfo(target).permissions(), QFileInfo(plain).permissions());
+    plain.remove();
 
     // A second download replaces the file; missing folders are made.
     service().script("GET", "/api/v1/lessons/7/attachments/b", Answer::json(200, "[2]"));
