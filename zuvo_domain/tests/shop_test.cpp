@@ -327,7 +327,7 @@ const QDateTime t3 = QDateTime(QDate(2026, 12, 3), QTime(12, 0));
 Order order(OrderStatus status, QList<OrderEvent> events) {
     Order o;
     o.summary.status = status;
-    o.timeline = std::move(events);
+    o.events = std::move(events);
     return o;
 }
 

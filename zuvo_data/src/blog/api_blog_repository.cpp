@@ -32,7 +32,7 @@ domain::BlogPost toCard(const api::PostResource& r) {
         post.categorySlug = r.category->slug;
         post.categoryTitle = r.category->title;
     }
-    post.featured = r.isFeatured;
+    post.isFeatured = r.isFeatured;
     return post;
 }
 

@@ -42,10 +42,10 @@ domain::Order toOrder(const api::OrderResource& r) {
     order.summary = toSummary(r);
     for (const auto& item : r.items) {
         domain::OrderLine line;
-        line.title = item.name;
+        line.name = item.name;
         line.unitPrice = item.unitPrice;
         line.quantity = int(item.qty);
-        line.total = item.lineTotal;
+        line.lineTotal = item.lineTotal;
         order.lines.append(line);
     }
     for (const auto& step : r.timeline) {
@@ -58,7 +58,7 @@ domain::Order toOrder(const api::OrderResource& r) {
         event.status = OrderStatus::fromWire(step.status);
         event.at = at->toLocalTime();
         event.note = step.note;
-        order.timeline.append(event);
+        order.events.append(event);
     }
     order.couponCode = r.couponCode;
     order.notes = r.notes;

@@ -31,7 +31,7 @@ template <typename R> domain::PartSummary toSummary(const R& r) {
     s.sku = r.sku;
     s.name = r.name;
     s.price = r.price;
-    s.stockState = domain::PartStockState::fromWire(r.stockState);
+    s.stock = domain::PartStockState::fromWire(r.stockState);
     s.isPurchasable = r.isPurchasable;
     s.image = r.image;
     s.brand = domain::PartLabel{.name = r.brand.name};

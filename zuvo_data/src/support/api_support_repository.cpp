@@ -43,7 +43,7 @@ domain::TicketMessage toMessage(const api::TicketsMessagesStore201ResponseData& 
     m.body = r.body;
     m.createdAt = ticketDateOrNow(r.createdAt);
     m.senderLabel = r.senderLabel;
-    m.fromStaff = domain::TicketMessage::isStaffRole(r.senderRole);
+    m.isStaff = domain::TicketMessage::isStaffRole(r.senderRole);
     m.attachments.reserve(r.attachments.size());
     for (const auto& chip : r.attachments) {
         m.attachments.append(

@@ -88,7 +88,7 @@ TEST_F(BlogRepositoryTest, PostCardsMapKindsDatesAndAbsentParts) {
     EXPECT_EQ(text.authorName, QStringLiteral("سارا رحیمی"));
     EXPECT_EQ(text.categorySlug, QStringLiteral("electronics"));
     EXPECT_EQ(text.categoryTitle, QStringLiteral("الکترونیک"));
-    EXPECT_TRUE(text.featured);
+    EXPECT_TRUE(text.isFeatured);
     // The list carries a body; a card never does.
     EXPECT_FALSE(text.body.has_value());
 

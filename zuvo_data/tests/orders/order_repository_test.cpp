@@ -142,19 +142,19 @@ TEST_F(OrderRepositoryTest, ReadsOneOrderInFull) {
     const auto& order = result.value();
     EXPECT_EQ(order.summary.number, "ZV-1001");
     ASSERT_EQ(order.lines.size(), 2);
-    EXPECT_EQ(order.lines[1].title, QStringLiteral("برد Uno"));
+    EXPECT_EQ(order.lines[1].name, QStringLiteral("برد Uno"));
     EXPECT_EQ(order.lines[1].unitPrice, 150000);
     EXPECT_EQ(order.lines[1].quantity, 2);
-    EXPECT_EQ(order.lines[1].total, 300000);
+    EXPECT_EQ(order.lines[1].lineTotal, 300000);
 
     // The step with an unreadable time is left out; the others keep their order.
-    ASSERT_EQ(order.timeline.size(), 2);
-    EXPECT_EQ(order.timeline[0].status, OrderStatus::pending);
-    EXPECT_EQ(order.timeline[0].at, local(2024, 5, 1, 12, 0));
-    EXPECT_EQ(order.timeline[0].at.timeSpec(), Qt::LocalTime);
-    EXPECT_FALSE(order.timeline[0].note.has_value());
-    EXPECT_EQ(order.timeline[1].status, OrderStatus::awaitingPayment);
-    EXPECT_EQ(order.timeline[1].note, QStringLiteral("منتظر پرداخت"));
+    ASSERT_EQ(order.events.size(), 2);
+    EXPECT_EQ(order.events[0].status, OrderStatus::pending);
+    EXPECT_EQ(order.events[0].at, local(2024, 5, 1, 12, 0));
+    EXPECT_EQ(order.events[0].at.timeSpec(), Qt::LocalTime);
+    EXPECT_FALSE(order.events[0].note.has_value());
+    EXPECT_EQ(order.events[1].status, OrderStatus::awaitingPayment);
+    EXPECT_EQ(order.events[1].note, QStringLiteral("منتظر پرداخت"));
 
     EXPECT_EQ(order.couponCode, "NOWRUZ");
     EXPECT_FALSE(order.notes.has_value());
@@ -225,7 +225,7 @@ TEST_F(OrderRepositoryTest, PlacesAnOrderFromTheDraft) {
     const auto result = run(port().place(draft));
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
     EXPECT_EQ(result.value().summary.status, OrderStatus::pending);
-    EXPECT_EQ(result.value().timeline.size(), 1);
+    EXPECT_EQ(result.value().events.size(), 1);
 
     const auto sent = service().requestsTo("POST", "/api/v1/orders");
     ASSERT_EQ(sent.size(), 1);
@@ -262,7 +262,7 @@ TEST_F(OrderRepositoryTest, CancelsWithABodilessPost) {
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
     EXPECT_EQ(result.value().summary.status, OrderStatus::cancelled);
     EXPECT_FALSE(result.value().summary.canCancel);
-    EXPECT_EQ(result.value().timeline.last().status, OrderStatus::cancelled);
+    EXPECT_EQ(result.value().events.last().status, OrderStatus::cancelled);
 
     const auto sent = service().requestsTo("POST", "/api/v1/orders/ZV-1001/cancel");
     ASSERT_EQ(sent.size(), 1);

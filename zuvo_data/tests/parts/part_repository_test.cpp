@@ -92,7 +92,7 @@ TEST_F(PartRepositoryTest, APageMapsCardsFacetsAndCounts) {
     EXPECT_EQ(uno.id, 7);
     EXPECT_EQ(uno.sku, QStringLiteral("UNO-R3"));
     EXPECT_EQ(uno.price, 450000);
-    EXPECT_EQ(uno.stockState, domain::PartStockState::inStock);
+    EXPECT_EQ(uno.stock, domain::PartStockState::inStock);
     EXPECT_EQ(uno.image, QStringLiteral("https://cdn.example.test/parts/uno-r3.jpg"));
     EXPECT_EQ(uno.brand.name, QStringLiteral("Arduino"));
     EXPECT_EQ(uno.category.name, QStringLiteral("بردها"));
@@ -103,7 +103,7 @@ TEST_F(PartRepositoryTest, APageMapsCardsFacetsAndCounts) {
 
     const auto& nano = page.items[1];
     EXPECT_EQ(nano.price, 320000); // 320000.9 on the wire
-    EXPECT_EQ(nano.stockState, domain::PartStockState::unknown);
+    EXPECT_EQ(nano.stock, domain::PartStockState::unknown);
     EXPECT_FALSE(nano.image.has_value());
     EXPECT_FALSE(nano.compareAtPrice.has_value());
     EXPECT_DOUBLE_EQ(nano.ratingAvg, 4.5);
@@ -125,7 +125,7 @@ TEST_F(PartRepositoryTest, APartPageKeepsSpecOrderAndCarriesOnlyImageAddresses) 
     ASSERT_TRUE(r.isOk()) << r.failure()->toString().toStdString();
     const auto& part = r.value();
     EXPECT_EQ(part.summary.sku, QStringLiteral("UNO-R3"));
-    EXPECT_EQ(part.summary.stockState, domain::PartStockState::low);
+    EXPECT_EQ(part.summary.stock, domain::PartStockState::low);
     EXPECT_FALSE(part.description.has_value());
     EXPECT_EQ(part.specs.keys(),
               QList<QString>({QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("ولتاژ")}));

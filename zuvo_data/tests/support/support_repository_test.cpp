@@ -121,9 +121,9 @@ TEST_F(SupportRepositoryTest, ThreadMapsMessagesStaffFlagAndAttachments) {
     EXPECT_EQ(t.ticket.status, TicketStatus::inProgress);
     ASSERT_EQ(t.messages.size(), 3);
     // "staff" exactly; "Staff" and "user" are not the support team.
-    EXPECT_FALSE(t.messages[0].fromStaff);
-    EXPECT_TRUE(t.messages[1].fromStaff);
-    EXPECT_FALSE(t.messages[2].fromStaff);
+    EXPECT_FALSE(t.messages[0].isStaff);
+    EXPECT_TRUE(t.messages[1].isStaff);
+    EXPECT_FALSE(t.messages[2].isStaff);
     EXPECT_EQ(t.messages[1].senderLabel, QStringLiteral("پشتیبانی"));
     EXPECT_EQ(t.messages[0].createdAt, QDateTime(QDate(2025, 3, 30), QTime(8, 0), Qt::UTC));
     EXPECT_GE(t.messages[2].createdAt, before);

@@ -54,7 +54,7 @@ struct BlogPost {
     std::optional<QString> body{}; // Markdown, only on the post page
     std::optional<QString> categorySlug{};
     std::optional<QString> categoryTitle{};
-    bool featured = false;
+    bool isFeatured = false;
 
     bool hasVideo() const { return videoUrl && !videoUrl->isEmpty(); }
     // The video to open in the browser, when it is an http(s) link.

@@ -57,7 +57,7 @@ QString OrderAddress::where() const {
 }
 
 std::optional<OrderEvent> Order::reversal() const {
-    for (auto it = timeline.crbegin(); it != timeline.crend(); ++it) {
+    for (auto it = events.crbegin(); it != events.crend(); ++it) {
         if (it->status == OrderStatus::cancelled || it->status == OrderStatus::refunded) {
             return *it;
         }
@@ -68,7 +68,7 @@ std::optional<OrderEvent> Order::reversal() const {
 QList<OrderStep> Order::steps() const {
     // The time of each status's last event.
     QHash<int, QDateTime> reached;
-    for (const OrderEvent& event : timeline) {
+    for (const OrderEvent& event : events) {
         reached.insert(int(event.status), event.at);
     }
     std::optional<qsizetype> currentAt;

@@ -71,10 +71,10 @@ struct OrderSummary {
 };
 
 struct OrderLine {
-    QString title{};
+    QString name{};
     qint64 unitPrice = 0;
     int quantity = 0;
-    qint64 total = 0;
+    qint64 lineTotal = 0;
 };
 
 // A timeline entry.
@@ -113,7 +113,7 @@ struct OrderStep {
 struct Order {
     OrderSummary summary{};
     QList<OrderLine> lines{};
-    QList<OrderEvent> timeline{}; // entries with unreadable times left out
+    QList<OrderEvent> events{}; // entries with unreadable times left out
     std::optional<QString> couponCode{};
     std::optional<OrderAddress> address{};
     std::optional<QString> notes{};

@@ -90,7 +90,7 @@ struct PartSummary {
     QString sku{};
     QString name{};
     qint64 price = 0;
-    PartStockState stockState{};
+    PartStockState stock{};
     bool isPurchasable = false;
     std::optional<QString> image{};
     PartLabel brand{};

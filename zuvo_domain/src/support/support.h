@@ -61,7 +61,7 @@ struct TicketMessage {
     QString body{};
     QDateTime createdAt{};
     QString senderLabel{};
-    bool fromStaff = false; // written by the support team
+    bool isStaff = false; // written by the support team
     QList<TicketAttachment> attachments{};
 
     // The role that marks a staff message, compared exactly.
