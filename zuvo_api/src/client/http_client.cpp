@@ -1,11 +1,14 @@
 #include "zuvo_api/src/client/http_client.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTimer>
 #include <qcoro/qcoronetworkreply.h>
 
@@ -245,10 +248,13 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
         request.setRawHeader("Content-Type", *options->contentType);
     }
 
-    std::unique_ptr<QFile> file;
+    // A download goes to a temporary file that replaces the target only when complete, so a
+    // failure leaves whatever was at the target untouched.
+    std::unique_ptr<QSaveFile> file;
     if (options->saveTo) {
-        file = std::make_unique<QFile>(*options->saveTo);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QDir().mkpath(QFileInfo(*options->saveTo).absolutePath());
+        file = std::make_unique<QSaveFile>(*options->saveTo);
+        if (!file->open(QIODevice::WriteOnly)) {
             throw fail(
                 TransportErrorKind::unknown,
                 QStringLiteral("cannot write %1: %2").arg(*options->saveTo, file->errorString()));
@@ -388,8 +394,8 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
 
     auto dropFile = [&] {
         if (file) {
-            file->close();
-            file->remove();
+            file->cancelWriting();
+            file.reset();
         }
     };
 
@@ -425,13 +431,12 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
             throw fail(kindOf(networkError), r->errorString(), response);
         }
         if (file) {
-            if (!fileError.isEmpty() || !file->flush()) {
+            if (!fileError.isEmpty() || !file->commit()) {
+                const QString why = fileError.isEmpty() ? file->errorString() : fileError;
                 dropFile();
                 throw fail(TransportErrorKind::unknown,
-                           QStringLiteral("cannot write the download: %1").arg(file->errorString()),
-                           response);
+                           QStringLiteral("cannot write the download: %1").arg(why), response);
             }
-            file->close();
         }
         co_return response;
     }

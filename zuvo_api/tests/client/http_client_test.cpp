@@ -181,7 +181,8 @@ TEST_F(HttpClientTest, DownloadWritesTheFileWithProgress) {
     service().script("GET", "/api/v1/file", Answer::json(200, payload));
     auto client = apiClient();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lesson.bin"));
+    // Missing folders on the way are made.
+    const QString path = dir.filePath(QStringLiteral("lessons/7/lesson.bin"));
     qint64 lastDone = 0;
 
     auto task = client->download(RequestOptions::make("GET", "/v1/file"), path,
@@ -214,6 +215,20 @@ TEST_F(HttpClientTest, FailedOrCancelledDownloadLeavesNoFile) {
     EXPECT_EQ(notFound.error->status(), 404);
     EXPECT_THAT(notFound.error->response()->body.toStdString(), ::testing::HasSubstr("not_found"));
     EXPECT_FALSE(QFile::exists(missing));
+
+    // A file already at the target survives a failed download untouched.
+    const QString kept = dir.filePath(QStringLiteral("kept.bin"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old copy");
+    }
+    Outcome refused = zuvo::test::waitFor(
+        outcomeOf(client->download(RequestOptions::make("GET", "/v1/gone"), kept)));
+    ASSERT_FALSE(refused.ok());
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "old copy");
 
     const QString partial = dir.filePath(QStringLiteral("partial.bin"));
     auto options = RequestOptions::make("GET", "/v1/big");
