@@ -21,7 +21,7 @@ test: setup
 	cd build/debug && QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
 
 bench: setup
-	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DZUVO_BENCH=ON
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DZUVO_BENCH=ON -DZUVO_TESTS=OFF
 	cmake --build build/bench -j$(JOBS)
 	bash scripts/bench.sh build/bench
 
