@@ -2,50 +2,36 @@
 
 namespace zuvo::api {
 
-namespace {
-
-// A protected operation: the auth interceptor adds the token.
-Operation bearer(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
-    Operation op;
-    op.method = std::move(method);
-    op.path = std::move(path);
-    op.pathArgs = std::move(pathArgs);
-    op.secure = true;
-    return op;
-}
-
-} // namespace
-
 QCoro::Task<ApiResponse<CartShow200Response>> CartApi::cartShow() {
-    Operation op = bearer("GET", QStringLiteral("/v1/cart"));
+    Operation op = protectedOperation("GET", QStringLiteral("/v1/cart"));
     co_return co_await send<CartShow200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<CartShow200Response>> CartApi::cartItemsStore(CartItemRequest body) {
-    Operation op = bearer("POST", QStringLiteral("/v1/cart/items"));
+    Operation op = protectedOperation("POST", QStringLiteral("/v1/cart/items"));
     op.body(std::move(body));
     co_return co_await send<CartShow200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<CartShow200Response>>
 CartApi::cartItemsUpdate(qint64 item, CartItemsUpdateRequest body) {
-    Operation op = bearer("PATCH", QStringLiteral("/v1/cart/items/{item}"), {item});
+    Operation op = protectedOperation("PATCH", QStringLiteral("/v1/cart/items/{item}"), {item});
     op.body(std::move(body));
     co_return co_await send<CartShow200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<CartShow200Response>> CartApi::cartItemsDestroy(qint64 item) {
-    Operation op = bearer("DELETE", QStringLiteral("/v1/cart/items/{item}"), {item});
+    Operation op = protectedOperation("DELETE", QStringLiteral("/v1/cart/items/{item}"), {item});
     co_return co_await send<CartShow200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<CartShow200Response>> CartApi::cartBundle(qint64 course) {
-    Operation op = bearer("POST", QStringLiteral("/v1/cart/bundle/{course}"), {course});
+    Operation op = protectedOperation("POST", QStringLiteral("/v1/cart/bundle/{course}"), {course});
     co_return co_await send<CartShow200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<CartQuote200Response>> CartApi::cartQuote(QuoteRequest body) {
-    Operation op = bearer("POST", QStringLiteral("/v1/cart/quote"));
+    Operation op = protectedOperation("POST", QStringLiteral("/v1/cart/quote"));
     op.body(std::move(body));
     co_return co_await send<CartQuote200Response>(client_, std::move(op));
 }

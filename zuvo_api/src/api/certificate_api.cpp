@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/certificate_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<MeCertificates200Response>> CertificateApi::meCertificates() {

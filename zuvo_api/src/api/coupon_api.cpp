@@ -4,10 +4,7 @@ namespace zuvo::api {
 
 QCoro::Task<ApiResponse<CouponsValidate200Response>>
 CouponApi::couponsValidate(CouponsValidateRequest body) {
-    Operation op;
-    op.method = "POST";
-    op.path = QStringLiteral("/v1/coupons/validate");
-    op.secure = true;
+    Operation op = protectedOperation("POST", QStringLiteral("/v1/coupons/validate"));
     op.body(std::move(body));
     co_return co_await send<CouponsValidate200Response>(client_, std::move(op));
 }

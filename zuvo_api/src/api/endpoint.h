@@ -4,7 +4,7 @@
 // send through the shared HTTP client and decode the answer through the record registry.
 //
 //   QCoro::Task<ApiResponse<PartsShow200Response>> PartApi::partsShow(QString slug) {
-//       Operation op{.method = "GET", .path = u"/v1/parts/{slug}"_s, .pathArgs = {slug}};
+//       Operation op = publicOperation("GET", u"/v1/parts/{slug}"_s, {slug});
 //       co_return co_await send<PartsShow200Response>(client_, std::move(op));
 //   }
 //
@@ -109,12 +109,12 @@ private:
 
 // One call of an operation.
 struct Operation {
-    QByteArray method = "GET";
+    QByteArray method{"GET"};
     // "/v1/lessons/{lesson}/notes/{note}", relative to the API base URL.
     QString path{};
     QList<PathArg> pathArgs{};
     // Protected: the auth interceptor adds the bearer token.
-    bool secure = false;
+    bool secure{false};
     QueryBuilder query{};
     // The JSON body's encoder (usually `[r] { return r.toJson(); }`); empty for none.
     std::function<Json()> jsonBody{};
@@ -128,6 +128,23 @@ struct Operation {
         return *this;
     }
 };
+
+// A protected operation: the auth interceptor adds the bearer token.
+inline Operation protectedOperation(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
+    Operation op;
+    op.method = std::move(method);
+    op.path = std::move(path);
+    op.pathArgs = std::move(pathArgs);
+    op.secure = true;
+    return op;
+}
+
+// A public operation: no bearer token, even when one is stored.
+inline Operation publicOperation(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
+    Operation op = protectedOperation(std::move(method), std::move(path), std::move(pathArgs));
+    op.secure = false;
+    return op;
+}
 
 // A typed answer.
 template <typename T> struct ApiResponse {

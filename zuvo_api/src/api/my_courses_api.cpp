@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/my_courses_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<MeCourses200Response>> MyCoursesApi::meCourses(QString filter) {

@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/note_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<LessonsNotesIndex200Response>> NoteApi::lessonsNotesIndex(qint64 lesson) {

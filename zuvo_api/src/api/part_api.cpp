@@ -7,9 +7,7 @@ PartApi::partsIndex(std::optional<QString> q, std::optional<QString> category,
                     std::optional<QString> sub, std::optional<QList<QString>> brands,
                     std::optional<qint64> min, std::optional<qint64> max, std::optional<bool> stock,
                     PartSort sort, qint64 page) {
-    Operation op;
-    op.method = "GET";
-    op.path = QStringLiteral("/v1/parts");
+    Operation op = publicOperation("GET", QStringLiteral("/v1/parts"));
     op.query.always("q", q)
         .always("category", category)
         .always("sub", sub)
@@ -24,10 +22,7 @@ PartApi::partsIndex(std::optional<QString> q, std::optional<QString> category,
 }
 
 QCoro::Task<ApiResponse<PartsShow200Response>> PartApi::partsShow(QString sku) {
-    Operation op;
-    op.method = "GET";
-    op.path = QStringLiteral("/v1/parts/{sku}");
-    op.pathArgs = {std::move(sku)};
+    Operation op = publicOperation("GET", QStringLiteral("/v1/parts/{sku}"), {std::move(sku)});
     co_return co_await send<PartsShow200Response>(client_, std::move(op));
 }
 

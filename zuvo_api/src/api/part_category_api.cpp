@@ -3,9 +3,7 @@
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<PartCategoriesIndex200Response>> PartCategoryApi::partCategoriesIndex() {
-    Operation op;
-    op.method = "GET";
-    op.path = QStringLiteral("/v1/part-categories");
+    Operation op = publicOperation("GET", QStringLiteral("/v1/part-categories"));
     co_return co_await send<PartCategoriesIndex200Response>(client_, std::move(op));
 }
 

@@ -2,23 +2,9 @@
 
 namespace zuvo::api {
 
-namespace {
-
-// A protected operation: the auth interceptor adds the token.
-Operation bearer(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
-    Operation op;
-    op.method = std::move(method);
-    op.path = std::move(path);
-    op.pathArgs = std::move(pathArgs);
-    op.secure = true;
-    return op;
-}
-
-} // namespace
-
 QCoro::Task<ApiResponse<PaymentsGateways200Response>>
 PaymentApi::paymentsGateways(QString purpose) {
-    Operation op = bearer("GET", QStringLiteral("/v1/payments/gateways"));
+    Operation op = protectedOperation("GET", QStringLiteral("/v1/payments/gateways"));
     // The service reads the first two keys without a value.
     op.query.always("order_number", std::optional<QString>())
         .always("amount", std::optional<qint64>())
@@ -28,18 +14,20 @@ PaymentApi::paymentsGateways(QString purpose) {
 
 QCoro::Task<ApiResponse<PaymentsInit201Response>>
 PaymentApi::paymentsInit(PaymentsInitRequest body) {
-    Operation op = bearer("POST", QStringLiteral("/v1/payments/init"));
+    Operation op = protectedOperation("POST", QStringLiteral("/v1/payments/init"));
     op.body(std::move(body));
     co_return co_await send<PaymentsInit201Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<PaymentsVerify200Response>> PaymentApi::paymentsShow(QString uuid) {
-    Operation op = bearer("GET", QStringLiteral("/v1/payments/{uuid}"), {std::move(uuid)});
+    Operation op =
+        protectedOperation("GET", QStringLiteral("/v1/payments/{uuid}"), {std::move(uuid)});
     co_return co_await send<PaymentsVerify200Response>(client_, std::move(op));
 }
 
 QCoro::Task<ApiResponse<PaymentsVerify200Response>> PaymentApi::paymentsVerify(QString uuid) {
-    Operation op = bearer("POST", QStringLiteral("/v1/payments/{uuid}/verify"), {std::move(uuid)});
+    Operation op =
+        protectedOperation("POST", QStringLiteral("/v1/payments/{uuid}/verify"), {std::move(uuid)});
     co_return co_await send<PaymentsVerify200Response>(client_, std::move(op));
 }
 

@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/post_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<PostsIndex200Response>>

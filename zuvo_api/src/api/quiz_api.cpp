@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/quiz_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<QuizzesShow200Response>> QuizApi::quizzesShow(qint64 quiz) {

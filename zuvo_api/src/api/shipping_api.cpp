@@ -3,10 +3,7 @@
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<ShippingMethods200Response>> ShippingApi::shippingMethods() {
-    Operation op;
-    op.method = "GET";
-    op.path = QStringLiteral("/v1/shipping/methods");
-    op.secure = true;
+    Operation op = protectedOperation("GET", QStringLiteral("/v1/shipping/methods"));
     co_return co_await send<ShippingMethods200Response>(client_, std::move(op));
 }
 

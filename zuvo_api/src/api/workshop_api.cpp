@@ -1,7 +1,5 @@
 #include "zuvo_api/src/api/workshop_api.h"
 
-#include "zuvo_api/src/api/learn_operation.h"
-
 namespace zuvo::api {
 
 QCoro::Task<ApiResponse<WorkshopsShow200Response>> WorkshopApi::workshopsShow(qint64 workshop) {
