@@ -103,23 +103,9 @@ struct WorkshopsIndex200Response {
 
 // ---- Search --------------------------------------------------------------------------------
 
-// Hits per kind: the service always answers 5.
+// Hits per kind: the service always answers 5 (5.0 matches too; written as 5).
 enum class Search200ResponseMetaPerTypeEnum { number5 };
 ZUVO_WIRE_ENUM(Search200ResponseMetaPerTypeEnum, {Search200ResponseMetaPerTypeEnum::number5, 5})
-
-namespace wire {
-// A number compared by numeric value (5 and 5.0 match) and written back as the integer 5.
-template <> struct Codec<Search200ResponseMetaPerTypeEnum> {
-    static Search200ResponseMetaPerTypeEnum decode(const Json& v) {
-        if (!v.is_number() || v.get<double>() != 5.0) {
-            throwEnum(v, {QStringLiteral("5")});
-        }
-        return Search200ResponseMetaPerTypeEnum::number5;
-    }
-    static Json encode(Search200ResponseMetaPerTypeEnum) { return qint64(5); }
-    static qint64 hash(Search200ResponseMetaPerTypeEnum) { return 5; }
-};
-} // namespace wire
 
 struct Search200ResponseMeta {
     QString query{};

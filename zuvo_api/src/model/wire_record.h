@@ -205,17 +205,29 @@ namespace wire {
 
 // ---- Enumerations --------------------------------------------------------------------------
 
-// One member and its wire value (a text or a number).
+// One member and its wire value (a text or a number). A number is matched by numeric value
+// (5 and 5.0 alike); one declared whole is written as a JSON integer, a real as a real.
 template <typename E> struct EnumEntry {
     E member;
     std::string_view text;
     double number = 0;
+    long long integer = 0;
     bool isNumber = false;
+    bool isInteger = false;
 
     constexpr EnumEntry(E m, const char* t) : member(m), text(t) {}
-    constexpr EnumEntry(E m, int n) : member(m), number(n), isNumber(true) {}
-    constexpr EnumEntry(E m, long long n) : member(m), number(double(n)), isNumber(true) {}
+    constexpr EnumEntry(E m, int n)
+        : member(m), number(n), integer(n), isNumber(true), isInteger(true) {}
+    constexpr EnumEntry(E m, long long n)
+        : member(m), number(double(n)), integer(n), isNumber(true), isInteger(true) {}
     constexpr EnumEntry(E m, double n) : member(m), number(n), isNumber(true) {}
+
+    Json toJson() const {
+        if (!isNumber) {
+            return std::string(text);
+        }
+        return isInteger ? Json(qint64(integer)) : Json(number);
+    }
 };
 
 template <typename E, std::size_t N> struct EnumTable {
@@ -373,7 +385,9 @@ template <Enumeration E> struct Codec<E> {
         }
         QStringList accepted;
         for (const auto& e : table.entries) {
-            accepted.append(e.isNumber ? QString::number(e.number) : text(e.text));
+            accepted.append(!e.isNumber   ? text(e.text)
+                            : e.isInteger ? QString::number(e.integer)
+                                          : QString::number(e.number));
         }
         throwEnum(v, accepted);
     }
@@ -381,7 +395,7 @@ template <Enumeration E> struct Codec<E> {
         constexpr auto table = enumTable<E>();
         for (const auto& e : table.entries) {
             if (e.member == m) {
-                return e.isNumber ? Json(e.number) : Json(std::string(e.text));
+                return e.toJson();
             }
         }
         return nullptr;

@@ -53,6 +53,9 @@ ZUVO_WIRE_ENUM(Shipping, {Shipping::flat, "flat"})
 enum class Stars { one, two };
 ZUVO_WIRE_ENUM(Stars, {Stars::one, 1}, {Stars::two, 2})
 
+enum class Ratio { half, two };
+ZUVO_WIRE_ENUM(Ratio, {Ratio::half, 0.5}, {Ratio::two, 2.0})
+
 // One field of every other kind and presence.
 struct KindsRow {
     std::optional<QString> subtitle;

@@ -106,6 +106,19 @@ TEST(WireRecord, TextBooleanAndEnumerationAcceptOnlyTheirKind) {
     EXPECT_EQ(KindsRow::fromJson(json).extra, json["extra"]);
 }
 
+TEST(WireRecord, NumericEnumerationWritesIntegersAsIntegersAndRealsAsReals) {
+    EXPECT_EQ(wire::Codec<Stars>::encode(Stars::two).dump(), "2");
+    EXPECT_EQ(toString(Stars::one), "1");
+    Json json = kinds();
+    json["stars"] = 1.0;
+    EXPECT_EQ(KindsRow::fromJson(json).toJson()["stars"].dump(), "1");
+
+    EXPECT_EQ(wire::Codec<Ratio>::encode(Ratio::half).dump(), "0.5");
+    EXPECT_EQ(wire::Codec<Ratio>::encode(Ratio::two).dump(), "2.0");
+    EXPECT_EQ(wire::Codec<Ratio>::decode(Json(2)), Ratio::two);
+    EXPECT_THROW(wire::Codec<Ratio>::decode(Json(1)), wire::KindError);
+}
+
 TEST(WireRecord, MapOfIntegerRefusesRealsThatAnIntegerFieldTakes) {
     Json json = kinds();
     json["distribution"] = {{"5", 3.0}};
