@@ -1,7 +1,7 @@
 # Shared helpers for the packages.
 
 # GCC 12 reports maybe-uninitialized falsely for optionals at -O2; keep it a warning.
-set(ZUVO_WARNINGS -Wall -Wextra -Werror -Wno-error=maybe-uninitialized)
+set(ZUVO_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
 
 # Static library of a package: every .cpp under src/ (recursively).
 # Headers are included from the repository root: "zuvo_core/src/result.h".
