@@ -16,8 +16,8 @@ domain::HomeSummary toHome(const api::MeHome200ResponseData& r) {
         card.courseSubtitle = c.course.subtitle;
         card.progressPct = int(c.progressPct);
         if (c.lastLesson) {
-            card.lessonId = c.lastLesson->id;
-            card.lessonTitle = c.lastLesson->title;
+            card.lastLessonId = c.lastLesson->id;
+            card.lastLessonTitle = c.lastLesson->title;
         }
         h.continueLearning = card;
     }

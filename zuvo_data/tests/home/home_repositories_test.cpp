@@ -50,8 +50,8 @@ TEST_F(HomeRepositoriesTest, HomeMapsEverySection) {
     EXPECT_EQ(h.continueLearning->courseSubtitle,
               QStringLiteral("از روشن کردن یک LED تا ساخت ربات"));
     EXPECT_EQ(h.continueLearning->progressPct, 35);
-    EXPECT_EQ(h.continueLearning->lessonId, 102);
-    EXPECT_EQ(h.continueLearning->lessonTitle,
+    EXPECT_EQ(h.continueLearning->lastLessonId, 102);
+    EXPECT_EQ(h.continueLearning->lastLessonTitle,
               QStringLiteral("نصب محیط برنامه‌نویسی"));
 
     EXPECT_EQ(h.dailyGoal.minutesWatched, 12);
@@ -114,8 +114,8 @@ TEST_F(HomeRepositoriesTest, HomeEdgeValues) {
     auto result = run(home().home());
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
     ASSERT_TRUE(result.value().continueLearning.has_value());
-    EXPECT_FALSE(result.value().continueLearning->lessonId.has_value());
-    EXPECT_FALSE(result.value().continueLearning->lessonTitle.has_value());
+    EXPECT_FALSE(result.value().continueLearning->lastLessonId.has_value());
+    EXPECT_FALSE(result.value().continueLearning->lastLessonTitle.has_value());
     EXPECT_FALSE(result.value().blog[0].isVideo);
     EXPECT_TRUE(result.value().blog[1].isVideo);
     const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime);

@@ -14,8 +14,8 @@ struct ContinueLearning {
     QString courseTitle{};
     std::optional<QString> courseSubtitle{};
     int progressPct = 0;
-    std::optional<qint64> lessonId{}; // the last lesson watched
-    std::optional<QString> lessonTitle{};
+    std::optional<qint64> lastLessonId{};
+    std::optional<QString> lastLessonTitle{};
 
     // 0 to 1.
     double progress() const { return std::clamp(progressPct / 100.0, 0.0, 1.0); }
