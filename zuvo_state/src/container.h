@@ -246,12 +246,14 @@ private:
         return e;
     }
 
-    // "family(argument)" where the argument prints simply.
+    // "family(argument)" where the argument prints simply (a number, a text, its toString()).
     template <class Arg> static std::string memberName(const std::string& family, const Arg& arg) {
         if constexpr (std::is_integral_v<Arg>) {
             return family + "(" + std::to_string(arg) + ")";
         } else if constexpr (std::is_same_v<Arg, QString>) {
             return family + "(" + arg.toStdString() + ")";
+        } else if constexpr (requires { arg.toString().toStdString(); }) {
+            return family + "(" + arg.toString().toStdString() + ")";
         } else {
             return family;
         }

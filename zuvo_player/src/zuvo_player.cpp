@@ -1,0 +1,64 @@
+#include "zuvo_player/src/zuvo_player.h"
+
+#include <QTimer>
+#include <coroutine>
+#include <memory>
+
+namespace zuvo::player {
+
+namespace {
+
+// One answer, awaited once.
+struct Flight {
+    bool done = false;
+    std::optional<PlayerState> result;
+    std::coroutine_handle<> waiter;
+
+    void finish(std::optional<PlayerState> value) {
+        if (done) {
+            return;
+        }
+        done = true;
+        result = std::move(value);
+        if (auto h = std::exchange(waiter, nullptr)) {
+            h.resume();
+        }
+    }
+};
+
+struct Join {
+    std::shared_ptr<Flight> flight;
+    bool await_ready() const noexcept { return flight->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { flight->waiter = h; }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
+
+QCoro::Task<std::optional<PlayerState>>
+firstStateWhere(ZuvoPlayer& player, std::function<bool(const PlayerState&)> pred,
+                std::chrono::milliseconds timeout) {
+    if (pred(player.state())) {
+        co_return player.state();
+    }
+    if (player.statesEnded()) {
+        co_return std::nullopt;
+    }
+    auto flight = std::make_shared<Flight>();
+    auto context = std::make_unique<QObject>();
+    QObject::connect(&player, &ZuvoPlayer::stateChanged, context.get(),
+                     [flight, pred](const PlayerState& s) {
+                         if (pred(s)) {
+                             flight->finish(s);
+                         }
+                     });
+    QObject::connect(&player, &ZuvoPlayer::ended, context.get(),
+                     [flight] { flight->finish(std::nullopt); });
+    QObject::connect(&player, &QObject::destroyed, context.get(),
+                     [flight] { flight->finish(std::nullopt); });
+    QTimer::singleShot(timeout, context.get(), [flight] { flight->finish(std::nullopt); });
+    co_await Join{flight};
+    co_return flight->result;
+}
+
+} // namespace zuvo::player
