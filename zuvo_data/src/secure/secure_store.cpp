@@ -137,65 +137,6 @@ QByteArray FixedKeySource::key() {
     return key_;
 }
 
-KeyFileSource::KeyFileSource(QString path) : path_(std::move(path)) {}
-
-QString KeyFileSource::defaultPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(folder).filePath(QStringLiteral("secure-store.key"));
-}
-
-QByteArray KeyFileSource::key() {
-    initSodium();
-    QFile file(path_);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            fail(QStringLiteral("cannot read the key file: %1").arg(file.errorString()));
-        }
-        QByteArray key = file.readAll();
-        if (key.size() != keySize) {
-            wipe(key);
-            fail(QStringLiteral("the key file does not hold a key"));
-        }
-        return key;
-    }
-    QByteArray key(keySize, Qt::Uninitialized);
-    randombytes_buf(key.data(), size_t(keySize));
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        fail(QStringLiteral("cannot create the folder of the key file"));
-    }
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly) ||
-        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(key) != key.size() || !out.commit()) {
-        wipe(key);
-        fail(QStringLiteral("cannot write the key file: %1").arg(out.errorString()));
-    }
-    return key;
-}
-
-PlatformKeySource::PlatformKeySource(QString keyFilePath, QString storeFilePath)
-    : keyFilePath_(std::move(keyFilePath)), storeFilePath_(std::move(storeFilePath)) {}
-
-QByteArray PlatformKeySource::key() {
-    if (QFile::exists(keyFilePath_)) {
-        return KeyFileSource(keyFilePath_).key();
-    }
-    const bool storeExists = QFile::exists(storeFilePath_);
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        try {
-            return SecretServiceKeySource(!storeExists).key();
-        } catch (const SecureStoreError&) {
-            if (storeExists) {
-                throw;
-            }
-        }
-    }
-    if (storeExists) {
-        fail(QStringLiteral("the key of the secure store cannot be found"));
-    }
-    return KeyFileSource(keyFilePath_).key();
-}
-
 // ---- The store ---------------------------------------------------------------------------------
 
 SecureStore::State::~State() {
@@ -211,12 +152,6 @@ SecureStore::~SecureStore() = default;
 QString SecureStore::defaultPath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(folder).filePath(QStringLiteral("secure-store.bin"));
-}
-
-std::shared_ptr<SecureStore> SecureStore::createDefault() {
-    const QString path = defaultPath();
-    return std::make_shared<SecureStore>(
-        path, std::make_shared<PlatformKeySource>(KeyFileSource::defaultPath(), path));
 }
 
 QCoro::Task<std::optional<QString>> SecureStore::read(QString key) {

@@ -40,44 +40,6 @@ private:
     QByteArray key_;
 };
 
-// A key in a file readable only by the user, made on first use.
-class KeyFileSource final : public SecureStoreKeySource {
-public:
-    explicit KeyFileSource(QString path);
-    // "secure-store.key" in the user's config folder.
-    static QString defaultPath();
-    QByteArray key() override;
-
-private:
-    QString path_;
-};
-
-// The key kept by the session's Secret Service (freedesktop), made on first use unless told
-// not to. `key` throws when the session offers no Secret Service, it refuses, or it holds no key
-// and may not make one.
-class SecretServiceKeySource final : public SecureStoreKeySource {
-public:
-    explicit SecretServiceKeySource(bool mayCreate = true) : mayCreate_(mayCreate) {}
-    QByteArray key() override;
-
-private:
-    bool mayCreate_;
-};
-
-// The platform's choice: a key file that already exists; else the Secret Service when the
-// session has a bus and the service answers; else a new key file. A new key is made only while
-// there is no store file yet: a store whose key cannot be found is a store failure, never a
-// reason to make a key that would then hide the old one for good.
-class PlatformKeySource final : public SecureStoreKeySource {
-public:
-    PlatformKeySource(QString keyFilePath, QString storeFilePath);
-    QByteArray key() override;
-
-private:
-    QString keyFilePath_;
-    QString storeFilePath_;
-};
-
 // Text values by key, kept in one file encrypted and authenticated with XChaCha20-Poly1305,
 // replaced atomically on every write and readable only by the user. Every operation reads the
 // file (nothing is kept in memory but the key) and runs on the store's own thread, one after
@@ -96,8 +58,6 @@ public:
 
     // "secure-store.bin" in the application-support folder.
     static QString defaultPath();
-    // The store over the default file with the platform's key.
-    static std::shared_ptr<SecureStore> createDefault();
 
     const QString& filePath() const { return state_->path; }
 

@@ -2,13 +2,15 @@
 // members after Qt's keyword macros.
 #include <libsecret/secret.h>
 
-#include "zuvo_data/src/secure/secure_store.h"
+#include "zuvo_desktop/src/platform/secure_store_keys.h"
 
 #include <QByteArray>
 #include <QString>
 #include <sodium.h>
 
-namespace zuvo::data {
+namespace zuvo::desktop {
+
+using data::SecureStoreError;
 
 namespace {
 
@@ -77,4 +79,4 @@ QByteArray SecretServiceKeySource::key() {
     return key;
 }
 
-} // namespace zuvo::data
+} // namespace zuvo::desktop

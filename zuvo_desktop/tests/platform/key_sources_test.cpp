@@ -1,0 +1,63 @@
+#include "zuvo_desktop/src/platform/secure_store_keys.h"
+
+#include "test_support/wait_for.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace zuvo::desktop;
+using zuvo::data::SecureStore;
+using zuvo::data::SecureStoreError;
+using zuvo::data::SecureStoreKeySource;
+
+namespace {
+
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return unsigned(st.st_mode) & 0777u;
+}
+
+} // namespace
+
+TEST(KeyFileSourceTest, MakesAPrivateKeyFileOnceAndRefusesABrokenOne) {
+    QTemporaryDir home;
+    const QString path = QDir(home.path()).filePath(QStringLiteral("config/secure-store.key"));
+    const QByteArray key = KeyFileSource(path).key();
+    EXPECT_EQ(key.size(), SecureStoreKeySource::keySize);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(KeyFileSource(path).key(), key);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("short");
+    f.close();
+    EXPECT_THROW(KeyFileSource(path).key(), SecureStoreError);
+}
+
+TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
+    QTemporaryDir home;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString keyPath = QDir(home.path()).filePath(QStringLiteral("config/secure-store.key"));
+    const QString storePath = QDir(home.path()).filePath(QStringLiteral("data/secure-store.bin"));
+    {
+        SecureStore store(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+        zuvo::test::waitFor(store.write(QStringLiteral("k"), QStringLiteral("v")));
+    }
+    EXPECT_TRUE(QFile::exists(keyPath));
+    SecureStore again(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+    EXPECT_EQ(zuvo::test::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
+
+    // The key file is gone but the store is there: a failure, and no new key is made.
+    ASSERT_TRUE(QFile::remove(keyPath));
+    SecureStore lost(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+    EXPECT_THROW(zuvo::test::waitFor(lost.read(QStringLiteral("k"))), SecureStoreError);
+    EXPECT_FALSE(QFile::exists(keyPath));
+    if (!bus.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+}
