@@ -385,11 +385,19 @@ public:
     Provider(const Provider&) = delete;
     Provider& operator=(const Provider&) = delete;
 
-    // A port: reading it without an override throws UnimplementedError naming it.
-    static Provider port(std::string name) {
-        auto message = "override " + name + " in the app composition root";
+    // A port: reading it without an override throws UnimplementedError naming it (with
+    // `message` where a port words it otherwise).
+    static Provider port(std::string name, std::string message = {}) {
+        if (message.empty()) {
+            message = "override " + name + " in the app composition root";
+        }
         return Provider(std::move(name),
                         [message](Ref&) -> T { throw UnimplementedError(message); });
+    }
+
+    // An optional port: without an override it yields `value` (nothing, an empty table).
+    static Provider withDefault(std::string name, T value = T{}) {
+        return Provider(std::move(name), [value](Ref&) { return value; });
     }
 
     const std::string& name() const { return name_; }

@@ -336,3 +336,18 @@ TEST(Container, AFailedBuildIsRetriedAndACycleIsRefused) {
 }
 
 #include "container_test.moc"
+
+TEST(Container, OptionalPortsYieldTheirDefaultAndPortsMayWordTheirMessage) {
+    static const auto optional = Provider<std::shared_ptr<int>>::withDefault("optional");
+    static const auto limit = Provider<int>::withDefault("limit", 20);
+    static const auto worded = Provider<int>::port("worded", "override worded elsewhere");
+    ProviderContainer c({limit.overrideWithValue(200)});
+    EXPECT_EQ(c.read(optional), nullptr);
+    EXPECT_EQ(c.read(limit), 200);
+    try {
+        c.read(worded);
+        FAIL();
+    } catch (const UnimplementedError& e) {
+        EXPECT_STREQ(e.what(), "override worded elsewhere");
+    }
+}

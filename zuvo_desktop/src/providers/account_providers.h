@@ -1,0 +1,67 @@
+#pragma once
+
+// The signed-in user's profile, loading the account, and signing out everywhere.
+
+#include "zuvo_domain/src/auth/auth.h"
+#include "zuvo_state/src/container.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace zuvo::desktop {
+
+// Holds the signed-in user's profile, or none.
+class ProfileController : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const std::optional<domain::UserProfile>& state() const { return state_; }
+    void setState(std::optional<domain::UserProfile> profile) {
+        state_ = std::move(profile);
+        emit changed();
+    }
+
+signals:
+    void changed();
+
+private:
+    std::optional<domain::UserProfile> state_;
+};
+
+extern const state::Provider<std::shared_ptr<ProfileController>> profileProvider;
+
+// "<support>/offline/account-<id>"; none without a folder, without an id, or for an id with
+// anything but letters, digits, "_" and "-".
+std::optional<QString> desktopDownloadRoot(const std::optional<QString>& appSupportRoot,
+                                           const std::optional<QString>& accountId);
+// The signed-in account's download folder; follows the profile.
+extern const state::Provider<std::optional<QString>> downloadRootProvider;
+
+// Loads the profile and brings the session, privacy settings and palette in line with it.
+using LoadAccount = std::function<QCoro::Task<>(bool reportSignup)>;
+extern const state::Provider<LoadAccount> loadAccountProvider;
+
+// One provider holding one account's data, reset on sign-in and sign-out. An empty slot (its
+// feature has not landed) is skipped.
+struct AccountScopedSlot {
+    const char* name;
+    std::function<void(state::ProviderContainer&)> invalidate;
+};
+// home, my courses, wallet, orders, support, cart, downloads, desktop notifications, address
+// book, in this order.
+const std::array<AccountScopedSlot, 9>& accountScopedProviders();
+void invalidateAccountScoped(state::ProviderContainer& container);
+
+// Ends the account on this machine and erases what it left behind. Every step runs; the
+// first error is the task's error.
+QCoro::Task<> signOutEverywhere(state::Ref ref);
+// Deletes the folder and everything in it; a missing folder or none does nothing, and a
+// file-system error is swallowed.
+QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder);
+
+} // namespace zuvo::desktop
