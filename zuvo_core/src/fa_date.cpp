@@ -2,7 +2,6 @@
 
 #include "zuvo_core/src/fa.h"
 
-#include <QCalendar>
 #include <algorithm>
 #include <array>
 
@@ -56,20 +55,23 @@ QDateTime currentTime() {
 } // namespace
 
 JalaliDate FaDate::toJalali(const QDateTime& at) {
-    static const QCalendar jalali(QCalendar::System::Jalali);
-    const QDate date = at.toLocalTime().date();
-    const QCalendar::YearMonthDay parts = jalali.partsFromDate(date);
-    return JalaliDate{parts.year, parts.month, parts.day, date.toJulianDay()};
+    return JalaliCalendar::fromDate(at.toLocalTime().date());
 }
 
 QString FaDate::full(const QDateTime& at) {
     const JalaliDate d = toJalali(at);
+    if (!d.isValid()) {
+        return QString();
+    }
     return Fa::number(d.day) + QLatin1Char(' ') + monthNames().at(d.month) + QLatin1Char(' ') +
            Fa::digits(d.year);
 }
 
 QString FaDate::monthYear(const QDateTime& at) {
     const JalaliDate d = toJalali(at);
+    if (!d.isValid()) {
+        return QString();
+    }
     return monthNames().at(d.month) + QLatin1Char(' ') + Fa::digits(d.year);
 }
 

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "zuvo_core/src/jalali_calendar.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace zuvo::core {
-
-// A local calendar date in the Jalali calendar.
-struct JalaliDate {
-    int year = 0;
-    int month = 0; // 1 to 12
-    int day = 0;   // 1 to 31
-    qint64 julianDay = 0;
-
-    friend bool operator==(const JalaliDate&, const JalaliDate&) = default;
-};
 
 // Jalali date labels in Persian. Every operation converts its argument to local time first.
 class FaDate {

@@ -24,6 +24,9 @@ TEST(FaDate, CalendarLabels) {
     EXPECT_EQ(FaDate::full(local(2025, 3, 20)), u8("۳۰ اسفند ۱۴۰۳"));
     EXPECT_EQ(FaDate::full(local(2024, 3, 20)), u8("۱ فروردین ۱۴۰۳"));
     EXPECT_EQ(FaDate::monthYear(local(2024, 3, 20)), u8("فروردین ۱۴۰۳"));
+    EXPECT_EQ(FaDate::full(local(2058, 3, 20)), u8("۳۰ اسفند ۱۴۳۶"));
+    EXPECT_EQ(FaDate::full(local(2058, 3, 21)), u8("۱ فروردین ۱۴۳۷"));
+    EXPECT_EQ(FaDate::full(QDateTime()), QString());
     EXPECT_EQ(FaDate::toJalali(local(2026, 12, 18)), (JalaliDate{1405, 9, 27, 2461393}));
     EXPECT_EQ(FaDate::monthKey(local(2024, 3, 1)), 1402 * 12 + 12);
     EXPECT_EQ(FaDate::monthKey(local(2024, 3, 21)), 16837);
