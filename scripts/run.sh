@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Starts the program from a build folder against the local fake service: the service is
-# started on 127.0.0.1 with a certificate of its own, the program is (re)built with that
-# certificate pinned and the service's address as its API base URL, and the service is
-# stopped when the program exits. Without the service the program is pinned to a stand-in
-# certificate and finds no service. Without a display it runs under the offscreen platform.
+# started on 127.0.0.1 with the demo data before the repository's fixtures and a certificate
+# kept in the build folder, the program is (re)built with that certificate pinned (and
+# trusted for pictures and media) and the service's address as its API base URL, and the
+# service is stopped when the program exits. The certificate and the port are kept between
+# runs, so a second run starts without building. Without the service the program is pinned to
+# a stand-in certificate and finds no service. Without a display it runs offscreen.
 #
 #   scripts/run.sh BUILD_DIR [program arguments...]
-#   ZUVO_RUN_PORT=N picks the service's port (default: a free one).
+#   ZUVO_RUN_PORT=N picks the service's port (default: the last run's, else a free one).
+#   The service's log (one line per request) is BUILD_DIR/run/service.log.
 set -euo pipefail
 build=$(cd "${1:?usage: run.sh BUILD_DIR [arguments...]}" && pwd)
 shift
+here=$(cd "$(dirname "$0")/.." && pwd)
 work="$build/run"
 mkdir -p "$work"
 service="$build/zuvo_testing/zuvo-fake-service"
@@ -29,28 +33,39 @@ trap stop_service EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-if [ -x "$service" ]; then
-  log="$work/service.log"
+log="$work/service.log"
+# Starts the service on port $1; sets pid and base, fails when it does not come up.
+start_service() {
   : >"$log"
-  "$service" --port "${ZUVO_RUN_PORT:-0}" --cert-out "$work/service.pem" >"$log" 2>&1 &
+  "$service" --port "$1" --cert-dir "$work/demo-cert" --otp-code 12345 \
+    --fixtures "$here/zuvo_testing/demo" --fixtures "$here/zuvo_testing/fixtures" \
+    --media "$build/media" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 1 100); do
-    grep -q '^ZUVO_TLS_PINS=' "$log" && break
-    if ! kill -0 "$pid" 2>/dev/null; then
+    grep -q '^listening on ' "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  base=$(sed -n 's/^listening on //p' "$log")
+  [ -n "$base" ]
+}
+
+if [ -x "$service" ]; then
+  port="${ZUVO_RUN_PORT:-$(cat "$work/port" 2>/dev/null || echo 0)}"
+  if ! start_service "$port"; then
+    if [ -n "${ZUVO_RUN_PORT:-}" ] || [ "$port" = 0 ]; then
       echo "run: the fake service did not start:" >&2
       cat "$log" >&2
       exit 1
     fi
-    sleep 0.1
-  done
-  pins=$(sed -n 's/^ZUVO_TLS_PINS=//p' "$log")
-  base=$(sed -n 's/^listening on //p' "$log")
-  if [ -z "$pins" ] || [ -z "$base" ]; then
-    echo "run: the fake service gave no address or certificate:" >&2
-    cat "$log" >&2
-    exit 1
+    # The last run's port is taken: any free one.
+    stop_service
+    start_service 0 || { echo "run: the fake service did not start:" >&2; cat "$log" >&2; exit 1; }
   fi
-  echo "run: fake service at $base"
+  echo "$base" | sed -n 's|^https://127.0.0.1:\([0-9]*\)/.*|\1|p' >"$work/port"
+  cert="$work/demo-cert/cert.pem"
+  pins=$(base64 -w0 "$cert")
+  echo "run: fake service at $base (log: $log)"
 else
   echo "run: $service is not built; starting without the local service"
   if [ ! -s "$work/standin.pem" ]; then
@@ -58,14 +73,17 @@ else
       -addext subjectAltName=IP:127.0.0.1 -keyout "$work/standin.key" \
       -out "$work/standin.pem" 2>/dev/null
   fi
-  pins=$(base64 -w0 "$work/standin.pem")
+  cert="$work/standin.pem"
+  pins=$(base64 -w0 "$cert")
   base="https://127.0.0.1:${ZUVO_RUN_PORT:-8443}/api"
 fi
 
-# The pins and the base URL are build settings: rebuild when they differ from the build's.
+# The pins, the base URL and the media authority are build settings: rebuild when they
+# differ from the build's.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-if [ "$(cached ZUVO_TLS_PINS)" != "$pins" ] || [ "$(cached ZUVO_API_BASE_URL)" != "$base" ]; then
-  cmake "$build" -DZUVO_TLS_PINS="$pins" -DZUVO_API_BASE_URL="$base" >/dev/null
+if [ "$(cached ZUVO_TLS_PINS)" != "$pins" ] || [ "$(cached ZUVO_API_BASE_URL)" != "$base" ] ||
+  [ "$(cached ZUVO_MEDIA_CA)" != "$cert" ]; then
+  cmake "$build" -DZUVO_TLS_PINS="$pins" -DZUVO_API_BASE_URL="$base" -DZUVO_MEDIA_CA="$cert" >/dev/null
   cmake --build "$build" --target zuvo
 fi
 

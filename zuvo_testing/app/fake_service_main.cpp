@@ -1,10 +1,15 @@
 // zuvo-fake-service: the local fake of the REST service on its own, answering from fixtures.
 //
-//   zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR] [--otp-code CODE]
+//   zuvo-fake-service [--port N] [--cert-dir DIR] [--cert-out FILE] [--fixtures DIR]...
+//                     [--media DIR] [--otp-code CODE]
 //
-// With --otp-code the token endpoint accepts only that one-time code.
+// --cert-dir keeps the certificate (cert.pem, key.pem) in DIR and reuses it while it is valid;
+// without it a new one is made for this run. --cert-out writes a copy of the certificate's PEM.
+// --fixtures may be given several times: the first folder holding an answer wins (default:
+// the repository tests' fixtures). --media serves that folder under /media/ (default: the
+// media the build makes). With --otp-code the token endpoint accepts only that one-time code.
 //
-// Prints the API base URL and the ZUVO_TLS_PINS value (Base64 of the certificate) to pin.
+// Prints "listening on <API base URL>", then one line per request (method, path, status).
 #include "zuvo_testing/src/fake_service.h"
 
 #include <QCoreApplication>
@@ -26,31 +31,43 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     quint16 port = 8443;
     QString certOut;
+    QString certDir;
     std::optional<QString> otpCode;
-    QString fixtures = zuvo::testing::FakeService::defaultFixturesDir();
+    QStringList fixtures;
+    QString media = zuvo::testing::FakeService::defaultMediaDir();
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == QLatin1String("--port") && hasValue) {
             port = quint16(args[++i].toUShort());
+        } else if (a == QLatin1String("--cert-dir") && hasValue) {
+            certDir = args[++i];
         } else if (a == QLatin1String("--cert-out") && hasValue) {
             certOut = args[++i];
         } else if (a == QLatin1String("--fixtures") && hasValue) {
-            fixtures = args[++i];
+            fixtures << args[++i];
+        } else if (a == QLatin1String("--media") && hasValue) {
+            media = args[++i];
         } else if (a == QLatin1String("--otp-code") && hasValue) {
             otpCode = args[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: zuvo-fake-service [--port N] [--cert-out FILE] [--fixtures DIR] "
-                         "[--otp-code CODE]\n");
+                         "usage: zuvo-fake-service [--port N] [--cert-dir DIR] [--cert-out FILE] "
+                         "[--fixtures DIR]... "
+                         "[--media DIR] [--otp-code CODE]\n");
             return 2;
         }
     }
 
+    if (fixtures.isEmpty()) {
+        fixtures << zuvo::testing::FakeService::defaultFixturesDir();
+    }
     QTemporaryDir folder;
     try {
-        const auto cert = zuvo::testing::TestCertificate::generate(folder.path());
+        const auto cert = certDir.isEmpty()
+                              ? zuvo::testing::TestCertificate::generate(folder.path())
+                              : zuvo::testing::TestCertificate::reuseOrGenerate(certDir);
         if (!certOut.isEmpty()) {
             QFile out(certOut);
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -61,9 +78,12 @@ int main(int argc, char** argv) {
         }
         zuvo::testing::FakeService service(cert, port, fixtures);
         service.setOtpCode(otpCode);
-        std::printf("listening on %s\nZUVO_TLS_PINS=%s\n",
-                    qPrintable(service.apiBaseUrl().toString()),
-                    cert.pem.toUtf8().toBase64().constData());
+        service.setMediaDir(media);
+        service.setRequestLog([](const QByteArray& line) {
+            std::printf("%s\n", line.constData());
+            std::fflush(stdout);
+        });
+        std::printf("listening on %s\n", qPrintable(service.apiBaseUrl().toString()));
         std::fflush(stdout);
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,6 +18,36 @@ std::string str(const QByteArray& b) {
     return std::string(b.constData(), size_t(b.size()));
 }
 const std::string hiddenContentType = "X-Zuvo-Fake-Multipart-Type";
+
+// The request path as a path relative to a folder: nullopt when empty or when a segment could
+// leave the folder ("." or "..", a backslash, a NUL).
+std::optional<QString> relativePath(const QByteArray& requestPath) {
+    const QStringList segments =
+        QString::fromUtf8(requestPath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const QString& s : segments) {
+        if (s == QLatin1String(".") || s == QLatin1String("..") || s.contains(QLatin1Char('\\')) ||
+            s.contains(QChar(0))) {
+            return std::nullopt;
+        }
+    }
+    return segments.join(QLatin1Char('/'));
+}
+
+QByteArray mediaType(const QString& path) {
+    static const std::map<QString, QByteArray> types = {
+        {QStringLiteral("m3u8"), "application/vnd.apple.mpegurl"},
+        {QStringLiteral("ts"), "video/mp2t"},
+        {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("png"), "image/png"},
+        {QStringLiteral("pdf"), "application/pdf"},
+        {QStringLiteral("html"), "text/html; charset=utf-8"},
+    };
+    const auto it = types.find(QFileInfo(path).suffix().toLower());
+    return it == types.end() ? QByteArray("application/octet-stream") : it->second;
+}
 } // namespace
 
 std::optional<QByteArray> RecordedRequest::header(const QByteArray& name) const {
@@ -61,8 +92,16 @@ QString FakeService::defaultFixturesDir() {
     return QStringLiteral(ZUVO_TESTING_FIXTURES_DIR);
 }
 
-FakeService::FakeService(const TestCertificate& certificate, quint16 port, QString fixturesDir)
-    : certificate_(certificate), fixturesDir_(std::move(fixturesDir)) {
+QString FakeService::defaultDemoDir() {
+    return QStringLiteral(ZUVO_TESTING_DEMO_DIR);
+}
+
+QString FakeService::defaultMediaDir() {
+    return QStringLiteral(ZUVO_TESTING_MEDIA_DIR);
+}
+
+FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStringList fixturesDirs)
+    : certificate_(certificate), fixturesDirs_(std::move(fixturesDirs)) {
     server_ =
         std::make_unique<httplib::SSLServer>(certificate_.certificatePath.toUtf8().constData(),
                                              certificate_.keyPath.toUtf8().constData());
@@ -120,6 +159,14 @@ FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStri
             res.set_header(str(name), str(value));
         }
         res.set_content(str(answer.body), str(answer.contentType));
+        std::function<void(const QByteArray&)> log;
+        {
+            std::lock_guard lock(mutex_);
+            log = requestLog_;
+        }
+        if (log) {
+            log(recorded.method + ' ' + recorded.rawPath + ' ' + QByteArray::number(answer.status));
+        }
     };
     const std::string any = ".*";
     server_->Get(any, handle);
@@ -174,6 +221,20 @@ QUrl FakeService::origin() const {
 
 QUrl FakeService::apiBaseUrl() const {
     return QUrl(QStringLiteral("https://127.0.0.1:%1/api").arg(port_));
+}
+
+QUrl FakeService::mediaUrl(const QString& path) const {
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/media/%2").arg(port_).arg(path));
+}
+
+void FakeService::setRequestLog(std::function<void(const QByteArray&)> log) {
+    std::lock_guard lock(mutex_);
+    requestLog_ = std::move(log);
+}
+
+void FakeService::setMediaDir(QString dir) {
+    std::lock_guard lock(mutex_);
+    mediaDir_ = std::move(dir);
 }
 
 void FakeService::script(const QByteArray& method, const QByteArray& path, Answer answer) {
@@ -249,6 +310,9 @@ Answer FakeService::answerFor(const RecordedRequest& request) {
             return route.answers[index];
         }
     }
+    if (auto media = mediaFor(request)) {
+        return *media;
+    }
     if (auto fixture = fixtureFor(request)) {
         return *fixture;
     }
@@ -256,24 +320,55 @@ Answer FakeService::answerFor(const RecordedRequest& request) {
                            "no script or fixture for " + request.method + " " + request.path);
 }
 
+std::optional<Answer> FakeService::mediaFor(const RecordedRequest& request) const {
+    const QByteArray prefix = "/media/";
+    if (request.method != "GET" || !request.path.startsWith(prefix)) {
+        return std::nullopt;
+    }
+    QString dir;
+    {
+        std::lock_guard lock(mutex_);
+        dir = mediaDir_;
+    }
+    const auto relative = relativePath(request.path.mid(prefix.size()));
+    if (dir.isEmpty() || !relative) {
+        return std::nullopt;
+    }
+    if (relative->startsWith(QLatin1String("stream/")) &&
+        request.header("authorization") != QByteArray("Playback ") + playbackToken) {
+        return Answer::problem(401, "unauthenticated", "playback token missing or wrong");
+    }
+    // Resolved links must stay inside the folder too.
+    const QString root = QFileInfo(dir).canonicalFilePath();
+    const QString target = QFileInfo(QDir(dir).filePath(*relative)).canonicalFilePath();
+    if (root.isEmpty() || !target.startsWith(root + QLatin1Char('/')) ||
+        !QFileInfo(target).isFile()) {
+        return std::nullopt;
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    Answer answer;
+    answer.body = file.readAll();
+    answer.contentType = mediaType(target);
+    return answer;
+}
+
 std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) const {
-    if (fixturesDir_.isEmpty()) {
+    const auto relative = relativePath(request.path);
+    if (!relative) {
         return std::nullopt;
     }
-    const QString path = QString::fromUtf8(request.path);
-    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (segments.isEmpty()) {
-        return std::nullopt;
-    }
-    for (const QString& s : segments) {
-        if (s == QLatin1String(".") || s == QLatin1String("..") || s.contains(QLatin1Char('\\'))) {
-            return std::nullopt;
+    QFile file;
+    for (const QString& dir : fixturesDirs_) {
+        file.setFileName(QDir(dir).filePath(QString::fromUtf8(request.method) + QLatin1Char('/') +
+                                            *relative + QStringLiteral(".json")));
+        if (!dir.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            break;
         }
     }
-    QFile file(QDir(fixturesDir_)
-                   .filePath(QString::fromUtf8(request.method) + QLatin1Char('/') +
-                             segments.join(QLatin1Char('/')) + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.isOpen()) {
         return std::nullopt;
     }
     const QByteArray text = file.readAll();

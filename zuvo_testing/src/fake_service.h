@@ -12,10 +12,13 @@
 //   EXPECT_EQ(service.requests()[0].rawQuery, "page=2");       // byte for byte
 //
 // A scripted route answers its answers in order and keeps answering the last one. A route
-// without a script answers from the fixtures folder (see fixtures/README.md):
-// <fixtures>/<METHOD>/<request path>.json, for example fixtures/GET/api/v1/orders.json.
-// Anything else gets 404 with a problem-details body. Every request is recorded, whatever it
-// got. Answers are produced on the service's own threads: a handler must be thread-safe.
+// without a script answers from the fixtures folders, the first folder holding an answer
+// winning (see fixtures/README.md): <fixtures>/<METHOD>/<request path>.json, for example
+// fixtures/GET/api/v1/orders.json. `GET /media/<path>` answers a file of the media folder
+// (the demo media the build makes); everything under /media/stream/ needs
+// "Authorization: Playback pt-demo-1". Anything else gets 404 with a problem-details body. Every
+// request is recorded, whatever it got. Answers are produced on the service's own threads: a
+// handler must be thread-safe.
 //
 // `FakeServiceTest` (fake_service_fixture.h) wraps this for GoogleTest with a pinned client.
 
@@ -24,6 +27,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
@@ -77,12 +81,21 @@ class FakeService {
 public:
     // Starts at once on a free port (or `port`), with the shared test certificate.
     explicit FakeService(const TestCertificate& certificate = TestCertificate::shared(),
-                         quint16 port = 0, QString fixturesDir = defaultFixturesDir());
+                         quint16 port = 0, QStringList fixturesDirs = {defaultFixturesDir()});
+    FakeService(const TestCertificate& certificate, quint16 port, const QString& fixturesDir)
+        : FakeService(certificate, port, QStringList{fixturesDir}) {}
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
 
+    // The repository tests' fixtures.
     static QString defaultFixturesDir();
+    // The demo data `make run` answers from before the fixtures.
+    static QString defaultDemoDir();
+    // The media the build makes (pictures, the HLS lesson): see media/make_media.sh.
+    static QString defaultMediaDir();
+    // The playback token /media/stream/ needs ("Authorization: Playback <token>").
+    static constexpr const char* playbackToken = "pt-demo-1";
 
     void stop();
     quint16 port() const { return port_; }
@@ -90,12 +103,21 @@ public:
     QUrl origin() const;
     // origin + "/api".
     QUrl apiBaseUrl() const;
+    // origin + "/media/" + path.
+    QUrl mediaUrl(const QString& path) const;
     const TestCertificate& certificate() const { return certificate_; }
     QString certificatePem() const { return certificate_.pem; }
 
     void script(const QByteArray& method, const QByteArray& path, Answer answer);
     void scriptSequence(const QByteArray& method, const QByteArray& path, QList<Answer> answers);
     void clearScripts();
+
+    // Called on a service thread after each answer with "METHOD /raw/path STATUS" (no query,
+    // header or body: nothing secret).
+    void setRequestLog(std::function<void(const QByteArray& line)> log);
+
+    // Serves /media/ from `dir` (default: defaultMediaDir()); empty serves nothing.
+    void setMediaDir(QString dir);
 
     // The one-time code the token endpoint accepts. Once set, an "otp" grant with another
     // code is refused with 400 "invalid_grant"; the accepted one is answered as usual.
@@ -112,11 +134,13 @@ private:
     };
     Answer answerFor(const RecordedRequest& request);
     std::optional<Answer> fixtureFor(const RecordedRequest& request) const;
+    std::optional<Answer> mediaFor(const RecordedRequest& request) const;
     std::optional<Answer> refusedOtp(const RecordedRequest& request) const;
     void wait(std::chrono::milliseconds delay) const;
 
     TestCertificate certificate_;
-    QString fixturesDir_;
+    QStringList fixturesDirs_;
+    QString mediaDir_ = defaultMediaDir();
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;
     quint16 port_ = 0;
@@ -124,6 +148,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<QByteArray, QByteArray>, Route> routes_;
     std::optional<QString> otpCode_;
+    std::function<void(const QByteArray&)> requestLog_;
     QList<RecordedRequest> requests_;
 };
 

@@ -9,7 +9,7 @@
 namespace zuvo::testing {
 
 TestCertificate TestCertificate::generate(const QString& directory, const QString& commonName,
-                                          const QString& subjectAltName) {
+                                          const QString& subjectAltName, int days) {
     QDir().mkpath(directory);
     TestCertificate cert;
     cert.certificatePath = QDir(directory).filePath(QStringLiteral("cert.pem"));
@@ -20,7 +20,7 @@ TestCertificate TestCertificate::generate(const QString& directory, const QStrin
                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                    QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+                   QStringLiteral("-days"), QString::number(days), QStringLiteral("-subj"),
                    QStringLiteral("/CN=") + commonName, QStringLiteral("-addext"),
                    QStringLiteral("subjectAltName=") + subjectAltName, QStringLiteral("-keyout"),
                    cert.keyPath, QStringLiteral("-out"), cert.certificatePath});
@@ -34,6 +34,26 @@ TestCertificate TestCertificate::generate(const QString& directory, const QStrin
     }
     cert.pem = QString::fromUtf8(file.readAll());
     return cert;
+}
+
+TestCertificate TestCertificate::reuseOrGenerate(const QString& directory) {
+    TestCertificate cert;
+    cert.certificatePath = QDir(directory).filePath(QStringLiteral("cert.pem"));
+    cert.keyPath = QDir(directory).filePath(QStringLiteral("key.pem"));
+    QFile file(cert.certificatePath);
+    if (QFile::exists(cert.keyPath) && file.open(QIODevice::ReadOnly)) {
+        QProcess check;
+        check.start(QStringLiteral("openssl"),
+                    {QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-checkend"),
+                     QStringLiteral("86400"), QStringLiteral("-in"), cert.certificatePath});
+        if (check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit &&
+            check.exitCode() == 0) {
+            cert.pem = QString::fromUtf8(file.readAll());
+            return cert;
+        }
+    }
+    return generate(directory, QStringLiteral("localhost"),
+                    QStringLiteral("IP:127.0.0.1,DNS:localhost"), 365);
 }
 
 namespace {
