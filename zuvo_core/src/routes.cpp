@@ -177,18 +177,7 @@ std::optional<QString> ZuvoDeepLink::resolve(const QString& link) {
             .replace(QLatin1Char('#'), QLatin1String("%23"));
         return out;
     }
-    QString out = encodeUriPath(path) + QLatin1Char('?');
-    for (qsizetype i = 0; i < query->size(); ++i) {
-        const auto& [name, value] = query->at(i);
-        if (i > 0) {
-            out += QLatin1Char('&');
-        }
-        out += encodeFormComponent(name);
-        if (!value.isEmpty()) {
-            out += QLatin1Char('=') + encodeFormComponent(value);
-        }
-    }
-    return out;
+    return withQuery(encodeUriPath(path), *query);
 }
 
 QString ZuvoDeepLink::url(const QString& path) {

@@ -217,4 +217,17 @@ std::optional<QueryParameters> parseQuery(QStringView query) {
     return out;
 }
 
+QString withQuery(const QString& path, const QueryParameters& query) {
+    QString out = path;
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        const auto& [name, value] = query.at(i);
+        out += i == 0 ? QLatin1Char('?') : QLatin1Char('&');
+        out += encodeFormComponent(name);
+        if (!value.isEmpty()) {
+            out += QLatin1Char('=') + encodeFormComponent(value);
+        }
+    }
+    return out;
+}
+
 } // namespace zuvo::core

@@ -43,4 +43,8 @@ std::optional<QString> hostOf(const QString& authority);
 // empty value. Nothing when a piece does not decode.
 std::optional<QueryParameters> parseQuery(QStringView query);
 
+// `path` followed by "?" and the form-encoded parameters when there are any; a parameter with
+// the empty value is written as its name alone.
+QString withQuery(const QString& path, const QueryParameters& query);
+
 } // namespace zuvo::core

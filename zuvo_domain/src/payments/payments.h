@@ -105,4 +105,12 @@ struct PaymentState {
     std::optional<QString> failureMessage{};
 };
 
+// What the page that starts a payment hands to the payment page.
+struct PaymentHandoff {
+    PaymentIntent intent{};
+    // The order number, or the wallet top-up reference.
+    QString orderReference{};
+    bool isTopUp = false;
+};
+
 } // namespace zuvo::domain

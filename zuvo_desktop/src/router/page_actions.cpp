@@ -1,0 +1,279 @@
+#include "zuvo_desktop/src/router/page_actions.h"
+
+#include "zuvo_core/src/outside_link.h"
+#include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_state/src/container.h"
+
+namespace zuvo::desktop {
+
+using core::ZuvoRoutes;
+
+PageActions::PageActions(DesktopRouter& router, RouteEntry& entry)
+    : QObject(&entry), router_(router), entry_(&entry) {}
+
+void PageActions::go(const QString& location) {
+    router_.go(location);
+}
+
+void PageActions::push(const QString& location) {
+    router_.push(location);
+}
+
+void PageActions::backTo(const QString& fallback) {
+    router_.backTo(fallback);
+}
+
+void PageActions::signInPage() {
+    go(QStringLiteral("/auth/phone"));
+}
+
+void PageActions::openBanner(const QString& link) {
+    if (const std::optional<QString> path = core::ZuvoDeepLink::resolve(link)) {
+        go(*path);
+        return;
+    }
+    openExternal(link);
+}
+
+void PageActions::openExternal(const QString& link) {
+    router_.openExternal(link, {});
+}
+
+QString PageActions::param(const char* name) const {
+    return entry_ ? entry_->param(QLatin1String(name)) : QString();
+}
+
+void DashboardActions::resume(const domain::ContinueLearning& item) {
+    if (item.lastLessonId) {
+        push(ZuvoRoutes::lesson(item.courseSlug, QString::number(*item.lastLessonId)));
+    } else {
+        push(ZuvoRoutes::course(item.courseSlug));
+    }
+}
+
+void DashboardActions::resume(const QString& courseSlug, const QVariant& lessonId) {
+    domain::ContinueLearning item;
+    item.courseSlug = courseSlug;
+    if (lessonId.isValid() && !lessonId.isNull()) {
+        item.lastLessonId = lessonId.toLongLong();
+    }
+    resume(item);
+}
+
+void DashboardActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+void DashboardActions::openPart(const QString& sku) {
+    push(ZuvoRoutes::part(sku));
+}
+
+void DashboardActions::openPost(const QString& slug) {
+    push(ZuvoRoutes::post(slug));
+}
+
+void DashboardActions::openWorkshop(qint64 id) {
+    push(ZuvoRoutes::workshop(QString::number(id)));
+}
+
+void MyCoursesActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+void MyCoursesActions::openLesson(const QString& courseSlug, qint64 lessonId) {
+    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
+}
+
+void CoursesActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+void CourseDetailActions::openLesson(qint64 lessonId) {
+    push(ZuvoRoutes::lesson(param("slug"), QString::number(lessonId)));
+}
+
+void CourseDetailActions::openQuiz(qint64 quizId) {
+    push(ZuvoRoutes::quiz(quizId));
+}
+
+void PartsActions::openPart(const QString& sku) {
+    push(ZuvoRoutes::part(sku));
+}
+
+void PartDetailActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+void CheckoutActions::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {
+    router_.replace(ZuvoRoutes::payment(intent.paymentUuid),
+                    domain::PaymentHandoff{intent, orderNumber, false});
+}
+
+void CheckoutActions::paid(const QString& orderNumber) {
+    router_.replace(ZuvoRoutes::order(orderNumber));
+}
+
+bool PaymentActions::isTopUp() const {
+    return entry_ && entry_->handoff() && entry_->handoff()->isTopUp;
+}
+
+void PaymentActions::result(const QString& orderReference) {
+    if (isTopUp()) {
+        go(QStringLiteral("/wallet"));
+    } else {
+        go(ZuvoRoutes::order(orderReference));
+    }
+}
+
+void PaymentActions::backToShop() {
+    go(isTopUp() ? QStringLiteral("/wallet") : QStringLiteral("/parts"));
+}
+
+void BlogActions::openPost(const QString& slug) {
+    push(ZuvoRoutes::post(slug));
+}
+
+void PostActions::openPost(const QString& slug) {
+    push(ZuvoRoutes::post(slug));
+}
+
+void WalletActions::topUp(const domain::PaymentIntent& intent, const QString& reference) {
+    router_.go(ZuvoRoutes::payment(intent.paymentUuid),
+               domain::PaymentHandoff{intent, reference, true});
+}
+
+void ProfileActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+ProfileFormActions::ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun)
+    : PageActions(router, entry), firstRun_(firstRun) {}
+
+void ProfileFormActions::done(const domain::UserProfile& profile) {
+    if (state::ProviderContainer* container = router_.container()) {
+        container->read(profileProvider)->setState(profile);
+    }
+    if (!firstRun_) {
+        leaveEdit();
+        return;
+    }
+    SessionController* session = router_.session();
+    std::optional<QString> intent = session ? session->takeIntent() : std::nullopt;
+    if (session) {
+        session->profileCompleted(profile.profileCompleted);
+    }
+    go(intent.value_or(QStringLiteral("/dashboard")));
+}
+
+void ProfileFormActions::cancel() {
+    leaveEdit();
+}
+
+void ProfileFormActions::leaveEdit() {
+    backTo(QStringLiteral("/profile"));
+}
+
+void OrdersActions::openOrder(const QString& number) {
+    push(ZuvoRoutes::order(number));
+}
+
+void OrderActions::contactSupport(const QString& orderNumber) {
+    go(ZuvoRoutes::supportForOrder(orderNumber));
+}
+
+void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) {
+    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
+}
+
+void CertificatesActions::openCourse(const QString& slug) {
+    push(ZuvoRoutes::course(slug));
+}
+
+void SupportActions::openTicket(const QString& number) {
+    go(supportTicket(number));
+}
+
+void ContactActions::launchUri(const QString& uri) {
+    router_.openExternal(uri, core::LinkSchemes{true, true});
+}
+
+void ContactActions::openTicket(const QString& number) {
+    go(supportTicket(number));
+}
+
+void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {
+    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
+}
+
+void OtpActions::signedIn() {
+    if (SessionController* session = router_.session()) {
+        session->signedIn();
+    }
+}
+
+QObject* makePageActions(DesktopRouter& router, RouteEntry& entry) {
+    if (!entry.row()) {
+        return nullptr;
+    }
+    switch (entry.row()->number) {
+    case 1:
+        return new DashboardActions(router, entry);
+    case 2:
+        return new MyCoursesActions(router, entry);
+    case 3:
+        return new CoursesActions(router, entry);
+    case 4:
+        return new CourseDetailActions(router, entry);
+    case 6:
+        return new PartsActions(router, entry);
+    case 7:
+        return new PartDetailActions(router, entry);
+    case 8:
+        return new CartActions(router, entry);
+    case 9:
+        return new CheckoutActions(router, entry);
+    case 10:
+        return new PaymentActions(router, entry);
+    case 11:
+        return new BlogActions(router, entry);
+    case 12:
+        return new PostActions(router, entry);
+    case 13:
+        return new WalletActions(router, entry);
+    case 14:
+        return new ProfileActions(router, entry);
+    case 15:
+        return new ProfileFormActions(router, entry, false);
+    case 16:
+        return new OrdersActions(router, entry);
+    case 17:
+        return new OrderActions(router, entry);
+    case 18:
+        return new AddressBookActions(router, entry);
+    case 19:
+        return new DownloadsActions(router, entry);
+    case 21:
+        return new CertificatesActions(router, entry);
+    case 25:
+        return new SupportActions(router, entry);
+    case 26:
+        return new ContactActions(router, entry);
+    case 27:
+        return new WorkshopActions(router, entry);
+    case 28:
+        return new QuizActions(router, entry);
+    case 29:
+        return new PhoneActions(router, entry);
+    case 30:
+        return new OtpActions(router, entry);
+    case 31:
+        return new ProfileFormActions(router, entry, true);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace zuvo::desktop

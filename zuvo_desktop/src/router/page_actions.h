@@ -1,0 +1,297 @@
+#pragma once
+
+#include "zuvo_domain/src/auth/auth.h"
+#include "zuvo_domain/src/home/home.h"
+#include "zuvo_domain/src/payments/payments.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+namespace zuvo::desktop {
+
+class DesktopRouter;
+class RouteEntry;
+
+// What a page's callbacks navigate with: the router, from the page's own entry.
+class PageActions : public QObject {
+    Q_OBJECT
+public:
+    PageActions(DesktopRouter& router, RouteEntry& entry);
+
+protected:
+    void go(const QString& location);
+    void push(const QString& location);
+    // Pop when there is a page below, else go to `fallback`.
+    void backTo(const QString& fallback);
+    void signInPage();
+    // An in-app link is gone to; anything else is handed to the system browser when it is a
+    // web link, and dropped otherwise.
+    void openBanner(const QString& link);
+    void openExternal(const QString& link);
+    QString param(const char* name) const;
+
+    DesktopRouter& router_;
+    QPointer<RouteEntry> entry_;
+};
+
+// Route 1.
+class DashboardActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    void resume(const domain::ContinueLearning& item);
+    // `lessonId` is a whole number, or undefined/null for none.
+    Q_INVOKABLE void resume(const QString& courseSlug, const QVariant& lessonId);
+    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
+    Q_INVOKABLE void openCourse(const QString& slug);
+    Q_INVOKABLE void openMyCourses() { go(QStringLiteral("/my-courses")); }
+    Q_INVOKABLE void openPart(const QString& sku);
+    Q_INVOKABLE void openPost(const QString& slug);
+    Q_INVOKABLE void openShop() { go(QStringLiteral("/parts")); }
+    Q_INVOKABLE void openBlog() { go(QStringLiteral("/blog")); }
+    Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
+    Q_INVOKABLE void openWorkshop(qint64 id);
+    Q_INVOKABLE void signIn() { signInPage(); }
+    // A banner's target link; empty when it has none.
+    Q_INVOKABLE void openBanner(const QString& link) { PageActions::openBanner(link); }
+};
+
+// Route 2.
+class MyCoursesActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openCourse(const QString& slug);
+    Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
+    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+    Q_INVOKABLE void openCertificates() { push(QStringLiteral("/certificates")); }
+};
+
+// Route 3.
+class CoursesActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openCourse(const QString& slug);
+};
+
+// Route 4; the slug is the page's `slug` parameter.
+class CourseDetailActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void backToCatalogue() { go(QStringLiteral("/courses")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+    Q_INVOKABLE void openCart() { push(QStringLiteral("/cart")); }
+    Q_INVOKABLE void openLesson(qint64 lessonId);
+    Q_INVOKABLE void openQuiz(qint64 quizId);
+};
+
+// Route 6 (the filters' location comes with the parts screen).
+class PartsActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openPart(const QString& sku);
+    Q_INVOKABLE void signIn() { signInPage(); }
+};
+
+// Route 7.
+class PartDetailActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void back() { backTo(QStringLiteral("/parts")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+    Q_INVOKABLE void openCourse(const QString& slug);
+};
+
+// Route 8.
+class CartActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void checkOut() { push(QStringLiteral("/checkout")); }
+    Q_INVOKABLE void keepShopping() { go(QStringLiteral("/parts")); }
+};
+
+// Route 9: paying and paying off replace the checkout page, so back skips it.
+class CheckoutActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    void pay(const domain::PaymentIntent& intent, const QString& orderNumber);
+    Q_INVOKABLE void paid(const QString& orderNumber);
+    Q_INVOKABLE void contactSupport() { go(QStringLiteral("/support")); }
+};
+
+// Route 10; a missing handoff counts as an order payment.
+class PaymentActions : public PageActions {
+    Q_OBJECT
+    Q_PROPERTY(bool isTopUp READ isTopUp CONSTANT)
+public:
+    using PageActions::PageActions;
+    bool isTopUp() const;
+    Q_INVOKABLE void result(const QString& orderReference);
+    Q_INVOKABLE void backToShop();
+};
+
+// Route 11.
+class BlogActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openPost(const QString& slug);
+};
+
+// Route 12.
+class PostActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void back() { backTo(QStringLiteral("/blog")); }
+    Q_INVOKABLE void openPost(const QString& slug);
+};
+
+// Route 13 (the statement's file sink comes with the wallet screen).
+class WalletActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    void topUp(const domain::PaymentIntent& intent, const QString& reference);
+    Q_INVOKABLE void signIn() { signInPage(); }
+};
+
+// Route 14.
+class ProfileActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openCourse(const QString& slug);
+    Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+};
+
+// Routes 15 and 31: the profile form, in edit or first-run mode.
+class ProfileFormActions : public PageActions {
+    Q_OBJECT
+    Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
+public:
+    ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun);
+    bool firstRun() const { return firstRun_; }
+    // Edit: store the profile, then leave. First run: store it, take the remembered location,
+    // report the flag and go there (else "/dashboard").
+    void done(const domain::UserProfile& profile);
+    Q_INVOKABLE void cancel();
+
+private:
+    void leaveEdit();
+    bool firstRun_;
+};
+
+// Route 16.
+class OrdersActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openOrder(const QString& number);
+    Q_INVOKABLE void shop() { go(QStringLiteral("/parts")); }
+};
+
+// Route 17.
+class OrderActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void contactSupport(const QString& orderNumber);
+};
+
+// Route 18.
+class AddressBookActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void back() { backTo(QStringLiteral("/profile")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+};
+
+// Route 19.
+class DownloadsActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
+};
+
+// Route 21.
+class CertificatesActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openCourse(const QString& slug);
+    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
+    Q_INVOKABLE void signIn() { signInPage(); }
+};
+
+// Route 25 (the order draft comes with the support screen).
+class SupportActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openTicket(const QString& number);
+};
+
+// Route 26.
+class ContactActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
+    // Mail and phone links.
+    Q_INVOKABLE void launchUri(const QString& uri);
+    Q_INVOKABLE void openTicket(const QString& number);
+};
+
+// Route 27.
+class WorkshopActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
+    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
+    Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
+};
+
+// Route 28.
+class QuizActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
+};
+
+// Route 29.
+class PhoneActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
+};
+
+// Route 30.
+class OtpActions : public PageActions {
+    Q_OBJECT
+public:
+    using PageActions::PageActions;
+    Q_INVOKABLE void signedIn();
+    Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
+};
+
+// The actions object of the entry's route (parented to the entry), or null for a page
+// without callbacks.
+QObject* makePageActions(DesktopRouter& router, RouteEntry& entry);
+
+} // namespace zuvo::desktop

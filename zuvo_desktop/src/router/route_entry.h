@@ -1,0 +1,86 @@
+#pragma once
+
+#include "zuvo_desktop/src/router/route_table.h"
+#include "zuvo_domain/src/payments/payments.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace zuvo::desktop {
+
+class DesktopRouter;
+
+// One page of the router's stack: the matched route, where it was reached, and the actions
+// its screen calls. Query-only changes and sign-in changes update it in place.
+class RouteEntry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    Q_PROPERTY(QString pattern READ pattern CONSTANT)
+    Q_PROPERTY(QString pageKey READ pageKey CONSTANT)
+    Q_PROPERTY(QUrl page READ page CONSTANT)
+    Q_PROPERTY(QVariantMap params READ params CONSTANT)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+    Q_PROPERTY(QVariantMap query READ query NOTIFY locationChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QObject* actions READ actions CONSTANT)
+
+public:
+    enum class Kind { route, shell, error };
+
+    RouteEntry(Kind kind, const RouteRow* row, QString pageKey, QUrl page, QObject* parent);
+
+    Kind kind() const { return kind_; }
+    const RouteRow* row() const { return row_; }
+    // The route's pattern; empty for the shell and the error page.
+    QString pattern() const { return row_ ? row_->pattern : QString(); }
+    Navigator navigator() const { return row_ ? row_->navigator : Navigator::root; }
+    QString pageKey() const { return pageKey_; }
+    QUrl page() const { return page_; }
+    QVariantMap params() const { return params_; }
+    QString param(const QString& name) const { return params_.value(name).toString(); }
+    QString location() const { return location_; }
+    QVariantMap query() const { return query_; }
+    std::optional<QString> queryValue(const QString& name) const;
+    bool signedIn() const { return signedIn_; }
+    QObject* actions() const { return actions_; }
+    // What the navigation carried (only the payment page reads it).
+    const std::optional<domain::PaymentHandoff>& handoff() const { return handoff_; }
+
+    void setParams(const QMap<QString, QString>& params);
+    void setLocation(const Location& location);
+    void setHandoff(std::optional<domain::PaymentHandoff> handoff) { handoff_ = std::move(handoff); }
+    void setSignedIn(bool signedIn);
+    void setActions(QObject* actions) { actions_ = actions; }
+
+    // The page shown for this entry was made (attach) or destroyed (detach); an entry the
+    // router no longer holds goes once no page shows it.
+    Q_INVOKABLE void attach() { ++shown_; }
+    Q_INVOKABLE void detach();
+    void retire();
+
+signals:
+    void locationChanged();
+    void signedInChanged();
+
+private:
+    Kind kind_;
+    const RouteRow* row_;
+    QString pageKey_;
+    QUrl page_;
+    QVariantMap params_;
+    QString location_;
+    QVariantMap query_;
+    core::QueryParameters queryList_;
+    bool signedIn_ = false;
+    QObject* actions_ = nullptr;
+    std::optional<domain::PaymentHandoff> handoff_;
+    int shown_ = 0;
+    bool retired_ = false;
+};
+
+} // namespace zuvo::desktop

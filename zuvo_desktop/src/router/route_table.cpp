@@ -1,0 +1,138 @@
+#include "zuvo_desktop/src/router/route_table.h"
+
+#include "zuvo_core/src/routes.h"
+
+namespace zuvo::desktop {
+
+QString placeholderPageUrl() {
+    return QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/PlaceholderPage.qml");
+}
+
+const QList<RouteRow>& routeTable() {
+    static const QList<RouteRow> rows = [] {
+        struct Row {
+            const char* pattern;
+            Navigator navigator;
+            RouteRule rule;
+        };
+        constexpr Navigator S = Navigator::shell;
+        constexpr Navigator R = Navigator::root;
+        const Row table[] = {
+            {"/dashboard", S, RouteRule::none},
+            {"/my-courses", S, RouteRule::none},
+            {"/courses", S, RouteRule::none},
+            {"/courses/:slug", S, RouteRule::none},
+            {"/learn/:course/:lesson", S, RouteRule::lesson},
+            {"/parts", S, RouteRule::none},
+            {"/parts/:sku", S, RouteRule::none},
+            {"/cart", S, RouteRule::none},
+            {"/checkout", S, RouteRule::none},
+            {"/checkout/pay/:uuid", S, RouteRule::none},
+            {"/blog", S, RouteRule::none},
+            {"/blog/:slug", S, RouteRule::none},
+            {"/wallet", S, RouteRule::none},
+            {"/profile", S, RouteRule::none},
+            {"/profile/edit", S, RouteRule::none},
+            {"/orders", S, RouteRule::none},
+            {"/orders/:number", S, RouteRule::none},
+            {"/addresses", S, RouteRule::none},
+            {"/downloads", S, RouteRule::none},
+            {"/achievements", S, RouteRule::none},
+            {"/certificates", S, RouteRule::none},
+            {"/settings/appearance", S, RouteRule::none},
+            {"/settings/notifications", S, RouteRule::none},
+            {"/settings/privacy", S, RouteRule::none},
+            {"/support", S, RouteRule::none},
+            {"/contact", S, RouteRule::none},
+            {"/workshops/:id", S, RouteRule::wholeNumberId},
+            {"/quizzes/:id", R, RouteRule::wholeNumberId},
+            {"/auth/phone", R, RouteRule::none},
+            {"/auth/otp", R, RouteRule::none},
+            {"/auth/profile", R, RouteRule::none},
+            // Children without a page of their own.
+            {"/courses/:slug/reviews", S, RouteRule::reviews},
+            {"/certificates/:serial", S, RouteRule::certificate},
+            {"/support/:ticket", S, RouteRule::ticket},
+        };
+        QList<RouteRow> out;
+        int number = 0;
+        for (const Row& row : table) {
+            const bool child = row.rule == RouteRule::reviews ||
+                               row.rule == RouteRule::certificate || row.rule == RouteRule::ticket;
+            out.append(RouteRow{child ? 0 : ++number, QString::fromLatin1(row.pattern),
+                                row.navigator, row.rule, child ? QString() : placeholderPageUrl()});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+const RouteRow* routeRow(const QString& pattern) {
+    for (const RouteRow& row : routeTable()) {
+        if (row.pattern == pattern) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<RouteMatch> matchRoute(const Location& location) {
+    if (location.scheme || !location.segments) {
+        return std::nullopt;
+    }
+    const QStringList& segments = *location.segments;
+    for (const RouteRow& row : routeTable()) {
+        const QStringList parts = row.pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (parts.size() != segments.size()) {
+            continue;
+        }
+        RouteMatch match{&row, {}, {}};
+        bool matched = true;
+        for (qsizetype i = 0; i < parts.size() && matched; ++i) {
+            if (parts[i].startsWith(QLatin1Char(':'))) {
+                match.params.insert(parts[i].mid(1), segments[i]);
+            } else {
+                matched = parts[i] == segments[i];
+            }
+        }
+        if (matched) {
+            const QStringList raw = location.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            match.pageKey = row.pattern + QLatin1Char(' ') + QLatin1Char('/') +
+                            raw.join(QLatin1Char('/'));
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> routeRedirect(const RouteMatch& match) {
+    const auto param = [&](const char* name) { return match.params.value(QLatin1String(name)); };
+    switch (match.row->rule) {
+    case RouteRule::none:
+        return std::nullopt;
+    case RouteRule::lesson:
+        if (wholeNumber(param("lesson"))) {
+            return std::nullopt;
+        }
+        return core::ZuvoRoutes::course(param("course"));
+    case RouteRule::wholeNumberId:
+        if (wholeNumber(param("id"))) {
+            return std::nullopt;
+        }
+        return QStringLiteral("/dashboard");
+    case RouteRule::reviews:
+        return core::withQuery(core::ZuvoRoutes::course(param("slug")),
+                               {{QStringLiteral("tab"), QStringLiteral("reviews")}});
+    case RouteRule::certificate:
+        return QStringLiteral("/certificates");
+    case RouteRule::ticket:
+        return supportTicket(param("ticket"));
+    }
+    return std::nullopt;
+}
+
+QString supportTicket(const QString& ticket) {
+    return core::withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), ticket}});
+}
+
+} // namespace zuvo::desktop
