@@ -11,6 +11,7 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/platform/secure_store_keys.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include <QRandomGenerator>
@@ -178,8 +179,9 @@ const Provider<std::optional<QString>> initialLocationProvider{
 const Provider<std::shared_ptr<Navigation>> routerProvider{
     "routerProvider", [](Ref& ref) -> std::shared_ptr<Navigation> {
         auto store = ref.watch(windowStoreProvider);
-        ref.watch(sessionControllerProvider);
-        auto navigation = std::make_shared<LocationNavigation>(ref.watch(initialLocationProvider));
+        auto session = ref.watch(sessionControllerProvider);
+        auto navigation =
+            std::make_shared<DesktopRouter>(ref.watch(initialLocationProvider), session, ref);
         attachRouteMemory(*navigation, [store](const QString& location) {
             core::runDetached(store->rememberRoute(location), "route memory");
         });

@@ -21,26 +21,6 @@ signals:
     void locationChanged();
 };
 
-// A navigation that only holds a location; "/dashboard" when none is given.
-class LocationNavigation final : public Navigation {
-    Q_OBJECT
-public:
-    explicit LocationNavigation(std::optional<QString> initial = std::nullopt,
-                                QObject* parent = nullptr)
-        : Navigation(parent), location_(initial.value_or(QStringLiteral("/dashboard"))) {}
-    QString location() const override { return location_; }
-    void go(const QString& location) override {
-        if (location == location_) {
-            return;
-        }
-        location_ = location;
-        emit locationChanged();
-    }
-
-private:
-    QString location_;
-};
-
 // Stores every location the navigation reaches, except those under "/auth/", with `remember`.
 inline QMetaObject::Connection attachRouteMemory(Navigation& navigation,
                                                  std::function<void(const QString&)> remember) {

@@ -16,10 +16,10 @@ const QUrl errorPageUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/RouteErrorPage.
 
 DesktopRouter::DesktopRouter(std::optional<QString> initial,
                              std::shared_ptr<SessionController> session,
-                             state::ProviderContainer* container, QObject* parent)
+                             std::optional<state::Ref> ref, QObject* parent)
     : DesktopRouter(initial.value_or(QStringLiteral("/dashboard")), RedirectRule(), parent) {
     session_ = std::move(session);
-    container_ = container;
+    ref_ = std::move(ref);
     if (session_) {
         rule_ = [s = session_.get()](const Location& l) { return sessionRedirect(*s, l); };
         connect(session_.get(), &SessionController::changed, this, &DesktopRouter::refresh);
@@ -57,8 +57,7 @@ void DesktopRouter::push(const QString& location, std::optional<domain::PaymentH
     navigate(location, std::move(extra), Mode::push);
 }
 
-void DesktopRouter::replace(const QString& location,
-                            std::optional<domain::PaymentHandoff> extra) {
+void DesktopRouter::replace(const QString& location, std::optional<domain::PaymentHandoff> extra) {
     navigate(location, std::move(extra), Mode::replace);
 }
 
@@ -109,8 +108,8 @@ bool DesktopRouter::signedIn() const {
     return session_ && session_->isSignedIn();
 }
 
-void DesktopRouter::navigate(const QString& location,
-                             std::optional<domain::PaymentHandoff> extra, Mode mode) {
+void DesktopRouter::navigate(const QString& location, std::optional<domain::PaymentHandoff> extra,
+                             Mode mode) {
     show(resolveLocation(location, rule_), std::move(extra), mode);
 }
 
@@ -158,9 +157,9 @@ void DesktopRouter::show(const Resolution& resolved, std::optional<domain::Payme
 RouteEntry* DesktopRouter::makeEntry(const Resolution& resolved) {
     RouteEntry* entry = nullptr;
     if (!resolved.match) {
-        entry = new RouteEntry(RouteEntry::Kind::error, nullptr,
-                               QStringLiteral("error ") + resolved.location.text, errorPageUrl,
-                               this);
+        entry =
+            new RouteEntry(RouteEntry::Kind::error, nullptr,
+                           QStringLiteral("error ") + resolved.location.text, errorPageUrl, this);
     } else {
         const RouteRow* row = resolved.match->row;
         entry = new RouteEntry(RouteEntry::Kind::route, row, resolved.match->pageKey,

@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/router/redirect_rules.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_domain/src/payments/payments.h"
+#include "zuvo_state/src/container.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,10 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace zuvo::state {
-class ProviderContainer;
-}
 
 namespace zuvo::desktop {
 
@@ -40,9 +37,9 @@ public:
     using ActionsFactory = std::function<QObject*(DesktopRouter&, RouteEntry&)>;
 
     // Starts at `initial` (else "/dashboard") through the redirect rules; follows `session`.
-    // The container (when given) lets the page actions reach account state.
+    // `ref` (when given) lets the page actions reach account state.
     DesktopRouter(std::optional<QString> initial, std::shared_ptr<SessionController> session,
-                  state::ProviderContainer* container = nullptr, QObject* parent = nullptr);
+                  std::optional<state::Ref> ref = std::nullopt, QObject* parent = nullptr);
     // For tests: other top-level rules in place of the session's.
     DesktopRouter(QString initial, RedirectRule rule, QObject* parent = nullptr);
     ~DesktopRouter() override;
@@ -69,7 +66,7 @@ public:
     const QList<RouteEntry*>& stack() const { return stack_; }
     RouteEntry* top() const { return stack_.isEmpty() ? nullptr : stack_.last(); }
     SessionController* session() const { return session_.get(); }
-    state::ProviderContainer* container() const { return container_; }
+    const std::optional<state::Ref>& ref() const { return ref_; }
 
     void setActionsFactory(ActionsFactory factory) { actionsFactory_ = std::move(factory); }
     // Hands an outside link to the system when it is a web link (or one of `also`); anything
@@ -94,7 +91,7 @@ private:
     bool signedIn() const;
 
     std::shared_ptr<SessionController> session_;
-    state::ProviderContainer* container_ = nullptr;
+    std::optional<state::Ref> ref_;
     RedirectRule rule_;
     ActionsFactory actionsFactory_;
     std::function<void(const QUrl&)> launcher_;

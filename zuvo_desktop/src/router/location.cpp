@@ -21,7 +21,8 @@ Location Location::parse(const QString& text) {
     out.text = hash < 0 ? text : text.left(hash);
     QStringList segments;
     bool decoded = true;
-    for (const QStringView raw : QStringView(out.path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QStringView raw :
+         QStringView(out.path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         std::optional<QString> segment = core::decodePercent(raw);
         if (!segment) {
             decoded = false;

@@ -28,7 +28,8 @@ NavigatorModel::Step NavigatorModel::step(const QStringList& before, const QStri
     if (after.size() < before.size() && before.mid(0, after.size()) == after) {
         return pop;
     }
-    if (after.size() == before.size() && after.mid(0, after.size() - 1) == before.mid(0, before.size() - 1)) {
+    if (after.size() == before.size() &&
+        after.mid(0, after.size() - 1) == before.mid(0, before.size() - 1)) {
         return replace;
     }
     return replaceAll;

@@ -153,8 +153,8 @@ ProfileFormActions::ProfileFormActions(DesktopRouter& router, RouteEntry& entry,
     : PageActions(router, entry), firstRun_(firstRun) {}
 
 void ProfileFormActions::done(const domain::UserProfile& profile) {
-    if (state::ProviderContainer* container = router_.container()) {
-        container->read(profileProvider)->setState(profile);
+    if (router_.ref()) {
+        router_.ref()->read(profileProvider)->setState(profile);
     }
     if (!firstRun_) {
         leaveEdit();

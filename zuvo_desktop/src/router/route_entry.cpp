@@ -2,8 +2,7 @@
 
 namespace zuvo::desktop {
 
-RouteEntry::RouteEntry(Kind kind, const RouteRow* row, QString pageKey, QUrl page,
-                       QObject* parent)
+RouteEntry::RouteEntry(Kind kind, const RouteRow* row, QString pageKey, QUrl page, QObject* parent)
     : QObject(parent), kind_(kind), row_(row), pageKey_(std::move(pageKey)),
       page_(std::move(page)) {}
 

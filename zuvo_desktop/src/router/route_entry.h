@@ -53,7 +53,9 @@ public:
 
     void setParams(const QMap<QString, QString>& params);
     void setLocation(const Location& location);
-    void setHandoff(std::optional<domain::PaymentHandoff> handoff) { handoff_ = std::move(handoff); }
+    void setHandoff(std::optional<domain::PaymentHandoff> handoff) {
+        handoff_ = std::move(handoff);
+    }
     void setSignedIn(bool signedIn);
     void setActions(QObject* actions) { actions_ = actions; }
 

@@ -23,8 +23,10 @@ constexpr MetaRow metaRows[] = {
     {"dashboard", D::dashboard, nullptr, nullptr},
     {"my-courses", D::myCourses, nullptr, nullptr},
     {"courses", D::courses, nullptr, nullptr},
-    {"courses/*", D::courses, "جزئیات دوره", "سرفصل‌ها، پیش‌نمایش و ثبت‌نام"},
-    {"courses/*/reviews", D::courses, "دیدگاه‌های دوره", "نظر هنرجویان دربارهٔ این دوره"},
+    {"courses/*", D::courses, "جزئیات دوره",
+     "سرفصل‌ها، پیش‌نمایش و ثبت‌نام"},
+    {"courses/*/reviews", D::courses, "دیدگاه‌های دوره",
+     "نظر هنرجویان دربارهٔ این دوره"},
     {"learn/*/*", D::myCourses, "اتاق آموزش", "تماشای درس و پیشرفت دوره"},
     {"parts", D::parts, nullptr, nullptr},
     {"parts/*", D::parts, "جزئیات قطعه", "مشخصات، موجودی و بازگشت وجه"},
@@ -36,15 +38,22 @@ constexpr MetaRow metaRows[] = {
     {"wallet", D::wallet, nullptr, nullptr},
     {"profile", D::profile, nullptr, nullptr},
     {"profile/edit", D::profile, "ویرایش پروفایل", "نام، ایمیل و شهر"},
-    {"orders", D::profile, "سفارش‌های من", "پیگیری سفارش‌ها و مرسوله‌ها"},
+    {"orders", D::profile, "سفارش‌های من",
+     "پیگیری سفارش‌ها و مرسوله‌ها"},
     {"orders/*", D::profile, "جزئیات سفارش", "اقلام، وضعیت و پیگیری مرسوله"},
-    {"addresses", D::profile, "دفترچهٔ آدرس", "آدرس‌های ذخیره‌شده برای ارسال"},
-    {"downloads", D::profile, "دانلودها", "درس‌های ذخیره‌شده برای تماشای آفلاین"},
-    {"achievements", D::profile, "نشان‌ها و دستاوردها", "هدف روزانه، زنجیرهٔ یادگیری و نشان‌ها"},
-    {"certificates", D::profile, "گواهی‌های من", "گواهی‌های پایان دوره"},
-    {"certificates/*", D::profile, "گواهی‌های من", "گواهی‌های پایان دوره"},
+    {"addresses", D::profile, "دفترچهٔ آدرس",
+     "آدرس‌های ذخیره‌شده برای ارسال"},
+    {"downloads", D::profile, "دانلودها",
+     "درس‌های ذخیره‌شده برای تماشای آفلاین"},
+    {"achievements", D::profile, "نشان‌ها و دستاوردها",
+     "هدف روزانه، زنجیرهٔ یادگیری و نشان‌ها"},
+    {"certificates", D::profile, "گواهی‌های من",
+     "گواهی‌های پایان دوره"},
+    {"certificates/*", D::profile, "گواهی‌های من",
+     "گواهی‌های پایان دوره"},
     {"settings/appearance", D::profile, "تنظیمات ظاهر", "انتخاب پوستهٔ رنگی برنامه"},
-    {"settings/notifications", D::profile, "اعلان‌ها", "دسته‌بندی اعلان‌های دریافتی"},
+    {"settings/notifications", D::profile, "اعلان‌ها",
+     "دسته‌بندی اعلان‌های دریافتی"},
     {"settings/privacy", D::profile, "حریم خصوصی", "کنترل داده‌های تحلیلی"},
     {"support", D::support, nullptr, nullptr},
     {"support/*", D::support, "گفتگوی پشتیبانی", "پیام‌های این تیکت"},
@@ -82,8 +91,7 @@ DesktopRouteMeta DesktopRouteMeta::forLocation(const QString& location) {
             if (!row.title) {
                 return of(row.destination);
             }
-            return {QString::fromUtf8(row.title), QString::fromUtf8(row.subtitle),
-                    row.destination};
+            return {QString::fromUtf8(row.title), QString::fromUtf8(row.subtitle), row.destination};
         }
     }
     return of(D::dashboard);

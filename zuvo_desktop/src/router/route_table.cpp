@@ -97,8 +97,8 @@ std::optional<RouteMatch> matchRoute(const Location& location) {
         }
         if (matched) {
             const QStringList raw = location.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-            match.pageKey = row.pattern + QLatin1Char(' ') + QLatin1Char('/') +
-                            raw.join(QLatin1Char('/'));
+            match.pageKey =
+                row.pattern + QLatin1Char(' ') + QLatin1Char('/') + raw.join(QLatin1Char('/'));
             return match;
         }
     }

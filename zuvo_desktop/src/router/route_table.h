@@ -26,11 +26,11 @@ enum class RouteRule {
 };
 
 struct RouteRow {
-    int number = 0;   // 1..31; 0 for a redirect-only child
-    QString pattern;  // "/courses/:slug"
+    int number = 0;  // 1..31; 0 for a redirect-only child
+    QString pattern; // "/courses/:slug"
     Navigator navigator = Navigator::shell;
     RouteRule rule = RouteRule::none;
-    QString page;     // the page component's URL
+    QString page; // the page component's URL
 };
 
 // The page every route shows until its screen lands.

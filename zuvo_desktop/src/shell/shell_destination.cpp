@@ -17,18 +17,19 @@ struct DestinationRow {
 constexpr DestinationRow destinations[ZuvoShellDestination::count] = {
     {"داشبورد", 0xF0D7, "", "/dashboard", ZuvoShellNavGroup::main, "داشبورد",
      "خلاصهٔ یادگیری و فعالیت شما"},
-    {"دوره‌های من", 0xF1C2, "menu_book", "/my-courses", ZuvoShellNavGroup::main, "دوره‌های من",
+    {"دوره‌های من", 0xF1C2, "menu_book", "/my-courses", ZuvoShellNavGroup::main,
+     "دوره‌های من",
      "دوره‌های خریداری‌شده و پیشرفت هرکدام"},
-    {"فروشگاه دوره‌ها", 0xE4CE, "play_circle_outline", "/courses", ZuvoShellNavGroup::main,
-     "فروشگاه دوره‌ها", "دورهٔ تخصصی تعمیرات الکترونیک"},
-    {"قطعات و ابزار", 0xF1C1, "memory", "/parts", ZuvoShellNavGroup::shop,
-     "فروشگاه قطعات و ابزار", "قطعات فیزیکی با بازگشت وجه به کیف پول"},
+    {"فروشگاه دوره‌ها", 0xE4CE, "play_circle_outline", "/courses",
+     ZuvoShellNavGroup::main, "فروشگاه دوره‌ها", "دورهٔ تخصصی تعمیرات الکترونیک"},
+    {"قطعات و ابزار", 0xF1C1, "memory", "/parts", ZuvoShellNavGroup::shop, "فروشگاه قطعات و ابزار",
+     "قطعات فیزیکی با بازگشت وجه به کیف پول"},
     {"سبد خرید", 0xF37F, "shopping_cart", "/cart", ZuvoShellNavGroup::shop, "سبد خرید",
      "کالا آمادهٔ پرداخت"},
     {"بلاگ و مقالات", 0xEE93, "article", "/blog", ZuvoShellNavGroup::account, "بلاگ و مقالات",
      "مقالات متنی و ویدیویی آموزشی"},
-    {"کیف پول", 0xEE33, "account_balance_wallet", "/wallet", ZuvoShellNavGroup::account,
-     "کیف پول", "موجودی، شارژ و تراکنش‌ها"},
+    {"کیف پول", 0xEE33, "account_balance_wallet", "/wallet", ZuvoShellNavGroup::account, "کیف پول",
+     "موجودی، شارژ و تراکنش‌ها"},
     {"پروفایل و پیشرفت", 0xE497, "person_outline", "/profile", ZuvoShellNavGroup::account,
      "پروفایل و پیشرفت", "اطلاعات حساب و گزارش یادگیری"},
     {"پشتیبانی", 0xF0EE, "headset_mic", "/support", ZuvoShellNavGroup::account, "پشتیبانی",
@@ -43,9 +44,9 @@ struct AccountActionRow {
 };
 
 constexpr AccountActionRow accountActions[] = {
-    {"ویرایش پروفایل", "/profile/edit"}, {"سفارش‌های من", "/orders"},
+    {"ویرایش پروفایل", "/profile/edit"},      {"سفارش‌های من", "/orders"},
     {"تنظیمات ظاهر", "/settings/appearance"}, {"دانلودها", "/downloads"},
-    {"حریم خصوصی", "/settings/privacy"},  {"خروج", nullptr},
+    {"حریم خصوصی", "/settings/privacy"},      {"خروج", nullptr},
     {"ورود به حساب", "/auth/phone"},
 };
 

@@ -24,7 +24,18 @@ private:
 // The ten sidebar destinations, in their order (primary + 1..9 jump to the first nine).
 class ZuvoShellDestination {
 public:
-    enum Value { dashboard, myCourses, courses, parts, cart, blog, wallet, profile, support, contact };
+    enum Value {
+        dashboard,
+        myCourses,
+        courses,
+        parts,
+        cart,
+        blog,
+        wallet,
+        profile,
+        support,
+        contact
+    };
     static constexpr int count = 10;
 
     constexpr ZuvoShellDestination(Value v = dashboard) noexcept : value_(v) {}

@@ -21,10 +21,13 @@ TEST(DesktopRouteMeta, Rows) {
         D::Value destination;
     } rows[] = {
         {"/checkout/pay/abc", "پرداخت", "در انتظار پاسخ درگاه", D::cart},
-        {"/orders", "سفارش‌های من", "پیگیری سفارش‌ها و مرسوله‌ها", D::profile},
-        {"/courses//", "فروشگاه دوره‌ها", "دورهٔ تخصصی تعمیرات الکترونیک", D::courses},
+        {"/orders", "سفارش‌های من",
+         "پیگیری سفارش‌ها و مرسوله‌ها", D::profile},
+        {"/courses//", "فروشگاه دوره‌ها", "دورهٔ تخصصی تعمیرات الکترونیک",
+         D::courses},
         {"/Courses", "داشبورد", "خلاصهٔ یادگیری و فعالیت شما", D::dashboard},
-        {"/courses/intro/reviews", "دیدگاه‌های دوره", "نظر هنرجویان دربارهٔ این دوره", D::courses},
+        {"/courses/intro/reviews", "دیدگاه‌های دوره", "نظر هنرجویان دربارهٔ این دوره",
+         D::courses},
         {"/courses/intro/other", "داشبورد", "خلاصهٔ یادگیری و فعالیت شما", D::dashboard},
         {"/parts?page=2", "فروشگاه قطعات و ابزار", "قطعات فیزیکی با بازگشت وجه به کیف پول",
          D::parts},
@@ -33,10 +36,12 @@ TEST(DesktopRouteMeta, Rows) {
         {"/checkout/other/x", "داشبورد", "خلاصهٔ یادگیری و فعالیت شما", D::dashboard},
         {"/profile/other", "داشبورد", "خلاصهٔ یادگیری و فعالیت شما", D::dashboard},
         {"/learn/a/1", "اتاق آموزش", "تماشای درس و پیشرفت دوره", D::myCourses},
-        {"/certificates/ABC", "گواهی‌های من", "گواهی‌های پایان دوره", D::profile},
+        {"/certificates/ABC", "گواهی‌های من", "گواهی‌های پایان دوره",
+         D::profile},
         {"/support/12", "گفتگوی پشتیبانی", "پیام‌های این تیکت", D::support},
         {"/workshops/9", "کارگاه زنده", "جزئیات کارگاه و یادآوری", D::dashboard},
-        {"/contact", "تماس با ما", "راه‌های ارتباطی و شبکه‌های اجتماعی", D::contact},
+        {"/contact", "تماس با ما",
+         "راه‌های ارتباطی و شبکه‌های اجتماعی", D::contact},
         // Segments are decoded before they are compared.
         {"/%63art", "سبد خرید", "کالا آمادهٔ پرداخت", D::cart},
     };
@@ -65,5 +70,6 @@ TEST(ZuvoShellDestination, TableAndActions) {
     EXPECT_EQ(menu.last(), ZuvoShellAccountAction::signOut);
     EXPECT_EQ(menu.last().route(), std::nullopt);
     EXPECT_EQ(ZuvoShellAccountAction(ZuvoShellAccountAction::signIn).route(), u8("/auth/phone"));
-    EXPECT_EQ(ZuvoShellAccountAction(ZuvoShellAccountAction::orders).label(), u8("سفارش‌های من"));
+    EXPECT_EQ(ZuvoShellAccountAction(ZuvoShellAccountAction::orders).label(),
+              u8("سفارش‌های من"));
 }

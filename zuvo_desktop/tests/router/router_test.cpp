@@ -1,0 +1,244 @@
+#include "zuvo_desktop/src/router/desktop_router.h"
+
+#include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/router/page_actions.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace zuvo::desktop;
+using zuvo::testing::InMemoryTokenStore;
+namespace domain = zuvo::domain;
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+struct Fixture {
+    explicit Fixture(const char* start = "/dashboard", bool signedIn = true)
+        : session(std::make_shared<SessionController>(std::make_shared<InMemoryTokenStore>())) {
+        if (signedIn) {
+            session->signedIn();
+            session->profileCompleted(true);
+        }
+        router = std::make_unique<DesktopRouter>(u8(start), session);
+        router->setUrlLauncher([this](const QUrl& url) { launched.append(url.toString()); });
+    }
+    template <class A> A& actions() {
+        auto* a = qobject_cast<A*>(router->top()->actions());
+        EXPECT_TRUE(a) << router->location().toStdString();
+        return *a;
+    }
+    QStringList locations() const {
+        QStringList out;
+        for (RouteEntry* e : router->stack()) {
+            out.append(e->location());
+        }
+        return out;
+    }
+    std::shared_ptr<SessionController> session;
+    std::unique_ptr<DesktopRouter> router;
+    QStringList launched;
+};
+
+domain::PaymentIntent intent(const char* uuid) {
+    domain::PaymentIntent i;
+    i.paymentUuid = u8(uuid);
+    return i;
+}
+
+} // namespace
+
+TEST(DesktopRouter, DashboardCallbacks) {
+    Fixture f;
+    domain::ContinueLearning item;
+    item.courseSlug = u8("arduino-basics");
+    item.lastLessonId = 102;
+    f.actions<DashboardActions>().resume(item);
+    EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/learn/arduino-basics/102")}));
+
+    f.router->go(u8("/dashboard"));
+    f.actions<DashboardActions>().resume(u8("arduino-basics"), QVariant());
+    EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/courses/arduino-basics")}));
+
+    f.router->go(u8("/dashboard"));
+    f.actions<DashboardActions>().openBanner(u8("zuvo://parts/UNO-R3"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/parts/UNO-R3")}));
+    f.router->go(u8("/dashboard"));
+    for (const char* link : {"", "not a uri", "javascript:alert(1)", "https://shop.test/x"}) {
+        f.actions<DashboardActions>().openBanner(u8(link));
+    }
+    EXPECT_EQ(f.locations(), QStringList({u8("/dashboard")}));
+    EXPECT_EQ(f.launched, QStringList({u8("https://shop.test/x")}));
+}
+
+TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
+    Fixture f("/cart");
+    f.actions<CartActions>().checkOut();
+    f.actions<CheckoutActions>().pay(intent("p-1"), u8("ZV-1001"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/cart"), u8("/checkout/pay/p-1")}));
+    ASSERT_TRUE(f.router->top()->handoff());
+    EXPECT_EQ(f.router->top()->handoff()->orderReference, u8("ZV-1001"));
+    EXPECT_FALSE(f.actions<PaymentActions>().isTopUp());
+    f.router->pop(); // back skips checkout
+    EXPECT_EQ(f.locations(), QStringList({u8("/cart")}));
+
+    // Without a handoff (a restart at that location): an order payment.
+    f.router->go(u8("/checkout/pay/p-2"));
+    EXPECT_FALSE(f.router->top()->handoff());
+    f.actions<PaymentActions>().result(u8("ZV-1001"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/orders/ZV-1001")}));
+    f.router->go(u8("/checkout/pay/p-2"));
+    f.actions<PaymentActions>().backToShop();
+    EXPECT_EQ(f.locations(), QStringList({u8("/parts")}));
+
+    // A top-up: both exits go to the wallet.
+    f.router->go(u8("/wallet"));
+    f.actions<WalletActions>().topUp(intent("t-1"), u8("TU-5"));
+    EXPECT_TRUE(f.actions<PaymentActions>().isTopUp());
+    f.actions<PaymentActions>().result(u8("TU-5"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/wallet")}));
+
+    f.router->go(u8("/checkout"));
+    f.actions<CheckoutActions>().paid(u8("ZV-7"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/orders/ZV-7")}));
+}
+
+TEST(DesktopRouter, BackToPopsAfterAPushAndGoesAfterAGo) {
+    Fixture f("/blog");
+    f.actions<BlogActions>().openPost(u8("p1"));
+    EXPECT_TRUE(f.router->canPop());
+    f.actions<PostActions>().back();
+    EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
+
+    f.router->go(u8("/blog/p1"));
+    EXPECT_FALSE(f.router->canPop());
+    f.actions<PostActions>().back();
+    EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
+
+    f.router->go(u8("/profile/edit"));
+    f.actions<ProfileFormActions>().cancel();
+    EXPECT_EQ(f.locations(), QStringList({u8("/profile")}));
+}
+
+TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
+    zuvo::state::ProviderContainer container;
+    Fixture f("/dashboard");
+    f.session->profileCompleted(false);
+    f.router->go(u8("/orders"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/auth/profile")}));
+    EXPECT_EQ(f.session->intent(), u8("/orders"));
+    // The actions reach the profile holder through the router's reader.
+    const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+        "probe", [&](zuvo::state::Ref& ref) {
+            return std::make_shared<DesktopRouter>(u8("/auth/profile"), f.session, ref);
+        }};
+    auto router = container.read(probe);
+    ASSERT_EQ(router->location(), u8("/auth/profile"));
+    domain::UserProfile profile;
+    profile.id = u8("42");
+    profile.profileCompleted = true;
+    qobject_cast<ProfileFormActions*>(router->top()->actions())->done(profile);
+    EXPECT_EQ(container.read(profileProvider)->state()->id, u8("42"));
+    EXPECT_EQ(f.session->profileComplete(), true);
+    EXPECT_FALSE(f.session->intent());
+    EXPECT_EQ(router->location(), u8("/orders"));
+}
+
+TEST(DesktopRouter, NavigatorsAndPageSteps) {
+    Fixture f("/courses");
+    QSignalSpy shellSteps(f.router->shell(), &NavigatorModel::changed);
+    QSignalSpy rootSteps(f.router->root(), &NavigatorModel::changed);
+    QSignalSpy shown(f.router.get(), &DesktopRouter::pageShown);
+    const auto lastStep = [](QSignalSpy& spy) {
+        return spy.isEmpty() ? NavigatorModel::none
+                             : spy.takeLast().at(0).value<NavigatorModel::Step>();
+    };
+    ASSERT_EQ(f.router->root()->pages().size(), 1); // the shell page
+    EXPECT_EQ(f.router->shell()->pages().size(), 1);
+
+    f.actions<CoursesActions>().openCourse(u8("intro"));
+    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::push);
+    EXPECT_EQ(shown.takeLast(), QVariantList({u8("/courses/:slug"), u8("/courses")}));
+    EXPECT_TRUE(rootSteps.isEmpty());
+
+    // A quiz covers the shell; a shell route pushed above it is a go.
+    f.actions<CourseDetailActions>().openQuiz(31);
+    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::push);
+    EXPECT_EQ(f.router->root()->pages().size(), 2);
+    f.router->push(u8("/cart"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/cart")}));
+    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::pop);
+    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::replaceAll);
+
+    // A query-only go keeps the page.
+    f.router->go(u8("/parts"));
+    RouteEntry* parts = f.router->top();
+    shellSteps.clear();
+    shown.clear();
+    QSignalSpy moved(parts, &RouteEntry::locationChanged);
+    f.router->go(u8("/parts?page=2&q=a+b"));
+    EXPECT_EQ(f.router->top(), parts);
+    EXPECT_EQ(parts->location(), u8("/parts?page=2&q=a+b"));
+    EXPECT_EQ(parts->query().value(u8("q")).toString(), u8("a b"));
+    EXPECT_EQ(moved.size(), 1);
+    EXPECT_TRUE(shellSteps.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+
+    // Sign-in pages are full-window pages.
+    f.router->go(u8("/auth/phone")); // signed in, complete: leaves for the dashboard
+    EXPECT_EQ(f.locations(), QStringList({u8("/dashboard")}));
+    f.router->go(u8("/no-such-page"));
+    ASSERT_EQ(f.router->root()->pages().size(), 1);
+    EXPECT_EQ(f.router->top()->kind(), RouteEntry::Kind::error);
+    EXPECT_EQ(f.router->location(), u8("/no-such-page"));
+    f.router->push(u8("/blog"));
+    EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
+}
+
+TEST(DesktopRouter, SessionChangesRunTheRulesWithoutRemakingPages) {
+    Fixture f("/orders/ZV-1001", false);
+    EXPECT_EQ(f.router->location(), u8("/auth/phone"));
+    EXPECT_EQ(f.session->intent(), u8("/orders/ZV-1001"));
+    f.actions<PhoneActions>().codeSent();
+    EXPECT_EQ(f.router->location(), u8("/auth/otp"));
+
+    // Signing in leaves the sign-in page for the intent while the profile is unknown.
+    f.actions<OtpActions>().signedIn();
+    EXPECT_EQ(f.router->location(), u8("/orders/ZV-1001"));
+    EXPECT_EQ(f.session->intent(), u8("/orders/ZV-1001"));
+    RouteEntry* order = f.router->top();
+    EXPECT_TRUE(order->signedIn());
+
+    // Then the profile turns out incomplete.
+    f.session->profileCompleted(false);
+    EXPECT_EQ(f.router->location(), u8("/auth/profile"));
+
+    // Held on the form, the latest wanted location wins.
+    f.router->go(u8("/wallet"));
+    EXPECT_EQ(f.router->location(), u8("/auth/profile"));
+    f.session->profileCompleted(true);
+    EXPECT_EQ(f.router->location(), u8("/wallet"));
+
+    // A refresh that keeps the location keeps the page and updates its flag.
+    RouteEntry* wallet = f.router->top();
+    f.session->expired();
+    EXPECT_EQ(f.router->top(), wallet);
+    EXPECT_FALSE(wallet->signedIn());
+}
+
+TEST(DesktopRouter, ContactLinksOnlyWhereAllowed) {
+    Fixture f("/contact");
+    auto& contact = f.actions<ContactActions>();
+    contact.launchUri(u8("mailto:help@zuvo.test"));
+    contact.launchUri(u8("tel:+982100000000"));
+    contact.openExternal(u8("mailto:help@zuvo.test"));
+    contact.openExternal(u8("file:///etc/passwd"));
+    EXPECT_EQ(f.launched, QStringList({u8("mailto:help@zuvo.test"), u8("tel:+982100000000")}));
+    contact.openTicket(u8("T 1"));
+    EXPECT_EQ(f.router->location(), u8("/support?ticket=T+1"));
+}
