@@ -5,7 +5,7 @@ export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup run test bench fuzz format clean
+.PHONY: setup run test screens bench fuzz format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -18,7 +18,14 @@ run: setup
 test: setup
 	cmake -S . -B build/debug $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 	cmake --build build/debug -j$(JOBS)
-	cd build/debug && QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
+	cd build/debug && env -u ZUVO_SCREENS_DIR QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
+
+# The screens of the `make test` build, rendered to build/screens/<name>-<width>.png.
+screens: setup
+	cmake -S . -B build/debug $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+	cmake --build build/debug -j$(JOBS)
+	rm -rf build/screens && mkdir -p build/screens
+	cd build/debug && ZUVO_SCREENS_DIR=$(CURDIR)/build/screens QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest -L screens --output-on-failure -j$(JOBS)
 
 bench: setup
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DZUVO_BENCH=ON -DZUVO_TESTS=OFF

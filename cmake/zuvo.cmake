@@ -18,7 +18,9 @@ endfunction()
 # Tests of a package: the .cpp files directly under tests/ make `<name>_tests`, and each
 # subfolder tests/<sub>/ makes its own `<name>_<sub>_tests` (so parts of a package build
 # apart). A folder with its own main.cpp gets no shared main (the shared one creates a
-# QCoreApplication around GoogleTest). All carry the ctest label <name>.
+# QCoreApplication around GoogleTest). All carry the ctest label <name>. tests/screens/
+# builds on the screen harness (its own main) and carries the label `screens` too; its
+# sources see ZUVO_SCREENS_SOURCE, the folder's path, for QML files kept beside them.
 function(zuvo_package_tests name)
   if(NOT ZUVO_TESTS)
     return()
@@ -50,11 +52,17 @@ function(_zuvo_test_exe pkg exe srcs dir deps env)
   add_executable(${exe} ${srcs})
   target_compile_options(${exe} PRIVATE ${ZUVO_WARNINGS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
-  if(NOT EXISTS ${dir}/main.cpp)
+  set(labels ${pkg})
+  get_filename_component(group ${dir} NAME)
+  if(group STREQUAL "screens")
+    target_link_libraries(${exe} PRIVATE zuvo_screen_harness)
+    target_compile_definitions(${exe} PRIVATE ZUVO_SCREENS_SOURCE="${dir}")
+    list(APPEND labels screens)
+  elseif(NOT EXISTS ${dir}/main.cpp)
     target_link_libraries(${exe} PRIVATE zuvo_test_main)
   endif()
   target_link_libraries(${exe} PRIVATE ${pkg} GTest::gtest GTest::gmock QCoro6::Core ${deps})
-  set(props LABELS ${pkg})
+  set(props LABELS "${labels}")
   if(env)
     list(APPEND props ENVIRONMENT "${env}")
   endif()
@@ -86,4 +94,12 @@ if(ZUVO_TESTS OR ZUVO_BENCH)
   target_include_directories(zuvo_test_main PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(zuvo_test_main PUBLIC Qt6::Core QCoro6::Core GTest::gtest)
   target_compile_options(zuvo_test_main PRIVATE ${ZUVO_WARNINGS})
+
+  # The screen harness and the main of the screen tests (test_support/screens/).
+  add_library(zuvo_screen_harness STATIC ${PROJECT_SOURCE_DIR}/test_support/screens/screen_harness.cpp
+              ${PROJECT_SOURCE_DIR}/test_support/screens/screens_main.cpp)
+  target_include_directories(zuvo_screen_harness PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zuvo_screen_harness PUBLIC zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
+                        Qt6::Quick Qt6::QuickControls2 Qt6::Test GTest::gtest)
+  target_compile_options(zuvo_screen_harness PRIVATE ${ZUVO_WARNINGS})
 endif()

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Window
 import Zuvo.Desktop
+import Zuvo.Tokens
+import Zuvo.Ui
 
 // The root window: prepared hidden, shown by the host once its bounds are in place.
 Window {
     id: window
     visible: false
-    color: "#f5f6fa"
+    title: ZuvoStrings.appTitle
+    color: ZuvoTheme.neutral.page
 
     Item {
         id: scaffold
@@ -32,23 +35,18 @@ Window {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
 
-                Text {
+                ZuvoIcon {
                     objectName: "brandIcon"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\ue80c"
-                    font.family: ZuvoApp.iconFontFamily
-                    font.pixelSize: 30
-                    color: "#3d4db7"
+                    name: "\ue80c"
+                    size: 30
+                    color: ZuvoTheme.colors.primaryDeep
                 }
-                Text {
+                ZuvoLabel {
                     objectName: "brandText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: ZuvoApp.displayName
-                    textFormat: Text.PlainText
-                    font.family: ZuvoApp.textFontFamily
-                    font.pixelSize: 22
-                    font.weight: Font.Bold
-                    color: "#1b1f3b"
+                    text: ZuvoStrings.appTitle
+                    style: ZuvoTheme.text.headlineLarge.withSize(22).withColor(ZuvoTheme.colors.ink)
                 }
             }
 
@@ -57,7 +55,7 @@ Window {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 1
-                color: "#e4e6ef"
+                color: ZuvoTheme.neutral.hairline
             }
         }
     }

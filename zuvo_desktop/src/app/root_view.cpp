@@ -1,9 +1,10 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
+#include "zuvo_tokens/src/fonts.h"
+#include "zuvo_ui/src/register.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <stdexcept>
@@ -14,24 +15,7 @@ void qml_register_types_Zuvo_Desktop();
 namespace zuvo::desktop {
 
 QStringList installFontsAndDirection() {
-    static const char* const files[] = {
-        ":/zuvo/fonts/Vazirmatn-Light.ttf",  ":/zuvo/fonts/Vazirmatn-Regular.ttf",
-        ":/zuvo/fonts/Vazirmatn-Medium.ttf", ":/zuvo/fonts/Vazirmatn-SemiBold.ttf",
-        ":/zuvo/fonts/Vazirmatn-Bold.ttf",   ":/zuvo/fonts/MaterialIcons-Regular.ttf",
-    };
-    QStringList families;
-    for (const char* file : files) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        if (id < 0) {
-            qWarning("font %s could not be loaded", file);
-            continue;
-        }
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-            if (!families.contains(family)) {
-                families.append(family);
-            }
-        }
-    }
+    const QStringList families = tokens::installFonts();
     QFont font = QGuiApplication::font();
     font.setFamilies({ZuvoAppInfo::textFontFamily()});
     QGuiApplication::setFont(font);
@@ -41,6 +25,7 @@ QStringList installFontsAndDirection() {
 
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     static const bool registered = [] {
+        ui::registerQmlModule();
         qml_register_types_Zuvo_Desktop();
         return true;
     }();

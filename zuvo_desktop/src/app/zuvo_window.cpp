@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/zuvo_window.h"
 
 #include "zuvo_core/src/detached.h"
+#include "zuvo_ui/src/zuvo_strings.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -80,7 +81,7 @@ void GeometryWriter::stateChanged(Qt::WindowState) {
 }
 
 QString ZuvoWindow::title() {
-    return QStringLiteral("آکادمی ولمار");
+    return ui::lookupZuvoStrings(QLocale(QLocale::Persian, QLocale::Iran)).appTitle();
 }
 
 QWindow* ZuvoWindow::window() {

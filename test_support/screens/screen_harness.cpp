@@ -1,0 +1,228 @@
+#include "test_support/screens/screen_harness.h"
+
+#include "test_support/screens/screen_warnings.h"
+#include "zuvo_core/src/fa_date.h"
+#include "zuvo_tokens/src/theme.h"
+
+#include <QAbstractAnimation>
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QTimeZone>
+
+#include <cstdio>
+
+namespace zuvo::test {
+namespace {
+
+// Time stands still between advance() calls.
+class ManualAnimationDriver : public QAnimationDriver {
+public:
+    void step(int ms) {
+        _elapsed += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return _elapsed; }
+
+private:
+    qint64 _elapsed = 0;
+};
+
+ManualAnimationDriver& driver() {
+    static ManualAnimationDriver* d = [] {
+        auto* created = new ManualAnimationDriver;
+        created->install();
+        return created;
+    }();
+    return *d;
+}
+
+const QByteArray rootQml = R"(
+import QtQuick
+Item {
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+}
+)";
+
+} // namespace
+
+ScreenHarness::ScreenHarness(std::initializer_list<void (*)()> qmlModules) {
+    for (void (*registerModule)() : qmlModules) {
+        registerModule();
+    }
+    driver();
+    tokens::ZuvoTheme::instance().setPalette(tokens::ZuvoPalette::classic);
+    tokens::ZuvoTheme::instance().setReducedMotion(true);
+    core::FaDate::setClock(
+        [] { return QDateTime(QDate(2025, 3, 20), QTime(10, 0), QTimeZone("Asia/Tehran")); });
+
+    _engine = std::make_unique<QQmlEngine>();
+    _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    _engine->setOutputWarningsToStandardError(false);
+    QObject::connect(_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+        for (const QQmlError& e : errors) {
+            recordScreenWarning(e.toString());
+        }
+    });
+
+    _window = std::make_unique<QQuickWindow>();
+    _window->setColor(Qt::white);
+    _window->resize(1380, 868);
+    QQmlComponent component(_engine.get());
+    component.setData(rootQml, QUrl(QStringLiteral("qrc:/zuvo/screens/Root.qml")));
+    _root = qobject_cast<QQuickItem*>(component.create());
+    if (!_root) {
+        qFatal("screen harness: %s", qPrintable(component.errorString()));
+    }
+    _root->setParentItem(_window->contentItem());
+    _window->show();
+    QCoreApplication::processEvents();
+}
+
+ScreenHarness::~ScreenHarness() {
+    delete _item;
+    delete _root;
+    _window.reset();
+    _engine.reset();
+    core::FaDate::resetClock();
+    tokens::ZuvoTheme::instance().setReducedMotion(false);
+}
+
+QQuickItem* ScreenHarness::load(const QUrl& url, const QVariantMap& props, QSize size) {
+    QQmlComponent component(_engine.get(), url, QQmlComponent::PreferSynchronous);
+    return place(component, props, size);
+}
+
+QQuickItem* ScreenHarness::loadQml(const QByteArray& qml, const QVariantMap& props, QSize size) {
+    QQmlComponent component(_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/zuvo/screens/Snippet.qml")));
+    return place(component, props, size);
+}
+
+QQuickItem* ScreenHarness::place(QQmlComponent& component, const QVariantMap& props, QSize size) {
+    delete _item;
+    if (component.isError()) {
+        for (const QQmlError& e : component.errors()) {
+            recordScreenWarning(e.toString());
+        }
+        return nullptr;
+    }
+    QObject* object = component.createWithInitialProperties(props);
+    if (component.isError() || !object) {
+        for (const QQmlError& e : component.errors()) {
+            recordScreenWarning(e.toString());
+        }
+        delete object;
+        return nullptr;
+    }
+    _item = qobject_cast<QQuickItem*>(object);
+    if (!_item) {
+        recordScreenWarning(
+            QStringLiteral("%1: the root object is not an Item").arg(component.url().toString()));
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(_item, QQmlEngine::CppOwnership);
+    _item->setParentItem(_root);
+    _height = size.height();
+    resize(size);
+    QCoreApplication::processEvents();
+    return _item;
+}
+
+void ScreenHarness::resize(QSize size) {
+    if (!_item) {
+        return;
+    }
+    _item->setWidth(size.width());
+    const qreal height = size.height() > 0 ? size.height() : _item->implicitHeight();
+    _item->setHeight(height);
+    _root->setSize(QSizeF(size.width(), height));
+    _window->resize(size.width(), int(std::ceil(height)));
+}
+
+void ScreenHarness::setReducedMotion(bool reduced) {
+    tokens::ZuvoTheme::instance().setReducedMotion(reduced);
+    QCoreApplication::processEvents();
+}
+
+void ScreenHarness::advance(int ms) {
+    while (ms > 0) {
+        const int step = std::min(ms, 16);
+        driver().step(step);
+        QCoreApplication::processEvents();
+        ms -= step;
+    }
+}
+
+void ScreenHarness::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int spent = 0; spent < 10000 && driver().isRunning(); spent += 16) {
+        driver().step(16);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+}
+
+QImage ScreenHarness::grab() {
+    return _window->grabWindow();
+}
+
+QStringList ScreenHarness::shoot(const QString& name, QList<int> widths, int height) {
+    QStringList written;
+    const QString dir = qEnvironmentVariable("ZUVO_SCREENS_DIR");
+    for (const int width : widths) {
+        _height = height;
+        resize({width, height});
+        settle();
+        if (height <= 0) {
+            resize({width, height});
+            settle();
+        }
+        const QImage image = grab();
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString path =
+                QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(name).arg(width));
+            if (image.save(path)) {
+                written.append(path);
+            } else {
+                recordScreenWarning(QStringLiteral("%1 could not be written").arg(path));
+            }
+        }
+    }
+    return written;
+}
+
+QStringList ScreenHarness::takeWarnings() {
+    QCoreApplication::processEvents();
+    return takeScreenWarnings();
+}
+
+QQuickItem* ScreenHarness::find(const QString& objectName) const {
+    if (!_item) {
+        return nullptr;
+    }
+    if (_item->objectName() == objectName) {
+        return _item;
+    }
+    return _item->findChild<QQuickItem*>(objectName);
+}
+
+QQmlEngine& ScreenHarness::engine() {
+    return *_engine;
+}
+
+QQuickWindow& ScreenHarness::window() {
+    return *_window;
+}
+
+void ScreenTest::TearDown() {
+    const QStringList warnings = harness.takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+} // namespace zuvo::test

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace zuvo::test {
+
+// Loads a QML component with fake state at a fixed size and renders it as a screen is seen:
+// offscreen, software scene graph, device pixel ratio 1, right-to-left root, Controls style
+// Basic, reduced motion on, the FaDate clock at 2025-03-20 10:00 Tehran. Animations move
+// only by advance(); a PauseAnimation running alone waits on the wall clock (Qt stops the
+// driver then), so delays are written as a held NumberAnimation. Every QML warning and load
+// error is kept for takeWarnings().
+class ScreenHarness {
+public:
+    // Each function registers one QML module: {&zuvo::ui::registerQmlModule}.
+    explicit ScreenHarness(std::initializer_list<void (*)()> qmlModules);
+    ~ScreenHarness();
+    ScreenHarness(const ScreenHarness&) = delete;
+    ScreenHarness& operator=(const ScreenHarness&) = delete;
+
+    // Replaces the loaded item; fake state and controllers go in as initial properties. A
+    // height of 0 is the item's implicit height. Answers null when it does not load.
+    QQuickItem* load(const QUrl& url, const QVariantMap& props = {}, QSize size = {1380, 868});
+    QQuickItem* loadQml(const QByteArray& qml, const QVariantMap& props = {},
+                        QSize size = {1380, 868});
+
+    void setReducedMotion(bool reduced);
+    // Moves every animation on by `ms`, in frames of at most 16 ms.
+    void advance(int ms);
+    // Delivers pending events and runs animations to their end (at most 10 s of them).
+    void settle();
+    QImage grab();
+    // Renders the loaded item at each width and writes <ZUVO_SCREENS_DIR>/<name>-<width>.png
+    // when that variable is set; answers the files written.
+    QStringList shoot(const QString& name, QList<int> widths = {1380}, int height = 868);
+
+    QStringList takeWarnings();
+    // The loaded item or a descendant by object name.
+    QQuickItem* find(const QString& objectName) const;
+    QQmlEngine& engine();
+    QQuickWindow& window();
+    QQuickItem* item() const { return _item; }
+
+private:
+    QQuickItem* place(QQmlComponent& component, const QVariantMap& props, QSize size);
+    void resize(QSize size);
+
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickWindow> _window;
+    QPointer<QQuickItem> _root;
+    QPointer<QQuickItem> _item;
+    int _height = 0;
+};
+
+// A test of screens: fails on any warning or load error left at its end.
+class ScreenTest : public ::testing::Test {
+protected:
+    explicit ScreenTest(std::initializer_list<void (*)()> qmlModules) : harness(qmlModules) {}
+    void TearDown() override;
+
+    ScreenHarness harness;
+};
+
+} // namespace zuvo::test

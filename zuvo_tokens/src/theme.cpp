@@ -1,0 +1,71 @@
+#include "zuvo_tokens/src/theme.h"
+
+#include "zuvo_tokens/src/brand.h"
+
+#include <QJSEngine>
+
+namespace zuvo::tokens {
+
+ZuvoTheme::ZuvoTheme(QObject* parent) : QObject(parent) {}
+
+ZuvoTheme& ZuvoTheme::instance() {
+    static ZuvoTheme* theme = new ZuvoTheme;
+    return *theme;
+}
+
+ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine*) {
+    ZuvoTheme* theme = &instance();
+    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
+    return theme;
+}
+
+void ZuvoTheme::setPalette(ZuvoPalette palette) {
+    if (palette == _palette) {
+        return;
+    }
+    _palette = palette;
+    emit paletteChanged();
+}
+
+QVariantList ZuvoTheme::palettes() const {
+    QVariantList out;
+    for (const ZuvoPalette p : ZuvoPalette::all()) {
+        out.append(QVariant::fromValue(p));
+    }
+    return out;
+}
+
+void ZuvoTheme::setReducedMotion(bool reduced) {
+    if (reduced == _reducedMotion) {
+        return;
+    }
+    _reducedMotion = reduced;
+    emit reducedMotionChanged();
+}
+
+QVariant ZuvoTheme::brandColor(const QString& text) const {
+    const std::optional<QColor> color = zuvoBrandColor(text);
+    return color ? QVariant::fromValue(*color) : QVariant();
+}
+
+QColor ZuvoTheme::onBrand(const QColor& color) const {
+    return zuvoOnBrand(color);
+}
+
+QEasingCurve ZuvoMotion::standard() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment({0.2, 0.7}, {0.3, 1.0}, {1.0, 1.0});
+    return curve;
+}
+
+QEasingCurve ZuvoMotion::easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment({0.0, 0.0}, {0.58, 1.0}, {1.0, 1.0});
+    return curve;
+}
+
+int ZuvoMotion::respecting(int ms) {
+    return ZuvoTheme::instance().reducedMotion() ? 0 : ms;
+}
+
+} // namespace zuvo::tokens

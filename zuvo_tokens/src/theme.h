@@ -1,0 +1,82 @@
+#pragma once
+
+#include "zuvo_tokens/src/effects.h"
+#include "zuvo_tokens/src/palette.h"
+#include "zuvo_tokens/src/text_styles.h"
+
+#include <QEasingCurve>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zuvo::tokens {
+
+// The design tokens of the current palette, one instance for the whole program (C++ and
+// every QML engine see the same one). The app root sets the palette; the reduced-motion
+// host sets `reducedMotion`.
+class ZuvoTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The id of the current palette; an unknown id selects classic.
+    Q_PROPERTY(QString palette READ paletteId WRITE setPaletteId NOTIFY paletteChanged)
+    Q_PROPERTY(int paletteIndex READ paletteIndex NOTIFY paletteChanged)
+    Q_PROPERTY(QVariantList palettes READ palettes CONSTANT)
+    Q_PROPERTY(zuvo::tokens::ZuvoColors colors READ colors NOTIFY paletteChanged)
+    Q_PROPERTY(zuvo::tokens::ZuvoShadows shadows READ shadows NOTIFY paletteChanged)
+    Q_PROPERTY(zuvo::tokens::ZuvoGradients gradients READ gradients NOTIFY paletteChanged)
+    Q_PROPERTY(zuvo::tokens::ZuvoText text READ text CONSTANT)
+    Q_PROPERTY(zuvo::tokens::ZuvoNeutral neutral READ neutral CONSTANT)
+    Q_PROPERTY(
+        bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
+
+public:
+    static ZuvoTheme& instance();
+    static ZuvoTheme* create(QQmlEngine*, QJSEngine*);
+
+    ZuvoPalette palette() const { return _palette; }
+    void setPalette(ZuvoPalette palette);
+    QString paletteId() const { return _palette.id(); }
+    void setPaletteId(const QString& id) { setPalette(ZuvoPalette::fromId(id)); }
+    int paletteIndex() const { return _palette.index(); }
+    QVariantList palettes() const;
+
+    ZuvoColors colors() const { return _palette.colors(); }
+    ZuvoShadows shadows() const { return ZuvoShadows{colors().primary}; }
+    ZuvoGradients gradients() const { return ZuvoGradients{colors()}; }
+    ZuvoText text() const { return {}; }
+    ZuvoNeutral neutral() const { return {}; }
+
+    bool reducedMotion() const { return _reducedMotion; }
+    void setReducedMotion(bool reduced);
+
+    // A service colour given as hex text ("#RRGGBB", "AARRGGBB"...); undefined when invalid.
+    Q_INVOKABLE QVariant brandColor(const QString& text) const;
+    // Black or white, whichever reads on `color`.
+    Q_INVOKABLE QColor onBrand(const QColor& color) const;
+
+signals:
+    void paletteChanged();
+    void reducedMotionChanged();
+
+private:
+    explicit ZuvoTheme(QObject* parent = nullptr);
+
+    ZuvoPalette _palette = ZuvoPalette::classic;
+    bool _reducedMotion = false;
+};
+
+// Motion tokens for C++ (QML has the ZuvoMotion singleton with the same names).
+struct ZuvoMotion {
+    // Cubic Bézier (0.2, 0.7), (0.3, 1.0).
+    static QEasingCurve standard();
+    // Cubic Bézier (0, 0), (0.58, 1).
+    static QEasingCurve easeOut();
+    // Zero while reduced motion is asked for, otherwise `ms`.
+    static int respecting(int ms);
+};
+
+} // namespace zuvo::tokens

@@ -1,0 +1,72 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_ui/src/register.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QTextLayout>
+
+namespace {
+
+using zuvo::test::ScreenHarness;
+using zuvo::test::ScreenTest;
+
+TEST(ScreenHarnessTest, BrokenSnippetFillsTheWarnings) {
+    ScreenHarness harness({&zuvo::ui::registerQmlModule});
+    EXPECT_EQ(harness.loadQml("import QtQuick\nItem { nonsense: 1 }"), nullptr);
+    EXPECT_FALSE(harness.takeWarnings().isEmpty());
+
+    ASSERT_NE(harness.loadQml("import QtQuick\nItem { width: undefinedThing.width }"), nullptr);
+    EXPECT_FALSE(harness.takeWarnings().isEmpty());
+    EXPECT_TRUE(harness.takeWarnings().isEmpty());
+}
+
+class TypeTest : public ScreenTest {
+protected:
+    TypeTest() : ScreenTest({&zuvo::ui::registerQmlModule}) {}
+};
+
+TEST_F(TypeTest, LogicalFamilyResolvesToVazirmatn) {
+    EXPECT_EQ(QFont::substitute(QStringLiteral("IRANSansWeb")).toLower(),
+              QStringLiteral("vazirmatn"));
+    QFont font(QStringLiteral("IRANSansWeb"));
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Vazirmatn"));
+}
+
+TEST_F(TypeTest, IconNameIsOneGlyph) {
+    QFont font(QStringLiteral("Material Icons"));
+    font.setPixelSize(24);
+    QTextLayout layout(QStringLiteral("star"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        glyphs += int(run.glyphIndexes().size());
+    }
+    EXPECT_EQ(glyphs, 1);
+}
+
+TEST_F(TypeTest, LabelStartsAtTheRightInTheRightToLeftRoot) {
+    ASSERT_NE(harness.loadQml(R"(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+Item {
+    ZuvoLabel { objectName: "latin"; width: 300; text: "Hello" }
+    ZuvoLabel { objectName: "title"; y: 40; width: 300; text: "سلام"; style: ZuvoTheme.text.titleSmall }
+}
+)",
+                              {}, {300, 100}),
+              nullptr);
+    harness.settle();
+    QQuickItem* latin = harness.find("latin");
+    EXPECT_EQ(latin->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    QQuickItem* title = harness.find("title");
+    const QFont font = title->property("font").value<QFont>();
+    EXPECT_EQ(font.weight(), 700);
+    EXPECT_NEAR(font.pointSizeF() * 96.0 / 72.0, 13.5, 0.01);
+    EXPECT_NEAR(title->property("lineHeight").toDouble(), 13.5 * 1.6, 0.01);
+    EXPECT_EQ(title->property("textFormat").toInt(), 0 /* Text.PlainText */);
+}
+
+} // namespace
