@@ -5,14 +5,48 @@ set(ZUVO_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=mayb
 
 # Static library of a package: every .cpp under src/ (recursively).
 # Headers are included from the repository root: "zuvo_core/src/result.h".
+# DEPS reach the package's users; PRIVATE_DEPS only the package itself.
 function(zuvo_package name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZUVO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+  endif()
+endfunction()
+
+# Headers that must compile alone over `ROOTS` (package folders) and Qt Core: each becomes a
+# translation unit of the object library `name`, whose only include root holds those
+# packages, so reaching another package fails the build; so does a JSON library header.
+function(zuvo_light_headers name)
+  cmake_parse_arguments(ARG "" "" "ROOTS;HEADERS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  file(MAKE_DIRECTORY ${dir}/include)
+  foreach(root IN LISTS ARG_ROOTS)
+    if(NOT EXISTS ${dir}/include/${root})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${root} ${dir}/include/${root} SYMBOLIC)
+    endif()
+  endforeach()
+  set(units "")
+  foreach(h IN LISTS ARG_HEADERS)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${h})
+    string(MAKE_C_IDENTIFIER ${rel} id)
+    file(CONFIGURE OUTPUT ${dir}/${id}.cpp CONTENT "#include \"${rel}\"
+#if defined(INCLUDE_NLOHMANN_JSON_HPP_) || defined(INCLUDE_NLOHMANN_JSON_FWD_HPP_)
+#error \"${rel} reaches the JSON library\"
+#endif
+")
+    list(APPEND units ${dir}/${id}.cpp)
+  endforeach()
+  add_library(${name} OBJECT ${units})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_include_directories(${name} PRIVATE ${dir}/include)
+  target_compile_options(${name} PRIVATE ${ZUVO_WARNINGS})
+  target_link_libraries(${name} PRIVATE Qt6::Core QCoro6::Core)
 endfunction()
 
 # Tests of a package: the .cpp files directly under tests/ make `<name>_tests`, and each

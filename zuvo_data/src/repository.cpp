@@ -1,4 +1,4 @@
-#include "zuvo_data/src/repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/iso_time.h"
 

@@ -1,113 +1,16 @@
 #pragma once
 
-// The frame every service-backed repository follows.
-//
-// A feature's port is an abstract class of operations only (`NoteRepository`); its one
-// implementation, `Api` + the port's name, holds its endpoint classes (all over the one shared
-// HTTP client) and nothing that changes between calls. Every operation returns `Outcome<T>`
-// and runs its body inside `guarded`, so it completes with Ok and a domain value, or with Err
-// and the failure of `ErrorMapper::map`; nothing is thrown past it.
-//
-//   // zuvo_data/src/notes/note_repository.h
-//   class NoteRepository {
-//   public:
-//       virtual ~NoteRepository() = default;
-//       virtual Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) = 0;
-//   };
-//
-//   // zuvo_data/src/notes/api_note_repository.h: holds what it is given, nothing else
-//   class ApiNoteRepository final : public NoteRepository {
-//   public:
-//       explicit ApiNoteRepository(api::NoteApi api) : api_(std::move(api)) {}
-//       Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) override;
-//   private:
-//       api::NoteApi api_;
-//   };
-//
-//   // zuvo_data/src/notes/api_note_repository.cpp
-//   Outcome<domain::NotePage> ApiNoteRepository::notes(qint64 lessonId, int page) {
-//       using Page = domain::NotePage;
-//       return guarded<Page>([this, lessonId, page]() -> QCoro::Task<Page> {
-//           auto reply = requireData(co_await api_.notesIndex(lessonId, page));
-//           co_return toNotePage(reply); // e.g. requiredLocalDate(reply.createdAt)
-//       });
-//   }
-//
-//   // tests (zuvo_data/tests/notes/): against the local service, over real HTTPS
-//   // in a zuvo::testing::FakeServiceTest; set `tokens_` first for a signed-in client
-//   ApiNoteRepository repo{api::NoteApi(apiClient())};
-//
-// - Capture the arguments by value: the body runs after the operation has returned.
-// - `requireData` refuses an answer without a body; never treat it as an empty success.
-// - Map inside the body: a throw while mapping (`MappingError` from the date rules below, or a
-//   code without a counterpart) ends the operation as Err like a transport failure.
-// - Keep lists in the order of the reply; no sorting, filtering or caching.
+// What a port needs: a feature's port is an abstract class of operations only, each returning
+// `Outcome<T>` over domain values. Ports include this header and zuvo_domain, nothing of the
+// HTTP stack or the wire records; their `Api...` implementations follow repository_frame.h.
 
-#include "zuvo_api/src/api/endpoint.h"
-#include "zuvo_api/src/client/error_mapper.h"
-#include "zuvo_core/src/failure.h"
 #include "zuvo_core/src/result.h"
 
-#include <QDateTime>
-#include <QString>
-#include <exception>
-#include <optional>
 #include <qcoro/qcorotask.h>
-#include <utility>
 
 namespace zuvo::data {
 
 // What every repository operation returns.
 template <typename T> using Outcome = QCoro::Task<core::Result<T>>;
-
-// A reply that had to carry a body and had none.
-class MissingBodyError : public std::exception {
-public:
-    const char* what() const noexcept override { return "the answer has no body"; }
-};
-
-// A reply value that cannot become a domain value (a required date that does not parse).
-class MappingError : public std::exception {
-public:
-    explicit MappingError(QString message)
-        : message_(std::move(message)), what_(message_.toUtf8()) {}
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString message_;
-    QByteArray what_;
-};
-
-// The one error handler of every repository: whatever was thrown, one failure.
-inline core::FailurePtr sharedErrorHandler(std::exception_ptr error) {
-    return api::ErrorMapper::map(std::move(error));
-}
-
-// Runs `body` (a callable returning QCoro::Task<T>) inside Result::guard with the shared
-// handler.
-template <typename T, typename Body> Outcome<T> guarded(Body body) {
-    return core::Result<T>::guard(std::move(body), &sharedErrorHandler);
-}
-
-// The decoded record of an answer; throws MissingBodyError when the answer had no body.
-template <typename T> T requireData(api::ApiResponse<T>&& response) {
-    if (!response.data) {
-        throw MissingBodyError();
-    }
-    return std::move(*response.data);
-}
-
-// ---- The date rules ----------------------------------------------------------------------
-
-// A required date: parsed and converted to local time; throws MappingError when it does not
-// parse.
-QDateTime requiredLocalDate(const QString& text);
-// Left as parsed (its own offset kept), or the current time when it does not parse.
-QDateTime dateOrNow(const QString& text);
-// Converted to local time, or the epoch as a local date-time when it does not parse.
-QDateTime localDateOrEpoch(const QString& text);
-// Converted to local time; none when missing or when it does not parse.
-std::optional<QDateTime> optionalLocalDate(const std::optional<QString>& text);
 
 } // namespace zuvo::data

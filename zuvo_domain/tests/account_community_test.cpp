@@ -83,7 +83,7 @@ TEST(AppNotificationTest, DeepLinkPassesTheLinkChecks) {
     AppNotification n;
     EXPECT_FALSE(n.hasFollowableLink());
     EXPECT_FALSE(n.isRead());
-    EXPECT_TRUE(n.data.is_object());
+    EXPECT_EQ(n.data, QByteArray("{}")); // an object, empty
     n.deepLink = u"/orders/1001"_s;
     EXPECT_TRUE(n.hasFollowableLink());
     EXPECT_EQ(n.inAppTarget(), u"/orders/1001"_s);

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/achievements/api_achievement_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include <algorithm>
 

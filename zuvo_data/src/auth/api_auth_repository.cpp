@@ -1,4 +1,5 @@
 #include "zuvo_data/src/auth/api_auth_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/iso_time.h"
@@ -7,34 +8,9 @@
 
 namespace zuvo::data {
 
-using core::Err;
-using core::Ok;
-using core::Result;
+namespace {
 
-ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::LogoutApi logoutApi,
-                                     std::shared_ptr<api::OAuthTokenClient> tokenClient,
-                                     std::shared_ptr<api::TokenStore> tokenStore,
-                                     std::shared_ptr<DeviceIdentity> deviceIdentity,
-                                     domain::ZuvoPlatform platform, QString appVersion)
-    : otpApi_(std::move(otpApi)), meApi_(std::move(meApi)), logoutApi_(std::move(logoutApi)),
-      tokenClient_(std::move(tokenClient)), tokenStore_(std::move(tokenStore)),
-      deviceIdentity_(std::move(deviceIdentity)), platform_(platform),
-      appVersion_(std::move(appVersion)) {}
-
-std::optional<api::Palette> ApiAuthRepository::paletteOf(const std::optional<QString>& id) {
-    if (!id) {
-        return std::nullopt;
-    }
-    for (const api::Palette p : {api::Palette::classic, api::Palette::electric,
-                                 api::Palette::emerald, api::Palette::crimson}) {
-        if (api::toString(p) == *id) {
-            return p;
-        }
-    }
-    return std::nullopt;
-}
-
-domain::UserProfile ApiAuthRepository::profileFrom(const api::UserResource& user) {
+domain::UserProfile profileFrom(const api::UserResource& user) {
     std::optional<QDateTime> memberSince;
     if (user.memberSince) {
         // As parsed: an offset or "Z" stays that instant, no zone means local time.
@@ -52,6 +28,36 @@ domain::UserProfile ApiAuthRepository::profileFrom(const api::UserResource& user
         .preferredPalette = user.preferredPalette,
     };
 }
+
+// The palette whose wire value is exactly `id`; none otherwise.
+std::optional<api::Palette> paletteOf(const std::optional<QString>& id) {
+    if (!id) {
+        return std::nullopt;
+    }
+    for (const api::Palette p : {api::Palette::classic, api::Palette::electric,
+                                 api::Palette::emerald, api::Palette::crimson}) {
+        if (api::toString(p) == *id) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+using core::Err;
+using core::Ok;
+using core::Result;
+
+ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::LogoutApi logoutApi,
+                                     std::shared_ptr<api::OAuthTokenClient> tokenClient,
+                                     std::shared_ptr<api::TokenStore> tokenStore,
+                                     std::shared_ptr<DeviceIdentity> deviceIdentity,
+                                     domain::ZuvoPlatform platform, QString appVersion)
+    : otpApi_(std::move(otpApi)), meApi_(std::move(meApi)), logoutApi_(std::move(logoutApi)),
+      tokenClient_(std::move(tokenClient)), tokenStore_(std::move(tokenStore)),
+      deviceIdentity_(std::move(deviceIdentity)), platform_(platform),
+      appVersion_(std::move(appVersion)) {}
 
 Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
     return guarded<domain::OtpChallenge>(

@@ -29,10 +29,6 @@ public:
     Outcome<domain::UserProfile> updateProfile(ProfileUpdate update) override;
     Outcome<void> signOut() override;
 
-    // The palette whose wire value is exactly `id`; none otherwise.
-    static std::optional<api::Palette> paletteOf(const std::optional<QString>& id);
-    static domain::UserProfile profileFrom(const api::UserResource& user);
-
 private:
     api::OtpApi otpApi_;
     api::MeApi meApi_;

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/cart/api_cart_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/catalog/api_catalog_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 
@@ -106,9 +107,7 @@ domain::CourseReview toReview(const api::CommentResource& r) {
     return review;
 }
 
-} // namespace
-
-api::CourseSort ApiCatalogRepository::serviceSort(domain::CourseSort sort) {
+api::CourseSort serviceSort(domain::CourseSort sort) {
     switch (sort) {
     case domain::CourseSort::newest:
         return api::CourseSort::newest;
@@ -123,6 +122,8 @@ api::CourseSort ApiCatalogRepository::serviceSort(domain::CourseSort sort) {
     }
     return api::CourseSort::popular;
 }
+
+} // namespace
 
 Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery query) {
     using Page = domain::CoursePage;

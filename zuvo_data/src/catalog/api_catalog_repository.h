@@ -19,8 +19,6 @@ public:
     Outcome<domain::CourseDetail> course(QString slug) override;
     Outcome<QList<domain::CourseCategory>> categories() override;
 
-    static api::CourseSort serviceSort(domain::CourseSort sort);
-
 private:
     api::CourseApi courseApi_;
     api::CourseCategoryApi categoryApi_;

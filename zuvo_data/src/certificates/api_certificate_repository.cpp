@@ -1,4 +1,5 @@
 #include "zuvo_data/src/certificates/api_certificate_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_data/src/quizzes/strict_date.h"
 #include "zuvo_data/src/study/file_download.h"

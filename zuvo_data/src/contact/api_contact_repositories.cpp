@@ -1,4 +1,5 @@
 #include "zuvo_data/src/contact/api_contact_repositories.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 

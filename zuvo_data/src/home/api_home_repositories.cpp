@@ -1,4 +1,5 @@
 #include "zuvo_data/src/home/api_home_repositories.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -78,6 +79,23 @@ domain::SearchHit toHit(domain::SearchKind kind, const api::SearchHit& r) {
     return hit;
 }
 
+// An object's members as texts (a text kept, anything else in its printed form); any
+// other value gives an empty map.
+domain::OrderedMap<QString, QString> pendingOf(const api::Json& pending) {
+    domain::OrderedMap<QString, QString> out;
+    if (!pending.is_object()) {
+        return out;
+    }
+    for (const auto& [key, value] : pending.items()) {
+        const QString text = value.is_string()
+                                 ? QString::fromStdString(value.get<std::string>())
+                                 : QString::fromStdString(value.dump(
+                                       -1, ' ', false, api::Json::error_handler_t::replace));
+        out.insert(QString::fromStdString(key), text);
+    }
+    return out;
+}
+
 } // namespace
 
 Outcome<domain::HomeSummary> ApiHomeRepository::home() {
@@ -101,21 +119,6 @@ Outcome<QList<domain::CampaignBanner>> ApiBannerRepository::banners(QString plac
         }
         co_return out;
     });
-}
-
-domain::OrderedMap<QString, QString> ApiSearchRepository::pendingOf(const api::Json& pending) {
-    domain::OrderedMap<QString, QString> out;
-    if (!pending.is_object()) {
-        return out;
-    }
-    for (const auto& [key, value] : pending.items()) {
-        const QString text = value.is_string()
-                                 ? QString::fromStdString(value.get<std::string>())
-                                 : QString::fromStdString(value.dump(
-                                       -1, ' ', false, api::Json::error_handler_t::replace));
-        out.insert(QString::fromStdString(key), text);
-    }
-    return out;
 }
 
 Outcome<domain::SearchResults> ApiSearchRepository::search(QString text) {

@@ -31,10 +31,6 @@ public:
     explicit ApiSearchRepository(api::SearchApi api) : api_(std::move(api)) {}
     Outcome<domain::SearchResults> search(QString text) override;
 
-    // An object's members as texts (a text kept, anything else in its printed form); any
-    // other value gives an empty map.
-    static domain::OrderedMap<QString, QString> pendingOf(const api::Json& pending);
-
 private:
     api::SearchApi api_;
 };

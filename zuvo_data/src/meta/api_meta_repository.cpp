@@ -1,4 +1,5 @@
 #include "zuvo_data/src/meta/api_meta_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 

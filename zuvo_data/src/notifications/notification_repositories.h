@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zuvo_api/src/api/account_api.h"
 #include "zuvo_data/src/repository.h"
 #include "zuvo_domain/src/notifications/notifications.h"
 
@@ -29,32 +28,6 @@ public:
     virtual Outcome<QList<domain::NotificationSetting>> settings() = 0;
     // `category` must be one of the service's six codes (exact text); answers every row after.
     virtual Outcome<QList<domain::NotificationSetting>> setPush(QString category, bool push) = 0;
-};
-
-class ApiNotificationRepository final : public NotificationRepository {
-public:
-    explicit ApiNotificationRepository(api::NotificationApi api) : api_(std::move(api)) {}
-
-    Outcome<domain::NotificationFeed> notifications() override;
-    Outcome<qint64> markRead(std::optional<QList<QString>> ids) override;
-
-    // Never fails: content that is not an object, odd keys and bad dates have fallbacks.
-    static domain::AppNotification toNotification(const api::NotificationResource& resource);
-
-private:
-    api::NotificationApi api_;
-};
-
-class ApiNotificationPreferencesRepository final : public NotificationPreferencesRepository {
-public:
-    explicit ApiNotificationPreferencesRepository(api::NotificationPreferenceApi api)
-        : api_(std::move(api)) {}
-
-    Outcome<QList<domain::NotificationSetting>> settings() override;
-    Outcome<QList<domain::NotificationSetting>> setPush(QString category, bool push) override;
-
-private:
-    api::NotificationPreferenceApi api_;
 };
 
 } // namespace zuvo::data

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/orders/api_order_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/iso_time.h"
 

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/parts/api_part_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/telemetry.h"
 

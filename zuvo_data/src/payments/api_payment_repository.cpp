@@ -1,4 +1,5 @@
 #include "zuvo_data/src/payments/api_payment_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_data/src/payments/payment_intent.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zuvo_api/src/api/account_api.h"
 #include "zuvo_data/src/repository.h"
 #include "zuvo_domain/src/privacy/privacy.h"
 
@@ -14,19 +13,6 @@ public:
     virtual Outcome<domain::PrivacySettings> settings() = 0;
     // Answers the service's settings after the change, not the argument.
     virtual Outcome<domain::PrivacySettings> setAnalytics(bool enabled) = 0;
-};
-
-class ApiPrivacyRepository final : public PrivacyRepository {
-public:
-    explicit ApiPrivacyRepository(api::PrivacyApi api) : api_(std::move(api)) {}
-
-    Outcome<domain::PrivacySettings> settings() override;
-    Outcome<domain::PrivacySettings> setAnalytics(bool enabled) override;
-
-    static domain::PrivacySettings toSettings(const api::MePrivacyShow200ResponseData& data);
-
-private:
-    api::PrivacyApi api_;
 };
 
 } // namespace zuvo::data

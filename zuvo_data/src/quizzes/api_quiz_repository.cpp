@@ -1,4 +1,5 @@
 #include "zuvo_data/src/quizzes/api_quiz_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_data/src/quizzes/strict_date.h"
 

@@ -1,7 +1,7 @@
 #include "zuvo_data/src/quizzes/strict_date.h"
 
 #include "zuvo_core/src/iso_time.h"
-#include "zuvo_data/src/repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 

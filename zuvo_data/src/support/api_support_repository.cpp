@@ -1,4 +1,5 @@
 #include "zuvo_data/src/support/api_support_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/iso_time.h"
 
@@ -75,9 +76,8 @@ QList<api::TicketFilePart> fileParts(const QList<domain::TicketDraftFile>& files
     return parts;
 }
 
-} // namespace
-
-api::TicketCategory ApiSupportRepository::categoryOf(const QString& code) {
+// The category of a code, compared exactly; `other` when none matches.
+api::TicketCategory categoryOf(const QString& code) {
     for (const auto c : {api::TicketCategory::technical, api::TicketCategory::financial,
                          api::TicketCategory::course, api::TicketCategory::other}) {
         if (api::wire::wireValue(c) == code) {
@@ -86,6 +86,8 @@ api::TicketCategory ApiSupportRepository::categoryOf(const QString& code) {
     }
     return api::TicketCategory::other;
 }
+
+} // namespace
 
 QByteArray ApiSupportRepository::mediaTypeOf(const QString& fileName) {
     const QString name = fileName.trimmed();

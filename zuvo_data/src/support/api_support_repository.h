@@ -20,8 +20,6 @@ public:
     Outcome<domain::SupportTicket> close(QString number) override;
     Outcome<domain::SupportTicket> reopen(QString number) override;
 
-    // The category of a code, compared exactly; `other` when none matches.
-    static api::TicketCategory categoryOf(const QString& code);
     // The media type registered for the file name's extension (the name trimmed first);
     // "application/octet-stream" when there is none.
     static QByteArray mediaTypeOf(const QString& fileName);

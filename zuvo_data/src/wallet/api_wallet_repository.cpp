@@ -1,4 +1,5 @@
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_data/src/payments/payment_intent.h"
 

@@ -1,4 +1,5 @@
 #include "zuvo_data/src/workshops/api_workshop_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 

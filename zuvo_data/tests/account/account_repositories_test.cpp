@@ -1,7 +1,7 @@
 #include "test_support/wait_for.h"
-#include "zuvo_data/src/app_version/app_version_repository.h"
-#include "zuvo_data/src/notifications/notification_repositories.h"
-#include "zuvo_data/src/privacy/privacy_repository.h"
+#include "zuvo_data/src/app_version/api_app_version_repository.h"
+#include "zuvo_data/src/notifications/api_notification_repositories.h"
+#include "zuvo_data/src/privacy/api_privacy_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,11 @@ namespace zt = zuvo::testing;
 using zt::Answer;
 
 namespace {
+
+// The notification's other entries, read back as JSON.
+api::Json entries(const domain::AppNotification& n) {
+    return api::Json::parse(n.data.toStdString());
+}
 
 class AccountRepositoriesTest : public zt::FakeServiceTest {
 protected:
@@ -159,12 +164,12 @@ TEST_F(AccountRepositoriesTest, NotificationFeedFromTheFirstPage) {
     EXPECT_EQ(shipped.createdAt, QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::UTC));
     EXPECT_EQ(shipped.createdAt.timeSpec(), Qt::LocalTime);
     EXPECT_FALSE(shipped.readAt.has_value());
-    EXPECT_EQ(shipped.data, (api::Json{{"order_number", "ZV-1001"}}));
+    EXPECT_EQ(entries(shipped), (api::Json{{"order_number", "ZV-1001"}}));
     const auto& reminder = feed.items[1];
     EXPECT_FALSE(reminder.transactional);
     EXPECT_FALSE(reminder.deepLink.has_value()); // empty text
     EXPECT_EQ(reminder.readAt, QDateTime(QDate(2024, 5, 2), QTime(9, 0), Qt::UTC));
-    EXPECT_TRUE(reminder.data.empty());
+    EXPECT_TRUE(entries(reminder).empty());
 }
 
 TEST_F(AccountRepositoriesTest, NotificationContentFallbacks) {
@@ -186,7 +191,7 @@ TEST_F(AccountRepositoriesTest, NotificationContentFallbacks) {
     const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime);
     EXPECT_TRUE(items[0].title.isEmpty());
     EXPECT_TRUE(items[0].body.isEmpty());
-    EXPECT_TRUE(items[0].data.empty());
+    EXPECT_TRUE(entries(items[0]).empty());
     EXPECT_EQ(items[0].createdAt, epoch);
     EXPECT_TRUE(items[1].title.isEmpty());
     EXPECT_FALSE(items[1].transactional);
@@ -194,7 +199,7 @@ TEST_F(AccountRepositoriesTest, NotificationContentFallbacks) {
     EXPECT_EQ(items[1].category, QStringLiteral("support"));
     EXPECT_FALSE(items[1].readAt.has_value());
     EXPECT_EQ(items[1].createdAt, epoch);
-    EXPECT_EQ(items[1].data, api::Json::parse(R"({"extra":{"k":[1,null]}})"));
+    EXPECT_EQ(entries(items[1]), api::Json::parse(R"({"extra":{"k":[1,null]}})"));
     EXPECT_FALSE(items[2].transactional);
     EXPECT_EQ(result.value().unread, 2);
 

@@ -1,7 +1,7 @@
 // The frame shared by every repository, seen through its smallest member and its helpers.
 #include "test_support/wait_for.h"
 #include "zuvo_data/src/meta/api_meta_repository.h"
-#include "zuvo_data/src/repository.h"
+#include "zuvo_data/src/repository_frame.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include <gtest/gtest.h>

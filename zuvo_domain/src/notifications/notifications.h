@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace zuvo::domain {
@@ -18,9 +18,10 @@ struct AppNotification {
     QString type{};
     QString category{}; // labels in "notification_category"
     bool transactional = false;
-    std::optional<QString> deepLink{};                              // in-app or web link
-    std::optional<QDateTime> readAt{};                              // none: unread
-    nlohmann::ordered_json data = nlohmann::ordered_json::object(); // the other entries
+    std::optional<QString> deepLink{}; // in-app or web link
+    std::optional<QDateTime> readAt{}; // none: unread
+    // The other entries: one JSON object in compact text, keys in the order they came.
+    QByteArray data = QByteArrayLiteral("{}");
 
     bool isRead() const { return readAt.has_value(); }
     // The link resolves to an in-app location or is an http(s) link.

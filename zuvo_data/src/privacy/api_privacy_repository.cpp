@@ -1,11 +1,13 @@
-#include "zuvo_data/src/privacy/privacy_repository.h"
+#include "zuvo_data/src/privacy/api_privacy_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/iso_time.h"
 
 namespace zuvo::data {
 
-domain::PrivacySettings
-ApiPrivacyRepository::toSettings(const api::MePrivacyShow200ResponseData& data) {
+namespace {
+
+domain::PrivacySettings toSettings(const api::MePrivacyShow200ResponseData& data) {
     std::optional<QDateTime> optedOutAt;
     if (data.optedOutAt) {
         // As parsed: an offset or "Z" stays that instant, no zone means local time.
@@ -13,6 +15,8 @@ ApiPrivacyRepository::toSettings(const api::MePrivacyShow200ResponseData& data) 
     }
     return {.analyticsEnabled = data.analyticsEnabled, .optedOutAt = optedOutAt};
 }
+
+} // namespace
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
     return guarded<domain::PrivacySettings>([this]() -> QCoro::Task<domain::PrivacySettings> {

@@ -1,8 +1,11 @@
-#include "zuvo_data/src/app_version/app_version_repository.h"
+#include "zuvo_data/src/app_version/api_app_version_repository.h"
+#include "zuvo_data/src/repository_frame.h"
 
 namespace zuvo::data {
 
-api::Platform ApiAppVersionRepository::servicePlatform(domain::ZuvoPlatform platform) {
+namespace {
+
+api::Platform servicePlatform(domain::ZuvoPlatform platform) {
     switch (platform) {
     case domain::ZuvoPlatform::android:
         return api::Platform::android;
@@ -15,6 +18,8 @@ api::Platform ApiAppVersionRepository::servicePlatform(domain::ZuvoPlatform plat
     }
     return api::Platform::windows;
 }
+
+} // namespace
 
 Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
     return guarded<domain::AppVersionStatus>([this]() -> QCoro::Task<domain::AppVersionStatus> {

@@ -1,4 +1,5 @@
-#include "zuvo_data/src/notifications/notification_repositories.h"
+#include "zuvo_data/src/notifications/api_notification_repositories.h"
+#include "zuvo_data/src/repository_frame.h"
 
 #include <array>
 
@@ -52,10 +53,8 @@ std::optional<Category> categoryOf(const QString& code) {
     return std::nullopt;
 }
 
-} // namespace
-
-domain::AppNotification
-ApiNotificationRepository::toNotification(const api::NotificationResource& resource) {
+// Never fails: content that is not an object, odd keys and bad dates have fallbacks.
+domain::AppNotification toNotification(const api::NotificationResource& resource) {
     const Json content = resource.data.is_object() ? resource.data : Json::object();
     domain::AppNotification n;
     n.id = resource.id;
@@ -78,9 +77,11 @@ ApiNotificationRepository::toNotification(const api::NotificationResource& resou
             data[key] = value;
         }
     }
-    n.data = std::move(data);
+    n.data = QByteArray::fromStdString(data.dump());
     return n;
 }
+
+} // namespace
 
 Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
     return guarded<domain::NotificationFeed>([this]() -> QCoro::Task<domain::NotificationFeed> {
