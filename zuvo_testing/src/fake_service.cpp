@@ -1,5 +1,8 @@
 #include "zuvo_testing/src/fake_service.h"
 
+#include "zuvo_testing/src/demo_accounts.h"
+#include "zuvo_testing/src/fixture_answer.h"
+
 #include <httplib.h>
 
 #include <QDir>
@@ -19,35 +22,6 @@ std::string str(const QByteArray& b) {
 }
 const std::string hiddenContentType = "X-Zuvo-Fake-Multipart-Type";
 
-// The request path as a path relative to a folder: nullopt when empty or when a segment could
-// leave the folder ("." or "..", a backslash, a NUL).
-std::optional<QString> relativePath(const QByteArray& requestPath) {
-    const QStringList segments =
-        QString::fromUtf8(requestPath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (segments.isEmpty()) {
-        return std::nullopt;
-    }
-    for (const QString& s : segments) {
-        if (s == QLatin1String(".") || s == QLatin1String("..") || s.contains(QLatin1Char('\\')) ||
-            s.contains(QChar(0))) {
-            return std::nullopt;
-        }
-    }
-    return segments.join(QLatin1Char('/'));
-}
-
-QByteArray mediaType(const QString& path) {
-    static const std::map<QString, QByteArray> types = {
-        {QStringLiteral("m3u8"), "application/vnd.apple.mpegurl"},
-        {QStringLiteral("ts"), "video/mp2t"},
-        {QStringLiteral("jpg"), "image/jpeg"},
-        {QStringLiteral("png"), "image/png"},
-        {QStringLiteral("pdf"), "application/pdf"},
-        {QStringLiteral("html"), "text/html; charset=utf-8"},
-    };
-    const auto it = types.find(QFileInfo(path).suffix().toLower());
-    return it == types.end() ? QByteArray("application/octet-stream") : it->second;
-}
 } // namespace
 
 std::optional<QByteArray> RecordedRequest::header(const QByteArray& name) const {
@@ -102,6 +76,7 @@ QString FakeService::defaultMediaDir() {
 
 FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStringList fixturesDirs)
     : certificate_(certificate), fixturesDirs_(std::move(fixturesDirs)) {
+    accounts_ = std::make_unique<DemoAccounts>();
     server_ =
         std::make_unique<httplib::SSLServer>(certificate_.certificatePath.toUtf8().constData(),
                                              certificate_.keyPath.toUtf8().constData());
@@ -279,26 +254,16 @@ void FakeService::setOtpCode(std::optional<QString> code) {
     otpCode_ = std::move(code);
 }
 
-std::optional<Answer> FakeService::refusedOtp(const RecordedRequest& request) const {
-    std::lock_guard lock(mutex_);
-    if (!otpCode_ || request.method != "POST" || request.path != "/oauth/token") {
-        return std::nullopt;
-    }
-    const auto body = nlohmann::ordered_json::parse(request.body.toStdString(), nullptr, false);
-    if (!body.is_object() || body.value("grant_type", "") != "otp") {
-        return std::nullopt;
-    }
-    const auto code = body.find("code");
-    if (code != body.end() && code->is_string() &&
-        QString::fromStdString(code->get<std::string>()) == *otpCode_) {
-        return std::nullopt;
-    }
-    return Answer::json(400, R"({"error":"invalid_grant","error_description":"bad code"})");
-}
-
 Answer FakeService::answerFor(const RecordedRequest& request) {
-    if (auto refused = refusedOtp(request)) {
-        return *refused;
+    if (request.method == "POST" && request.path == "/oauth/token") {
+        std::optional<QString> code;
+        {
+            std::lock_guard lock(mutex_);
+            code = otpCode_;
+        }
+        if (code) {
+            return accounts_->grant(request, *code);
+        }
     }
     {
         std::lock_guard lock(mutex_);
@@ -310,8 +275,14 @@ Answer FakeService::answerFor(const RecordedRequest& request) {
             return route.answers[index];
         }
     }
+    if (request.method == "POST" && request.path == "/api/v1/events") {
+        return acceptedEvents(request);
+    }
     if (auto media = mediaFor(request)) {
         return *media;
+    }
+    if (auto me = accounts_->signedUpMe(request)) {
+        return *me;
     }
     if (auto fixture = fixtureFor(request)) {
         return *fixture;
@@ -330,7 +301,7 @@ std::optional<Answer> FakeService::mediaFor(const RecordedRequest& request) cons
         std::lock_guard lock(mutex_);
         dir = mediaDir_;
     }
-    const auto relative = relativePath(request.path.mid(prefix.size()));
+    const auto relative = relativeRequestPath(request.path.mid(prefix.size()));
     if (dir.isEmpty() || !relative) {
         return std::nullopt;
     }
@@ -338,60 +309,56 @@ std::optional<Answer> FakeService::mediaFor(const RecordedRequest& request) cons
         request.header("authorization") != QByteArray("Playback ") + playbackToken) {
         return Answer::problem(401, "unauthenticated", "playback token missing or wrong");
     }
-    // Resolved links must stay inside the folder too.
-    const QString root = QFileInfo(dir).canonicalFilePath();
-    const QString target = QFileInfo(QDir(dir).filePath(*relative)).canonicalFilePath();
-    if (root.isEmpty() || !target.startsWith(root + QLatin1Char('/')) ||
-        !QFileInfo(target).isFile()) {
-        return std::nullopt;
-    }
-    QFile file(target);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto target = fileInside(dir, *relative);
+    QFile file(target.value_or(QString()));
+    if (!target || !file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     Answer answer;
     answer.body = file.readAll();
-    answer.contentType = mediaType(target);
+    answer.contentType = contentTypeOf(*target);
     return answer;
 }
 
-std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) const {
-    const auto relative = relativePath(request.path);
+Answer FakeService::acceptedEvents(const RecordedRequest& request) const {
+    const auto body = nlohmann::ordered_json::parse(request.body.constBegin(),
+                                                    request.body.constEnd(), nullptr, false);
+    const auto batch = body.is_object() ? body.find("batch") : body.end();
+    if (!body.is_object() || batch == body.end() || !batch->is_array()) {
+        return Answer::problem(422, "validation_error", "The batch field is required.");
+    }
+    const nlohmann::ordered_json answer = {
+        {"data", {{"accepted", batch->size()}, {"dropped_opted_out", 0}}}};
+    return Answer::json(202, bytes(answer.dump()));
+}
+
+std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) {
+    const auto relative = relativeRequestPath(request.path);
     if (!relative) {
         return std::nullopt;
     }
-    QFile file;
+    const QString name =
+        QString::fromUtf8(request.method) + QLatin1Char('/') + *relative + QStringLiteral(".json");
     for (const QString& dir : fixturesDirs_) {
-        file.setFileName(QDir(dir).filePath(QString::fromUtf8(request.method) + QLatin1Char('/') +
-                                            *relative + QStringLiteral(".json")));
-        if (!dir.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            break;
+        QFile file(dir.isEmpty() ? QString() : QDir(dir).filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
         }
-    }
-    if (!file.isOpen()) {
-        return std::nullopt;
-    }
-    const QByteArray text = file.readAll();
-    auto doc = nlohmann::ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        return Answer::problem(500, "bad_fixture", "fixture is not a JSON object");
-    }
-    Answer answer;
-    answer.status = doc.value("status", 200);
-    if (auto h = doc.find("headers"); h != doc.end() && h->is_object()) {
-        for (const auto& [name, value] : h->items()) {
-            if (value.is_string()) {
-                answer.headers.append({bytes(name), bytes(value.get<std::string>())});
-            }
+        const QByteArray text = file.readAll();
+        const auto doc =
+            nlohmann::ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) {
+            return Answer::problem(500, "bad_fixture", "fixture is not a JSON object");
         }
+        const AnswerFileContext context{request, dir, origin().toString().toUtf8(),
+                                        accounts_->accountOf(request).has_value(),
+                                        [this](const QString& key) {
+                                            std::lock_guard lock(mutex_);
+                                            return turns_[key]++;
+                                        }};
+        return answerFromFile(doc, file.fileName(), context);
     }
-    if (auto b = doc.find("body"); b != doc.end() && !b->is_null()) {
-        answer.body = bytes(b->dump());
-    } else {
-        answer.body.clear();
-    }
-    answer.delay = std::chrono::milliseconds(doc.value("delay_ms", 0));
-    return answer;
+    return std::nullopt;
 }
 
 } // namespace zuvo::testing

@@ -14,9 +14,12 @@
 // A scripted route answers its answers in order and keeps answering the last one. A route
 // without a script answers from the fixtures folders, the first folder holding an answer
 // winning (see fixtures/README.md): <fixtures>/<METHOD>/<request path>.json, for example
-// fixtures/GET/api/v1/orders.json. `GET /media/<path>` answers a file of the media folder
-// (the demo media the build makes); everything under /media/stream/ needs
-// "Authorization: Playback pt-demo-1". Anything else gets 404 with a problem-details body. Every
+// fixtures/GET/api/v1/orders.json. Built in besides: `GET /media/<path>` answers a file of the
+// media folder (the demo media the build makes; everything under /media/stream/ needs
+// "Authorization: Playback pt-demo-1"), `POST /api/v1/events` answers 202 with the count of
+// the batch, and with a one-time code set the token endpoint and the `me` of signed-up
+// accounts are answered by demo_accounts.h. Anything else gets 404 with a problem-details
+// body. Every
 // request is recorded, whatever it got. Answers are produced on the service's own threads: a
 // handler must be thread-safe.
 //
@@ -43,6 +46,8 @@ class SSLServer;
 }
 
 namespace zuvo::testing {
+
+class DemoAccounts;
 
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -119,8 +124,10 @@ public:
     // Serves /media/ from `dir` (default: defaultMediaDir()); empty serves nothing.
     void setMediaDir(QString dir);
 
-    // The one-time code the token endpoint accepts. Once set, an "otp" grant with another
-    // code is refused with 400 "invalid_grant"; the accepted one is answered as usual.
+    // The one-time code the token endpoint accepts. Once set, the service signs in itself
+    // (demo_accounts.h): an "otp" grant with this code signs the number in, the demo
+    // learner or a new account; any other code is refused with 400 "invalid_grant". Unset,
+    // the token endpoint answers from its fixture.
     void setOtpCode(std::optional<QString> code);
 
     QList<RecordedRequest> requests() const;
@@ -133,9 +140,9 @@ private:
         int next = 0;
     };
     Answer answerFor(const RecordedRequest& request);
-    std::optional<Answer> fixtureFor(const RecordedRequest& request) const;
+    std::optional<Answer> fixtureFor(const RecordedRequest& request);
     std::optional<Answer> mediaFor(const RecordedRequest& request) const;
-    std::optional<Answer> refusedOtp(const RecordedRequest& request) const;
+    Answer acceptedEvents(const RecordedRequest& request) const;
     void wait(std::chrono::milliseconds delay) const;
 
     TestCertificate certificate_;
@@ -148,6 +155,9 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<QByteArray, QByteArray>, Route> routes_;
     std::optional<QString> otpCode_;
+    std::unique_ptr<DemoAccounts> accounts_;
+    // Turns of the answer files' sequences, by file and place in it.
+    std::map<QString, int> turns_;
     std::function<void(const QByteArray&)> requestLog_;
     QList<RecordedRequest> requests_;
 };

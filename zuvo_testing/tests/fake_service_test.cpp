@@ -55,26 +55,6 @@ TEST_F(FakeServiceSelfTest, SequencesRepeatTheirLastAnswerAndHandlersSeeTheReque
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/seq").size(), 3);
 }
 
-TEST_F(FakeServiceSelfTest, TokenEndpointAcceptsOnlyTheConfiguredOneTimeCode) {
-    auto grant = [&](const char* body) {
-        auto options = RequestOptions::make("POST", service().origin().toString() + "/oauth/token");
-        options->setJsonBody(body);
-        try {
-            return zuvo::test::waitFor(bareClient()->send(options)).status;
-        } catch (const api::TransportError& e) {
-            return e.status().value_or(0);
-        }
-    };
-    // Without a configured code every grant is answered from the fixture.
-    EXPECT_EQ(grant(R"({"grant_type":"otp","code":"1"})"), 200);
-
-    service().setOtpCode(QStringLiteral("4711"));
-    EXPECT_EQ(grant(R"({"grant_type":"otp","code":"4711"})"), 200);
-    EXPECT_EQ(grant(R"({"grant_type":"otp","code":"1234"})"), 400);
-    EXPECT_EQ(grant(R"({"grant_type":"otp"})"), 400);
-    EXPECT_EQ(grant(R"({"grant_type":"refresh_token","refresh_token":"r"})"), 200);
-}
-
 TEST(FakeServiceFixtures, AnswersFromTheFixturesFolderAndRefusesEscapes) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("GET/api/v1");

@@ -1,0 +1,297 @@
+#include "test_support/wait_for.h"
+#include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_api/src/model/account_records.h"
+#include "zuvo_api/src/model/shared_records.h"
+#include "zuvo_testing/src/demo_accounts.h"
+#include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/src/fixture_answer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace zuvo::testing {
+namespace {
+
+using api::RequestOptions;
+using Json = nlohmann::ordered_json;
+
+// Writes `text` to `root`/`path`, making the folders on the way.
+void put(const QString& root, const QString& path, const QByteArray& text) {
+    const QString file = QDir(root).filePath(path);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+}
+
+class DemoServiceTest : public ::testing::Test {
+protected:
+    QTemporaryDir first;
+    QTemporaryDir second;
+    std::unique_ptr<FakeService> service;
+    std::unique_ptr<api::HttpClient> client;
+
+    void start() {
+        service = std::make_unique<FakeService>(TestCertificate::shared(), 0,
+                                                QStringList{first.path(), second.path()});
+        client = std::make_unique<api::HttpClient>(api::BaseOptions{});
+        client->setSslConfiguration(
+            api::CertificatePinning{{service->certificatePem()}}.buildContext());
+    }
+
+    // Any status is an answer here.
+    api::HttpResponse send(const QByteArray& method, const QString& path,
+                           const QByteArray& json = {}, api::HeaderList headers = {}) {
+        auto options = RequestOptions::make(method, service->origin().toString() + path);
+        if (!json.isEmpty()) {
+            options->setJsonBody(json);
+        }
+        for (const auto& [name, value] : headers) {
+            options->setHeader(name, value);
+        }
+        try {
+            return zuvo::test::waitFor(client->send(options));
+        } catch (const api::TransportError& e) {
+            return e.response().value_or(api::HttpResponse{});
+        }
+    }
+    Json json(const api::HttpResponse& response) {
+        return Json::parse(response.body.toStdString(), nullptr, false);
+    }
+};
+
+TEST_F(DemoServiceTest, FirstFolderHoldingTheAnswerWins) {
+    put(first.path(), "GET/api/v1/a.json", R"({"body": "first"})");
+    put(second.path(), "GET/api/v1/a.json", R"({"body": "second"})");
+    put(second.path(), "GET/api/v1/b.json", R"({"body": "second"})");
+    start();
+    EXPECT_EQ(send("GET", "/api/v1/a").body, R"("first")");
+    EXPECT_EQ(send("GET", "/api/v1/b").body, R"("second")");
+    EXPECT_EQ(send("GET", "/api/v1/c").status, 404);
+}
+
+TEST_F(DemoServiceTest, VariantsMatchQueryBodyKeysAndHeadersInOrder) {
+    put(first.path(), "POST/api/v1/search.json", R"({
+      "body": "plain",
+      "variants": [
+        {"when": {"query": {"q": "آردوینو نانو", "page": 2}}, "body": "query"},
+        {"when": {"body": {"mobile": "09350000000", "remember": true}}, "status": 201,
+         "body": "body"},
+        {"when": {"headers": {"X-Zuvo-Platform": "linux"}}, "body": "header"},
+        {"when": {"query": {"page": 2}}, "body": "page two"}
+      ]})");
+    start();
+    struct Case {
+        const char* query;
+        QByteArray body;
+        api::HeaderList headers;
+        const char* answer;
+    } cases[] = {
+        {"q=%D8%A2%D8%B1%D8%AF%D9%88%DB%8C%D9%86%D9%88+%D9%86%D8%A7%D9%86%D9%88&page=2",
+         {},
+         {},
+         R"("query")"},
+        {"page=2", {}, {}, R"("page two")"},
+        {"", R"({"mobile":"09350000000","remember":true,"x":1})", {}, R"("body")"},
+        {"", R"({"mobile":"09350000000","remember":"true"})", {}, R"("plain")"},
+        {"", R"(["mobile"])", {}, R"("plain")"},
+        {"", {}, {{"x-zuvo-platform", "linux"}}, R"("header")"},
+        {"", {}, {{"X-Zuvo-Platform", "mac"}}, R"("plain")"},
+    };
+    for (const auto& c : cases) {
+        const auto r = send("POST", QStringLiteral("/api/v1/search?") + c.query, c.body, c.headers);
+        EXPECT_EQ(r.body, c.answer) << c.query << " " << c.body.constData();
+    }
+    EXPECT_EQ(send("POST", "/api/v1/search", R"({"mobile":"09350000000","remember":true})").status,
+              201);
+}
+
+TEST_F(DemoServiceTest, SequenceAnswersInTurnThenRepeatsTheLast) {
+    put(first.path(), "GET/api/v1/payments/p1.json", R"({
+      "sequence": [{"body": {"status": "initiated"}}, {"body": {"status": "pending"}},
+                   {"status": 200, "delay_ms": 30, "body": {"status": "paid"}}]})");
+    start();
+    QStringList seen;
+    for (int i = 0; i < 5; ++i) {
+        seen << QString::fromStdString(json(send("GET", "/api/v1/payments/p1"))["status"]);
+    }
+    EXPECT_EQ(seen.join(','), "initiated,pending,paid,paid,paid");
+}
+
+TEST_F(DemoServiceTest, PlaceholdersAreFilledInBodiesAndHeaders) {
+    put(first.path(), "GET/api/v1/lessons/1.json", R"({
+      "headers": {"Link": "<{{origin}}/next>"},
+      "body": {"master_url": "{{origin}}/media/stream/arduino-basics/master.m3u8",
+               "expires_at": "{{now+3600}}", "started_at": "{{now-60}}", "kept": "{{other}}"}})");
+    start();
+    const auto before = QDateTime::currentDateTimeUtc();
+    const auto r = send("GET", "/api/v1/lessons/1");
+    const Json body = json(r);
+    const QString origin = service->origin().toString();
+    EXPECT_EQ(body["master_url"],
+              (origin + "/media/stream/arduino-basics/master.m3u8").toStdString());
+    EXPECT_EQ(r.header("link"), ("<" + origin + "/next>").toUtf8());
+    EXPECT_EQ(body["kept"], "{{other}}");
+    const auto started =
+        QDateTime::fromString(QString::fromStdString(body["started_at"]), Qt::ISODate);
+    EXPECT_TRUE(QString::fromStdString(body["started_at"]).endsWith('Z'));
+    EXPECT_LE(std::abs(before.secsTo(started) + 60), 2);
+    const auto expires =
+        QDateTime::fromString(QString::fromStdString(body["expires_at"]), Qt::ISODate);
+    EXPECT_LE(std::abs(before.secsTo(expires) - 3600), 2);
+
+    const QDateTime at(QDate(2025, 3, 20), QTime(6, 30), QTimeZone::utc());
+    EXPECT_EQ(fillPlaceholders("{{now}} {{now-90000}}", "o", at),
+              "2025-03-20T06:30:00Z 2025-03-19T05:30:00Z");
+}
+
+TEST_F(DemoServiceTest, FileAnswersAreTheFileByteForByte) {
+    static const char raw[] = "%PDF-1.4\n\x00\xff\xfe binary\r\n%%EOF\n";
+    const QByteArray pdf(raw, sizeof raw - 1);
+    put(first.path(), "files/certificate.pdf", pdf);
+    put(first.path(), "GET/api/v1/certificates/C1/pdf.json",
+        R"({"file": "files/certificate.pdf", "content_type": "application/pdf",
+            "headers": {"Content-Disposition": "attachment; filename=\"C1.pdf\""}})");
+    put(first.path(), "GET/api/v1/escape.json", R"({"file": "../outside.pdf"})");
+    put(first.path(), "GET/api/v1/missing.json", R"({"file": "files/none.pdf"})");
+    start();
+    const auto r = send("GET", "/api/v1/certificates/C1/pdf");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, pdf);
+    EXPECT_EQ(r.header("content-type"), "application/pdf");
+    EXPECT_EQ(r.header("content-disposition"), R"(attachment; filename="C1.pdf")");
+    EXPECT_EQ(send("GET", "/api/v1/escape").status, 500);
+    EXPECT_EQ(send("GET", "/api/v1/missing").status, 500);
+}
+
+TEST_F(DemoServiceTest, AnswersThatRequireTheBearerRefuseGuests) {
+    put(first.path(), "GET/api/v1/me/courses.json",
+        R"({"requires_bearer": true, "body": {"data": []}})");
+    start();
+    EXPECT_EQ(send("GET", "/api/v1/me/courses").status, 401);
+    EXPECT_EQ(send("GET", "/api/v1/me/courses", {}, {{"Authorization", "Bearer wrong"}}).status,
+              401);
+    EXPECT_EQ(send("GET", "/api/v1/me/courses", {},
+                   {{"Authorization", QByteArray("Bearer ") + DemoAccounts::learnerAccessToken}})
+                  .status,
+              200);
+}
+
+TEST_F(DemoServiceTest, OneTimeCodeSignsInTheLearnerOrSignsUpANewNumber) {
+    start();
+    service->setOtpCode(QStringLiteral("12345"));
+    auto grant = [&](const char* body) { return send("POST", "/oauth/token", body); };
+
+    auto r = grant(R"({"grant_type":"otp","mobile":"09121234567","code":"12345"})");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(json(r)["access_token"], DemoAccounts::learnerAccessToken);
+    for (const char* wrong : {R"({"grant_type":"otp","mobile":"09121234567","code":"54321"})",
+                              R"({"grant_type":"otp","mobile":"09121234567"})",
+                              R"({"grant_type":"otp","mobile":"09121234567","code":12345})"}) {
+        r = grant(wrong);
+        EXPECT_EQ(r.status, 400) << wrong;
+        EXPECT_EQ(json(r)["error"], "invalid_grant") << wrong;
+    }
+    EXPECT_EQ(json(grant(R"({"grant_type":"otp","mobile":"0912","code":"12345"})"))["error"],
+              "invalid_request");
+
+    // A new number signs up: its own tokens, a profile still to fill in.
+    r = grant(R"({"grant_type":"otp","mobile":"09350000000","code":"12345"})");
+    const QByteArray access = QByteArray::fromStdString(json(r)["access_token"]);
+    const QByteArray refresh = QByteArray::fromStdString(json(r)["refresh_token"]);
+    EXPECT_NE(access, DemoAccounts::learnerAccessToken);
+    const api::HeaderList bearer{{"Authorization", "Bearer " + access}};
+    Json me = json(send("GET", "/api/v1/me", {}, bearer))["data"];
+    EXPECT_EQ(me["mobile"], "09350000000");
+    EXPECT_EQ(me["profile_completed"], false);
+    EXPECT_TRUE(me["name"].is_null());
+    me = json(send("PATCH", "/api/v1/me", R"({"name":"نیما رضایی","city_id":12})", bearer))["data"];
+    EXPECT_EQ(me["name"], "نیما رضایی");
+    EXPECT_EQ(me["profile_completed"], true);
+    EXPECT_EQ(json(send("GET", "/api/v1/me", {}, bearer))["data"]["city_id"], 12);
+
+    // Refreshing renews the pair of the account the refresh token names.
+    r = grant(
+        ("{\"grant_type\":\"refresh_token\",\"refresh_token\":\"" + refresh + "\"}").constData());
+    EXPECT_EQ(json(r)["access_token"], access.toStdString());
+    EXPECT_EQ(grant(R"({"grant_type":"refresh_token","refresh_token":"demo-access-token"})").status,
+              400);
+}
+
+TEST_F(DemoServiceTest, EventsAreAcceptedAndTheLogNamesNoTokenNorBody) {
+    start();
+    QList<QByteArray> lines;
+    std::mutex linesMutex;
+    service->setRequestLog([&](const QByteArray& line) {
+        std::lock_guard lock(linesMutex);
+        lines << line;
+    });
+    const auto r = send("POST", "/api/v1/events?token=q-secret",
+                        R"({"batch":[{"name":"a"},{"name":"b"}],"secret":"b-secret"})",
+                        {{"Authorization", "Bearer t-secret"}});
+    EXPECT_EQ(r.status, 202);
+    EXPECT_EQ(json(r)["data"]["accepted"], 2);
+    EXPECT_EQ(send("POST", "/api/v1/events", R"({"batch":{}})").status, 422);
+    std::lock_guard lock(linesMutex);
+    EXPECT_EQ(lines, (QList<QByteArray>{"POST /api/v1/events 202", "POST /api/v1/events 422"}));
+}
+
+// The demo of `make run`: its data folder before the shipped fixtures, its sign-in.
+class DemoData : public DemoServiceTest {
+protected:
+    void SetUp() override {
+        service = std::make_unique<FakeService>(
+            TestCertificate::shared(), 0,
+            QStringList{FakeService::defaultDemoDir(), FakeService::defaultFixturesDir()});
+        service->setOtpCode(QStringLiteral("12345"));
+        client = std::make_unique<api::HttpClient>(api::BaseOptions{});
+        client->setSslConfiguration(
+            api::CertificatePinning{{service->certificatePem()}}.buildContext());
+    }
+};
+
+TEST_F(DemoData, EveryFileIsAnAnswerObject) {
+    QDirIterator it(FakeService::defaultDemoDir(), {"*.json"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        const auto doc = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        EXPECT_TRUE(!doc.is_discarded() && doc.is_object()) << f.fileName().toStdString();
+        ++files;
+    }
+    EXPECT_GE(files, 2);
+}
+
+TEST_F(DemoData, LearnerSignsInAndSeesTheirProfileWithItsTierLabel) {
+    EXPECT_EQ(send("GET", "/api/v1/me").status, 401);
+    const auto tokens = json(send("POST", "/oauth/token",
+                                  R"({"grant_type":"otp","client_id":"c","mobile":"09121234567",
+                                      "code":"12345","device_uid":"d","platform":"linux",
+                                      "app_version":"1.0.0+1"})"));
+    const auto me = api::MeShow200Response::fromJson(json(
+        send("GET", "/api/v1/me", {},
+             {{"Authorization", "Bearer " + QByteArray::fromStdString(tokens["access_token"])}})));
+    EXPECT_EQ(me.data.name, QStringLiteral("سارا احمدی"));
+    EXPECT_EQ(me.data.tier, "gold");
+    EXPECT_EQ(me.data.preferredPalette, "classic");
+
+    const auto labels =
+        api::MetaEnums200Response::fromJson(json(send("GET", "/api/v1/meta/enums")));
+    for (const char* group : {"course_level", "course_tag", "order_status", "ticket_status",
+                              "ticket_category", "wallet_transaction_kind", "transaction_direction",
+                              "withdrawal_status", "post_type", "user_tier"}) {
+        EXPECT_TRUE(labels.data.contains(group)) << group;
+    }
+    EXPECT_EQ(labels.data.value("user_tier").value("gold"), QStringLiteral("طلایی"));
+}
+
+} // namespace
+} // namespace zuvo::testing
