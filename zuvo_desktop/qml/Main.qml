@@ -35,12 +35,22 @@ Window {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
 
-                ZuvoIcon {
+                // The brand block: the mark on a tile of the action gradient.
+                ZuvoSurface {
                     objectName: "brandIcon"
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "\ue80c"
-                    size: 30
-                    color: ZuvoTheme.colors.primaryDeep
+                    width: 30
+                    height: 30
+                    radius: 9
+                    gradient: ZuvoTheme.gradients.primaryAction
+                    shadow: ZuvoTheme.shadows.primaryGlowSm
+
+                    ZuvoMark {
+                        objectName: "brandMark"
+                        anchors.centerIn: parent
+                        size: 20
+                        color: ZuvoTheme.neutral.onAccent
+                    }
                 }
                 ZuvoLabel {
                     objectName: "brandText"

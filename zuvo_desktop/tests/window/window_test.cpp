@@ -212,7 +212,12 @@ TEST_F(MainWindow, RendersTheRightToLeftScaffoldInVazirmatn) {
     ASSERT_TRUE(brandText && brandIcon);
     const QFont font = brandText->property("font").value<QFont>();
     EXPECT_EQ(QFontInfo(font).family(), "Vazirmatn");
-    EXPECT_EQ(QFontInfo(brandIcon->property("font").value<QFont>()).family(), "Material Icons");
+    // The mark on its 30 × 30 tile, on the page colour.
+    auto* mark = w->findChild<QQuickItem*>("brandMark");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->width(), 20);
+    EXPECT_EQ(brandIcon->width(), 30);
+    EXPECT_EQ(w->color(), QColor::fromRgba(0xFFF6F5F1));
 
     // The brand block sits at the right edge, its icon first from the right.
     const qreal textX = brandText->mapToScene(QPointF(0, 0)).x();

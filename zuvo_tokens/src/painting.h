@@ -1,0 +1,120 @@
+#pragma once
+
+#include "zuvo_tokens/src/effects.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace zuvo::tokens {
+
+// A box shadow of a rounded rectangle the size of the item, drawn past the item's bounds
+// (offset and blur), under whatever comes after it. The blurred masks are kept in a small
+// least-recently-used cache.
+class ZuvoShadow : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zuvo::tokens::ZuvoBoxShadow shadow READ shadow WRITE setShadow NOTIFY changed)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+
+public:
+    explicit ZuvoShadow(QQuickItem* parent = nullptr);
+
+    ZuvoBoxShadow shadow() const { return _shadow; }
+    void setShadow(const ZuvoBoxShadow& shadow);
+    double radius() const { return _radius; }
+    void setRadius(double radius);
+
+    // The shadow of a w × h box, and where its top-left corner lies relative to the box.
+    static QImage render(QSizeF box, double radius, const ZuvoBoxShadow& shadow, QPointF* origin);
+
+signals:
+    void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    ZuvoBoxShadow _shadow;
+    double _radius = 0;
+    bool _dirty = true;
+};
+
+// A rounded box filled with a colour or a gradient token, with an optional border. A
+// directional gradient runs from the start edge, so it is mirrored where the layout is
+// (ZuvoFill binds `mirrored` to the item's layout mirroring).
+class ZuvoFillBase : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(zuvo::tokens::ZuvoGradient gradient READ gradient WRITE setGradient NOTIFY changed)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY changed)
+    Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY changed)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY changed)
+
+public:
+    explicit ZuvoFillBase(QQuickItem* parent = nullptr);
+
+    QColor color() const { return _color; }
+    void setColor(const QColor& color);
+    ZuvoGradient gradient() const { return _gradient; }
+    void setGradient(const ZuvoGradient& gradient);
+    QColor borderColor() const { return _borderColor; }
+    void setBorderColor(const QColor& color);
+    double borderWidth() const { return _borderWidth; }
+    void setBorderWidth(double width);
+    double radius() const { return _radius; }
+    void setRadius(double radius);
+    bool mirrored() const { return _mirrored; }
+    void setMirrored(bool mirrored);
+
+    // The brush of `gradient` over a box of `size`.
+    static QBrush brush(const ZuvoGradient& gradient, QSizeF size, bool mirrored);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    template <typename T> void set(T& field, const T& value);
+
+    QColor _color = Qt::transparent;
+    ZuvoGradient _gradient;
+    QColor _borderColor = Qt::transparent;
+    double _borderWidth = 0;
+    double _radius = 0;
+    bool _mirrored = false;
+};
+
+// The brand mark: four rounded bars on a 512-unit grid, centred in the item's square.
+class ZuvoMark : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY changed)
+
+public:
+    explicit ZuvoMark(QQuickItem* parent = nullptr);
+
+    QColor color() const { return _color; }
+    void setColor(const QColor& color);
+    double size() const { return _size; }
+    void setSize(double size);
+
+    static void paintMark(QPainter* painter, QSizeF box, const QColor& color);
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    QColor _color = QColor::fromRgba(0xFF101D31);
+    double _size = 20;
+};
+
+} // namespace zuvo::tokens

@@ -1,0 +1,93 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_tokens/src/register.h"
+#include "zuvo_tokens/src/theme.h"
+
+namespace {
+
+using zuvo::tokens::ZuvoPalette;
+using zuvo::tokens::ZuvoTheme;
+
+class PaintingTest : public zuvo::test::ScreenTest {
+protected:
+    PaintingTest() : ScreenTest({&zuvo::tokens::registerQmlModule}) {}
+    ~PaintingTest() override { ZuvoTheme::instance().setPalette(ZuvoPalette::classic); }
+
+    QImage shot(const QByteArray& body, bool mirrored = true) {
+        QByteArray qml = "import QtQuick\nimport Zuvo.Tokens\nItem {\n";
+        if (!mirrored) {
+            qml += "LayoutMirroring.enabled: false\nLayoutMirroring.childrenInherit: true\n";
+        }
+        qml += body + "\n}\n";
+        EXPECT_NE(harness.loadQml(qml, {}, {300, 200}), nullptr);
+        harness.settle();
+        return harness.grab();
+    }
+};
+
+int distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+TEST_F(PaintingTest, GlowShadowReachesBelowItsBoxInThePaletteColour) {
+    ZuvoTheme::instance().setPalette(ZuvoPalette::crimson);
+    const QImage image = shot(R"(
+ZuvoShadow { x: 100; y: 60; width: 100; height: 60; radius: 16
+             shadow: ZuvoTheme.shadows.primaryGlowLg })");
+    const QRgb below = image.pixel(150, 126);
+    const QRgb above = image.pixel(150, 54);
+    // Crimson over white: red stays high, green and blue drop.
+    EXPECT_GT(qRed(below), qGreen(below) + 30) << std::hex << below;
+    EXPECT_GT(qBlue(below), qGreen(below)) << std::hex << below;
+    EXPECT_LT(qGreen(below), qGreen(above)) << "the shadow falls 12 px down";
+    EXPECT_EQ(image.pixel(150, 195), qRgb(255, 255, 255)) << "fades out within its blur";
+}
+
+TEST_F(PaintingTest, ProgressFillStartsAtTheRightInTheRightToLeftLayout) {
+    const QRgb primary = 0xFFF2A81D;
+    const QRgb primaryDark = 0xFFE0951A;
+    const QByteArray fill = R"(
+ZuvoFill { x: 0; y: 0; width: 300; height: 20; gradient: ZuvoTheme.gradients.progressFill })";
+    QImage image = shot(fill);
+    EXPECT_LT(distance(image.pixel(298, 10), primary), distance(image.pixel(298, 10), primaryDark));
+    EXPECT_LT(distance(image.pixel(1, 10), primaryDark), distance(image.pixel(1, 10), primary));
+
+    image = shot(fill, false);
+    EXPECT_LT(distance(image.pixel(1, 10), primary), distance(image.pixel(1, 10), primaryDark));
+
+    // Other gradients are not mirrored.
+    image = shot(R"(
+ZuvoFill { x: 0; y: 0; width: 300; height: 20; gradient: ZuvoTheme.gradients.darkHero })");
+    EXPECT_LT(distance(image.pixel(1, 10), 0xFF16273F), distance(image.pixel(1, 10), 0xFF22406A));
+}
+
+TEST_F(PaintingTest, MarkIsCentredInItsSquare) {
+    const QImage image = shot(R"(
+ZuvoMark { x: 0; y: 0; width: 40; height: 20; color: "black" }
+ZuvoMark { x: 100; y: 100; width: 0; height: 20; color: "black" })");
+    int inked = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++inked;
+                EXPECT_TRUE(x >= 10 && x < 30 && y < 20) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, 40);
+}
+
+TEST_F(PaintingTest, SurfaceDrawsFillBorderAndContent) {
+    const QImage image = shot(R"(
+ZuvoSurface {
+    x: 20; y: 20; width: 200; height: 100; radius: 12; padding: 10
+    color: "white"; borderColor: ZuvoTheme.neutral.hairline; borderWidth: 1
+    shadow: ZuvoTheme.shadows.card
+    Rectangle { anchors.fill: parent; color: ZuvoTheme.colors.navy }
+})");
+    EXPECT_EQ(image.pixel(120, 70), QColor::fromRgba(0xFF16273F).rgb());
+    EXPECT_LT(distance(image.pixel(120, 20), 0xFFECE7DC), 12) << std::hex << image.pixel(120, 20);
+    EXPECT_NE(image.pixel(120, 124), qRgb(255, 255, 255)) << "the card shadow below";
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_ui/src/register.h"
+
+#include <QTest>
+
+namespace {
+
+class GalleryTest : public zuvo::test::ScreenTest {
+protected:
+    GalleryTest() : ScreenTest({&zuvo::ui::registerQmlModule}) {}
+
+    QUrl page(const char* name) {
+        return QUrl::fromLocalFile(QStringLiteral(ZUVO_SCREENS_SOURCE "/") +
+                                   QString::fromLatin1(name));
+    }
+};
+
+TEST_F(GalleryTest, Tokens) {
+    ASSERT_NE(harness.load(page("GalleryTokens.qml"), {}, {1380, 0}), nullptr);
+    harness.shoot("gallery-tokens", {1380}, 0);
+}
+
+TEST_F(GalleryTest, Pressable) {
+    ASSERT_NE(harness.load(page("GalleryPressable.qml"), {}, {1380, 0}), nullptr);
+    harness.settle();
+    harness.find("focused")->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* pressed = harness.find("pressed");
+    const QPointF centre =
+        pressed->mapToScene(QPointF(pressed->width() / 2, pressed->height() / 2));
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    harness.shoot("gallery-pressable", {1380}, 0);
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
