@@ -1,6 +1,6 @@
 #include "zuvo_desktop/src/app/startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -8,31 +8,30 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+QCoro::Task<> start(QStringList arguments, std::unique_ptr<zuvo::desktop::RunningApp>& out) {
+    try {
+        out = co_await zuvo::desktop::startUp(std::move(arguments));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zuvo: start-up stopped: %s\n", e.what());
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    // Kept for the whole process, past the static destructors: the preferences writer (a
-    // static worker thread) flushes its queued writes when it is destroyed, and needs the
-    // application object for that.
-    static int argCount = argc;
-    static QGuiApplication* application = new QGuiApplication(argCount, argv);
-    QGuiApplication& app = *application;
+    QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     zuvo::desktop::configureApplication();
 
     std::unique_ptr<zuvo::desktop::RunningApp> running;
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    QTimer::singleShot(0, &app, [&] {
-        [](QStringList args, std::unique_ptr<zuvo::desktop::RunningApp>& out) -> QCoro::Task<> {
-            try {
-                out = co_await zuvo::desktop::startUp(std::move(args));
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "zuvo: start-up stopped: %s\n", e.what());
-                QCoreApplication::exit(1);
-            }
-        }(std::move(arguments), running);
-    });
+    QTimer::singleShot(0, &app, [&] { start(QCoreApplication::arguments().mid(1), running); });
     const int code = app.exec();
+    // Everything the run made goes before the application object.
     running.reset();
     return code;
 }

@@ -6,14 +6,10 @@ namespace zuvo::core {
 
 namespace {
 
-struct State {
-    std::shared_ptr<TelemetrySink> sink;
-    Telemetry::Clock clock;
-};
-
-State& state() {
-    static State s;
-    return s;
+// Only a reference: the running program owns the hub.
+std::weak_ptr<TelemetryHub>& installed() {
+    static std::weak_ptr<TelemetryHub> hub;
+    return hub;
 }
 
 } // namespace
@@ -28,15 +24,14 @@ QString toString(TelemetryCategory category) {
     return {};
 }
 
-void Telemetry::track(const QString& name, nlohmann::ordered_json props,
-                      TelemetryCategory category) {
-    // Held for the call, so a sink that resets the front door while recording stays alive.
-    const std::shared_ptr<TelemetrySink> sink = state().sink;
+void TelemetryHub::track(const QString& name, nlohmann::ordered_json props,
+                         TelemetryCategory category) {
+    // Held for the call, so a sink that resets the hub while recording stays alive.
+    const std::shared_ptr<TelemetrySink> sink = sink_;
     if (!sink) {
         return;
     }
-    const QDateTime occurredAt =
-        (state().clock ? state().clock() : QDateTime::currentDateTimeUtc()).toUTC();
+    const QDateTime occurredAt = (clock_ ? clock_() : QDateTime::currentDateTimeUtc()).toUTC();
     if (props.is_null()) {
         props = nlohmann::ordered_json::object();
     }
@@ -48,21 +43,36 @@ void Telemetry::track(const QString& name, nlohmann::ordered_json props,
     }
 }
 
+void TelemetryHub::operational(const QString& name, nlohmann::ordered_json props) {
+    track(name, std::move(props), TelemetryCategory::operational);
+}
+
+void TelemetryHub::setSink(std::shared_ptr<TelemetrySink> sink) {
+    sink_ = std::move(sink);
+}
+
+void TelemetryHub::reset() {
+    sink_.reset();
+    clock_ = nullptr;
+}
+
+void TelemetryHub::setClock(Clock clock) {
+    clock_ = std::move(clock);
+}
+
+void Telemetry::track(const QString& name, nlohmann::ordered_json props,
+                      TelemetryCategory category) {
+    if (const auto hub = installed().lock()) {
+        hub->track(name, std::move(props), category);
+    }
+}
+
 void Telemetry::operational(const QString& name, nlohmann::ordered_json props) {
     track(name, std::move(props), TelemetryCategory::operational);
 }
 
-void Telemetry::install(std::shared_ptr<TelemetrySink> sink) {
-    state().sink = std::move(sink);
-}
-
-void Telemetry::reset() {
-    state().sink.reset();
-    state().clock = nullptr;
-}
-
-void Telemetry::setClock(Clock clock) {
-    state().clock = std::move(clock);
+void Telemetry::install(const std::shared_ptr<TelemetryHub>& hub) {
+    installed() = hub;
 }
 
 } // namespace zuvo::core

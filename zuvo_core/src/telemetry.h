@@ -32,23 +32,39 @@ public:
     virtual void record(TelemetryEvent event) = 0;
 };
 
-// The one front door for telemetry: stamps an event and hands it to the installed sink. With
-// no sink installed every call does nothing (no id is minted, no time is read).
-class Telemetry {
+// The running program's telemetry: stamps an event and hands it to the sink. With no sink
+// every call does nothing (no id is minted, no time is read).
+class TelemetryHub {
 public:
     using Clock = std::function<QDateTime()>;
 
+    void track(const QString& name, nlohmann::ordered_json props = nlohmann::ordered_json::object(),
+               TelemetryCategory category = TelemetryCategory::product);
+    void operational(const QString& name, nlohmann::ordered_json props);
+
+    // Makes `sink` the sink, replacing any other.
+    void setSink(std::shared_ptr<TelemetrySink> sink);
+    // Removes the sink and puts the system clock back.
+    void reset();
+    // The clock that stamps events (tests).
+    void setClock(Clock clock);
+
+private:
+    std::shared_ptr<TelemetrySink> sink_;
+    Clock clock_;
+};
+
+// The front door for code that is handed no hub: forwards to the hub the running program
+// installed, and does nothing while there is none or once it is gone.
+class Telemetry {
+public:
     static void track(const QString& name,
                       nlohmann::ordered_json props = nlohmann::ordered_json::object(),
                       TelemetryCategory category = TelemetryCategory::product);
     static void operational(const QString& name, nlohmann::ordered_json props);
 
-    // Makes `sink` the installed sink, replacing any other.
-    static void install(std::shared_ptr<TelemetrySink> sink);
-    // Removes the sink and puts the system clock back.
-    static void reset();
-    // The clock that stamps events (tests).
-    static void setClock(Clock clock);
+    // Forwards to `hub` from now on (none: to nothing); the caller keeps it alive.
+    static void install(const std::shared_ptr<TelemetryHub>& hub);
 };
 
 } // namespace zuvo::core

@@ -18,16 +18,20 @@ struct ThrowingSink : TelemetrySink {
     void record(TelemetryEvent) override { throw std::runtime_error("disk full"); }
 };
 
+// Events go through the front door to the hub the test installs.
 class TelemetryTest : public ::testing::Test {
 protected:
-    void TearDown() override { Telemetry::reset(); }
+    void SetUp() override { Telemetry::install(hub); }
+    void TearDown() override { Telemetry::install(nullptr); }
+
+    std::shared_ptr<TelemetryHub> hub = std::make_shared<TelemetryHub>();
 };
 
 } // namespace
 
 TEST_F(TelemetryTest, WithoutASinkNothingIsStamped) {
     int clockReads = 0;
-    Telemetry::setClock([&] {
+    hub->setClock([&] {
         ++clockReads;
         return QDateTime::currentDateTimeUtc();
     });
@@ -38,9 +42,9 @@ TEST_F(TelemetryTest, WithoutASinkNothingIsStamped) {
 
 TEST_F(TelemetryTest, StampsAndHandsEventsToTheSinkInOrder) {
     auto sink = std::make_shared<RecordingSink>();
-    Telemetry::install(sink);
+    hub->setSink(sink);
     const QDateTime tehran(QDate(2023, 11, 15), QTime(1, 43, 20));
-    Telemetry::setClock([tehran] { return tehran; });
+    hub->setClock([tehran] { return tehran; });
 
     Telemetry::track(QStringLiteral("session.started"));
     ordered_json props = {{"zeta", 1}, {"alpha", "two"}, {"mid", {{"b", true}, {"a", nullptr}}}};
@@ -75,18 +79,18 @@ TEST_F(TelemetryTest, StampsAndHandsEventsToTheSinkInOrder) {
 TEST_F(TelemetryTest, ResetRemovesTheSinkAndTheClock) {
     auto first = std::make_shared<RecordingSink>();
     auto second = std::make_shared<RecordingSink>();
-    Telemetry::install(first);
-    Telemetry::install(second);
+    hub->setSink(first);
+    hub->setSink(second);
     Telemetry::track(QStringLiteral("a.b"));
     EXPECT_TRUE(first->events.empty());
     ASSERT_EQ(second->events.size(), 1u);
 
-    Telemetry::setClock([] { return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC); });
-    Telemetry::reset();
+    hub->setClock([] { return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC); });
+    hub->reset();
     Telemetry::track(QStringLiteral("a.c"));
     EXPECT_EQ(second->events.size(), 1u);
 
-    Telemetry::install(second);
+    hub->setSink(second);
     const QDateTime before = QDateTime::currentDateTimeUtc();
     Telemetry::track(QStringLiteral("a.d"));
     ASSERT_EQ(second->events.size(), 2u);
@@ -94,6 +98,19 @@ TEST_F(TelemetryTest, ResetRemovesTheSinkAndTheClock) {
 }
 
 TEST_F(TelemetryTest, AThrowingSinkFailsNothing) {
-    Telemetry::install(std::make_shared<ThrowingSink>());
+    hub->setSink(std::make_shared<ThrowingSink>());
     EXPECT_NO_THROW(Telemetry::track(QStringLiteral("x.y")));
+}
+
+TEST_F(TelemetryTest, TheFrontDoorForwardsOnlyWhileTheHubLives) {
+    auto sink = std::make_shared<RecordingSink>();
+    hub->setSink(sink);
+    hub->track(QStringLiteral("a.direct"));
+    Telemetry::track(QStringLiteral("a.front"));
+    ASSERT_EQ(sink->events.size(), 2u);
+    EXPECT_EQ(sink->events[1].name, QStringLiteral("a.front"));
+
+    hub.reset(); // the running program ended
+    Telemetry::track(QStringLiteral("a.after"));
+    EXPECT_EQ(sink->events.size(), 2u);
 }

@@ -12,9 +12,11 @@ TEST(ZuvoStringsTest, PersianTableWithItsNonJoiners) {
     EXPECT_EQ(fa.appTitle(), QStringLiteral("آکادمی ولمار"));
     EXPECT_EQ(fa.updateRequiredTitle(), QStringLiteral("به‌روزرسانی لازم است"));
     EXPECT_EQ(fa.updateAction(), QStringLiteral("به‌روزرسانی"));
-    EXPECT_EQ(fa.updateRequiredBody(), QStringLiteral("این نسخه از برنامه دیگر پشتیبانی نمی‌شود. "
-                                                      "برای ادامه، نسخهٔ جدید "
-                                                      "را نصب کنید."));
+    EXPECT_EQ(fa.updateRequiredBody(),
+              QStringLiteral(
+                  "این نسخه از برنامه دیگر پشتیبانی نمی‌شود. "
+                  "برای ادامه، نسخهٔ جدید "
+                  "را نصب کنید."));
     EXPECT_EQ(fa.updateAvailable(), QStringLiteral("نسخهٔ جدید برنامه منتشر شده است"));
     EXPECT_EQ(fa.getNewVersion(), QStringLiteral("دریافت نسخهٔ جدید"));
     EXPECT_EQ(fa.dismiss(), QStringLiteral("بستن"));
@@ -48,7 +50,9 @@ public:
 
 TEST(TelemetryObserverTest, ReportsEachNewlyShownNamedRouteOnce) {
     auto sink = std::make_shared<RecordingSink>();
-    core::Telemetry::install(sink);
+    auto hub = std::make_shared<core::TelemetryHub>();
+    hub->setSink(sink);
+    core::Telemetry::install(hub);
     TelemetryObserver observer;
     observer.pushed("A", "");    // A over an unnamed route
     observer.pushed("B", "A");   // B over A
@@ -56,7 +60,7 @@ TEST(TelemetryObserverTest, ReportsEachNewlyShownNamedRouteOnce) {
     observer.popped("", "B");    // the dialog goes, B again
     observer.replaced("B", "B"); // B by B
     observer.popped("B", "A");   // B goes, A again
-    core::Telemetry::reset();
+    core::Telemetry::install(nullptr);
 
     std::vector<std::pair<std::string, nlohmann::ordered_json>> seen;
     for (const core::TelemetryEvent& e : sink->events) {

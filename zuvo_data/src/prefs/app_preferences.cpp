@@ -18,12 +18,6 @@ bool isTrimmed(QChar c) {
 
 } // namespace
 
-QCoro::Task<std::shared_ptr<AppPreferences>> AppPreferences::open() {
-    auto loading = JsonPreferencesStore::shared();
-    std::shared_ptr<KeyValueStore> store = co_await std::move(loading);
-    co_return std::make_shared<AppPreferences>(std::move(store));
-}
-
 QString AppPreferences::trimTerm(const QString& term) {
     qsizetype start = 0;
     qsizetype end = term.size();

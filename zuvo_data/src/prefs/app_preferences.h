@@ -7,7 +7,7 @@
 
 namespace zuvo::data {
 
-// The features' remembered values, kept in the process-wide preferences store.
+// The features' remembered values, kept in the program's preferences store.
 class AppPreferences final : public RecentSearchStore,
                              public AnalyticsConsent,
                              public GatewayMemory,
@@ -22,8 +22,6 @@ public:
     static constexpr const char* lastWatermarkKey = "zuvo.last_watermark";
     static constexpr int maxRecentSearches = 8;
 
-    // Over the process-wide store (loaded from disk on first use).
-    static QCoro::Task<std::shared_ptr<AppPreferences>> open();
     explicit AppPreferences(std::shared_ptr<KeyValueStore> store) : store_(std::move(store)) {}
 
     QStringList recentSearches() const override;

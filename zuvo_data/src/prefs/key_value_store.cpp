@@ -70,19 +70,6 @@ QCoro::Task<std::shared_ptr<JsonPreferencesStore>> JsonPreferencesStore::load(QS
     co_return store;
 }
 
-QCoro::Task<std::shared_ptr<JsonPreferencesStore>> JsonPreferencesStore::shared() {
-    static std::shared_ptr<JsonPreferencesStore> instance;
-    if (!instance) {
-        auto loading = load(defaultPath());
-        auto loaded = co_await std::move(loading);
-        // Another caller may have finished loading while this one waited.
-        if (!instance) {
-            instance = std::move(loaded);
-        }
-    }
-    co_return instance;
-}
-
 const Json* JsonPreferencesStore::find(const QString& key) const {
     const auto it = values_.find(key.toStdString());
     return it == values_.end() ? nullptr : &*it;

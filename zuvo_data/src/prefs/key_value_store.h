@@ -40,8 +40,6 @@ public:
     static QString defaultPath();
     // Loads the file (off the calling thread).
     static QCoro::Task<std::shared_ptr<JsonPreferencesStore>> load(QString filePath);
-    // The process-wide store over the default file, loaded on first use.
-    static QCoro::Task<std::shared_ptr<JsonPreferencesStore>> shared();
 
     std::optional<QString> getString(const QString& key) const override;
     std::optional<bool> getBool(const QString& key) const override;

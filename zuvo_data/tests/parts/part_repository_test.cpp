@@ -175,10 +175,12 @@ TEST_F(PartRepositoryTest, RestockIsRecordedAsAnOperationalEventWithoutAnyReques
     EXPECT_TRUE(run(repo().requestRestock(42)).isOk());
 
     auto sink = std::make_shared<RecordingSink>();
-    core::Telemetry::install(sink);
+    auto hub = std::make_shared<core::TelemetryHub>();
+    hub->setSink(sink);
+    core::Telemetry::install(hub);
     service().stop();
     const auto r = run(repo().requestRestock(42));
-    core::Telemetry::reset();
+    core::Telemetry::install(nullptr);
 
     EXPECT_TRUE(r.isOk());
     ASSERT_EQ(sink->events.size(), 1);

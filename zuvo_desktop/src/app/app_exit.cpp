@@ -3,43 +3,31 @@
 #include <QCoreApplication>
 
 #include <exception>
-#include <map>
 #include <vector>
 
 namespace zuvo::desktop {
 
-namespace {
-
-std::map<quint64, AppExit::Handler>& handlers() {
-    static std::map<quint64, AppExit::Handler> all;
-    return all;
-}
-quint64 nextId = 0;
-bool asking = false;
-
-} // namespace
-
 quint64 AppExit::addHandler(Handler handler) {
-    handlers().emplace(++nextId, std::move(handler));
-    return nextId;
+    handlers_.emplace(++nextId_, std::move(handler));
+    return nextId_;
 }
 
 void AppExit::removeHandler(quint64 id) {
-    handlers().erase(id);
+    handlers_.erase(id);
 }
 
 QCoro::Task<ExitResponse> AppExit::request() {
-    if (asking) {
+    if (asking_) {
         co_return ExitResponse::cancel;
     }
-    asking = true;
+    asking_ = true;
     std::vector<quint64> ids;
-    for (const auto& [id, _] : handlers()) {
+    for (const auto& [id, _] : handlers_) {
         ids.push_back(id);
     }
     for (auto id : ids) {
-        auto it = handlers().find(id);
-        if (it == handlers().end()) {
+        auto it = handlers_.find(id);
+        if (it == handlers_.end()) {
             continue;
         }
         auto handler = it->second;
@@ -53,11 +41,11 @@ QCoro::Task<ExitResponse> AppExit::request() {
             qWarning("exit handler failed");
         }
         if (answer == ExitResponse::cancel) {
-            asking = false;
+            asking_ = false;
             co_return ExitResponse::cancel;
         }
     }
-    asking = false;
+    asking_ = false;
     QCoreApplication::quit();
     co_return ExitResponse::exit;
 }

@@ -4,23 +4,29 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <map>
 
 namespace zuvo::desktop {
 
 enum class ExitResponse { exit, cancel };
 
 // The cancelable application exit: every registered handler is asked in turn, and the
-// process quits only when all of them allow it.
+// process quits only when all of them allow it. The running program owns the one instance.
 class AppExit {
 public:
     using Handler = std::function<QCoro::Task<ExitResponse>()>;
 
-    static quint64 addHandler(Handler handler);
-    static void removeHandler(quint64 id);
+    quint64 addHandler(Handler handler);
+    void removeHandler(quint64 id);
 
     // Asks the handlers (a request while one is being answered answers cancel) and, when all
-    // allow it, quits the event loop.
-    static QCoro::Task<ExitResponse> request();
+    // allow it, quits the event loop. The object must outlive the request.
+    QCoro::Task<ExitResponse> request();
+
+private:
+    std::map<quint64, Handler> handlers_;
+    quint64 nextId_ = 0;
+    bool asking_ = false;
 };
 
 } // namespace zuvo::desktop

@@ -2,7 +2,6 @@
 
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
-#include "zuvo_desktop/src/app/zuvo_window.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
 
 #include <QGuiApplication>
@@ -11,6 +10,12 @@
 #include <cstdio>
 
 namespace zuvo::desktop {
+
+StartUpSettings StartUpSettings::standard() {
+    return {.pinning = ZuvoConfig::pinning(),
+            .preferencesPath = data::JsonPreferencesStore::defaultPath(),
+            .appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+}
 
 void configureApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("zuvo"));
@@ -21,7 +26,11 @@ void configureApplication() {
 }
 
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
-    ZuvoConfig::assertUsable();
+    return startUp(std::move(arguments), StartUpSettings::standard());
+}
+
+QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpSettings settings) {
+    ZuvoConfig::assertUsable(settings.pinning);
 
     try {
         MpvLibrary::load();
@@ -31,18 +40,23 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
     }
 
     auto app = std::make_unique<RunningApp>();
-    app->preferences = co_await data::JsonPreferencesStore::shared();
-    app->windowStore = std::make_shared<DesktopWindowStore>(app->preferences);
+    HostServices& host = app->host;
+    host.preferences = co_await data::JsonPreferencesStore::load(settings.preferencesPath);
+    host.windowStore = std::make_shared<DesktopWindowStore>(host.preferences);
+    host.telemetry = std::make_shared<core::TelemetryHub>();
+    core::Telemetry::install(host.telemetry);
+    host.exit = std::make_shared<AppExit>();
+    host.window = std::make_shared<ZuvoWindow>(host.exit);
 
     app->engine = std::make_unique<QQmlApplicationEngine>();
     app->window = loadRootView(*app->engine);
-    co_await ZuvoWindow::bootstrap(app->window, app->windowStore);
+    co_await host.window->bootstrap(app->window, host.windowStore);
 
     // The same store, behind the features' small store interfaces.
-    app->appPreferences = co_await data::AppPreferences::open();
+    host.appPreferences = std::make_shared<data::AppPreferences>(host.preferences);
 
-    app->appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    app->container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{});
+    app->appSupportFolder = settings.appSupportFolder;
+    app->container = std::make_unique<state::ProviderContainer>(hostOverrides(host));
     app->launchUri = launchUriFrom(arguments);
     co_return app;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "zuvo_data/src/prefs/app_preferences.h"
-#include "zuvo_data/src/prefs/key_value_store.h"
-#include "zuvo_desktop/src/app/desktop_window_store.h"
+#include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QQmlApplicationEngine>
@@ -16,17 +15,27 @@
 
 namespace zuvo::desktop {
 
-// What start-up leaves running: the preferences, the window, the state container and the
-// launch link.
+// What start-up leaves running: the host services, the window, the state container and the
+// launch link. Released in the reverse order of its members: the container first, then the
+// window and its engine, then the host services (the preferences last, their pending writes
+// finished).
 struct RunningApp {
-    std::shared_ptr<data::KeyValueStore> preferences;
-    std::shared_ptr<data::AppPreferences> appPreferences;
-    std::shared_ptr<DesktopWindowStore> windowStore;
+    HostServices host;
     QString appSupportFolder;
     QUrl launchUri;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     std::unique_ptr<state::ProviderContainer> container;
+};
+
+// Where start-up reads its pins and keeps its files (tests give their own).
+struct StartUpSettings {
+    api::CertificatePinning pinning;
+    QString preferencesPath;
+    QString appSupportFolder;
+
+    // The build's pins and the user's folders.
+    static StartUpSettings standard();
 };
 
 // Names, layout direction and fonts of the application object; no quit on the last window
@@ -37,5 +46,6 @@ void configureApplication();
 // engine before any window; then the preferences, the window, the state container.
 // `arguments` excludes the program name.
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments);
+QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpSettings settings);
 
 } // namespace zuvo::desktop

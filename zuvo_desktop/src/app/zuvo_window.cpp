@@ -12,23 +12,33 @@ namespace zuvo::desktop {
 
 namespace {
 
-QPointer<QWindow> mainWindow;
+// Keeps the exit alive while its handlers are asked.
+QCoro::Task<ExitResponse> askToExit(std::shared_ptr<AppExit> exit) {
+    co_return co_await exit->request();
+}
+
+QCoro::Task<> exitRequest(std::shared_ptr<AppExit> exit) {
+    co_await askToExit(std::move(exit));
+}
 
 // The close button asks for the application exit instead of closing the window.
 class CloseToExit : public QObject {
 public:
-    using QObject::QObject;
+    CloseToExit(QObject* parent, std::shared_ptr<AppExit> exit)
+        : QObject(parent), exit_(std::move(exit)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close) {
             event->ignore();
-            core::runDetached([]() -> QCoro::Task<> { co_await ZuvoWindow::requestQuit(); }(),
-                              "exit request");
+            core::runDetached(exitRequest(exit_), "exit request");
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::shared_ptr<AppExit> exit_;
 };
 
 QRect toRect(const QRectF& r) {
@@ -84,9 +94,7 @@ QString ZuvoWindow::title() {
     return ui::lookupZuvoStrings(QLocale(QLocale::Persian, QLocale::Iran)).appTitle();
 }
 
-QWindow* ZuvoWindow::window() {
-    return mainWindow;
-}
+ZuvoWindow::ZuvoWindow(std::shared_ptr<AppExit> exit) : exit_(std::move(exit)) {}
 
 bool ZuvoWindow::onSomeScreen(const QRect& bounds) {
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -98,7 +106,7 @@ bool ZuvoWindow::onSomeScreen(const QRect& bounds) {
 }
 
 QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store) {
-    mainWindow = window;
+    window_ = window;
     std::optional<QRect> bounds;
     if (auto stored = store->bounds()) {
         if (onSomeScreen(toRect(*stored))) {
@@ -124,7 +132,7 @@ QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWind
     }
     window->setMinimumSize(kMinimumSize);
     window->setTitle(title());
-    window->installEventFilter(new CloseToExit(window));
+    window->installEventFilter(new CloseToExit(window, exit_));
 
     // The reveal.
     if (bounds) {
@@ -142,7 +150,7 @@ QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWind
 }
 
 QCoro::Task<> ZuvoWindow::reveal() {
-    if (QWindow* w = mainWindow) {
+    if (QWindow* w = window_) {
         if (w->windowStates().testFlag(Qt::WindowMinimized)) {
             w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
         }
@@ -154,7 +162,7 @@ QCoro::Task<> ZuvoWindow::reveal() {
 }
 
 QCoro::Task<ExitResponse> ZuvoWindow::requestQuit() {
-    co_return co_await AppExit::request();
+    return askToExit(exit_);
 }
 
 } // namespace zuvo::desktop

@@ -37,28 +37,35 @@ private:
     bool maximised_ = false;
 };
 
-// The program's one main window.
+// The program's one main window; the running program owns it. Its close button and
+// `requestQuit` ask the exit handlers of the given exit.
 class ZuvoWindow {
 public:
     static constexpr QSize kDefaultSize{1380, 868};
     static constexpr QSize kMinimumSize{1024, 720};
     static QString title(); // "آکادمی ولمار"
 
+    explicit ZuvoWindow(std::shared_ptr<AppExit> exit);
+
     // Prepares the hidden window (title bar, size, centring, minimum size, title), starts its
     // reveal (stored bounds, maximise, show, focus) and attaches the geometry writer. Stored
     // bounds that lie entirely off every screen are not restored.
-    static QCoro::Task<> bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store);
+    QCoro::Task<> bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store);
 
     // Brings the window back (out of the minimised state), then gives it the focus.
-    static QCoro::Task<> reveal();
+    QCoro::Task<> reveal();
 
     // The cancelable application exit; the window's close button asks the same.
-    static QCoro::Task<ExitResponse> requestQuit();
+    QCoro::Task<ExitResponse> requestQuit();
 
-    static QWindow* window();
+    // None before `bootstrap` and once the window is gone.
+    QWindow* window() const { return window_; }
 
 private:
     static bool onSomeScreen(const QRect& bounds);
+
+    std::shared_ptr<AppExit> exit_;
+    QPointer<QWindow> window_;
 };
 
 } // namespace zuvo::desktop

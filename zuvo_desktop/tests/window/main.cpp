@@ -1,10 +1,11 @@
-// Window tests need a QGuiApplication under the offscreen platform with the software
-// scene graph; every QML warning is recorded so that a test can fail on it.
+// Window tests need the application object of the program (a QApplication) under the offscreen
+// platform with the software scene graph; every QML warning is recorded so that a test can fail
+// on it.
 #include "qml_warnings.h"
 
 #include "zuvo_desktop/src/app/root_view.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMutex>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     previous = qInstallMessageHandler(handler);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     zuvo::desktop::installFontsAndDirection();
     ::testing::InitGoogleTest(&argc, argv);

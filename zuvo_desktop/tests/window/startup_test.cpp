@@ -1,9 +1,13 @@
+#include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/startup.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
 
 #include "test_support/wait_for.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
@@ -20,4 +24,56 @@ TEST(StartUp, WithoutPinsStopsBeforeAnyWindowExists) {
         EXPECT_STREQ(e.what(), "release build has no ZUVO_TLS_PINS; certificate pinning is off");
     }
     EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windowsBefore);
+}
+
+namespace {
+
+struct RecordingSink : zuvo::core::TelemetrySink {
+    QStringList names;
+    void record(zuvo::core::TelemetryEvent event) override { names.append(event.name); }
+};
+
+} // namespace
+
+TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
+    QTemporaryDir home;
+    StartUpSettings settings{.pinning = {.pins = {QStringLiteral("pinned certificate")}},
+                             .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
+                             .appSupportFolder = home.path()};
+    const auto windowsBefore = QGuiApplication::topLevelWindows().size();
+    auto sink = std::make_shared<RecordingSink>();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        auto app = zuvo::test::waitFor(startUp({"zuvo://courses/x"}, settings));
+        ASSERT_TRUE(app && app->window);
+        EXPECT_TRUE(app->window->isVisible());
+        EXPECT_EQ(app->launchUri, QUrl("zuvo://courses/x"));
+
+        // Handed out through the container.
+        auto& container = *app->container;
+        EXPECT_EQ(container.read(mainWindowProvider)->window(), app->window);
+        EXPECT_EQ(container.read(appExitProvider), app->host.exit);
+        EXPECT_EQ(container.read(preferencesStoreProvider), app->host.preferences);
+        EXPECT_EQ(container.read(windowStoreProvider), app->host.windowStore);
+        container.read(telemetryHubProvider)->setSink(sink);
+        zuvo::core::Telemetry::track(QStringLiteral("run.started"));
+        EXPECT_EQ(sink->names.size(), run + 1);
+
+        // What the first run remembered, the second reads; a write still pending at the stop
+        // is finished by it.
+        const auto prefs = container.read(appPreferencesProvider);
+        if (run == 0) {
+            zuvo::core::runDetached(prefs->rememberSearch(QStringLiteral("صرف فعل")));
+        } else {
+            EXPECT_EQ(prefs->recentSearches(), QStringList{QStringLiteral("صرف فعل")});
+        }
+
+        QPointer<QQuickWindow> window = app->window;
+        app.reset();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windowsBefore);
+        zuvo::core::Telemetry::track(QStringLiteral("run.stopped"));
+        EXPECT_EQ(sink->names.size(), run + 1) << "no hub outlives its run";
+    }
 }

@@ -73,6 +73,8 @@ protected:
         zuvo::desktop::test::takeQmlWarnings();
         prefs = std::make_shared<CountingStore>();
         store = std::make_shared<DesktopWindowStore>(prefs);
+        exit = std::make_shared<AppExit>();
+        mainWindow = std::make_unique<ZuvoWindow>(exit);
     }
     void TearDown() override {
         engine.reset();
@@ -87,7 +89,7 @@ protected:
     QQuickWindow* open() {
         engine = std::make_unique<QQmlApplicationEngine>();
         QQuickWindow* w = loadRootView(*engine);
-        zuvo::test::waitFor(ZuvoWindow::bootstrap(w, store));
+        zuvo::test::waitFor(mainWindow->bootstrap(w, store));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
     }
@@ -104,6 +106,8 @@ protected:
 
     std::shared_ptr<CountingStore> prefs;
     std::shared_ptr<DesktopWindowStore> store;
+    std::shared_ptr<AppExit> exit;
+    std::unique_ptr<ZuvoWindow> mainWindow;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -119,7 +123,7 @@ TEST_F(MainWindow, WithoutStoredBoundsOpensCentredAtTheDefaultSize) {
     EXPECT_FALSE(w->flags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->flags() & Qt::WindowCloseButtonHint);
     expectCentred(w);
-    EXPECT_EQ(ZuvoWindow::window(), w);
+    EXPECT_EQ(mainWindow->window(), w);
 }
 
 TEST_F(MainWindow, UnusableStoredBoundsAreIgnored) {
@@ -184,20 +188,20 @@ TEST_F(MainWindow, AMaximisedWindowWritesOnlyItsFlag) {
 TEST_F(MainWindow, ClosingOrQuittingAsksTheExitHandlersAndARefusalKeepsTheWindow) {
     QQuickWindow* w = open();
     int asked = 0;
-    const auto id = AppExit::addHandler([&]() -> QCoro::Task<ExitResponse> {
+    const auto id = exit->addHandler([&]() -> QCoro::Task<ExitResponse> {
         ++asked;
         co_return ExitResponse::cancel;
     });
-    EXPECT_EQ(zuvo::test::waitFor(ZuvoWindow::requestQuit()), ExitResponse::cancel);
+    EXPECT_EQ(zuvo::test::waitFor(mainWindow->requestQuit()), ExitResponse::cancel);
     w->close();
     QTest::qWait(20);
-    AppExit::removeHandler(id);
+    exit->removeHandler(id);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(w->isVisible());
 
     w->showMinimized();
     QTest::qWait(20);
-    zuvo::test::waitFor(ZuvoWindow::reveal());
+    zuvo::test::waitFor(mainWindow->reveal());
     QTest::qWait(20);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->windowStates() & Qt::WindowMinimized);
