@@ -53,7 +53,7 @@ endfunction()
 # subfolder tests/<sub>/ makes its own `<name>_<sub>_tests` (so parts of a package build
 # apart). A folder with its own main.cpp gets no shared main (the shared one creates a
 # QCoreApplication around GoogleTest). All carry the ctest label <name>. tests/screens/
-# builds on the screen harness (its own main) and carries the label `screens` too; its
+# builds on the screen harness (its own main) and carries the label <name>_screens; its
 # sources see ZUVO_SCREENS_SOURCE, the folder's path, for QML files kept beside them.
 function(zuvo_package_tests name)
   if(NOT ZUVO_TESTS)
@@ -86,17 +86,19 @@ function(_zuvo_test_exe pkg exe srcs dir deps env)
   add_executable(${exe} ${srcs})
   target_compile_options(${exe} PRIVATE ${ZUVO_WARNINGS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
-  set(labels ${pkg})
+  # One label per test (discovered tests take no list): the package, or <pkg>_screens,
+  # which both `ctest -L <pkg>` and `ctest -L screens` select.
+  set(label ${pkg})
   get_filename_component(group ${dir} NAME)
   if(group STREQUAL "screens")
     target_link_libraries(${exe} PRIVATE zuvo_screen_harness)
     target_compile_definitions(${exe} PRIVATE ZUVO_SCREENS_SOURCE="${dir}")
-    list(APPEND labels screens)
+    set(label ${pkg}_screens)
   elseif(NOT EXISTS ${dir}/main.cpp)
     target_link_libraries(${exe} PRIVATE zuvo_test_main)
   endif()
   target_link_libraries(${exe} PRIVATE ${pkg} GTest::gtest GTest::gmock QCoro6::Core ${deps})
-  set(props LABELS "${labels}")
+  set(props LABELS ${label})
   if(env)
     list(APPEND props ENVIRONMENT "${env}")
   endif()

@@ -4,7 +4,15 @@ import Zuvo.Tokens
 // The text of every view: plain text in a token style, aligned to the start edge (left,
 // mirrored to the right in the right-to-left layout), whatever the first letter is.
 Text {
+    id: label
     property zuvoTextStyle style: ZuvoTheme.text.bodyMedium
+
+    // A fixed line height puts all the extra space below the glyphs; move it so it is
+    // shared above and below in the proportion of ascent to descent, keeping the height.
+    readonly property real _lead: Math.max(0, style.lineHeightPixels - metrics.height)
+                                  * metrics.ascent / Math.max(1, metrics.ascent + metrics.descent)
+    topPadding: _lead
+    bottomPadding: -_lead
 
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignLeft
@@ -12,4 +20,9 @@ Text {
     color: style.hasColor ? style.color : ZuvoTheme.colors.ink
     lineHeightMode: Text.FixedHeight
     lineHeight: style.lineHeightPixels
+
+    FontMetrics {
+        id: metrics
+        font: label.font
+    }
 }

@@ -69,4 +69,33 @@ Item {
     EXPECT_EQ(title->property("textFormat").toInt(), 0 /* Text.PlainText */);
 }
 
+TEST_F(TypeTest, LineHeightSpreadsAroundTheGlyphs) {
+    ASSERT_NE(harness.loadQml(R"(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+Item {
+    ZuvoLabel { objectName: "label"; width: 300; text: "سلام دنیا"; style: ZuvoTheme.text.bodyMedium }
+}
+)",
+                              {}, {300, 60}),
+              nullptr);
+    harness.settle();
+    const QImage image = harness.grab();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    const double height = harness.find("label")->height();
+    EXPECT_EQ(height, 26);
+    EXPECT_NEAR((top + bottom) / 2.0, height / 2, 2);
+}
+
 } // namespace

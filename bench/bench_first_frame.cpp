@@ -1,0 +1,133 @@
+// Time to the first frame and memory at rest: an empty Qt Quick window against the
+// program's main window, each started as a fresh child process, alternating, ten times.
+// Reports the median time from main() to the first frameSwapped and the resident memory
+// after three seconds idle.
+#include "zuvo_desktop/src/app/root_view.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const auto startedAt = std::chrono::steady_clock::now();
+
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+int child(bool mainWindow, int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<QQuickWindow> empty;
+    QQuickWindow* window = nullptr;
+    if (mainWindow) {
+        zuvo::desktop::installFontsAndDirection();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = zuvo::desktop::loadRootView(*engine);
+    } else {
+        empty = std::make_unique<QQuickWindow>();
+        window = empty.get();
+    }
+    window->resize(1380, 868);
+    bool first = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (!first) {
+            return;
+        }
+        first = false;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt)
+                .count();
+        std::printf("frame %.2f\n", ms);
+        std::fflush(stdout);
+        QTimer::singleShot(3000, &app, [] {
+            std::printf("rss %ld\n", residentKilobytes());
+            QCoreApplication::exit(0);
+        });
+    });
+    window->show();
+    return app.exec();
+}
+
+struct Sample {
+    double frameMs = -1;
+    long rssKb = -1;
+};
+
+Sample run(const QString& program, const QString& mode) {
+    QProcess p;
+    p.start(program, {QStringLiteral("--child"), mode});
+    p.waitForFinished(30000);
+    Sample s;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("frame ")) {
+            s.frameMs = line.mid(6).toDouble();
+        } else if (line.startsWith("rss ")) {
+            s.rssKb = line.mid(4).toLong();
+        }
+    }
+    return s;
+}
+
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? T{} : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+        return child(QByteArray(argv[2]) == "main", argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    std::vector<double> emptyMs, mainMs;
+    std::vector<long> emptyRss, mainRss;
+    for (int i = 0; i < 10; ++i) {
+        const Sample e = run(program, QStringLiteral("empty"));
+        const Sample m = run(program, QStringLiteral("main"));
+        if (e.frameMs < 0 || m.frameMs < 0) {
+            std::fprintf(stderr, "bench_first_frame: a child run showed no frame\n");
+            return 1;
+        }
+        emptyMs.push_back(e.frameMs);
+        mainMs.push_back(m.frameMs);
+        emptyRss.push_back(e.rssKb);
+        mainRss.push_back(m.rssKb);
+    }
+    const double e = median(emptyMs);
+    const double m = median(mainMs);
+    const long er = median(emptyRss);
+    const long mr = median(mainRss);
+    std::printf(
+        "first frame: empty window %.1f ms, main window %.1f ms, ratio %.2f (goal <= 1.3)\n", e, m,
+        m / e);
+    std::printf("resident after 3 s idle: empty %.1f MB, main %.1f MB, +%.1f MB (goal <= +60)\n",
+                er / 1024.0, mr / 1024.0, (mr - er) / 1024.0);
+    return 0;
+}
