@@ -1,71 +1,44 @@
 import QtQuick
 import QtQuick.Window
-import Zuvo.Desktop
 import Zuvo.Tokens
-import Zuvo.Ui
+import Zuvo.Desktop
 
-// The root window: prepared hidden, shown by the host once its bounds are in place.
+// The root window: prepared hidden, shown by the host once its bounds are in place. Around
+// the routed pages, once for the whole window: reduced-motion host → version gate → shortcuts.
 Window {
     id: window
+
+    // Set at start-up once the state container exists.
+    property DesktopApp app: null
+
     visible: false
-    title: ZuvoStrings.appTitle
     color: ZuvoTheme.neutral.page
 
     Item {
-        id: scaffold
-        objectName: "scaffold"
+        id: reducedMotionHost
+        objectName: "reducedMotionHost"
         anchors.fill: parent
         LayoutMirroring.enabled: true
         LayoutMirroring.childrenInherit: true
 
-        Rectangle {
-            id: header
-            objectName: "header"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: 64
-            color: "#ffffff"
+        Item {
+            id: versionGateSlot
+            objectName: "versionGateSlot"
+            anchors.fill: parent
 
-            Row {
-                id: brand
-                objectName: "brand"
-                anchors.left: parent.left
-                anchors.leftMargin: 24
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+            Item {
+                id: shortcutSlot
+                objectName: "shortcutSlot"
+                anchors.fill: parent
 
-                // The brand block: the mark on a tile of the action gradient.
-                ZuvoSurface {
-                    objectName: "brandIcon"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    height: 30
-                    radius: 9
-                    gradient: ZuvoTheme.gradients.primaryAction
-                    shadow: ZuvoTheme.shadows.primaryGlowSm
-
-                    ZuvoMark {
-                        objectName: "brandMark"
-                        anchors.centerIn: parent
-                        size: 20
-                        color: ZuvoTheme.neutral.onAccent
+                Loader {
+                    objectName: "rootOutlet"
+                    anchors.fill: parent
+                    active: window.app !== null && window.app.routable
+                    sourceComponent: RouterOutlet {
+                        navigator: window.app.router.root
                     }
                 }
-                ZuvoLabel {
-                    objectName: "brandText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: ZuvoStrings.appTitle
-                    style: ZuvoTheme.text.headlineLarge.withSize(22).withColor(ZuvoTheme.colors.ink)
-                }
-            }
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: ZuvoTheme.neutral.hairline
             }
         }
     }

@@ -23,13 +23,17 @@ QStringList installFontsAndDirection() {
     return families;
 }
 
-QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
+void registerQmlModule() {
     static const bool registered = [] {
         ui::registerQmlModule();
         qml_register_types_Zuvo_Desktop();
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
+    registerQmlModule();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/Main.qml")));
     const auto roots = engine.rootObjects();

@@ -10,6 +10,9 @@ namespace zuvo::desktop {
 // layout; called once after the application object exists. Answers the loaded families.
 QStringList installFontsAndDirection();
 
+// Registers the QML modules Zuvo.Tokens, Zuvo.Ui and Zuvo.Desktop; safe to call again.
+void registerQmlModule();
+
 // Loads the hidden root window of the QML module Zuvo.Desktop into the engine. Throws
 // std::runtime_error when it does not load.
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine);

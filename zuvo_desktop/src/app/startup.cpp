@@ -5,7 +5,10 @@
 #include "zuvo_desktop/src/platform/mpv_library.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -23,6 +26,13 @@ void configureApplication() {
     QGuiApplication::setDesktopFileName(BuildSettings::appIdentifier());
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFontsAndDirection();
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    // The toolkit's own texts (dialogs, context menus) in Persian, where installed.
+    static QTranslator* toolkit = new QTranslator(QCoreApplication::instance());
+    if (toolkit->load(QLocale(QLocale::Persian, QLocale::Iran), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(toolkit);
+    }
 }
 
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
@@ -58,6 +68,8 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     app->appSupportFolder = settings.appSupportFolder;
     app->container = std::make_unique<state::ProviderContainer>(hostOverrides(host));
     app->launchUri = launchUriFrom(arguments);
+    app->root = std::make_unique<DesktopApp>(*app->container);
+    app->window->setProperty("app", QVariant::fromValue(app->root.get()));
     co_return app;
 }
 

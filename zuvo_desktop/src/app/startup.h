@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_state/src/container.h"
 
@@ -26,6 +27,8 @@ struct RunningApp {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     std::unique_ptr<state::ProviderContainer> container;
+    // The application root's model (router, routable); goes before the container.
+    std::unique_ptr<DesktopApp> root;
 };
 
 // Where start-up reads its pins and keeps its files (tests give their own).

@@ -31,6 +31,8 @@ class DesktopRouter : public Navigation {
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(NavigatorModel* root READ root CONSTANT)
     Q_PROPERTY(NavigatorModel* shell READ shell CONSTANT)
+    // One location per route, for the pages that have no screen yet.
+    Q_PROPERTY(QStringList samples READ samples CONSTANT)
 
 public:
     // Makes the actions object of a page (parented to the entry), or null for none.
@@ -60,6 +62,7 @@ public:
     // Runs the rules again on the current location (a session change).
     void refresh();
 
+    QStringList samples() const { return routeSamples(); }
     NavigatorModel* root() const { return root_; }
     NavigatorModel* shell() const { return shell_; }
     // Bottom first: shell pages, then full-window pages; the error page alone.

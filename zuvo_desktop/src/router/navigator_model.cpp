@@ -17,22 +17,22 @@ QList<QObject*> NavigatorModel::pages() const {
 
 NavigatorModel::Step NavigatorModel::step(const QStringList& before, const QStringList& after) {
     if (before == after) {
-        return none;
+        return Unchanged;
     }
     if (after.isEmpty() || before.isEmpty()) {
-        return replaceAll;
+        return ReplaceAll;
     }
     if (after.size() == before.size() + 1 && after.mid(0, before.size()) == before) {
-        return push;
+        return Push;
     }
     if (after.size() < before.size() && before.mid(0, after.size()) == after) {
-        return pop;
+        return Pop;
     }
     if (after.size() == before.size() &&
         after.mid(0, after.size() - 1) == before.mid(0, before.size() - 1)) {
-        return replace;
+        return Replace;
     }
-    return replaceAll;
+    return ReplaceAll;
 }
 
 NavigatorModel::Step NavigatorModel::setEntries(const QList<RouteEntry*>& pages) {
@@ -47,7 +47,7 @@ NavigatorModel::Step NavigatorModel::setEntries(const QList<RouteEntry*>& pages)
     };
     const Step s = step(keys(entries_), keys(pages));
     entries_ = pages;
-    if (s != none) {
+    if (s != Unchanged) {
         emit changed(s);
     }
     return s;

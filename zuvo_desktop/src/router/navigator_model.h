@@ -20,11 +20,11 @@ class NavigatorModel : public QObject {
 
 public:
     enum Step {
-        none,       // the same pages
-        push,       // one more on top
-        pop,        // back to a lower page (the new pages are the old ones' start)
-        replace,    // the top page changed
-        replaceAll, // anything else
+        Unchanged,  // the same pages
+        Push,       // one more on top
+        Pop,        // back to a lower page (the new pages are the old ones' start)
+        Replace,    // the top page changed
+        ReplaceAll, // anything else
     };
     Q_ENUM(Step)
 

@@ -1,5 +1,7 @@
 #include "zuvo_desktop/src/router/route_entry.h"
 
+#include "zuvo_desktop/src/router/desktop_router.h"
+
 namespace zuvo::desktop {
 
 RouteEntry::RouteEntry(Kind kind, const RouteRow* row, QString pageKey, QUrl page, QObject* parent)
@@ -39,6 +41,18 @@ void RouteEntry::setSignedIn(bool signedIn) {
     if (signedIn_ != signedIn) {
         signedIn_ = signedIn;
         emit signedInChanged();
+    }
+}
+
+void RouteEntry::open(const QString& location) {
+    if (auto* router = qobject_cast<DesktopRouter*>(parent())) {
+        router->push(location);
+    }
+}
+
+void RouteEntry::go(const QString& location) {
+    if (auto* router = qobject_cast<DesktopRouter*>(parent())) {
+        router->go(location);
     }
 }
 

@@ -28,6 +28,7 @@ class RouteEntry : public QObject {
     Q_PROPERTY(QVariantMap query READ query NOTIFY locationChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
     Q_PROPERTY(QObject* actions READ actions CONSTANT)
+    Q_PROPERTY(QObject* router READ parent CONSTANT)
 
 public:
     enum class Kind { route, shell, error };
@@ -58,6 +59,10 @@ public:
     }
     void setSignedIn(bool signedIn);
     void setActions(QObject* actions) { actions_ = actions; }
+
+    // Opens `location` from this page: a push, or a go from a full-window page.
+    Q_INVOKABLE void open(const QString& location);
+    Q_INVOKABLE void go(const QString& location);
 
     // The page shown for this entry was made (attach) or destroyed (detach); an entry the
     // router no longer holds goes once no page shows it.

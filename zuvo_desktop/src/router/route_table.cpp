@@ -131,6 +131,30 @@ std::optional<QString> routeRedirect(const RouteMatch& match) {
     return std::nullopt;
 }
 
+QStringList routeSamples() {
+    QStringList out;
+    for (const RouteRow& row : routeTable()) {
+        if (row.number == 0) {
+            continue;
+        }
+        QString sample = row.pattern;
+        sample.replace(QLatin1String(":slug"), row.pattern.startsWith(QLatin1String("/blog"))
+                                                   ? QStringLiteral("arduino-first-steps")
+                                                   : QStringLiteral("arduino-basics"));
+        sample.replace(QLatin1String(":course"), QStringLiteral("arduino-basics"));
+        sample.replace(QLatin1String(":lesson"), QStringLiteral("101"));
+        sample.replace(QLatin1String(":sku"), QStringLiteral("UNO-R3"));
+        sample.replace(QLatin1String(":uuid"),
+                       QStringLiteral("9b2f6c1e-4d5a-4e8f-a1b2-c3d4e5f60718"));
+        sample.replace(QLatin1String(":number"), QStringLiteral("ZV-1001"));
+        sample.replace(QLatin1String(":id"), row.pattern.startsWith(QLatin1String("/quizzes"))
+                                                 ? QStringLiteral("31")
+                                                 : QStringLiteral("9"));
+        out.append(sample);
+    }
+    return out;
+}
+
 QString supportTicket(const QString& ticket) {
     return core::withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), ticket}});
 }

@@ -56,6 +56,9 @@ std::optional<RouteMatch> matchRoute(const Location& location);
 // The route's own redirect, or none to stay.
 std::optional<QString> routeRedirect(const RouteMatch& match);
 
+// A location of each of the 31 routes with the demo data's samples, in table order.
+QStringList routeSamples();
+
 // "/support" with the query key `ticket`.
 QString supportTicket(const QString& ticket);
 

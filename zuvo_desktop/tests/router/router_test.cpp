@@ -155,25 +155,25 @@ TEST(DesktopRouter, NavigatorsAndPageSteps) {
     QSignalSpy rootSteps(f.router->root(), &NavigatorModel::changed);
     QSignalSpy shown(f.router.get(), &DesktopRouter::pageShown);
     const auto lastStep = [](QSignalSpy& spy) {
-        return spy.isEmpty() ? NavigatorModel::none
+        return spy.isEmpty() ? NavigatorModel::Unchanged
                              : spy.takeLast().at(0).value<NavigatorModel::Step>();
     };
     ASSERT_EQ(f.router->root()->pages().size(), 1); // the shell page
     EXPECT_EQ(f.router->shell()->pages().size(), 1);
 
     f.actions<CoursesActions>().openCourse(u8("intro"));
-    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::push);
+    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::Push);
     EXPECT_EQ(shown.takeLast(), QVariantList({u8("/courses/:slug"), u8("/courses")}));
     EXPECT_TRUE(rootSteps.isEmpty());
 
     // A quiz covers the shell; a shell route pushed above it is a go.
     f.actions<CourseDetailActions>().openQuiz(31);
-    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::push);
+    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::Push);
     EXPECT_EQ(f.router->root()->pages().size(), 2);
     f.router->push(u8("/cart"));
     EXPECT_EQ(f.locations(), QStringList({u8("/cart")}));
-    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::pop);
-    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::replaceAll);
+    EXPECT_EQ(lastStep(rootSteps), NavigatorModel::Pop);
+    EXPECT_EQ(lastStep(shellSteps), NavigatorModel::ReplaceAll);
 
     // A query-only go keeps the page.
     f.router->go(u8("/parts"));

@@ -207,28 +207,23 @@ TEST_F(MainWindow, ClosingOrQuittingAsksTheExitHandlersAndARefusalKeepsTheWindow
     EXPECT_FALSE(w->windowStates() & Qt::WindowMinimized);
 }
 
-TEST_F(MainWindow, RendersTheRightToLeftScaffoldInVazirmatn) {
+TEST_F(MainWindow, HoldsTheRoutedChainRightToLeftInVazirmatn) {
     QQuickWindow* w = open();
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), "Vazirmatn");
 
-    auto* brandText = w->findChild<QQuickItem*>("brandText");
-    auto* brandIcon = w->findChild<QQuickItem*>("brandIcon");
-    ASSERT_TRUE(brandText && brandIcon);
-    const QFont font = brandText->property("font").value<QFont>();
-    EXPECT_EQ(QFontInfo(font).family(), "Vazirmatn");
-    // The mark on its 30 × 30 tile, on the page colour.
-    auto* mark = w->findChild<QQuickItem*>("brandMark");
-    ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->width(), 20);
-    EXPECT_EQ(brandIcon->width(), 30);
+    // reduced-motion host → version gate → shortcuts → the root outlet, which waits for the
+    // application's model.
+    auto* outlet = w->findChild<QQuickItem*>("rootOutlet");
+    ASSERT_TRUE(outlet);
+    QStringList chain;
+    for (QQuickItem* i = outlet->parentItem(); i && !i->objectName().isEmpty();
+         i = i->parentItem()) {
+        chain.prepend(i->objectName());
+    }
+    EXPECT_EQ(chain, QStringList({"reducedMotionHost", "versionGateSlot", "shortcutSlot"}));
+    EXPECT_FALSE(outlet->property("active").toBool());
     EXPECT_EQ(w->color(), QColor::fromRgba(0xFFF6F5F1));
-
-    // The brand block sits at the right edge, its icon first from the right.
-    const qreal textX = brandText->mapToScene(QPointF(0, 0)).x();
-    const qreal iconX = brandIcon->mapToScene(QPointF(0, 0)).x();
-    EXPECT_GT(textX, w->width() / 2.0);
-    EXPECT_GT(iconX, textX);
-    EXPECT_NEAR(iconX + brandIcon->width(), w->width() - 24, 1);
 
     const QImage shot = w->grabWindow();
     ASSERT_FALSE(shot.isNull());

@@ -1,0 +1,26 @@
+#include "zuvo_desktop/src/app/desktop_app.h"
+
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_tokens/src/theme.h"
+
+namespace zuvo::desktop {
+
+DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
+    : QObject(parent),
+      router_(std::dynamic_pointer_cast<DesktopRouter>(container.read(routerProvider))),
+      motion_(std::make_unique<ReducedMotionHost>(container.read(desktopReducedMotionProvider))) {
+    const auto apply = [](bool reduced) {
+        tokens::ZuvoTheme::instance().setReducedMotion(reduced);
+    };
+    connect(motion_.get(), &ReducedMotionHost::reducedChanged, this, apply);
+    apply(motion_->reduced());
+}
+
+void DesktopApp::setRoutable(bool routable) {
+    if (routable != routable_) {
+        routable_ = routable;
+        emit routableChanged();
+    }
+}
+
+} // namespace zuvo::desktop

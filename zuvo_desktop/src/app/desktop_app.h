@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zuvo_desktop/src/app/reduced_motion_host.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_state/src/container.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace zuvo::desktop {
+
+// What the application root shows around the routed pages: the router, whether the pages
+// may be shown yet, and the reduced-motion flag applied to the theme.
+class DesktopApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made at start-up")
+    Q_PROPERTY(zuvo::desktop::DesktopRouter* router READ router CONSTANT)
+    Q_PROPERTY(bool routable READ routable NOTIFY routableChanged)
+
+public:
+    explicit DesktopApp(state::ProviderContainer& container, QObject* parent = nullptr);
+
+    DesktopRouter* router() const { return router_.get(); }
+    bool routable() const { return routable_; }
+    // The session host says when the restore has finished.
+    void setRoutable(bool routable);
+
+signals:
+    void routableChanged();
+
+private:
+    std::shared_ptr<DesktopRouter> router_;
+    std::unique_ptr<ReducedMotionHost> motion_;
+    bool routable_ = true;
+};
+
+} // namespace zuvo::desktop

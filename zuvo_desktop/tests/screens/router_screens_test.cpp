@@ -1,0 +1,138 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/view_transition.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// By object name through the visual tree (Repeater's items have no QObject parent).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The root outlet over a router at `start`, signed in.
+class RouterScreens : public ScreenTest {
+protected:
+    RouterScreens() : ScreenTest({&registerQmlModule}) {}
+
+    QQuickItem* open(const char* start) {
+        session = std::make_shared<SessionController>(
+            std::make_shared<zuvo::testing::InMemoryTokenStore>());
+        session->signedIn();
+        session->profileCompleted(true);
+        router = std::make_unique<DesktopRouter>(u8(start), session);
+        QQuickItem* root = harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+RouterOutlet {
+    required property DesktopRouter router
+    navigator: router.root
+}
+)",
+                                           {{"router", QVariant::fromValue(router.get())}});
+        harness.settle();
+        return root;
+    }
+    void TearDown() override {
+        // The pages go before the router.
+        harness.loadQml("import QtQuick\nItem {}");
+        harness.settle();
+        ScreenTest::TearDown();
+    }
+    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
+    // The routed page of `entry`, or null.
+    QQuickItem* pageOf(RouteEntry* entry) { return find(u8("page:") + entry->pageKey()); }
+
+    std::shared_ptr<SessionController> session;
+    std::unique_ptr<DesktopRouter> router;
+};
+
+TEST_F(RouterScreens, PlaceholderOpensEveryRoute) {
+    ASSERT_NE(open("/orders/ZV-1001"), nullptr);
+    ASSERT_NE(find(u8("placeholder:/orders/:number")), nullptr);
+    harness.shoot(u8("placeholder"));
+
+    for (const QString& sample : router->samples()) {
+        QQuickItem* button = find(u8("open:") + sample);
+        ASSERT_NE(button, nullptr) << sample.toStdString();
+        QMetaObject::invokeMethod(button, "activated");
+        harness.settle();
+        // Signed in, the sign-in pages lead on to the dashboard.
+        EXPECT_EQ(router->location(), sample.startsWith(u8("/auth/")) ? u8("/dashboard") : sample);
+        RouteEntry* top = router->top();
+        ASSERT_NE(pageOf(top), nullptr) << sample.toStdString();
+        EXPECT_NE(find(u8("placeholder:") + top->pattern()), nullptr);
+        router->go(u8("/orders/ZV-1001"));
+        harness.settle();
+    }
+}
+
+TEST_F(RouterScreens, ErrorPageLeadsBackToTheDashboard) {
+    ASSERT_NE(open("/no/such/page?x=1"), nullptr);
+    ASSERT_NE(find(u8("routeError")), nullptr);
+    EXPECT_EQ(find(u8("location"))->property("text").toString(),
+              u8("\u2066/no/such/page?x=1\u2069"));
+    harness.shoot(u8("route-error"));
+    QMetaObject::invokeMethod(find(u8("backToDashboard")), "activated");
+    harness.settle();
+    EXPECT_EQ(router->location(), u8("/dashboard"));
+    EXPECT_NE(find(u8("placeholder:/dashboard")), nullptr);
+}
+
+TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {
+    ASSERT_NE(open("/courses"), nullptr);
+    harness.setReducedMotion(false);
+    RouteEntry* covered = router->top();
+    router->push(u8("/courses/intro"));
+    RouteEntry* arriving = router->top();
+    harness.advance(90);
+    QQuickItem* in = pageOf(arriving);
+    QQuickItem* out = pageOf(covered);
+    ASSERT_TRUE(in && out);
+    EXPECT_NEAR(in->opacity(), 0.512, 0.005);
+    const auto offset = [](QQuickItem* page) {
+        return page->property("content").value<QQuickItem*>()->parentItem()->y();
+    };
+    EXPECT_NEAR(offset(in), 4.88, 0.05);
+    EXPECT_DOUBLE_EQ(out->opacity(), 0.0);
+    EXPECT_DOUBLE_EQ(offset(out), 0.0);
+    harness.advance(100);
+    EXPECT_DOUBLE_EQ(in->opacity(), 1.0);
+
+    // The page is built once: the transition moves it, it is not made again.
+    QQuickItem* content = in->property("content").value<QQuickItem*>();
+    router->go(u8("/courses/intro?tab=reviews"));
+    harness.settle();
+    EXPECT_EQ(pageOf(arriving)->property("content").value<QQuickItem*>(), content);
+
+    // Reduced motion: no duration at all.
+    harness.setReducedMotion(true);
+    router->push(u8("/cart"));
+    harness.advance(0);
+    EXPECT_DOUBLE_EQ(pageOf(router->top())->opacity(), 1.0);
+}
+
+} // namespace
