@@ -1,4 +1,4 @@
-// Time to the first frame and memory at rest: an empty Qt Quick window against the
+// Time to the first frame and memory at rest: an empty QML window against the
 // program's main window, each started as a fresh child process, alternating, ten times.
 // Reports the median time from main() to the first frameSwapped and the resident memory
 // after three seconds idle.
@@ -41,16 +41,18 @@ int child(bool mainWindow, int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    std::unique_ptr<QQuickWindow> empty;
+    QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     if (mainWindow) {
         zuvo::desktop::installFontsAndDirection();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = zuvo::desktop::loadRootView(*engine);
+        window = zuvo::desktop::loadRootView(engine);
     } else {
-        empty = std::make_unique<QQuickWindow>();
-        window = empty.get();
+        // The bare baseline: an empty QML window through the same kind of engine.
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    }
+    if (!window) {
+        return 1;
     }
     window->resize(1380, 868);
     bool first = true;
