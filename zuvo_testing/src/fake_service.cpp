@@ -254,17 +254,8 @@ void FakeService::setOtpCode(std::optional<QString> code) {
     otpCode_ = std::move(code);
 }
 
+// Scripts first, then the built-in routes, then the answer files.
 Answer FakeService::answerFor(const RecordedRequest& request) {
-    if (request.method == "POST" && request.path == "/oauth/token") {
-        std::optional<QString> code;
-        {
-            std::lock_guard lock(mutex_);
-            code = otpCode_;
-        }
-        if (code) {
-            return accounts_->grant(request, *code);
-        }
-    }
     {
         std::lock_guard lock(mutex_);
         auto it = routes_.find({request.method, request.path});
@@ -273,6 +264,16 @@ Answer FakeService::answerFor(const RecordedRequest& request) {
             const int index = std::min<int>(route.next, int(route.answers.size()) - 1);
             route.next = index + 1;
             return route.answers[index];
+        }
+    }
+    if (request.method == "POST" && request.path == "/oauth/token") {
+        std::optional<QString> code;
+        {
+            std::lock_guard lock(mutex_);
+            code = otpCode_;
+        }
+        if (code) {
+            return accounts_->grant(request, *code);
         }
     }
     if (request.method == "POST" && request.path == "/api/v1/events") {
