@@ -1,5 +1,6 @@
 #include "zuvo_player/src/zuvo_player.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <coroutine>
 #include <memory>
@@ -20,14 +21,17 @@ struct Flight {
         }
         done = true;
         result = std::move(value);
+        // Resumed from the event loop, not inside the signal that answered.
         if (auto h = std::exchange(waiter, nullptr)) {
-            h.resume();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
         }
     }
 };
 
+// Holds a plain pointer: GCC 12 destroys shared_ptr temporaries of a co_await twice.
 struct Join {
-    std::shared_ptr<Flight> flight;
+    Flight* flight;
     bool await_ready() const noexcept { return flight->done; }
     void await_suspend(std::coroutine_handle<> h) noexcept { flight->waiter = h; }
     void await_resume() const noexcept {}
@@ -56,8 +60,12 @@ firstStateWhere(ZuvoPlayer& player, std::function<bool(const PlayerState&)> pred
                      [flight] { flight->finish(std::nullopt); });
     QObject::connect(&player, &QObject::destroyed, context.get(),
                      [flight] { flight->finish(std::nullopt); });
-    QTimer::singleShot(timeout, context.get(), [flight] { flight->finish(std::nullopt); });
-    co_await Join{flight};
+    auto* timer = new QTimer(context.get());
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context.get(),
+                     [flight] { flight->finish(std::nullopt); });
+    timer->start(timeout);
+    co_await Join{flight.get()};
     co_return flight->result;
 }
 

@@ -1,0 +1,249 @@
+// The player's status machine and rendition choice over a scripted engine.
+#include "test_support/wait_for.h"
+#include "zuvo_desktop/src/player/mpv_zuvo_player.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using zuvo::desktop::EngineState;
+using zuvo::desktop::MpvZuvoPlayer;
+using zuvo::desktop::VideoTrack;
+using zuvo::player::PlayerState;
+using zuvo::player::PlayerStatus;
+
+namespace {
+
+class NoFrames final : public zuvo::player::VideoFrameSource {
+public:
+    std::unique_ptr<zuvo::player::SoftwareFrameRenderer> createSoftwareRenderer() override {
+        return nullptr;
+    }
+    std::unique_ptr<zuvo::player::GlFrameRenderer>
+    createGlRenderer(zuvo::player::GlFrameRenderer::GetProcAddress, void*) override {
+        return nullptr;
+    }
+};
+
+class FakeEngine final : public zuvo::desktop::MpvEngine {
+public:
+    EngineState engine;
+    QList<VideoTrack> tracks;
+    QString current = QStringLiteral("1");
+    QStringList calls;
+    NoFrames frames;
+    bool released = false;
+
+    EngineState state() const override { return engine; }
+    bool isNative() const override { return false; }
+    bool setProperty(const QByteArray& name, const QString& value) override {
+        calls << QStringLiteral("set %1=%2").arg(QString::fromLatin1(name), value);
+        return true;
+    }
+    void open(const QString& target, const zuvo::desktop::HttpHeaders& headers) override {
+        calls << QStringLiteral("open %1 %2")
+                     .arg(target, headers.isEmpty() ? QString() : QString(headers[0].second));
+    }
+    void play() override { calls << "play"; }
+    void pause() override { calls << "pause"; }
+    void seek(zuvo::player::Duration p) override {
+        calls << QStringLiteral("seek %1").arg(std::chrono::duration<double>(p).count());
+    }
+    void setRate(double r) override { calls << QStringLiteral("rate %1").arg(r); }
+    void stop() override { calls << "stop"; }
+    QList<VideoTrack> videoTracks() const override { return tracks; }
+    QString currentVideoTrack() const override { return current; }
+    void selectVideoTrack(const QString& id) override { calls << "vid " + id; }
+    zuvo::player::VideoFrameSource* frameSource() override { return released ? nullptr : &frames; }
+    void release() override { released = true; }
+
+    // The first frame of a paused 2-minute 1280 × 720 video.
+    void showFirstFrame() {
+        engine.restarted = true;
+        engine.duration = 120s;
+        engine.width = 1280;
+        engine.height = 720;
+        emit changed();
+    }
+};
+
+zuvo::domain::PlaybackSession session(QList<int> renditions = {720, 360}) {
+    zuvo::domain::PlaybackSession s;
+    s.sessionId = "ps-1";
+    s.lessonId = 102;
+    s.token = "pt-demo-1";
+    s.masterUrl = QUrl("https://127.0.0.1/media/stream/master.m3u8");
+    s.heartbeatInterval = 30s;
+    s.renditions = renditions;
+    return s;
+}
+
+struct Fixture {
+    FakeEngine* engine = new FakeEngine;
+    MpvZuvoPlayer player{std::unique_ptr<FakeEngine>(engine), 200ms};
+    QList<PlayerState> states;
+    bool ended = false;
+
+    Fixture() {
+        QObject::connect(&player, &MpvZuvoPlayer::stateChanged,
+                         [this](const PlayerState& s) { states.append(s); });
+        QObject::connect(&player, &MpvZuvoPlayer::ended, [this] { ended = true; });
+    }
+
+    void loadWithFirstFrame(zuvo::domain::PlaybackSession s = session()) {
+        auto task = player.load(std::move(s));
+        engine->showFirstFrame();
+        zuvo::test::waitFor(std::move(task));
+    }
+};
+
+} // namespace
+
+TEST(MpvZuvoPlayer, LoadingHoldsUntilTheFirstFrameThenTheMediaOpensPaused) {
+    Fixture f;
+    auto task = f.player.load(session());
+    EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
+    EXPECT_EQ(f.engine->calls.value(0),
+              "open https://127.0.0.1/media/stream/master.m3u8 Playback pt-demo-1");
+
+    // Playing with a length but no picture yet, or a picture while waiting for data.
+    f.engine->engine.playing = true;
+    f.engine->engine.duration = 120s;
+    f.engine->engine.restarted = true;
+    emit f.engine->changed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
+    f.engine->engine.width = 1280;
+    f.engine->engine.height = 720;
+    f.engine->engine.buffering = true;
+    emit f.engine->changed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
+
+    f.engine->engine.playing = false;
+    f.engine->engine.buffering = false;
+    emit f.engine->changed();
+    zuvo::test::waitFor(std::move(task));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::paused);
+    EXPECT_EQ(f.player.state().quality, 720);
+    EXPECT_EQ(f.player.state().videoWidth, 1280);
+    EXPECT_TRUE(f.player.state().hasFrame);
+
+    f.engine->engine.playing = true;
+    emit f.engine->changed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::playing);
+    f.engine->engine.buffering = true;
+    emit f.engine->changed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::buffering);
+    f.engine->engine.completed = true;
+    emit f.engine->changed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::ended);
+}
+
+TEST(MpvZuvoPlayer, ChoosesTheTallestRenditionWithinTheMaximum) {
+    struct Case {
+        std::optional<int> max;
+        QString selected;
+    };
+    for (const Case& c :
+         {Case{720, "3"}, Case{600, "2"}, Case{300, "1"}, Case{std::nullopt, "auto"}}) {
+        Fixture f;
+        f.engine->tracks = {{"4", 1080}, {"1", 360}, {"3", 720}, {"2", 480}, {"5", std::nullopt}};
+        f.engine->current = "4";
+        f.loadWithFirstFrame();
+        f.engine->calls.clear();
+        zuvo::test::waitFor(f.player.setMaxHeight(c.max));
+        EXPECT_EQ(f.engine->calls, QStringList{"vid " + c.selected}) << c.max.value_or(-1);
+    }
+}
+
+TEST(MpvZuvoPlayer, SendsNoSelectionForOneSizedTrackOrTheCurrentOne) {
+    Fixture f;
+    f.engine->tracks = {{"1", 720}, {"2", std::nullopt}};
+    f.loadWithFirstFrame();
+    zuvo::test::waitFor(f.player.setMaxHeight(360));
+
+    f.engine->tracks = {{"1", 720}, {"2", 360}};
+    f.engine->current = "2";
+    zuvo::test::waitFor(f.player.setMaxHeight(360));
+    EXPECT_EQ(f.engine->calls.filter("vid").size(), 0);
+
+    // After the first frame the session's preferred height is applied.
+    Fixture g;
+    g.engine->tracks = {{"1", 720}, {"2", 360}};
+    g.engine->current = "2";
+    g.loadWithFirstFrame(session({360, 720}));
+    EXPECT_EQ(g.engine->calls.filter("vid"), QStringList{"vid 1"});
+}
+
+TEST(MpvZuvoPlayer, HoldsTheSpeedAndIgnoresCommandsBeforeALoad) {
+    Fixture f;
+    zuvo::test::waitFor(f.player.play());
+    zuvo::test::waitFor(f.player.pause());
+    zuvo::test::waitFor(f.player.seek(5s));
+    EXPECT_TRUE(f.engine->calls.isEmpty());
+    zuvo::test::waitFor(f.player.setSpeed(3.0));
+    zuvo::test::waitFor(f.player.setSpeed(0.25));
+    zuvo::test::waitFor(f.player.setSpeed(1.25));
+    EXPECT_EQ(f.engine->calls, (QStringList{"rate 2", "rate 0.5", "rate 1.25"}));
+}
+
+TEST(MpvZuvoPlayer, NoFirstFrameInTimeFailsAndTheNextLoadStartsAfresh) {
+    Fixture f;
+    zuvo::test::waitFor(f.player.load(session()));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
+    ASSERT_TRUE(f.player.state().failure);
+    EXPECT_EQ(f.player.state().failure->message(), "پخش این درس روی این دستگاه ممکن نیست");
+    EXPECT_TRUE(f.engine->calls.contains("stop"));
+
+    auto task = f.player.load(session());
+    EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
+    EXPECT_FALSE(f.player.state().failure);
+    f.engine->showFirstFrame();
+    zuvo::test::waitFor(std::move(task));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::paused);
+
+    emit f.engine->failed();
+    EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
+}
+
+TEST(MpvZuvoPlayer, RefusesMediaOutsideTheWebAndMissingLocalCopies) {
+    Fixture f;
+    auto s = session();
+    s.masterUrl = QUrl("file:///etc/passwd");
+    zuvo::test::waitFor(f.player.load(s));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
+    zuvo::test::waitFor(f.player.loadOffline("/nonexistent/index.m3u8"));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
+    EXPECT_EQ(f.engine->calls.filter("open").size(), 0);
+}
+
+TEST(MpvZuvoPlayer, DisposePublishesOneIdleStateWithoutFrameThenEnds) {
+    Fixture f;
+    f.loadWithFirstFrame();
+    ASSERT_TRUE(f.player.state().hasFrame);
+    f.states.clear();
+    zuvo::test::waitFor(f.player.dispose());
+    ASSERT_EQ(f.states.size(), 1);
+    EXPECT_EQ(f.states[0].status, PlayerStatus::idle);
+    EXPECT_FALSE(f.states[0].hasFrame);
+    EXPECT_EQ(f.states[0].quality, 720);
+    EXPECT_TRUE(f.ended);
+    EXPECT_TRUE(f.engine->released);
+    EXPECT_EQ(f.player.frameSource(), nullptr);
+
+    f.engine->showFirstFrame();
+    zuvo::test::waitFor(f.player.dispose());
+    zuvo::test::waitFor(f.player.load(session()));
+    EXPECT_EQ(f.states.size(), 1);
+}
+
+TEST(MpvZuvoPlayer, ALateListenerGetsTheCurrentStateFirst) {
+    Fixture f;
+    f.loadWithFirstFrame();
+    QList<PlayerStatus> seen;
+    QObject context;
+    zuvo::player::listenStates(f.player, &context,
+                               [&](const PlayerState& s) { seen.append(s.status); });
+    f.engine->engine.playing = true;
+    emit f.engine->changed();
+    EXPECT_EQ(seen, (QList<PlayerStatus>{PlayerStatus::paused, PlayerStatus::playing}));
+}
