@@ -3,6 +3,7 @@
 #include "zuvo_data/src/catalog/catalog_repository.h"
 #include "zuvo_data/src/playback/playback_repository.h"
 #include "zuvo_data/src/queue/progress_repository.h"
+#include "zuvo_feature_learn/src/playback_rate.h"
 #include "zuvo_player/src/screen_controls.h"
 #include "zuvo_player/src/zuvo_player.h"
 #include "zuvo_state/src/container.h"
@@ -29,5 +30,8 @@ inline const state::Provider<std::shared_ptr<player::ScreenControls>> screenCont
     "screenControlsProvider", [](state::Ref&) -> std::shared_ptr<player::ScreenControls> {
         return std::make_shared<player::NoScreenControls>();
     }};
+
+inline const state::Provider<std::shared_ptr<PlaybackRate>> playbackRateProvider{
+    "playbackRateProvider", [](state::Ref&) { return std::make_shared<PlaybackRate>(); }};
 
 } // namespace zuvo::feature::learn
