@@ -133,6 +133,7 @@ domain::CourseLesson lesson(qint64 id, bool accessible = true, bool preview = fa
 
 struct Fixture {
     std::shared_ptr<Recorder> telemetry = std::make_shared<Recorder>();
+    std::shared_ptr<core::TelemetryHub> hub = std::make_shared<core::TelemetryHub>();
     std::shared_ptr<FakeCatalog> catalog = std::make_shared<FakeCatalog>();
     std::shared_ptr<FakePlayback> playback = std::make_shared<FakePlayback>();
     std::shared_ptr<FakeMemory> memory = std::make_shared<FakeMemory>();
@@ -142,7 +143,8 @@ struct Fixture {
     std::vector<state::Subscription> watching; // a screen watching each opened lesson
 
     Fixture() {
-        core::Telemetry::install(telemetry);
+        hub->setSink(telemetry);
+        core::Telemetry::install(hub);
         domain::CourseChapter one, two;
         one.lessons = {lesson(101), lesson(102)};
         two.lessons = {lesson(103, true, true), lesson(104, false)};
@@ -164,7 +166,7 @@ struct Fixture {
         watching.clear();
         container.reset();
         settle();
-        core::Telemetry::reset();
+        core::Telemetry::install(nullptr);
     }
 
     std::shared_ptr<LessonPlayerController> open(LessonRef ref) {
