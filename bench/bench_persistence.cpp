@@ -7,8 +7,8 @@
 #include "zuvo_core/src/ulid.h"
 #include "zuvo_data/src/queue/queued_progress_repository.h"
 #include "zuvo_data/src/telemetry/database_telemetry_sink.h"
-#include "zuvo_data/src/telemetry/event_sender.h"
 #include "zuvo_data/src/telemetry/event_drainer.h"
+#include "zuvo_data/src/telemetry/event_sender.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 

@@ -1,7 +1,7 @@
 #include "zuvo_core/src/iran_iban.h"
 #include "zuvo_core/src/iran_mobile.h"
 
-#include "zuvo_core/tests/qt_print.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "zuvo_core/src/telemetry.h"
 
-#include "zuvo_core/tests/qt_print.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <gtest/gtest.h>
 

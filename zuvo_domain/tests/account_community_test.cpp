@@ -1,4 +1,3 @@
-#include "print.h"
 #include "test_support/wait_for.h"
 #include "zuvo_domain/src/app_version/app_version.h"
 #include "zuvo_domain/src/auth/auth.h"
@@ -12,6 +11,7 @@
 #include "zuvo_domain/src/privacy/privacy.h"
 #include "zuvo_domain/src/search/search.h"
 #include "zuvo_domain/src/support/support.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

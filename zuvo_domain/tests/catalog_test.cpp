@@ -1,5 +1,5 @@
-#include "print.h"
 #include "zuvo_domain/src/catalog/catalog.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <gtest/gtest.h>
 

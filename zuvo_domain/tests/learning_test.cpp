@@ -1,4 +1,3 @@
-#include "print.h"
 #include "zuvo_domain/src/achievements/achievements.h"
 #include "zuvo_domain/src/certificates/certificates.h"
 #include "zuvo_domain/src/home/home.h"
@@ -9,6 +8,7 @@
 #include "zuvo_domain/src/reviews/reviews.h"
 #include "zuvo_domain/src/study/study.h"
 #include "zuvo_domain/src/workshops/workshops.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "print.h"
 #include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 #include "zuvo_domain/src/orders/orders.h"
 #include "zuvo_domain/src/parts/parts.h"
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_domain/src/wallet/wallet.h"
+#include "zuvo_testing/src/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -248,23 +248,23 @@ QStringList ids(const QList<PaymentGateway>& gateways) {
 
 TEST(GatewayOptionsTest, PreferredFallsBackToDefaultThenFirst) {
     const GatewayOptions withDefault{
-        {gateway(u"zarin"_s), gateway(u"mellat"_s, GatewayKind::card, true), gateway(u"snap"_s)},
+        {gateway(u"narvan"_s), gateway(u"alvand"_s, GatewayKind::card, true), gateway(u"kaj"_s)},
         5000};
-    EXPECT_EQ(withDefault.preferred(u"snap"_s), u"snap"_s);
-    EXPECT_EQ(withDefault.preferred(u"gone"_s), u"mellat"_s);
-    EXPECT_EQ(withDefault.preferred(std::nullopt), u"mellat"_s);
-    const GatewayOptions noDefault{{gateway(u"zarin"_s), gateway(u"snap"_s)}, 5000};
-    EXPECT_EQ(noDefault.preferred(u"gone"_s), u"zarin"_s);
-    EXPECT_EQ(GatewayOptions{}.preferred(u"zarin"_s), std::nullopt);
+    EXPECT_EQ(withDefault.preferred(u"kaj"_s), u"kaj"_s);
+    EXPECT_EQ(withDefault.preferred(u"gone"_s), u"alvand"_s);
+    EXPECT_EQ(withDefault.preferred(std::nullopt), u"alvand"_s);
+    const GatewayOptions noDefault{{gateway(u"narvan"_s), gateway(u"kaj"_s)}, 5000};
+    EXPECT_EQ(noDefault.preferred(u"gone"_s), u"narvan"_s);
+    EXPECT_EQ(GatewayOptions{}.preferred(u"narvan"_s), std::nullopt);
 }
 
 TEST(GatewayOptionsTest, CreditDirectAndChoice) {
-    const GatewayOptions options{{gateway(u"snap"_s, GatewayKind::bnpl), gateway(u"zarin"_s),
+    const GatewayOptions options{{gateway(u"kaj"_s, GatewayKind::bnpl), gateway(u"narvan"_s),
                                   gateway(u"odd"_s, GatewayKind::unknown),
-                                  gateway(u"tara"_s, GatewayKind::bnpl)},
+                                  gateway(u"baran"_s, GatewayKind::bnpl)},
                                  1};
-    EXPECT_EQ(ids(options.credit()), (QStringList{u"snap"_s, u"tara"_s}));
-    EXPECT_EQ(ids(options.direct()), (QStringList{u"zarin"_s, u"odd"_s}));
+    EXPECT_EQ(ids(options.credit()), (QStringList{u"kaj"_s, u"baran"_s}));
+    EXPECT_EQ(ids(options.direct()), (QStringList{u"narvan"_s, u"odd"_s}));
     EXPECT_TRUE(options.isChoice());
     EXPECT_FALSE((GatewayOptions{{gateway(u"one"_s)}, 1}.isChoice()));
     EXPECT_FALSE(GatewayOptions{}.isChoice());

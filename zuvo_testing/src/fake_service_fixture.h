@@ -18,6 +18,8 @@
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
+#include "test_support/wait_for.h"
+
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +32,18 @@ protected:
     FakeService& service() { return *service_; }
     const std::shared_ptr<InMemoryTokenStore>& tokens() { return tokens_; }
     api::CertificatePinning pinning() const { return {{service_->certificatePem()}}; }
+
+    // The outcome of a task, run to its end.
+    template <typename T> static T run(QCoro::Task<T> task) {
+        return zuvo::test::waitFor(std::move(task));
+    }
+
+    // The one request sent to `path` (a failure when there were others or none).
+    RecordedRequest only(const QByteArray& method, const QByteArray& path) {
+        const auto sent = service().requestsTo(method, path);
+        EXPECT_EQ(sent.size(), 1) << path.toStdString();
+        return sent.isEmpty() ? RecordedRequest{} : sent.first();
+    }
 
     std::shared_ptr<api::HttpClient> apiClient(api::Timeouts timeouts = {}) {
         return api::ZuvoApiClient::create(

@@ -23,8 +23,9 @@ QString ZuvoStringsFa::updateRequiredTitle() const {
 }
 
 QString ZuvoStringsFa::updateRequiredBody() const {
-    return QStringLiteral("این نسخه از برنامه دیگر پشتیبانی نمی‌شود. برای ادامه، نسخهٔ جدید را "
-                          "نصب کنید.");
+    return QStringLiteral(
+        "این نسخه از برنامه دیگر پشتیبانی نمی‌شود. "
+        "برای ادامه، نسخهٔ جدید را نصب کنید.");
 }
 
 QString ZuvoStringsFa::getNewVersion() const {

@@ -14,9 +14,8 @@ TEST(EventRecords, RegistryDecodesTheBatchAndTheEventNameRegistry) {
     ASSERT_EQ(batch.batch.size(), 1);
     EXPECT_EQ(batch.batch[0].name, QStringLiteral("session.started"));
     EXPECT_FALSE(batch.batch[0].sessionId.has_value());
-    EXPECT_EQ(batch.toJson().dump(),
-              R"({"batch":[{"id":"01HF7YAT00","name":"session.started",)"
-              R"("occurred_at":"2024-05-01T10:20:30.000Z"}]})");
+    EXPECT_EQ(batch.toJson().dump(), R"({"batch":[{"id":"01HF7YAT00","name":"session.started",)"
+                                     R"("occurred_at":"2024-05-01T10:20:30.000Z"}]})");
 
     const auto names = deserialize<EventsRegistry200Response>(
         Json::parse(R"({"data":{"events":["a",{"b":1}],"deprecated":["x"],"operational":[]}})"),

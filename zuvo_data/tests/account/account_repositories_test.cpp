@@ -26,10 +26,6 @@ protected:
         client_ = apiClient();
     }
 
-    template <typename T> Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
     std::shared_ptr<api::HttpClient> client_;
 };
 

@@ -22,16 +22,6 @@ protected:
                                                        api::GeographyApi(client));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1);
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     static domain::AddressDraft draft(bool isDefault) {
         return domain::AddressDraft{.receiverName = QStringLiteral("علی رضایی"),
                                     .phone = QStringLiteral("09351234567"),

@@ -94,9 +94,6 @@ protected:
             identity_, domain::ZuvoPlatform::windows, appVersion);
     }
 
-    template <typename T> Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
     template <typename T> T wait(QCoro::Task<T> task) {
         return zuvo::test::waitFor(std::move(task));
     }

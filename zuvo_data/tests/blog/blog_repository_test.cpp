@@ -28,16 +28,6 @@ protected:
                                                     api::NewsletterApi(client));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1) << path.toStdString();
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     ApiBlogRepository& repo() { return *repo_; }
 
 private:

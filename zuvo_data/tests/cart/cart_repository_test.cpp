@@ -25,17 +25,6 @@ protected:
                                                     api::ShippingApi(client));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    // The one request sent to `path`.
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1);
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     ApiCartRepository& repo() { return *repo_; }
 
 private:

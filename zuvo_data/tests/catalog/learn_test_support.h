@@ -40,10 +40,6 @@ class LearnRepositoryTest : public zt::FakeServiceTest {
 protected:
     LearnRepositoryTest() { tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1"); }
 
-    template <typename T> core::Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
     // Answers `method path` with the shipped fixture changed by `edit`.
     template <typename Edit>
     void scriptEdited(const char* method, const char* path, int status, Edit edit) {

@@ -25,16 +25,6 @@ protected:
         messages_ = std::make_unique<ApiContactMessageRepository>(api::ContactMessageApi(client));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1) << path.toStdString();
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     std::unique_ptr<ApiContactRepository> details_;
     std::unique_ptr<ApiContactMessageRepository> messages_;
 };

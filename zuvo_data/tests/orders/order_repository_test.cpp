@@ -29,10 +29,6 @@ protected:
 
     data::OrderRepository& port() { return *repo_; }
 
-    template <typename T> Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
     // A full order reply with the given changes to its "data".
     static QByteArray orderReply(const api::Json& changes = api::Json::object()) {
         api::Json order = {{"number", "ZV-7"},

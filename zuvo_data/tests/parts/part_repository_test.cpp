@@ -25,16 +25,6 @@ protected:
             std::make_unique<ApiPartRepository>(api::PartApi(client), api::PartCategoryApi(client));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1);
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     ApiPartRepository& repo() { return *repo_; }
 
 private:

@@ -24,10 +24,6 @@ protected:
 
     data::PaymentRepository& port() { return *repo_; }
 
-    template <typename T> Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
     // An init reply whose "data" has these changes.
     static QByteArray initReply(const api::Json& changes) {
         api::Json data = {{"payment_uuid", "p-1"},
@@ -58,10 +54,10 @@ TEST_F(PaymentRepositoryTest, ListsTheGatewaysForOrdersByDefault) {
     EXPECT_EQ(options.amount, 1000000);
     ASSERT_EQ(options.gateways.size(), 3);
     const auto& first = options.gateways[0];
-    EXPECT_EQ(first.id, "zarinpal");
-    EXPECT_EQ(first.title, QStringLiteral("زرین‌پال"));
+    EXPECT_EQ(first.id, "narvan");
+    EXPECT_EQ(first.title, QStringLiteral("درگاه نارون"));
     EXPECT_EQ(first.subtitle, QStringLiteral("همه کارت‌های عضو شتاب"));
-    EXPECT_EQ(first.logoUrl, "https://cdn.example.test/zarinpal.png");
+    EXPECT_EQ(first.logoUrl, "https://cdn.example.test/narvan.png");
     EXPECT_EQ(first.kind, GatewayKind::card);
     EXPECT_TRUE(first.isDefault);
     EXPECT_EQ(options.gateways[1].kind, GatewayKind::bnpl);
@@ -85,12 +81,12 @@ TEST_F(PaymentRepositoryTest, GatewaysForATopUpAskForTheWalletPurpose) {
 
 TEST_F(PaymentRepositoryTest, StartsAPaymentAndHandsOverTheGatewayForm) {
     const auto result =
-        run(port().initPayment(QStringLiteral("zarinpal"), QStringLiteral("ZV-1001")));
+        run(port().initPayment(QStringLiteral("narvan"), QStringLiteral("ZV-1001")));
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
 
     const auto sent = service().requestsTo("POST", "/api/v1/payments/init");
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].body, R"({"order_number":"ZV-1001","driver":"zarinpal"})");
+    EXPECT_EQ(sent[0].body, R"({"order_number":"ZV-1001","driver":"narvan"})");
     EXPECT_TRUE(sent[0].header("idempotency-key").has_value());
 
     const auto& intent = result.value();

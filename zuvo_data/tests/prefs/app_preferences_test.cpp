@@ -48,13 +48,13 @@ TEST_F(PreferencesTest, AWriteIsVisibleAtOnceAndOnDiskWhenItCompletes) {
     auto writing = prefs_->setAnalyticsOptedOut(true);
     EXPECT_TRUE(prefs_->analyticsOptedOut());
     sync(std::move(writing));
-    sync(prefs_->rememberGateway("zarinpal"));
+    sync(prefs_->rememberGateway("narvan"));
     sync(prefs_->choosePalette("emerald"));
     sync(prefs_->rememberSearch("arduino"));
 
     auto again = load();
     EXPECT_TRUE(again->analyticsOptedOut());
-    EXPECT_EQ(again->lastGateway(), std::optional<QString>("zarinpal"));
+    EXPECT_EQ(again->lastGateway(), std::optional<QString>("narvan"));
     EXPECT_EQ(again->paletteId(), std::optional<QString>("emerald"));
     EXPECT_EQ(again->recentSearches(), QStringList({"arduino"}));
     const auto json = nlohmann::ordered_json::parse(onDisk().toStdString());
@@ -191,8 +191,8 @@ TEST_F(PreferencesTest, AWriteThatCannotReachTheDiskFailsItsTask) {
     blocker.close();
     auto store = sync(JsonPreferencesStore::load(dir_.filePath("blocked/preferences.json")));
     AppPreferences prefs(store);
-    auto writing = prefs.rememberGateway("sep");
-    EXPECT_EQ(prefs.lastGateway(), std::optional<QString>("sep"));
+    auto writing = prefs.rememberGateway("sepidar");
+    EXPECT_EQ(prefs.lastGateway(), std::optional<QString>("sepidar"));
     EXPECT_THROW(sync(std::move(writing)), std::runtime_error);
 }
 

@@ -24,16 +24,6 @@ protected:
         repo_ = std::make_unique<ApiSupportRepository>(api::TicketApi(apiClient()));
     }
 
-    template <typename T> core::Result<T> run(Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
-    zuvo::testing::RecordedRequest only(const QByteArray& method, const QByteArray& path) {
-        const auto sent = service().requestsTo(method, path);
-        EXPECT_EQ(sent.size(), 1) << path.toStdString();
-        return sent.isEmpty() ? zuvo::testing::RecordedRequest{} : sent.first();
-    }
-
     // The form the service received on `path` (the last request there).
     test::Form formSentTo(const QByteArray& path) {
         const auto sent = service().requestsTo("POST", path);

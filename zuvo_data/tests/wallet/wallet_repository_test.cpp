@@ -26,10 +26,6 @@ protected:
 
     data::WalletRepository& port() { return *repo_; }
 
-    template <typename T> Result<T> run(data::Outcome<T> outcome) {
-        return zuvo::test::waitFor(std::move(outcome));
-    }
-
     QByteArray lastStatementQuery() {
         return service().requestsTo("GET", "/api/v1/wallet/transactions").last().rawQuery;
     }
@@ -160,12 +156,12 @@ TEST_F(WalletRepositoryTest, OneBadRowFailsThePage) {
 }
 
 TEST_F(WalletRepositoryTest, StartsATopUp) {
-    const auto result = run(port().topup(500000, QStringLiteral("zarinpal")));
+    const auto result = run(port().topup(500000, QStringLiteral("narvan")));
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
 
     const auto sent = service().requestsTo("POST", "/api/v1/wallet/topup");
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].body, R"({"amount":500000,"driver":"zarinpal"})");
+    EXPECT_EQ(sent[0].body, R"({"amount":500000,"driver":"narvan"})");
     EXPECT_TRUE(sent[0].header("idempotency-key").has_value());
 
     const auto& topup = result.value();

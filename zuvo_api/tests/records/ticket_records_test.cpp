@@ -3,22 +3,15 @@
 
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/ticket_records.h"
+#include "zuvo_testing/src/record_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace zuvo::api {
 namespace {
 
-using Failed = std::pair<QString, QString>;
-
-std::optional<Failed> failureOf(const char* type, const std::string& json) {
-    try {
-        (void)deserializeValue(Json::parse(json), QString::fromLatin1(type));
-        return std::nullopt;
-    } catch (const WireDecodeError& e) {
-        return Failed(e.record(), e.key().value_or(QString()));
-    }
-}
+using zuvo::testing::Failed;
+using zuvo::testing::failureOf;
 
 std::string summary(const std::string& closedAndLast) {
     return R"({"number":"TK-1","subject":"s","category":"anything","category_label":"c",)"

@@ -1,6 +1,7 @@
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/account_records.h"
 #include "zuvo_api/src/model/notification_records.h"
+#include "zuvo_testing/src/record_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,11 @@ using namespace zuvo::api;
 
 namespace {
 
+using zuvo::testing::Failed;
+using zuvo::testing::failureOf;
+
 Json parse(const char* text) {
     return Json::parse(text);
-}
-
-// Decodes `json` under the registry name `type`; answers the error's record and key.
-std::pair<QString, QString> failureOf(const char* type, const Json& json) {
-    try {
-        deserializeValue(json, QString::fromLatin1(type));
-    } catch (const WireDecodeError& e) {
-        return {e.record(), e.key().value_or(QString())};
-    }
-    ADD_FAILURE() << type << " decoded " << json.dump();
-    return {};
 }
 
 Json user(const char* changes = "{}") {
@@ -101,7 +94,7 @@ TEST(AccountRecords, RefusedRepliesNameTheRecordAndKey) {
          "MeNotificationPreferencesUpdateRequestPreferencesInner", "category"},
     };
     for (const auto& c : cases) {
-        const auto [record, key] = failureOf(c.type, c.json);
+        const auto [record, key] = failureOf(c.type, c.json).value_or(Failed());
         EXPECT_EQ(record, QString::fromLatin1(c.record)) << c.type << " " << c.json.dump();
         EXPECT_EQ(key, QString::fromLatin1(c.key)) << c.type << " " << c.json.dump();
     }

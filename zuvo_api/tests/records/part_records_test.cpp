@@ -2,6 +2,7 @@
 
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/part_records.h"
+#include "zuvo_testing/src/record_checks.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -9,16 +10,8 @@
 namespace zuvo::api {
 namespace {
 
-using Failed = std::pair<QString, QString>;
-
-std::optional<Failed> failureOf(const char* type, const std::string& json) {
-    try {
-        (void)deserializeValue(Json::parse(json), QString::fromLatin1(type));
-        return std::nullopt;
-    } catch (const WireDecodeError& e) {
-        return Failed(e.record(), e.key().value_or(QString()));
-    }
-}
+using zuvo::testing::Failed;
+using zuvo::testing::failureOf;
 
 const char* const cardKeys =
     R"("id":7,"sku":"S","slug":"s","name":"n","image":null,"brand":{"slug":"b","name":"B"},)"

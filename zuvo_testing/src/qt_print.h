@@ -1,6 +1,6 @@
 #pragma once
 
-// Readable Qt values in test failure messages.
+// Readable Qt values in test failure messages (header only).
 
 #include <QDateTime>
 #include <QString>

@@ -4,23 +4,15 @@
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/blog_records.h"
 #include "zuvo_api/src/model/comment_records.h"
+#include "zuvo_testing/src/record_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace zuvo::api {
 namespace {
 
-using Failed = std::pair<QString, QString>;
-
-// Record and key of the decode failure, or nothing when the value decodes.
-std::optional<Failed> failureOf(const char* type, const std::string& json) {
-    try {
-        (void)deserializeValue(Json::parse(json), QString::fromLatin1(type));
-        return std::nullopt;
-    } catch (const WireDecodeError& e) {
-        return Failed(e.record(), e.key().value_or(QString()));
-    }
-}
+using zuvo::testing::Failed;
+using zuvo::testing::failureOf;
 
 // A post with `replace` swapped in for its "tags" key (or the key removed).
 std::string post(const std::string& tail = R"("tags":[])") {

@@ -46,8 +46,8 @@ TEST(PaymentRecords, StateNeedsVerifiedAtEvenWhenNull) {
 TEST(PaymentRecords, RequestAndGatewayShapes) {
     PaymentsInitRequest request;
     request.orderNumber = QStringLiteral("ZV-1");
-    request.driver = QStringLiteral("zarinpal");
-    EXPECT_EQ(request.toJson().dump(), R"({"order_number":"ZV-1","driver":"zarinpal"})");
+    request.driver = QStringLiteral("narvan");
+    EXPECT_EQ(request.toJson().dump(), R"({"order_number":"ZV-1","driver":"narvan"})");
 
     const Json gateway = {{"driver", "x"},         {"title", "X"},       {"subtitle", nullptr},
                           {"logo_url", nullptr},   {"kind", "crypto"},   {"is_default", false},

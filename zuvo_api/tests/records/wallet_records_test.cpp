@@ -77,8 +77,8 @@ TEST(WalletRecords, Withdrawals) {
 TEST(WalletRecords, RequestsAndQueryValues) {
     TopupRequest topup;
     topup.amount = 500000;
-    topup.driver = QStringLiteral("zarinpal");
-    EXPECT_EQ(topup.toJson().dump(), R"({"amount":500000,"driver":"zarinpal"})");
+    topup.driver = QStringLiteral("narvan");
+    EXPECT_EQ(topup.toJson().dump(), R"({"amount":500000,"driver":"narvan"})");
     WithdrawalRequestRequest withdrawal;
     withdrawal.amount = 1;
     withdrawal.iban = QStringLiteral("IR06 2960");

@@ -3,23 +3,15 @@
 
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/cart_records.h"
+#include "zuvo_testing/src/record_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace zuvo::api {
 namespace {
 
-// Record and key of the decode failure, or nothing when the value decodes.
-std::optional<std::pair<QString, QString>> failureOf(const char* type, const char* json) {
-    try {
-        (void)deserializeValue(Json::parse(json), QString::fromLatin1(type));
-        return std::nullopt;
-    } catch (const WireDecodeError& e) {
-        return std::pair(e.record(), e.key().value_or(QString()));
-    }
-}
-
-using Failed = std::pair<QString, QString>;
+using zuvo::testing::Failed;
+using zuvo::testing::failureOf;
 
 std::string cartWith(const char* extra) {
     return std::string(R"({"items":[],"items_count":0,"units_count":0,"has_physical":false,)"
