@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/app/zuvo_window.h"
 
 #include "test_support/wait_for.h"
+#include "zuvo_testing/src/in_memory_preferences.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -17,61 +18,11 @@ using namespace zuvo::desktop;
 
 namespace {
 
-// Preferences in memory, counting the writes of the window bounds.
-class CountingStore final : public zuvo::data::KeyValueStore {
-public:
-    std::optional<QString> getString(const QString& k) const override {
-        auto v = values_.value(k);
-        return v.typeId() == QMetaType::QString ? std::optional(v.toString()) : std::nullopt;
-    }
-    std::optional<bool> getBool(const QString& k) const override {
-        auto v = values_.value(k);
-        return v.typeId() == QMetaType::Bool ? std::optional(v.toBool()) : std::nullopt;
-    }
-    std::optional<qint64> getInt(const QString& k) const override {
-        auto v = values_.value(k);
-        return v.typeId() == QMetaType::LongLong ? std::optional(v.toLongLong()) : std::nullopt;
-    }
-    std::optional<QStringList> getStringList(const QString& k) const override {
-        auto v = values_.value(k);
-        return v.typeId() == QMetaType::QStringList ? std::optional(v.toStringList())
-                                                    : std::nullopt;
-    }
-    QCoro::Task<> setString(QString k, QString v) override {
-        if (k == DesktopWindowStore::kBoundsKey) {
-            ++boundsWrites;
-        }
-        values_[k] = v;
-        co_return;
-    }
-    QCoro::Task<> setBool(QString k, bool v) override {
-        values_[k] = v;
-        co_return;
-    }
-    QCoro::Task<> setInt(QString k, qint64 v) override {
-        values_[k] = v;
-        co_return;
-    }
-    QCoro::Task<> setStringList(QString k, QStringList v) override {
-        values_[k] = v;
-        co_return;
-    }
-    QCoro::Task<> remove(QString k) override {
-        values_.remove(k);
-        co_return;
-    }
-
-    int boundsWrites = 0;
-
-private:
-    QVariantMap values_;
-};
-
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         zuvo::desktop::test::takeQmlWarnings();
-        prefs = std::make_shared<CountingStore>();
+        prefs = std::make_shared<zuvo::testing::InMemoryPreferences>();
         store = std::make_shared<DesktopWindowStore>(prefs);
         exit = std::make_shared<AppExit>();
         mainWindow = std::make_unique<ZuvoWindow>(exit);
@@ -84,7 +35,7 @@ protected:
     void stored(const char* bounds, bool maximised = false) {
         zuvo::test::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, bounds));
         zuvo::test::waitFor(prefs->setBool(DesktopWindowStore::kMaximisedKey, maximised));
-        prefs->boundsWrites = 0;
+        prefs->forgetWrites();
     }
     QQuickWindow* open() {
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -94,6 +45,7 @@ protected:
         return w;
     }
     // Longer than the writer's settling time.
+    int boundsWrites() const { return prefs->writesOf(DesktopWindowStore::kBoundsKey); }
     static void settle() { QTest::qWait(GeometryWriter::kSettleMs + 200); }
     std::optional<QString> storedBounds() const {
         return prefs->getString(DesktopWindowStore::kBoundsKey);
@@ -104,7 +56,7 @@ protected:
         EXPECT_NEAR(w->geometry().center().y(), area.center().y(), 3);
     }
 
-    std::shared_ptr<CountingStore> prefs;
+    std::shared_ptr<zuvo::testing::InMemoryPreferences> prefs;
     std::shared_ptr<DesktopWindowStore> store;
     std::shared_ptr<AppExit> exit;
     std::unique_ptr<ZuvoWindow> mainWindow;
@@ -148,7 +100,7 @@ TEST_F(MainWindow, FinishedMovesAndResizesAreWrittenOnceEach) {
     stored("100.0,50.0,1200.0,800.0");
     QQuickWindow* w = open();
     settle();
-    prefs->boundsWrites = 0;
+    prefs->forgetWrites();
 
     // A drag: many positions, one write once it has settled.
     for (int x = 100; x >= -1921; x -= 337) {
@@ -156,9 +108,9 @@ TEST_F(MainWindow, FinishedMovesAndResizesAreWrittenOnceEach) {
         QTest::qWait(10);
     }
     w->setGeometry(QRect(-1921, 40, 1100, 760));
-    EXPECT_EQ(prefs->boundsWrites, 0) << "nothing is written while the move runs";
+    EXPECT_EQ(boundsWrites(), 0) << "nothing is written while the move runs";
     settle();
-    EXPECT_EQ(prefs->boundsWrites, 1);
+    EXPECT_EQ(boundsWrites(), 1);
     EXPECT_LT(w->x(), -1900);
     EXPECT_EQ(storedBounds(), DesktopWindowStore::formatBounds(w->geometry()));
 }
@@ -170,7 +122,7 @@ TEST_F(MainWindow, AMaximisedWindowWritesOnlyItsFlag) {
     settle();
     w->setPosition(300, 200);
     settle();
-    EXPECT_EQ(prefs->boundsWrites, 0);
+    EXPECT_EQ(boundsWrites(), 0);
     EXPECT_EQ(storedBounds(), QStringLiteral("100.0,50.0,1200.0,800.0"));
     EXPECT_TRUE(store->wasMaximised());
 
