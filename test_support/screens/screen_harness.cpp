@@ -209,7 +209,19 @@ QQuickItem* ScreenHarness::find(const QString& objectName) const {
     if (_item->objectName() == objectName) {
         return _item;
     }
-    return _item->findChild<QQuickItem*>(objectName);
+    if (auto* child = _item->findChild<QQuickItem*>(objectName)) {
+        return child;
+    }
+    // Delegates of a Repeater are children of their item, not of the Repeater's QObject tree.
+    QList<QQuickItem*> pending = _item->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem* next = pending.takeFirst();
+        if (next->objectName() == objectName) {
+            return next;
+        }
+        pending.append(next->childItems());
+    }
+    return nullptr;
 }
 
 QQmlEngine& ScreenHarness::engine() {

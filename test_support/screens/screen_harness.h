@@ -50,7 +50,7 @@ public:
     QStringList shoot(const QString& name, QList<int> widths = {1380}, int height = 868);
 
     QStringList takeWarnings();
-    // The loaded item or a descendant by object name.
+    // The loaded item or a descendant (QObject child or child item) by object name.
     QQuickItem* find(const QString& objectName) const;
     QQmlEngine& engine();
     QQuickWindow& window();

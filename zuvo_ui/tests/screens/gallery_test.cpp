@@ -32,4 +32,9 @@ TEST_F(GalleryTest, Pressable) {
     QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+TEST_F(GalleryTest, Buttons) {
+    ASSERT_NE(harness.load(page("GalleryButtons.qml"), {}, {1380, 0}), nullptr);
+    harness.shoot("gallery-buttons", {1380}, 0);
+}
+
 } // namespace
