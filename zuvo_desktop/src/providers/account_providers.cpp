@@ -43,23 +43,57 @@ const Provider<std::optional<QString>> downloadRootProvider{
         return desktopDownloadRoot(support, profile ? std::optional(profile->id) : std::nullopt);
     }};
 
+const Provider<std::shared_ptr<data::KeyValueStore>> accountOwnerStoreProvider =
+    Provider<std::shared_ptr<data::KeyValueStore>>::withDefault("accountOwnerStoreProvider");
+
 namespace {
+
+// The account's privacy settings and palette follow it through their controllers.
+void startPrivacyLoad(Ref) {}
+QCoro::Task<> followAccountPalette(Ref, std::optional<QString>) {
+    co_return;
+}
+
+// Erases the data of another account that this machine still holds: its download folder, the
+// database rows (its unsent progress and telemetry among them) and the remembered watermark.
+// Only a sign-out erases otherwise, and an expiry followed by another learner's sign-in is not
+// one. Then remembers the new owner.
+QCoro::Task<> takeOwnership(Ref ref, QString accountId) {
+    auto owners = ref.read(accountOwnerStoreProvider);
+    if (!owners) {
+        co_return;
+    }
+    const auto owner = owners->getString(QString::fromLatin1(accountOwnerKey));
+    if (owner == accountId) {
+        co_return;
+    }
+    if (owner) {
+        co_await eraseDownloadRoot(desktopDownloadRoot(ref.read(appSupportRootProvider), owner));
+        co_await ref.read(zuvoDatabaseProvider)->wipe();
+        if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
+            co_await memory->forgetWatermark();
+        }
+    }
+    co_await owners->setString(QString::fromLatin1(accountOwnerKey), accountId);
+}
 
 QCoro::Task<> loadAccount(Ref ref, bool reportSignup) {
     auto auth = ref.read(feature::auth::authRepositoryProvider);
     auto result = co_await auth->me();
-    auto profiles = ref.read(profileProvider);
-    const bool ok = result.isOk();
     std::optional<domain::UserProfile> profile;
-    if (ok) {
+    if (result.isOk()) {
         profile = result.value();
+        co_await takeOwnership(ref, profile->id);
     }
-    profiles->setState(profile);
+    ref.read(profileProvider)->setState(profile);
     if (reportSignup && profile && !profile->profileCompleted) {
         core::Telemetry::track(QStringLiteral("auth.signup.completed"));
     }
     ref.read(sessionControllerProvider)
         ->profileCompleted(profile ? profile->profileCompleted : true);
+    startPrivacyLoad(ref);
+    co_await followAccountPalette(ref, profile ? std::optional(profile->preferredPalette)
+                                               : std::nullopt);
 }
 
 } // namespace
@@ -102,27 +136,44 @@ QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder) {
     co_await worker->run<bool>([path = *folder] { return QDir(path).removeRecursively(); });
 }
 
+namespace {
+QCoro::Task<> forgetAccountPalette(Ref) {
+    co_return;
+}
+} // namespace
+
 QCoro::Task<> signOutEverywhere(Ref ref) {
-    std::exception_ptr first;
-    auto step = [&first](auto&& body) -> QCoro::Task<> {
-        try {
-            co_await body();
-        } catch (...) {
-            if (!first) {
-                first = std::current_exception();
-            }
+    std::exception_ptr failure;
+    try {
+        co_await ref.read(eventDrainerProvider)->drain();
+        co_await ref.read(feature::auth::authRepositoryProvider)->signOut();
+        if (auto downloads = ref.read(feature::learn::offlineDownloadsProvider)) {
+            co_await downloads->deleteAll();
         }
-    };
-    (void)step;
-    co_await ref.read(eventDrainerProvider)->drain();
-    co_await ref.read(feature::auth::authRepositoryProvider)->signOut();
-    co_await eraseDownloadRoot(ref.read(downloadRootProvider));
-    co_await ref.read(zuvoDatabaseProvider)->wipe();
-    if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
-        co_await memory->forgetWatermark();
+        co_await eraseDownloadRoot(ref.read(downloadRootProvider));
+        co_await ref.read(zuvoDatabaseProvider)->wipe();
+        if (auto owners = ref.read(accountOwnerStoreProvider)) {
+            co_await owners->remove(QString::fromLatin1(accountOwnerKey));
+        }
+        if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
+            co_await memory->forgetWatermark();
+        }
+        co_await forgetAccountPalette(ref);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    // Never a signed-in session without tokens: these two run whatever failed before.
     ref.read(profileProvider)->setState(std::nullopt);
-    co_await ref.read(sessionControllerProvider)->signOut();
+    try {
+        co_await ref.read(sessionControllerProvider)->signOut();
+    } catch (...) {
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace zuvo::desktop

@@ -2,6 +2,7 @@
 
 // The signed-in user's profile, loading the account, and signing out everywhere.
 
+#include "zuvo_data/src/prefs/key_value_store.h"
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_state/src/container.h"
 
@@ -42,6 +43,11 @@ std::optional<QString> desktopDownloadRoot(const std::optional<QString>& appSupp
 // The signed-in account's download folder; follows the profile.
 extern const state::Provider<std::optional<QString>> downloadRootProvider;
 
+// The preferences store that remembers whose data this machine holds ("zuvo.account.owner");
+// none = not remembered.
+extern const state::Provider<std::shared_ptr<data::KeyValueStore>> accountOwnerStoreProvider;
+inline constexpr const char* accountOwnerKey = "zuvo.account.owner";
+
 // Loads the profile and brings the session, privacy settings and palette in line with it.
 using LoadAccount = std::function<QCoro::Task<>(bool reportSignup)>;
 extern const state::Provider<LoadAccount> loadAccountProvider;
@@ -57,8 +63,9 @@ struct AccountScopedSlot {
 const std::array<AccountScopedSlot, 9>& accountScopedProviders();
 void invalidateAccountScoped(state::ProviderContainer& container);
 
-// Ends the account on this machine and erases what it left behind. Every step runs; the
-// first error is the task's error.
+// Ends the account on this machine and erases what it left behind. The steps stop at the first
+// error, but the profile is always cleared and the session always signed out; the first error
+// is then the task's error.
 QCoro::Task<> signOutEverywhere(state::Ref ref);
 // Deletes the folder and everything in it; a missing folder or none does nothing, and a
 // file-system error is swallowed.

@@ -73,10 +73,15 @@ struct TicketThread {
     QList<TicketMessage> messages{};
 };
 
-// A file picked for a new ticket or a reply.
+// The largest attachment a ticket accepts, in bytes.
+inline constexpr qint64 maxTicketAttachmentBytes = 10485760;
+
+// A file picked for a new ticket or a reply. A file above the limit is picked with its name and
+// size only (no bytes are read), so that staging can refuse it.
 struct TicketDraftFile {
     QString name{};
     QByteArray bytes{};
+    qint64 sizeBytes = 0;
 };
 
 } // namespace zuvo::domain

@@ -1,0 +1,87 @@
+#include "zuvo_desktop/src/platform/attachment_picking.h"
+
+#include "zuvo_data/src/db/background_worker.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <qcoro/qcorosignal.h>
+#include <stdexcept>
+
+namespace zuvo::desktop {
+
+namespace {
+
+class SystemAttachmentDialog final : public AttachmentDialog {
+public:
+    QCoro::Task<std::optional<QStringList>> chooseFiles() override {
+        QPointer<QFileDialog> dialog = new QFileDialog();
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        dialog->setNameFilter(QStringLiteral("* (*)"));
+        dialog->open();
+        const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+        if (!dialog || result != QDialog::Accepted) {
+            co_return std::nullopt;
+        }
+        co_return dialog->selectedFiles();
+    }
+};
+
+// Reads the files one after the other; throws when one cannot be read.
+QList<domain::TicketDraftFile> readDrafts(const QStringList& paths) {
+    QList<domain::TicketDraftFile> drafts;
+    for (const auto& path : paths) {
+        const QFileInfo info(path);
+        domain::TicketDraftFile draft{info.fileName(), {}, info.size()};
+        if (!info.isFile() || !info.isReadable()) {
+            throw std::runtime_error("unreadable file");
+        }
+        if (draft.sizeBytes <= domain::maxTicketAttachmentBytes) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                throw std::runtime_error("unreadable file");
+            }
+            // The size is checked again on what was read: the file may have grown.
+            draft.bytes = file.read(domain::maxTicketAttachmentBytes + 1);
+            if (file.error() != QFileDevice::NoError) {
+                throw std::runtime_error("unreadable file");
+            }
+            draft.sizeBytes = draft.bytes.size();
+            if (draft.sizeBytes > domain::maxTicketAttachmentBytes) {
+                draft.bytes.clear();
+            }
+        }
+        drafts.append(std::move(draft));
+    }
+    return drafts;
+}
+
+} // namespace
+
+std::shared_ptr<AttachmentDialog> systemAttachmentDialog() {
+    return std::make_shared<SystemAttachmentDialog>();
+}
+
+QCoro::Task<QList<domain::TicketDraftFile>>
+pickAttachments(std::shared_ptr<AttachmentDialog> dialog) {
+    try {
+        const auto chosen = co_await dialog->chooseFiles();
+        if (!chosen || chosen->isEmpty()) {
+            co_return {};
+        }
+        const QStringList paths = chosen->mid(0, maxPickedAttachments);
+        auto reader = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-attachments"));
+        co_return co_await reader->run<QList<domain::TicketDraftFile>>(
+            [paths] { return readDrafts(paths); });
+    } catch (...) {
+        co_return {};
+    }
+}
+
+QCoro::Task<QList<domain::TicketDraftFile>> pickAttachments() {
+    co_return co_await pickAttachments(systemAttachmentDialog());
+}
+
+} // namespace zuvo::desktop

@@ -1,0 +1,69 @@
+#include "zuvo_desktop/src/session/desktop_session_host.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/failure.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
+
+namespace zuvo::desktop {
+
+DesktopSessionHost::DesktopSessionHost(state::ProviderContainer& container,
+                                       AccountReset resetAccount, QObject* parent)
+    : QObject(parent), container_(container),
+      resetAccount_(resetAccount ? std::move(resetAccount)
+                                 : AccountReset(invalidateAccountScoped)) {}
+
+DesktopSessionHost::~DesktopSessionHost() {
+    QObject::disconnect(listening_);
+}
+
+bool DesktopSessionHost::isRoutable() const {
+    return (session_ && session_->isRestored()) || restoreGaveUp_;
+}
+
+void DesktopSessionHost::start() {
+    session_ = container_.read(sessionControllerProvider);
+    router_ = container_.read(routerProvider);
+    listening_ =
+        connect(session_.get(), &SessionController::changed, this, &DesktopSessionHost::onSession);
+    core::runDetached(
+        [](QPointer<DesktopSessionHost> self,
+           std::shared_ptr<SessionController> s) -> QCoro::Task<> {
+            try {
+                co_await s->restore();
+            } catch (...) {
+            }
+            if (self) {
+                self->restoreGaveUp_ = !s->isRestored();
+                emit self->routableChanged();
+            }
+        }(this, session_),
+        "session restore");
+}
+
+void DesktopSessionHost::onSession() {
+    const bool signedIn = session_->isSignedIn();
+    const bool newSignIn = session_->signInCount() != handledSignIns_;
+    if (newSignIn || (wasSignedIn_ && !signedIn)) {
+        resetAccount_(container_);
+    }
+    wasSignedIn_ = signedIn;
+    if (session_->expiryCount() != handledExpiries_) {
+        handledExpiries_ = session_->expiryCount();
+        if (auto area = container_.read(snackAreaProvider)) {
+            area->clear();
+            area->show(core::SessionExpired::make()->message());
+        }
+        router_->go(QStringLiteral("/auth/phone"));
+    }
+    if (newSignIn) {
+        handledSignIns_ = session_->signInCount();
+    }
+    if (signedIn) {
+        core::runDetached(container_.read(loadAccountProvider)(newSignIn), "account load");
+    }
+    emit routableChanged();
+}
+
+} // namespace zuvo::desktop

@@ -1,0 +1,81 @@
+#pragma once
+
+// A desktop state container over the local service: real providers, with the service's
+// address and certificate, an in-memory token store, and a database, preferences and secure
+// store in a temporary folder.
+
+#include "test_support/wait_for.h"
+#include "zuvo_data/src/prefs/app_preferences.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/repository_providers.h"
+#include "zuvo_desktop/src/providers/service_settings.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_testing/src/fake_service_fixture.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace zuvo::test {
+
+class DesktopTest : public zuvo::testing::FakeServiceTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        store = waitFor(data::JsonPreferencesStore::load(dir.filePath("preferences.json")));
+        prefs = std::make_shared<data::AppPreferences>(store);
+        windowStore = std::make_shared<desktop::DesktopWindowStore>(store);
+    }
+
+    // The bindings every desktop test needs, then `extra`.
+    std::vector<state::Override> bindings(std::vector<state::Override> extra = {}) {
+        using namespace zuvo::desktop;
+        std::vector<state::Override> all{
+            apiBaseUrlProvider.overrideWithValue(service().apiBaseUrl()),
+            pinningProvider.overrideWithValue(pinning()),
+            databasePathProvider.overrideWithValue(dir.filePath("zuvo.sqlite")),
+            secureStoreProvider.overrideWith([this](state::Ref&) {
+                return std::make_shared<data::SecureStore>(
+                    dir.filePath("secure.bin"),
+                    std::make_shared<data::FixedKeySource>(QByteArray(32, 'k')));
+            }),
+            tokenStoreProvider.overrideWithValue(tokens_),
+            windowStoreProvider.overrideWithValue(windowStore),
+            appSupportRootProvider.overrideWithValue(dir.filePath("support")),
+            feature::settings::analyticsConsentProvider.overrideWithValue(prefs),
+            feature::auth::authRepositoryProvider.overrideWith(
+                [](state::Ref& ref) { return ref.watch(authRepositoryImplProvider); }),
+        };
+        for (auto& o : extra) {
+            all.push_back(std::move(o));
+        }
+        return all;
+    }
+
+    std::unique_ptr<state::ProviderContainer>
+    makeContainer(std::vector<state::Override> extra = {}) {
+        return std::make_unique<state::ProviderContainer>(bindings(std::move(extra)));
+    }
+
+    static void spin(int ms) {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(ms);
+        waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
+    }
+    // Runs the event loop until `done` or about `ms`.
+    static bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
+        for (int waited = 0; !done() && waited < ms; waited += 10) {
+            spin(10);
+        }
+        return done();
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<data::JsonPreferencesStore> store;
+    std::shared_ptr<data::AppPreferences> prefs;
+    std::shared_ptr<desktop::DesktopWindowStore> windowStore;
+};
+
+} // namespace zuvo::test
