@@ -21,7 +21,8 @@ public:
         dialog->setFileMode(QFileDialog::ExistingFiles);
         dialog->setNameFilter(QStringLiteral("* (*)"));
         dialog->open();
-        const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+        auto finishedTask = qCoro(dialog.data(), &QDialog::finished);
+        const int result = co_await std::move(finishedTask);
         if (!dialog || result != QDialog::Accepted) {
             co_return std::nullopt;
         }
@@ -67,21 +68,24 @@ std::shared_ptr<AttachmentDialog> systemAttachmentDialog() {
 QCoro::Task<QList<domain::TicketDraftFile>>
 pickAttachments(std::shared_ptr<AttachmentDialog> dialog) {
     try {
-        const auto chosen = co_await dialog->chooseFiles();
+        auto chooseFilesTask = dialog->chooseFiles();
+        const auto chosen = co_await std::move(chooseFilesTask);
         if (!chosen || chosen->isEmpty()) {
             co_return {};
         }
         const QStringList paths = chosen->mid(0, maxPickedAttachments);
         auto reader = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-attachments"));
-        co_return co_await reader->run<QList<domain::TicketDraftFile>>(
-            [paths] { return readDrafts(paths); });
+        auto pendingTask =
+            reader->run<QList<domain::TicketDraftFile>>([paths] { return readDrafts(paths); });
+        co_return co_await std::move(pendingTask);
     } catch (...) {
         co_return {};
     }
 }
 
 QCoro::Task<QList<domain::TicketDraftFile>> pickAttachments() {
-    co_return co_await pickAttachments(systemAttachmentDialog());
+    auto pickAttachmentsTask = pickAttachments(systemAttachmentDialog());
+    co_return co_await std::move(pickAttachmentsTask);
 }
 
 } // namespace zuvo::desktop

@@ -28,7 +28,8 @@ QCoro::Task<bool> openExternal(QString link, std::shared_ptr<UrlLauncher> launch
 }
 
 QCoro::Task<bool> openExternal(QString link) {
-    co_return co_await openExternal(std::move(link), systemUrlLauncher());
+    auto openExternalTask = openExternal(std::move(link), systemUrlLauncher());
+    co_return co_await std::move(openExternalTask);
 }
 
 } // namespace zuvo::desktop

@@ -47,7 +47,8 @@ QCoro::Task<> SystemToaster::setUp() {
 QCoro::Task<> SystemToaster::show(QString title, QString body, Action onClick) {
     QPointer<SystemToaster> self(this);
     if (!mode_) {
-        co_await setUp();
+        auto setUpTask = setUp();
+        co_await std::move(setUpTask);
         if (!self) {
             co_return;
         }

@@ -68,22 +68,29 @@ QCoro::Task<> takeOwnership(Ref ref, QString accountId) {
         co_return;
     }
     if (owner) {
-        co_await eraseDownloadRoot(desktopDownloadRoot(ref.read(appSupportRootProvider), owner));
-        co_await ref.read(zuvoDatabaseProvider)->wipe();
+        auto tTask =
+            eraseDownloadRoot(desktopDownloadRoot(ref.read(appSupportRootProvider), owner));
+        co_await std::move(tTask);
+        auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
+        co_await std::move(wipeTask);
         if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
-            co_await memory->forgetWatermark();
+            auto forgetWatermarkTask = memory->forgetWatermark();
+            co_await std::move(forgetWatermarkTask);
         }
     }
-    co_await owners->setString(QString::fromLatin1(accountOwnerKey), accountId);
+    auto setStringTask = owners->setString(QString::fromLatin1(accountOwnerKey), accountId);
+    co_await std::move(setStringTask);
 }
 
 QCoro::Task<> loadAccount(Ref ref, bool reportSignup) {
     auto auth = ref.read(feature::auth::authRepositoryProvider);
-    auto result = co_await auth->me();
+    auto meTask = auth->me();
+    auto result = co_await std::move(meTask);
     std::optional<domain::UserProfile> profile;
     if (result.isOk()) {
         profile = result.value();
-        co_await takeOwnership(ref, profile->id);
+        auto takeOwnershipTask = takeOwnership(ref, profile->id);
+        co_await std::move(takeOwnershipTask);
     }
     ref.read(profileProvider)->setState(profile);
     if (reportSignup && profile && !profile->profileCompleted) {
@@ -92,8 +99,9 @@ QCoro::Task<> loadAccount(Ref ref, bool reportSignup) {
     ref.read(sessionControllerProvider)
         ->profileCompleted(profile ? profile->profileCompleted : true);
     startPrivacyLoad(ref);
-    co_await followAccountPalette(ref, profile ? std::optional(profile->preferredPalette)
-                                               : std::nullopt);
+    auto followAccountPaletteTask = followAccountPalette(
+        ref, profile ? std::optional(profile->preferredPalette) : std::nullopt);
+    co_await std::move(followAccountPaletteTask);
 }
 
 } // namespace
@@ -133,7 +141,9 @@ QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder) {
     }
     // Off the interface thread; what could not be removed stays, and nothing is reported.
     auto worker = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-erase"));
-    co_await worker->run<bool>([path = *folder] { return QDir(path).removeRecursively(); });
+    auto removeRecursivelyTask =
+        worker->run<bool>([path = *folder] { return QDir(path).removeRecursively(); });
+    co_await std::move(removeRecursivelyTask);
 }
 
 namespace {
@@ -145,27 +155,36 @@ QCoro::Task<> forgetAccountPalette(Ref) {
 QCoro::Task<> signOutEverywhere(Ref ref) {
     std::exception_ptr failure;
     try {
-        co_await ref.read(eventDrainerProvider)->drain();
-        co_await ref.read(feature::auth::authRepositoryProvider)->signOut();
+        auto drainTask = ref.read(eventDrainerProvider)->drain();
+        co_await std::move(drainTask);
+        auto signOutTask = ref.read(feature::auth::authRepositoryProvider)->signOut();
+        co_await std::move(signOutTask);
         if (auto downloads = ref.read(feature::learn::offlineDownloadsProvider)) {
-            co_await downloads->deleteAll();
+            auto deleteAllTask = downloads->deleteAll();
+            co_await std::move(deleteAllTask);
         }
-        co_await eraseDownloadRoot(ref.read(downloadRootProvider));
-        co_await ref.read(zuvoDatabaseProvider)->wipe();
+        auto readTask = eraseDownloadRoot(ref.read(downloadRootProvider));
+        co_await std::move(readTask);
+        auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
+        co_await std::move(wipeTask);
         if (auto owners = ref.read(accountOwnerStoreProvider)) {
-            co_await owners->remove(QString::fromLatin1(accountOwnerKey));
+            auto removeTask = owners->remove(QString::fromLatin1(accountOwnerKey));
+            co_await std::move(removeTask);
         }
         if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
-            co_await memory->forgetWatermark();
+            auto forgetWatermarkTask = memory->forgetWatermark();
+            co_await std::move(forgetWatermarkTask);
         }
-        co_await forgetAccountPalette(ref);
+        auto forgetAccountPaletteTask = forgetAccountPalette(ref);
+        co_await std::move(forgetAccountPaletteTask);
     } catch (...) {
         failure = std::current_exception();
     }
     // Never a signed-in session without tokens: these two run whatever failed before.
     ref.read(profileProvider)->setState(std::nullopt);
     try {
-        co_await ref.read(sessionControllerProvider)->signOut();
+        auto signOutTask = ref.read(sessionControllerProvider)->signOut();
+        co_await std::move(signOutTask);
     } catch (...) {
         if (!failure) {
             failure = std::current_exception();
@@ -175,5 +194,9 @@ QCoro::Task<> signOutEverywhere(Ref ref) {
         std::rethrow_exception(failure);
     }
 }
+
+const Provider<SignOutEverywhere> signOutEverywhereProvider{
+    "signOutEverywhereProvider",
+    [](Ref& ref) { return SignOutEverywhere([ref] { return signOutEverywhere(ref); }); }};
 
 } // namespace zuvo::desktop

@@ -67,6 +67,9 @@ void invalidateAccountScoped(state::ProviderContainer& container);
 // error, but the profile is always cleared and the session always signed out; the first error
 // is then the task's error.
 QCoro::Task<> signOutEverywhere(state::Ref ref);
+// signOutEverywhere bound to the container.
+using SignOutEverywhere = std::function<QCoro::Task<>()>;
+extern const state::Provider<SignOutEverywhere> signOutEverywhereProvider;
 // Deletes the folder and everything in it; a missing folder or none does nothing, and a
 // file-system error is swallowed.
 QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder);

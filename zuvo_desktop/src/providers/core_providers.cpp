@@ -156,7 +156,8 @@ const Provider<std::shared_ptr<core::TelemetrySink>> telemetrySinkProvider{
             auto drainer = ref.read(eventDrainerProvider);
             core::runDetached(
                 [](std::shared_ptr<data::EventDrainer> d) -> QCoro::Task<> {
-                    co_await d->drain();
+                    auto drainTask = d->drain();
+                    co_await std::move(drainTask);
                 }(drainer),
                 "telemetry flush");
         };

@@ -189,7 +189,8 @@ const Provider<std::shared_ptr<data::ProgressRepository>> progressRepositoryImpl
     }};
 
 QCoro::Task<domain::BrowserOutcome> SystemPaymentBrowser::open(QString address) {
-    const bool handedOver = co_await openExternal(address);
+    auto openExternalTask = openExternal(address);
+    const bool handedOver = co_await std::move(openExternalTask);
     co_return handedOver ? domain::BrowserOutcome::dismissed : domain::BrowserOutcome::unavailable;
 }
 

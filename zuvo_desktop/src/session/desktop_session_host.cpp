@@ -31,7 +31,8 @@ void DesktopSessionHost::start() {
         [](QPointer<DesktopSessionHost> self,
            std::shared_ptr<SessionController> s) -> QCoro::Task<> {
             try {
-                co_await s->restore();
+                auto restoreTask = s->restore();
+                co_await std::move(restoreTask);
             } catch (...) {
             }
             if (self) {

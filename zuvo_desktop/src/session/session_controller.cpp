@@ -10,7 +10,8 @@ SessionController::SessionController(std::shared_ptr<api::TokenStore> tokens, QO
 QCoro::Task<> SessionController::restore() {
     QPointer<SessionController> self(this);
     auto tokens = tokens_;
-    const auto stored = co_await tokens->readAccessToken();
+    auto readAccessTokenTask = tokens->readAccessToken();
+    const auto stored = co_await std::move(readAccessTokenTask);
     if (!self) {
         co_return;
     }
@@ -60,7 +61,8 @@ std::optional<QString> SessionController::takeIntent() {
 QCoro::Task<> SessionController::signOut() {
     QPointer<SessionController> self(this);
     auto tokens = tokens_;
-    co_await tokens->clear();
+    auto clearTask = tokens->clear();
+    co_await std::move(clearTask);
     if (!self) {
         co_return;
     }

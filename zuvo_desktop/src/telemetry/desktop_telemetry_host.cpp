@@ -58,7 +58,9 @@ DesktopTelemetryHost::DesktopTelemetryHost(state::ProviderContainer& container, 
     connect(&flushTimer_, &QTimer::timeout, this, &DesktopTelemetryHost::flushEvents);
 }
 
-DesktopTelemetryHost::~DesktopTelemetryHost() { stop(); }
+DesktopTelemetryHost::~DesktopTelemetryHost() {
+    stop();
+}
 
 QDateTime DesktopTelemetryHost::now() const {
     return clock_ ? clock_() : QDateTime::currentDateTime();
@@ -74,7 +76,8 @@ void DesktopTelemetryHost::start() {
         if (!self) {
             co_return ExitResponse::exit;
         }
-        co_return co_await self->onExitRequested();
+        auto onExitRequestedTask = self->onExitRequested();
+        co_return co_await std::move(onExitRequestedTask);
     });
     drainTimer_.start();
     flushTimer_.start();
@@ -120,16 +123,15 @@ void DesktopTelemetryHost::followApplication() {
                                 });
     }
     if (window_) {
-        connections_ << connect(window_, &QWindow::visibilityChanged, this,
-                                [this](QWindow::Visibility v) {
-                                    if (v == QWindow::Minimized || v == QWindow::Hidden) {
-                                        lifecycleChanged(Lifecycle::hidden);
-                                    } else if (lifecycle_ == Lifecycle::hidden &&
-                                               QGuiApplication::applicationState() ==
-                                                   Qt::ApplicationActive) {
-                                        lifecycleChanged(Lifecycle::resumed);
-                                    }
-                                });
+        connections_ << connect(
+            window_, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) {
+                if (v == QWindow::Minimized || v == QWindow::Hidden) {
+                    lifecycleChanged(Lifecycle::hidden);
+                } else if (lifecycle_ == Lifecycle::hidden &&
+                           QGuiApplication::applicationState() == Qt::ApplicationActive) {
+                    lifecycleChanged(Lifecycle::resumed);
+                }
+            });
     }
 }
 
@@ -175,16 +177,22 @@ void DesktopTelemetryHost::endSession() {
 
 void DesktopTelemetryHost::drain() {
     auto drainer = container_.read(mutationDrainerProvider);
-    core::runDetached([](std::shared_ptr<data::MutationDrainer> d) -> QCoro::Task<> {
-        co_await d->drain();
-    }(drainer), "outbox drain");
+    core::runDetached(
+        [](std::shared_ptr<data::MutationDrainer> d) -> QCoro::Task<> {
+            auto drainTask = d->drain();
+            co_await std::move(drainTask);
+        }(drainer),
+        "outbox drain");
 }
 
 void DesktopTelemetryHost::flushEvents() {
     auto drainer = container_.read(eventDrainerProvider);
-    core::runDetached([](std::shared_ptr<data::EventDrainer> d) -> QCoro::Task<> {
-        co_await d->drain();
-    }(drainer), "telemetry flush");
+    core::runDetached(
+        [](std::shared_ptr<data::EventDrainer> d) -> QCoro::Task<> {
+            auto drainTask = d->drain();
+            co_await std::move(drainTask);
+        }(drainer),
+        "telemetry flush");
 }
 
 QCoro::Task<ExitResponse> DesktopTelemetryHost::onExitRequested() {
@@ -197,7 +205,8 @@ QCoro::Task<ExitResponse> DesktopTelemetryHost::onExitRequested() {
         [](std::shared_ptr<data::EventDrainer> d, std::shared_ptr<detail::Completion> c,
            std::shared_ptr<bool> flag) -> QCoro::Task<> {
             try {
-                co_await d->drain();
+                auto drainTask = d->drain();
+                co_await std::move(drainTask);
             } catch (...) {
             }
             *flag = true;
@@ -205,7 +214,8 @@ QCoro::Task<ExitResponse> DesktopTelemetryHost::onExitRequested() {
         }(container_.read(eventDrainerProvider), done, finished),
         "exit flush");
     if (!*finished) {
-        co_await qCoro(done.get(), &detail::Completion::finished, exitFlushLimit);
+        auto finishedTask = qCoro(done.get(), &detail::Completion::finished, exitFlushLimit_);
+        co_await std::move(finishedTask);
     }
     co_return ExitResponse::exit;
 }

@@ -59,6 +59,9 @@ public:
                          QObject* parent = nullptr);
     ~DesktopTelemetryHost() override;
 
+    // How long the exit waits for its flush (tests shorten it).
+    void setExitFlushLimit(std::chrono::milliseconds limit) { exitFlushLimit_ = limit; }
+
     void start();
     // Cancels the timers and the exit handler, removes the sink, restores the clock.
     void stop();
@@ -85,6 +88,7 @@ private:
     std::optional<quint64> exitHandler_;
     std::optional<QDateTime> startedAt_;
     std::optional<Lifecycle> lifecycle_;
+    std::chrono::milliseconds exitFlushLimit_ = exitFlushLimit;
     bool ended_ = false;
     bool started_ = false;
     QList<QMetaObject::Connection> connections_;

@@ -23,12 +23,14 @@ class DesktopTest : public zuvo::testing::FakeServiceTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        store = waitFor(data::JsonPreferencesStore::load(dir.filePath("preferences.json")));
+        store =
+            zuvo::test::waitFor(data::JsonPreferencesStore::load(dir.filePath("preferences.json")));
         prefs = std::make_shared<data::AppPreferences>(store);
         windowStore = std::make_shared<desktop::DesktopWindowStore>(store);
     }
 
-    // The bindings every desktop test needs, then `extra`.
+    // The bindings every desktop test needs, then `extra` (which replaces a binding of the same
+    // provider).
     std::vector<state::Override> bindings(std::vector<state::Override> extra = {}) {
         using namespace zuvo::desktop;
         std::vector<state::Override> all{
@@ -48,6 +50,7 @@ protected:
                 [](state::Ref& ref) { return ref.watch(authRepositoryImplProvider); }),
         };
         for (auto& o : extra) {
+            std::erase_if(all, [&](const state::Override& a) { return a.target() == o.target(); });
             all.push_back(std::move(o));
         }
         return all;
@@ -62,7 +65,7 @@ protected:
         QTimer t;
         t.setSingleShot(true);
         t.start(ms);
-        waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
+        zuvo::test::waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
     }
     // Runs the event loop until `done` or about `ms`.
     static bool spinUntil(const std::function<bool()>& done, int ms = 5000) {

@@ -1,0 +1,174 @@
+#include "desktop_fixture.h"
+
+#include "zuvo_core/src/telemetry.h"
+#include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_feature_learn/src/offline_providers.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace zuvo::desktop;
+using zuvo::testing::Answer;
+using zuvo::testing::FakeService;
+using zuvo::testing::InMemoryTokenStore;
+
+namespace {
+
+class RecordingSink final : public zuvo::core::TelemetrySink {
+public:
+    void record(zuvo::core::TelemetryEvent event) override { names << event.name; }
+    QStringList names;
+};
+
+// The shipped profile with another id and completion flag.
+QByteArray profileJson(int id, bool completed) {
+    QFile file(QStringLiteral(ZUVO_TESTING_FIXTURES_DIR) + "/GET/api/v1/me.json");
+    file.open(QIODevice::ReadOnly);
+    auto fixture = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    auto& data = fixture["body"]["data"];
+    data["id"] = id;
+    data["profile_completed"] = completed;
+    return QByteArray::fromStdString(fixture["body"].dump());
+}
+
+class Account : public zuvo::test::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+    }
+    void TearDown() override { zuvo::core::Telemetry::reset(); }
+    void loadAccount(bool report = false) {
+        zuvo::test::waitFor(container->read(loadAccountProvider)(report));
+    }
+    QString support() const { return dir.filePath("support"); }
+    int pendingRows() {
+        auto rows = zuvo::test::waitFor(
+            container->read(zuvoDatabaseProvider)->query("SELECT COUNT(*) FROM pending_mutations"));
+        return int(rows.first().integer(0));
+    }
+
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+};
+
+} // namespace
+
+TEST_F(Account, ARefusedRefreshExpiresTheSessionOnce) {
+    service().script("GET", "/api/v1/me", Answer::problem(401, "unauthenticated"));
+    service().script("POST", "/oauth/token", Answer::json(400, R"({"error":"invalid_grant"})"));
+    container = makeContainer();
+    loadAccount();
+    EXPECT_EQ(container->read(sessionControllerProvider)->expiryCount(), 1);
+    EXPECT_FALSE(tokens_->accessToken().has_value());
+    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+}
+
+TEST_F(Account, OfflineOnceForTwoFailuresAndAServerErrorIsOnlineAgain) {
+    const auto port = service().port();
+    container = makeContainer();
+    service_.reset();
+    auto connectivity = container->read(connectivityProvider);
+    int changes = 0;
+    QObject::connect(connectivity.get(), &zuvo::api::ConnectivityState::offlineChanged,
+                     [&] { ++changes; });
+    loadAccount();
+    loadAccount();
+    EXPECT_TRUE(connectivity->offline());
+    EXPECT_EQ(changes, 1);
+
+    service_ = std::make_unique<FakeService>(zuvo::testing::TestCertificate::shared(), port);
+    service().script("GET", "/api/v1/me", Answer::json(500, "{}"));
+    loadAccount();
+    EXPECT_FALSE(connectivity->offline());
+}
+
+TEST_F(Account, TheProfileNamesTheDownloadFolderOnlyWithAPlainIdentifier) {
+    container = makeContainer();
+    loadAccount();
+    EXPECT_EQ(container->read(downloadRootProvider),
+              QDir(support()).filePath("offline/account-42"));
+
+    for (const char* id : {"a/b", "a.b", "a b", ""}) {
+        EXPECT_FALSE(desktopDownloadRoot(support(), QString(id)).has_value()) << id;
+    }
+    EXPECT_EQ(desktopDownloadRoot(support(), QString("Ab_9-x")),
+              QDir(support()).filePath("offline/account-Ab_9-x"));
+    EXPECT_FALSE(desktopDownloadRoot(std::nullopt, QString("42")).has_value());
+}
+
+TEST_F(Account, AnIncompleteNewAccountIsReportedOnceAndAFailedLoadCountsAsComplete) {
+    service().script("GET", "/api/v1/me", Answer::json(200, profileJson(42, false)));
+    container = makeContainer();
+    auto sink = std::make_shared<RecordingSink>();
+    zuvo::core::Telemetry::install(sink);
+    loadAccount(true);
+    loadAccount(false);
+    EXPECT_EQ(sink->names, QStringList{"auth.signup.completed"});
+    EXPECT_EQ(container->read(sessionControllerProvider)->profileComplete(), false);
+
+    service().script("GET", "/api/v1/me", Answer::json(500, "{}"));
+    loadAccount(true);
+    EXPECT_EQ(container->read(sessionControllerProvider)->profileComplete(), true);
+    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+}
+
+TEST_F(Account, AnotherLearnersProfileFirstErasesThePreviousOwnersData) {
+    container = makeContainer({accountOwnerStoreProvider.overrideWithValue(store)});
+    loadAccount(); // owner 42
+    const QString folder = QDir(support()).filePath("offline/account-42");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile(folder + "/segment.ts").open(QIODevice::WriteOnly);
+    zuvo::test::waitFor(container->read(mutationQueueProvider)
+                            ->enqueue({{"position_seconds", 5}}, "/v1/lessons/1/progress"));
+    ASSERT_EQ(pendingRows(), 1);
+
+    loadAccount(); // the same owner keeps everything
+    EXPECT_EQ(pendingRows(), 1);
+
+    service().script("GET", "/api/v1/me", Answer::json(200, profileJson(43, true)));
+    loadAccount();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(pendingRows(), 0);
+    EXPECT_EQ(store->getString(accountOwnerKey), QString("43"));
+}
+
+TEST_F(Account, SignOutErasesTheAccountAndEndsTheSession) {
+    container =
+        makeContainer({accountOwnerStoreProvider.overrideWithValue(store),
+                       zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
+    auto session = container->read(sessionControllerProvider);
+    zuvo::test::waitFor(session->restore());
+    loadAccount();
+    const QString folder = *container->read(downloadRootProvider);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    zuvo::test::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+    zuvo::test::waitFor(container->read(mutationQueueProvider)->enqueue({{"a", 1}}, "/v1/x"));
+
+    zuvo::test::waitFor(container->read(signOutEverywhereProvider)());
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/auth/logout").size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(pendingRows(), 0);
+    EXPECT_FALSE(prefs->lastWatermark().has_value());
+    EXPECT_FALSE(store->getString(accountOwnerKey).has_value());
+    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+    EXPECT_FALSE(session->isSignedIn());
+    EXPECT_FALSE(tokens_->accessToken().has_value());
+}
+
+TEST_F(Account, AFailingWipeStillEndsTheSessionAndIsTheResult) {
+    // A folder where the database file should be: opening it fails, and so does the wipe.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("blocked.sqlite")));
+    container =
+        makeContainer({databasePathProvider.overrideWithValue(dir.filePath("blocked.sqlite")),
+                       zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
+    auto session = container->read(sessionControllerProvider);
+    zuvo::test::waitFor(session->restore());
+    loadAccount();
+    zuvo::test::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+
+    EXPECT_ANY_THROW(zuvo::test::waitFor(container->read(signOutEverywhereProvider)()));
+    EXPECT_TRUE(prefs->lastWatermark().has_value()); // the steps after the wipe did not run
+    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+    EXPECT_FALSE(session->isSignedIn());
+    EXPECT_FALSE(tokens_->accessToken().has_value());
+}

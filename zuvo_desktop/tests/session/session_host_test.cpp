@@ -1,0 +1,110 @@
+#include "zuvo_desktop/src/session/desktop_session_host.h"
+
+#include "desktop_fixture.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
+
+using namespace zuvo::desktop;
+using zuvo::testing::InMemoryTokenStore;
+
+namespace {
+
+class RecordingNavigation final : public Navigation {
+public:
+    QString location() const override { return current; }
+    void go(const QString& location) override {
+        gone << location;
+        current = location;
+        emit locationChanged();
+    }
+    QString current = "/dashboard";
+    QStringList gone;
+};
+
+class RecordingSnackArea final : public SnackArea {
+public:
+    void clear() override { seen << "clear"; }
+    void show(const QString& text) override { seen << text; }
+    QStringList seen;
+};
+
+class SessionHost : public zuvo::test::DesktopTest {
+protected:
+    // A host over a container whose account loads and resets are recorded.
+    void startHost(bool withSnackArea = true) {
+        std::vector<zuvo::state::Override> extra{
+            routerProvider.overrideWithValue(navigation),
+            loadAccountProvider.overrideWithValue([this](bool report) -> QCoro::Task<> {
+                loads.push_back(report);
+                co_return;
+            }),
+        };
+        if (withSnackArea) {
+            extra.push_back(snackAreaProvider.overrideWithValue(snacks));
+        }
+        container = makeContainer(std::move(extra));
+        host = std::make_unique<DesktopSessionHost>(
+            *container, [this](zuvo::state::ProviderContainer&) { ++resets; });
+        host->start();
+        ASSERT_TRUE(spinUntil([this] { return host->isRoutable(); }));
+    }
+    SessionController& session() { return *container->read(sessionControllerProvider); }
+
+    std::shared_ptr<RecordingNavigation> navigation = std::make_shared<RecordingNavigation>();
+    std::shared_ptr<RecordingSnackArea> snacks = std::make_shared<RecordingSnackArea>();
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+    std::unique_ptr<DesktopSessionHost> host;
+    std::vector<bool> loads;
+    int resets = 0;
+};
+
+} // namespace
+
+TEST_F(SessionHost, AStoredTokenLoadsTheAccountOnceWithoutResettingOrMessages) {
+    tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+    startHost();
+    EXPECT_EQ(loads, std::vector<bool>{false});
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(snacks->seen.isEmpty());
+    EXPECT_TRUE(navigation->gone.isEmpty());
+}
+
+TEST_F(SessionHost, NoTokensMakeItRoutableWithNothingLoaded) {
+    startHost();
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(resets, 0);
+}
+
+TEST_F(SessionHost, ASignInResetsThenReportsTheSignupAndLaterChangesReloadWithoutIt) {
+    startHost();
+    session().signedIn();
+    EXPECT_EQ(resets, 1);
+    session().profileCompleted(false);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(loads, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SessionHost, EachExpiryClearsTheAreaAnnouncesAndGoesToSignIn) {
+    tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+    startHost();
+    session().expired();
+    session().expired();
+    const QString message = "نشست شما پایان یافت";
+    EXPECT_EQ(snacks->seen, (QStringList{"clear", message, "clear", message}));
+    EXPECT_EQ(navigation->gone, (QStringList{"/auth/phone", "/auth/phone"}));
+    EXPECT_EQ(resets, 1); // only the first left a signed-in session
+}
+
+TEST_F(SessionHost, WithoutASnackAreaAnExpiryOnlyNavigates) {
+    startHost(false);
+    session().expired();
+    EXPECT_EQ(navigation->gone, QStringList{"/auth/phone"});
+}
+
+TEST_F(SessionHost, SigningOutResetsOnceWithoutMessageOrNavigation) {
+    tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+    startHost();
+    zuvo::test::waitFor(session().signOut());
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(snacks->seen.isEmpty());
+    EXPECT_TRUE(navigation->gone.isEmpty());
+}
