@@ -3,6 +3,8 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
+#include "zuvo_desktop/src/providers/composition_root.h"
+#include "zuvo_tokens/src/palette.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -17,7 +19,8 @@ namespace zuvo::desktop {
 StartUpSettings StartUpSettings::standard() {
     return {.pinning = ZuvoConfig::pinning(),
             .preferencesPath = data::JsonPreferencesStore::defaultPath(),
-            .appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+            .appSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            .services = {}};
 }
 
 void configureApplication() {
@@ -66,9 +69,32 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     host.appPreferences = std::make_shared<data::AppPreferences>(host.preferences);
 
     app->appSupportFolder = settings.appSupportFolder;
-    app->container = std::make_unique<state::ProviderContainer>(hostOverrides(host));
+    auto overrides = hostOverrides(host);
+    const auto prefs = host.appPreferences;
+    for (auto& o : zuvoDesktopOverrides(app->appSupportFolder, prefs, prefs, prefs, prefs, prefs,
+                                        host.windowStore)) {
+        overrides.push_back(std::move(o));
+    }
+    for (auto& o : settings.services) {
+        overrides.push_back(std::move(o));
+    }
+    app->container = std::make_unique<state::ProviderContainer>(std::move(overrides));
     app->launchUri = launchUriFrom(arguments);
+
+    app->telemetryHost = std::make_unique<DesktopTelemetryHost>(
+        *app->container, app->launchUri, app->window, [prefs] {
+            return tokens::ZuvoPalette::fromId(prefs->paletteId().value_or(QString())).id();
+        });
+    app->telemetryHost->start();
     app->root = std::make_unique<DesktopApp>(*app->container);
+    app->sessionHost = std::make_unique<DesktopSessionHost>(*app->container);
+    // The routed pages wait for the session's restore.
+    app->root->setRoutable(false);
+    QObject::connect(app->sessionHost.get(), &DesktopSessionHost::routableChanged, app->root.get(),
+                     [root = app->root.get(), session = app->sessionHost.get()] {
+                         root->setRoutable(session->isRoutable());
+                     });
+    app->sessionHost->start();
     app->window->setProperty("app", QVariant::fromValue(app->root.get()));
     co_return app;
 }

@@ -3,6 +3,8 @@
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
+#include "zuvo_desktop/src/session/desktop_session_host.h"
+#include "zuvo_desktop/src/telemetry/desktop_telemetry_host.h"
 #include "zuvo_state/src/container.h"
 
 #include <QQmlApplicationEngine>
@@ -29,6 +31,9 @@ struct RunningApp {
     std::unique_ptr<state::ProviderContainer> container;
     // The application root's model (router, routable); goes before the container.
     std::unique_ptr<DesktopApp> root;
+    // The session's background work and its consequences; go first.
+    std::unique_ptr<DesktopTelemetryHost> telemetryHost;
+    std::unique_ptr<DesktopSessionHost> sessionHost;
 };
 
 // Where start-up reads its pins and keeps its files (tests give their own).
@@ -36,6 +41,8 @@ struct StartUpSettings {
     api::CertificatePinning pinning;
     QString preferencesPath;
     QString appSupportFolder;
+    // Where the services are (tests bind local ones); none = the build's and the user's.
+    std::vector<state::Override> services;
 
     // The build's pins and the user's folders.
     static StartUpSettings standard();

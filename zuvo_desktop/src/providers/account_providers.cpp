@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 
@@ -43,9 +44,6 @@ const Provider<std::optional<QString>> downloadRootProvider{
         return desktopDownloadRoot(support, profile ? std::optional(profile->id) : std::nullopt);
     }};
 
-const Provider<std::shared_ptr<data::KeyValueStore>> accountOwnerStoreProvider =
-    Provider<std::shared_ptr<data::KeyValueStore>>::withDefault("accountOwnerStoreProvider");
-
 namespace {
 
 // The account's privacy settings and palette follow it through their controllers.
@@ -59,10 +57,7 @@ QCoro::Task<> followAccountPalette(Ref, std::optional<QString>) {
 // Only a sign-out erases otherwise, and an expiry followed by another learner's sign-in is not
 // one. Then remembers the new owner.
 QCoro::Task<> takeOwnership(Ref ref, QString accountId) {
-    auto owners = ref.read(accountOwnerStoreProvider);
-    if (!owners) {
-        co_return;
-    }
+    auto owners = ref.read(preferencesStoreProvider);
     const auto owner = owners->getString(QString::fromLatin1(accountOwnerKey));
     if (owner == accountId) {
         co_return;
@@ -167,10 +162,9 @@ QCoro::Task<> signOutEverywhere(Ref ref) {
         co_await std::move(readTask);
         auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
         co_await std::move(wipeTask);
-        if (auto owners = ref.read(accountOwnerStoreProvider)) {
-            auto removeTask = owners->remove(QString::fromLatin1(accountOwnerKey));
-            co_await std::move(removeTask);
-        }
+        auto removeTask =
+            ref.read(preferencesStoreProvider)->remove(QString::fromLatin1(accountOwnerKey));
+        co_await std::move(removeTask);
         if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
             auto forgetWatermarkTask = memory->forgetWatermark();
             co_await std::move(forgetWatermarkTask);

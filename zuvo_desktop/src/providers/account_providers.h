@@ -2,7 +2,6 @@
 
 // The signed-in user's profile, loading the account, and signing out everywhere.
 
-#include "zuvo_data/src/prefs/key_value_store.h"
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_state/src/container.h"
 
@@ -43,9 +42,7 @@ std::optional<QString> desktopDownloadRoot(const std::optional<QString>& appSupp
 // The signed-in account's download folder; follows the profile.
 extern const state::Provider<std::optional<QString>> downloadRootProvider;
 
-// The preferences store that remembers whose data this machine holds ("zuvo.account.owner");
-// none = not remembered.
-extern const state::Provider<std::shared_ptr<data::KeyValueStore>> accountOwnerStoreProvider;
+// Whose data this machine holds, in the preferences store.
 inline constexpr const char* accountOwnerKey = "zuvo.account.owner";
 
 // Loads the profile and brings the session, privacy settings and palette in line with it.

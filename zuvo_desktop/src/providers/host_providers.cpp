@@ -21,7 +21,6 @@ std::vector<state::Override> hostOverrides(const HostServices& host) {
     return {
         preferencesStoreProvider.overrideWithValue(host.preferences),
         appPreferencesProvider.overrideWithValue(host.appPreferences),
-        windowStoreProvider.overrideWithValue(host.windowStore),
         telemetryHubProvider.overrideWithValue(host.telemetry),
         appExitProvider.overrideWithValue(host.exit),
         mainWindowProvider.overrideWithValue(host.window),

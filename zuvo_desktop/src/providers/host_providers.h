@@ -32,7 +32,7 @@ extern const state::Provider<std::shared_ptr<core::TelemetryHub>> telemetryHubPr
 extern const state::Provider<std::shared_ptr<AppExit>> appExitProvider;
 extern const state::Provider<std::shared_ptr<ZuvoWindow>> mainWindowProvider;
 
-// Binds the providers above, and the window store's, to `host`.
+// Binds the providers above to `host` (the composition root binds the window store).
 std::vector<state::Override> hostOverrides(const HostServices& host);
 
 } // namespace zuvo::desktop

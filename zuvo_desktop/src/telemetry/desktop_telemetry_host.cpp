@@ -4,6 +4,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -72,7 +73,9 @@ void DesktopTelemetryHost::start() {
     }
     started_ = true;
     followApplication();
-    exitHandler_ = AppExit::addHandler([self = QPointer(this)]() -> QCoro::Task<ExitResponse> {
+    exit_ = container_.read(appExitProvider);
+    hub_ = container_.read(telemetryHubProvider);
+    exitHandler_ = exit_->addHandler([self = QPointer(this)]() -> QCoro::Task<ExitResponse> {
         if (!self) {
             co_return ExitResponse::exit;
         }
@@ -81,7 +84,7 @@ void DesktopTelemetryHost::start() {
     });
     drainTimer_.start();
     flushTimer_.start();
-    core::Telemetry::install(container_.read(telemetrySinkProvider));
+    hub_->setSink(container_.read(telemetrySinkProvider));
     startedAt_ = now();
     startSession();
     drain();
@@ -96,10 +99,10 @@ void DesktopTelemetryHost::stop() {
     drainTimer_.stop();
     flushTimer_.stop();
     if (exitHandler_) {
-        AppExit::removeHandler(*exitHandler_);
+        exit_->removeHandler(*exitHandler_);
         exitHandler_.reset();
     }
-    core::Telemetry::reset();
+    hub_->reset();
     for (const auto& c : connections_) {
         disconnect(c);
     }
@@ -160,10 +163,9 @@ void DesktopTelemetryHost::startSession() {
     if (window_) {
         facts = windowFactsOf(*window_);
     }
-    core::Telemetry::track(QStringLiteral("session.started"),
-                           desktopSessionEnvelope(container_.read(appBuildVersionProvider),
-                                                  launchUri_, palette_ ? palette_() : QString(),
-                                                  facts));
+    hub_->track(QStringLiteral("session.started"),
+                desktopSessionEnvelope(container_.read(appBuildVersionProvider), launchUri_,
+                                       palette_ ? palette_() : QString(), facts));
 }
 
 void DesktopTelemetryHost::endSession() {
@@ -172,7 +174,7 @@ void DesktopTelemetryHost::endSession() {
     }
     ended_ = true;
     const qint64 seconds = startedAt_ ? startedAt_->secsTo(now()) : 0;
-    core::Telemetry::track(QStringLiteral("session.ended"), {{"duration_seconds", seconds}});
+    hub_->track(QStringLiteral("session.ended"), {{"duration_seconds", seconds}});
 }
 
 void DesktopTelemetryHost::drain() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/app/app_exit.h"
 #include "zuvo_state/src/container.h"
 
@@ -85,6 +86,8 @@ private:
     Clock clock_;
     QTimer drainTimer_;
     QTimer flushTimer_;
+    std::shared_ptr<AppExit> exit_;
+    std::shared_ptr<core::TelemetryHub> hub_;
     std::optional<quint64> exitHandler_;
     std::optional<QDateTime> startedAt_;
     std::optional<Lifecycle> lifecycle_;

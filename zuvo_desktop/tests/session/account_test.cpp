@@ -37,7 +37,6 @@ protected:
         DesktopTest::SetUp();
         tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
     }
-    void TearDown() override { zuvo::core::Telemetry::reset(); }
     void loadAccount(bool report = false) {
         zuvo::test::waitFor(container->read(loadAccountProvider)(report));
     }
@@ -100,7 +99,7 @@ TEST_F(Account, AnIncompleteNewAccountIsReportedOnceAndAFailedLoadCountsAsComple
     service().script("GET", "/api/v1/me", Answer::json(200, profileJson(42, false)));
     container = makeContainer();
     auto sink = std::make_shared<RecordingSink>();
-    zuvo::core::Telemetry::install(sink);
+    hub->setSink(sink);
     loadAccount(true);
     loadAccount(false);
     EXPECT_EQ(sink->names, QStringList{"auth.signup.completed"});
@@ -113,7 +112,7 @@ TEST_F(Account, AnIncompleteNewAccountIsReportedOnceAndAFailedLoadCountsAsComple
 }
 
 TEST_F(Account, AnotherLearnersProfileFirstErasesThePreviousOwnersData) {
-    container = makeContainer({accountOwnerStoreProvider.overrideWithValue(store)});
+    container = makeContainer();
     loadAccount(); // owner 42
     const QString folder = QDir(support()).filePath("offline/account-42");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -134,8 +133,7 @@ TEST_F(Account, AnotherLearnersProfileFirstErasesThePreviousOwnersData) {
 
 TEST_F(Account, SignOutErasesTheAccountAndEndsTheSession) {
     container =
-        makeContainer({accountOwnerStoreProvider.overrideWithValue(store),
-                       zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
+        makeContainer({zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
     auto session = container->read(sessionControllerProvider);
     zuvo::test::waitFor(session->restore());
     loadAccount();

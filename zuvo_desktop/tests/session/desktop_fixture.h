@@ -8,6 +8,7 @@
 #include "zuvo_data/src/prefs/app_preferences.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
@@ -21,6 +22,8 @@ namespace zuvo::test {
 
 class DesktopTest : public zuvo::testing::FakeServiceTest {
 protected:
+    ~DesktopTest() override { core::Telemetry::install(nullptr); }
+
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         store =
@@ -44,6 +47,9 @@ protected:
             }),
             tokenStoreProvider.overrideWithValue(tokens_),
             windowStoreProvider.overrideWithValue(windowStore),
+            preferencesStoreProvider.overrideWithValue(store),
+            telemetryHubProvider.overrideWithValue(hub),
+            appExitProvider.overrideWithValue(exit),
             appSupportRootProvider.overrideWithValue(dir.filePath("support")),
             feature::settings::analyticsConsentProvider.overrideWithValue(prefs),
             feature::auth::authRepositoryProvider.overrideWith(
@@ -79,6 +85,13 @@ protected:
     std::shared_ptr<data::JsonPreferencesStore> store;
     std::shared_ptr<data::AppPreferences> prefs;
     std::shared_ptr<desktop::DesktopWindowStore> windowStore;
+    // Behind the front door for the test's life.
+    std::shared_ptr<core::TelemetryHub> hub = [] {
+        auto h = std::make_shared<core::TelemetryHub>();
+        core::Telemetry::install(h);
+        return h;
+    }();
+    std::shared_ptr<desktop::AppExit> exit = std::make_shared<desktop::AppExit>();
 };
 
 } // namespace zuvo::test

@@ -42,7 +42,6 @@ protected:
             spin(100); // and the buffer's inserts
             container.reset();
         }
-        zuvo::core::Telemetry::reset();
     }
     std::unique_ptr<DesktopTelemetryHost> makeHost(std::vector<zuvo::state::Override> extra = {}) {
         container = makeContainer(std::move(extra));
@@ -94,7 +93,7 @@ TEST_F(TelemetryHost, HideRestoreAndExitEndTheSessionOnceAndTheExitWaitsForAFlus
     EXPECT_EQ(sink->events[1].props["duration_seconds"], 42);
 
     host->stop();
-    zuvo::core::Telemetry::track("after");
+    hub->track("after");
     EXPECT_EQ(sink->events.size(), 2u); // the sink is gone with the host
 }
 
@@ -113,7 +112,7 @@ TEST_F(TelemetryHost, TheBufferedEventsAreSentAtStartAndAHungFlushDoesNotHoldThe
     auto slow = accepted;
     slow.delay = std::chrono::milliseconds(1500);
     service().script("POST", "/api/v1/events", slow);
-    zuvo::core::Telemetry::track("lesson.opened");
+    hub->track("lesson.opened");
     host->setExitFlushLimit(std::chrono::milliseconds(300));
     QElapsedTimer waited;
     waited.start();

@@ -2,12 +2,14 @@
 #include "zuvo_desktop/src/app/startup.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/service_settings.h"
 
 #include "test_support/wait_for.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
@@ -37,15 +39,28 @@ struct RecordingSink : zuvo::core::TelemetrySink {
 
 TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
     QTemporaryDir home;
-    StartUpSettings settings{.pinning = {.pins = {QStringLiteral("pinned certificate")}},
-                             .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
-                             .appSupportFolder = home.path()};
+    auto settings = [&home] {
+        // Nothing reaches beyond this machine or the temporary folder.
+        return StartUpSettings{
+            .pinning = {.pins = {QStringLiteral("pinned certificate")}},
+            .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
+            .appSupportFolder = home.path(),
+            .services = {
+                apiBaseUrlProvider.overrideWithValue(QUrl("https://127.0.0.1:9/api")),
+                databasePathProvider.overrideWithValue(home.filePath("zuvo.sqlite")),
+                secureStoreProvider.overrideWith([&home](zuvo::state::Ref&) {
+                    return std::make_shared<zuvo::data::SecureStore>(
+                        home.filePath("secure.bin"),
+                        std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+                }),
+            }};
+    };
     const auto windowsBefore = QGuiApplication::topLevelWindows().size();
     auto sink = std::make_shared<RecordingSink>();
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        auto app = zuvo::test::waitFor(startUp({"zuvo://courses/x"}, settings));
+        auto app = zuvo::test::waitFor(startUp({"zuvo://courses/x"}, settings()));
         ASSERT_TRUE(app && app->window);
         EXPECT_TRUE(app->window->isVisible());
         EXPECT_EQ(app->launchUri, QUrl("zuvo://courses/x"));
@@ -69,6 +84,12 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
             EXPECT_EQ(prefs->recentSearches(), QStringList{QStringLiteral("صرف فعل")});
         }
 
+        // The first drain and flush end before the program stops.
+        auto outbox = container.read(mutationDrainerProvider);
+        auto events = container.read(eventDrainerProvider);
+        for (int i = 0; i < 1000 && (outbox->isBusy() || events->isBusy()); ++i) {
+            QTest::qWait(10);
+        }
         QPointer<QQuickWindow> window = app->window;
         app.reset();
         EXPECT_TRUE(window.isNull());

@@ -1,0 +1,171 @@
+#include "zuvo_desktop/src/providers/composition_root.h"
+
+#include "zuvo_desktop/src/platform/attachment_picking.h"
+#include "zuvo_desktop/src/platform/system_toaster.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/repository_providers.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_dashboard/src/banner_providers.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_wallet/src/wallet_providers.h"
+
+namespace zuvo::desktop {
+
+using state::Override;
+using state::Provider;
+using state::Ref;
+
+namespace {
+
+namespace auth = feature::auth;
+namespace blog = feature::blog;
+namespace cart = feature::cart;
+namespace catalog = feature::catalog;
+namespace dashboard = feature::dashboard;
+namespace learn = feature::learn;
+namespace orders = feature::orders;
+namespace parts = feature::parts;
+namespace profile = feature::profile;
+namespace settings = feature::settings;
+namespace support = feature::support;
+namespace wallet = feature::wallet;
+
+// The port yields what `impl` yields; one object serves every port bound to it.
+template <class T> Override bind(const Provider<T>& port, const Provider<T>& impl) {
+    return port.overrideWith([&impl](Ref& ref) { return ref.watch(impl); });
+}
+
+// The loaded profile.
+template <class T> Override profileOf(const Provider<T>& port) {
+    return port.overrideWith([](Ref& ref) -> T { return ref.watch(profileProvider)->state(); });
+}
+
+// The service's labels, or an empty table while they load; one request for all five ports.
+Override labelsOf(const Provider<domain::EnumLabels>& port) {
+    return port.overrideWith([](Ref& ref) {
+        return ref.watch(catalog::enumLabelsProvider)->value().valueOr(domain::EnumLabels{});
+    });
+}
+
+} // namespace
+
+std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
+                                           std::shared_ptr<data::AppearanceStore> appearance,
+                                           std::shared_ptr<data::AnalyticsConsent> consent,
+                                           std::shared_ptr<data::GatewayMemory> gateway,
+                                           std::shared_ptr<data::RecentSearchStore> recentSearches,
+                                           std::shared_ptr<data::WatermarkMemory> watermark,
+                                           std::shared_ptr<DesktopWindowStore> windowStore) {
+    std::vector<Override> list{
+        settings::appearanceStoreProvider.overrideWithValue(appearance), // 1
+        settings::analyticsConsentProvider.overrideWithValue(consent),   // 2
+        windowStoreProvider.overrideWithValue(windowStore),              // 3
+        recentSearchStoreProvider.overrideWithValue(recentSearches),     // 4
+        bind(searchRepositoryProvider, searchRepositoryImplProvider),    // 5
+        bind(settings::notificationPreferencesProvider, notificationPreferencesImplProvider),
+        bind(notificationRepositoryProvider, notificationRepositoryImplProvider), // 7
+        desktopToasterProvider.overrideWith([](Ref&) -> std::shared_ptr<DesktopToaster> {
+            return std::make_shared<SystemToaster>(); // 8
+        }),
+        bind(settings::privacyRepositoryProvider, privacyRepositoryImplProvider),    // 9
+        bind(settings::contactRepositoryProvider, contactRepositoryImplProvider),    // 10
+        bind(dashboard::workshopRepositoryProvider, workshopRepositoryImplProvider), // 11
+        bind(profile::achievementRepositoryProvider, achievementRepositoryImplProvider),
+        bind(auth::authRepositoryProvider, authRepositoryImplProvider), // 13
+        profileOf(auth::currentProfileProvider),                        // 14
+        settings::paletteAccountProvider.overrideWith(                  // 15
+            [](Ref& ref) -> std::shared_ptr<data::AuthRepository> {
+                if (!ref.watch(profileProvider)->state()) {
+                    return nullptr;
+                }
+                return ref.watch(authRepositoryImplProvider);
+            }),
+        bind(catalog::catalogRepositoryProvider, catalogRepositoryImplProvider),         // 16
+        bind(catalog::reviewRepositoryProvider, reviewRepositoryImplProvider),           // 17
+        bind(catalog::catalogCartProvider, cartRepositoryImplProvider),                  // 18
+        bind(parts::partsCartProvider, cartRepositoryImplProvider),                      // 19
+        bind(cart::cartRepositoryProvider, cartRepositoryImplProvider),                  // 20
+        bind(cart::addressRepositoryProvider, addressRepositoryImplProvider),            // 21
+        bind(cart::paymentRepositoryProvider, paymentRepositoryImplProvider),            // 22
+        bind(orders::paymentRepositoryProvider, paymentRepositoryImplProvider),          // 23
+        bind(wallet::paymentRepositoryProvider, paymentRepositoryImplProvider),          // 24
+        bind(blog::blogRepositoryProvider, blogRepositoryImplProvider),                  // 25
+        bind(dashboard::bannerRepositoryProvider, bannerRepositoryImplProvider),         // 26
+        labelsOf(blog::blogLabelsProvider),                                              // 27
+        bind(profile::myCoursesRepositoryProvider, myCoursesRepositoryImplProvider),     // 28
+        bind(profile::certificateRepositoryProvider, certificateRepositoryImplProvider), // 29
+        // 30: certificateSinkProvider, the downloads sink, goes here.
+    };
+    for (auto& o : orders::desktopPollOverrides()) { // 31
+        list.push_back(std::move(o));
+    }
+    std::vector<Override> rest{
+        bind(learn::quizRepositoryProvider, quizRepositoryImplProvider),           // 32
+        appSupportRootProvider.overrideWithValue(std::optional(appSupportFolder)), // 33
+        // 34-37: download activity, offline downloads, wake lock and tray go here.
+        // 38: reduced motion goes here.
+        learn::watermarkMemoryProvider.overrideWithValue(watermark),       // 39
+        bind(learn::studyRepositoryProvider, studyRepositoryImplProvider), // 40
+        // 41: attachmentSinkProvider, the downloads sink, goes here.
+        bind(support::supportRepositoryProvider, supportRepositoryImplProvider), // 42
+        support::attachmentPickerProvider.overrideWithValue(                     // 43
+            support::AttachmentPicker([] { return pickAttachments(); })),
+        // 44: ticketLiveUpdatesProvider, the live socket, goes here.
+        labelsOf(support::supportLabelsProvider), // 45
+        // 46: profileStatsProvider, from the dashboard, goes here.
+        profileOf(profile::profileUserProvider),             // 47
+        labelsOf(profile::profileLabelsProvider),            // 48
+        profile::signOutProvider.overrideWith([](Ref& ref) { // 49
+            return profile::SignOut([ref] { return signOutEverywhere(ref); });
+        }),
+        bind(cart::orderRepositoryProvider, orderRepositoryImplProvider),     // 50
+        bind(orders::orderRepositoryProvider, orderRepositoryImplProvider),   // 51
+        bind(wallet::walletRepositoryProvider, walletRepositoryImplProvider), // 52
+        bind(dashboard::homeRepositoryProvider, homeRepositoryImplProvider),  // 53
+        profileOf(dashboard::homeUserProvider),                               // 54
+        // 55: cartCourseIdsProvider, from the cart, goes here.
+        labelsOf(wallet::walletLabelsProvider),           // 56
+        labelsOf(orders::orderLabelsProvider),            // 57
+        orders::paymentBrowserProvider.overrideWithValue( // 58
+            std::shared_ptr<orders::PaymentBrowser>(std::make_shared<SystemPaymentBrowser>())),
+        cart::gatewayMemoryProvider.overrideWithValue(gateway),                  // 59
+        orders::gatewayMemoryProvider.overrideWithValue(gateway),                // 60
+        wallet::gatewayMemoryProvider.overrideWithValue(gateway),                // 61
+        bind(parts::partRepositoryProvider, partRepositoryImplProvider),         // 62
+        bind(catalog::metaRepositoryProvider, metaRepositoryImplProvider),       // 63
+        bind(learn::learnCatalogProvider, catalogRepositoryImplProvider),        // 64
+        bind(learn::playbackRepositoryProvider, playbackRepositoryImplProvider), // 65
+        bind(learn::progressRepositoryProvider, progressRepositoryImplProvider), // 66
+        // 67: playerFactoryProvider, the player, goes here.
+        // 68-69: cacheCapProvider and setCacheCapProvider, the downloads screen, go here.
+    };
+    for (auto& o : rest) {
+        list.push_back(std::move(o));
+    }
+    return list;
+}
+
+} // namespace zuvo::desktop
