@@ -1,50 +1,64 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zuvo.Tokens
 
-// The kit's tooltip: shown after 500 ms of hovering (`hovered`), gone as soon as the pointer
-// leaves. The wait is an animation, so it runs on the animation clock.
-T.ToolTip {
+// The kit's tooltip for the item it is placed in: shown after 500 ms of hovering
+// (`hovered`), gone as soon as the pointer leaves. The bubble is drawn over the whole window
+// and takes no input (a popup would take the hover from its owner).
+Item {
     id: tip
+    property string text
     property bool hovered: false
-    property real _hold: 0
-
-    visible: false
-    delay: 0
-    timeout: -1
-    padding: 8
-    topPadding: 5
-    bottomPadding: 5
-    margins: 6
-    closePolicy: T.Popup.NoAutoClose
-    x: parent ? (parent.width - implicitWidth) / 2 : 0
-    y: parent ? parent.height + 4 : 0
+    readonly property bool shown: _shown
+    property bool _shown: false
+    readonly property Item _owner: parent
+    readonly property Item _layer: _owner && _owner.Window.window ? _owner.Window.window.contentItem
+                                                                   : null
 
     onHoveredChanged: {
         wait.stop();
         if (hovered && text !== "")
             wait.start();
         else
-            tip.visible = false;
+            _shown = false;
+    }
+    onTextChanged: if (text === "") _shown = false
+
+    function _place() {
+        if (!_layer || !_owner)
+            return;
+        const below = _owner.mapToItem(_layer, _owner.width / 2, _owner.height);
+        bubble.x = Math.max(4, Math.min(_layer.width - bubble.width - 4, below.x - bubble.width / 2));
+        bubble.y = below.y + 4 + bubble.height <= _layer.height
+                   ? below.y + 4
+                   : _owner.mapToItem(_layer, 0, 0).y - 4 - bubble.height;
     }
 
-    NumberAnimation {
+    Timer {
         id: wait
-        target: tip
-        property: "_hold"
-        from: 0
-        to: 0
-        duration: 500
-        onFinished: tip.visible = tip.hovered && tip.text !== ""
+        interval: 500
+        onTriggered: {
+            tip._shown = tip.hovered && tip.text !== "";
+            tip._place();
+        }
     }
 
-    contentItem: ZuvoLabel {
-        text: tip.text
-        style: ZuvoTheme.text.labelSmall.withColor("white")
-    }
-    background: Rectangle {
+    Rectangle {
+        id: bubble
+        parent: tip._layer
+        visible: tip._shown
+        z: 10000
+        width: label.implicitWidth + 16
+        height: label.implicitHeight + 10
+        radius: 6
         color: ZuvoTheme.colors.ink
         opacity: 0.92
-        radius: 6
+        Accessible.ignored: true
+
+        ZuvoLabel {
+            id: label
+            anchors.centerIn: parent
+            text: tip.text
+            style: ZuvoTheme.text.labelSmall.withColor("white")
+        }
     }
 }

@@ -130,16 +130,17 @@ TEST_F(ButtonsTest, IconButtonWithoutActionIsDimmedAndStillShowsItsTooltip) {
     QTest::mouseMove(&harness.window(), {10, 10});
     QTest::mouseMove(&harness.window(), centreOf(find("control")));
     EXPECT_EQ(harness.window().cursor().shape(), Qt::ArrowCursor);
-    harness.advance(480);
-    EXPECT_FALSE(tip->property("visible").toBool());
-    harness.advance(40);
-    EXPECT_TRUE(tip->property("visible").toBool());
+    // The wait is on the wall clock.
+    EXPECT_FALSE(tip->property("shown").toBool());
+    QTest::qWait(300);
+    EXPECT_FALSE(tip->property("shown").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("shown").toBool(); }, 2000));
     EXPECT_EQ(tip->property("text").toString(), QStringLiteral("حذف"));
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(find("control")));
     EXPECT_EQ(taps(), 0);
     QTest::mouseMove(&harness.window(), {10, 10});
     harness.settle();
-    EXPECT_FALSE(tip->property("visible").toBool());
+    EXPECT_FALSE(tip->property("shown").toBool());
 
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(find("pressable"));
     ASSERT_NE(a11y, nullptr);
