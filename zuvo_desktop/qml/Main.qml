@@ -31,6 +31,13 @@ Window {
                 objectName: "shortcutSlot"
                 anchors.fill: parent
 
+                DesktopShortcuts {
+                    objectName: "shortcuts"
+                    router: window.app !== null ? window.app.router : null
+                    active: window.app !== null && window.app.routable
+                    onSearchRequested: window.app.openGlobalSearch()
+                }
+
                 Loader {
                     objectName: "rootOutlet"
                     anchors.fill: parent

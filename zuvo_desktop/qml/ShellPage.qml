@@ -2,11 +2,13 @@ import QtQuick
 import Zuvo.Tokens
 import Zuvo.Desktop
 
-// The page that holds the shell navigator's pages (the chrome comes around them later).
+// The page that holds the shell navigator's pages, framed by the chrome of its host (the
+// shell entry's actions); without a host, the pages alone.
 Item {
     id: shell
 
     required property RouteEntry entry
+    readonly property QtObject host: entry.actions
 
     objectName: "shell"
 
@@ -15,9 +17,34 @@ Item {
         color: ZuvoTheme.neutral.page
     }
 
-    RouterOutlet {
-        objectName: "shellOutlet"
+    Component {
+        id: outlet
+        RouterOutlet {
+            objectName: "shellOutlet"
+            anchors.fill: parent
+            navigator: shell.entry.router.shell
+        }
+    }
+
+    Loader {
         anchors.fill: parent
-        navigator: shell.entry.router.shell
+        sourceComponent: shell.host ? chrome : outlet
+    }
+
+    Component {
+        id: chrome
+        ZuvoDesktopShell {
+            id: frame
+            shellState: shell.host.state
+            onDestinationChosen: d => shell.host.openDestination(d)
+            onSearch: shell.host.search()
+            onNotifications: bell => shell.host.openNotifications(bell)
+            onAccountAction: a => shell.host.accountAction(a)
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: outlet
+            }
+        }
     }
 }

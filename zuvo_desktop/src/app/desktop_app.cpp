@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/desktop_app.h"
 
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_tokens/src/theme.h"
 
 namespace zuvo::desktop {
@@ -8,12 +9,24 @@ namespace zuvo::desktop {
 DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
     : QObject(parent),
       router_(std::dynamic_pointer_cast<DesktopRouter>(container.read(routerProvider))),
-      motion_(std::make_unique<ReducedMotionHost>(container.read(desktopReducedMotionProvider))) {
+      motion_(std::make_unique<ReducedMotionHost>(container.read(desktopReducedMotionProvider))),
+      container_(container) {
+    // The shell page reaches its host as the shell entry's actions.
+    if (router_) {
+        shellHost_ = new DesktopShellHost(container, *router_, router_->shellEntry());
+        router_->shellEntry()->setActions(shellHost_);
+    }
     const auto apply = [](bool reduced) {
         tokens::ZuvoTheme::instance().setReducedMotion(reduced);
     };
     connect(motion_.get(), &ReducedMotionHost::reducedChanged, this, apply);
     apply(motion_->reduced());
+}
+
+void DesktopApp::openGlobalSearch() {
+    if (const auto launch = container_.read(globalSearchLauncherProvider)) {
+        launch();
+    }
 }
 
 void DesktopApp::setRoutable(bool routable) {

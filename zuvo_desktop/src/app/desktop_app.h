@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/app/reduced_motion_host.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/shell/shell_host.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -19,12 +20,16 @@ class DesktopApp : public QObject {
     QML_UNCREATABLE("made at start-up")
     Q_PROPERTY(zuvo::desktop::DesktopRouter* router READ router CONSTANT)
     Q_PROPERTY(bool routable READ routable NOTIFY routableChanged)
+    Q_PROPERTY(zuvo::desktop::DesktopShellHost* shellHost READ shellHost CONSTANT)
 
 public:
     explicit DesktopApp(state::ProviderContainer& container, QObject* parent = nullptr);
 
     DesktopRouter* router() const { return router_.get(); }
     bool routable() const { return routable_; }
+    DesktopShellHost* shellHost() const { return shellHost_; }
+    // The global search over the whole window.
+    Q_INVOKABLE void openGlobalSearch();
     // The session host says when the restore has finished.
     void setRoutable(bool routable);
 
@@ -34,6 +39,8 @@ signals:
 private:
     std::shared_ptr<DesktopRouter> router_;
     std::unique_ptr<ReducedMotionHost> motion_;
+    state::ProviderContainer& container_;
+    DesktopShellHost* shellHost_ = nullptr;
     bool routable_ = true;
 };
 

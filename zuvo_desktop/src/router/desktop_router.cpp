@@ -120,6 +120,8 @@ void DesktopRouter::show(const Resolution& resolved, std::optional<domain::Payme
         return;
     }
     const RouteMatch& match = *resolved.match;
+    // A page kept in place changes its location before the stack is set.
+    const QString previousLocation = location();
     QList<RouteEntry*> next = stack_;
     // The error page never stays below another page.
     if (!next.isEmpty() && next.first()->kind() == RouteEntry::Kind::error) {
@@ -151,7 +153,7 @@ void DesktopRouter::show(const Resolution& resolved, std::optional<domain::Payme
         entry->setHandoff(std::move(extra));
     }
     next.append(entry);
-    setStack(std::move(next));
+    setStack(std::move(next), previousLocation);
 }
 
 RouteEntry* DesktopRouter::makeEntry(const Resolution& resolved) {
@@ -174,9 +176,9 @@ RouteEntry* DesktopRouter::makeEntry(const Resolution& resolved) {
     return entry;
 }
 
-void DesktopRouter::setStack(QList<RouteEntry*> next) {
+void DesktopRouter::setStack(QList<RouteEntry*> next, std::optional<QString> previous) {
     RouteEntry* previousTop = top();
-    const QString previousLocation = location();
+    const QString previousLocation = previous.value_or(location());
     for (RouteEntry* e : stack_) {
         if (!next.contains(e)) {
             e->retire();

@@ -68,6 +68,8 @@ public:
     // Bottom first: shell pages, then full-window pages; the error page alone.
     const QList<RouteEntry*>& stack() const { return stack_; }
     RouteEntry* top() const { return stack_.isEmpty() ? nullptr : stack_.last(); }
+    // The root navigator's page that holds the shell navigator.
+    RouteEntry* shellEntry() const { return shellEntry_; }
     SessionController* session() const { return session_.get(); }
     const std::optional<state::Ref>& ref() const { return ref_; }
 
@@ -90,7 +92,7 @@ private:
     void navigate(const QString& location, std::optional<domain::PaymentHandoff> extra, Mode mode);
     void show(const Resolution& resolved, std::optional<domain::PaymentHandoff> extra, Mode mode);
     RouteEntry* makeEntry(const Resolution& resolved);
-    void setStack(QList<RouteEntry*> next);
+    void setStack(QList<RouteEntry*> next, std::optional<QString> previous = std::nullopt);
     bool signedIn() const;
 
     std::shared_ptr<SessionController> session_;

@@ -1,0 +1,8 @@
+import QtQml
+
+// One entry of a right-click menu.
+QtObject {
+    signal selected()
+    property string label
+    property string icon
+}

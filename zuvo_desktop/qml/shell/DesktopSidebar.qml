@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import QtQml
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// The main navigation: ten destinations in three groups, the cart count, and the user card
+// with the account menu (a guest's card starts sign-in). The rail form is 64 wide.
+Item {
+    id: root
+    signal destinationChosen(int destination)
+    signal accountAction(int action)
+
+    property int destination: 0
+    property bool rail: false
+    property int cartCount: 0
+    property bool signedIn: false
+    property string userName
+    property string tierLabel
+    readonly property string shownName: signedIn && userName !== "" ? userName : "کاربر مهمان"
+    readonly property alias accountMenu: menu
+
+    objectName: "desktopSidebar"
+    implicitWidth: rail ? 64 : 246
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: ShellColors.sidebarTop }
+            GradientStop { position: 1; color: ShellColors.sidebarBottom }
+        }
+    }
+
+    Flickable {
+        id: nav
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: card.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 16
+        anchors.bottomMargin: 8
+        contentHeight: groups.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: groups
+            width: nav.width
+
+            Repeater {
+                model: ShellTable.groups
+                delegate: Column {
+                    id: group
+                    required property var modelData
+                    readonly property bool first: modelData.index === 0
+                    width: groups.width
+
+                    Item {
+                        width: parent.width
+                        height: root.rail ? (group.first ? 6 : 16)
+                                          : heading.implicitHeight + (group.first ? 6 + 14 : 16 + 8)
+                        ZuvoLabel {
+                            id: heading
+                            visible: !root.rail
+                            objectName: "group:" + group.modelData.index
+                            text: group.modelData.label
+                            style: ZuvoTheme.text.labelSmall
+                            color: "#5E7086"
+                            font.letterSpacing: 0.4
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 10
+                            y: group.first ? 6 : 16
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    Repeater {
+                        model: group.modelData.destinations
+                        delegate: Item {
+                            id: slot
+                            required property int modelData
+                            width: group.width
+                            height: row.implicitHeight + 2
+                            NavRow {
+                                id: row
+                                width: parent.width
+                                destination: slot.modelData
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component NavRow: ShellTappable {
+        id: navRow
+        property int destination
+        readonly property var info: ShellTable.destinations[destination]
+        readonly property bool selected: destination === root.destination
+        readonly property int count: destination === 4 ? root.cartCount : 0
+        readonly property color foreground: selected ? "#101D31" : "#9FB0C4"
+
+        objectName: "nav:" + destination
+        radius: 11
+        semanticLabel: ShellTable.rowLabel(destination, count)
+        tooltip: root.rail ? info.label : ""
+        onTapped: root.destinationChosen(destination)
+
+        Item {
+            anchors.fill: parent
+            implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight) + 22
+
+            ZuvoSurface {
+                anchors.fill: parent
+                radius: 11
+                visible: navRow.selected
+                gradient: ZuvoTheme.gradients.progressFill
+                shadow: ZuvoTheme.shadows.primaryGlowMd
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 11
+                color: !navRow.selected && navRow.hovered ? ShellColors.navRowHover : "transparent"
+                Behavior on color {
+                    ColorAnimation { duration: ZuvoMotion.respecting(150) }
+                }
+            }
+            Item {
+                anchors.fill: parent
+                anchors.leftMargin: root.rail ? 0 : 12
+                anchors.rightMargin: root.rail ? 0 : 12
+
+                Item {
+                    id: icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.horizontalCenter: root.rail ? parent.horizontalCenter : undefined
+                    anchors.left: root.rail ? undefined : parent.left
+                    implicitWidth: glyph.implicitWidth
+                    implicitHeight: glyph.implicitHeight
+                    width: implicitWidth
+                    height: implicitHeight
+                    ZuvoIcon {
+                        id: glyph
+                        anchors.fill: parent
+                        name: navRow.info.icon
+                        size: 19
+                        color: navRow.foreground
+                    }
+                }
+                ZuvoLabel {
+                    id: label
+                    visible: !root.rail
+                    text: navRow.info.label
+                    style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(navRow.selected ? 700 : 500)
+                    color: navRow.foreground
+                    elide: Text.ElideRight
+                    anchors.left: icon.right
+                    anchors.leftMargin: 12
+                    anchors.right: badge.visible ? badge.left : parent.right
+                    anchors.rightMargin: badge.visible ? 8 : 0
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    id: badge
+                    objectName: "cartBadge"
+                    visible: !root.rail && navRow.count > 0
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(20, badgeText.implicitWidth + 10)
+                    height: Math.max(20, badgeText.implicitHeight)
+                    radius: 10
+                    color: ZuvoTheme.colors.primary
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: ShellTable.number(navRow.count)
+                        font.family: ZuvoTheme.text.labelSmall.family
+                        font.pixelSize: 11
+                        font.weight: 700
+                        color: "#101D31"
+                    }
+                }
+            }
+        }
+    }
+
+    ShellTappable {
+        id: card
+        objectName: "userCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 16
+        radius: 12
+        semanticLabel: root.signedIn ? root.shownName + "، منوی حساب کاربری" : "ورود به حساب"
+        tooltip: root.rail ? root.shownName : ""
+        onTapped: root.openCard()
+
+        Rectangle {
+            anchors.fill: parent
+            implicitHeight: root.rail ? 38 : cardRow.implicitHeight + 20
+            radius: 12
+            color: root.rail ? "transparent"
+                   : card.hovered ? ShellColors.navRowHover : ShellColors.userCardBackground
+            border.color: root.rail ? "transparent" : ShellColors.navRowHover
+            border.width: 1
+
+            Avatar {
+                visible: root.rail
+                anchors.centerIn: parent
+            }
+            Item {
+                id: cardRow
+                visible: !root.rail
+                anchors.fill: parent
+                anchors.margins: 10
+                implicitHeight: Math.max(38, names.implicitHeight)
+                Avatar {
+                    id: avatar
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Column {
+                    id: names
+                    anchors.left: avatar.right
+                    anchors.leftMargin: 11
+                    anchors.right: arrow.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    ZuvoLabel {
+                        objectName: "cardName"
+                        width: parent.width
+                        text: root.shownName
+                        style: ZuvoTheme.text.titleSmall.withSize(12.5).withWeight(700).withLineHeight(1.5)
+                        color: "white"
+                        elide: Text.ElideRight
+                    }
+                    ZuvoLabel {
+                        objectName: "cardTier"
+                        width: parent.width
+                        text: root.signedIn && root.tierLabel !== "" ? root.tierLabel : "ورود یا ثبت‌نام"
+                        style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(400)
+                        color: "#6E8199"
+                        elide: Text.ElideRight
+                    }
+                }
+                ZuvoIcon {
+                    id: arrow
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
+                    size: 14
+                    color: "#6E8199"
+                }
+            }
+        }
+    }
+
+    component Avatar: Rectangle {
+        width: 38
+        height: 38
+        radius: 19
+        color: "transparent"
+        ZuvoFill {
+            anchors.fill: parent
+            radius: 19
+            gradient: ZuvoTheme.gradients.darkHero
+        }
+        Text {
+            objectName: "avatarInitial"
+            anchors.centerIn: parent
+            text: ShellTable.initial(root.shownName)
+            font.family: ZuvoTheme.text.titleSmall.family
+            font.pixelSize: 14
+            font.weight: 700
+            color: "white"
+        }
+    }
+
+    // A guest signs in at once; otherwise the account menu opens over the card.
+    function openCard() {
+        if (!signedIn) {
+            accountAction(6);
+            return;
+        }
+        menu.popup(card, 0, -menu.implicitHeight - 4);
+    }
+
+    Menu {
+        id: menu
+        objectName: "accountMenu"
+        Instantiator {
+            model: ShellTable.accountMenu
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+            delegate: MenuItem {
+                id: item
+                required property var modelData
+                objectName: "account:" + modelData.action
+                height: 48
+                contentItem: ZuvoLabel {
+                    text: item.modelData.label
+                    style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onTriggered: root.accountAction(modelData.action)
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The underlined tabs of the detail screens; scrolls sideways when they do not fit.
+Item {
+    id: root
+    signal selectedTab(int index)
+    property var tabs: []
+    property int selected: -1
+
+    implicitHeight: strip.contentHeight + 1
+
+    Flickable {
+        id: strip
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: row.implicitHeight
+        contentWidth: row.implicitWidth
+        contentHeight: row.implicitHeight
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: row
+            spacing: 26
+            Repeater {
+                model: root.tabs
+                delegate: ShellTappable {
+                    id: tab
+                    required property int index
+                    required property string modelData
+                    readonly property bool isSelected: index === root.selected
+                    objectName: "tab:" + index
+                    radius: 8
+                    minSize: 44
+                    semanticLabel: modelData
+                    onTapped: root.selectedTab(index)
+                    Accessible.selected: isSelected
+
+                    Item {
+                        anchors.fill: parent
+                        implicitWidth: text.implicitWidth
+                        implicitHeight: text.implicitHeight + 10 + 2.5
+                        ZuvoLabel {
+                            id: text
+                            text: tab.modelData
+                            style: ZuvoTheme.text.titleSmall.withSize(14)
+                            color: tab.isSelected ? ZuvoTheme.colors.ink
+                                   : tab.hovered ? "#5A6472" : "#8A93A0"
+                        }
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            height: 2.5
+                            color: tab.isSelected ? ZuvoTheme.colors.primary : "transparent"
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#E7E2D8"
+    }
+}

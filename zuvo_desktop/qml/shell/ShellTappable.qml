@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Ui
+
+// A hover-aware tappable cell: its face (the first child) reads `hovered`; without
+// `tappable` it keeps its rest face and ignores the pointer and keys.
+Item {
+    id: root
+
+    signal tapped()
+
+    property bool tappable: true
+    property real radius: 0
+    property string semanticLabel: ""
+    property string tooltip: ""
+    property int minSize: 0
+    default property alias content: pressable.content
+    readonly property bool hovered: tappable && pressable.hovered
+    readonly property alias pressable: pressable
+
+    implicitWidth: pressable.implicitWidth
+    implicitHeight: pressable.implicitHeight
+    activeFocusOnTab: false
+
+    Pressable {
+        id: pressable
+        anchors.fill: parent
+        enabled: root.tappable
+        minSize: root.minSize
+        enforceMinSize: true
+        radius: root.radius
+        semanticLabel: root.semanticLabel
+        onActivated: root.tapped()
+    }
+
+    ToolTip.visible: tooltip !== "" && pressable.hovered
+    ToolTip.text: tooltip
+    ToolTip.delay: 500
+}

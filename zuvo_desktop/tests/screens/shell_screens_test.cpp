@@ -1,0 +1,400 @@
+// The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/shell/desktop_shortcuts.h"
+#include "zuvo_desktop/src/shell/shell_feeds.h"
+#include "zuvo_desktop/src/shell/shell_host.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::ScreenTest;
+namespace profile = zuvo::feature::profile;
+namespace state = zuvo::state;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QString text(QQuickItem* item) {
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+struct Feeds {
+    int cart = 0;
+    std::optional<int> streak;
+    bool unread = false;
+    bool signedIn = false;
+    int searches = 0;
+    int signOuts = 0;
+};
+
+// The root outlet over a router whose shell page has its host, with the window's keys.
+class ShellScreens : public ScreenTest {
+protected:
+    ShellScreens() : ScreenTest({&registerQmlModule}) {}
+
+    QQuickItem* open(const char* start, int width = 1380) {
+        container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
+            shellCartCountProvider.overrideWith([this](state::Ref&) { return feeds.cart; }),
+            shellStreakDaysProvider.overrideWith([this](state::Ref&) { return feeds.streak; }),
+            shellHasUnreadProvider.overrideWith([this](state::Ref&) { return feeds.unread; }),
+            profile::profileUserProvider.overrideWith(
+                [this](state::Ref&) -> std::optional<zuvo::domain::UserProfile> {
+                    if (!feeds.signedIn) {
+                        return std::nullopt;
+                    }
+                    zuvo::domain::UserProfile p;
+                    p.id = QStringLiteral("7");
+                    p.name = u8("سارا احمدی");
+                    p.tier = QStringLiteral("silver");
+                    return p;
+                }),
+            globalSearchLauncherProvider.overrideWithValue([this] { ++feeds.searches; }),
+            profile::signOutProvider.overrideWithValue(profile::SignOut([this]() -> QCoro::Task<> {
+                ++feeds.signOuts;
+                co_return;
+            })),
+        });
+        router = std::make_unique<DesktopRouter>(
+            u8(start), [](const auto&) { return std::optional<QString>(); });
+        host = new DesktopShellHost(*container, *router, router->shellEntry());
+        router->shellEntry()->setActions(host);
+        QQuickItem* root =
+            harness.loadQml(R"(
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Desktop
+Item {
+    id: root
+    required property DesktopRouter router
+    DesktopShortcuts {
+        objectName: "shortcuts"
+        router: root.router
+    }
+    RouterOutlet {
+        anchors.fill: parent
+        navigator: root.router.root
+    }
+}
+)",
+                            {{"router", QVariant::fromValue(router.get())}}, {width, 868});
+        harness.settle();
+        harness.window().requestActivate();
+        QCoreApplication::processEvents();
+        shortcuts = qobject_cast<DesktopShortcuts*>(find(u8("shortcuts")));
+        QObject::connect(shortcuts, &DesktopShortcuts::searchRequested,
+                         [this] { ++feeds.searches; });
+        return root;
+    }
+    void TearDown() override {
+        harness.loadQml("import QtQuick\nItem {}");
+        harness.settle();
+        ScreenTest::TearDown();
+    }
+    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&harness.window(), k, m);
+        harness.settle();
+    }
+    void tap(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_NE(item, nullptr);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), button, {}, c.toPoint());
+        harness.settle();
+    }
+
+    Feeds feeds;
+    std::unique_ptr<state::ProviderContainer> container;
+    std::unique_ptr<DesktopRouter> router;
+    DesktopShellHost* host = nullptr;
+    DesktopShortcuts* shortcuts = nullptr;
+};
+
+TEST_F(ShellScreens, DashboardSignedIn) {
+    feeds.signedIn = true;
+    feeds.streak = 4;
+    feeds.unread = true;
+    ASSERT_NE(open("/dashboard"), nullptr);
+    QQuickItem* header = find(u8("desktopHeader"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_GE(header->height(), 46);
+    EXPECT_EQ(text(find(u8("searchHint"))),
+              u8("جستجو در دوره‌ها، قطعات و مقالات…"));
+    QQuickItem* sidebar = find(u8("desktopSidebar"));
+    EXPECT_EQ(sidebar->width(), 246);
+    // At the start edge: the right in the right-to-left window.
+    EXPECT_EQ(sidebar->mapToScene(QPointF(sidebar->width(), 0)).x(), 1380);
+    EXPECT_EQ(text(find(u8("group:0"))), u8("فهرست اصلی"));
+    EXPECT_EQ(text(find(u8("group:1"))), u8("فروشگاه قطعات"));
+    EXPECT_EQ(text(find(u8("group:2"))), u8("حساب و محتوا"));
+    EXPECT_TRUE(find(u8("nav:0"))->property("selected").toBool());
+    EXPECT_EQ(text(find(u8("topBarTitle"))), u8("داشبورد"));
+    EXPECT_EQ(text(find(u8("topBarSubtitle"))), u8("خلاصهٔ یادگیری و فعالیت شما"));
+    EXPECT_EQ(text(find(u8("streakText"))), u8("۴ روز پیاپی"));
+    EXPECT_TRUE(find(u8("bellDot"))->isVisible());
+    EXPECT_EQ(text(find(u8("cardName"))), u8("سارا احمدی"));
+    EXPECT_EQ(text(find(u8("cardTier"))), u8("هنرجو"));
+
+    const QImage shot = harness.grab();
+    EXPECT_EQ(shot.pixelColor(700, 4), QColor(0xFF101D31));
+    harness.shoot(u8("shell-dashboard"));
+}
+
+TEST_F(ShellScreens, CartOffline) {
+    feeds.signedIn = true;
+    feeds.cart = 3;
+    ASSERT_NE(open("/cart"), nullptr);
+    container->read(connectivityProvider)->setOffline(true);
+    harness.settle();
+    EXPECT_EQ(text(find(u8("topBarSubtitle"))), u8("۳ کالا آمادهٔ پرداخت"));
+    EXPECT_TRUE(find(u8("offlineChip"))->isVisible());
+    EXPECT_FALSE(find(u8("streakChip"))->isVisible());
+    QQuickItem* cart = find(u8("nav:4"));
+    EXPECT_EQ(cart->property("semanticLabel").toString(), u8("سبد خرید، ۳ کالا در سبد خرید"));
+    EXPECT_TRUE(findItem(cart, u8("cartBadge"))->isVisible());
+    EXPECT_FALSE(findItem(find(u8("nav:3")), u8("cartBadge"))->isVisible());
+    harness.shoot(u8("shell-cart"));
+}
+
+TEST_F(ShellScreens, GuestRail) {
+    feeds.cart = 100;
+    ASSERT_NE(open("/dashboard", 1099), nullptr);
+    EXPECT_EQ(find(u8("desktopSidebar"))->width(), 64);
+    EXPECT_EQ(text(find(u8("avatarInitial"))), u8("ک"));
+    EXPECT_FALSE(find(u8("bellDot"))->isVisible());
+    EXPECT_FALSE(find(u8("group:0"))->isVisible());
+    EXPECT_FALSE(find(u8("bell"))->property("tappable").toBool());
+    for (int d = 0; d < 10; ++d) {
+        QQuickItem* row = find(QStringLiteral("nav:%1").arg(d));
+        EXPECT_EQ(row->property("tooltip").toString(),
+                  ShellTable::destinations().at(d).toMap().value(u8("label")).toString());
+    }
+    EXPECT_EQ(find(u8("userCard"))->property("tooltip").toString(), u8("کاربر مهمان"));
+    EXPECT_EQ(ShellTable::badgeText(100), u8("۹۹+"));
+    EXPECT_EQ(ShellTable::badgeText(99), u8("۹۹"));
+    harness.shoot(u8("shell-guest"), {1099});
+
+    // The guest's card signs in at once, without a menu.
+    tap(find(u8("userCard")));
+    EXPECT_EQ(router->location(), u8("/auth/phone"));
+}
+
+TEST_F(ShellScreens, RowsAndTheAccountMenu) {
+    feeds.signedIn = true;
+    ASSERT_NE(open("/wallet"), nullptr);
+    tap(find(u8("nav:1")));
+    EXPECT_EQ(router->location(), u8("/my-courses"));
+    // The current row opens its route again.
+    router->push(u8("/courses/intro"));
+    harness.settle();
+    tap(find(u8("nav:2")));
+    EXPECT_EQ(router->location(), u8("/courses"));
+    EXPECT_EQ(router->stack().size(), 1);
+
+    QQuickItem* sidebar = find(u8("desktopSidebar"));
+    auto* menu = sidebar->property("accountMenu").value<QObject*>();
+    ASSERT_NE(menu, nullptr);
+    tap(find(u8("userCard")));
+    EXPECT_TRUE(menu->property("visible").toBool());
+    EXPECT_EQ(menu->property("count").toInt(), 6);
+    key(Qt::Key_Escape); // dismissed: nothing happens
+    EXPECT_FALSE(menu->property("visible").toBool());
+    EXPECT_EQ(router->location(), u8("/courses"));
+    EXPECT_EQ(feeds.signOuts, 0);
+
+    tap(find(u8("userCard")));
+    QQuickItem* signOut = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, signOut), Q_ARG(int, 5));
+    ASSERT_NE(signOut, nullptr);
+    EXPECT_EQ(signOut->objectName(), u8("account:5"));
+    QMetaObject::invokeMethod(signOut, "triggered");
+    harness.settle();
+    EXPECT_EQ(feeds.signOuts, 1);
+    EXPECT_EQ(router->location(), u8("/auth/phone"));
+}
+
+TEST_F(ShellScreens, WindowKeys) {
+    ASSERT_NE(open("/dashboard"), nullptr);
+    key(Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(router->location(), u8("/settings/appearance"));
+    const struct {
+        Qt::Key key;
+        const char* location;
+    } jumps[] = {{Qt::Key_1, "/dashboard"}, {Qt::Key_5, "/cart"}, {Qt::Key_9, "/support"}};
+    for (const auto& j : jumps) {
+        key(j.key, Qt::ControlModifier);
+        EXPECT_EQ(router->location(), u8(j.location));
+    }
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(router->location(), u8("/support"));
+
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(feeds.searches, 1);
+    key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(feeds.searches, 1);
+
+    // Back and forward through what was shown.
+    router->go(u8("/a-nowhere")); // the error page counts as a location too
+    for (const char* l : {"/blog", "/wallet", "/profile"}) {
+        router->go(u8(l));
+    }
+    harness.settle();
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(router->location(), u8("/wallet"));
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(router->location(), u8("/blog"));
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(router->location(), u8("/wallet"));
+    router->go(u8("/contact"));
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(router->location(), u8("/contact"));
+
+    // No text field on the page: Ctrl+F and "/" do nothing.
+    QQuickItem* before = harness.window().activeFocusItem();
+    key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(harness.window().activeFocusItem(), before);
+}
+
+TEST_F(ShellScreens, KeysAroundTextFields) {
+    ASSERT_NE(open("/dashboard"), nullptr);
+    QQuickItem* fields = harness.loadQml(R"(
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Desktop
+Item {
+    DesktopShortcuts { objectName: "keys" }
+    Column {
+        Button { objectName: "before"; text: "a" }
+        FocusScope { objectName: "empty"; width: 10; height: 10 }
+        TextField { objectName: "field"; text: "abc" }
+        TextField { objectName: "second" }
+    }
+}
+)");
+    ASSERT_NE(fields, nullptr);
+    auto* keys = qobject_cast<DesktopShortcuts*>(find(u8("keys")));
+    int searches = 0;
+    QObject::connect(keys, &DesktopShortcuts::searchRequested, [&] { ++searches; });
+    harness.window().requestActivate();
+    harness.settle();
+
+    // "/" with nothing focused focuses the page's first field and types nothing.
+    key(Qt::Key_Slash);
+    QQuickItem* field = find(u8("field"));
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(text(field), u8("abc"));
+    // Typing: "/" is a character, Ctrl+F leaves the focus.
+    QTest::keyClick(&harness.window(), Qt::Key_End);
+    QTest::keyClick(&harness.window(), Qt::Key_Slash, Qt::NoModifier);
+    harness.settle();
+    EXPECT_EQ(text(field), u8("abc/"));
+    find(u8("second"))->forceActiveFocus();
+    key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(find(u8("second"))->hasActiveFocus());
+    // Ctrl+K opens search from a field, and its text stays.
+    field->forceActiveFocus();
+    QTest::keyClick(&harness.window(), Qt::Key_Home);
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(text(field), u8("abc/"));
+
+    // Tab out of the empty scope moves on.
+    find(u8("before"))->forceActiveFocus();
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(field->hasActiveFocus());
+}
+
+TEST_F(ShellScreens, InteractionPieces) {
+    QQuickItem* root = harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Column {
+    property int taps: 0
+    property int chosen: 0
+    width: 400
+    ShellTappable {
+        objectName: "inert"
+        tappable: false
+        width: 100; height: 40
+        onTapped: parent.taps++
+        Rectangle { color: parent.parent.hovered ? "red" : "white" }
+    }
+    DesktopTabStrip { objectName: "one"; width: 400; tabs: ["درباره"]; selected: 3 }
+    ContextMenuRegion {
+        objectName: "empty"
+        width: 100; height: 40
+        Rectangle { anchors.fill: parent }
+    }
+    ContextMenuRegion {
+        objectName: "two"
+        width: 200; height: 60
+        actions: [
+            ContextMenuAction { label: "کپی"; icon: "content_copy"; onSelected: chosen = 1 },
+            ContextMenuAction { label: "باز کردن"; icon: "open_in_new"; onSelected: chosen = 2 }
+        ]
+        Rectangle { anchors.fill: parent }
+    }
+}
+)",
+                                       {}, {400, 400});
+    ASSERT_NE(root, nullptr);
+    harness.window().requestActivate();
+    harness.settle();
+
+    QQuickItem* inert = find(u8("inert"));
+    QTest::mouseMove(&harness.window(), inert->mapToScene(QPointF(50, 20)).toPoint());
+    tap(inert);
+    EXPECT_FALSE(inert->property("hovered").toBool());
+    EXPECT_EQ(root->property("taps").toInt(), 0);
+    EXPECT_FALSE(inert->property("activeFocusOnTab").toBool());
+
+    QQuickItem* tab = find(u8("tab:0"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->x(), 0);
+    EXPECT_FALSE(tab->property("isSelected").toBool());
+
+    tap(find(u8("empty")), Qt::RightButton);
+    auto* emptyMenu = find(u8("empty"))->property("menu").value<QObject*>();
+    EXPECT_FALSE(emptyMenu->property("visible").toBool());
+
+    QQuickItem* two = find(u8("two"));
+    tap(two, Qt::RightButton);
+    auto* menu = two->property("menu").value<QObject*>();
+    EXPECT_TRUE(menu->property("visible").toBool());
+    EXPECT_EQ(menu->property("count").toInt(), 2);
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(root->property("chosen").toInt(), 1);
+}
+
+TEST_F(ShellScreens, TopBarTallerThanThePageLeavesNoContent) {
+    ASSERT_NE(open("/dashboard", 1380), nullptr);
+    harness.shoot(u8("shell-short"), {1380}, 100);
+    QQuickItem* region = find(u8("contentRegion"));
+    EXPECT_EQ(region->height(), 0);
+}
+
+} // namespace
