@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
+#include <cstring>
 #include <qcoro/qcoronetworkreply.h>
 
 namespace zuvo::api {
@@ -61,10 +62,53 @@ TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
     }
 }
 
+// The request body, also for requests without one. When the connection closes after the
+// request went out and before the answer, the network layer connects again and re-sends the
+// request on its own; it first rewinds the body, from its own thread, waiting for the answer.
+// The body refuses, so that re-send never happens: the server may have acted on the first one,
+// and only the retry rules may send it again. A redirect may rewind it once.
+class RequestBody : public QIODevice {
+public:
+    explicit RequestBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+
+    void allowOneRewind() { rewindAllowed_ = true; }
+    bool refusedResend() const { return refused_; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return data_.size(); }
+    bool seek(qint64 pos) override {
+        if (!rewindAllowed_) {
+            refused_ = true;
+            return false;
+        }
+        rewindAllowed_ = false;
+        return QIODevice::seek(pos);
+    }
+    bool reset() override { return seek(0); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min(max, data_.size() - pos());
+        if (n > 0) {
+            std::memcpy(out, data_.constData() + pos(), size_t(n));
+        }
+        return std::max<qint64>(n, 0);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    bool rewindAllowed_ = false;
+    bool refused_ = false;
+};
+
 // Which time-out is running: none while the request waits for a free connection (the
 // manager runs a few connections per host; requests beyond them queue), connecting (up to the
 // TLS handshake), sending the request, or waiting for and reading the answer.
 enum class Phase { queued, connect, send, receive };
+
+// Connections the network layer opens per host; requests beyond them wait for one.
+constexpr quint64 kConnectionsPerHost = 6;
 
 } // namespace
 
@@ -261,16 +305,16 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
         }
     }
 
-    const QByteArray method = options->method.toUpper();
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
-    if (method == "GET" && options->body.isEmpty()) {
-        reply.reset(network_->get(request));
-    } else if (method == "HEAD") {
-        reply.reset(network_->head(request));
-    } else {
-        reply.reset(network_->sendCustomRequest(request, method, options->body));
-    }
+    // A request on a connection already open gives no sign of going out: it counts as sent
+    // once fewer requests than the connections per host are ahead of it.
+    const quint64 ticket = transmitsStarted_++;
+    auto dispatched = [&] { return ticket < transmitsEnded_ + kConnectionsPerHost; };
+    auto* bodyDevice = new RequestBody(options->body);
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        network_->sendCustomRequest(request, options->method.toUpper(), bodyDevice));
     QNetworkReply* r = reply.get();
+    bodyDevice->setParent(r);
+    RequestBody& body = *bodyDevice;
 
     std::optional<TransportErrorKind> abortedAs;
     QString abortMessage;
@@ -324,7 +368,15 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
         }
     });
     QObject::connect(r, &QNetworkReply::socketStartedConnecting, r, [&] { enter(Phase::connect); });
-    QObject::connect(r, &QNetworkReply::encrypted, r, [&] { enter(Phase::send); });
+    QObject::connect(r, &QNetworkReply::encrypted, r, [&] {
+        // Without a body the request goes out with the handshake.
+        enter(options->body.isEmpty() ? Phase::receive : Phase::send);
+    });
+    QObject::connect(this, &HttpClient::transmitEnded, r, [&] {
+        if (phase == Phase::queued && dispatched()) {
+            enter(Phase::receive);
+        }
+    });
     QObject::connect(r, &QNetworkReply::uploadProgress, r, [&](qint64 sent, qint64 total) {
         if (phase != Phase::receive && sent > 0) {
             enter(Phase::send);
@@ -357,8 +409,10 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
             options->onReceiveProgress(received, total);
         }
     });
-    QObject::connect(r, &QNetworkReply::redirected, r,
-                     [&](const QUrl& to) { redirects.append(to); });
+    QObject::connect(r, &QNetworkReply::redirected, r, [&](const QUrl& to) {
+        redirects.append(to);
+        body.allowOneRewind();
+    });
     QObject::connect(r, &QNetworkReply::sslErrors, r, [&](const QList<QSslError>&) {
         // Never ignored: a chain that does not lead to a pinned certificate is refused.
         sslRefused = true;
@@ -371,9 +425,11 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
             abortWith(TransportErrorKind::cancel, QStringLiteral("the request was cancelled"));
         });
     }
-    enter(Phase::queued);
+    enter(dispatched() ? Phase::receive : Phase::queued);
 
     co_await r;
+    ++transmitsEnded_;
+    emit transmitEnded();
     timer.stop();
     QObject::disconnect(r, nullptr, nullptr, nullptr);
     if (options->cancelToken) {
@@ -415,7 +471,8 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
         throw fail(*abortedAs, abortMessage,
                    statusAttr.isValid() ? std::optional(response) : std::nullopt);
     }
-    const QNetworkReply::NetworkError networkError = r->error();
+    const QNetworkReply::NetworkError networkError =
+        body.refusedResend() ? QNetworkReply::RemoteHostClosedError : r->error();
     if (sslRefused || networkError == QNetworkReply::SslHandshakeFailedError) {
         dropFile();
         throw fail(TransportErrorKind::badCertificate, r->errorString());

@@ -194,6 +194,7 @@ public:
 
 signals:
     void closing();
+    void transmitEnded();
 
 private:
     QCoro::Task<HttpResponse> transmit(RequestOptionsPtr options);
@@ -203,6 +204,8 @@ private:
     std::optional<QSslConfiguration> ssl_;
     QList<std::shared_ptr<Interceptor>> interceptors_;
     bool closed_ = false;
+    quint64 transmitsStarted_ = 0;
+    quint64 transmitsEnded_ = 0;
 };
 
 } // namespace zuvo::api

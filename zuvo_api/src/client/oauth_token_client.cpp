@@ -186,8 +186,9 @@ QCoro::Task<Result<TokenPair>> OAuthTokenClient::exchangeOtp(QString appVersion,
     body["platform"] = utf8(platform);
     body["app_version"] = utf8(appVersion);
     QByteArray encoded = dump(body);
-    co_return co_await Result<TokenPair>::guard([this, encoded] { return post(encoded); },
-                                                &OAuthTokenClient::mapFailure);
+    auto call = Result<TokenPair>::guard([this, encoded] { return post(encoded); },
+                                         &OAuthTokenClient::mapFailure);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Result<TokenPair>> OAuthTokenClient::refresh(QString refreshToken) {
@@ -196,8 +197,9 @@ QCoro::Task<Result<TokenPair>> OAuthTokenClient::refresh(QString refreshToken) {
     body["client_id"] = utf8(clientId_);
     body["refresh_token"] = utf8(refreshToken);
     QByteArray encoded = dump(body);
-    co_return co_await Result<TokenPair>::guard([this, encoded] { return post(encoded); },
-                                                &OAuthTokenClient::mapFailure);
+    auto call = Result<TokenPair>::guard([this, encoded] { return post(encoded); },
+                                         &OAuthTokenClient::mapFailure);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<RefreshOutcome> OAuthTokenClient::refreshOutcome(QString refreshToken) {

@@ -3,6 +3,7 @@
 #include "zuvo_api/src/client/auth_interceptor.h"
 #include "zuvo_api/src/client/idempotency_interceptor.h"
 #include "zuvo_api/src/client/retry_interceptor.h"
+#include "zuvo_testing/src/dropping_listener.h"
 
 #include <QTcpServer>
 
@@ -148,6 +149,40 @@ TEST_F(RetryTest, RequestReplayedAfterRefreshIsStillRetriedWithinThreeAttempts) 
     // The 401, then the replay and its two retries: attempts are counted across replays.
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/me").size(), 4);
     EXPECT_EQ(waits.size(), 2u);
+}
+
+// The network layer re-sends on its own a request whose connection closed before the answer;
+// each such send counts as an attempt, as the server sees them.
+TEST_F(RetryTest, AServerThatClosesAfterReadingSeesEachRequestThreeTimes) {
+    for (const QByteArray method : {"GET", "PUT", "DELETE", "POST"}) {
+        testing::DroppingListener listener;
+        auto options = RequestOptions::make(method, "/v1/orders/7");
+        if (method == "PUT" || method == "POST") {
+            options->setJsonBody(R"({"a":1})");
+        }
+
+        Outcome out = sendNow(*chain(listener.apiBaseUrl()), options);
+
+        ASSERT_FALSE(out.ok()) << method.constData();
+        EXPECT_EQ(out.error->kind(), TransportErrorKind::connectionError) << method.constData();
+        const auto& seen = listener.requests();
+        ASSERT_EQ(seen.size(), 3) << method.constData();
+        for (const auto& request : seen) {
+            EXPECT_EQ(request.method, method);
+            EXPECT_EQ(request.path, "/api/v1/orders/7");
+            EXPECT_EQ(request.header("idempotency-key"), seen[0].header("idempotency-key"));
+        }
+        EXPECT_EQ(seen[0].header("idempotency-key").has_value(), method != "GET");
+    }
+
+    testing::DroppingListener once(1);
+    auto post = RequestOptions::make("POST", "/v1/orders");
+    post->setJsonBody("{}");
+    Outcome out = sendNow(*chain(once.apiBaseUrl()), post);
+    ASSERT_TRUE(out.ok());
+    ASSERT_EQ(once.requests().size(), 2);
+    EXPECT_EQ(once.requests()[1].header("idempotency-key"),
+              once.requests()[0].header("idempotency-key"));
 }
 
 TEST(RetryRules, RetryableKindsAndBackOffCaps) {
