@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 
 #include <QObject>
+#include <limits>
 #include <qcoro/qcorosignal.h>
 
 namespace zuvo::api {
@@ -114,9 +115,12 @@ QCoro::Task<> AuthInterceptor::runRefresh(std::shared_ptr<TokenStore> store, Ref
                                           std::shared_ptr<Refresh> refresh, QString refreshToken) {
     RefreshOutcome outcome = RefreshOutcome::unreachable();
     try {
-        outcome = co_await fn(std::move(refreshToken));
-    } catch (...) {
+        auto call = fn(std::move(refreshToken));
+        outcome = co_await std::move(call);
+    } catch (const TransportError& e) {
         // Not a refusal by the token endpoint: the tokens stay.
+        outcome = RefreshOutcome::unreachable(e);
+    } catch (...) {
         outcome = RefreshOutcome::unreachable();
     }
     if (outcome.kind == RefreshOutcome::Kind::renewed && !outcome.pair) {
@@ -204,8 +208,19 @@ QCoro::Task<Step> AuthInterceptor::onError(RequestOptionsPtr options, TransportE
             sessionExpired_();
         }
         co_return Step::next();
-    case RefreshOutcome::Kind::unreachable:
-        co_return Step::next();
+    case RefreshOutcome::Kind::unreachable: {
+        if (sessionChanged()) {
+            co_return Step::next();
+        }
+        // The session did not end: the caller learns why the token could not be renewed
+        // (no connection, the service unavailable, ...), and the next request tries again.
+        // Retrying this one would only refresh again at once.
+        TransportError cause = refresh->outcome.error.value_or(
+            TransportError(TransportErrorKind::unknown, QStringLiteral("token refresh failed")));
+        cause.setRequest(options);
+        options->setRetryAttempt(std::numeric_limits<int>::max());
+        co_return Step::next(std::move(cause));
+    }
     }
     co_return Step::next();
 }

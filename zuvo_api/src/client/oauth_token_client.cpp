@@ -209,12 +209,22 @@ QCoro::Task<RefreshOutcome> OAuthTokenClient::refreshOutcome(QString refreshToke
     body["refresh_token"] = utf8(refreshToken);
     std::exception_ptr thrown;
     try {
-        TokenPair pair = co_await post(dump(body));
+        auto call = post(dump(body));
+        TokenPair pair = co_await std::move(call);
         co_return RefreshOutcome::renewed(std::move(pair));
     } catch (...) {
         thrown = std::current_exception();
     }
-    co_return RefreshOutcome{classifyRefreshError(thrown), std::nullopt};
+    if (classifyRefreshError(thrown) == RefreshOutcome::Kind::refused) {
+        co_return RefreshOutcome::refused();
+    }
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const TransportError& e) {
+        co_return RefreshOutcome::unreachable(e);
+    } catch (...) {
+    }
+    co_return RefreshOutcome::unreachable();
 }
 
 RefreshFunction OAuthTokenClient::refreshFunction() {

@@ -29,10 +29,17 @@ struct RefreshOutcome {
     enum class Kind { renewed, refused, unreachable };
     Kind kind = Kind::unreachable;
     std::optional<TokenPair> pair;
+    // Unreachable: the token endpoint's own failure, when there is one. The requests that
+    // waited for the refresh fail with it, not with their 401.
+    std::optional<TransportError> error;
 
-    static RefreshOutcome renewed(TokenPair pair) { return {Kind::renewed, std::move(pair)}; }
-    static RefreshOutcome refused() { return {Kind::refused, std::nullopt}; }
-    static RefreshOutcome unreachable() { return {Kind::unreachable, std::nullopt}; }
+    static RefreshOutcome renewed(TokenPair pair) {
+        return {Kind::renewed, std::move(pair), std::nullopt};
+    }
+    static RefreshOutcome refused() { return {Kind::refused, std::nullopt, std::nullopt}; }
+    static RefreshOutcome unreachable(std::optional<TransportError> error = std::nullopt) {
+        return {Kind::unreachable, std::nullopt, std::move(error)};
+    }
 };
 
 // From a refresh token to the outcome of refreshing it.

@@ -1,6 +1,8 @@
 #include "client_test_support.h"
 
 #include "zuvo_api/src/client/auth_interceptor.h"
+#include "zuvo_api/src/client/error_mapper.h"
+#include "zuvo_api/src/client/oauth_token_client.h"
 #include "zuvo_core/src/detached.h"
 
 namespace zuvo::api::test {
@@ -129,10 +131,45 @@ TEST_F(AuthTest, UnreachableTokenEndpointKeepsTheTokens) {
 
     for (const auto& out : outcomes) {
         ASSERT_FALSE(out.ok());
-        EXPECT_EQ(out.error->status(), 401);
+        // Not the 401: that would read as an ended session.
+        EXPECT_EQ(out.error->kind(), TransportErrorKind::unknown);
     }
     EXPECT_EQ(tokens_->accessToken(), QStringLiteral("T1"));
     EXPECT_EQ(tokens_->refreshToken(), QStringLiteral("R1"));
+    EXPECT_EQ(sessionExpiredCalls, 0);
+}
+
+// The token endpoint of the service, through the real token client.
+TEST_F(AuthTest, TokenEndpointOutageIsNotAnEndedSession) {
+    // Slow enough that every 401 arrives while the refresh is in flight.
+    Answer down = Answer::json(503, R"({"message":"down"})");
+    down.delay = ms(400);
+    service().scriptSequence(
+        "POST", "/oauth/token",
+        {down, Answer::json(200, R"({"access_token":"T2","refresh_token":"R2"})")});
+    OAuthTokenClient tokenClient(
+        OAuthTokenClient::createHttpClient(service().apiBaseUrl(), pinning()),
+        QStringLiteral("8f14e45f-ceea-467f-a8f6-4b6d2f0e7c11"));
+    auto client = ZuvoApiClient::create(
+        service().apiBaseUrl(), [this] { ++sessionExpiredCalls; }, pinning(),
+        tokenClient.refreshFunction(), tokens_);
+
+    const auto outcomes = sendConcurrently(*client, 10);
+
+    EXPECT_EQ(service().requestsTo("POST", "/oauth/token").size(), 1);
+    for (const auto& out : outcomes) {
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(ErrorMapper::map(std::make_exception_ptr(*out.error))->kind(),
+                  QStringLiteral("server_unreachable"));
+    }
+    EXPECT_EQ(tokens_->accessToken(), QStringLiteral("T1"));
+    EXPECT_EQ(tokens_->refreshToken(), QStringLiteral("R1"));
+    EXPECT_EQ(sessionExpiredCalls, 0);
+
+    Outcome next = sendNow(*client, protectedGet("/v1/me"));
+    ASSERT_TRUE(next.ok());
+    EXPECT_EQ(service().requestsTo("POST", "/oauth/token").size(), 2);
+    EXPECT_EQ(tokens_->accessToken(), QStringLiteral("T2"));
     EXPECT_EQ(sessionExpiredCalls, 0);
 }
 
