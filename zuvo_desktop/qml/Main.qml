@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The root window: prepared hidden, shown by the host once its bounds are in place. Around
@@ -47,6 +48,10 @@ Window {
                     }
                 }
             }
+        }
+
+        ZuvoSnackHost {
+            objectName: "snackHost"
         }
     }
 }

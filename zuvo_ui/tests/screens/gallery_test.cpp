@@ -1,5 +1,6 @@
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_ui/src/register.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 #include <QTest>
 
@@ -35,6 +36,25 @@ TEST_F(GalleryTest, Pressable) {
 TEST_F(GalleryTest, Buttons) {
     ASSERT_NE(harness.load(page("GalleryButtons.qml"), {}, {1380, 0}), nullptr);
     harness.shoot("gallery-buttons", {1380}, 0);
+}
+
+TEST_F(GalleryTest, Inputs) {
+    ASSERT_NE(harness.load(page("GalleryInputs.qml"), {}, {1380, 0}), nullptr);
+    harness.settle();
+    harness.find("focused")->property("input").value<QQuickItem*>()->forceActiveFocus();
+    harness.shoot("gallery-inputs", {1380}, 0);
+}
+
+TEST_F(GalleryTest, Selectors) {
+    ASSERT_NE(harness.load(page("GallerySelectors.qml"), {}, {1380, 0}), nullptr);
+    harness.shoot("gallery-selectors", {1380}, 0);
+}
+
+TEST_F(GalleryTest, Snack) {
+    ASSERT_NE(harness.load(page("GallerySnack.qml"), {}, {1380, 400}), nullptr);
+    zuvo::ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
+    harness.shoot("gallery-snack", {1380}, 400);
+    zuvo::ui::SnackQueue::instance().clear();
 }
 
 } // namespace

@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The labelled text field. The caller owns the text: it binds `text` and takes
+// edited(text); an echo of the same text leaves the cursor alone. Persian and Arabic-Indic
+// digits fold to ASCII as they are typed (`persianDigits`); `latin` lays the field out left
+// to right. One line below `maxLines` 2, a growing text area otherwise.
+Item {
+    id: root
+
+    signal edited(string text)
+    signal submitted(string text)
+
+    property string text
+    property string label
+    property string hint
+    property string errorText
+    property int maxLength: -1
+    property bool latin: false
+    property bool persianDigits: true
+    property int minLines: 1
+    property int maxLines: 1
+    property color fillColor: "white"
+    property string semanticLabel
+    property bool autofocus: false
+
+    readonly property bool hasError: errorText.trim() !== ""
+    readonly property bool multiLine: maxLines > 1
+    readonly property Item input: loader.item
+    readonly property zuvoTextStyle _style: latin ? ZuvoTheme.text.titleSmall.latin()
+                                                  : ZuvoTheme.text.titleSmall
+    readonly property color _borderColor: !enabled ? ZuvoTheme.neutral.disabledBorder
+        : input && input.activeFocus ? (hasError ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.primaryDeep)
+        : hasError ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.hairline
+    readonly property real _borderWidth: enabled && input && input.activeFocus ? 2 : 1
+
+    // Right in the mirrored page unless the field is latin.
+    readonly property bool _startIsRight: !latin
+                                          && mirrorProbe.effectiveHorizontalAlignment === Text.AlignRight
+
+    implicitWidth: 280
+
+    Text {
+        id: mirrorProbe
+        visible: false
+        horizontalAlignment: Text.AlignLeft
+    }
+    implicitHeight: column.implicitHeight
+
+    // Folds digits and cuts to maxLength, keeping the cursor; then reports the text.
+    function _onEdited(field) {
+        if (field.inputMethodComposing)
+            return;
+        let next = field.text;
+        let cursor = field.cursorPosition;
+        if (persianDigits)
+            next = PersianDigits.toAscii(next);
+        if (maxLength >= 0 && next.length > maxLength) {
+            next = next.substring(0, maxLength);
+            cursor = Math.min(cursor, maxLength);
+        }
+        if (next !== field.text) {
+            field.text = next;
+            field.cursorPosition = cursor;
+        }
+        if (next !== root.text)
+            root.edited(next);
+    }
+
+    onTextChanged: if (input && input.text !== text) input.text = text
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        ZuvoLabel {
+            objectName: "fieldLabel"
+            visible: root.label !== ""
+            width: parent.width
+            text: root.label
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+            Accessible.ignored: true
+        }
+        Item {
+            visible: root.label !== ""
+            width: 1
+            height: 6
+        }
+        Item {
+            objectName: "box"
+            width: parent.width
+            height: loader.item ? loader.item.implicitHeight : 48
+
+            Rectangle {
+                objectName: "border"
+                anchors.fill: parent
+                radius: 12
+                color: root.fillColor
+                border.width: root._borderWidth
+                border.color: root._borderColor
+            }
+            // A latin field is laid out left to right inside the mirrored page.
+            Item {
+                id: leftToRight
+                anchors.fill: parent
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+            }
+            Item {
+                id: inherited
+                anchors.fill: parent
+            }
+            Loader {
+                id: loader
+                parent: root.latin ? leftToRight : inherited
+                width: parent.width
+                sourceComponent: root.multiLine ? area : line
+            }
+        }
+        Item {
+            visible: root.hasError
+            width: 1
+            height: 6
+        }
+        ZuvoLabel {
+            objectName: "errorLabel"
+            visible: root.hasError
+            width: parent.width
+            text: root.errorText
+            style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.danger)
+        }
+    }
+
+    Component {
+        id: line
+        T.TextField {
+            objectName: "input"
+            text: root.text
+            padding: 14
+            font: root._style.font
+            color: ZuvoTheme.colors.ink
+            selectionColor: ZuvoTheme.colors.primaryTint
+            selectedTextColor: ZuvoTheme.colors.ink
+            placeholderText: root.hint
+            placeholderTextColor: ZuvoTheme.neutral.faint
+            // The start edge, explicitly: else Qt aligns by the typed content and a number
+            // jumps left. The field mirrors nothing itself; the page's direction decides.
+            LayoutMirroring.enabled: false
+            horizontalAlignment: root._startIsRight ? TextInput.AlignRight : TextInput.AlignLeft
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: root.maxLength >= 0 ? root.maxLength : 32767
+            focus: root.autofocus
+            selectByMouse: true
+            implicitHeight: Math.max(48, contentHeight + topPadding + bottomPadding)
+            cursorDelegate: Rectangle {
+                width: 2
+                color: ZuvoTheme.colors.primaryDeep
+                visible: parent.activeFocus && parent.selectionStart === parent.selectionEnd
+            }
+            ZuvoLabel {
+                objectName: "hint"
+                LayoutMirroring.enabled: false
+                x: parent.leftPadding
+                y: parent.topPadding
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                height: parent.height - parent.topPadding - parent.bottomPadding
+                visible: parent.text === "" && !parent.preeditText
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: root._startIsRight ? Text.AlignRight : Text.AlignLeft
+                text: root.hint
+                style: root._style.withColor(ZuvoTheme.neutral.faint)
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            onTextEdited: root._onEdited(this)
+            onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
+            onAccepted: root.submitted(text)
+        }
+    }
+    Component {
+        id: area
+        T.TextArea {
+            objectName: "input"
+            text: root.text
+            padding: 14
+            font: root._style.font
+            color: ZuvoTheme.colors.ink
+            selectionColor: ZuvoTheme.colors.primaryTint
+            selectedTextColor: ZuvoTheme.colors.ink
+            placeholderText: root.hint
+            placeholderTextColor: ZuvoTheme.neutral.faint
+            LayoutMirroring.enabled: false
+            horizontalAlignment: root._startIsRight ? TextEdit.AlignRight : TextEdit.AlignLeft
+            wrapMode: TextEdit.Wrap
+            clip: true
+            focus: root.autofocus
+            selectByMouse: true
+            readonly property real _lineHeight: metrics.height
+            implicitHeight: Math.min(Math.max(contentHeight, root.minLines * _lineHeight),
+                                     root.maxLines * _lineHeight) + topPadding + bottomPadding
+            FontMetrics {
+                id: metrics
+                font: root._style.font
+            }
+            cursorDelegate: Rectangle {
+                width: 2
+                color: ZuvoTheme.colors.primaryDeep
+                visible: parent.activeFocus && parent.selectionStart === parent.selectionEnd
+            }
+            ZuvoLabel {
+                objectName: "hint"
+                LayoutMirroring.enabled: false
+                x: parent.leftPadding
+                y: parent.topPadding
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                height: parent.height - parent.topPadding - parent.bottomPadding
+                visible: parent.text === "" && !parent.preeditText
+                verticalAlignment: Text.AlignTop
+                horizontalAlignment: root._startIsRight ? Text.AlignRight : Text.AlignLeft
+                text: root.hint
+                style: root._style.withColor(ZuvoTheme.neutral.faint)
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            onTextChanged: {
+                if (text !== root.text && activeFocus)
+                    root._onEdited(this);
+            }
+            onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+namespace zuvo::ui {
+
+void TimerSnackClock::start(int ms, std::function<void()> done) {
+    stop();
+    _timer.setSingleShot(true);
+    _connection = QObject::connect(&_timer, &QTimer::timeout, std::move(done));
+    _timer.start(ms);
+}
+
+void TimerSnackClock::stop() {
+    _timer.stop();
+    QObject::disconnect(_connection);
+}
+
+SnackQueue::SnackQueue(std::unique_ptr<SnackClock> clock, QObject* parent)
+    : QObject(parent), _clock(std::move(clock)) {}
+
+SnackQueue::~SnackQueue() {
+    _clock->stop();
+}
+
+SnackQueue& SnackQueue::instance() {
+    static SnackQueue* queue = new SnackQueue;
+    return *queue;
+}
+
+SnackQueue* SnackQueue::create(QQmlEngine*, QJSEngine*) {
+    SnackQueue* queue = &instance();
+    QJSEngine::setObjectOwnership(queue, QJSEngine::CppOwnership);
+    return queue;
+}
+
+bool SnackQueue::announce(const QString& failure, const QString& notice) {
+    Message message;
+    if (!notice.trimmed().isEmpty()) {
+        message = {notice, noticeMs};
+    } else if (!failure.trimmed().isEmpty()) {
+        message = {failure, failureMs};
+    } else {
+        return false;
+    }
+    _waiting.push_back(std::move(message));
+    if (!_current) {
+        showNext();
+    }
+    return true;
+}
+
+bool SnackQueue::announce(const QVariant& failure, const QVariant& notice) {
+    const auto text = [](const QVariant& v) {
+        return v.isValid() && !v.isNull() ? v.toString() : QString();
+    };
+    return announce(text(failure), text(notice));
+}
+
+void SnackQueue::clear() {
+    _clock->stop();
+    _waiting.clear();
+    if (_current) {
+        _current.reset();
+        emit changed();
+    }
+}
+
+void SnackQueue::showNext() {
+    if (_waiting.empty()) {
+        _current.reset();
+        emit changed();
+        return;
+    }
+    _current = std::move(_waiting.front());
+    _waiting.pop_front();
+    emit changed();
+    _clock->start(_current->ms, [this] { showNext(); });
+}
+
+} // namespace zuvo::ui

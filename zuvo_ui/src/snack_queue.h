@@ -1,0 +1,93 @@
+#pragma once
+
+#include "zuvo_state/src/container.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zuvo::ui {
+
+// The clock the snack queue waits on: one pending call at a time.
+class SnackClock {
+public:
+    virtual ~SnackClock() = default;
+    virtual void start(int ms, std::function<void()> done) = 0;
+    virtual void stop() = 0;
+};
+
+// The snack clock on a single-shot QTimer.
+class TimerSnackClock final : public SnackClock {
+public:
+    void start(int ms, std::function<void()> done) override;
+    void stop() override;
+
+private:
+    QTimer _timer;
+    QMetaObject::Connection _connection;
+};
+
+// Short messages at the bottom of the window, one at a time and in order: a notice stays
+// 1 s, a failure text 4 s. QML reaches the one queue as ZuvoSnack.
+class SnackQueue : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ZuvoSnack)
+    QML_SINGLETON
+    // The message on screen; empty when none.
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool showing READ showing NOTIFY changed)
+
+public:
+    static constexpr int noticeMs = 1000;
+    static constexpr int failureMs = 4000;
+
+    explicit SnackQueue(std::unique_ptr<SnackClock> clock = std::make_unique<TimerSnackClock>(),
+                        QObject* parent = nullptr);
+    ~SnackQueue() override;
+
+    // The one queue of the program.
+    static SnackQueue& instance();
+    static SnackQueue* create(QQmlEngine*, QJSEngine*);
+
+    // Queues the notice when given, else the failure text; false (and nothing shown) when
+    // neither is. Blank texts count as none.
+    bool announce(const QString& failure, const QString& notice);
+    // The QML form: undefined, null and "" count as none.
+    Q_INVOKABLE bool announce(const QVariant& failure, const QVariant& notice = {});
+    // Drops the message on screen and those waiting.
+    Q_INVOKABLE void clear();
+
+    QString text() const { return _current ? _current->text : QString(); }
+    bool showing() const { return _current.has_value(); }
+    int waiting() const { return int(_waiting.size()); }
+
+signals:
+    void changed();
+
+private:
+    struct Message {
+        QString text;
+        int ms = 0;
+    };
+    void showNext();
+
+    std::unique_ptr<SnackClock> _clock;
+    std::optional<Message> _current;
+    std::deque<Message> _waiting;
+};
+
+// The queue for C++ callers (the session host clears and announces through it).
+inline const state::Provider<SnackQueue*> snackQueueProvider{
+    "snackQueueProvider", [](state::Ref&) { return &SnackQueue::instance(); }};
+
+} // namespace zuvo::ui

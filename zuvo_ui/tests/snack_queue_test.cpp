@@ -1,0 +1,79 @@
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zuvo::ui::SnackClock;
+using zuvo::ui::SnackQueue;
+
+// A clock the test steps by hand.
+class SteppedClock final : public SnackClock {
+public:
+    void start(int ms, std::function<void()> done) override {
+        _left = ms;
+        _done = std::move(done);
+    }
+    void stop() override { _done = nullptr; }
+    void step(int ms) {
+        _left -= ms;
+        if (_done && _left <= 0) {
+            auto done = std::exchange(_done, nullptr);
+            done();
+        }
+    }
+
+private:
+    int _left = 0;
+    std::function<void()> _done;
+};
+
+struct Fixture {
+    SteppedClock* clock = new SteppedClock;
+    SnackQueue queue{std::unique_ptr<SnackClock>(clock)};
+};
+
+TEST(SnackQueueTest, NeitherTextShowsNothing) {
+    Fixture f;
+    for (const auto& [failure, notice] : {std::pair<QString, QString>{{}, {}}, {"  ", ""}}) {
+        EXPECT_FALSE(f.queue.announce(failure, notice));
+        EXPECT_FALSE(f.queue.showing());
+    }
+    EXPECT_FALSE(f.queue.announce(QVariant(), QVariant::fromValue(nullptr)));
+    EXPECT_FALSE(f.queue.showing());
+}
+
+TEST(SnackQueueTest, NoticeWinsForOneSecondAndAFailureStaysFour) {
+    Fixture f;
+    EXPECT_TRUE(f.queue.announce(QStringLiteral("خطا"), QStringLiteral("لینک کپی شد")));
+    EXPECT_EQ(f.queue.text(), QStringLiteral("لینک کپی شد"));
+    f.clock->step(999);
+    EXPECT_TRUE(f.queue.showing());
+    f.clock->step(1);
+    EXPECT_FALSE(f.queue.showing());
+
+    EXPECT_TRUE(f.queue.announce(QStringLiteral("اتصال برقرار نشد"), QString()));
+    f.clock->step(3999);
+    EXPECT_EQ(f.queue.text(), QStringLiteral("اتصال برقرار نشد"));
+    f.clock->step(1);
+    EXPECT_FALSE(f.queue.showing());
+}
+
+TEST(SnackQueueTest, ASecondWaitsForTheFirstAndClearDropsBoth) {
+    Fixture f;
+    f.queue.announce(QString(), QStringLiteral("اول"));
+    f.queue.announce(QString(), QStringLiteral("دوم"));
+    EXPECT_EQ(f.queue.text(), QStringLiteral("اول"));
+    EXPECT_EQ(f.queue.waiting(), 1);
+    f.clock->step(1000);
+    EXPECT_EQ(f.queue.text(), QStringLiteral("دوم"));
+
+    f.queue.announce(QString(), QStringLiteral("سوم"));
+    f.queue.clear();
+    EXPECT_FALSE(f.queue.showing());
+    EXPECT_EQ(f.queue.waiting(), 0);
+    f.clock->step(5000);
+    EXPECT_FALSE(f.queue.showing());
+}
+
+} // namespace
