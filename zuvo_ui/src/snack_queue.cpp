@@ -25,7 +25,7 @@ SnackQueue::~SnackQueue() {
 }
 
 SnackQueue& SnackQueue::instance() {
-    static SnackQueue* queue = new SnackQueue;
+    static SnackQueue* queue = new SnackQueue(std::make_unique<TimerSnackClock>());
     return *queue;
 }
 

@@ -51,8 +51,8 @@ public:
     static constexpr int noticeMs = 1000;
     static constexpr int failureMs = 4000;
 
-    explicit SnackQueue(std::unique_ptr<SnackClock> clock = std::make_unique<TimerSnackClock>(),
-                        QObject* parent = nullptr);
+    // QML reaches instance() through create(), never a queue of its own.
+    explicit SnackQueue(std::unique_ptr<SnackClock> clock, QObject* parent = nullptr);
     ~SnackQueue() override;
 
     // The one queue of the program.
