@@ -1,11 +1,47 @@
 #include "zuvo_data/src/db/zuvo_database.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace zuvo::data {
+
+namespace {
+
+// Makes the folder when it is missing, and the file readable and writable by the user alone;
+// the engine gives its journal, WAL and shared-memory files the mode of the file.
+void prepareFile(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw DatabaseError(SQLITE_CANTOPEN,
+                            QStringLiteral("cannot create the folder %1").arg(folder));
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray file = QFile::encodeName(path);
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        throw DatabaseError(SQLITE_CANTOPEN,
+                            QStringLiteral("cannot open %1: %2")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    // A file made by an older build may be open to others.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+#endif
+}
+
+} // namespace
 
 QString ZuvoDatabase::defaultPath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -30,6 +66,7 @@ void ZuvoDatabase::open() {
         if (path_.isEmpty()) {
             throw DatabaseError(SQLITE_CANTOPEN, QStringLiteral("no documents folder"));
         }
+        prepareFile(path_);
         auto c = std::make_unique<SqliteConnection>(path_);
         schema::migrate(*c);
         c->executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
