@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace zuvo::desktop {
 
@@ -45,6 +46,16 @@ std::optional<QRectF> DesktopWindowStore::parseBounds(const QString& text) {
     }
     if (n[2] < kMinimumWidth || n[3] < kMinimumHeight) {
         return std::nullopt;
+    }
+    // Every edge must be a window-system coordinate.
+    const auto inIntRange = [](double v) {
+        return v >= double(std::numeric_limits<int>::min()) &&
+               v <= double(std::numeric_limits<int>::max());
+    };
+    for (double edge : {n[0], n[1], n[2], n[3], n[0] + n[2], n[1] + n[3]}) {
+        if (!inIntRange(edge)) {
+            return std::nullopt;
+        }
     }
     return QRectF(n[0], n[1], n[2], n[3]);
 }

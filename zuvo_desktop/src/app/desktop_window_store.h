@@ -25,7 +25,8 @@ public:
 
     explicit DesktopWindowStore(std::shared_ptr<data::KeyValueStore> store);
 
-    // The stored normal-window bounds; nothing when absent, malformed or below the minimum.
+    // The stored normal-window bounds; nothing when absent, malformed, below the minimum or
+    // beyond the range of window coordinates.
     std::optional<QRectF> bounds() const;
     bool wasMaximised() const;
     std::optional<QString> lastRoute() const;

@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/zuvo_window.h"
 
 #include "zuvo_core/src/detached.h"
+#include "zuvo_desktop/src/app/window_placement.h"
 #include "zuvo_ui/src/zuvo_strings.h"
 
 #include <QCursor>
@@ -40,10 +41,6 @@ protected:
 private:
     std::shared_ptr<AppExit> exit_;
 };
-
-QRect toRect(const QRectF& r) {
-    return QRect(qRound(r.left()), qRound(r.top()), qRound(r.width()), qRound(r.height()));
-}
 
 } // namespace
 
@@ -96,23 +93,14 @@ QString ZuvoWindow::title() {
 
 ZuvoWindow::ZuvoWindow(std::shared_ptr<AppExit> exit) : exit_(std::move(exit)) {}
 
-bool ZuvoWindow::onSomeScreen(const QRect& bounds) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(bounds)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store) {
     window_ = window;
     std::optional<QRect> bounds;
     if (auto stored = store->bounds()) {
-        if (onSomeScreen(toRect(*stored))) {
-            bounds = toRect(*stored);
-        }
+        bounds = WindowPlacement::usable(*stored, WindowPlacement::screenAreas());
     }
+    const bool replaceStored =
+        !bounds && store->store().getString(QString::fromLatin1(DesktopWindowStore::kBoundsKey));
 
     window->create();
     window->setFlags((window->flags() & ~(Qt::FramelessWindowHint | Qt::CustomizeWindowHint)) |
@@ -126,13 +114,19 @@ QCoro::Task<> ZuvoWindow::bootstrap(QWindow* window, std::shared_ptr<DesktopWind
             screen = QGuiApplication::primaryScreen();
         }
         if (screen) {
-            const QRect area = screen->availableGeometry();
-            window->setPosition(area.center() - QPoint(window->width() / 2, window->height() / 2));
+            window->setPosition(
+                WindowPlacement::centred(screen->availableGeometry(), window->size()));
         }
     }
     window->setMinimumSize(kMinimumSize);
     window->setTitle(title());
     window->installEventFilter(new CloseToExit(window, exit_));
+
+    if (replaceStored) {
+        // Stored bounds that could not be used give way to the ones the window opens with.
+        core::runDetached(store->rememberBounds(QRectF(window->geometry())),
+                          "saving window bounds");
+    }
 
     // The reveal.
     if (bounds) {

@@ -49,7 +49,8 @@ public:
 
     // Prepares the hidden window (title bar, size, centring, minimum size, title), starts its
     // reveal (stored bounds, maximise, show, focus) and attaches the geometry writer. Stored
-    // bounds that lie entirely off every screen are not restored.
+    // bounds that do not fit the screens (WindowPlacement::usable) are not restored, and the
+    // bounds the window opens with replace them.
     QCoro::Task<> bootstrap(QWindow* window, std::shared_ptr<DesktopWindowStore> store);
 
     // Brings the window back (out of the minimised state), then gives it the focus.
@@ -62,8 +63,6 @@ public:
     QWindow* window() const { return window_; }
 
 private:
-    static bool onSomeScreen(const QRect& bounds);
-
     std::shared_ptr<AppExit> exit_;
     QPointer<QWindow> window_;
 };

@@ -1,4 +1,5 @@
 #include "zuvo_desktop/src/app/desktop_window_store.h"
+#include "zuvo_desktop/src/app/window_placement.h"
 
 #include "test_support/wait_for.h"
 
@@ -84,4 +85,52 @@ TEST_F(WindowStore, CacheCapFallsBackTo20GiBUnlessPositive) {
     EXPECT_EQ(store->cacheCapBytes(), 21474836480) << "a value of another type counts as absent";
     EXPECT_FALSE(store->wasMaximised());
     EXPECT_EQ(store->lastRoute(), std::nullopt);
+}
+
+TEST(WindowPlacementTest, StoredBoundsFitTheScreenTheyLandOnWithTheTopStripOnAScreen) {
+    // A full-HD screen with a 40 px panel at the top, and a smaller one to its right.
+    const QList<QRect> areas{QRect(0, 40, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    struct Case {
+        QRectF stored;
+        bool usable;
+    };
+    const Case cases[] = {
+        {QRectF(100, 40, 1200, 800), true},
+        {QRectF(100, 39, 1200, 800), false},   // the top strip reaches under the panel
+        {QRectF(100, 1049, 1200, 800), false}, // only 31 px of the top strip on the screen
+        {QRectF(100, 1048, 1200, 800), true},  // the rest hangs below: still reachable
+        {QRectF(0, 40, 1920, 1040), true},
+        {QRectF(0, 40, 1921, 1040), false},   // wider than its screen
+        {QRectF(1900, 100, 1200, 800), true}, // mostly on the second screen
+        {QRectF(1920, 0, 1280, 1024), true},
+        {QRectF(1920, -1, 1280, 900), false},
+        {QRectF(-6000, -5000, 1200, 800), false},
+        {QRectF(1e308, 1e308, 1e308, 1e308), false},
+        {QRectF(qQNaN(), 0, 1200, 800), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.stored.left()) + "," +
+                     ::testing::PrintToString(c.stored.top()) + "," +
+                     ::testing::PrintToString(c.stored.width()));
+        EXPECT_EQ(WindowPlacement::usable(c.stored, areas).has_value(), c.usable);
+    }
+    EXPECT_EQ(WindowPlacement::usable(QRectF(100.4, 40.6, 1200.2, 800.5), areas),
+              QRect(100, 41, 1200, 801));
+}
+
+TEST(WindowPlacementTest, CentringNeverStartsLeftOfOrAboveTheArea) {
+    EXPECT_EQ(WindowPlacement::centred(QRect(0, 40, 1920, 1040), QSize(1380, 868)),
+              QPoint(270, 126));
+    EXPECT_EQ(WindowPlacement::centred(QRect(1920, 0, 1280, 720), QSize(1380, 868)),
+              QPoint(1920, 0));
+    EXPECT_EQ(WindowPlacement::centred(QRect(-1280, 0, 1280, 1024), QSize(1380, 868)),
+              QPoint(-1280, 78));
+}
+
+TEST_F(WindowStore, BoundsBeyondWindowCoordinatesAreNotRead) {
+    for (const char* text : {"1e308,1e308,1e308,1e308", "2147483647,0,1200,800",
+                             "0,-2147483649,1200,800", "0,0,1200,3e9"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(DesktopWindowStore::parseBounds(text), std::nullopt);
+    }
 }

@@ -6,9 +6,11 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMutex>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,8 +50,20 @@ QStringList takeQmlWarnings() {
 } // namespace zuvo::desktop::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform with one full-HD screen (its own default is 800 x 600, smaller than
+    // the window's minimum size).
+    QTemporaryDir screens;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(
+                R"({"windowFrameMargins": false, "screens": [{"name": "main", "x": 0, "y": 0, "width": 1920,
+                "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
     }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     previous = qInstallMessageHandler(handler);

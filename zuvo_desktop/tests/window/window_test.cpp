@@ -1,6 +1,7 @@
 #include "qml_warnings.h"
 
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/app/window_placement.h"
 #include "zuvo_desktop/src/app/zuvo_window.h"
 
 #include "test_support/wait_for.h"
@@ -78,22 +79,33 @@ TEST_F(MainWindow, WithoutStoredBoundsOpensCentredAtTheDefaultSize) {
     EXPECT_EQ(mainWindow->window(), w);
 }
 
-TEST_F(MainWindow, UnusableStoredBoundsAreIgnored) {
-    // Too narrow; then entirely off every screen (a monitor that was unplugged).
-    for (const char* bounds : {"100,50,1000,900", "-6000.0,-5000.0,1200.0,800.0"}) {
+TEST_F(MainWindow, UnusableStoredBoundsGiveWayToCentredOnes) {
+    // Too narrow; entirely off every screen (a monitor that was unplugged); numbers beyond any
+    // screen; not a number; the title bar 31 px above the screen; larger than the screen.
+    for (const char* bounds :
+         {"100,50,1000,900", "-6000.0,-5000.0,1200.0,800.0", "1e308,1e308,1e308,1e308",
+          "nan,0,1200,800", "100,-31,1200,800", "0,0,2400,1400"}) {
         SCOPED_TRACE(bounds);
         stored(bounds);
         QQuickWindow* w = open();
         EXPECT_EQ(w->size(), QSize(1380, 868));
         expectCentred(w);
+        const auto now = store->bounds();
+        ASSERT_TRUE(now.has_value()) << storedBounds().value_or("(none)").toStdString();
+        EXPECT_EQ(WindowPlacement::usable(*now, WindowPlacement::screenAreas()),
+                  QRect(w->position(), QSize(1380, 868)));
     }
 }
 
 TEST_F(MainWindow, StoredBoundsAreRestored) {
-    stored("100.0,50.0,1200.0,800.0");
-    QQuickWindow* w = open();
-    EXPECT_EQ(w->geometry(), QRect(100, 50, 1200, 800));
-    EXPECT_FALSE(w->windowStates() & Qt::WindowMaximized);
+    for (const char* bounds : {"100.0,50.0,1200.0,800.0", "100,0,1200,800"}) {
+        SCOPED_TRACE(bounds);
+        stored(bounds);
+        QQuickWindow* w = open();
+        EXPECT_EQ(w->geometry(), *DesktopWindowStore::parseBounds(bounds));
+        EXPECT_FALSE(w->windowStates() & Qt::WindowMaximized);
+        EXPECT_EQ(storedBounds(), QString::fromLatin1(bounds));
+    }
 }
 
 TEST_F(MainWindow, FinishedMovesAndResizesAreWrittenOnceEach) {
