@@ -1,10 +1,12 @@
 #include "zuvo_data/src/prefs/key_value_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -18,36 +20,99 @@ std::runtime_error failure(const QString& what) {
     return std::runtime_error(what.toStdString());
 }
 
-Json readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        return Json::object();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw failure(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    Json parsed = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        const QString aside = path + QStringLiteral(".corrupt");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
-        return Json::object();
-    }
-    return parsed;
+QString backupPath(const QString& path) {
+    return path + QStringLiteral(".bak");
 }
 
-void writeFile(const QString& path, const std::string& text) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        throw failure(QStringLiteral("cannot create the folder of %1").arg(path));
+enum class FileState { missing, unreadable, damaged, good };
+
+FileState readValues(const QString& path, Json& values) {
+    QFile file(path);
+    if (!file.exists()) {
+        return FileState::missing;
     }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return FileState::unreadable;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return FileState::unreadable;
+    }
+    auto parsed = JsonPreferencesStore::parse(bytes);
+    if (!parsed) {
+        return FileState::damaged;
+    }
+    values = std::move(*parsed);
+    return FileState::good;
+}
+
+// Moves a damaged file aside as "<name>.corrupt-<UTC time>", keeping the newest few.
+QString setAside(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QStringLiteral(".corrupt-");
+    const QString aside =
+        path.left(path.size() - info.fileName().size()) + prefix +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) {
+        return {};
+    }
+    QDir folder = info.absoluteDir();
+    const QStringList kept = folder.entryList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name);
+    for (qsizetype i = 0; i + JsonPreferencesStore::keptDamagedFiles < kept.size(); ++i) {
+        folder.remove(kept.at(i));
+    }
+    return aside;
+}
+
+// The main file; else (saying so once on standard error) the backup; else nothing.
+Json readFile(const QString& path) {
+    Json values = Json::object();
+    const FileState main = readValues(path, values);
+    if (main == FileState::good || main == FileState::missing) {
+        return values;
+    }
+    QString what = main == FileState::unreadable ? QStringLiteral("cannot be read")
+                                                 : QStringLiteral("does not parse");
+    if (main == FileState::damaged) {
+        const QString aside = setAside(path);
+        if (!aside.isEmpty()) {
+            what += QStringLiteral(" (kept as %1)").arg(QFileInfo(aside).fileName());
+        }
+    }
+    const bool restored = readValues(backupPath(path), values) == FileState::good;
+    if (!restored) {
+        values = Json::object();
+    }
+    const QString message =
+        QStringLiteral("preferences: %1 %2; %3\n")
+            .arg(QDir::toNativeSeparators(path), what,
+                 restored ? QStringLiteral("loaded the backup")
+                          : QStringLiteral("no usable backup, starting from defaults"));
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    return values;
+}
+
+void replaceFile(const QString& path, const std::string& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
         throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+}
+
+// The file, then its backup. The write has succeeded once the file is replaced; a backup that
+// cannot be written leaves the older one.
+void writeFile(const QString& path, const std::string& text) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        throw failure(QStringLiteral("cannot create the folder of %1").arg(path));
+    }
+    replaceFile(path, text);
+    try {
+        replaceFile(backupPath(path), text);
+    } catch (const std::runtime_error&) {
     }
 }
 
@@ -58,14 +123,28 @@ QString JsonPreferencesStore::defaultPath() {
     return QDir(folder).filePath(QStringLiteral("preferences.json"));
 }
 
+std::optional<Json> JsonPreferencesStore::parse(const QByteArray& text) {
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 JsonPreferencesStore::JsonPreferencesStore(QString path, Json values)
-    : path_(std::move(path)), values_(std::move(values)),
-      writer_(std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-preferences"))) {}
+    : path_(std::move(path)), values_(std::move(values)) {}
+
+BackgroundWorker& JsonPreferencesStore::writer() {
+    if (!writer_) {
+        writer_ = std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-preferences"));
+    }
+    return *writer_;
+}
 
 QCoro::Task<std::shared_ptr<JsonPreferencesStore>> JsonPreferencesStore::load(QString filePath) {
     auto store = std::make_shared<JsonPreferencesStore>(filePath, Json::object());
     // Read on the store's own writer thread, so no write can come before the load.
-    auto reading = store->writer_->run<Json>([filePath]() { return readFile(filePath); });
+    auto reading = store->writer().run<Json>([filePath]() { return readFile(filePath); });
     store->values_ = co_await std::move(reading);
     co_return store;
 }
@@ -121,7 +200,7 @@ std::optional<QStringList> JsonPreferencesStore::getStringList(const QString& ke
 QCoro::Task<> JsonPreferencesStore::persist() {
     std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
     auto writing =
-        writer_->run<void>([path = path_, text = std::move(text)]() { writeFile(path, text); });
+        writer().run<void>([path = path_, text = std::move(text)]() { writeFile(path, text); });
     co_await std::move(writing);
 }
 

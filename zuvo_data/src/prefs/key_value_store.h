@@ -2,6 +2,7 @@
 
 #include "zuvo_data/src/db/background_worker.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -32,12 +33,18 @@ public:
 };
 
 // One JSON object in one file, loaded once and replaced whole (atomically) on each write,
-// the writes running in order off the calling thread. A missing file is an empty store; a file
-// that is not a JSON object is set aside (".corrupt") and the store starts empty.
+// the writes running in order off the calling thread; after each write the same text goes to
+// "<file>.bak". A missing file is an empty store. A file that cannot be read or is not a JSON
+// object gives the backup's values (the damaged one is kept as "<file>.corrupt-<time>", the
+// newest three of them), said once on standard error; defaults only when both are unusable.
 class JsonPreferencesStore final : public KeyValueStore {
 public:
     // "preferences.json" in the application-support folder.
     static QString defaultPath();
+    static constexpr int keptDamagedFiles = 3;
+
+    // The values of a file's text; nothing unless it is a JSON object.
+    static std::optional<nlohmann::ordered_json> parse(const QByteArray& text);
     // Loads the file (off the calling thread).
     static QCoro::Task<std::shared_ptr<JsonPreferencesStore>> load(QString filePath);
 
@@ -58,6 +65,8 @@ public:
 
 private:
     const nlohmann::ordered_json* find(const QString& key) const;
+    // Started on the first load or write.
+    BackgroundWorker& writer();
     // Writes the current values; the snapshot is taken now, the file written on the worker.
     QCoro::Task<> persist();
 

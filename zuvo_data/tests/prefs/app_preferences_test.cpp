@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zuvo::data::test {
@@ -175,13 +177,82 @@ TEST_F(PreferencesTest, AValueOfTheWrongTypeReadsAsDefault) {
     EXPECT_EQ(prefs->lastGateway(), std::nullopt);
 }
 
-TEST_F(PreferencesTest, AFileThatIsNotJsonIsSetAsideAndTheStoreStartsEmpty) {
-    writeFile("{broken");
+QStringList damagedFiles(const QString& file) {
+    return QFileInfo(file).absoluteDir().entryList({"preferences.json.corrupt-*"}, QDir::Files,
+                                                   QDir::Name);
+}
+
+TEST_F(PreferencesTest, EachSaveLeavesTheSameTextAsTheBackup) {
+    sync(prefs_->setAnalyticsOptedOut(true));
+    sync(prefs_->rememberGateway("narvan"));
+    QFile backup(file() + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), onDisk());
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesTheBackupAndIsKeptAside) {
+    sync(prefs_->setAnalyticsOptedOut(true));
+    sync(prefs_->choosePalette("emerald"));
+    const QByteArray good = onDisk();
+    // A cut-off write: one brace missing.
+    const QByteArray damaged = good.left(good.lastIndexOf('}'));
+    writeFile(damaged);
+
+    ::testing::internal::CaptureStderr();
     auto prefs = load();
-    EXPECT_FALSE(prefs->analyticsOptedOut());
-    EXPECT_TRUE(QFile::exists(file() + ".corrupt"));
-    sync(prefs->setAnalyticsOptedOut(true));
-    EXPECT_TRUE(load()->analyticsOptedOut());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prefs->analyticsOptedOut());
+    EXPECT_EQ(prefs->paletteId(), std::optional<QString>("emerald"));
+    EXPECT_NE(said.find("loaded the backup"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    const QStringList aside = damagedFiles(file());
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(file()).absoluteDir().filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+
+    // The next save writes a whole file again.
+    sync(prefs->rememberGateway("narvan"));
+    auto again = load();
+    EXPECT_TRUE(again->analyticsOptedOut());
+    EXPECT_EQ(again->lastGateway(), std::optional<QString>("narvan"));
+}
+
+TEST_F(PreferencesTest, DefaultsOnlyWhenFileAndBackupAreBothUnusable) {
+    for (const QByteArray& backup : {QByteArray("[1, 2]"), QByteArray()}) {
+        writeFile("{broken");
+        QFile b(file() + ".bak");
+        if (backup.isEmpty()) {
+            b.remove();
+        } else {
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            b.write(backup);
+            b.close();
+        }
+        ::testing::internal::CaptureStderr();
+        auto prefs = load();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(prefs->analyticsOptedOut());
+        EXPECT_NE(said.find("starting from defaults"), std::string::npos) << said;
+        sync(prefs->setAnalyticsOptedOut(true));
+        EXPECT_TRUE(load()->analyticsOptedOut());
+    }
+}
+
+TEST_F(PreferencesTest, OnlyTheNewestThreeDamagedFilesAreKept) {
+    for (int i = 0; i < 5; ++i) {
+        writeFile(QByteArray("{broken ") + QByteArray::number(i));
+        ::testing::internal::CaptureStderr();
+        load();
+        ::testing::internal::GetCapturedStderr();
+        QThread::msleep(2);
+    }
+    const QStringList aside = damagedFiles(file());
+    ASSERT_EQ(aside.size(), JsonPreferencesStore::keptDamagedFiles);
+    QFile newest(QFileInfo(file()).absoluteDir().filePath(aside.last()));
+    ASSERT_TRUE(newest.open(QIODevice::ReadOnly));
+    EXPECT_EQ(newest.readAll(), "{broken 4");
 }
 
 TEST_F(PreferencesTest, AWriteThatCannotReachTheDiskFailsItsTask) {
