@@ -1,5 +1,8 @@
 #include "zuvo_data/src/secure/secure_store.h"
 
+#include "zuvo_core/src/telemetry.h"
+#include "zuvo_data/src/secure/sealed_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +45,10 @@ void wipe(QByteArray& b) {
     }
 }
 
+[[noreturn]] void unreadable(const char* reason) {
+    throw SecureStoreUnreadable(reason);
+}
+
 QByteArray storeKey(SecureStore::State& state) {
     if (state.key.isEmpty()) {
         QByteArray key = state.keys ? state.keys->key() : QByteArray();
@@ -54,7 +61,9 @@ QByteArray storeKey(SecureStore::State& state) {
     return state.key;
 }
 
-Json load(SecureStore::State& state) {
+// The file's values. A file that holds no store of ours is moved aside and reads as empty;
+// `setAside` then names why.
+Json load(SecureStore::State& state, std::optional<QString>& setAside) {
     QFile file(state.path);
     if (!file.exists()) {
         return Json::object();
@@ -62,56 +71,28 @@ Json load(SecureStore::State& state) {
     if (!file.open(QIODevice::ReadOnly)) {
         fail(QStringLiteral("cannot read the secure store: %1").arg(file.errorString()));
     }
-    const QByteArray sealed = file.readAll();
+    QByteArray sealed = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         fail(QStringLiteral("cannot read the secure store: %1").arg(file.errorString()));
     }
     file.close();
-    if (sealed.size() < magicSize + nonceSize + tagSize ||
-        !sealed.startsWith(QByteArray::fromRawData(magic, magicSize))) {
-        fail(QStringLiteral("the secure store file is not one of ours"));
-    }
-    const QByteArray key = storeKey(state);
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData() + magicSize);
-    const auto* cipher = nonce + nonceSize;
-    const auto cipherSize = quint64(sealed.size() - magicSize - nonceSize);
-    std::string plain(size_t(cipherSize - tagSize), '\0');
-    unsigned long long plainSize = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-            reinterpret_cast<unsigned char*>(plain.data()), &plainSize, nullptr, cipher, cipherSize,
-            reinterpret_cast<const unsigned char*>(magic), magicSize, nonce,
-            reinterpret_cast<const unsigned char*>(key.constData())) != 0) {
-        fail(QStringLiteral("the secure store file does not decrypt"));
-    }
-    plain.resize(size_t(plainSize));
-    Json values = Json::parse(plain, nullptr, false);
-    wipe(plain);
-    if (values.is_discarded() || !values.is_object()) {
-        fail(QStringLiteral("the secure store holds no table of values"));
-    }
-    for (const auto& [k, v] : values.items()) {
-        if (!v.is_string()) {
-            fail(QStringLiteral("the secure store holds a value that is not text"));
+    try {
+        // Only a file that can be ours needs the key; one that cannot be had stays a failure.
+        const QByteArray key = sealed_file::looksSealed(sealed) ? storeKey(state) : QByteArray();
+        return sealed_file::unseal(sealed, key);
+    } catch (const SecureStoreUnreadable& e) {
+        const QString aside = SecureStore::asidePath(state.path);
+        QFile::remove(aside);
+        if (!QFile::rename(state.path, aside)) {
+            QFile::remove(state.path);
         }
+        setAside = QString::fromUtf8(e.what());
+        return Json::object();
     }
-    return values;
 }
 
 void save(SecureStore::State& state, const Json& values) {
-    const QByteArray key = storeKey(state);
-    std::string plain = values.dump(-1, ' ', false, Json::error_handler_t::replace);
-    QByteArray sealed(magicSize + nonceSize + qsizetype(plain.size()) + tagSize, Qt::Uninitialized);
-    memcpy(sealed.data(), magic, magicSize);
-    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data() + magicSize);
-    randombytes_buf(nonce, size_t(nonceSize));
-    unsigned long long cipherSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        nonce + nonceSize, &cipherSize, reinterpret_cast<const unsigned char*>(plain.data()),
-        plain.size(), reinterpret_cast<const unsigned char*>(magic), magicSize, nullptr, nonce,
-        reinterpret_cast<const unsigned char*>(key.constData()));
-    wipe(plain);
-    sealed.resize(magicSize + nonceSize + qsizetype(cipherSize));
-
+    const QByteArray sealed = sealed_file::seal(values, storeKey(state));
     if (!QDir().mkpath(QFileInfo(state.path).absolutePath())) {
         fail(QStringLiteral("cannot create the folder of the secure store"));
     }
@@ -123,11 +104,86 @@ void save(SecureStore::State& state, const Json& values) {
     }
 }
 
+void recordReset(const std::optional<QString>& reason) {
+    if (reason) {
+        core::Telemetry::operational(QString::fromLatin1(SecureStore::resetEvent),
+                                     Json{{"reason", reason->toStdString()}});
+    }
+}
+
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
 } // namespace
+
+// ---- The file ----------------------------------------------------------------------------------
+
+namespace sealed_file {
+
+QByteArray seal(const Json& values, const QByteArray& key) {
+    std::string plain = values.dump(-1, ' ', false, Json::error_handler_t::replace);
+    QByteArray sealed(magicSize + nonceSize + qsizetype(plain.size()) + tagSize, Qt::Uninitialized);
+    memcpy(sealed.data(), magic, magicSize);
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data() + magicSize);
+    randombytes_buf(nonce, size_t(nonceSize));
+    unsigned long long cipherSize = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(
+        nonce + nonceSize, &cipherSize, reinterpret_cast<const unsigned char*>(plain.data()),
+        plain.size(), reinterpret_cast<const unsigned char*>(magic), magicSize, nullptr, nonce,
+        reinterpret_cast<const unsigned char*>(key.constData()));
+    data::wipe(plain);
+    sealed.resize(magicSize + nonceSize + qsizetype(cipherSize));
+    return sealed;
+}
+
+bool looksSealed(const QByteArray& sealed) {
+    return sealed.size() >= magicSize + nonceSize + tagSize &&
+           sealed.startsWith(QByteArray::fromRawData(magic, magicSize));
+}
+
+Json unseal(const QByteArray& sealed, const QByteArray& key) {
+    if (!looksSealed(sealed)) {
+        unreadable("not_ours");
+    }
+    if (key.size() != SecureStoreKeySource::keySize) {
+        fail(QStringLiteral("the secure store has no usable key"));
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData() + magicSize);
+    const auto* cipher = nonce + nonceSize;
+    const auto cipherSize = quint64(sealed.size() - magicSize - nonceSize);
+    std::string plain(size_t(cipherSize - tagSize), '\0');
+    unsigned long long plainSize = 0;
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char*>(plain.data()), &plainSize, nullptr, cipher, cipherSize,
+            reinterpret_cast<const unsigned char*>(magic), magicSize, nonce,
+            reinterpret_cast<const unsigned char*>(key.constData())) != 0) {
+        unreadable("does_not_decrypt");
+    }
+    plain.resize(size_t(plainSize));
+    Json values = Json::parse(plain, nullptr, false);
+    data::wipe(plain);
+    if (values.is_discarded() || !values.is_object()) {
+        unreadable("not_a_table");
+    }
+    for (const auto& [k, v] : values.items()) {
+        if (!v.is_string()) {
+            wipe(values);
+            unreadable("not_a_table");
+        }
+    }
+    return values;
+}
+
+void wipe(Json& values) {
+    for (auto& [k, v] : values.items()) {
+        if (v.is_string()) {
+            data::wipe(v.get_ref<std::string&>());
+        }
+    }
+}
+
+} // namespace sealed_file
 
 // ---- Key sources -------------------------------------------------------------------------------
 
@@ -149,45 +205,56 @@ SecureStore::SecureStore(QString filePath, std::shared_ptr<SecureStoreKeySource>
 
 SecureStore::~SecureStore() = default;
 
+QString SecureStore::asidePath(const QString& filePath) {
+    return filePath + QStringLiteral(".unreadable");
+}
+
 QString SecureStore::defaultPath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(folder).filePath(QStringLiteral("secure-store.bin"));
 }
 
 QCoro::Task<std::optional<QString>> SecureStore::read(QString key) {
-    auto reading = worker_->run<std::optional<QString>>(
-        [state = state_, key = key.toStdString()]() -> std::optional<QString> {
-            initSodium();
-            Json values = load(*state);
-            std::optional<QString> out;
-            if (auto it = values.find(key); it != values.end()) {
-                out = text(it->get_ref<const std::string&>());
-            }
-            for (auto& [k, v] : values.items()) {
-                wipe(v.get_ref<std::string&>());
-            }
-            return out;
-        });
-    co_return co_await std::move(reading);
+    using Outcome = std::pair<std::optional<QString>, std::optional<QString>>;
+    auto reading = worker_->run<Outcome>([state = state_, key = key.toStdString()]() -> Outcome {
+        initSodium();
+        std::optional<QString> setAside;
+        Json values = load(*state, setAside);
+        std::optional<QString> out;
+        if (auto it = values.find(key); it != values.end()) {
+            out = text(it->get_ref<const std::string&>());
+        }
+        sealed_file::wipe(values);
+        return {std::move(out), std::move(setAside)};
+    });
+    auto [value, setAside] = co_await std::move(reading);
+    recordReset(setAside);
+    co_return value;
 }
 
 QCoro::Task<> SecureStore::apply(QList<Change> changes) {
-    auto writing = worker_->run<void>([state = state_, changes = std::move(changes)]() {
-        initSodium();
-        Json values = load(*state);
-        for (const auto& [key, value] : changes) {
-            if (value) {
-                values[key.toStdString()] = value->toStdString();
-            } else {
-                values.erase(key.toStdString());
+    auto writing = worker_->run<std::optional<QString>>(
+        [state = state_, changes = std::move(changes)]() -> std::optional<QString> {
+            initSodium();
+            std::optional<QString> setAside;
+            Json values = load(*state, setAside);
+            for (const auto& [key, value] : changes) {
+                if (value) {
+                    values[key.toStdString()] = value->toStdString();
+                } else {
+                    values.erase(key.toStdString());
+                }
             }
-        }
-        save(*state, values);
-        for (auto& [k, v] : values.items()) {
-            wipe(v.get_ref<std::string&>());
-        }
-    });
-    co_await std::move(writing);
+            try {
+                save(*state, values);
+            } catch (...) {
+                sealed_file::wipe(values);
+                throw;
+            }
+            sealed_file::wipe(values);
+            return setAside;
+        });
+    recordReset(co_await std::move(writing));
 }
 
 QCoro::Task<> SecureStore::write(QString key, QString value) {

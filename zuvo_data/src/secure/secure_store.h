@@ -20,6 +20,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file is there but holds no store sealed with this key: cut short, not ours, sealed with
+// another key, or not a table of texts.
+class SecureStoreUnreadable : public SecureStoreError {
+public:
+    using SecureStoreError::SecureStoreError;
+};
+
 // Where the store's 32-byte key comes from. `key` runs on the store's own thread, makes and
 // keeps the key on first use, and throws SecureStoreError when it cannot.
 class SecureStoreKeySource {
@@ -43,9 +50,12 @@ private:
 // Text values by key, kept in one file encrypted and authenticated with XChaCha20-Poly1305,
 // replaced atomically on every write and readable only by the user. Every operation reads the
 // file (nothing is kept in memory but the key) and runs on the store's own thread, one after
-// another in call order. A file that does not decrypt fails every operation with
-// SecureStoreError; it is never reset. Make one object per file and share it: two objects over
-// one file do not order their writes with each other.
+// another in call order. A file that holds no store sealed with this key reads as an empty
+// store: it is moved aside once (to "<file>.unreadable", replacing an older one), the next
+// write makes a fresh store, and the operational event "secure_store.reset" records it. A key
+// that cannot be had, or a file that cannot be read or written, fails the operation with
+// SecureStoreError. Make one object per file and share it: two objects over one file do not
+// order their writes with each other.
 class SecureStore {
 public:
     // One change: the new value, or none to remove the key.
@@ -56,8 +66,12 @@ public:
     SecureStore(const SecureStore&) = delete;
     SecureStore& operator=(const SecureStore&) = delete;
 
+    static constexpr auto resetEvent = "secure_store.reset";
+
     // "secure-store.bin" in the application-support folder.
     static QString defaultPath();
+    // Where an unreadable file is moved.
+    static QString asidePath(const QString& filePath);
 
     const QString& filePath() const { return state_->path; }
 

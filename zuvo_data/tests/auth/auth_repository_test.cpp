@@ -184,17 +184,27 @@ TEST_F(AuthRepositoryTest, SecureStoreFailuresInSignInAreUnknownFailures) {
     ASSERT_FALSE(result.isOk());
     EXPECT_TRUE(result.failure()->is<core::UnknownFailure>());
 
-    // The store does not open at all: no exchange is even tried.
+    // The store's key cannot be had: no exchange is even tried.
+    const auto reopen = [&](QByteArray key) {
+        store_ = std::make_shared<data::SecureStore>(
+            QDir(home_.path()).filePath(QStringLiteral("support/secure-store.bin")),
+            std::make_shared<data::FixedKeySource>(key));
+        identity_ = std::make_shared<data::DeviceIdentity>(store_);
+        secureTokens_ = std::make_shared<data::SecureTokenStore>(store_);
+    };
+    wait(identity_->ensure());
     service().clearRequests();
-    store_ = std::make_shared<data::SecureStore>(
-        QDir(home_.path()).filePath(QStringLiteral("support/secure-store.bin")),
-        std::make_shared<data::FixedKeySource>(QByteArray(32, 'x')));
-    identity_ = std::make_shared<data::DeviceIdentity>(store_);
-    secureTokens_ = std::make_shared<data::SecureTokenStore>(store_);
+    reopen(QByteArray(16, 'x'));
     result = run(repository()->signIn(QStringLiteral("123456"), QStringLiteral("0912")));
     ASSERT_FALSE(result.isOk());
     EXPECT_TRUE(result.failure()->is<core::UnknownFailure>());
     EXPECT_TRUE(service().requestsTo("POST", "/oauth/token").isEmpty());
+
+    // A store sealed with another key is no store: signing in makes a fresh one.
+    reopen(QByteArray(32, 'x'));
+    result = run(repository()->signIn(QStringLiteral("123456"), QStringLiteral("0912")));
+    EXPECT_TRUE(result.isOk());
+    EXPECT_TRUE(wait(secureTokens_->readAccessToken()).has_value());
 }
 
 TEST_F(AuthRepositoryTest, SignOutClearsTheTokensWhateverTheServiceSays) {

@@ -1,3 +1,4 @@
+#include "zuvo_core/src/telemetry.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -122,41 +124,94 @@ TEST_F(SecureStoreTest, ClearRemovesBothTokensAndKeepsTheIdentifier) {
     EXPECT_EQ(zuvo::test::waitFor(identity.ensure()), uid);
 }
 
-TEST_F(SecureStoreTest, AFileThatDoesNotDecryptIsAStoreFailureAndIsKept) {
-    {
-        auto store = open();
-        zuvo::test::waitFor(store->write(QStringLiteral("zuvo.access_token"), QStringLiteral("A")));
-    }
-    QByteArray bytes = fileBytes();
-    bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
-    overwrite(bytes);
+// Collects what telemetry records while it lives.
+struct RecordedEvents : zuvo::core::TelemetrySink {
+    QList<zuvo::core::TelemetryEvent> events;
+    void record(zuvo::core::TelemetryEvent event) override { events.append(std::move(event)); }
+};
 
-    auto store = open();
-    SecureTokenStore tokens(store);
+class StoreThatDoesNotOpen : public SecureStoreTest {
+protected:
+    void SetUp() override { zuvo::core::Telemetry::install(recorded); }
+    void TearDown() override { zuvo::core::Telemetry::reset(); }
+
+    std::shared_ptr<RecordedEvents> recorded = std::make_shared<RecordedEvents>();
+};
+
+TEST_F(StoreThatDoesNotOpen, ReadsAsSignedOutIsSetAsideOnceAndSignInThenWorks) {
+    struct Case {
+        const char* name;
+        QByteArray sealWith;
+        std::function<QByteArray(QByteArray)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", testKey(), [](QByteArray) { return QByteArray(200, 'z'); }, "not_ours"},
+        {"half a store", testKey(), [](QByteArray b) { return b.left(b.size() / 2); },
+         "does_not_decrypt"},
+        {"a cut-off header", testKey(), [](QByteArray b) { return b.left(20); }, "not_ours"},
+        {"one bit flipped", testKey(),
+         [](QByteArray b) {
+             b[b.size() - 3] = char(b[b.size() - 3] ^ 0x01);
+             return b;
+         },
+         "does_not_decrypt"},
+        {"sealed with another key", testKey('x'), [](QByteArray b) { return b; },
+         "does_not_decrypt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        QFile::remove(SecureStore::asidePath(path()));
+        recorded->events.clear();
+        {
+            SecureTokenStore tokens(open(c.sealWith));
+            zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+        }
+        const QByteArray damaged = c.damage(fileBytes());
+        overwrite(damaged);
+
+        auto store = open();
+        SecureTokenStore tokens(store);
+        EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
+        EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
+        EXPECT_FALSE(QFile::exists(path()));
+        QFile aside(SecureStore::asidePath(path()));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);
+        ASSERT_EQ(recorded->events.size(), 1);
+        EXPECT_EQ(recorded->events[0].name, QStringLiteral("secure_store.reset"));
+        EXPECT_EQ(recorded->events[0].category, zuvo::core::TelemetryCategory::operational);
+        EXPECT_EQ(recorded->events[0].props, nlohmann::ordered_json({{"reason", c.reason}}));
+
+        // Signing in makes a fresh store that survives a restart.
+        DeviceIdentity identity(store);
+        const QString uid = zuvo::test::waitFor(identity.ensure());
+        zuvo::test::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
+        SecureTokenStore restarted(open());
+        EXPECT_EQ(zuvo::test::waitFor(restarted.readAccessToken()), QStringLiteral("A2"));
+        EXPECT_EQ(zuvo::test::waitFor(restarted.readRefreshToken()), QStringLiteral("R2"));
+        EXPECT_EQ(zuvo::test::waitFor(DeviceIdentity(open()).ensure()), uid);
+        EXPECT_EQ(recorded->events.size(), 1);
+        EXPECT_EQ(modeOf(path()), 0600u);
+    }
+}
+
+TEST_F(StoreThatDoesNotOpen, AKeyThatCannotBeHadIsStillAFailureAndTheStoreIsKept) {
+    {
+        SecureTokenStore tokens(open());
+        zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+    }
+    const QByteArray bytes = fileBytes();
+    // A key of the wrong size is no key.
+    SecureTokenStore tokens(open(QByteArray(16, 'k')));
     EXPECT_THROW(zuvo::test::waitFor(tokens.readAccessToken()), SecureStoreError);
     EXPECT_THROW(zuvo::test::waitFor(tokens.write(QStringLiteral("B"), QStringLiteral("R"))),
                  SecureStoreError);
-    DeviceIdentity identity(store);
-    EXPECT_THROW(zuvo::test::waitFor(identity.ensure()), SecureStoreError);
-    EXPECT_EQ(fileBytes(), bytes); // not reset
-}
-
-TEST_F(SecureStoreTest, OtherFailuresOfTheFileOrKey) {
-    {
-        auto store = open();
-        zuvo::test::waitFor(store->write(QStringLiteral("k"), QStringLiteral("v")));
-    }
-    // Another key does not open it.
-    EXPECT_THROW(zuvo::test::waitFor(open(testKey('x'))->read(QStringLiteral("k"))),
-                 SecureStoreError);
-    // A key of the wrong size is no key.
-    EXPECT_THROW(zuvo::test::waitFor(open(QByteArray(16, 'k'))->read(QStringLiteral("k"))),
-                 SecureStoreError);
-    // A file that is too short or not ours.
-    overwrite("ZUVOSS01short");
-    EXPECT_THROW(zuvo::test::waitFor(open()->read(QStringLiteral("k"))), SecureStoreError);
-    overwrite(QByteArray(200, 'z'));
-    EXPECT_THROW(zuvo::test::waitFor(open()->read(QStringLiteral("k"))), SecureStoreError);
+    EXPECT_EQ(fileBytes(), bytes);
+    EXPECT_FALSE(QFile::exists(SecureStore::asidePath(path())));
+    EXPECT_TRUE(recorded->events.isEmpty());
+    EXPECT_EQ(zuvo::test::waitFor(SecureTokenStore(open()).readAccessToken()), QStringLiteral("A"));
 }
 
 TEST_F(SecureStoreTest, EnsureMakesOneVersion4IdentifierAndKeepsIt) {

@@ -61,3 +61,33 @@ TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     }
 }
+
+TEST(PlatformKeySourceTest, AStoreWhoseKeyFileWasReplacedReadsAsSignedOutAndIsRemade) {
+    QTemporaryDir home;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString keyPath = QDir(home.path()).filePath(QStringLiteral("config/secure-store.key"));
+    const QString storePath = QDir(home.path()).filePath(QStringLiteral("data/secure-store.bin"));
+    const auto openStore = [&]() {
+        return std::make_shared<SecureStore>(
+            storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+    };
+    zuvo::test::waitFor(
+        openStore()->write(QStringLiteral("zuvo.access_token"), QStringLiteral("A")));
+
+    // Another key in its place, as after restoring a backup of one folder but not the other.
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write(QByteArray(SecureStoreKeySource::keySize, 'n'));
+    key.close();
+
+    auto store = openStore();
+    EXPECT_EQ(zuvo::test::waitFor(store->read(QStringLiteral("zuvo.access_token"))), std::nullopt);
+    EXPECT_TRUE(QFile::exists(SecureStore::asidePath(storePath)));
+    zuvo::test::waitFor(store->write(QStringLiteral("zuvo.access_token"), QStringLiteral("B")));
+    EXPECT_EQ(zuvo::test::waitFor(openStore()->read(QStringLiteral("zuvo.access_token"))),
+              QStringLiteral("B"));
+    if (!bus.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+}
