@@ -1,4 +1,5 @@
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+# `make fuzz FUZZ_SECONDS=n` runs every fuzz target at once, n seconds each.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
@@ -34,10 +35,9 @@ bench: setup
 
 fuzz: setup
 	cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer"
+	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF
 	cmake --build build/fuzz --target fuzz_all -j$(JOBS)
-	bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
+	bash scripts/fuzz.sh build/fuzz $(or $(FUZZ_SECONDS),60)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

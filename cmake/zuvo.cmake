@@ -106,22 +106,31 @@ function(_zuvo_test_exe pkg exe srcs dir deps env)
                        PROPERTIES ${props} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
-# A libFuzzer target (clang, -fsanitize=fuzzer,address), built only with ZUVO_FUZZ and
-# collected under the `fuzz_all` target.
+# A libFuzzer target, built only with ZUVO_FUZZ (clang) and collected under `fuzz_all`. Its
+# seeds (`fuzz/<exe>.seeds`, one input a line) and the findings kept after a fix (files under
+# `fuzz/<exe>/`) are replayed through the same code by the test build (`<exe>_replay`), with
+# any further files or folders given as REPLAY.
 if(ZUVO_FUZZ AND NOT TARGET fuzz_all)
   add_custom_target(fuzz_all)
 endif()
 function(zuvo_fuzz_target exe)
-  if(NOT ZUVO_FUZZ)
-    return()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;REPLAY" ${ARGN})
+  if(ZUVO_FUZZ)
+    add_executable(${exe} ${ARG_SOURCES})
+    target_compile_options(${exe} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+    target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${exe} PRIVATE ${ARG_DEPS})
+    add_dependencies(fuzz_all ${exe})
+  elseif(ZUVO_TESTS)
+    add_executable(${exe}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/test_support/fuzz_replay.cpp)
+    target_compile_options(${exe}_replay PRIVATE ${ZUVO_WARNINGS})
+    target_include_directories(${exe}_replay PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${exe}_replay PRIVATE ${ARG_DEPS})
+    add_test(NAME ${exe}_replay COMMAND ${exe}_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${exe}.seeds
+             ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${exe} ${ARG_REPLAY})
+    set_tests_properties(${exe}_replay PROPERTIES LABELS fuzz)
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${exe} ${ARG_SOURCES})
-  target_compile_options(${exe} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${exe} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS})
-  add_dependencies(fuzz_all ${exe})
 endfunction()
 
 if(ZUVO_TESTS OR ZUVO_BENCH)

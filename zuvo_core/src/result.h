@@ -3,6 +3,7 @@
 #include "zuvo_core/src/failure.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <concepts>
@@ -15,6 +16,13 @@
 namespace zuvo::core {
 
 namespace detail {
+
+// Whether qHash takes a value. A list is asked about its elements: clang rejects the list's
+// own qHash outright, instead of dropping it, when its elements have none.
+template <typename T> constexpr bool hashable = requires(const T& v) {
+    qHash(v, size_t(0));
+};
+template <typename E> constexpr bool hashable<QList<E>> = hashable<E>;
 // Printed form of a value inside Ok(...).
 template <typename T> QString printed(const T& v) {
     if constexpr (std::is_same_v<T, QString>) {
@@ -93,8 +101,7 @@ public:
     }
 
     friend size_t qHash(const Result& r,
-                        size_t seed = 0) requires(std::is_void_v<T> ||
-                                                  requires(const Stored& s) { qHash(s, seed); }) {
+                        size_t seed = 0) requires(std::is_void_v<T> || detail::hashable<Stored>) {
         if (r.isErr()) {
             return ::qHash(static_cast<const void*>(r.failure().get()), seed);
         }
