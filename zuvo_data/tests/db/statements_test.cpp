@@ -1,5 +1,6 @@
 #include "db_fixture.h"
 
+#include <QFile>
 #include <QThread>
 
 namespace zuvo::data::test {
@@ -213,7 +214,11 @@ TEST_F(StatementsTest, StatementsAfterCloseFail) {
 
 TEST(DatabaseOpening, AFileThatCannotBeOpenedFailsEveryStatement) {
     QTemporaryDir dir;
-    ZuvoDatabase db(dir.filePath("missing/folder/zuvo.sqlite"));
+    // Its folder would have to be where a plain file is.
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ZuvoDatabase db(dir.filePath("blocked/zuvo.sqlite"));
     EXPECT_THROW(sync(db.pendingMutations().select()), DatabaseError);
     EXPECT_THROW(sync(db.wipe()), DatabaseError);
     ZuvoDatabase nowhere{QString()};

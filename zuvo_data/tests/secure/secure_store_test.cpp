@@ -132,10 +132,14 @@ struct RecordedEvents : zuvo::core::TelemetrySink {
 
 class StoreThatDoesNotOpen : public SecureStoreTest {
 protected:
-    void SetUp() override { zuvo::core::Telemetry::install(recorded); }
-    void TearDown() override { zuvo::core::Telemetry::reset(); }
+    void SetUp() override {
+        hub->setSink(recorded);
+        zuvo::core::Telemetry::install(hub);
+    }
+    void TearDown() override { zuvo::core::Telemetry::install(nullptr); }
 
     std::shared_ptr<RecordedEvents> recorded = std::make_shared<RecordedEvents>();
+    std::shared_ptr<zuvo::core::TelemetryHub> hub = std::make_shared<zuvo::core::TelemetryHub>();
 };
 
 TEST_F(StoreThatDoesNotOpen, ReadsAsSignedOutIsSetAsideOnceAndSignInThenWorks) {
