@@ -2,7 +2,10 @@
 // program's main window, each started as a fresh child process, alternating, ten times.
 // Reports the median time from main() to the first frameSwapped and the resident memory
 // after three seconds idle.
+#include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,9 +46,18 @@ int child(bool mainWindow, int argc, char** argv) {
     }
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
+    // The shell around the dashboard's page, signed out.
+    zuvo::state::ProviderContainer container({zuvo::desktop::routerProvider.overrideWith(
+        [](zuvo::state::Ref&) -> std::shared_ptr<zuvo::desktop::Navigation> {
+            return std::make_shared<zuvo::desktop::DesktopRouter>(
+                QStringLiteral("/dashboard"), [](const auto&) { return std::optional<QString>(); });
+        })});
+    std::unique_ptr<zuvo::desktop::DesktopApp> root;
     if (mainWindow) {
         zuvo::desktop::installFontsAndDirection();
         window = zuvo::desktop::loadRootView(engine);
+        root = std::make_unique<zuvo::desktop::DesktopApp>(container);
+        window->setProperty("app", QVariant::fromValue(root.get()));
     } else {
         // The bare baseline: an empty QML window through the same kind of engine.
         engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");

@@ -19,7 +19,7 @@ Item {
     property string userName
     property string tierLabel
     readonly property string shownName: signedIn && userName !== "" ? userName : "کاربر مهمان"
-    readonly property alias accountMenu: menu
+    readonly property var accountMenu: menuLoader.item ? menuLoader.item.menu : null
 
     objectName: "desktopSidebar"
     implicitWidth: rail ? 64 : 246
@@ -291,9 +291,21 @@ Item {
             accountAction(6);
             return;
         }
+        menuLoader.active = true;
+        const menu = menuLoader.item.menu;
         menu.popup(card, 0, -menu.implicitHeight - 4);
     }
 
+    // Made on first use.
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: accountMenuComponent
+    }
+    Component {
+        id: accountMenuComponent
+    Item {
+    readonly property alias menu: menu
     Menu {
         id: menu
         objectName: "accountMenu"
@@ -314,5 +326,7 @@ Item {
                 onTriggered: root.accountAction(modelData.action)
             }
         }
+    }
+    }
     }
 }

@@ -242,3 +242,14 @@ TEST(DesktopRouter, ContactLinksOnlyWhereAllowed) {
     contact.openTicket(u8("T 1"));
     EXPECT_EQ(f.router->location(), u8("/support?ticket=T+1"));
 }
+
+TEST(DesktopRouter, AQueryChangeInPlaceIsAnnounced) {
+    Fixture f("/cart");
+    QSignalSpy changed(f.router.get(), &Navigation::locationChanged);
+    RouteEntry* page = f.router->top();
+    f.router->go(u8("/cart?x=1"));
+    EXPECT_EQ(f.router->top(), page);
+    EXPECT_EQ(changed.count(), 1);
+    f.router->go(u8("/cart?x=1"));
+    EXPECT_EQ(changed.count(), 1);
+}

@@ -215,9 +215,9 @@ TEST_F(ShellScreens, RowsAndTheAccountMenu) {
     EXPECT_EQ(router->stack().size(), 1);
 
     QQuickItem* sidebar = find(u8("desktopSidebar"));
+    tap(find(u8("userCard")));
     auto* menu = sidebar->property("accountMenu").value<QObject*>();
     ASSERT_NE(menu, nullptr);
-    tap(find(u8("userCard")));
     EXPECT_TRUE(menu->property("visible").toBool());
     EXPECT_EQ(menu->property("count").toInt(), 6);
     key(Qt::Key_Escape); // dismissed: nothing happens
