@@ -1,0 +1,39 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// A Latin fragment (an order code, a SKU, a link) inside Persian text: laid out left to
+// right and aligned left whatever the surrounding direction, in the Latin-first font.
+Item {
+    id: root
+    property string text
+    // A zuvoTextStyle, or undefined for the 13 px body style.
+    property var style: undefined
+    // A colour, or undefined for the style's colour or ink.
+    property var color: undefined
+
+    readonly property zuvoTextStyle _style:
+        (style !== undefined ? style : ZuvoTheme.text.bodyMedium).latin()
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    ZuvoLabel {
+        id: label
+        objectName: "ltrLabel"
+        width: root.width
+        // A left-to-right mark in front, so a code that begins with a neutral or Persian
+        // character still runs left to right.
+        text: "\u200E" + root.text
+        style: root._style
+        horizontalAlignment: Text.AlignLeft
+        color: root.color !== undefined ? root.color
+                                        : root._style.hasColor ? root._style.color
+                                                               : ZuvoTheme.colors.ink
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// A date as the same Persian relative time everywhere ("۳ ساعت پیش").
+ZuvoLabel {
+    id: root
+    property date date
+    property var textColor: undefined
+
+    text: FaDate.relative(date)
+    style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+    color: textColor !== undefined ? textColor : style.color
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The round play button over media: white, or the action gradient with its shadow when
+// `accent`. The triangle points right in either direction.
+Item {
+    id: root
+    property real size: 44
+    property string semanticLabel
+    // The glyph colour; the default follows `accent`.
+    property var color: undefined
+    property bool accent: false
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: semanticLabel
+
+    ZuvoShadow {
+        anchors.fill: parent
+        visible: root.accent
+        shadow: ZuvoTheme.shadows.mediaDisc
+        radius: root.size / 2
+    }
+    ZuvoFill {
+        anchors.fill: parent
+        radius: root.size / 2
+        color: root.accent ? "transparent" : Qt.rgba(1, 1, 1, 0.94)
+        gradient: root.accent ? ZuvoTheme.gradients.primaryAction : root._none
+    }
+    property zuvoGradient _none
+
+    ZuvoPlayGlyph {
+        objectName: "glyph"
+        anchors.centerIn: parent
+        width: 0.34 * root.size
+        height: width
+        color: root.color !== undefined ? root.color
+                                        : root.accent ? "#101D31" : ZuvoTheme.colors.primaryDark
+    }
+}

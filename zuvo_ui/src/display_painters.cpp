@@ -1,0 +1,232 @@
+#include "zuvo_ui/src/display_painters.h"
+
+#include "zuvo_tokens/src/painting.h"
+
+#include <QHashFunctions>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zuvo::ui {
+
+size_t qHash(const ZuvoHatch& hatch, size_t seed) {
+    return qHashMulti(seed, hatch.angle, hatch.alpha, hatch.spacing);
+}
+
+ZuvoHatchPaint::ZuvoHatchPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void ZuvoHatchPaint::setHatch(const ZuvoHatch& hatch) {
+    if (hatch == _hatch)
+        return;
+    _hatch = hatch;
+    emit hatchChanged();
+    update();
+}
+
+void ZuvoHatchPaint::paint(QPainter* painter) {
+    const double w = width();
+    const double h = height();
+    if (w <= 0 || h <= 0 || _hatch.spacing <= 0)
+        return;
+    const double a = _hatch.angle * std::numbers::pi / 180.0;
+    const QPointF d(std::sin(a), -std::cos(a));
+    const QPointF c(w / 2, h / 2);
+    QColor stripe(Qt::white);
+    stripe.setAlphaF(float(std::clamp(_hatch.alpha, 0.0, 1.0)));
+    QColor clear = stripe;
+    clear.setAlphaF(0);
+    QLinearGradient gradient(c, c + d * _hatch.spacing);
+    gradient.setStops({{0.0, stripe}, {0.5, stripe}, {0.5, clear}, {1.0, clear}});
+    gradient.setSpread(QGradient::RepeatSpread);
+    painter->fillRect(QRectF(0, 0, w, h), gradient);
+}
+
+ZuvoPlayGlyph::ZuvoPlayGlyph(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void ZuvoPlayGlyph::setColor(const QColor& color) {
+    if (color == _color)
+        return;
+    _color = color;
+    emit colorChanged();
+    update();
+}
+
+void ZuvoPlayGlyph::paint(QPainter* painter) {
+    const double w = width();
+    const double h = height();
+    QPainterPath triangle;
+    triangle.moveTo(0.18 * w, 0);
+    triangle.lineTo(w, h / 2);
+    triangle.lineTo(0.18 * w, h);
+    triangle.closeSubpath();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(triangle, _color);
+}
+
+ZuvoDashedOutline::ZuvoDashedOutline(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void ZuvoDashedOutline::paint(QPainter* painter) {
+    constexpr double stroke = 1.2;
+    // Dash lengths are counted in pen widths.
+    QPen pen(QColor::fromRgba(0xFFDCD6C8), stroke);
+    pen.setDashPattern({5.0 / stroke, 4.0 / stroke});
+    pen.setCapStyle(Qt::FlatCap);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const double inset = stroke / 2;
+    painter->drawRoundedRect(QRectF(inset, inset, width() - stroke, height() - stroke), 15, 15);
+}
+
+ZuvoRingPaint::ZuvoRingPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+template <typename T> void ZuvoRingPaint::set(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+    update();
+}
+
+void ZuvoRingPaint::setValue(double value) {
+    set(_value, std::clamp(value, 0.0, 1.0));
+}
+void ZuvoRingPaint::setStroke(double stroke) {
+    set(_stroke, stroke);
+}
+void ZuvoRingPaint::setTrackColor(const QColor& color) {
+    set(_trackColor, color);
+}
+void ZuvoRingPaint::setStartColor(const QColor& color) {
+    set(_startColor, color);
+}
+void ZuvoRingPaint::setEndColor(const QColor& color) {
+    set(_endColor, color);
+}
+
+void ZuvoRingPaint::paint(QPainter* painter) {
+    const double side = std::min(width(), height());
+    const double r = (side - _stroke) / 2;
+    if (r <= 0)
+        return;
+    const QRectF circle(width() / 2 - r, height() / 2 - r, 2 * r, 2 * r);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(_trackColor, _stroke));
+    painter->drawEllipse(circle);
+    if (_value <= 0)
+        return;
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, _startColor);
+    gradient.setColorAt(1, _endColor);
+    QPen arc(QBrush(gradient), _stroke);
+    arc.setCapStyle(Qt::RoundCap);
+    painter->setPen(arc);
+    // Qt's angles: 90° is 12 o'clock, a positive span runs counter-clockwise.
+    painter->drawArc(circle, 90 * 16, int(std::lround(_value * 360 * 16)));
+}
+
+ZuvoBarPaint::ZuvoBarPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+template <typename T> void ZuvoBarPaint::set(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+    update();
+}
+
+void ZuvoBarPaint::setValue(double value) {
+    set(_value, std::clamp(value, 0.0, 1.0));
+}
+void ZuvoBarPaint::setRadius(double radius) {
+    set(_radius, radius);
+}
+void ZuvoBarPaint::setTrackColor(const QColor& color) {
+    set(_trackColor, color);
+}
+void ZuvoBarPaint::setGradient(const tokens::ZuvoGradient& gradient) {
+    set(_gradient, gradient);
+}
+void ZuvoBarPaint::setMirrored(bool mirrored) {
+    set(_mirrored, mirrored);
+}
+
+void ZuvoBarPaint::paint(QPainter* painter) {
+    const QRectF box(0, 0, width(), height());
+    if (box.isEmpty())
+        return;
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, _radius, _radius);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(rounded, _trackColor);
+    const double filled = _value * box.width();
+    if (filled <= 0)
+        return;
+    const QRectF part(_mirrored ? box.width() - filled : 0, 0, filled, box.height());
+    QBrush brush = tokens::ZuvoFillBase::brush(_gradient, part.size(), _mirrored);
+    brush.setTransform(QTransform::fromTranslate(part.x(), 0));
+    painter->setClipPath(rounded);
+    painter->fillRect(part, brush);
+}
+
+ZuvoShimmerPaint::ZuvoShimmerPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+template <typename T> void ZuvoShimmerPaint::set(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+    update();
+}
+
+void ZuvoShimmerPaint::setValue(double value) {
+    set(_value, value);
+}
+void ZuvoShimmerPaint::setSweeping(bool sweeping) {
+    set(_sweeping, sweeping);
+}
+void ZuvoShimmerPaint::setRadius(double radius) {
+    set(_radius, radius);
+}
+void ZuvoShimmerPaint::setMirrored(bool mirrored) {
+    set(_mirrored, mirrored);
+}
+
+void ZuvoShimmerPaint::paint(QPainter* painter) {
+    const QRectF box(0, 0, width(), height());
+    if (box.isEmpty())
+        return;
+    const QColor base = QColor::fromRgba(0xFFF0ECE2);
+    const QColor light = QColor::fromRgba(0xFFF6F3EC);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    if (!_sweeping) {
+        painter->setBrush(base);
+    } else {
+        // From the start edge to the end edge.
+        QLinearGradient gradient(_mirrored ? QPointF(box.width(), 0) : QPointF(0, 0),
+                                 _mirrored ? QPointF(0, 0) : QPointF(box.width(), 0));
+        const auto at = [](double t) { return std::clamp(t, 0.0, 1.0); };
+        gradient.setStops(
+            {{at(_value - 0.3), base}, {at(_value), light}, {at(_value + 0.3), base}});
+        painter->setBrush(gradient);
+    }
+    painter->drawRoundedRect(box, _radius, _radius);
+}
+
+} // namespace zuvo::ui

@@ -1,0 +1,205 @@
+#include "zuvo_ui/src/network_image.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <cmath>
+
+namespace zuvo::ui {
+
+namespace {
+
+// Downloaded bytes by address, about 16 MB of them.
+QCache<QUrl, QByteArray>& downloads() {
+    static QCache<QUrl, QByteArray> cache(16 * 1024 * 1024);
+    return cache;
+}
+
+// Decodes to at least `target` on both sides (cover), keeping the aspect ratio.
+QImage decodeCovering(const QByteArray& bytes, QSize target) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && target.width() > 0 && target.height() > 0 &&
+        (full.width() > target.width() && full.height() > target.height())) {
+        reader.setScaledSize(full.scaled(target, Qt::KeepAspectRatioByExpanding));
+    }
+    return reader.read();
+}
+
+} // namespace
+
+ZuvoNetworkImage::ZuvoNetworkImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+ZuvoNetworkImage::~ZuvoNetworkImage() {
+    cancel();
+}
+
+QUrl ZuvoNetworkImage::loadable(const QString& text) {
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"https" && scheme != u"http") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+void ZuvoNetworkImage::setUrl(const QString& url) {
+    if (url == _text)
+        return;
+    _text = url;
+    emit urlChanged();
+    if (isComponentComplete())
+        load();
+}
+
+void ZuvoNetworkImage::setRadius(double radius) {
+    if (radius == _radius)
+        return;
+    _radius = radius;
+    emit radiusChanged();
+    update();
+}
+
+void ZuvoNetworkImage::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void ZuvoNetworkImage::setStatus(Status status) {
+    if (status == _status)
+        return;
+    _status = status;
+    emit statusChanged();
+}
+
+QSize ZuvoNetworkImage::targetSize() const {
+    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+}
+
+void ZuvoNetworkImage::cancel() {
+    ++_generation;
+    if (_reply) {
+        QNetworkReply* reply = _reply;
+        _reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void ZuvoNetworkImage::load() {
+    cancel();
+    _bytes.clear();
+    _image = QImage();
+    _decodedFor = QSize();
+    update();
+    _source = loadable(_text);
+    if (_source.isEmpty()) {
+        setStatus(Null);
+        return;
+    }
+    if (const QByteArray* cached = downloads().object(_source)) {
+        _bytes = *cached;
+        setStatus(Loading);
+        decode();
+        return;
+    }
+    QQmlEngine* engine = qmlEngine(this);
+    QNetworkAccessManager* network = engine ? engine->networkAccessManager() : nullptr;
+    if (!network) {
+        setStatus(Error);
+        return;
+    }
+    setStatus(Loading);
+    QNetworkRequest request(_source);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    _reply = network->get(request);
+    QNetworkReply* reply = _reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+}
+
+void ZuvoNetworkImage::finished(QNetworkReply* reply) {
+    reply->deleteLater();
+    if (reply != _reply)
+        return;
+    _reply = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        setStatus(Error);
+        return;
+    }
+    _bytes = reply->readAll();
+    downloads().insert(_source, new QByteArray(_bytes), int(std::max<qsizetype>(1, _bytes.size())));
+    decode();
+}
+
+void ZuvoNetworkImage::decode() {
+    const QSize target = targetSize();
+    _decodedFor = target;
+    const int generation = _generation;
+    QPointer<ZuvoNetworkImage> self(this);
+    QThreadPool::globalInstance()->start([self, generation, bytes = _bytes, target] {
+        QImage image = decodeCovering(bytes, target);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, image = std::move(image)] {
+                if (!self || self->_generation != generation)
+                    return;
+                if (image.isNull()) {
+                    self->setStatus(Error);
+                    return;
+                }
+                self->_image = image;
+                self->update();
+                self->setStatus(Ready);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ZuvoNetworkImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // A picture decoded for a smaller box is decoded again from the kept bytes.
+    if (!_bytes.isEmpty() && _status != Error) {
+        const QSize target = targetSize();
+        if (target.width() > _decodedFor.width() * 1.1 ||
+            target.height() > _decodedFor.height() * 1.1)
+            decode();
+    }
+}
+
+void ZuvoNetworkImage::paint(QPainter* painter) {
+    if (_image.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const QRectF box(0, 0, width(), height());
+    // Cover: the centre of the picture at the box's aspect ratio.
+    const QSizeF picture = _image.size();
+    const double scale = std::max(box.width() / picture.width(), box.height() / picture.height());
+    const QSizeF shown(box.width() / scale, box.height() / scale);
+    const QRectF from((picture.width() - shown.width()) / 2,
+                      (picture.height() - shown.height()) / 2, shown.width(), shown.height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (_radius > 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(box, _radius, _radius);
+        painter->setClipPath(clip);
+    }
+    painter->drawImage(box, _image, from);
+}
+
+} // namespace zuvo::ui
