@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_tokens/src/fonts.h"
+#include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QFont>
@@ -35,6 +36,11 @@ void registerQmlModule() {
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     registerQmlModule();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Pictures trust the media authorities; outlives every engine.
+    static ui::ImageNetwork images;
+    if (!engine.networkAccessManagerFactory()) {
+        engine.setNetworkAccessManagerFactory(&images);
+    }
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/Main.qml")));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());
