@@ -247,6 +247,15 @@ TEST_F(DisplayTest, CountUpCountsFromTheNumberShown) {
     ASSERT_NE(harness.loadQml("import Zuvo.Ui\nZuvoCountUp { objectName: \"up\"; value: 1234 }"),
               nullptr);
     EXPECT_EQ(value("up", "text").toString(), QStringLiteral("۱٬۲۳۴"));
+
+    // The font's digits differ in width; the count's do not.
+    find("up")->setProperty("value", 111);
+    harness.settle();
+    const double ones = find("up")->implicitWidth();
+    find("up")->setProperty("value", 888);
+    harness.settle();
+    EXPECT_EQ(find("up")->implicitWidth(), ones);
+    EXPECT_GT(ones, 0);
 }
 
 } // namespace
