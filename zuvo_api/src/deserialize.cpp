@@ -3,7 +3,7 @@
 namespace zuvo::api {
 
 DeserializeError::DeserializeError(Kind kind, QString message)
-    : kind_(kind), message_(std::move(message)), what_(message_.toUtf8()) {}
+    : core::MessageError(std::move(message)), kind_(kind) {}
 
 DeserializeError DeserializeError::cannotDeserialize() {
     return DeserializeError(Kind::cannotDeserialize, QStringLiteral("Cannot deserialize"));

@@ -9,6 +9,7 @@
 
 #include "zuvo_api/src/model/record_table.h"
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_core/src/message_error.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -19,7 +20,7 @@
 
 namespace zuvo::api {
 
-class DeserializeError : public std::exception {
+class DeserializeError : public core::MessageError {
 public:
     enum class Kind {
         // A name no step knows, or a generic name whose form does not fit the value.
@@ -34,13 +35,9 @@ public:
     static DeserializeError cannotDeserialize();
 
     Kind kind() const { return kind_; }
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
     Kind kind_;
-    QString message_;
-    QByteArray what_;
 };
 
 // What the generic forms decode to before the typed conversion.

@@ -47,6 +47,7 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/client/error_mapper.h"
 #include "zuvo_core/src/failure.h"
+#include "zuvo_core/src/message_error.h"
 #include "zuvo_data/src/repository.h"
 
 #include <QDateTime>
@@ -59,22 +60,15 @@
 namespace zuvo::data {
 
 // A reply that had to carry a body and had none.
-class MissingBodyError : public std::exception {
+class MissingBodyError : public core::MessageError {
 public:
-    const char* what() const noexcept override { return "the answer has no body"; }
+    MissingBodyError() : core::MessageError(QStringLiteral("the answer has no body")) {}
 };
 
 // A reply value that cannot become a domain value (a required date that does not parse).
-class MappingError : public std::exception {
+class MappingError : public core::MessageError {
 public:
-    explicit MappingError(QString message)
-        : message_(std::move(message)), what_(message_.toUtf8()) {}
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString message_;
-    QByteArray what_;
+    using core::MessageError::MessageError;
 };
 
 // The one error handler of every repository: whatever was thrown, one failure.

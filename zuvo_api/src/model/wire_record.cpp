@@ -16,9 +16,8 @@ QString whatOf(const QString& record, const std::optional<QString>& key, const Q
 
 WireDecodeError::WireDecodeError(QString record, std::optional<QString> key, Json object,
                                  QString message)
-    : record_(std::move(record)), key_(std::move(key)),
-      object_(std::make_shared<const Json>(std::move(object))), message_(std::move(message)),
-      what_(whatOf(record_, key_, message_).toUtf8()) {}
+    : core::MessageError(message, whatOf(record, key, message)), record_(std::move(record)),
+      key_(std::move(key)), object_(std::make_shared<const Json>(std::move(object))) {}
 
 qint64 WireNumber::toInteger() const {
     if (isInteger()) {

@@ -61,6 +61,8 @@
 //   failure inside a nested record keeps the nested record's name, key and object. Input nested
 //   deeper than 64 levels is refused before anything is read.
 
+#include "zuvo_core/src/message_error.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHashFunctions>
@@ -90,7 +92,7 @@ using Json = nlohmann::ordered_json;
 inline constexpr int maxWireDepth = 64;
 
 // The one decode error of every record.
-class WireDecodeError : public std::exception {
+class WireDecodeError : public core::MessageError {
 public:
     WireDecodeError(QString record, std::optional<QString> key, Json object, QString message);
 
@@ -100,15 +102,11 @@ public:
     const std::optional<QString>& key() const { return key_; }
     // The object that was being decoded (the nested one for a nested failure).
     const Json& object() const { return *object_; }
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
     QString record_;
     std::optional<QString> key_;
     std::shared_ptr<const Json> object_;
-    QString message_;
-    QByteArray what_;
 };
 
 // A number held as it arrived: an integer stays an integer, a real a real. Equal by numeric

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_api/src/client/http_client.h"
+#include "zuvo_core/src/message_error.h"
 
 #include <QString>
 #include <memory>
@@ -16,16 +17,9 @@ namespace zuvo::data {
 QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString path,
                              QString savePath);
 
-class FileDownloadError : public std::exception {
+class FileDownloadError : public core::MessageError {
 public:
-    explicit FileDownloadError(QString message)
-        : message_(std::move(message)), what_(message_.toUtf8()) {}
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString message_;
-    QByteArray what_;
+    using core::MessageError::MessageError;
 };
 
 } // namespace zuvo::data
