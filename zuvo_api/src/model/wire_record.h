@@ -407,6 +407,16 @@ template <Enumeration E> QString wireValue(E m) {
     return v.is_string() ? text(v.get_ref<const std::string&>()) : QString::fromStdString(v.dump());
 }
 
+// The member whose wire text is exactly `value`; none otherwise (a numeric member never is).
+template <Enumeration E> std::optional<E> enumFromText(const QString& value) {
+    for (const auto& e : enumTable<E>().entries) {
+        if (!e.isNumber && text(e.text) == value) {
+            return e.member;
+        }
+    }
+    return std::nullopt;
+}
+
 template <typename T> struct Codec<QList<T>> {
     static QList<T> decode(const Json& v) {
         if (!v.is_array()) {

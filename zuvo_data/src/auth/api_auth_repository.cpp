@@ -31,16 +31,7 @@ domain::UserProfile profileFrom(const api::UserResource& user) {
 
 // The palette whose wire value is exactly `id`; none otherwise.
 std::optional<api::Palette> paletteOf(const std::optional<QString>& id) {
-    if (!id) {
-        return std::nullopt;
-    }
-    for (const api::Palette p : {api::Palette::classic, api::Palette::electric,
-                                 api::Palette::emerald, api::Palette::crimson}) {
-        if (api::toString(p) == *id) {
-            return p;
-        }
-    }
-    return std::nullopt;
+    return id ? api::wire::enumFromText<api::Palette>(*id) : std::nullopt;
 }
 
 } // namespace

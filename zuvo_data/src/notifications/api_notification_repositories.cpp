@@ -44,13 +44,7 @@ QList<domain::NotificationSetting> toSettings(const QList<api::NotificationPrefe
 }
 
 std::optional<Category> categoryOf(const QString& code) {
-    for (const Category c : {Category::learning, Category::workshop, Category::order,
-                             Category::wallet, Category::support, Category::content}) {
-        if (api::toString(c) == code) {
-            return c;
-        }
-    }
-    return std::nullopt;
+    return api::wire::enumFromText<Category>(code);
 }
 
 // Never fails: content that is not an object, odd keys and bad dates have fallbacks.

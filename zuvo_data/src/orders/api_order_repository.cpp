@@ -88,11 +88,8 @@ shippingMethodOf(const std::optional<QString>& code) {
     if (!code) {
         return std::nullopt;
     }
-    constexpr auto table = api::wire::enumTable<api::PlaceOrderRequestShippingMethodEnum>();
-    for (const auto& entry : table.entries) {
-        if (!entry.isNumber && api::wire::text(entry.text) == *code) {
-            return entry.member;
-        }
+    if (auto method = api::wire::enumFromText<api::PlaceOrderRequestShippingMethodEnum>(*code)) {
+        return method;
     }
     throw MappingError(QStringLiteral("no such shipping method: \"%1\"").arg(*code));
 }

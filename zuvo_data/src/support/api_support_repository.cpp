@@ -78,13 +78,7 @@ QList<api::TicketFilePart> fileParts(const QList<domain::TicketDraftFile>& files
 
 // The category of a code, compared exactly; `other` when none matches.
 api::TicketCategory categoryOf(const QString& code) {
-    for (const auto c : {api::TicketCategory::technical, api::TicketCategory::financial,
-                         api::TicketCategory::course, api::TicketCategory::other}) {
-        if (api::wire::wireValue(c) == code) {
-            return c;
-        }
-    }
-    return api::TicketCategory::other;
+    return api::wire::enumFromText<api::TicketCategory>(code).value_or(api::TicketCategory::other);
 }
 
 } // namespace
