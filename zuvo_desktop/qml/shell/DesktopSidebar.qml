@@ -145,12 +145,17 @@ Item {
                     implicitHeight: glyph.implicitHeight
                     width: implicitWidth
                     height: implicitHeight
-                    ZuvoIcon {
-                        id: glyph
+                    CountBadge {
+                        objectName: "railBadge"
                         anchors.fill: parent
-                        name: navRow.info.icon
-                        size: 19
-                        color: navRow.foreground
+                        count: root.rail ? navRow.count : 0
+                        ZuvoIcon {
+                            id: glyph
+                            anchors.fill: parent
+                            name: navRow.info.icon
+                            size: 19
+                            color: navRow.foreground
+                        }
                     }
                 }
                 ZuvoLabel {

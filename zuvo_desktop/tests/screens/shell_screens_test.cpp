@@ -193,7 +193,11 @@ TEST_F(ShellScreens, GuestRail) {
                   ShellTable::destinations().at(d).toMap().value(u8("label")).toString());
     }
     EXPECT_EQ(find(u8("userCard"))->property("tooltip").toString(), u8("کاربر مهمان"));
-    EXPECT_EQ(ShellTable::badgeText(100), u8("۹۹+"));
+    QQuickItem* railBadge = findItem(find(u8("nav:4")), u8("railBadge"));
+    ASSERT_NE(railBadge, nullptr);
+    EXPECT_EQ(railBadge->property("text").toString(), u8("۹۹+"));
+    EXPECT_TRUE(findItem(railBadge, u8("badge"))->isVisible());
+    EXPECT_FALSE(findItem(findItem(find(u8("nav:3")), u8("railBadge")), u8("badge"))->isVisible());
     EXPECT_EQ(ShellTable::badgeText(99), u8("۹۹"));
     harness.shoot(u8("shell-guest"), {1099});
 
