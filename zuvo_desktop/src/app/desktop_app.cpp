@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_tokens/src/theme.h"
 
 namespace zuvo::desktop {
@@ -21,6 +22,13 @@ DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
     };
     connect(motion_.get(), &ReducedMotionHost::reducedChanged, this, apply);
     apply(motion_->reduced());
+    // The whole window follows the palette at once, from the first frame on.
+    palette_ = container.read(feature::settings::paletteProvider);
+    const auto follow = [palette = palette_.get()] {
+        tokens::ZuvoTheme::instance().setPalette(palette->state());
+    };
+    connect(palette_.get(), &feature::settings::PaletteController::stateChanged, this, follow);
+    follow();
 }
 
 void DesktopApp::openGlobalSearch() {

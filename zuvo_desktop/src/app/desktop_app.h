@@ -10,6 +10,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+namespace zuvo::feature::settings {
+class PaletteController;
+}
+
 namespace zuvo::desktop {
 
 // What the application root shows around the routed pages: the router, whether the pages
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<ReducedMotionHost> motion_;
     state::ProviderContainer& container_;
     DesktopShellHost* shellHost_ = nullptr;
+    std::shared_ptr<feature::settings::PaletteController> palette_;
     bool routable_ = true;
 };
 

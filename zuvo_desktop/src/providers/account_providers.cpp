@@ -5,6 +5,8 @@
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include "zuvo_data/src/db/background_worker.h"
 #include <QDir>
@@ -46,10 +48,13 @@ const Provider<std::optional<QString>> downloadRootProvider{
 
 namespace {
 
-// The account's privacy settings and palette follow it through their controllers.
-void startPrivacyLoad(Ref) {}
-QCoro::Task<> followAccountPalette(Ref, std::optional<QString>) {
-    co_return;
+// The account's privacy settings follow it without being waited for.
+void startPrivacyLoad(Ref ref) {
+    ref.read(feature::settings::privacyProvider)->load();
+}
+QCoro::Task<> followAccountPalette(Ref ref, std::optional<QString> paletteId) {
+    auto followTask = ref.read(feature::settings::paletteProvider)->followAccount(paletteId);
+    co_await std::move(followTask);
 }
 
 // Erases the data of another account that this machine still holds: its download folder, the
@@ -142,8 +147,9 @@ QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder) {
 }
 
 namespace {
-QCoro::Task<> forgetAccountPalette(Ref) {
-    co_return;
+QCoro::Task<> forgetAccountPalette(Ref ref) {
+    auto forgetTask = ref.read(feature::settings::paletteProvider)->forgetAccount();
+    co_await std::move(forgetTask);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "zuvo_api/src/api/certificate_api.h"
 #include "zuvo_api/src/api/comment_api.h"
 #include "zuvo_api/src/api/contact_api.h"
+#include "zuvo_api/src/api/contact_message_api.h"
 #include "zuvo_api/src/api/coupon_api.h"
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/course_category_api.h"
@@ -104,6 +105,10 @@ const Provider<std::shared_ptr<data::PrivacyRepository>> privacyRepositoryImplPr
 const Provider<std::shared_ptr<data::ContactRepository>> contactRepositoryImplProvider{
     "contactRepositoryImplProvider",
     over<data::ContactRepository, data::ApiContactRepository, api::ContactApi>()};
+const Provider<std::shared_ptr<data::ContactMessageRepository>> contactMessageRepositoryProvider{
+    "contactMessageRepositoryProvider",
+    over<data::ContactMessageRepository, data::ApiContactMessageRepository,
+         api::ContactMessageApi>()};
 const Provider<std::shared_ptr<data::WorkshopRepository>> workshopRepositoryImplProvider{
     "workshopRepositoryImplProvider",
     over<data::WorkshopRepository, data::ApiWorkshopRepository, api::WorkshopApi>()};

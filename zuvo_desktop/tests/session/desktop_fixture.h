@@ -12,6 +12,7 @@
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
@@ -52,6 +53,9 @@ protected:
             appExitProvider.overrideWithValue(exit),
             appSupportRootProvider.overrideWithValue(dir.filePath("support")),
             feature::settings::analyticsConsentProvider.overrideWithValue(prefs),
+            feature::settings::appearanceStoreProvider.overrideWithValue(prefs),
+            feature::settings::privacyRepositoryProvider.overrideWith(
+                [](state::Ref& ref) { return ref.watch(privacyRepositoryImplProvider); }),
             feature::auth::authRepositoryProvider.overrideWith(
                 [](state::Ref& ref) { return ref.watch(authRepositoryImplProvider); }),
         };

@@ -1,0 +1,186 @@
+#include "desktop_fixture.h"
+
+#include "zuvo_desktop/src/providers/composition_root.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_dashboard/src/banner_providers.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_wallet/src/wallet_providers.h"
+
+#include <QFileInfo>
+
+using namespace zuvo::desktop;
+using zuvo::testing::InMemoryTokenStore;
+namespace f = zuvo::feature;
+
+namespace {
+
+class CompositionRoot : public zuvo::test::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+        list = zuvoDesktopOverrides(dir.filePath("support"), prefs, prefs, prefs, prefs, prefs,
+                                    windowStore);
+    }
+    void make() { container = makeContainer(list); }
+
+    std::vector<zuvo::state::Override> list;
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+};
+
+TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
+    const std::vector<const void*> expected{
+        &f::settings::appearanceStoreProvider,
+        &f::settings::analyticsConsentProvider,
+        &windowStoreProvider,
+        &recentSearchStoreProvider,
+        &searchRepositoryProvider,
+        &f::settings::notificationPreferencesProvider,
+        &notificationRepositoryProvider,
+        &desktopToasterProvider,
+        &f::settings::privacyRepositoryProvider,
+        &f::settings::contactRepositoryProvider,
+        &f::dashboard::workshopRepositoryProvider,
+        &f::profile::achievementRepositoryProvider,
+        &f::auth::authRepositoryProvider,
+        &f::auth::currentProfileProvider,
+        &f::settings::paletteAccountProvider,
+        &f::catalog::catalogRepositoryProvider,
+        &f::catalog::reviewRepositoryProvider,
+        &f::catalog::catalogCartProvider,
+        &f::parts::partsCartProvider,
+        &f::cart::cartRepositoryProvider,
+        &f::cart::addressRepositoryProvider,
+        &f::cart::paymentRepositoryProvider,
+        &f::orders::paymentRepositoryProvider,
+        &f::wallet::paymentRepositoryProvider,
+        &f::blog::blogRepositoryProvider,
+        &f::dashboard::bannerRepositoryProvider,
+        &f::blog::blogLabelsProvider,
+        &f::profile::myCoursesRepositoryProvider,
+        &f::profile::certificateRepositoryProvider,
+        &f::orders::maxPollsProvider,
+        &f::learn::quizRepositoryProvider,
+        &appSupportRootProvider,
+        &f::learn::watermarkMemoryProvider,
+        &f::learn::studyRepositoryProvider,
+        &f::support::supportRepositoryProvider,
+        &f::support::attachmentPickerProvider,
+        &f::support::supportLabelsProvider,
+        &f::profile::profileUserProvider,
+        &f::profile::profileLabelsProvider,
+        &f::profile::signOutProvider,
+        &f::cart::orderRepositoryProvider,
+        &f::orders::orderRepositoryProvider,
+        &f::wallet::walletRepositoryProvider,
+        &f::dashboard::homeRepositoryProvider,
+        &f::dashboard::homeUserProvider,
+        &f::wallet::walletLabelsProvider,
+        &f::orders::orderLabelsProvider,
+        &f::orders::paymentBrowserProvider,
+        &f::cart::gatewayMemoryProvider,
+        &f::orders::gatewayMemoryProvider,
+        &f::wallet::gatewayMemoryProvider,
+        &f::parts::partRepositoryProvider,
+        &f::catalog::metaRepositoryProvider,
+        &f::learn::learnCatalogProvider,
+        &f::learn::playbackRepositoryProvider,
+        &f::learn::progressRepositoryProvider,
+    };
+    std::vector<const void*> targets;
+    for (const auto& o : list) {
+        targets.push_back(o.target());
+    }
+    EXPECT_EQ(targets, expected);
+}
+
+TEST_F(CompositionRoot, OneObjectServesEveryPortOfAnImplementation) {
+    make();
+    auto& c = *container;
+    const auto payment = c.read(f::cart::paymentRepositoryProvider);
+    EXPECT_EQ(payment, c.read(f::orders::paymentRepositoryProvider));
+    EXPECT_EQ(payment, c.read(f::wallet::paymentRepositoryProvider));
+    const auto cart = c.read(f::cart::cartRepositoryProvider);
+    EXPECT_EQ(cart, c.read(f::catalog::catalogCartProvider));
+    EXPECT_EQ(cart, c.read(f::parts::partsCartProvider));
+    EXPECT_EQ(c.read(f::catalog::catalogRepositoryProvider),
+              c.read(f::learn::learnCatalogProvider));
+
+    const void* preferences = prefs.get();
+    for (const void* port : std::vector<const void*>{
+             dynamic_cast<const void*>(c.read(f::settings::appearanceStoreProvider).get()),
+             dynamic_cast<const void*>(c.read(f::settings::analyticsConsentProvider).get()),
+             dynamic_cast<const void*>(c.read(recentSearchStoreProvider).get()),
+             dynamic_cast<const void*>(c.read(f::learn::watermarkMemoryProvider).get()),
+             dynamic_cast<const void*>(c.read(f::cart::gatewayMemoryProvider).get()),
+             dynamic_cast<const void*>(c.read(f::orders::gatewayMemoryProvider).get()),
+             dynamic_cast<const void*>(c.read(f::wallet::gatewayMemoryProvider).get())}) {
+        EXPECT_EQ(port, preferences);
+    }
+    EXPECT_EQ(c.read(f::orders::maxPollsProvider), 200);
+}
+
+TEST_F(CompositionRoot, LabelPortsAreEmptyUntilOneTableArrives) {
+    make();
+    auto& c = *container;
+    EXPECT_TRUE(c.read(f::wallet::walletLabelsProvider).groups.isEmpty());
+    EXPECT_TRUE(
+        spinUntil([&] { return !c.read(f::wallet::walletLabelsProvider).groups.isEmpty(); }));
+    const auto table = c.read(f::wallet::walletLabelsProvider);
+    EXPECT_EQ(table.level(QString("beginner")), QString("مقدماتی"));
+    EXPECT_EQ(c.read(f::blog::blogLabelsProvider).groups, table.groups);
+    EXPECT_EQ(c.read(f::support::supportLabelsProvider).groups, table.groups);
+    EXPECT_EQ(c.read(f::profile::profileLabelsProvider).groups, table.groups);
+    EXPECT_EQ(c.read(f::orders::orderLabelsProvider).groups, table.groups);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/meta/enums").size(), 1);
+}
+
+TEST_F(CompositionRoot, BuildingTheListCreatesNothing) {
+    make();
+    EXPECT_FALSE(container->contains(apiClientProvider));
+    EXPECT_FALSE(container->contains(zuvoDatabaseProvider));
+    EXPECT_FALSE(container->contains(authRepositoryImplProvider));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("zuvo.sqlite")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("support")));
+    EXPECT_TRUE(service().requests().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompositionRoot, ContactMessagesGoThroughTheSharedClient) {
+    make();
+    auto submitTask = container->read(contactMessageRepositoryProvider)
+                          ->submit("متن", "سارا", "09121234567", "پرسش");
+    const auto receipt = zuvo::test::waitFor(std::move(submitTask));
+    ASSERT_TRUE(receipt.isOk());
+    EXPECT_EQ(receipt.value().ticketNumber, QString("TK-2001"));
+    const auto sent = service().requestsTo("POST", "/api/v1/contact");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].header("Authorization"), QByteArray("Bearer T"));
+}
+
+} // namespace
