@@ -21,6 +21,16 @@
 
 namespace zuvo::test {
 
+class NoPrivacy final : public data::PrivacyRepository {
+public:
+    data::Outcome<domain::PrivacySettings> settings() override {
+        co_return core::Err{core::ServerUnreachable::make()};
+    }
+    data::Outcome<domain::PrivacySettings> setAnalytics(bool) override {
+        co_return core::Err{core::ServerUnreachable::make()};
+    }
+};
+
 class DesktopTest : public zuvo::testing::FakeServiceTest {
 protected:
     ~DesktopTest() override { core::Telemetry::install(nullptr); }
@@ -54,8 +64,11 @@ protected:
             appSupportRootProvider.overrideWithValue(dir.filePath("support")),
             feature::settings::analyticsConsentProvider.overrideWithValue(prefs),
             feature::settings::appearanceStoreProvider.overrideWithValue(prefs),
-            feature::settings::privacyRepositoryProvider.overrideWith(
-                [](state::Ref& ref) { return ref.watch(privacyRepositoryImplProvider); }),
+            // The account load starts a privacy load it does not wait for; this one ends at
+            // once, so nothing is left running when a test ends. Tests of privacy bind the
+            // service's own.
+            feature::settings::privacyRepositoryProvider.overrideWithValue(
+                std::make_shared<NoPrivacy>()),
             feature::auth::authRepositoryProvider.overrideWith(
                 [](state::Ref& ref) { return ref.watch(authRepositoryImplProvider); }),
         };

@@ -37,6 +37,8 @@ protected:
     // Signed in: the palette port holds the account.
     void make(bool signedIn) {
         container = makeContainer({
+            privacyRepositoryProvider.overrideWith(
+                [](zuvo::state::Ref& ref) { return ref.watch(privacyRepositoryImplProvider); }),
             paletteAccountProvider.overrideWith(
                 [signedIn](zuvo::state::Ref& ref) -> std::shared_ptr<zuvo::data::AuthRepository> {
                     return signedIn ? ref.watch(authRepositoryImplProvider) : nullptr;
