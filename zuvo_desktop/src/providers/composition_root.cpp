@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 
 #include "zuvo_desktop/src/platform/attachment_picking.h"
+#include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -126,7 +127,10 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(learn::quizRepositoryProvider, quizRepositoryImplProvider),           // 32
         appSupportRootProvider.overrideWithValue(std::optional(appSupportFolder)), // 33
         // 34-37: download activity, offline downloads, wake lock and tray go here.
-        // 38: reduced motion goes here.
+        desktopReducedMotionProvider.overrideWith( // 38
+            [](Ref&) -> std::shared_ptr<ReducedMotionSource> {
+                return std::make_shared<PortalReducedMotion>();
+            }),
         learn::watermarkMemoryProvider.overrideWithValue(watermark),       // 39
         bind(learn::studyRepositoryProvider, studyRepositoryImplProvider), // 40
         // 41: attachmentSinkProvider, the downloads sink, goes here.
