@@ -81,6 +81,9 @@ for i in "${!pids[@]}"; do
   execs=$(grep -oE 'number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+' || echo -)
   printf '%-20s %12s %9s %9s %9s %9s  %s\n' "$name" "$execs" "$started" "$cov" "$corp" "$ft" "$result"
 done
-echo "CPU time of the targets (user, system):"
-times | tail -1
+# `times` in a pipe would report a subshell's children.
+cpu=$(mktemp)
+times >"$cpu"
+echo "CPU time of the targets (user, system): $(tail -1 "$cpu")"
+rm -f "$cpu"
 exit $status
