@@ -5,6 +5,7 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -23,8 +24,13 @@ QCoro::Task<> start(QStringList arguments, std::unique_ptr<zuvo::desktop::Runnin
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // libmpv refuses to start under any other numeric locale.
+    std::setlocale(LC_NUMERIC, "C");
+    // Video renders through OpenGL under a display, in software offscreen.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     }
     zuvo::desktop::configureApplication();
 

@@ -83,7 +83,18 @@ const Api* api() {
         bind(a.renderSetUpdateCallback, "mpv_render_context_set_update_callback");
         bind(a.renderUpdate, "mpv_render_context_update");
         bind(a.renderFree, "mpv_render_context_free");
-        return a.complete() ? &a : nullptr;
+        if (!a.complete()) {
+            return nullptr;
+        }
+        // libmpv hands the media libraries' messages to its first instance, and prints them
+        // once that instance is gone: one silent instance stays for the whole run.
+        if (mpv_handle* anchor = a.create()) {
+            a.setOptionString(anchor, "terminal", "no");
+            a.setOptionString(anchor, "config", "no");
+            a.setOptionString(anchor, "idle", "yes");
+            a.initialize(anchor);
+        }
+        return &a;
     }();
     return loaded;
 }

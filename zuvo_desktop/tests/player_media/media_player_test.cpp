@@ -1,0 +1,170 @@
+// The player over the real engine, against the HLS lesson the build makes, served over HTTPS
+// by the local service.
+#include "test_support/wait_for.h"
+#include "zuvo_desktop/src/player/lib_mpv_engine.h"
+#include "zuvo_desktop/src/player/mpv_zuvo_player.h"
+#include "zuvo_testing/src/fake_service.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using zuvo::desktop::LibMpvEngine;
+using zuvo::desktop::MpvEngineConfig;
+using zuvo::desktop::MpvZuvoPlayer;
+using zuvo::player::PlayerState;
+using zuvo::player::PlayerStatus;
+using zuvo::testing::Answer;
+using zuvo::testing::FakeService;
+
+namespace {
+
+const QString master = QStringLiteral("stream/arduino-basics/master.m3u8");
+
+template <class T> T run(QCoro::Task<T> t) {
+    return zuvo::test::waitFor(std::move(t));
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limit.count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+class MediaPlayerTest : public ::testing::Test {
+protected:
+    FakeService service_;
+    QTemporaryDir cache_;
+
+    std::unique_ptr<MpvZuvoPlayer> makePlayer(std::chrono::milliseconds timeout = 15s) {
+        MpvEngineConfig config;
+        config.mediaCaPem = service_.certificatePem().toUtf8();
+        config.cacheFolder = cache_.path();
+        config.extraOptions = {{"ao", "null"}};
+        return std::make_unique<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config), timeout);
+    }
+
+    zuvo::domain::PlaybackSession session(const QString& path = master) {
+        zuvo::domain::PlaybackSession s;
+        s.sessionId = "ps-102";
+        s.lessonId = 102;
+        s.token = FakeService::playbackToken;
+        s.masterUrl = service_.mediaUrl(path);
+        s.heartbeatInterval = 30s;
+        s.renditions = {720, 360};
+        return s;
+    }
+};
+
+// The first frame of the 720p rendition as ffmpeg decodes it, as RGBX bytes.
+QImage ffmpegFirstFrame() {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+                 {"-hide_banner", "-loglevel", "error", "-i",
+                  FakeService::defaultMediaDir() + "/stream/arduino-basics/720p/index.m3u8",
+                  "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb0", "-"});
+    ffmpeg.waitForFinished(20000);
+    const QByteArray raw = ffmpeg.readAllStandardOutput();
+    if (raw.size() != 1280 * 720 * 4) {
+        return {};
+    }
+    QImage image(1280, 720, QImage::Format_RGBX8888);
+    memcpy(image.bits(), raw.constData(), raw.size());
+    return image;
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGBX8888);
+    const QImage y = b.convertToFormat(QImage::Format_RGBX8888).scaled(x.size());
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 4; ++i) {
+            if (i % 4 != 3) {
+                sum += std::abs(int(p[i]) - int(q[i]));
+            }
+        }
+    }
+    return sum / (double(x.width()) * x.height() * 3);
+}
+
+} // namespace
+
+TEST_F(MediaPlayerTest, AStreamedLessonOpensPausedAtItsPreferredRenditionWithTheToken) {
+    auto player = makePlayer();
+    run(player->load(session()));
+    ASSERT_EQ(player->state().status, PlayerStatus::paused)
+        << player->state().failureMessage().toStdString();
+    EXPECT_EQ(player->state().quality, 720);
+    EXPECT_EQ(player->state().videoWidth, 1280);
+    EXPECT_TRUE(player->state().hasFrame);
+    EXPECT_GT(player->state().duration, 19s);
+
+    // Every request of the stream carries the playback token.
+    int streamRequests = 0;
+    for (const auto& r : service_.requests()) {
+        if (r.path.startsWith("/media/stream/")) {
+            ++streamRequests;
+            EXPECT_EQ(r.header("authorization").value_or(""), "Playback pt-demo-1")
+                << r.path.data();
+        }
+    }
+    EXPECT_GE(streamRequests, 3);
+
+    // The software frame matches what ffmpeg decodes.
+    auto renderer = player->frameSource()->createSoftwareRenderer();
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(player->frameSource()->createSoftwareRenderer());
+    QImage frame(1280, 720, QImage::Format_RGBX8888);
+    frame.fill(Qt::black);
+    ASSERT_TRUE(renderer->render(frame));
+    const QImage expected = ffmpegFirstFrame();
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_LT(meanDifference(frame, expected), 8.0);
+
+    run(player->setMaxHeight(360));
+    EXPECT_TRUE(waitUntil([&] { return player->state().quality == 360; }))
+        << player->state().qualityOrZero();
+
+    run(player->dispose());
+    // The renderer outlives the player; the engine goes with it.
+    renderer.reset();
+}
+
+TEST_F(MediaPlayerTest, AMissingPlaylistOrAStalledOneFails) {
+    {
+        auto player = makePlayer();
+        run(player->load(session("stream/arduino-basics/missing.m3u8")));
+        EXPECT_EQ(player->state().status, PlayerStatus::failed);
+        EXPECT_EQ(player->state().failureMessage(), "پخش این درس روی این دستگاه ممکن نیست");
+    }
+    {
+        service_.script("GET", "/media/stream/arduino-basics/master.m3u8", Answer::silent(3s));
+        auto player = makePlayer(800ms);
+        run(player->load(session()));
+        EXPECT_EQ(player->state().status, PlayerStatus::failed);
+        service_.clearScripts();
+    }
+    {
+        auto player = makePlayer();
+        run(player->loadOffline(cache_.filePath("gone/index.m3u8")));
+        EXPECT_EQ(player->state().status, PlayerStatus::failed);
+    }
+}
+
+TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
+    MpvEngineConfig config;
+    config.extraOptions = {{"ao", "null"}};
+    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 10s);
+    run(player.load(session()));
+    EXPECT_EQ(player.state().status, PlayerStatus::failed);
+    EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
+}
