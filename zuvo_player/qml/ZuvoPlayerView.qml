@@ -1,0 +1,66 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Player
+
+// The video inside a box of the frame's aspect ratio, at the video's own ratio, with the
+// watermark over it; the placeholder until a frame is shown.
+Item {
+    id: root
+
+    // A PlayerState.
+    property var playerState
+    property QtObject frameSource: null
+    property real frameAspect: 16 / 9
+    property string watermarkText: ""
+    property real watermarkOpacity: 0.3
+    property real watermarkPeriod: 0
+    property bool hasWatermark: watermarkText.length > 0
+    property Component placeholder: Rectangle { color: "black" }
+
+    readonly property real videoAspect: playerState && playerState.videoWidth >= 1 && playerState.quality >= 1
+                                        ? playerState.videoWidth / playerState.quality : 16 / 9
+    readonly property bool showsFrame: !!playerState && playerState.hasFrame && frameSource !== null
+
+    Item {
+        id: frame
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height * root.frameAspect)
+        height: width / root.frameAspect
+
+        Item {
+            id: video
+            objectName: "videoBox"
+            anchors.centerIn: parent
+            width: Math.min(frame.width, frame.height * root.videoAspect)
+            height: width / root.videoAspect
+
+            Loader {
+                anchors.fill: parent
+                active: !root.showsFrame
+                sourceComponent: root.placeholder
+            }
+            Loader {
+                objectName: "videoLoader"
+                anchors.fill: parent
+                active: root.showsFrame
+                sourceComponent: GraphicsInfo.api === GraphicsInfo.OpenGL ? glVideo : softwareVideo
+            }
+            ZuvoWatermark {
+                anchors.fill: parent
+                visible: root.hasWatermark
+                text: root.watermarkText
+                watermarkOpacity: root.watermarkOpacity
+                periodSeconds: root.watermarkPeriod
+            }
+        }
+    }
+
+    Component {
+        id: softwareVideo
+        SoftwareVideoItem { frameSource: root.frameSource }
+    }
+    Component {
+        id: glVideo
+        GlVideoItem { frameSource: root.frameSource }
+    }
+}
