@@ -1,9 +1,13 @@
 // The player over the real engine, against the HLS lesson the build makes, served over HTTPS
 // by the local service.
 #include "test_support/wait_for.h"
+#include "zuvo_data/src/playback/api_playback_repository.h"
+#include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
+#include "zuvo_desktop/src/player/player_providers.h"
 #include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/src/fake_service_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -167,4 +171,60 @@ TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
     run(player.load(session()));
     EXPECT_EQ(player.state().status, PlayerStatus::failed);
     EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
+}
+
+namespace {
+
+// The demo service as `make run` starts it: the demo folder before the fixtures.
+class DemoLessonTest : public zuvo::testing::FakeServiceTest {
+protected:
+    DemoLessonTest() {
+        service_ = std::make_unique<FakeService>(
+            zuvo::testing::TestCertificate::shared(), 0,
+            QStringList{FakeService::defaultDemoDir(), FakeService::defaultFixturesDir()});
+        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>("demo-access-token", "R");
+    }
+    QTemporaryDir home_;
+};
+
+} // namespace
+
+TEST_F(DemoLessonTest, LessonOneHundredAndTwoPlaysFromTheDemoService) {
+    auto store = std::make_shared<zuvo::data::SecureStore>(
+        home_.filePath("secure-store.bin"),
+        std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+    zuvo::data::ApiPlaybackRepository repo{zuvo::api::PlaybackApi{apiClient()},
+                                           zuvo::api::PlaybackHeartbeatApi{apiClient()},
+                                           zuvo::api::PlaybackEventApi{apiClient()},
+                                           std::make_shared<zuvo::data::DeviceIdentity>(store),
+                                           zuvo::domain::ZuvoPlatform::windows,
+                                           "1.0.0+1"};
+    auto opened = run(repo.open(102));
+    ASSERT_TRUE(opened.isOk()) << opened.toString().toStdString();
+    const auto session = opened.value();
+    ASSERT_TRUE(session.watermark);
+    EXPECT_EQ(session.watermark->text, "0912***4567");
+    EXPECT_EQ(session.renditions, (QList<int>{720, 360}));
+
+    MpvEngineConfig config;
+    config.mediaCaPem = service().certificatePem().toUtf8();
+    config.cacheFolder = home_.filePath("cache");
+    config.extraOptions = {{"ao", "null"}};
+    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 15s);
+    run(player.load(session));
+    EXPECT_EQ(player.state().status, PlayerStatus::paused);
+    EXPECT_EQ(player.state().quality, 720);
+    EXPECT_EQ(player.state().videoWidth, 1280);
+}
+
+TEST(PlayerFactory, EachCallMakesAnotherPlayer) {
+    MpvEngineConfig config;
+    config.extraOptions = {{"ao", "null"}};
+    zuvo::state::ProviderContainer container(zuvo::desktop::lessonPlayerOverrides(nullptr, config));
+    const auto factory = container.read(zuvo::feature::learn::playerFactoryProvider);
+    const auto a = factory();
+    const auto b = factory();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->state().status, PlayerStatus::idle);
+    EXPECT_EQ(container.read(zuvo::feature::learn::watermarkMemoryProvider), nullptr);
 }
