@@ -181,9 +181,7 @@ private:
 
 } // namespace
 
-GlVideoItem::GlVideoItem(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setMirrorVertically(true);
-}
+GlVideoItem::GlVideoItem(QQuickItem* parent) : QQuickFramebufferObject(parent) {}
 
 void GlVideoItem::setFrameSource(QObject* source) {
     auto* frames = qobject_cast<VideoFrameSource*>(source);

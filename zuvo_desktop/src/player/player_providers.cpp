@@ -2,7 +2,6 @@
 
 #include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
-#include "zuvo_feature_learn/src/offline_providers.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -21,15 +20,6 @@ MpvEngineConfig desktopEngineConfig() {
 feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config) {
     return [config]() -> std::shared_ptr<player::ZuvoPlayer> {
         return std::make_shared<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config));
-    };
-}
-
-std::vector<state::Override> lessonPlayerOverrides(std::shared_ptr<data::WatermarkMemory> memory,
-                                                   MpvEngineConfig config) {
-    return {
-        feature::learn::watermarkMemoryProvider.overrideWithValue(std::move(memory)),
-        feature::learn::playerFactoryProvider.overrideWithValue(
-            mpvPlayerFactory(std::move(config))),
     };
 }
 

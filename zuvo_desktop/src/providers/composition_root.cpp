@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/platform/attachment_picking.h"
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
+#include "zuvo_desktop/src/player/player_providers.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
@@ -163,7 +164,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(learn::learnCatalogProvider, catalogRepositoryImplProvider),        // 64
         bind(learn::playbackRepositoryProvider, playbackRepositoryImplProvider), // 65
         bind(learn::progressRepositoryProvider, progressRepositoryImplProvider), // 66
-        // 67: playerFactoryProvider, the player, goes here.
+        learn::playerFactoryProvider.overrideWith([](state::Ref&) {              // 67
+            return mpvPlayerFactory(desktopEngineConfig());
+        }),
         // 68-69: cacheCapProvider and setCacheCapProvider, the downloads screen, go here.
     };
     for (auto& o : rest) {

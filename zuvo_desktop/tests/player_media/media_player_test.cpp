@@ -220,11 +220,9 @@ TEST_F(DemoLessonTest, LessonOneHundredAndTwoPlaysFromTheDemoService) {
 TEST(PlayerFactory, EachCallMakesAnotherPlayer) {
     MpvEngineConfig config;
     config.extraOptions = {{"ao", "null"}};
-    zuvo::state::ProviderContainer container(zuvo::desktop::lessonPlayerOverrides(nullptr, config));
-    const auto factory = container.read(zuvo::feature::learn::playerFactoryProvider);
+    const auto factory = zuvo::desktop::mpvPlayerFactory(config);
     const auto a = factory();
     const auto b = factory();
     EXPECT_NE(a, b);
     EXPECT_EQ(a->state().status, PlayerStatus::idle);
-    EXPECT_EQ(container.read(zuvo::feature::learn::watermarkMemoryProvider), nullptr);
 }
