@@ -126,6 +126,10 @@ public:
     // Runs `body` (returning an awaitable of T) and turns anything it throws, before or after
     // its first suspension and of whatever type, into Err with `onError(thrown)`. A throw from
     // `onError` itself is not caught.
+    //
+    // GCC 12 destroys some temporaries made inside a `co_await` expression twice: a closure
+    // with captures (as `body` here), a `std::function` and a braced aggregate (`Type{...}`).
+    // Make the task in a named local first: `auto call = guard(...); co_await std::move(call);`.
     template <typename Body, typename OnError>
     static QCoro::Task<Result<T>> guard(Body body, OnError onError) {
         std::exception_ptr thrown;

@@ -114,8 +114,9 @@ std::vector<OperationCase> operationCases() {
          "GET", "/api/v1/courses/arduino-basics/reviews", "sort=newest&page=1", true, std::nullopt},
         {"coursesReviewsStore",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.review.coursesReviewsStore(
-                 u"arduino-basics"_s, ReviewRequest{.rating = 5, .body = u"عالی"_s}));
+             auto call = a.review.coursesReviewsStore(
+                 u"arduino-basics"_s, ReviewRequest{.rating = 5, .body = u"عالی"_s});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/courses/arduino-basics/reviews", "", true,
          Json::parse(R"({"rating": 5, "body": "عالی"})")},
@@ -126,15 +127,16 @@ std::vector<OperationCase> operationCases() {
          "GET", "/api/v1/lessons/101/notes", "", true, std::nullopt},
         {"lessonsNotesStore",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.note.lessonsNotesStore(
-                 101, NoteRequest{.body = u"n"_s, .timestampSeconds = 95}));
+             auto call =
+                 a.note.lessonsNotesStore(101, NoteRequest{.body = u"n"_s, .timestampSeconds = 95});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/notes", "", true,
          Json::parse(R"({"body": "n", "timestamp_seconds": 95})")},
         {"lessonsNotesUpdate",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(
-                 co_await a.note.lessonsNotesUpdate(101, 501, NoteRequest{.body = u"n2"_s}));
+             auto call = a.note.lessonsNotesUpdate(101, 501, NoteRequest{.body = u"n2"_s});
+             co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/lessons/101/notes/501", "", true, Json::parse(R"({"body": "n2"})")},
         {"lessonsNotesDestroy",
@@ -149,8 +151,9 @@ std::vector<OperationCase> operationCases() {
          "GET", "/api/v1/lessons/101/questions", "page=2", true, std::nullopt},
         {"lessonsQuestionsStore",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.question.lessonsQuestionsStore(
-                 101, QuestionRequest{.body = u"q"_s, .parentId = 601}));
+             auto call = a.question.lessonsQuestionsStore(
+                 101, QuestionRequest{.body = u"q"_s, .parentId = 601});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/questions", "", true,
          Json::parse(R"({"body": "q", "parent_id": 601})")},
@@ -209,8 +212,8 @@ std::vector<OperationCase> operationCases() {
          "GET", "/api/v1/me/streak", "", true, std::nullopt},
         {"meGoalUpdate",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(
-                 co_await a.streak.meGoalUpdate(MeGoalUpdateRequest{.dailyMinutes = 30}));
+             auto call = a.streak.meGoalUpdate(MeGoalUpdateRequest{.dailyMinutes = 30});
+             co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/me/goal", "", true, Json::parse(R"({"daily_minutes": 30})")},
         {"meBadges",
@@ -226,28 +229,31 @@ std::vector<OperationCase> operationCases() {
          "GET", "/api/v1/meta/enums", "", false, std::nullopt},
         {"lessonsPlayback",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.playback.lessonsPlayback(
-                 101, PlaybackRequest{.deviceUid = u"dev-1"_s,
-                                      .platform = Platform::windows,
-                                      .appVersion = u"1.0.0+1"_s}));
+             auto call =
+                 a.playback.lessonsPlayback(101, PlaybackRequest{.deviceUid = u"dev-1"_s,
+                                                                 .platform = Platform::windows,
+                                                                 .appVersion = u"1.0.0+1"_s});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/playback", "", true,
          Json::parse(
              R"({"device_uid": "dev-1", "platform": "windows", "app_version": "1.0.0+1"})")},
         {"playbackHeartbeat",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.heartbeat.playbackHeartbeat(
-                 u"ps-demo-1"_s, HeartbeatRequest{.positionSeconds = 120,
-                                                  .watchedDeltaSeconds = 30,
-                                                  .token = u"pt-demo-1"_s}));
+             auto call = a.heartbeat.playbackHeartbeat(u"ps-demo-1"_s,
+                                                       HeartbeatRequest{.positionSeconds = 120,
+                                                                        .watchedDeltaSeconds = 30,
+                                                                        .token = u"pt-demo-1"_s});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/playback/ps-demo-1/heartbeat", "", false,
          Json::parse(
              R"({"position_seconds": 120, "watched_delta_seconds": 30, "token": "pt-demo-1"})")},
         {"lessonsDownload",
          [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.download.lessonsDownload(
-                 101, OfflineDownloadRequest{.deviceUid = u"dev-1"_s}));
+             auto call =
+                 a.download.lessonsDownload(101, OfflineDownloadRequest{.deviceUid = u"dev-1"_s});
+             co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/download", "", true,
          Json::parse(R"({"device_uid": "dev-1"})")},

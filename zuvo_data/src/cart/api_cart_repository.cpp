@@ -80,8 +80,9 @@ Outcome<int> ApiCartRepository::itemCount() {
 
 Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
     return guarded<domain::CartWrite>([this, courseId]() -> QCoro::Task<domain::CartWrite> {
-        const auto reply = requireData(co_await cart_.cartItemsStore(
-            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId}));
+        auto call = cart_.cartItemsStore(
+            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId});
+        const auto reply = requireData(co_await std::move(call));
         co_return domain::CartWrite{.itemCount = int(reply.data.itemsCount), .added = 1};
     });
 }
@@ -96,17 +97,17 @@ Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
 
 Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
     return guarded<domain::CartWrite>([this, partId]() -> QCoro::Task<domain::CartWrite> {
-        const auto reply = requireData(co_await cart_.cartItemsStore(
-            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId}));
+        auto call = cart_.cartItemsStore(
+            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId});
+        const auto reply = requireData(co_await std::move(call));
         co_return domain::CartWrite{.itemCount = int(reply.data.itemsCount), .added = 1};
     });
 }
 
 Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity) {
     return guarded<domain::Cart>([this, itemId, quantity]() -> QCoro::Task<domain::Cart> {
-        co_return toCart(requireData(co_await cart_.cartItemsUpdate(
-                                         itemId, api::CartItemsUpdateRequest{.qty = quantity}))
-                             .data);
+        auto call = cart_.cartItemsUpdate(itemId, api::CartItemsUpdateRequest{.qty = quantity});
+        co_return toCart(requireData(co_await std::move(call)).data);
     });
 }
 
@@ -119,8 +120,8 @@ Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
     return guarded<domain::AppliedCoupon>(
         [this, code = std::move(code)]() -> QCoro::Task<domain::AppliedCoupon> {
-            const auto reply = requireData(
-                co_await coupons_.couponsValidate(api::CouponsValidateRequest{.code = code}));
+            auto call = coupons_.couponsValidate(api::CouponsValidateRequest{.code = code});
+            const auto reply = requireData(co_await std::move(call));
             co_return toCoupon(reply.data);
         });
 }
