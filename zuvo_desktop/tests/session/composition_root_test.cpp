@@ -108,6 +108,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::learnCatalogProvider,
         &f::learn::playbackRepositoryProvider,
         &f::learn::progressRepositoryProvider,
+        &f::learn::playerFactoryProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
