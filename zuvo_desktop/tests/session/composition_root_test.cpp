@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 
+#include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -84,6 +85,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::orders::maxPollsProvider,
         &f::learn::quizRepositoryProvider,
         &appSupportRootProvider,
+        &desktopReducedMotionProvider,
         &f::learn::watermarkMemoryProvider,
         &f::learn::studyRepositoryProvider,
         &f::support::supportRepositoryProvider,

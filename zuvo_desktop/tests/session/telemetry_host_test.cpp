@@ -39,7 +39,10 @@ protected:
             auto outbox = container->read(mutationDrainerProvider);
             auto events = container->read(eventDrainerProvider);
             spinUntil([&] { return !outbox->isBusy() && !events->isBusy(); }, 10000);
-            spin(100); // and the buffer's inserts
+            // Statements run in order: once this one is answered, the buffer's inserts are too.
+            auto database = container->read(zuvoDatabaseProvider);
+            auto last = database->query(QStringLiteral("SELECT 1"));
+            zuvo::test::waitFor(std::move(last));
             container.reset();
         }
     }
