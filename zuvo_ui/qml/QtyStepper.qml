@@ -44,6 +44,7 @@ Item {
                 implicitWidth: 28
                 implicitHeight: 30
                 ZuvoIcon {
+                    objectName: cell.objectName + "Icon"
                     anchors.centerIn: parent
                     name: cell.icon
                     size: 15

@@ -7,6 +7,7 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -33,6 +34,7 @@
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::desktop {
 
@@ -72,7 +74,24 @@ Override labelsOf(const Provider<domain::EnumLabels>& port) {
     });
 }
 
+// A plain message is a failure text of the queue: shown 4 s.
+class QueueSnackArea final : public SnackArea {
+public:
+    explicit QueueSnackArea(ui::SnackQueue* queue) : queue_(queue) {}
+    void clear() override { queue_->clear(); }
+    void show(const QString& text) override { queue_->announce(text, QString()); }
+
+private:
+    ui::SnackQueue* queue_;
+};
+
 } // namespace
+
+Override snackAreaOnQueue() {
+    return snackAreaProvider.overrideWith([](Ref& ref) -> std::shared_ptr<SnackArea> {
+        return std::make_shared<QueueSnackArea>(ref.watch(ui::snackQueueProvider));
+    });
+}
 
 std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                                            std::shared_ptr<data::AppearanceStore> appearance,
@@ -168,6 +187,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             return mpvPlayerFactory(desktopEngineConfig());
         }),
         // 68-69: cacheCapProvider and setCacheCapProvider, the downloads screen, go here.
+        snackAreaOnQueue(),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -20,4 +20,7 @@ zuvoDesktopOverrides(QString appSupportFolder, std::shared_ptr<data::AppearanceS
                      std::shared_ptr<data::WatermarkMemory> watermark,
                      std::shared_ptr<DesktopWindowStore> windowStore);
 
+// The snack area of the session host, shown through the kit's one snack queue.
+state::Override snackAreaOnQueue();
+
 } // namespace zuvo::desktop

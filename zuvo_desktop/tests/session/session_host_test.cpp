@@ -1,7 +1,9 @@
 #include "zuvo_desktop/src/session/desktop_session_host.h"
 
 #include "desktop_fixture.h"
+#include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 using namespace zuvo::desktop;
 using zuvo::testing::InMemoryTokenStore;
@@ -92,6 +94,25 @@ TEST_F(SessionHost, EachExpiryClearsTheAreaAnnouncesAndGoesToSignIn) {
     EXPECT_EQ(snacks->seen, (QStringList{"clear", message, "clear", message}));
     EXPECT_EQ(navigation->gone, (QStringList{"/auth/phone", "/auth/phone"}));
     EXPECT_EQ(resets, 1); // only the first left a signed-in session
+}
+
+TEST_F(SessionHost, TheAppRootsAreaShowsAnExpiryInTheSnackQueueInPlaceOfWhatWasThere) {
+    zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
+    tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+    container = makeContainer({
+        routerProvider.overrideWithValue(navigation),
+        loadAccountProvider.overrideWithValue([](bool) -> QCoro::Task<> { co_return; }),
+        zuvo::ui::snackQueueProvider.overrideWithValue(&queue),
+        snackAreaOnQueue(),
+    });
+    host = std::make_unique<DesktopSessionHost>(*container, [](zuvo::state::ProviderContainer&) {});
+    host->start();
+    ASSERT_TRUE(spinUntil([this] { return host->isRoutable(); }));
+    queue.announce(QString(), QString("لینک کپی شد"));
+    queue.announce(QString(), QString("ذخیره شد"));
+    session().expired();
+    EXPECT_EQ(queue.text(), QString("نشست شما پایان یافت"));
+    EXPECT_EQ(queue.waiting(), 0);
 }
 
 TEST_F(SessionHost, WithoutASnackAreaAnExpiryOnlyNavigates) {
