@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -111,6 +112,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::playbackRepositoryProvider,
         &f::learn::progressRepositoryProvider,
         &f::learn::playerFactoryProvider,
+        &snackAreaProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
