@@ -51,3 +51,12 @@ if ! (cd "$fonts" 2>/dev/null && sha256sum --quiet -c "$sums" >/dev/null 2>&1); 
   while read -r _ name; do cp "$tmp/package/fonts/ttf/$name" "$fonts/$name"; done <"$sums"
   (cd "$fonts" && sha256sum --quiet -c "$sums") || { echo "setup: Vazirmatn checksum mismatch"; exit 1; }
 fi
+
+# The Pusher-protocol server the live socket tests run, installed from its lock file again
+# whenever the lock file or package.json changed since the last install.
+live="$here/third_party/live-server"
+if ! (cd "$live" && sha256sum --quiet -c node_modules/.zuvo-lock.sha256 >/dev/null 2>&1 &&
+      [ -f node_modules/@soketi/soketi/bin/server.js ]); then
+  (cd "$live" && npm ci --omit=dev --ignore-scripts --no-audit --no-fund --silent &&
+   sha256sum package-lock.json package.json >node_modules/.zuvo-lock.sha256)
+fi

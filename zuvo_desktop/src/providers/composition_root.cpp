@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 
+#include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
@@ -157,8 +158,8 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(support::supportRepositoryProvider, supportRepositoryImplProvider), // 42
         support::attachmentPickerProvider.overrideWithValue(                     // 43
             support::AttachmentPicker([] { return pickAttachments(); })),
-        // 44: ticketLiveUpdatesProvider, the live socket, goes here.
-        labelsOf(support::supportLabelsProvider), // 45
+        bind(support::ticketLiveUpdatesProvider, desktopTicketLiveUpdatesProvider), // 44
+        labelsOf(support::supportLabelsProvider),                                   // 45
         // 46: profileStatsProvider, from the dashboard, goes here.
         profileOf(profile::profileUserProvider),             // 47
         labelsOf(profile::profileLabelsProvider),            // 48
