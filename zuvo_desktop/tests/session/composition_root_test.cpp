@@ -91,6 +91,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::studyRepositoryProvider,
         &f::support::supportRepositoryProvider,
         &f::support::attachmentPickerProvider,
+        &f::support::ticketLiveUpdatesProvider,
         &f::support::supportLabelsProvider,
         &f::profile::profileUserProvider,
         &f::profile::profileLabelsProvider,
@@ -145,6 +146,8 @@ TEST_F(CompositionRoot, OneObjectServesEveryPortOfAnImplementation) {
         EXPECT_EQ(port, preferences);
     }
     EXPECT_EQ(c.read(f::orders::maxPollsProvider), 200);
+    // The shipped build has no live key: the ticket screens keep their periodic refresh.
+    EXPECT_FALSE(c.read(f::support::ticketLiveUpdatesProvider));
 }
 
 TEST_F(CompositionRoot, LabelPortsAreEmptyUntilOneTableArrives) {
