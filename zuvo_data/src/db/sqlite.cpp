@@ -19,17 +19,28 @@ namespace {
         QStringLiteral("column %1 does not hold %2").arg(row.name(i), QLatin1String(wanted)));
 }
 
-// A prepared statement, finalized when it goes out of scope.
+// A prepared statement of the connection, kept for reuse when it goes out of scope.
 class Statement {
 public:
-    Statement(sqlite3* db, const QString& sql) : db_(db) {
+    Statement(SqliteConnection& c, const QString& sql)
+        : c_(c), db_(c.handle()), sql_(sql), stmt_(c.takeKept(sql)) {
+        if (stmt_) {
+            return;
+        }
         const QByteArray text = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+        const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
         if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
             throwFor(rc);
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        if (stmt_) {
+            c_.keep(sql_, stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -113,9 +124,13 @@ private:
         throw DatabaseError(rc, QString::fromUtf8(sqlite3_errmsg(db_)));
     }
 
+    SqliteConnection& c_;
     sqlite3* db_;
+    const QString& sql_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+constexpr qsizetype keptStatements = 32;
 
 } // namespace
 
@@ -196,11 +211,32 @@ SqliteConnection::SqliteConnection(const QString& path) {
 }
 
 SqliteConnection::~SqliteConnection() {
+    for (sqlite3_stmt* stmt : std::as_const(kept_)) {
+        sqlite3_finalize(stmt);
+    }
     sqlite3_close(db_);
 }
 
+sqlite3_stmt* SqliteConnection::takeKept(const QString& sql) {
+    return kept_.take(sql);
+}
+
+void SqliteConnection::keep(const QString& sql, sqlite3_stmt* stmt) noexcept {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (kept_.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    if (kept_.size() >= keptStatements) {
+        sqlite3_finalize(*kept_.begin());
+        kept_.erase(kept_.begin());
+    }
+    kept_.insert(sql, stmt);
+}
+
 int SqliteConnection::execute(const QString& sql, const QList<SqlValue>& params) {
-    Statement stmt(db_, sql);
+    Statement stmt(*this, sql);
     stmt.bind(params);
     while (stmt.step()) {
     }
@@ -208,7 +244,7 @@ int SqliteConnection::execute(const QString& sql, const QList<SqlValue>& params)
 }
 
 QList<SqlRow> SqliteConnection::query(const QString& sql, const QList<SqlValue>& params) {
-    Statement stmt(db_, sql);
+    Statement stmt(*this, sql);
     stmt.bind(params);
     QList<SqlRow> rows;
     std::shared_ptr<const QList<QString>> names;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zuvo::data {
 
@@ -76,7 +78,8 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Runs one statement with bound parameters; returns the number of rows it changed.
+    // Runs one statement with bound parameters; returns the number of rows it changed. Prepared
+    // statements are kept for reuse, keyed by their text.
     int execute(const QString& sql, const QList<SqlValue>& params = {});
     // Runs a statement and collects its rows.
     QList<SqlRow> query(const QString& sql, const QList<SqlValue>& params = {});
@@ -114,10 +117,16 @@ public:
 
     sqlite3* handle() const { return db_; }
 
+    // A prepared statement of `sql` taken out of the kept ones, or null; `keep` puts one back
+    // (reset, its bindings cleared) or finalizes it when enough are kept.
+    sqlite3_stmt* takeKept(const QString& sql);
+    void keep(const QString& sql, sqlite3_stmt* stmt) noexcept;
+
 private:
     void undoSavepoint() noexcept;
 
     sqlite3* db_ = nullptr;
+    QHash<QString, sqlite3_stmt*> kept_;
 };
 
 // Points the engine's temporary files at `folder`, once per process, before the first

@@ -199,7 +199,7 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
     qsizetype groupStart = 0;
     const auto begin = [&](qsizetype from) {
         groupStart = from;
-        c.executeScript(QStringLiteral("BEGIN"));
+        c.execute(QStringLiteral("BEGIN"));
     };
     try {
         begin(0);
@@ -207,7 +207,7 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
             if (c.isAutocommit()) {
                 begin(i);
             }
-            c.executeScript(QStringLiteral("SAVEPOINT job"));
+            c.execute(QStringLiteral("SAVEPOINT job"));
             const bool ok = jobs[i].execute(c);
             if (c.isAutocommit()) {
                 // The engine rolled the whole transaction back: the jobs before this one in
@@ -220,12 +220,12 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
                 continue;
             }
             if (!ok) {
-                c.executeScript(QStringLiteral("ROLLBACK TO job"));
+                c.execute(QStringLiteral("ROLLBACK TO job"));
             }
-            c.executeScript(QStringLiteral("RELEASE job"));
+            c.execute(QStringLiteral("RELEASE job"));
         }
         if (!c.isAutocommit()) {
-            c.executeScript(QStringLiteral("COMMIT"));
+            c.execute(QStringLiteral("COMMIT"));
         }
     } catch (...) {
         const auto error = std::current_exception();
