@@ -386,7 +386,12 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
 
     QCoro::Task<> evictToCap(std::optional<qint64> keep) {
         auto self = shared_from_this();
-        const qint64 limit = cap ? cap() : 0;
+        qint64 limit = 0;
+        try {
+            limit = cap ? cap() : 0;
+        } catch (...) {
+            co_return; // no cap to keep to
+        }
         if (limit <= 0) {
             co_return;
         }

@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
+#include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
 #include "zuvo_desktop/src/player/player_providers.h"
@@ -101,6 +102,8 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                                            std::shared_ptr<data::RecentSearchStore> recentSearches,
                                            std::shared_ptr<data::WatermarkMemory> watermark,
                                            std::shared_ptr<DesktopWindowStore> windowStore) {
+    const std::shared_ptr<data::AttachmentSink> downloadsSink =
+        std::make_shared<DesktopDownloadsSink>();
     std::vector<Override> list{
         settings::appearanceStoreProvider.overrideWithValue(appearance), // 1
         settings::analyticsConsentProvider.overrideWithValue(consent),   // 2
@@ -139,7 +142,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         labelsOf(blog::blogLabelsProvider),                                              // 27
         bind(profile::myCoursesRepositoryProvider, myCoursesRepositoryImplProvider),     // 28
         bind(profile::certificateRepositoryProvider, certificateRepositoryImplProvider), // 29
-        // 30: certificateSinkProvider, the downloads sink, goes here.
+        profile::certificateSinkProvider.overrideWithValue(downloadsSink),               // 30
     };
     for (auto& o : orders::desktopPollOverrides()) { // 31
         list.push_back(std::move(o));
@@ -147,14 +150,17 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
     std::vector<Override> rest{
         bind(learn::quizRepositoryProvider, quizRepositoryImplProvider),           // 32
         appSupportRootProvider.overrideWithValue(std::optional(appSupportFolder)), // 33
-        // 34-37: download activity, offline downloads, wake lock and tray go here.
+        // 34: the download activity goes here; until then the port is the service itself.
+        learn::offlineDownloadsProvider.overrideWith( // 35
+            [](Ref& ref) { return ref.watch(offlineDownloadsImplProvider); }),
+        // 36-37: wake lock and tray go here.
         desktopReducedMotionProvider.overrideWith( // 38
             [](Ref&) -> std::shared_ptr<ReducedMotionSource> {
                 return std::make_shared<PortalReducedMotion>();
             }),
-        learn::watermarkMemoryProvider.overrideWithValue(watermark),       // 39
-        bind(learn::studyRepositoryProvider, studyRepositoryImplProvider), // 40
-        // 41: attachmentSinkProvider, the downloads sink, goes here.
+        learn::watermarkMemoryProvider.overrideWithValue(watermark),             // 39
+        bind(learn::studyRepositoryProvider, studyRepositoryImplProvider),       // 40
+        learn::attachmentSinkProvider.overrideWithValue(downloadsSink),          // 41
         bind(support::supportRepositoryProvider, supportRepositoryImplProvider), // 42
         support::attachmentPickerProvider.overrideWithValue(                     // 43
             support::AttachmentPicker([] { return pickAttachments(); })),

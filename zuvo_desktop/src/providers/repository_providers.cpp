@@ -14,6 +14,7 @@
 #include "zuvo_api/src/api/course_category_api.h"
 #include "zuvo_api/src/api/geography_api.h"
 #include "zuvo_api/src/api/home_api.h"
+#include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/api/meta_api.h"
 #include "zuvo_api/src/api/my_courses_api.h"
 #include "zuvo_api/src/api/newsletter_api.h"
@@ -47,6 +48,7 @@
 #include "zuvo_data/src/home/api_home_repositories.h"
 #include "zuvo_data/src/meta/api_meta_repository.h"
 #include "zuvo_data/src/notifications/api_notification_repositories.h"
+#include "zuvo_data/src/offline/offline_download_service.h"
 #include "zuvo_data/src/orders/api_order_repository.h"
 #include "zuvo_data/src/parts/api_part_repository.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
@@ -58,7 +60,10 @@
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
 #include "zuvo_data/src/workshops/api_workshop_repository.h"
+#include "zuvo_desktop/src/app/desktop_window_store.h"
+#include "zuvo_desktop/src/offline/desktop_offline_platform.h"
 #include "zuvo_desktop/src/platform/open_external.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 
 namespace zuvo::desktop {
@@ -191,6 +196,19 @@ const Provider<std::shared_ptr<data::ProgressRepository>> progressRepositoryImpl
         auto* repository = new data::QueuedProgressRepository(*queue);
         return std::shared_ptr<data::ProgressRepository>(
             repository, [queue](data::ProgressRepository* p) { delete p; });
+    }};
+const Provider<std::shared_ptr<data::OfflineDownloads>> offlineDownloadsImplProvider{
+    "offlineDownloadsImplProvider", [](Ref& ref) -> std::shared_ptr<data::OfflineDownloads> {
+        const auto root = ref.watch(downloadRootProvider);
+        if (!root) {
+            return nullptr;
+        }
+        // The window store is read at each eviction, so a new cap applies at once.
+        auto cap = [ref] { return ref.read(windowStoreProvider)->cacheCapBytes(); };
+        return std::make_shared<data::OfflineDownloadService>(
+            ref.watch(zuvoDatabaseProvider), api::LessonDownloadApi(ref.watch(apiClientProvider)),
+            ref.watch(deviceIdentityProvider), *root, std::move(cap),
+            std::make_shared<DesktopOfflinePlatform>());
     }};
 
 QCoro::Task<domain::BrowserOutcome> SystemPaymentBrowser::open(QString address) {

@@ -14,6 +14,7 @@
 #include "zuvo_data/src/home/home_repositories.h"
 #include "zuvo_data/src/meta/meta_repository.h"
 #include "zuvo_data/src/notifications/notification_repositories.h"
+#include "zuvo_data/src/offline/offline_downloads.h"
 #include "zuvo_data/src/orders/order_repository.h"
 #include "zuvo_data/src/parts/part_repository.h"
 #include "zuvo_data/src/payments/payment_repository.h"
@@ -77,6 +78,8 @@ extern const state::Provider<std::shared_ptr<data::PlaybackRepository>>
 // Lesson progress goes to the outbox, which sends it later.
 extern const state::Provider<std::shared_ptr<data::ProgressRepository>>
     progressRepositoryImplProvider;
+// The signed-in account's offline copies; none without a download root.
+extern const state::Provider<std::shared_ptr<data::OfflineDownloads>> offlineDownloadsImplProvider;
 
 // Hands the gateway page to the system browser.
 class SystemPaymentBrowser final : public feature::orders::PaymentBrowser {
