@@ -6,6 +6,7 @@
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include "zuvo_data/src/db/background_worker.h"
@@ -111,9 +112,9 @@ const Provider<LoadAccount> loadAccountProvider{
         return LoadAccount([ref](bool reportSignup) { return loadAccount(ref, reportSignup); });
     }};
 
-const std::array<AccountScopedSlot, 9>& accountScopedProviders() {
+const std::array<AccountScopedSlot, 10>& accountScopedProviders() {
     // Each feature fills its slot with the invalidation of its controller's provider.
-    static const std::array<AccountScopedSlot, 9> scoped{{
+    static const std::array<AccountScopedSlot, 10> scoped{{
         {"homeProvider", {}},
         {"myCoursesProvider", {}},
         {"walletProvider", {}},
@@ -123,6 +124,11 @@ const std::array<AccountScopedSlot, 9>& accountScopedProviders() {
         {"downloadsProvider", {}},
         {"desktopNotificationsProvider", {}},
         {"addressBookProvider", {}},
+        // Channel switches are the account's: another learner's must not show.
+        {"notificationSettingsProvider",
+         [](state::ProviderContainer& c) {
+             c.invalidate(feature::settings::notificationSettingsProvider);
+         }},
     }};
     return scoped;
 }

@@ -5,6 +5,10 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_state/src/container.h"
 
 namespace zuvo::desktop {
@@ -168,6 +172,97 @@ void ProfileFormActions::done(const domain::UserProfile& profile) {
     go(intent.value_or(QStringLiteral("/dashboard")));
 }
 
+QObject* ProfileFormActions::form() const {
+    return router_.ref() ? router_.ref()->read(feature::auth::profileFormProvider).get() : nullptr;
+}
+
+namespace {
+
+QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
+                          std::shared_ptr<feature::auth::ProfileFormController> form, QString name,
+                          QString email) {
+    auto saveTask = form->save(std::move(name), std::move(email));
+    const bool saved = co_await std::move(saveTask);
+    if (saved && actions && form->state().profile) {
+        actions->done(*form->state().profile);
+    }
+}
+
+QCoro::Task<> askForCode(QPointer<PhoneActions> actions,
+                         std::shared_ptr<feature::auth::AuthFlowController> flow, QString typed) {
+    auto requestTask = flow->requestCode(std::move(typed));
+    const bool sent = co_await std::move(requestTask);
+    if (sent && actions) {
+        actions->codeSent();
+    }
+}
+
+} // namespace
+
+void ProfileFormActions::submit(const QString& name, const QString& email) {
+    if (!router_.ref()) {
+        return;
+    }
+    auto form = router_.ref()->read(feature::auth::profileFormProvider);
+    if (!form->state().saving) {
+        saveProfile(QPointer(this), form, name, email);
+    }
+}
+
+SettingsActions::SettingsActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        connect(router_.ref()->read(profileProvider).get(), &ProfileController::changed, this,
+                &SettingsActions::onAccountChanged);
+        if (entry.row() && entry.row()->number == 23) {
+            connect(router_.ref()->read(feature::settings::notificationSettingsProvider).get(),
+                    &feature::settings::NotificationSettingsController::stateChanged, this,
+                    &SettingsActions::channelsChanged);
+        }
+    }
+}
+
+ui::ZuvoFailure SettingsActions::channelsFailure() const {
+    auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
+    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
+}
+
+QObject* SettingsActions::palette() const {
+    return router_.ref() ? router_.ref()->read(feature::settings::paletteProvider).get() : nullptr;
+}
+
+bool SettingsActions::onAccount() const {
+    return router_.ref() && router_.ref()->read(feature::settings::paletteAccountProvider);
+}
+
+QObject* SettingsActions::channels() const {
+    return router_.ref()
+               ? router_.ref()->read(feature::settings::notificationSettingsProvider).get()
+               : nullptr;
+}
+
+QObject* SettingsActions::privacy() const {
+    return router_.ref() ? router_.ref()->read(feature::settings::privacyProvider).get() : nullptr;
+}
+
+QObject* PhoneActions::flow() const {
+    return router_.ref() ? router_.ref()->read(feature::auth::authFlowProvider).get() : nullptr;
+}
+
+void PhoneActions::submit(const QString& typed) {
+    if (!router_.ref()) {
+        return;
+    }
+    auto flow = router_.ref()->read(feature::auth::authFlowProvider);
+    if (!flow->state().busy) {
+        askForCode(QPointer(this), flow, typed);
+    }
+}
+
+QObject* OtpActions::flow() const {
+    return router_.ref() ? router_.ref()->read(feature::auth::authFlowProvider).get() : nullptr;
+}
+
 void ProfileFormActions::cancel() {
     leaveEdit();
 }
@@ -257,6 +352,10 @@ QObject* makePageActions(DesktopRouter& router, RouteEntry& entry) {
         return new DownloadsActions(router, entry);
     case 21:
         return new CertificatesActions(router, entry);
+    case 22:
+    case 23:
+    case 24:
+        return new SettingsActions(router, entry);
     case 25:
         return new SupportActions(router, entry);
     case 26:

@@ -3,6 +3,7 @@
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_domain/src/home/home.h"
 #include "zuvo_domain/src/payments/payments.h"
+#include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -179,9 +180,13 @@ public:
 class ProfileFormActions : public PageActions {
     Q_OBJECT
     Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
+    Q_PROPERTY(QObject* form READ form CONSTANT)
 public:
     ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun);
     bool firstRun() const { return firstRun_; }
+    QObject* form() const;
+    // Saves the name and e-mail; once saved, and while the page is shown, `done`.
+    Q_INVOKABLE void submit(const QString& name, const QString& email);
     // Edit: store the profile, then leave. First run: store it, take the remembered location,
     // report the flag and go there (else "/dashboard").
     void done(const domain::UserProfile& profile);
@@ -273,19 +278,47 @@ public:
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
 };
 
+// Routes 22 to 24: the settings pages' controllers.
+class SettingsActions : public PageActions {
+    Q_OBJECT
+    Q_PROPERTY(QObject* palette READ palette CONSTANT)
+    Q_PROPERTY(bool onAccount READ onAccount NOTIFY onAccountChanged)
+    Q_PROPERTY(QObject* channels READ channels CONSTANT)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
+    Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
+public:
+    SettingsActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* palette() const;
+    // Whether a palette choice also goes to the account.
+    bool onAccount() const;
+    QObject* channels() const;
+    ui::ZuvoFailure channelsFailure() const;
+    QObject* privacy() const;
+signals:
+    void onAccountChanged();
+    void channelsChanged();
+};
+
 // Route 29.
 class PhoneActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* flow READ flow CONSTANT)
 public:
     using PageActions::PageActions;
+    QObject* flow() const;
     Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
+    // Asks for a code unless one is being asked for; once sent, and while the page is
+    // shown, `codeSent`.
+    Q_INVOKABLE void submit(const QString& typed);
 };
 
 // Route 30.
 class OtpActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* flow READ flow CONSTANT)
 public:
     using PageActions::PageActions;
+    QObject* flow() const;
     Q_INVOKABLE void signedIn();
     Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
 };

@@ -2,11 +2,33 @@
 
 #include "zuvo_core/src/routes.h"
 
+#include <QMap>
+
 namespace zuvo::desktop {
 
 QString placeholderPageUrl() {
     return QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/PlaceholderPage.qml");
 }
+
+namespace {
+
+// The screens that have landed, by route number.
+QString pageUrl(int number) {
+    static const QMap<int, QString> pages{
+        {15, QStringLiteral("ProfileFormScreen.qml")},
+        {22, QStringLiteral("AppearanceScreen.qml")},
+        {23, QStringLiteral("NotificationsScreen.qml")},
+        {24, QStringLiteral("PrivacyScreen.qml")},
+        {29, QStringLiteral("PhoneScreen.qml")},
+        {30, QStringLiteral("OtpScreen.qml")},
+        {31, QStringLiteral("ProfileFormScreen.qml")},
+    };
+    const auto page = pages.find(number);
+    return page == pages.end() ? placeholderPageUrl()
+                               : QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/") + *page;
+}
+
+} // namespace
 
 const QList<RouteRow>& routeTable() {
     static const QList<RouteRow> rows = [] {
@@ -59,8 +81,9 @@ const QList<RouteRow>& routeTable() {
         for (const Row& row : table) {
             const bool child = row.rule == RouteRule::reviews ||
                                row.rule == RouteRule::certificate || row.rule == RouteRule::ticket;
-            out.append(RouteRow{child ? 0 : ++number, QString::fromLatin1(row.pattern),
-                                row.navigator, row.rule, child ? QString() : placeholderPageUrl()});
+            const int n = child ? 0 : ++number;
+            out.append(RouteRow{n, QString::fromLatin1(row.pattern), row.navigator, row.rule,
+                                child ? QString() : pageUrl(n)});
         }
         return out;
     }();

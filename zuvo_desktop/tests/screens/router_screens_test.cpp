@@ -84,7 +84,9 @@ TEST_F(RouterScreens, PlaceholderOpensEveryRoute) {
         EXPECT_EQ(router->location(), sample.startsWith(u8("/auth/")) ? u8("/dashboard") : sample);
         RouteEntry* top = router->top();
         ASSERT_NE(pageOf(top), nullptr) << sample.toStdString();
-        EXPECT_NE(find(u8("placeholder:") + top->pattern()), nullptr);
+        if (top->page().toString().endsWith(u8("PlaceholderPage.qml"))) {
+            EXPECT_NE(find(u8("placeholder:") + top->pattern()), nullptr);
+        }
         router->go(u8("/orders/ZV-1001"));
         harness.settle();
     }

@@ -1,0 +1,119 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class SignInScreens : public ScreenTest {
+protected:
+    SignInScreens() : ScreenTest({&registerQmlModule}) {}
+    QQuickItem* view(const char* type, QVariantMap props = {}) {
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
+        harness.settle();
+        return item;
+    }
+    QString text(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+TEST_F(SignInScreens, PhonePage) {
+    ASSERT_NE(view("PhoneView"), nullptr);
+    EXPECT_EQ(text("authTitle"), u8("ورود به آکادمی"));
+    harness.shoot(u8("auth-phone"), {1380, 1099});
+    ASSERT_NE(view("PhoneView",
+                   {{"mobile", u8("0912345678")}, {"errorText", u8("شماره موبایل معتبر نیست")}}),
+              nullptr);
+    harness.shoot(u8("auth-phone-error"));
+}
+
+TEST_F(SignInScreens, CodePage) {
+    OtpBoxesModel boxes;
+    boxes.edit(0, u8("12"));
+    ASSERT_NE(
+        view("OtpView", {{"model", QVariant::fromValue(&boxes)}, {"mobile", u8("09121234567")}}),
+        nullptr);
+    EXPECT_EQ(text("otpMobile"), u8("۰۹۱۲۱۲۳۴۵۶۷"));
+    // Box 1 sits at the left edge whatever the direction.
+    QQuickItem* first = findItem(harness.item(), u8("otpBox0"));
+    QQuickItem* last = findItem(harness.item(), u8("otpBox4"));
+    ASSERT_TRUE(first && last);
+    EXPECT_LT(first->mapToScene({0, 0}).x(), last->mapToScene({0, 0}).x());
+    harness.shoot(u8("auth-otp"), {1380, 1099});
+    ASSERT_NE(view("OtpView", {{"model", QVariant::fromValue(&boxes)},
+                               {"mobile", u8("09121234567")},
+                               {"busy", true},
+                               {"errorText", u8("کد وارد شده درست نیست")}}),
+              nullptr);
+    harness.shoot(u8("auth-otp-busy"));
+}
+
+TEST_F(SignInScreens, ProfileForms) {
+    ASSERT_NE(view("ProfileFormView", {{"firstRun", true}}), nullptr);
+    EXPECT_EQ(text("authTitle"), u8("تکمیل پروفایل"));
+    EXPECT_FALSE(findItem(harness.item(), u8("authBack"))->isVisible());
+    EXPECT_EQ(findItem(harness.item(), u8("saveProfile"))->property("label").toString(),
+              u8("ثبت و ادامه"));
+    harness.shoot(u8("auth-profile-first-run"));
+    ASSERT_NE(view("ProfileFormView",
+                   {{"initialName", u8("سارا احمدی")}, {"initialEmail", u8("sara@example.com")}}),
+              nullptr);
+    EXPECT_EQ(findItem(harness.item(), u8("saveProfile"))->property("label").toString(),
+              u8("ذخیره تغییرات"));
+    harness.shoot(u8("profile-edit"));
+}
+
+TEST_F(SignInScreens, SettingsPages) {
+    ASSERT_NE(view("AppearanceView", {{"currentIndex", 2}}), nullptr);
+    EXPECT_EQ(text("appearanceNote"),
+              u8("این انتخاب روی همین دستگاه ذخیره می‌شود"));
+    harness.shoot(u8("settings-appearance"));
+
+    zuvo::feature::settings::NotificationSettingsState state;
+    state.loading = false;
+    state.settings = {{u8("learning"), u8("یادگیری"), true, true},
+                      {u8("order"), u8("سفارش و پرداخت"), true, false},
+                      {u8("content"), u8("مطالب و مقاله‌ها"), false, true}};
+    state.saving = {u8("learning")};
+    ASSERT_NE(view("NotificationsView", {{"settingsState", QVariant::fromValue(state)}}), nullptr);
+    EXPECT_FALSE(findItem(harness.item(), u8("toggle-order"))->isEnabled());
+    EXPECT_FALSE(findItem(harness.item(), u8("toggle-learning"))->isEnabled());
+    EXPECT_TRUE(findItem(harness.item(), u8("toggle-content"))->isEnabled());
+    harness.shoot(u8("settings-notifications"));
+
+    ASSERT_NE(view("PrivacyView", {{"analyticsOn", false},
+                                   {"synced", true},
+                                   {"offSinceText", u8("از ۱ فروردین ۱۴۰۳ خاموش است")}}),
+              nullptr);
+    EXPECT_TRUE(findItem(harness.item(), u8("offSince"))->isVisible());
+    harness.shoot(u8("settings-privacy"));
+}
+
+} // namespace
