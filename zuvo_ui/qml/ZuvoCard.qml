@@ -53,41 +53,45 @@ Item {
         onActivated: root.tapped()
 
         Item {
+            id: pressContent
             anchors.fill: parent
+        }
+    }
 
-            Item {
-                objectName: "cardBox"
-                width: parent.width
-                height: parent.height
-                y: root.offset
+    // Inside the pressable only when the card is tappable: a disabled pressable would
+    // disable the fields and buttons of a plain card's body too.
+    Item {
+        objectName: "cardBox"
+        parent: root.tappable ? pressContent : root
+        width: parent.width
+        height: parent.height
+        y: root.offset
 
-                ZuvoShadow {
-                    anchors.fill: parent
-                    shadow: root.restingShadow
-                    radius: root.radius
-                    opacity: 1 - root.liftProgress
-                }
-                ZuvoShadow {
-                    anchors.fill: parent
-                    shadow: ZuvoTheme.shadows.liftHover
-                    radius: root.radius
-                    opacity: root.liftProgress
-                    visible: root.tappable
-                }
-                ZuvoFill {
-                    anchors.fill: parent
-                    color: root.background
-                    gradient: root.gradient
-                    borderColor: root.bordered ? root.borderColor : "transparent"
-                    borderWidth: root.bordered ? 1 : 0
-                    radius: root.radius
-                }
-                Item {
-                    id: body
-                    anchors.fill: parent
-                    anchors.margins: root.padding
-                }
-            }
+        ZuvoShadow {
+            anchors.fill: parent
+            shadow: root.restingShadow
+            radius: root.radius
+            opacity: 1 - root.liftProgress
+        }
+        ZuvoShadow {
+            anchors.fill: parent
+            shadow: ZuvoTheme.shadows.liftHover
+            radius: root.radius
+            opacity: root.liftProgress
+            visible: root.tappable
+        }
+        ZuvoFill {
+            anchors.fill: parent
+            color: root.background
+            gradient: root.gradient
+            borderColor: root.bordered ? root.borderColor : "transparent"
+            borderWidth: root.bordered ? 1 : 0
+            radius: root.radius
+        }
+        Item {
+            id: body
+            anchors.fill: parent
+            anchors.margins: root.padding
         }
     }
 }

@@ -140,6 +140,11 @@ struct LibMpvEngine::Core {
         auto* a = api;
         auto* h = handle;
         auto* sw = software;
+        if (sw) {
+            // libmpv calls back under its own lock: once this returns, no update reaches
+            // this object, which is gone before the context is freed on the worker.
+            a->renderSetUpdateCallback(sw, nullptr, nullptr);
+        }
         QThreadPool::globalInstance()->start([a, h, sw] {
             if (sw) {
                 a->renderFree(sw);

@@ -104,7 +104,7 @@ Item {
         objectName: "card"; x: 50; y: 50; width: 200; height: 100
         semanticLabel: "دوره"; tappable: )") +
                        (tappable ? "true" : "false") + R"(
-        Item {}
+        Item { objectName: "inside" }
     }
 })"),
                   nullptr);
@@ -112,6 +112,8 @@ Item {
         harness.advance(180);
         harness.settle();
         EXPECT_EQ(find("cardBox")->y(), tappable ? -3.0 : 0.0);
+        // A plain card's body stays usable: fields and buttons in it take input.
+        EXPECT_TRUE(find("inside")->isEnabled());
         EXPECT_EQ(harness.item()->property("liftShadow").toBool(), tappable);
         EXPECT_EQ(harness.item()->property("restShadow").toBool(), !tappable);
         QAccessibleInterface* a11y =
