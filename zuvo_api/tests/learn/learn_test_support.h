@@ -3,8 +3,6 @@
 // What the learning-record tests share: every learning record type, their minimal objects and
 // small edits on them.
 
-#include "minimal_records.h"
-
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_commerce_records.h"
@@ -13,17 +11,21 @@
 #include "zuvo_api/src/model/learn_study_records.h"
 #include "zuvo_api/src/model/learn_workshop_search_records.h"
 
+#include <QFile>
 #include <QHash>
+#include <QStringList>
 #include <any>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace zuvo::api::test {
 
 template <typename... R> struct Types {};
 
-using LearnRecords = Types<
+// The learning records: the fixture minimal_records.json holds one minimal object for each.
+using LearningRecords = Types<
     BadgeResource, BadgeResourceCriteria, BannerResource, BannersIndex200Response, BlogPick,
     CertificateResource, ChapterResource, ContinueCard, ContinueCourse, ContinueLesson,
     CourseCategoriesIndex200Response, CourseCategoryNode, CourseCategoryRef, CourseDetailResource,
@@ -54,30 +56,49 @@ using LearnRecords = Types<
     RecommendationNote, RecommendedCourse, ReviewRequest, Search200Response, Search200ResponseMeta,
     SearchHit, ShopPick, StreakDay, WorkshopCourseRef, WorkshopInstructorRef, WorkshopResource,
     WorkshopResourceRecording, WorkshopsIndex200Response, WorkshopsReminderSet201Response,
-    WorkshopsReminderSet201ResponseData, WorkshopsShow200Response,
-    // Commerce records the learning records nest.
-    AddressResourceProvince, PartCardResource, PartCardResourceBrand, PartCardResourceCategory,
-    CommentResource, CommentResourceAuthor, CommentResourceSubject, PostsCommentsStore201Response>;
+    WorkshopsReminderSet201ResponseData, WorkshopsShow200Response>;
+
+// Commerce records the learning records nest.
+using NestedCommerceRecords =
+    Types<AddressResourceProvince, PartCardResource, PartCardResourceBrand,
+          PartCardResourceCategory, CommentResource, CommentResourceAuthor, CommentResourceSubject,
+          PostsCommentsStore201Response>;
 
 // Name to the encoding of a value the registry decoded under that name (the value must be of
 // that record type).
 using Encoder = std::function<Json(const std::any&)>;
 
-template <typename... R> QHash<QString, Encoder> makeEncoders(Types<R...>) {
-    QHash<QString, Encoder> out;
+template <typename... R> void addEncoders(QHash<QString, Encoder>& out, Types<R...>) {
     ((out[QString::fromLatin1(R::wireName)] =
           [](const std::any& v) { return std::any_cast<const R&>(v).toJson(); }),
      ...);
-    return out;
 }
 
 inline const QHash<QString, Encoder>& encoders() {
-    static const QHash<QString, Encoder> table = makeEncoders(LearnRecords{});
+    static const QHash<QString, Encoder> table = [] {
+        QHash<QString, Encoder> out;
+        addEncoders(out, LearningRecords{});
+        addEncoders(out, NestedCommerceRecords{});
+        return out;
+    }();
     return table;
 }
 
+template <typename... R> QStringList wireNames(Types<R...>) {
+    return {QString::fromLatin1(R::wireName)...};
+}
+
+// One minimal valid object per learning record (read from minimal_records.json): every required
+// key with a value of its kind, every nullable key null, no optional key. Lists of other records
+// hold one minimal element.
 inline const Json& minimalRecords() {
-    static const Json all = Json::parse(minimalRecordsJson);
+    static const Json all = [] {
+        QFile file(QStringLiteral(ZUVO_LEARN_FIXTURES "/minimal_records.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error("minimal_records.json cannot be read");
+        }
+        return Json::parse(file.readAll().toStdString());
+    }();
     return all;
 }
 

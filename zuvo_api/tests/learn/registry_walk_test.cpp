@@ -10,7 +10,7 @@ using namespace zuvo::api::test;
 // Every learning record name decodes its minimal object through the registry into its own type,
 // and encodes back to exactly that object (same keys, same order, nulls kept).
 TEST(LearnRegistry, EveryLearningNameDecodesItsMinimalObject) {
-    int walked = 0;
+    QStringList walked;
     for (const auto& [name, object] : minimalRecords().items()) {
         SCOPED_TRACE(name);
         const QString typeName = QString::fromStdString(name);
@@ -21,9 +21,12 @@ TEST(LearnRegistry, EveryLearningNameDecodesItsMinimalObject) {
         Json encoded;
         ASSERT_NO_THROW(encoded = encoders().value(typeName)(decoded));
         EXPECT_EQ(encoded.dump(), object.dump());
-        ++walked;
+        walked << typeName;
     }
-    EXPECT_EQ(walked, 105);
+    QStringList learning = wireNames(LearningRecords{});
+    learning.sort();
+    walked.sort();
+    EXPECT_EQ(walked, learning);
 }
 
 TEST(LearnRegistry, NestedCommerceRecordsAndEnumerationsAreRegistered) {
