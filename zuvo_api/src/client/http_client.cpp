@@ -110,6 +110,305 @@ enum class Phase { queued, connect, send, receive };
 // Connections the network layer opens per host; requests beyond them wait for one.
 constexpr quint64 kConnectionsPerHost = 6;
 
+TransportError failure(const RequestOptionsPtr& options, TransportErrorKind kind, QString message,
+                       std::optional<HttpResponse> response = std::nullopt) {
+    return TransportError(kind, std::move(message), std::move(response), nullptr, options);
+}
+
+TransportError withRequest(TransportError error, const RequestOptionsPtr& options) {
+    if (!error.request()) {
+        error.setRequest(options);
+    }
+    return error;
+}
+
+// The three stages an interceptor sees.
+enum class Stage { request, response, error };
+
+QCoro::Task<Step> stepOf(Interceptor& interceptor, Stage stage, const RequestOptionsPtr& options,
+                         const std::optional<HttpResponse>& response,
+                         const std::optional<TransportError>& error) {
+    switch (stage) {
+    case Stage::request:
+        return interceptor.onRequest(options);
+    case Stage::response:
+        return interceptor.onResponse(options, *response);
+    case Stage::error:
+        break;
+    }
+    return interceptor.onError(options, *error);
+}
+
+// One stage through the chain, in list order. Gives the answer of an interceptor that resolves
+// and throws the error of one that rejects; a `next` with a value replaces the response
+// (response stage) or the error (error stage) that goes on.
+QCoro::Task<std::optional<HttpResponse>>
+throughChain(const QList<std::shared_ptr<Interceptor>>& chain, Stage stage,
+             const RequestOptionsPtr& options, std::optional<HttpResponse>& response,
+             std::optional<TransportError>& error) {
+    for (const auto& interceptor : chain) {
+        auto call = stepOf(*interceptor, stage, options, response, error);
+        Step step = co_await std::move(call);
+        if (step.kind() == Step::Kind::resolve) {
+            co_return *step.response();
+        }
+        if (step.kind() == Step::Kind::reject) {
+            throw withRequest(*step.error(), options);
+        }
+        if (stage == Stage::response && step.response()) {
+            response = *step.response();
+        }
+        if (stage == Stage::error && step.error()) {
+            error = withRequest(*step.error(), options);
+        }
+    }
+    co_return std::nullopt;
+}
+
+// One request on the wire: the reply and its body, the download file, the time-out of the phase
+// it is in, and what went wrong while it ran. Lives on the sending coroutine's frame, which the
+// reply's connections point into until `unwatch`.
+class Exchange {
+public:
+    Exchange(RequestOptionsPtr options, Timeouts timeouts)
+        : options_(std::move(options)), timeouts_(timeouts) {
+        timer_.setSingleShot(true);
+    }
+
+    // A download goes to a temporary file that replaces the target only when complete, so a
+    // failure leaves whatever was at the target untouched.
+    void openDownload() {
+        if (!options_->saveTo) {
+            return;
+        }
+        QDir().mkpath(QFileInfo(*options_->saveTo).absolutePath());
+        file_ = std::make_unique<QSaveFile>(*options_->saveTo);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            throw failure(
+                options_, TransportErrorKind::unknown,
+                QStringLiteral("cannot write %1: %2").arg(*options_->saveTo, file_->errorString()));
+        }
+    }
+
+    QNetworkReply* start(QNetworkAccessManager& network, const QNetworkRequest& request) {
+        auto* body = new RequestBody(options_->body);
+        reply_.reset(network.sendCustomRequest(request, options_->method.toUpper(), body));
+        body->setParent(reply_.get());
+        body_ = body;
+        return reply_.get();
+    }
+
+    // `dispatched`: whether the request counts as sent while it gives no sign of it.
+    void watch(HttpClient& client, std::function<bool()> dispatched) {
+        QNetworkReply* r = reply_.get();
+        QObject::connect(&timer_, &QTimer::timeout, r, [this] { timedOut(); });
+        QObject::connect(r, &QNetworkReply::socketStartedConnecting, r,
+                         [this] { enter(Phase::connect); });
+        QObject::connect(r, &QNetworkReply::encrypted, r, [this] {
+            // Without a body the request goes out with the handshake.
+            enter(options_->body.isEmpty() ? Phase::receive : Phase::send);
+        });
+        QObject::connect(&client, &HttpClient::transmitEnded, r, [this, dispatched] {
+            if (phase_ == Phase::queued && dispatched()) {
+                enter(Phase::receive);
+            }
+        });
+        QObject::connect(r, &QNetworkReply::uploadProgress, r, [this](qint64 sent, qint64 total) {
+            if (phase_ != Phase::receive && sent > 0) {
+                enter(Phase::send);
+            }
+            if (options_->onSendProgress && total > 0) {
+                options_->onSendProgress(sent, total);
+            }
+        });
+        QObject::connect(r, &QNetworkReply::requestSent, r, [this] { enter(Phase::receive); });
+        QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] {
+            enter(Phase::receive);
+            if (file_) {
+                const int status =
+                    reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                toFile_ = status >= 200 && status <= 299;
+            }
+        });
+        QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
+            enter(Phase::receive);
+            if (toFile_ && fileError_.isEmpty() && reply_->isOpen()) {
+                const QByteArray chunk = reply_->readAll();
+                if (file_->write(chunk) != chunk.size()) {
+                    fileError_ = file_->errorString();
+                    abortWith(TransportErrorKind::unknown,
+                              QStringLiteral("cannot write the download: %1").arg(fileError_));
+                }
+            }
+        });
+        QObject::connect(r, &QNetworkReply::downloadProgress, r,
+                         [this](qint64 received, qint64 total) {
+                             if (toFile_ && options_->onReceiveProgress) {
+                                 options_->onReceiveProgress(received, total);
+                             }
+                         });
+        QObject::connect(r, &QNetworkReply::redirected, r, [this](const QUrl& to) {
+            redirects_.append(to);
+            body_->allowOneRewind();
+        });
+        QObject::connect(r, &QNetworkReply::sslErrors, r, [this](const QList<QSslError>&) {
+            // Never ignored: a chain that does not lead to a pinned certificate is refused.
+            sslRefused_ = true;
+        });
+        QObject::connect(&client, &HttpClient::closing, r, [this] {
+            abortWith(TransportErrorKind::cancel, QStringLiteral("the client was closed"));
+        });
+        if (options_->cancelToken) {
+            QObject::connect(options_->cancelToken.get(), &CancelToken::cancelled, r, [this] {
+                abortWith(TransportErrorKind::cancel, QStringLiteral("the request was cancelled"));
+            });
+        }
+        enter(dispatched() ? Phase::receive : Phase::queued);
+    }
+
+    void unwatch(HttpClient& client) {
+        QNetworkReply* r = reply_.get();
+        timer_.stop();
+        QObject::disconnect(r, nullptr, nullptr, nullptr);
+        if (options_->cancelToken) {
+            QObject::disconnect(options_->cancelToken.get(), nullptr, r, nullptr);
+        }
+        QObject::disconnect(&client, nullptr, r, nullptr);
+    }
+
+    // The finished reply as the answer: a 2xx answer (its download committed), else thrown.
+    HttpResponse finish() {
+        QNetworkReply* r = reply_.get();
+        const QVariant statusAttr = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        HttpResponse response = answerOf(statusAttr);
+        if (abortedAs_) {
+            dropFile();
+            throw failure(options_, *abortedAs_, abortMessage_,
+                          statusAttr.isValid() ? std::optional(response) : std::nullopt);
+        }
+        const QNetworkReply::NetworkError networkError =
+            body_->refusedResend() ? QNetworkReply::RemoteHostClosedError : r->error();
+        if (sslRefused_ || networkError == QNetworkReply::SslHandshakeFailedError) {
+            dropFile();
+            throw failure(options_, TransportErrorKind::badCertificate, r->errorString());
+        }
+        if (!statusAttr.isValid()) {
+            dropFile();
+            throw failure(options_,
+                          networkError == QNetworkReply::NoError ? TransportErrorKind::unknown
+                                                                 : kindOf(networkError),
+                          r->errorString());
+        }
+        if (response.status < 200 || response.status > 299) {
+            dropFile();
+            throw failure(options_, TransportErrorKind::badResponse,
+                          QStringLiteral("the service answered %1").arg(response.status), response);
+        }
+        if (networkError != QNetworkReply::NoError) {
+            dropFile();
+            throw failure(options_, kindOf(networkError), r->errorString(), response);
+        }
+        if (file_ && (!fileError_.isEmpty() || !file_->commit())) {
+            const QString why = fileError_.isEmpty() ? file_->errorString() : fileError_;
+            dropFile();
+            throw failure(options_, TransportErrorKind::unknown,
+                          QStringLiteral("cannot write the download: %1").arg(why), response);
+        }
+        return response;
+    }
+
+private:
+    // Status, headers and body as they came; the rest of a download goes to its file.
+    HttpResponse answerOf(const QVariant& statusAttr) {
+        QNetworkReply* r = reply_.get();
+        HttpResponse response;
+        response.status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+        response.statusMessage =
+            r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+        for (const auto& [name, value] : r->rawHeaderPairs()) {
+            response.headers.append({name.toLower(), value});
+        }
+        response.url = r->url();
+        response.redirects = redirects_;
+        response.request = options_;
+        if (r->isOpen()) {
+            if (toFile_ && fileError_.isEmpty() && r->bytesAvailable() > 0) {
+                const QByteArray rest = r->readAll();
+                if (file_->write(rest) != rest.size()) {
+                    fileError_ = file_->errorString();
+                }
+            } else if (!toFile_) {
+                response.body = r->readAll();
+            }
+        }
+        return response;
+    }
+
+    void abortWith(TransportErrorKind kind, QString message) {
+        if (!abortedAs_ && !reply_->isFinished()) {
+            abortedAs_ = kind;
+            abortMessage_ = std::move(message);
+            reply_->abort();
+        }
+    }
+
+    void enter(Phase next) {
+        phase_ = next;
+        switch (phase_) {
+        case Phase::queued:
+            timer_.stop();
+            break;
+        case Phase::connect:
+            timer_.start(timeouts_.connect);
+            break;
+        case Phase::send:
+            timer_.start(timeouts_.send);
+            break;
+        case Phase::receive:
+            timer_.start(timeouts_.receive);
+            break;
+        }
+    }
+
+    void timedOut() {
+        switch (phase_) {
+        case Phase::queued:
+            break;
+        case Phase::connect:
+            abortWith(TransportErrorKind::connectionTimeout,
+                      QStringLiteral("connection timed out"));
+            break;
+        case Phase::send:
+            abortWith(TransportErrorKind::sendTimeout, QStringLiteral("sending timed out"));
+            break;
+        case Phase::receive:
+            abortWith(TransportErrorKind::receiveTimeout, QStringLiteral("receiving timed out"));
+            break;
+        }
+    }
+
+    void dropFile() {
+        if (file_) {
+            file_->cancelWriting();
+            file_.reset();
+        }
+    }
+
+    RequestOptionsPtr options_;
+    Timeouts timeouts_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply_;
+    RequestBody* body_ = nullptr;
+    std::optional<TransportErrorKind> abortedAs_;
+    QString abortMessage_;
+    bool sslRefused_ = false;
+    bool toFile_ = false;
+    QString fileError_;
+    QList<QUrl> redirects_;
+    Phase phase_ = Phase::queued;
+    QTimer timer_;
+};
+
 } // namespace
 
 HttpClient::HttpClient(BaseOptions options, QObject* parent)
@@ -201,77 +500,43 @@ QCoro::Task<HttpResponse> HttpClient::download(RequestOptionsPtr options, QStrin
 QCoro::Task<HttpResponse> HttpClient::send(RequestOptionsPtr options) {
     // A copy: the chain of this call does not change when interceptors are added meanwhile.
     const auto chain = interceptors_;
-    auto withRequest = [&](TransportError e) {
-        if (!e.request()) {
-            e.setRequest(options);
-        }
-        return e;
-    };
-
-    for (const auto& interceptor : chain) {
-        Step step = co_await interceptor->onRequest(options);
-        if (step.kind() == Step::Kind::resolve) {
-            co_return *step.response();
-        }
-        if (step.kind() == Step::Kind::reject) {
-            throw withRequest(*step.error());
-        }
-    }
-
     std::optional<HttpResponse> response;
     std::optional<TransportError> error;
+
+    auto before = throughChain(chain, Stage::request, options, response, error);
+    std::optional<HttpResponse> early = co_await std::move(before);
+    if (early) {
+        co_return std::move(*early);
+    }
     try {
-        response = co_await transmit(options);
+        auto call = transmit(options);
+        response = co_await std::move(call);
     } catch (const TransportError& e) {
-        error = withRequest(e);
+        error = withRequest(e, options);
     }
-
+    auto after =
+        throughChain(chain, response ? Stage::response : Stage::error, options, response, error);
+    std::optional<HttpResponse> settled = co_await std::move(after);
+    if (settled) {
+        co_return std::move(*settled);
+    }
     if (response) {
-        for (const auto& interceptor : chain) {
-            Step step = co_await interceptor->onResponse(options, *response);
-            if (step.kind() == Step::Kind::resolve) {
-                co_return *step.response();
-            }
-            if (step.kind() == Step::Kind::reject) {
-                throw withRequest(*step.error());
-            }
-            if (step.response()) {
-                response = *step.response();
-            }
-        }
         co_return std::move(*response);
-    }
-
-    for (const auto& interceptor : chain) {
-        Step step = co_await interceptor->onError(options, *error);
-        if (step.kind() == Step::Kind::resolve) {
-            co_return *step.response();
-        }
-        if (step.kind() == Step::Kind::reject) {
-            throw withRequest(*step.error());
-        }
-        if (step.error()) {
-            error = withRequest(*step.error());
-        }
     }
     throw std::move(*error);
 }
 
-QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
-    auto fail = [&](TransportErrorKind kind, QString message,
-                    std::optional<HttpResponse> response = std::nullopt) {
-        return TransportError(kind, std::move(message), std::move(response), nullptr, options);
-    };
+QNetworkRequest HttpClient::networkRequest(const RequestOptionsPtr& options) const {
     if (closed_) {
-        throw fail(TransportErrorKind::cancel, QStringLiteral("the client is closed"));
+        throw failure(options, TransportErrorKind::cancel, QStringLiteral("the client is closed"));
     }
     if (options->cancelToken && options->cancelToken->isCancelled()) {
-        throw fail(TransportErrorKind::cancel, QStringLiteral("the request was cancelled"));
+        throw failure(options, TransportErrorKind::cancel,
+                      QStringLiteral("the request was cancelled"));
     }
-
     const QUrl url = urlFor(*options);
     if (!url.isValid()) {
-        throw fail(TransportErrorKind::unknown, QStringLiteral("invalid request URL"));
+        throw failure(options, TransportErrorKind::unknown, QStringLiteral("invalid request URL"));
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -291,216 +556,26 @@ QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
     if (options->contentType && !options->hasHeader("content-type")) {
         request.setRawHeader("Content-Type", *options->contentType);
     }
+    return request;
+}
 
-    // A download goes to a temporary file that replaces the target only when complete, so a
-    // failure leaves whatever was at the target untouched.
-    std::unique_ptr<QSaveFile> file;
-    if (options->saveTo) {
-        QDir().mkpath(QFileInfo(*options->saveTo).absolutePath());
-        file = std::make_unique<QSaveFile>(*options->saveTo);
-        if (!file->open(QIODevice::WriteOnly)) {
-            throw fail(
-                TransportErrorKind::unknown,
-                QStringLiteral("cannot write %1: %2").arg(*options->saveTo, file->errorString()));
-        }
-    }
+QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
+    const QNetworkRequest request = networkRequest(options);
+    Exchange exchange(options, options_.timeouts);
+    exchange.openDownload();
 
     // A request on a connection already open gives no sign of going out: it counts as sent
     // once fewer requests than the connections per host are ahead of it.
     const quint64 ticket = transmitsStarted_++;
-    auto dispatched = [&] { return ticket < transmitsEnded_ + kConnectionsPerHost; };
-    auto* bodyDevice = new RequestBody(options->body);
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        network_->sendCustomRequest(request, options->method.toUpper(), bodyDevice));
-    QNetworkReply* r = reply.get();
-    bodyDevice->setParent(r);
-    RequestBody& body = *bodyDevice;
+    QNetworkReply* reply = exchange.start(*network_, request);
+    exchange.watch(*this,
+                   [this, ticket] { return ticket < transmitsEnded_ + kConnectionsPerHost; });
 
-    std::optional<TransportErrorKind> abortedAs;
-    QString abortMessage;
-    bool sslRefused = false;
-    bool toFile = false;
-    QString fileError;
-    QList<QUrl> redirects;
-    Phase phase = Phase::queued;
-    QTimer timer;
-    timer.setSingleShot(true);
-
-    auto abortWith = [&](TransportErrorKind kind, QString message) {
-        if (!abortedAs && !r->isFinished()) {
-            abortedAs = kind;
-            abortMessage = std::move(message);
-            r->abort();
-        }
-    };
-    const Timeouts timeouts = options_.timeouts;
-    auto enter = [&](Phase next) {
-        phase = next;
-        switch (phase) {
-        case Phase::queued:
-            timer.stop();
-            break;
-        case Phase::connect:
-            timer.start(timeouts.connect);
-            break;
-        case Phase::send:
-            timer.start(timeouts.send);
-            break;
-        case Phase::receive:
-            timer.start(timeouts.receive);
-            break;
-        }
-    };
-    QObject::connect(&timer, &QTimer::timeout, r, [&] {
-        switch (phase) {
-        case Phase::queued:
-            break;
-        case Phase::connect:
-            abortWith(TransportErrorKind::connectionTimeout,
-                      QStringLiteral("connection timed out"));
-            break;
-        case Phase::send:
-            abortWith(TransportErrorKind::sendTimeout, QStringLiteral("sending timed out"));
-            break;
-        case Phase::receive:
-            abortWith(TransportErrorKind::receiveTimeout, QStringLiteral("receiving timed out"));
-            break;
-        }
-    });
-    QObject::connect(r, &QNetworkReply::socketStartedConnecting, r, [&] { enter(Phase::connect); });
-    QObject::connect(r, &QNetworkReply::encrypted, r, [&] {
-        // Without a body the request goes out with the handshake.
-        enter(options->body.isEmpty() ? Phase::receive : Phase::send);
-    });
-    QObject::connect(this, &HttpClient::transmitEnded, r, [&] {
-        if (phase == Phase::queued && dispatched()) {
-            enter(Phase::receive);
-        }
-    });
-    QObject::connect(r, &QNetworkReply::uploadProgress, r, [&](qint64 sent, qint64 total) {
-        if (phase != Phase::receive && sent > 0) {
-            enter(Phase::send);
-        }
-        if (options->onSendProgress && total > 0) {
-            options->onSendProgress(sent, total);
-        }
-    });
-    QObject::connect(r, &QNetworkReply::requestSent, r, [&] { enter(Phase::receive); });
-    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [&] {
-        enter(Phase::receive);
-        if (file) {
-            const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            toFile = status >= 200 && status <= 299;
-        }
-    });
-    QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
-        enter(Phase::receive);
-        if (toFile && fileError.isEmpty() && r->isOpen()) {
-            const QByteArray chunk = r->readAll();
-            if (file->write(chunk) != chunk.size()) {
-                fileError = file->errorString();
-                abortWith(TransportErrorKind::unknown,
-                          QStringLiteral("cannot write the download: %1").arg(fileError));
-            }
-        }
-    });
-    QObject::connect(r, &QNetworkReply::downloadProgress, r, [&](qint64 received, qint64 total) {
-        if (toFile && options->onReceiveProgress) {
-            options->onReceiveProgress(received, total);
-        }
-    });
-    QObject::connect(r, &QNetworkReply::redirected, r, [&](const QUrl& to) {
-        redirects.append(to);
-        body.allowOneRewind();
-    });
-    QObject::connect(r, &QNetworkReply::sslErrors, r, [&](const QList<QSslError>&) {
-        // Never ignored: a chain that does not lead to a pinned certificate is refused.
-        sslRefused = true;
-    });
-    QObject::connect(this, &HttpClient::closing, r, [&] {
-        abortWith(TransportErrorKind::cancel, QStringLiteral("the client was closed"));
-    });
-    if (options->cancelToken) {
-        QObject::connect(options->cancelToken.get(), &CancelToken::cancelled, r, [&] {
-            abortWith(TransportErrorKind::cancel, QStringLiteral("the request was cancelled"));
-        });
-    }
-    enter(dispatched() ? Phase::receive : Phase::queued);
-
-    co_await r;
+    co_await reply;
     ++transmitsEnded_;
     emit transmitEnded();
-    timer.stop();
-    QObject::disconnect(r, nullptr, nullptr, nullptr);
-    if (options->cancelToken) {
-        QObject::disconnect(options->cancelToken.get(), nullptr, r, nullptr);
-    }
-    QObject::disconnect(this, nullptr, r, nullptr);
-
-    HttpResponse response;
-    const QVariant statusAttr = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    response.status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-    response.statusMessage = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    for (const auto& [name, value] : r->rawHeaderPairs()) {
-        response.headers.append({name.toLower(), value});
-    }
-    response.url = r->url();
-    response.redirects = redirects;
-    response.request = options;
-
-    auto dropFile = [&] {
-        if (file) {
-            file->cancelWriting();
-            file.reset();
-        }
-    };
-
-    if (r->isOpen()) {
-        if (toFile && fileError.isEmpty() && r->bytesAvailable() > 0) {
-            const QByteArray rest = r->readAll();
-            if (file->write(rest) != rest.size()) {
-                fileError = file->errorString();
-            }
-        } else if (!toFile) {
-            response.body = r->readAll();
-        }
-    }
-
-    if (abortedAs) {
-        dropFile();
-        throw fail(*abortedAs, abortMessage,
-                   statusAttr.isValid() ? std::optional(response) : std::nullopt);
-    }
-    const QNetworkReply::NetworkError networkError =
-        body.refusedResend() ? QNetworkReply::RemoteHostClosedError : r->error();
-    if (sslRefused || networkError == QNetworkReply::SslHandshakeFailedError) {
-        dropFile();
-        throw fail(TransportErrorKind::badCertificate, r->errorString());
-    }
-    if (statusAttr.isValid()) {
-        if (response.status < 200 || response.status > 299) {
-            dropFile();
-            throw fail(TransportErrorKind::badResponse,
-                       QStringLiteral("the service answered %1").arg(response.status), response);
-        }
-        if (networkError != QNetworkReply::NoError) {
-            dropFile();
-            throw fail(kindOf(networkError), r->errorString(), response);
-        }
-        if (file) {
-            if (!fileError.isEmpty() || !file->commit()) {
-                const QString why = fileError.isEmpty() ? file->errorString() : fileError;
-                dropFile();
-                throw fail(TransportErrorKind::unknown,
-                           QStringLiteral("cannot write the download: %1").arg(why), response);
-            }
-        }
-        co_return response;
-    }
-    dropFile();
-    throw fail(networkError == QNetworkReply::NoError ? TransportErrorKind::unknown
-                                                      : kindOf(networkError),
-               r->errorString());
+    exchange.unwatch(*this);
+    co_return exchange.finish();
 }
 
 } // namespace zuvo::api

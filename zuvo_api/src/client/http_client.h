@@ -197,6 +197,10 @@ signals:
     void transmitEnded();
 
 private:
+    // The request as the network layer takes it; throws when the client is closed, the request
+    // cancelled or its URL invalid.
+    QNetworkRequest networkRequest(const RequestOptionsPtr& options) const;
+    // One attempt on the wire, no interceptors.
     QCoro::Task<HttpResponse> transmit(RequestOptionsPtr options);
 
     BaseOptions options_;
