@@ -10,6 +10,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -86,6 +87,19 @@ public:
 private:
     ui::SnackQueue* queue_;
 };
+
+// Stores the cap, shows it, then keeps the copies within it.
+QCoro::Task<> storeCacheCap(std::shared_ptr<DesktopWindowStore> store, Ref ref,
+                            std::shared_ptr<data::OfflineDownloads> downloads, qint64 bytes) {
+    auto save = store->setCacheCapBytes(bytes);
+    co_await std::move(save);
+    try {
+        ref.invalidate(cacheCapProvider);
+    } catch (...) { // the account changed meanwhile; the next read sees the stored value
+    }
+    auto enforce = downloads->enforceCacheCap();
+    co_await std::move(enforce);
+}
 
 } // namespace
 
@@ -193,7 +207,17 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         learn::playerFactoryProvider.overrideWith([](state::Ref&) {              // 67
             return mpvPlayerFactory(desktopEngineConfig());
         }),
-        // 68-69: cacheCapProvider and setCacheCapProvider, the downloads screen, go here.
+        cacheCapProvider.overrideWith( // 68
+            [](Ref& ref) { return ref.watch(windowStoreProvider)->cacheCapBytes(); }),
+        setCacheCapProvider.overrideWith([](Ref& ref) -> std::optional<SetCacheCap> { // 69
+            auto downloads = ref.watch(learn::offlineDownloadsProvider);
+            if (!downloads) {
+                return std::nullopt;
+            }
+            return SetCacheCap([ref, downloads](qint64 bytes) {
+                return storeCacheCap(ref.read(windowStoreProvider), ref, downloads, bytes);
+            });
+        }),
         snackAreaOnQueue(),
     };
     for (auto& o : rest) {

@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -116,6 +117,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::playbackRepositoryProvider,
         &f::learn::progressRepositoryProvider,
         &f::learn::playerFactoryProvider,
+        &cacheCapProvider,
+        &setCacheCapProvider,
         &snackAreaProvider,
     };
     std::vector<const void*> targets;
@@ -195,3 +198,12 @@ TEST_F(CompositionRoot, ContactMessagesGoThroughTheSharedClient) {
 }
 
 } // namespace
+
+TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWithinIt) {
+    // No profile is loaded, so there is no download service.
+    run(windowStore->setCacheCapBytes(5368709120));
+    make();
+    EXPECT_FALSE(container->read(f::learn::offlineDownloadsProvider));
+    EXPECT_FALSE(container->read(setCacheCapProvider));
+    EXPECT_EQ(container->read(cacheCapProvider), 5368709120);
+}
