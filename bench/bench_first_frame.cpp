@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,6 +40,15 @@ long residentKilobytes() {
     return -1;
 }
 
+// No palette chosen and nothing remembered: the default look.
+class NoAppearance : public zuvo::data::AppearanceStore {
+public:
+    std::optional<QString> paletteId() const override { return std::nullopt; }
+    QCoro::Task<> choosePalette(QString) override { co_return; }
+    std::optional<QString> appliedServerPaletteId() const override { return std::nullopt; }
+    QCoro::Task<> rememberServerPalette(std::optional<QString>) override { co_return; }
+};
+
 int child(bool mainWindow, int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -47,11 +57,15 @@ int child(bool mainWindow, int argc, char** argv) {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     // The shell around the dashboard's page, signed out.
-    zuvo::state::ProviderContainer container({zuvo::desktop::routerProvider.overrideWith(
-        [](zuvo::state::Ref&) -> std::shared_ptr<zuvo::desktop::Navigation> {
-            return std::make_shared<zuvo::desktop::DesktopRouter>(
-                QStringLiteral("/dashboard"), [](const auto&) { return std::optional<QString>(); });
-        })});
+    zuvo::state::ProviderContainer container(
+        {zuvo::desktop::routerProvider.overrideWith(
+             [](zuvo::state::Ref&) -> std::shared_ptr<zuvo::desktop::Navigation> {
+                 return std::make_shared<zuvo::desktop::DesktopRouter>(
+                     QStringLiteral("/dashboard"),
+                     [](const auto&) { return std::optional<QString>(); });
+             }),
+         zuvo::feature::settings::appearanceStoreProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::AppearanceStore>(std::make_shared<NoAppearance>()))});
     std::unique_ptr<zuvo::desktop::DesktopApp> root;
     if (mainWindow) {
         zuvo::desktop::installFontsAndDirection();
