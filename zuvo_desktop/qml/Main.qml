@@ -22,15 +22,15 @@ Window {
         LayoutMirroring.enabled: true
         LayoutMirroring.childrenInherit: true
 
-        Item {
+        VersionGate {
             id: versionGateSlot
             objectName: "versionGateSlot"
             anchors.fill: parent
+            gate: window.app !== null ? window.app.versionGate : null
 
-            Item {
+            content: Item {
                 id: shortcutSlot
                 objectName: "shortcutSlot"
-                anchors.fill: parent
 
                 DesktopShortcuts {
                     objectName: "shortcuts"

@@ -44,4 +44,11 @@ void DesktopApp::setRoutable(bool routable) {
     }
 }
 
+void DesktopApp::setVersionGate(DesktopVersionGate* gate) {
+    if (gate != versionGate_) {
+        versionGate_ = gate;
+        emit versionGateChanged();
+    }
+}
+
 } // namespace zuvo::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_desktop/src/app/reduced_motion_host.h"
+#include "zuvo_desktop/src/gate/version_gate.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/shell/shell_host.h"
 #include "zuvo_state/src/container.h"
@@ -25,6 +26,9 @@ class DesktopApp : public QObject {
     Q_PROPERTY(zuvo::desktop::DesktopRouter* router READ router CONSTANT)
     Q_PROPERTY(bool routable READ routable NOTIFY routableChanged)
     Q_PROPERTY(zuvo::desktop::DesktopShellHost* shellHost READ shellHost CONSTANT)
+    // None until start-up has one: the pages then show without a gate.
+    Q_PROPERTY(
+        zuvo::desktop::DesktopVersionGate* versionGate READ versionGate NOTIFY versionGateChanged)
 
 public:
     explicit DesktopApp(state::ProviderContainer& container, QObject* parent = nullptr);
@@ -36,9 +40,12 @@ public:
     Q_INVOKABLE void openGlobalSearch();
     // The session host says when the restore has finished.
     void setRoutable(bool routable);
+    DesktopVersionGate* versionGate() const { return versionGate_; }
+    void setVersionGate(DesktopVersionGate* gate);
 
 signals:
     void routableChanged();
+    void versionGateChanged();
 
 private:
     std::shared_ptr<DesktopRouter> router_;
@@ -47,6 +54,7 @@ private:
     DesktopShellHost* shellHost_ = nullptr;
     std::shared_ptr<feature::settings::PaletteController> palette_;
     bool routable_ = true;
+    QPointer<DesktopVersionGate> versionGate_;
 };
 
 } // namespace zuvo::desktop

@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/app/startup.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
@@ -86,7 +87,22 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
             return tokens::ZuvoPalette::fromId(prefs->paletteId().value_or(QString())).id();
         });
     app->telemetryHost->start();
+    // The tray's show and quit reach the window; quitting asks the exit handlers.
+    app->trayHost = std::make_unique<DesktopTrayHost>(
+        *app->container,
+        [window = host.window] { core::runDetached(window->reveal(), "reveal from the tray"); },
+        [window = host.window] {
+            core::runDetached(
+                [](std::shared_ptr<ZuvoWindow> window) -> QCoro::Task<> {
+                    auto call = window->requestQuit();
+                    co_await std::move(call);
+                }(window),
+                "quit from the tray");
+        });
+    app->trayHost->start();
     app->root = std::make_unique<DesktopApp>(*app->container);
+    app->versionGate = std::make_unique<DesktopVersionGate>(*app->container);
+    app->root->setVersionGate(app->versionGate.get());
     app->sessionHost = std::make_unique<DesktopSessionHost>(*app->container);
     // The routed pages wait for the session's restore.
     app->root->setRoutable(false);

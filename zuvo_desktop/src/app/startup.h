@@ -5,6 +5,7 @@
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/session/desktop_session_host.h"
 #include "zuvo_desktop/src/telemetry/desktop_telemetry_host.h"
+#include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_state/src/container.h"
 
 #include <QQmlApplicationEngine>
@@ -31,8 +32,10 @@ struct RunningApp {
     std::unique_ptr<state::ProviderContainer> container;
     // The application root's model (router, routable); goes before the container.
     std::unique_ptr<DesktopApp> root;
+    std::unique_ptr<DesktopVersionGate> versionGate;
     // The session's background work and its consequences; go first.
     std::unique_ptr<DesktopTelemetryHost> telemetryHost;
+    std::unique_ptr<DesktopTrayHost> trayHost;
     std::unique_ptr<DesktopSessionHost> sessionHost;
 };
 

@@ -3,14 +3,18 @@
 #include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
+#include "zuvo_desktop/src/platform/qt_platform_tray.h"
 #include "zuvo_desktop/src/platform/reduced_motion.h"
+#include "zuvo_desktop/src/platform/screen_saver_inhibitor.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
 #include "zuvo_desktop/src/player/player_providers.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -167,7 +171,12 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         // 34: the download activity goes here; until then the port is the service itself.
         learn::offlineDownloadsProvider.overrideWith( // 35
             [](Ref& ref) { return ref.watch(offlineDownloadsImplProvider); }),
-        // 36-37: wake lock and tray go here.
+        desktopWakeLockProvider.overrideWith([](Ref&) { // 36
+            return DesktopWakeLock::create(platformKeepAwake);
+        }),
+        desktopTrayProvider.overrideWith([](Ref&) -> std::shared_ptr<DesktopTray> { // 37
+            return std::make_shared<SystemTray>(std::make_shared<QtPlatformTray>());
+        }),
         desktopReducedMotionProvider.overrideWith( // 38
             [](Ref&) -> std::shared_ptr<ReducedMotionSource> {
                 return std::make_shared<PortalReducedMotion>();
@@ -204,9 +213,14 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(learn::learnCatalogProvider, catalogRepositoryImplProvider),        // 64
         bind(learn::playbackRepositoryProvider, playbackRepositoryImplProvider), // 65
         bind(learn::progressRepositoryProvider, progressRepositoryImplProvider), // 66
-        learn::playerFactoryProvider.overrideWith([](state::Ref&) {              // 67
-            return mpvPlayerFactory(desktopEngineConfig());
-        }),
+        learn::playerFactoryProvider.overrideWith(
+            [](state::Ref& ref) -> learn::PlayerFactory { // 67
+                auto make = mpvPlayerFactory(desktopEngineConfig());
+                auto lock = ref.watch(desktopWakeLockProvider);
+                return [make, lock]() -> std::shared_ptr<player::ZuvoPlayer> {
+                    return std::make_shared<AwakeWhilePlaying>(make(), lock);
+                };
+            }),
         cacheCapProvider.overrideWith( // 68
             [](Ref& ref) { return ref.watch(windowStoreProvider)->cacheCapBytes(); }),
         setCacheCapProvider.overrideWith([](Ref& ref) -> std::optional<SetCacheCap> { // 69

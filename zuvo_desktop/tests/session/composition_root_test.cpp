@@ -3,7 +3,9 @@
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -89,6 +91,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::quizRepositoryProvider,
         &appSupportRootProvider,
         &f::learn::offlineDownloadsProvider,
+        &desktopWakeLockProvider,
+        &desktopTrayProvider,
         &desktopReducedMotionProvider,
         &f::learn::watermarkMemoryProvider,
         &f::learn::studyRepositoryProvider,

@@ -185,7 +185,8 @@ TEST_F(MainWindow, HoldsTheRoutedChainRightToLeftInVazirmatn) {
          i = i->parentItem()) {
         chain.prepend(i->objectName());
     }
-    EXPECT_EQ(chain, QStringList({"reducedMotionHost", "versionGateSlot", "shortcutSlot"}));
+    EXPECT_EQ(chain, QStringList(
+                         {"reducedMotionHost", "versionGateSlot", "gatedContent", "shortcutSlot"}));
     EXPECT_FALSE(outlet->property("active").toBool());
     EXPECT_EQ(w->color(), QColor::fromRgba(0xFFF6F5F1));
 

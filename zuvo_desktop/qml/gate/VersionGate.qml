@@ -1,0 +1,48 @@
+import QtQuick
+import Zuvo.Desktop
+
+// Between the reduced-motion host and the shortcut layer: the banner of a newer build above
+// `content`, or only the update screen while an update is required (the content is not made
+// then, so no shortcut or page is reachable).
+Item {
+    id: root
+
+    property DesktopVersionGate gate: null
+    property Component content
+
+    readonly property bool updateRequired: gate !== null && gate.updateRequired
+
+    Loader {
+        id: banner
+        objectName: "bannerSlot"
+        width: parent.width
+        height: item ? item.height : 0
+        active: !root.updateRequired
+        sourceComponent: UpdateBanner {
+            objectName: "updateBanner"
+            width: banner.width
+            available: root.gate !== null && root.gate.updateAvailable
+            hasLink: root.gate !== null && root.gate.hasLink
+            onUpdate: root.gate.openUpdate()
+        }
+    }
+    Loader {
+        objectName: "gatedContent"
+        anchors.top: banner.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        active: !root.updateRequired
+        sourceComponent: root.content
+    }
+    Loader {
+        objectName: "updateRequiredSlot"
+        anchors.fill: parent
+        active: root.updateRequired
+        sourceComponent: UpdateRequiredScreen {
+            objectName: "updateRequired"
+            notes: root.gate.notes
+            hasLink: root.gate.hasLink
+            onDownload: root.gate.openUpdate()
+        }
+    }
+}
