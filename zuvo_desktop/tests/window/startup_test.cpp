@@ -47,6 +47,8 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
             .appSupportFolder = home.path(),
             .services = {
                 apiBaseUrlProvider.overrideWithValue(QUrl("https://127.0.0.1:9/api")),
+                // Unstamped: no version check, whose retries would still wait at the stop.
+                appBuildVersionProvider.overrideWithValue(QStringLiteral("0.0.0+0")),
                 databasePathProvider.overrideWithValue(home.filePath("zuvo.sqlite")),
                 secureStoreProvider.overrideWith([&home](zuvo::state::Ref&) {
                     return std::make_shared<zuvo::data::SecureStore>(
