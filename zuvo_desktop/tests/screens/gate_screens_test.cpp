@@ -157,8 +157,9 @@ TEST_F(GateScreens, ARequiredUpdateShowsOnlyItsScreenAndNoShortcutOrPageIsReacha
     EXPECT_EQ(find("title")->property("text").toString(),
               u8("به‌روزرسانی لازم است"));
     EXPECT_EQ(find("body")->property("text").toString(),
-              u8("این نسخه از برنامه دیگر پشتیبانی نمی‌شود. برای ادامه، نسخهٔ جدید را نصب "
-                 "کنید."));
+              u8("این نسخه از برنامه دیگر "
+                 "پشتیبانی نمی‌شود. برای ادامه، "
+                 "نسخهٔ جدید را نصب کنید."));
     EXPECT_TRUE(shown("notesCard"));
     EXPECT_EQ(find("notes")->property("text").toString(), u8("بهبود پخش ویدیو"));
     EXPECT_EQ(find("notes")->property("textFormat").toInt(), int(Qt::PlainText));
