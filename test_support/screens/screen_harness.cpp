@@ -232,6 +232,21 @@ QQuickWindow& ScreenHarness::window() {
     return *_window;
 }
 
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == objectName) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void ScreenTest::TearDown() {
     const QStringList warnings = harness.takeWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();

@@ -67,6 +67,10 @@ private:
     int _height = 0;
 };
 
+// `root` or a descendant by object name, through the visual tree (depth first), for looking
+// inside one part of a screen; Repeater delegates are reached too.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
 // A test of screens: fails on any warning or load error left at its end.
 class ScreenTest : public ::testing::Test {
 protected:

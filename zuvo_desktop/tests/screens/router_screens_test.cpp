@@ -11,26 +11,11 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::test::findItem;
 using zuvo::test::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
-}
-
-// By object name through the visual tree (Repeater's items have no QObject parent).
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The root outlet over a router at `start`, signed in.

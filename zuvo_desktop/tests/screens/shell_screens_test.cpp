@@ -15,27 +15,13 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::test::findItem;
 using zuvo::test::ScreenTest;
 namespace profile = zuvo::feature::profile;
 namespace state = zuvo::state;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 QString text(QQuickItem* item) {
