@@ -3,14 +3,22 @@
 # GCC 12 reports maybe-uninitialized falsely for optionals at -O2; keep it a warning.
 set(ZUVO_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
 
-# Static library of a package: every .cpp under src/ (recursively).
+# Debug builds link the packages as shared libraries: each test program then holds only its
+# own code (static ASan builds copied every package into every test, some 300 MB each).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(ZUVO_LIBRARY_KIND SHARED)
+else()
+  set(ZUVO_LIBRARY_KIND STATIC)
+endif()
+
+# Library of a package: every .cpp under src/ (recursively).
 # Headers are included from the repository root: "zuvo_core/src/result.h".
 # DEPS reach the package's users; PRIVATE_DEPS only the package itself.
 function(zuvo_package name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${ZUVO_LIBRARY_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZUVO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
