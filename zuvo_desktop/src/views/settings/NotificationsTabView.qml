@@ -1,0 +1,71 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The channel switches as a tab of the profile page.
+Item {
+    id: root
+
+    signal toggled(string category, bool value)
+    signal retried()
+
+    // rows, loading, empty, failed, failureMessage
+    property var settingsState
+    // The failure of the state, as the kit reads it.
+    property var failure
+
+    readonly property bool loading: !settingsState || settingsState.loading
+    readonly property bool empty: !loading && settingsState.empty
+    readonly property bool failed: !loading && settingsState.failed
+
+    implicitHeight: shown.height
+
+    Column {
+        id: shown
+        width: parent.width
+        spacing: 12
+
+        Column {
+            objectName: "channelsSkeleton"
+            visible: root.loading
+            width: parent.width
+            spacing: 12
+            Shimmer { width: parent.width; height: 48 }
+            Shimmer { width: parent.width; height: 180 }
+        }
+        Loader {
+            active: root.empty && !root.failed
+            width: parent.width
+            sourceComponent: EmptyState {
+                objectName: "channelsEmpty"
+                compact: true
+                title: "تنظیمی برای نمایش نیست"
+            }
+        }
+        Loader {
+            active: root.empty && root.failed
+            width: parent.width
+            sourceComponent: FailureView {
+                compact: true
+                failure: root.failure
+                retry: true
+                onRetried: root.retried()
+            }
+        }
+        NotificationChannelsBody {
+            visible: !root.loading && !root.empty
+            width: parent.width
+            hoverRows: true
+            rows: visible ? root.settingsState.rows : []
+            onToggled: (category, value) => root.toggled(category, value)
+        }
+        ZuvoLabel {
+            objectName: "channelsFailure"
+            visible: !root.loading && !root.empty && root.failed
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: visible ? root.settingsState.failureMessage : ""
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.danger)
+        }
+    }
+}
