@@ -12,6 +12,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
@@ -168,9 +169,21 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
     std::vector<Override> rest{
         bind(learn::quizRepositoryProvider, quizRepositoryImplProvider),           // 32
         appSupportRootProvider.overrideWithValue(std::optional(appSupportFolder)), // 33
-        // 34: the download activity goes here; until then the port is the service itself.
+        desktopDownloadActivityProvider.overrideWith(                              // 34
+            [](Ref& ref) -> std::shared_ptr<DesktopDownloadActivity> {
+                auto service = ref.watch(offlineDownloadsImplProvider);
+                if (!service) {
+                    return nullptr;
+                }
+                auto activity = std::make_shared<DesktopDownloadActivity>(
+                    std::move(service), ref.watch(desktopWakeLockProvider));
+                ref.onDispose([activity] { activity->dispose(); });
+                return activity;
+            }),
         learn::offlineDownloadsProvider.overrideWith( // 35
-            [](Ref& ref) { return ref.watch(offlineDownloadsImplProvider); }),
+            [](Ref& ref) -> std::shared_ptr<data::OfflineDownloads> {
+                return ref.watch(desktopDownloadActivityProvider);
+            }),
         desktopWakeLockProvider.overrideWith([](Ref&) { // 36
             return DesktopWakeLock::create(platformKeepAwake);
         }),

@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
@@ -90,6 +91,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::orders::maxPollsProvider,
         &f::learn::quizRepositoryProvider,
         &appSupportRootProvider,
+        &desktopDownloadActivityProvider,
         &f::learn::offlineDownloadsProvider,
         &desktopWakeLockProvider,
         &desktopTrayProvider,
@@ -208,6 +210,15 @@ TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWi
     run(windowStore->setCacheCapBytes(5368709120));
     make();
     EXPECT_FALSE(container->read(f::learn::offlineDownloadsProvider));
+    EXPECT_FALSE(container->read(desktopDownloadActivityProvider));
     EXPECT_FALSE(container->read(setCacheCapProvider));
     EXPECT_EQ(container->read(cacheCapProvider), 5368709120);
+}
+
+TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
+    make();
+    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    const auto activity = container->read(desktopDownloadActivityProvider);
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(container->read(f::learn::offlineDownloadsProvider).get(), activity.get());
 }
