@@ -1,6 +1,7 @@
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QJSEngine>
+#include <QJSValue>
 #include <QQmlEngine>
 
 namespace zuvo::ui {
@@ -44,11 +45,54 @@ bool SnackQueue::announce(const QString& failure, const QString& notice) {
     } else {
         return false;
     }
+    enqueue(std::move(message));
+    return true;
+}
+
+void SnackQueue::enqueue(Message message) {
     _waiting.push_back(std::move(message));
     if (!_current) {
         showNext();
     }
-    return true;
+}
+
+QString SnackQueue::savedText() {
+    return QStringLiteral("فایل ذخیره شد");
+}
+
+QString SnackQueue::revealLabel() {
+    return QStringLiteral("نمایش در پوشه");
+}
+
+void SnackQueue::announceSaved(std::function<void()> reveal) {
+    enqueue({savedText(), 0, std::move(reveal)});
+}
+
+void SnackQueue::announceSaved(const QJSValue& reveal) {
+    std::function<void()> action;
+    if (reveal.isCallable()) {
+        action = [reveal]() mutable { reveal.call(); };
+    }
+    announceSaved(std::move(action));
+}
+
+void SnackQueue::act() {
+    if (!_current) {
+        return;
+    }
+    auto action = std::move(_current->action);
+    dismiss();
+    if (action) {
+        action();
+    }
+}
+
+void SnackQueue::dismiss() {
+    if (!_current) {
+        return;
+    }
+    _clock->stop();
+    showNext();
 }
 
 bool SnackQueue::announce(const QVariant& failure, const QVariant& notice) {
@@ -76,7 +120,9 @@ void SnackQueue::showNext() {
     _current = std::move(_waiting.front());
     _waiting.pop_front();
     emit changed();
-    _clock->start(_current->ms, [this] { showNext(); });
+    if (_current->ms > 0) {
+        _clock->start(_current->ms, [this] { showNext(); });
+    }
 }
 
 } // namespace zuvo::ui

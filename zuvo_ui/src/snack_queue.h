@@ -15,6 +15,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QJSValue;
 
 namespace zuvo::ui {
 
@@ -38,7 +39,8 @@ private:
 };
 
 // Short messages at the bottom of the window, one at a time and in order: a notice stays
-// 1 s, a failure text 4 s. QML reaches the one queue as ZuvoSnack.
+// 1 s, a failure text 4 s, a saved file's message until it is dismissed or its action is
+// used. QML reaches the one queue as ZuvoSnack.
 class SnackQueue : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ZuvoSnack)
@@ -46,6 +48,10 @@ class SnackQueue : public QObject {
     // The message on screen; empty when none.
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool showing READ showing NOTIFY changed)
+    // The action of the message on screen ("نمایش در پوشه"); empty when it has none.
+    Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed)
+    // The message stays until dismissed.
+    Q_PROPERTY(bool sticky READ sticky NOTIFY changed)
 
 public:
     static constexpr int noticeMs = 1000;
@@ -64,10 +70,24 @@ public:
     bool announce(const QString& failure, const QString& notice);
     // The QML form: undefined, null and "" count as none.
     Q_INVOKABLE bool announce(const QVariant& failure, const QVariant& notice = {});
+    // "فایل ذخیره شد" with the action "نمایش در پوشه", which runs `reveal`; it stays until
+    // the learner dismisses it or uses the action.
+    void announceSaved(std::function<void()> reveal);
+    // The QML form: `reveal` is a function (anything else gives the message no action).
+    Q_INVOKABLE void announceSaved(const QJSValue& reveal);
+    // Runs the action of the message on screen, then dismisses it.
+    Q_INVOKABLE void act();
+    // Takes the message on screen away and shows the next.
+    Q_INVOKABLE void dismiss();
     // Drops the message on screen and those waiting.
     Q_INVOKABLE void clear();
 
+    static QString savedText();
+    static QString revealLabel();
+
     QString text() const { return _current ? _current->text : QString(); }
+    QString actionLabel() const { return _current && _current->action ? revealLabel() : QString(); }
+    bool sticky() const { return _current && _current->ms == 0; }
     bool showing() const { return _current.has_value(); }
     int waiting() const { return int(_waiting.size()); }
 
@@ -77,8 +97,10 @@ signals:
 private:
     struct Message {
         QString text;
-        int ms = 0;
+        int ms = 0; // 0: until dismissed
+        std::function<void()> action{};
     };
+    void enqueue(Message message);
     void showNext();
 
     std::unique_ptr<SnackClock> _clock;

@@ -76,4 +76,29 @@ TEST(SnackQueueTest, ASecondWaitsForTheFirstAndClearDropsBoth) {
     EXPECT_FALSE(f.queue.showing());
 }
 
+TEST(SnackQueueTest, ASavedFileStaysUntilDismissedAndItsActionReveals) {
+    Fixture f;
+    int reveals = 0;
+    f.queue.announceSaved([&] { ++reveals; });
+    f.queue.announce(QString(), QStringLiteral("بعدی"));
+    EXPECT_EQ(f.queue.text(), QStringLiteral("فایل ذخیره شد"));
+    EXPECT_EQ(f.queue.actionLabel(), QStringLiteral("نمایش در پوشه"));
+    EXPECT_TRUE(f.queue.sticky());
+    f.clock->step(60000);
+    EXPECT_EQ(f.queue.text(), QStringLiteral("فایل ذخیره شد"));
+
+    f.queue.act();
+    EXPECT_EQ(reveals, 1);
+    EXPECT_EQ(f.queue.text(), QStringLiteral("بعدی"));
+    EXPECT_TRUE(f.queue.actionLabel().isEmpty());
+    EXPECT_FALSE(f.queue.sticky());
+    f.queue.act(); // a message without an action just goes
+    EXPECT_FALSE(f.queue.showing());
+
+    f.queue.announceSaved([&] { ++reveals; });
+    f.queue.dismiss();
+    EXPECT_FALSE(f.queue.showing());
+    EXPECT_EQ(reveals, 1);
+}
+
 } // namespace

@@ -57,4 +57,16 @@ TEST_F(GalleryTest, Snack) {
     zuvo::ui::SnackQueue::instance().clear();
 }
 
+TEST_F(GalleryTest, SavedFileSnackRevealsFromItsAction) {
+    ASSERT_NE(harness.load(page("GallerySnack.qml"), {}, {1380, 400}), nullptr);
+    auto& queue = zuvo::ui::SnackQueue::instance();
+    int reveals = 0;
+    queue.announceSaved([&] { ++reveals; });
+    harness.shoot("gallery-snack-saved", {1380}, 400);
+    QMetaObject::invokeMethod(harness.find("snackAction"), "activated");
+    EXPECT_EQ(reveals, 1);
+    EXPECT_FALSE(queue.showing());
+    queue.clear();
+}
+
 } // namespace
