@@ -97,6 +97,37 @@ int LessonDownloadState::percent() const {
     return int(std::lround(double(download->done) * 100.0 / download->total));
 }
 
+QString LessonDownloadState::face() const {
+    if (!download) {
+        return QStringLiteral("idle");
+    }
+    switch (download->status) {
+    case DownloadStatus::downloading:
+        return QStringLiteral("progress");
+    case DownloadStatus::failed:
+        return QStringLiteral("retry");
+    case DownloadStatus::ready:
+        return QStringLiteral("stored");
+    case DownloadStatus::queued:
+        break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString LessonDownloadState::label() const {
+    const QString f = face();
+    if (f == QLatin1String("progress")) {
+        return downloadingLabel(*this);
+    }
+    if (f == QLatin1String("retry")) {
+        return QStringLiteral("دانلود ناتمام — دوباره تلاش کنید");
+    }
+    if (f == QLatin1String("stored")) {
+        return QStringLiteral("دانلود شد");
+    }
+    return QStringLiteral("دانلود آفلاین");
+}
+
 LessonDownloadController::LessonDownloadController(state::Ref ref,
                                                    std::shared_ptr<data::OfflineDownloads> port,
                                                    qint64 lessonId)
@@ -199,6 +230,15 @@ QCoro::Task<> LessonDownloadController::remove() {
     }
 }
 
+void LessonDownloadController::startCopy(const QString& lessonTitle, const QString& courseSlug,
+                                         const QString& courseTitle) {
+    core::runDetached(start({lessonId_, lessonTitle, courseSlug, courseTitle}), "lesson download");
+}
+
+void LessonDownloadController::removeCopy() {
+    core::runDetached(remove(), "lesson download removal");
+}
+
 LessonRowState LessonRowState::of(const domain::CourseLesson& lesson, qint64 currentLessonId,
                                   const QSet<qint64>& completedIds) {
     if (lesson.id == currentLessonId) {
@@ -233,6 +273,20 @@ QString LessonRowState::label(const domain::CourseLesson& lesson, LessonRowState
         break;
     }
     return lesson.title + QStringLiteral("، ") + status;
+}
+
+QVariantMap LessonRowState::row(const domain::CourseLesson& lesson, qint64 currentLessonId,
+                                const QSet<qint64>& completedIds) {
+    static const char* const names[] = {"done", "playing", "available", "locked"};
+    const LessonRowState state = of(lesson, currentLessonId, completedIds);
+    const bool completed =
+        completedIds.contains(lesson.id) || lesson.state == domain::LessonState::done;
+    return {{QStringLiteral("id"), lesson.id},
+            {QStringLiteral("title"), lesson.title},
+            {QStringLiteral("duration"), lesson.duration},
+            {QStringLiteral("state"), QLatin1String(names[state])},
+            {QStringLiteral("completed"), completed},
+            {QStringLiteral("label"), label(lesson, state, completed)}};
 }
 
 QString downloadingLabel(const LessonDownloadState& state) {

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QString>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -73,17 +75,33 @@ inline const state::Provider<std::shared_ptr<DownloadsController>> downloadsProv
 
 // One lesson's offline copy, for its download button.
 struct LessonDownloadState {
+    Q_GADGET
+    // "progress" (downloading), "idle" (none or queued), "retry" (failed), "stored" (ready).
+    Q_PROPERTY(QString face READ face CONSTANT)
+    Q_PROPERTY(QString label READ label CONSTANT)
+    // percent() / 100, for the progress bar.
+    Q_PROPERTY(double progress READ progress CONSTANT)
+    Q_PROPERTY(bool busy MEMBER busy CONSTANT)
+    // The face has a tap action and nothing runs.
+    Q_PROPERTY(bool actionable READ actionable CONSTANT)
+
+public:
     std::optional<domain::OfflineDownload> download{}; // the running progress copy while it runs
     bool busy = false;                                 // a start or a removal runs
     core::FailurePtr failure{};                        // of the last start
 
     // The stored share of the segments, 0–100; 0 without a copy or segments.
     int percent() const;
+    QString face() const;
+    QString label() const;
+    double progress() const { return percent() / 100.0; }
+    bool actionable() const { return !busy && face() != QLatin1String("progress"); }
 };
 
 // The offline copy of one lesson: starts, resumes and removes it.
 class LessonDownloadController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(zuvo::feature::learn::LessonDownloadState state READ state NOTIFY stateChanged)
 
 public:
     LessonDownloadController(state::Ref ref, std::shared_ptr<data::OfflineDownloads> port,
@@ -98,6 +116,10 @@ public:
     QCoro::Task<> start(domain::OfflineLessonRef lesson);
     // Nothing without a port or while busy.
     QCoro::Task<> remove();
+
+    Q_INVOKABLE void startCopy(const QString& lessonTitle, const QString& courseSlug,
+                               const QString& courseTitle);
+    Q_INVOKABLE void removeCopy();
 
     // Later answers and progress are dropped.
     void release() { released_ = true; }
@@ -141,6 +163,11 @@ public:
 
     // The row's spoken label: the title, "، " and the status words.
     static QString label(const domain::CourseLesson& lesson, LessonRowState state, bool completed);
+
+    // What a lesson row shows: id, title, duration, state ("done", "playing", "available",
+    // "locked"), completed (done on the service or in this viewing) and label.
+    static QVariantMap row(const domain::CourseLesson& lesson, qint64 currentLessonId,
+                           const QSet<qint64>& completedIds);
 
 private:
     Value value_;

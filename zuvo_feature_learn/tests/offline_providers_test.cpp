@@ -329,3 +329,47 @@ TEST(LessonRowState, DecidesTheStateAndTheSpokenLabel) {
         EXPECT_EQ(LessonRowState::label(c.lesson, state, c.completed), c.label);
     }
 }
+
+TEST(DownloadButton, ChoosesTheFaceOfTheCopy) {
+    const struct {
+        std::optional<OfflineDownload> copy;
+        bool busy;
+        QString face, label;
+        bool actionable;
+    } cases[] = {
+        {std::nullopt, false, "idle", "دانلود آفلاین", true},
+        {copy(102, DownloadStatus::queued, 0, 0, 30), false, "idle", "دانلود آفلاین", true},
+        {copy(102, DownloadStatus::downloading, 0, 7, 30), true, "progress", "در حال دانلود ۲۳٪",
+         false},
+        {copy(102, DownloadStatus::failed, 0, 7, 30), false, "retry",
+         "دانلود ناتمام — دوباره تلاش کنید", true},
+        {copy(102, DownloadStatus::ready, 0, 30, 30), false, "stored", "دانلود شد", true},
+        // A removal runs: the face stays, without its action.
+        {copy(102, DownloadStatus::ready, 0, 30, 30), true, "stored", "دانلود شد", false},
+    };
+    for (const auto& c : cases) {
+        LessonDownloadState s;
+        s.download = c.copy;
+        s.busy = c.busy;
+        EXPECT_EQ(s.face(), c.face) << c.label.toStdString();
+        EXPECT_EQ(s.label(), c.label);
+        EXPECT_EQ(s.actionable(), c.actionable) << c.label.toStdString();
+    }
+}
+
+TEST(LessonRowState, RowCarriesWhatTheRowShows) {
+    domain::CourseLesson l;
+    l.id = 5;
+    l.title = "مقدمه";
+    l.duration = "08:30";
+    l.state = domain::LessonState::current;
+    const QVariantMap playing = LessonRowState::row(l, 5, {5});
+    EXPECT_EQ(playing["state"].toString(), "playing");
+    EXPECT_TRUE(playing["completed"].toBool());
+    EXPECT_EQ(playing["label"].toString(), "مقدمه، در حال پخش، انجام‌شده");
+    EXPECT_EQ(playing["duration"].toString(), "08:30");
+    l.state = domain::LessonState::locked;
+    const QVariantMap locked = LessonRowState::row(l, 1, {});
+    EXPECT_EQ(locked["state"].toString(), "locked");
+    EXPECT_FALSE(locked["completed"].toBool());
+}
