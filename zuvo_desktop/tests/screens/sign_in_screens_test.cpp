@@ -52,6 +52,7 @@ TEST_F(SignInScreens, CodePage) {
     QQuickItem* last = findItem(harness.item(), u8("otpBox4"));
     ASSERT_TRUE(first && last);
     EXPECT_LT(first->mapToScene({0, 0}).x(), last->mapToScene({0, 0}).x());
+    EXPECT_EQ(first->property("text").toString(), u8("۱"));
     harness.shoot(u8("auth-otp"), {1380, 1099});
     ASSERT_NE(view("OtpView", {{"model", QVariant::fromValue(&boxes)},
                                {"mobile", u8("09121234567")},

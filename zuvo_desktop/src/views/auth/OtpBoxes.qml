@@ -33,7 +33,9 @@ Column {
                 objectName: "otpBox" + index
                 width: Math.min(52, (root.width - 8 * (root.count - 1)) / Math.max(1, root.count))
                 height: 56
-                text: root.model ? root.model.texts[index] : ""
+                // Shown in Persian digits; the model reads either kind.
+                text: root.model ? root.model.texts[index].replace(
+                          /[0-9]/g, (d) => String.fromCharCode(0x06F0 + Number(d))) : ""
                 enabled: root.enabled
                 focus: index === 0
                 horizontalAlignment: TextInput.AlignHCenter
