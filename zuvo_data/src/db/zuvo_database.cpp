@@ -69,6 +69,9 @@ void ZuvoDatabase::open() {
         prepareFile(path_);
         auto c = std::make_unique<SqliteConnection>(path_);
         schema::migrate(*c);
+        // A commit is one synced append to the write-ahead log instead of a rollback journal
+        // written, synced and deleted around a synced database write.
+        c->executeScript(QStringLiteral("PRAGMA journal_mode = WAL"));
         c->executeScript(QStringLiteral("PRAGMA foreign_keys = ON"));
         connection_ = std::move(c);
     } catch (...) {
@@ -153,7 +156,8 @@ void ZuvoDatabase::runPending() {
         scheduled_ = false;
     }
     QList<Job> group;
-    const auto flush = [&]() {
+    // Only the batch's last group may take jobs queued after the batch: they come after it.
+    const auto flush = [&](bool last) {
         if (group.isEmpty()) {
             return;
         }
@@ -165,7 +169,7 @@ void ZuvoDatabase::runPending() {
             unusable = std::current_exception();
         }
         if (c) {
-            runGroup(*c, group);
+            runGroup(*c, group, last);
         } else {
             for (auto& job : group) {
                 job.fail(unusable);
@@ -178,17 +182,32 @@ void ZuvoDatabase::runPending() {
     };
     for (auto& job : batch) {
         if (job.alone) {
-            flush();
+            flush(false);
             job.alone();
             job.complete();
         } else {
             group.append(std::move(job));
         }
     }
-    flush();
+    flush(true);
 }
 
-void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
+QList<ZuvoDatabase::Job> ZuvoDatabase::takeLate() {
+    QMutexLocker lock(&pendingMutex_);
+    qsizetype n = 0;
+    while (n < pending_.size() && !pending_[n].alone) {
+        ++n;
+    }
+    QList<Job> late;
+    late.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        late.append(std::move(pending_[i]));
+    }
+    pending_.remove(0, n);
+    return late;
+}
+
+void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs, bool takeLateJobs) {
     if (jobs.size() == 1 || !c.isAutocommit()) {
         for (auto& job : jobs) {
             job.execute(c);
@@ -201,9 +220,8 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
         groupStart = from;
         c.execute(QStringLiteral("BEGIN"));
     };
-    try {
-        begin(0);
-        for (qsizetype i = 0; i < jobs.size(); ++i) {
+    const auto runFrom = [&](qsizetype from) {
+        for (qsizetype i = from; i < jobs.size(); ++i) {
             if (c.isAutocommit()) {
                 begin(i);
             }
@@ -223,6 +241,17 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs) {
                 c.execute(QStringLiteral("ROLLBACK TO job"));
             }
             c.execute(QStringLiteral("RELEASE job"));
+        }
+    };
+    try {
+        begin(0);
+        runFrom(0);
+        // Jobs queued while these ran share their commit.
+        for (QList<Job> late;
+             takeLateJobs && jobs.size() < maxGroup && !(late = takeLate()).isEmpty();) {
+            const qsizetype from = jobs.size();
+            jobs.append(std::move(late));
+            runFrom(from);
         }
         if (!c.isAutocommit()) {
             c.execute(QStringLiteral("COMMIT"));

@@ -94,7 +94,11 @@ private:
     void open();
     SqliteConnection& connection();
     void runPending();
-    void runGroup(SqliteConnection& c, QList<Job>& jobs);
+    void runGroup(SqliteConnection& c, QList<Job>& jobs, bool takeLateJobs);
+    // The jobs queued since the batch was taken, up to the first one that runs alone.
+    QList<Job> takeLate();
+    // A group stops taking late jobs at this size, so its first ones are not held for long.
+    static constexpr qsizetype maxGroup = 4096;
 
     QString path_;
     QMutex pendingMutex_;

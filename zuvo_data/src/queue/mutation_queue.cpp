@@ -15,12 +15,12 @@ QDateTime MutationQueue::now() const {
 }
 
 QString MutationQueue::newIdempotencyKey(QRandomGenerator& random) {
+    // One draw of four words (each a read of the system source), in the words' byte order.
+    quint32 words[4];
+    random.fillRange(words);
     QByteArray bytes(16, Qt::Uninitialized);
-    for (int i = 0; i < 16; i += 4) {
-        const quint32 word = random.generate();
-        for (int j = 0; j < 4; ++j) {
-            bytes[i + j] = char((word >> (8 * j)) & 0xFF);
-        }
+    for (int i = 0; i < 16; ++i) {
+        bytes[i] = char((words[i / 4] >> (8 * (i % 4))) & 0xFF);
     }
     bytes[6] = char((quint8(bytes[6]) & 0x0F) | 0x40);
     bytes[8] = char((quint8(bytes[8]) & 0x3F) | 0x80);

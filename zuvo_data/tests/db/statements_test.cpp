@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 
 namespace zuvo::data::test {
 namespace {
@@ -200,6 +201,32 @@ TEST_F(StatementsTest, JobsQueuedTogetherCommitTogetherButFailAlone) {
     EXPECT_EQ(keys, QStringList({"k1", "k3"}));
     // Nothing is left open.
     sync(db_->wipe());
+}
+
+// Jobs queued while a group runs join its commit, but never ahead of a job queued before them.
+TEST_F(StatementsTest, LateJobsJoinTheOpenGroupInTheirOrder) {
+    std::vector<QCoro::Task<int>> before;
+    QList<int> order;
+    for (int i = 0; i < 300; ++i) {
+        before.push_back(db_->run<int>([i, &order](SqliteConnection& c) {
+            order.append(i);
+            return int(sql::insert(
+                c, db::PendingMutation::table(),
+                db::PendingMutationsCompanion::insert(
+                    "POST", "/p", std::nullopt, QString::number(i), QDateTime::currentDateTime())
+                    .assignments(),
+                InsertMode::plain));
+        }));
+    }
+    auto closing = db_->close();
+    auto after = db_->run<int>([](SqliteConnection& c) { return c.execute("SELECT 1"); });
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(sync(std::move(before[i])), i + 1); // the new row's id
+    }
+    sync(std::move(closing));
+    EXPECT_THROW(sync(std::move(after)), DatabaseError);
+    EXPECT_EQ(order.size(), 300);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
 TEST_F(StatementsTest, AFailedStatementDoesNotStopTheOnesAfterIt) {
