@@ -1,5 +1,6 @@
 #include "zuvo_data/src/db/statements.h"
 
+#include <QHash>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -38,6 +39,35 @@ void appendWhere(QString& sql, QList<SqlValue>& params, const Condition& where) 
         sql += QStringLiteral(" WHERE ") + where.sql;
         params += where.params;
     }
+}
+
+QString insertText(const TableSpec& t, const Assignments& values, InsertMode mode) {
+    QStringList names;
+    for (const auto& [name, v] : values) {
+        names << quoted(name);
+    }
+    QString text = mode == InsertMode::orIgnore ? QStringLiteral("INSERT OR IGNORE INTO ")
+                                                : QStringLiteral("INSERT INTO ");
+    text += quoted(t.name);
+    if (names.isEmpty()) {
+        text += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        text += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + placeholders(names.size()) + QStringLiteral(")");
+    }
+    if (mode == InsertMode::orUpdate && !names.isEmpty()) {
+        QStringList keys;
+        for (const char* k : t.primaryKey) {
+            keys << quoted(k);
+        }
+        QStringList sets;
+        for (const auto& [name, v] : values) {
+            sets << QStringLiteral("%1 = excluded.%1").arg(quoted(name));
+        }
+        text += QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", ")) +
+                QStringLiteral(") DO UPDATE SET ") + sets.join(QStringLiteral(", "));
+    }
+    return text;
 }
 
 } // namespace
@@ -118,32 +148,21 @@ qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values
             throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
         }
     }
-    QStringList names;
     QList<SqlValue> params;
+    params.reserve(values.size());
+    // The statement depends only on the table, the mode and the columns named: it is built
+    // once per worker for each such combination.
+    QByteArray key(t.name);
+    key += char('0' + int(mode));
     for (const auto& [name, v] : values) {
-        names << quoted(name);
+        key += ',';
+        key += name;
         params.append(v);
     }
-    QString text = mode == InsertMode::orIgnore ? QStringLiteral("INSERT OR IGNORE INTO ")
-                                                : QStringLiteral("INSERT INTO ");
-    text += quoted(t.name);
-    if (names.isEmpty()) {
-        text += QStringLiteral(" DEFAULT VALUES");
-    } else {
-        text += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
-                QStringLiteral(") VALUES (") + placeholders(names.size()) + QStringLiteral(")");
-    }
-    if (mode == InsertMode::orUpdate && !names.isEmpty()) {
-        QStringList keys;
-        for (const char* k : t.primaryKey) {
-            keys << quoted(k);
-        }
-        QStringList sets;
-        for (const auto& [name, v] : values) {
-            sets << QStringLiteral("%1 = excluded.%1").arg(quoted(name));
-        }
-        text += QStringLiteral(" ON CONFLICT (") + keys.join(QStringLiteral(", ")) +
-                QStringLiteral(") DO UPDATE SET ") + sets.join(QStringLiteral(", "));
+    thread_local QHash<QByteArray, QString> texts;
+    QString& text = texts[key];
+    if (text.isEmpty()) {
+        text = insertText(t, values, mode);
     }
     const int changed = c.execute(text, params);
     return changed > 0 ? c.lastInsertRowId() : 0;
