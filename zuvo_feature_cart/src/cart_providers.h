@@ -1,13 +1,129 @@
 #pragma once
 
+#include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/cart/cart_repository.h"
+#include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_state/src/container.h"
 
+#include <QObject>
+#include <QSet>
+#include <QString>
 #include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::cart {
 
 inline const auto cartRepositoryProvider =
     state::Provider<std::shared_ptr<data::CartRepository>>::port("cartRepositoryProvider");
+
+// The coupon code applied to the cart and the checkout; none until one validates.
+class AppliedCouponCode : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString code READ codeText NOTIFY changed)
+
+public:
+    const std::optional<QString>& code() const { return code_; }
+    QString codeText() const { return code_.value_or(QString()); }
+    void set(std::optional<QString> code);
+
+signals:
+    void changed();
+
+private:
+    std::optional<QString> code_;
+};
+
+inline const state::Provider<std::shared_ptr<AppliedCouponCode>> appliedCouponProvider{
+    "appliedCouponProvider", [](state::Ref& ref) {
+        auto code = std::make_shared<AppliedCouponCode>();
+        ref.notifyOn(code.get(), &AppliedCouponCode::changed);
+        return code;
+    }};
+
+// The cart as the service holds it, with its price quote.
+class CartState {
+    Q_GADGET
+    Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
+    Q_PROPERTY(bool isQuoting MEMBER isQuoting CONSTANT)
+    Q_PROPERTY(bool isApplyingCoupon MEMBER isApplyingCoupon CONSTANT)
+    Q_PROPERTY(bool useWallet MEMBER useWallet CONSTANT)
+    Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
+    Q_PROPERTY(bool hasQuote READ hasQuote CONSTANT)
+    Q_PROPERTY(int count READ count CONSTANT)
+
+public:
+    std::optional<domain::Cart> cart{};
+    std::optional<domain::CartQuote> quote{};
+    bool isLoading = true;
+    bool isQuoting = false;
+    core::FailurePtr failure{};
+    QSet<qint64> busyLines{};
+    QSet<qint64> removingLines{};
+    core::FailurePtr actionFailure{};
+    core::FailurePtr couponFailure{};
+    bool isApplyingCoupon = false;
+    bool useWallet = false;
+
+    // The cart's lines in order, without those being removed.
+    QList<domain::CartLine> lines() const;
+    bool isEmpty() const { return !isLoading && !failure && lines().isEmpty(); }
+    bool hasQuote() const { return quote.has_value(); }
+    // The service's item count; 0 while no cart is loaded.
+    int count() const { return cart ? cart->count : 0; }
+    // The course ids among the visible lines; none while no cart is loaded.
+    std::optional<QSet<qint64>> courseIds() const;
+};
+
+// Keeps the learner's cart and its quote, and carries out the cart page's changes.
+class CartController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(zuvo::feature::cart::CartState state READ state NOTIFY stateChanged)
+
+public:
+    // Starts the first load on the next turn of the event loop.
+    explicit CartController(state::Ref ref, QObject* parent = nullptr);
+
+    const CartState& state() const { return state_; }
+
+    QCoro::Task<> refresh();
+    // Ignored outside 1..99, at the line's quantity, or while the line is busy.
+    QCoro::Task<> setQuantity(domain::CartLine line, int quantity);
+    QCoro::Task<> remove(domain::CartLine line);
+    QCoro::Task<> applyCoupon(QString code);
+    QCoro::Task<> removeCoupon();
+    QCoro::Task<> setUseWallet(bool on);
+
+    // The same for the page, a line named by its id.
+    Q_INVOKABLE void requestRefresh();
+    Q_INVOKABLE void requestQuantity(qint64 lineId, int quantity);
+    Q_INVOKABLE void requestRemove(qint64 lineId);
+    Q_INVOKABLE void requestCoupon(const QString& code);
+    Q_INVOKABLE void requestRemoveCoupon();
+    Q_INVOKABLE void requestUseWallet(bool on);
+
+signals:
+    void stateChanged();
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> quote();
+    QCoro::Task<> settle(core::Result<domain::Cart> result, qint64 lineId);
+    void publish(CartState next);
+    // Whether an answer may still be applied: the controller lives and is its provider's.
+    bool alive(const QPointer<CartController>& self) const;
+    std::optional<domain::CartLine> visibleLine(qint64 lineId) const;
+
+    state::Ref ref_;
+    CartState state_;
+    quint64 quoteRequest_ = 0; // the latest quote asked; older answers are dropped
+};
+
+inline const state::Provider<std::shared_ptr<CartController>> cartProvider{
+    "cartProvider", [](state::Ref& ref) {
+        auto controller = std::make_shared<CartController>(ref);
+        ref.notifyOn(controller.get(), &CartController::stateChanged);
+        return controller;
+    }};
 
 } // namespace zuvo::feature::cart

@@ -260,6 +260,11 @@ void Ref::notifyDependents() const {
     }
 }
 
+bool Ref::isCurrent() const {
+    auto e = live();
+    return e && !e->stale;
+}
+
 std::shared_ptr<ElementBase> Ref::live() const {
     auto e = element_.lock();
     if (!e || e->disposed || e->generation != generation_) {

@@ -353,6 +353,10 @@ public:
     // Marks this value stale: it is rebuilt when next read.
     void invalidateSelf() const;
 
+    // Whether this value is still the provider's: not released, rebuilt or marked stale (a
+    // reset value lives on until the next read, and its pending work must stop).
+    bool isCurrent() const;
+
     // The value was changed in place (a controller published a new state): everything that
     // watches it is rebuilt and its listeners are called.
     void notifyDependents() const;

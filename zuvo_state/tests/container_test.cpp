@@ -192,13 +192,18 @@ TEST(Container, InvalidateSelfFromAKeptRefAndStaleRefsDoNothing) {
         ProviderContainer c;
         EXPECT_EQ(c.read(tickProvider), 1);
         auto old = *keptRef;
+        EXPECT_TRUE(old.isCurrent());
         keptRef->invalidateSelf();
+        EXPECT_FALSE(old.isCurrent()) << "stale before the next read";
         EXPECT_EQ(c.read(tickProvider), 2);
+        EXPECT_FALSE(old.isCurrent());
+        EXPECT_TRUE(keptRef->isCurrent());
         old.invalidateSelf(); // belongs to the first build
         EXPECT_EQ(c.read(tickProvider), 2);
         EXPECT_THROW(old.onDispose([] {}), std::logic_error);
     }
     keptRef->invalidateSelf(); // after the container is gone
+    EXPECT_FALSE(keptRef->isCurrent());
     keptRef.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
@@ -120,7 +121,8 @@ const std::array<AccountScopedSlot, 10>& accountScopedProviders() {
         {"walletProvider", {}},
         {"ordersProvider", {}},
         {"supportProvider", {}},
-        {"cartProvider", {}},
+        {"cartProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::cart::cartProvider); }},
         {"downloadsProvider", {}},
         {"desktopNotificationsProvider", {}},
         {"addressBookProvider", {}},

@@ -12,6 +12,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
@@ -213,7 +214,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(wallet::walletRepositoryProvider, walletRepositoryImplProvider), // 52
         bind(dashboard::homeRepositoryProvider, homeRepositoryImplProvider),  // 53
         profileOf(dashboard::homeUserProvider),                               // 54
-        // 55: cartCourseIdsProvider, from the cart, goes here.
+        catalog::cartCourseIdsProvider.overrideWith([](Ref& ref) { // 55
+            return ref.watch(cart::cartProvider)->state().courseIds();
+        }),
         labelsOf(wallet::walletLabelsProvider),           // 56
         labelsOf(orders::orderLabelsProvider),            // 57
         orders::paymentBrowserProvider.overrideWithValue( // 58
@@ -245,7 +248,10 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 return storeCacheCap(ref.read(windowStoreProvider), ref, downloads, bytes);
             });
         }),
-        snackAreaOnQueue(),
+        snackAreaOnQueue(),                                   // 70
+        shellCartCountProvider.overrideWith([](Ref& ref) { // 71
+            return ref.watch(cart::cartProvider)->state().count();
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
@@ -111,6 +112,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::wallet::walletRepositoryProvider,
         &f::dashboard::homeRepositoryProvider,
         &f::dashboard::homeUserProvider,
+        &f::catalog::cartCourseIdsProvider,
         &f::wallet::walletLabelsProvider,
         &f::orders::orderLabelsProvider,
         &f::orders::paymentBrowserProvider,
@@ -126,6 +128,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &cacheCapProvider,
         &setCacheCapProvider,
         &snackAreaProvider,
+        &shellCartCountProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -222,3 +225,21 @@ TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
     ASSERT_TRUE(activity);
     EXPECT_EQ(container->read(f::learn::offlineDownloadsProvider).get(), activity.get());
 }
+
+TEST_F(CompositionRoot, TheCartFeedsTheBadgeAndTheCourseMarksAndStartsOverPerAccount) {
+    make();
+    auto& c = *container;
+    EXPECT_EQ(c.read(shellCartCountProvider), 0) << "no cart yet";
+    EXPECT_FALSE(c.read(f::catalog::cartCourseIdsProvider));
+    EXPECT_TRUE(spinUntil([&] { return c.read(shellCartCountProvider) == 3; }));
+    EXPECT_EQ(c.read(f::catalog::cartCourseIdsProvider), std::optional(QSet<qint64>{42}));
+
+    const auto first = c.read(f::cart::cartProvider);
+    invalidateAccountScoped(c);
+    EXPECT_EQ(c.read(shellCartCountProvider), 0);
+    EXPECT_NE(c.read(f::cart::cartProvider), first);
+    EXPECT_TRUE(spinUntil([&] { return c.read(shellCartCountProvider) == 3; }));
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+#include "zuvo_feature_cart/src/cart_providers.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/telemetry.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace zuvo::feature::cart {
+
+using core::Telemetry;
+using nlohmann::ordered_json;
+
+void AppliedCouponCode::set(std::optional<QString> code) {
+    if (code != code_) {
+        code_ = std::move(code);
+        emit changed();
+    }
+}
+
+QList<domain::CartLine> CartState::lines() const {
+    QList<domain::CartLine> out;
+    if (!cart) {
+        return out;
+    }
+    for (const auto& line : cart->lines) {
+        if (!removingLines.contains(line.itemId)) {
+            out.append(line);
+        }
+    }
+    return out;
+}
+
+std::optional<QSet<qint64>> CartState::courseIds() const {
+    if (!cart) {
+        return std::nullopt;
+    }
+    QSet<qint64> ids;
+    for (const auto& line : lines()) {
+        if (line.kind == domain::CartLineKind::course) {
+            ids.insert(line.purchasableId);
+        }
+    }
+    return ids;
+}
+
+CartController::CartController(state::Ref ref, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)) {
+    QTimer::singleShot(0, this, [this] { core::runDetached(load(), "cart load"); });
+}
+
+bool CartController::alive(const QPointer<CartController>& self) const {
+    return self && ref_.isCurrent();
+}
+
+// Loading clears with any change that does not set it; quoting and applying a coupon follow
+// their own requests and hold until those answer.
+void CartController::publish(CartState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+std::optional<domain::CartLine> CartController::visibleLine(qint64 lineId) const {
+    for (const auto& line : state_.lines()) {
+        if (line.itemId == lineId) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> CartController::refresh() {
+    auto loadTask = load();
+    co_await std::move(loadTask);
+}
+
+QCoro::Task<> CartController::load() {
+    QPointer<CartController> self(this);
+    auto next = state_;
+    next.isLoading = true;
+    next.failure.reset();
+    publish(std::move(next));
+    auto repo = ref_.read(cartRepositoryProvider);
+    auto cartTask = repo->cart();
+    auto result = co_await std::move(cartTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    next = state_;
+    next.isLoading = false;
+    if (result.isErr()) {
+        next.failure = result.failure();
+        publish(std::move(next));
+        co_return;
+    }
+    next.cart = result.value();
+    next.failure.reset();
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    Telemetry::track(QStringLiteral("cart.viewed"),
+                     ordered_json{{"line_count", state_.lines().size()},
+                                  {"subtotal", state_.quote ? state_.quote->itemsSubtotal : 0}});
+}
+
+QCoro::Task<> CartController::quote() {
+    QPointer<CartController> self(this);
+    const quint64 request = ++quoteRequest_;
+    auto next = state_;
+    next.isLoading = false;
+    if (next.lines().isEmpty()) {
+        next.quote.reset();
+        next.isQuoting = false;
+        publish(std::move(next));
+        co_return;
+    }
+    next.isQuoting = true;
+    publish(std::move(next));
+    const auto coupon = ref_.read(appliedCouponProvider);
+    auto repo = ref_.read(cartRepositoryProvider);
+    auto quoteTask = repo->quote(coupon->code(), state_.useWallet);
+    auto result = co_await std::move(quoteTask);
+    if (!alive(self) || request != quoteRequest_) {
+        co_return;
+    }
+    next = state_;
+    next.isLoading = false;
+    next.isQuoting = false;
+    if (result.isErr()) {
+        next.quote.reset();
+    } else if (const auto& rejection = result.value().couponRejection) {
+        coupon->set(std::nullopt);
+        next.quote = result.value();
+        next.couponFailure = core::CouponRefused::make(rejection->type, rejection->title);
+    } else {
+        next.quote = result.value();
+    }
+    publish(std::move(next));
+}
+
+QCoro::Task<> CartController::setQuantity(domain::CartLine line, int quantity) {
+    if (quantity < 1 || quantity > 99 || quantity == line.quantity ||
+        state_.busyLines.contains(line.itemId)) {
+        co_return;
+    }
+    QPointer<CartController> self(this);
+    auto next = state_;
+    next.isLoading = false;
+    next.busyLines.insert(line.itemId);
+    publish(std::move(next));
+    auto repo = ref_.read(cartRepositoryProvider);
+    auto writeTask = repo->setQuantity(line.itemId, quantity);
+    auto result = co_await std::move(writeTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    if (result.isOk()) {
+        Telemetry::track(QStringLiteral("cart.qty.changed"),
+                         ordered_json{{"type", line.kind.type().toStdString()},
+                                      {"id", line.purchasableId},
+                                      {"from", line.quantity},
+                                      {"to", quantity}});
+    }
+    auto settleTask = settle(std::move(result), line.itemId);
+    co_await std::move(settleTask);
+}
+
+QCoro::Task<> CartController::settle(core::Result<domain::Cart> result, qint64 lineId) {
+    auto next = state_;
+    next.isLoading = false;
+    next.busyLines.remove(lineId);
+    if (result.isErr()) {
+        next.actionFailure = result.failure();
+        publish(std::move(next));
+        co_return;
+    }
+    next.cart = result.value();
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+}
+
+QCoro::Task<> CartController::remove(domain::CartLine line) {
+    if (state_.busyLines.contains(line.itemId)) {
+        co_return;
+    }
+    QPointer<CartController> self(this);
+    auto next = state_;
+    next.isLoading = false;
+    next.busyLines.insert(line.itemId);
+    next.removingLines.insert(line.itemId);
+    next.actionFailure.reset();
+    publish(std::move(next));
+    auto repo = ref_.read(cartRepositoryProvider);
+    auto removeTask = repo->remove(line.itemId);
+    auto result = co_await std::move(removeTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    next = state_;
+    next.isLoading = false;
+    next.busyLines.remove(line.itemId);
+    next.removingLines.remove(line.itemId);
+    if (result.isErr()) {
+        next.actionFailure = result.failure();
+        publish(std::move(next));
+        co_return;
+    }
+    Telemetry::track(
+        QStringLiteral("cart.item.removed"),
+        ordered_json{{"type", line.kind.type().toStdString()}, {"id", line.purchasableId}});
+    next.cart = result.value();
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+}
+
+QCoro::Task<> CartController::applyCoupon(QString code) {
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || state_.isApplyingCoupon) {
+        co_return;
+    }
+    QPointer<CartController> self(this);
+    auto next = state_;
+    next.isLoading = false;
+    next.isApplyingCoupon = true;
+    next.couponFailure.reset();
+    publish(std::move(next));
+    auto repo = ref_.read(cartRepositoryProvider);
+    auto validateTask = repo->validateCoupon(trimmed);
+    auto result = co_await std::move(validateTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    next = state_;
+    next.isLoading = false;
+    next.isApplyingCoupon = false;
+    if (result.isErr()) {
+        Telemetry::track(QStringLiteral("cart.coupon.rejected"),
+                         ordered_json{{"code", trimmed.toStdString()},
+                                      {"reason", result.failure()->kind().toStdString()}});
+        next.couponFailure = result.failure();
+        publish(std::move(next));
+        co_return;
+    }
+    ref_.read(appliedCouponProvider)->set(trimmed);
+    next.couponFailure.reset();
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    Telemetry::track(QStringLiteral("cart.coupon.applied"),
+                     ordered_json{{"code", trimmed.toStdString()},
+                                  {"discount", state_.quote ? state_.quote->discountTotal : 0}});
+}
+
+QCoro::Task<> CartController::removeCoupon() {
+    const auto coupon = ref_.read(appliedCouponProvider);
+    if (!coupon->code() && !state_.couponFailure) {
+        co_return;
+    }
+    coupon->set(std::nullopt);
+    auto next = state_;
+    next.isLoading = false;
+    next.couponFailure.reset();
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+}
+
+QCoro::Task<> CartController::setUseWallet(bool on) {
+    if (on == state_.useWallet) {
+        co_return;
+    }
+    QPointer<CartController> self(this);
+    auto next = state_;
+    next.isLoading = false;
+    next.useWallet = on;
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!alive(self)) {
+        co_return;
+    }
+    Telemetry::track(
+        QStringLiteral("cart.wallet.toggled"),
+        ordered_json{{"on", on},
+                     {"applied_amount", state_.quote ? state_.quote->walletApplied : 0}});
+}
+
+void CartController::requestRefresh() {
+    core::runDetached(refresh(), "cart refresh");
+}
+
+void CartController::requestQuantity(qint64 lineId, int quantity) {
+    if (auto line = visibleLine(lineId)) {
+        core::runDetached(setQuantity(*line, quantity), "cart quantity");
+    }
+}
+
+void CartController::requestRemove(qint64 lineId) {
+    if (auto line = visibleLine(lineId)) {
+        core::runDetached(remove(*line), "cart removal");
+    }
+}
+
+void CartController::requestCoupon(const QString& code) {
+    core::runDetached(applyCoupon(code), "coupon");
+}
+
+void CartController::requestRemoveCoupon() {
+    core::runDetached(removeCoupon(), "coupon removal");
+}
+
+void CartController::requestUseWallet(bool on) {
+    core::runDetached(setUseWallet(on), "wallet use");
+}
+
+} // namespace zuvo::feature::cart
