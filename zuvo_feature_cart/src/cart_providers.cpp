@@ -49,8 +49,8 @@ CartController::CartController(state::Ref ref, QObject* parent)
     QTimer::singleShot(0, this, [this] { core::runDetached(load(), "cart load"); });
 }
 
-bool CartController::alive(const QPointer<CartController>& self) const {
-    return self && ref_.isCurrent();
+bool CartController::alive(const QPointer<CartController>& self) {
+    return self && self->ref_.isCurrent();
 }
 
 // Loading clears with any change that does not set it; quoting and applying a coupon follow

@@ -6,6 +6,7 @@
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -111,7 +112,8 @@ private:
     QCoro::Task<> settle(core::Result<domain::Cart> result, qint64 lineId);
     void publish(CartState next);
     // Whether an answer may still be applied: the controller lives and is its provider's.
-    bool alive(const QPointer<CartController>& self) const;
+    // Static: `this` may be gone by then.
+    static bool alive(const QPointer<CartController>& self);
     std::optional<domain::CartLine> visibleLine(qint64 lineId) const;
 
     state::Ref ref_;

@@ -214,7 +214,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(wallet::walletRepositoryProvider, walletRepositoryImplProvider), // 52
         bind(dashboard::homeRepositoryProvider, homeRepositoryImplProvider),  // 53
         profileOf(dashboard::homeUserProvider),                               // 54
-        catalog::cartCourseIdsProvider.overrideWith([](Ref& ref) { // 55
+        catalog::cartCourseIdsProvider.overrideWith([](Ref& ref) {            // 55
             return ref.watch(cart::cartProvider)->state().courseIds();
         }),
         labelsOf(wallet::walletLabelsProvider),           // 56
@@ -248,7 +248,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 return storeCacheCap(ref.read(windowStoreProvider), ref, downloads, bytes);
             });
         }),
-        snackAreaOnQueue(),                                   // 70
+        snackAreaOnQueue(),                                // 70
         shellCartCountProvider.overrideWith([](Ref& ref) { // 71
             return ref.watch(cart::cartProvider)->state().count();
         }),

@@ -241,5 +241,3 @@ TEST_F(CompositionRoot, TheCartFeedsTheBadgeAndTheCourseMarksAndStartsOverPerAcc
     EXPECT_TRUE(spinUntil([&] { return c.read(shellCartCountProvider) == 3; }));
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
 }
-
-} // namespace
