@@ -1,6 +1,7 @@
 #include "test_support/wait_for.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
+#include "zuvo_api/src/model/learn_study_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_testing/src/demo_accounts.h"
 #include "zuvo_testing/src/fake_service.h"
@@ -291,6 +292,30 @@ TEST_F(DemoData, LearnerSignsInAndSeesTheirProfileWithItsTierLabel) {
         EXPECT_TRUE(labels.data.contains(group)) << group;
     }
     EXPECT_EQ(labels.data.value("user_tier").value("gold"), QStringLiteral("طلایی"));
+}
+
+TEST_F(DemoData, TheChapterQuizRunsFromBriefToMarkedSheet) {
+    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
+    const auto quiz =
+        api::QuizzesShow200Response::fromJson(json(send("GET", "/api/v1/quizzes/42", {}, bearer)));
+    EXPECT_EQ(quiz.data.title, QStringLiteral("آزمون فصل دوم: ساخت ربات"));
+    EXPECT_EQ(quiz.data.questions.size(), 5);
+    EXPECT_EQ(quiz.data.attempts.remaining, 2);
+
+    const auto attempt = api::QuizzesAttemptsStore201Response::fromJson(
+        json(send("POST", "/api/v1/quizzes/42/attempts", {}, bearer)));
+    ASSERT_TRUE(attempt.data.deadline);
+    const auto left = QDateTime::currentDateTimeUtc().secsTo(
+        QDateTime::fromString(*attempt.data.deadline, Qt::ISODate));
+    EXPECT_NEAR(left, 600, 5);
+    EXPECT_EQ(attempt.data.questions.size(), 5);
+
+    const auto marked =
+        json(send("POST", "/api/v1/quizzes/42/attempts/4201/submit", R"({"answers":[]})", bearer));
+    EXPECT_EQ(marked["data"]["score"], 80);
+    EXPECT_EQ(marked["data"]["earned_points"], 16);
+    EXPECT_EQ(json(send("GET", "/api/v1/quizzes/43", {}, bearer))["data"]["attempts"]["remaining"],
+              0);
 }
 
 } // namespace

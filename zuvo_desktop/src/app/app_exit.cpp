@@ -7,8 +7,8 @@
 
 namespace zuvo::desktop {
 
-quint64 AppExit::addHandler(Handler handler) {
-    handlers_.emplace(++nextId_, std::move(handler));
+quint64 AppExit::addHandler(Handler handler, std::function<void()> cancelled) {
+    handlers_.emplace(++nextId_, Entry{std::move(handler), std::move(cancelled)});
     return nextId_;
 }
 
@@ -25,12 +25,13 @@ QCoro::Task<ExitResponse> AppExit::request() {
     for (const auto& [id, _] : handlers_) {
         ids.push_back(id);
     }
+    std::vector<quint64> allowed;
     for (auto id : ids) {
         auto it = handlers_.find(id);
         if (it == handlers_.end()) {
             continue;
         }
-        auto handler = it->second;
+        auto handler = it->second.ask;
         // A handler that fails does not keep the user from quitting.
         ExitResponse answer = ExitResponse::exit;
         try {
@@ -42,8 +43,15 @@ QCoro::Task<ExitResponse> AppExit::request() {
         }
         if (answer == ExitResponse::cancel) {
             asking_ = false;
+            for (auto earlier : allowed) {
+                auto entry = handlers_.find(earlier);
+                if (entry != handlers_.end() && entry->second.cancelled) {
+                    entry->second.cancelled();
+                }
+            }
             co_return ExitResponse::cancel;
         }
+        allowed.push_back(id);
     }
     asking_ = false;
     QCoreApplication::quit();

@@ -16,7 +16,9 @@ class AppExit {
 public:
     using Handler = std::function<QCoro::Task<ExitResponse>()>;
 
-    quint64 addHandler(Handler handler);
+    // `cancelled` runs when a request that this handler allowed ended in cancel all the same
+    // (a later handler refused it).
+    quint64 addHandler(Handler handler, std::function<void()> cancelled = {});
     void removeHandler(quint64 id);
 
     // Asks the handlers (a request while one is being answered answers cancel) and, when all
@@ -24,7 +26,11 @@ public:
     QCoro::Task<ExitResponse> request();
 
 private:
-    std::map<quint64, Handler> handlers_;
+    struct Entry {
+        Handler ask;
+        std::function<void()> cancelled;
+    };
+    std::map<quint64, Entry> handlers_;
     quint64 nextId_ = 0;
     bool asking_ = false;
 };

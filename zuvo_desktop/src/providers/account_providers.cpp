@@ -6,6 +6,7 @@
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
@@ -113,9 +114,9 @@ const Provider<LoadAccount> loadAccountProvider{
         return LoadAccount([ref](bool reportSignup) { return loadAccount(ref, reportSignup); });
     }};
 
-const std::array<AccountScopedSlot, 10>& accountScopedProviders() {
+const std::array<AccountScopedSlot, 11>& accountScopedProviders() {
     // Each feature fills its slot with the invalidation of its controller's provider.
-    static const std::array<AccountScopedSlot, 10> scoped{{
+    static const std::array<AccountScopedSlot, 11> scoped{{
         {"homeProvider", {}},
         {"myCoursesProvider", {}},
         {"walletProvider", {}},
@@ -131,6 +132,9 @@ const std::array<AccountScopedSlot, 10>& accountScopedProviders() {
          [](state::ProviderContainer& c) {
              c.invalidate(feature::settings::notificationSettingsProvider);
          }},
+        // A quiz's paper holds the learner's choices.
+        {"quizProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::learn::quizEpochProvider); }},
     }};
     return scoped;
 }

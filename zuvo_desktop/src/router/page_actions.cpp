@@ -3,9 +3,12 @@
 #include "zuvo_core/src/outside_link.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
@@ -134,6 +137,49 @@ void PaymentActions::result(const QString& orderReference) {
 
 void PaymentActions::backToShop() {
     go(isTopUp() ? QStringLiteral("/wallet") : QStringLiteral("/parts"));
+}
+
+QuizActions::QuizActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
+    const auto& ref = router_.ref();
+    if (!ref) {
+        return;
+    }
+    controller_ = ref->read(feature::learn::quizProvider(param("id").toLongLong()));
+    available_ = ref->read(feature::learn::quizRepositoryProvider) != nullptr;
+    try {
+        exit_ = ref->read(appExitProvider);
+    } catch (const state::UnimplementedError&) {
+        // No exit guard where the program has no exit handshake.
+    }
+    connect(controller_.get(), &feature::learn::QuizController::stateChanged, this,
+            &QuizActions::followStage);
+    followStage();
+}
+
+QuizActions::~QuizActions() {
+    delete paper_.data();
+}
+
+QObject* QuizActions::quiz() const {
+    return controller_.get();
+}
+
+QObject* QuizActions::paper() const {
+    return paper_.data();
+}
+
+void QuizActions::followStage() {
+    const auto& state = controller_->state();
+    const bool sitting = state.stage == feature::learn::QuizStage::sitting && state.attempt;
+    if (sitting && !paper_) {
+        paper_ = new QuizPaper(controller_, exit_, {}, this);
+        emit paperChanged();
+    } else if (!sitting && paper_) {
+        // Not at once: the paper may be the one that submitted.
+        paper_->deleteLater();
+        paper_ = nullptr;
+        emit paperChanged();
+    }
 }
 
 void BlogActions::openPost(const QString& slug) {

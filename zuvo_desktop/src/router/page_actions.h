@@ -9,10 +9,17 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <memory>
+
+namespace zuvo::feature::learn {
+class QuizController;
+}
 
 namespace zuvo::desktop {
 
+class AppExit;
 class DesktopRouter;
+class QuizPaper;
 class RouteEntry;
 
 // What a page's callbacks navigate with: the router, from the page's own entry.
@@ -270,12 +277,28 @@ public:
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
 };
 
-// Route 28.
+// Route 28: the quiz of the `id` parameter, and its desktop paper while an attempt is open.
 class QuizActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* quiz READ quiz CONSTANT)
+    Q_PROPERTY(bool available READ available CONSTANT)
+    Q_PROPERTY(QObject* paper READ paper NOTIFY paperChanged)
 public:
-    using PageActions::PageActions;
+    QuizActions(DesktopRouter& router, RouteEntry& entry);
+    ~QuizActions() override;
+    QObject* quiz() const;
+    bool available() const { return available_; }
+    QObject* paper() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
+signals:
+    void paperChanged();
+
+private:
+    void followStage();
+    std::shared_ptr<feature::learn::QuizController> controller_;
+    std::shared_ptr<AppExit> exit_;
+    QPointer<QuizPaper> paper_;
+    bool available_ = false;
 };
 
 // Routes 22 to 24: the settings pages' controllers.

@@ -19,6 +19,7 @@ QString pageUrl(int number) {
         {22, QStringLiteral("AppearanceScreen.qml")},
         {23, QStringLiteral("NotificationsScreen.qml")},
         {24, QStringLiteral("PrivacyScreen.qml")},
+        {28, QStringLiteral("QuizDesktopScreen.qml")},
         {29, QStringLiteral("PhoneScreen.qml")},
         {30, QStringLiteral("OtpScreen.qml")},
         {31, QStringLiteral("ProfileFormScreen.qml")},

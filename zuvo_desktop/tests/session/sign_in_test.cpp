@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/src/demo_accounts.h"
 
@@ -195,6 +196,13 @@ TEST_F(SignIn, AnotherAccountFetchesTheChannelsAgain) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(spinUntil([&] { return !second->state().loading; }));
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/me/notification-preferences").size(), 2);
+}
+
+TEST_F(SignIn, AnotherAccountFindsNoneOfTheLastOnesQuizChoices) {
+    make();
+    auto first = container->read(zuvo::feature::learn::quizProvider(42));
+    invalidateAccountScoped(*container);
+    EXPECT_NE(container->read(zuvo::feature::learn::quizProvider(42)), first);
 }
 
 } // namespace

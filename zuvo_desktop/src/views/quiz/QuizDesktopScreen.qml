@@ -1,0 +1,18 @@
+import QtQuick
+import Zuvo.Desktop
+
+// "/quizzes/:id", outside the shell.
+Item {
+    id: page
+
+    required property RouteEntry entry
+    readonly property var actions: entry.actions
+
+    QuizDesktopView {
+        anchors.fill: parent
+        quiz: page.actions ? page.actions.quiz : null
+        paper: page.actions ? page.actions.paper : null
+        available: page.actions ? page.actions.available : false
+        onBack: page.actions.back()
+    }
+}

@@ -1,0 +1,233 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+
+#include <QQuickItem>
+#undef QT_WIDGETS_LIB
+#include <QTest>
+
+namespace {
+
+using namespace zuvo;
+using desktop::QuizPaper;
+using domain::QuizQuestion;
+using domain::QuizQuestionKind;
+using feature::learn::QuizController;
+using feature::learn::quizProvider;
+using feature::learn::quizRepositoryProvider;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const QDateTime opened = QDateTime::fromString("2025-03-20T10:00:00+03:30", Qt::ISODate);
+
+QuizQuestion question(qint64 id, const char* body, QuizQuestionKind kind,
+                      std::initializer_list<const char*> options) {
+    QuizQuestion q{id, u8(body), kind, {}};
+    qint64 n = 0;
+    for (const char* o : options) {
+        q.options.append({id * 10 + ++n, u8(o)});
+    }
+    return q;
+}
+
+QList<QuizQuestion> paperQuestions() {
+    return {
+        question(1,
+                 "کدام قطعه فرمان موتورها را از برد می‌گیرد؟",
+                 QuizQuestionKind::single, {"درایور موتور", "باتری", "سنسور فاصله", "چرخ"}),
+        question(2, "کدام‌ها حسگر هستند؟", QuizQuestionKind::multiple,
+                 {"سنسور مادون قرمز", "سروو موتور", "سنسور اولتراسونیک", "LED"}),
+        question(3, "ولتاژ کاری برد آردوینو اونو چند ولت است؟", QuizQuestionKind::single,
+                 {"۳٫۳", "۵", "۹", "۱۲"}),
+        question(4, "تابع setup چند بار اجرا می‌شود؟",
+                 QuizQuestionKind::single, {"یک بار", "در هر حلقه", "هرگز"}),
+        question(5, "کدام پایه PWM دارد؟", QuizQuestionKind::single,
+                 {"پایهٔ ۳", "پایهٔ ۴", "پایهٔ ۷", "پایهٔ ۸"}),
+    };
+}
+
+struct DemoQuizzes final : data::QuizRepository {
+    domain::Quiz brief;
+    std::optional<QDateTime> deadline;
+    QList<QuizQuestion> questions = paperQuestions();
+
+    DemoQuizzes() {
+        brief.title = u8("آزمون فصل دوم: ساخت ربات");
+        brief.passScore = 60;
+        brief.timeLimitMinutes = 10;
+        brief.isActive = true;
+        brief.questionCount = 5;
+        brief.attemptsUsed = 1;
+        brief.maxAttempts = 3;
+        brief.attemptsRemaining = 2;
+    }
+    data::Outcome<domain::Quiz> quiz(qint64) override {
+        domain::Quiz out = brief;
+        co_return core::Ok{out};
+    }
+    data::Outcome<domain::StartedQuizAttempt> start(qint64) override {
+        co_return core::Ok{domain::StartedQuizAttempt{9, deadline, questions}};
+    }
+    data::Outcome<domain::QuizResult> submit(domain::QuizSubmission, qint64, qint64) override {
+        domain::QuizResult r{80, true, 60, 16, 20, 2, 3, {}};
+        r.reviews = {{1, true, {11}, {11}},
+                     {2, false, {21, 22}, {21, 23}},
+                     {3, true, {32}, {32}},
+                     {4, true, {41}, {41}}};
+        co_return core::Ok{r};
+    }
+};
+
+class QuizScreens : public ScreenTest {
+protected:
+    QuizScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    void TearDown() override {
+        harness.loadQml("import QtQuick\nItem {}");
+        harness.settle();
+        ScreenTest::TearDown();
+    }
+    ~QuizScreens() override {
+        paper.reset();
+        quiz.reset();
+        container.reset();
+    }
+
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        harness.settle();
+    }
+    QQuickItem* show(bool available = true) {
+        QQuickItem* item =
+            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nQuizDesktopView {}\n",
+                            {{"quiz", QVariant::fromValue<QObject*>(quiz.get())},
+                             {"paper", QVariant::fromValue<QObject*>(paper.get())},
+                             {"available", available}},
+                            {1380, 868});
+        settle();
+        return item;
+    }
+    void load(bool withRepo = true) {
+        std::vector<state::Override> overrides;
+        if (withRepo) {
+            overrides.push_back(quizRepositoryProvider.overrideWithValue(repo));
+        }
+        container = std::make_unique<state::ProviderContainer>(std::move(overrides));
+        quiz = container->read(quizProvider(42));
+        settle();
+    }
+    // On the paper, `secondsLeft` before the deadline, two questions answered.
+    void sit(qint64 secondsLeft) {
+        repo->deadline = opened.addSecs(600);
+        load();
+        quiz->requestStart();
+        settle();
+        quiz->chooseOption(2, 21);
+        quiz->chooseOption(2, 23);
+        quiz->chooseOption(4, 41);
+        now = opened.addSecs(600 - secondsLeft);
+        paper = std::make_unique<QuizPaper>(quiz, nullptr, [this] { return now; });
+    }
+    QString text(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item ? item->property("text").toString() : QString();
+    }
+    QList<qint64> chosen(qint64 question) { return quiz->state().chosen(question); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&harness.window(), k, m);
+        settle();
+    }
+
+    std::shared_ptr<DemoQuizzes> repo = std::make_shared<DemoQuizzes>();
+    std::unique_ptr<state::ProviderContainer> container;
+    std::shared_ptr<QuizController> quiz;
+    std::unique_ptr<QuizPaper> paper;
+    QDateTime now = opened;
+};
+
+TEST_F(QuizScreens, Brief) {
+    load();
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(text("attempts"), u8("۲ از ۳ تلاش باقی مانده"));
+    EXPECT_EQ(findItem(harness.item(), "start")->property("label").toString(), u8("تلاش دوباره"));
+    harness.shoot(u8("quiz-brief"), {1380});
+}
+
+TEST_F(QuizScreens, BriefWithoutARepositoryOrAttempts) {
+    repo->brief.attemptsRemaining = 0;
+    load();
+    ASSERT_NE(show(false), nullptr);
+    EXPECT_FALSE(findItem(harness.item(), "start")->isVisible());
+    EXPECT_TRUE(findItem(harness.item(), "noRepository")->isVisible());
+    ASSERT_NE(show(true), nullptr);
+    EXPECT_EQ(text("attempts"), u8("تلاشی باقی نمانده است"));
+    EXPECT_FALSE(findItem(harness.item(), "start")->isEnabled());
+
+    load(false);
+    ASSERT_NE(show(false), nullptr);
+    EXPECT_TRUE(findItem(harness.item(), "unavailable")->isVisible());
+}
+
+TEST_F(QuizScreens, Paper) {
+    sit(582);
+    ASSERT_NE(show(), nullptr);
+    ASSERT_NE(findItem(harness.item(), "paperHeader"), nullptr);
+    EXPECT_EQ(text("answeredOf"), u8("۲ از ۵ پاسخ داده شد"));
+    EXPECT_EQ(text("timeText"), u8("زمان باقی‌مانده: ۰۹:۴۲"));
+    harness.shoot(u8("quiz-paper"), {1380});
+    now = opened.addSecs(600 - 42);
+    paper->tick();
+    settle();
+    harness.shoot(u8("quiz-paper-late"), {1380});
+}
+
+TEST_F(QuizScreens, DigitsPickOnTheFocusedCardOnly) {
+    repo->questions[2].options.clear();
+    for (int i = 1; i <= 10; ++i) {
+        repo->questions[2].options.append({300 + i, QStringLiteral("گزینه %1").arg(i)});
+    }
+    sit(300);
+    ASSERT_NE(show(), nullptr);
+    key(Qt::Key_1);
+    EXPECT_EQ(chosen(1), QList<qint64>{11});
+    key(Qt::Key_1, Qt::KeypadModifier);
+    key(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(chosen(1), QList<qint64>{11});
+    key(Qt::Key_3);
+    EXPECT_EQ(chosen(1), QList<qint64>{13});
+
+    findItem(harness.item(), "card3")->forceActiveFocus();
+    key(Qt::Key_5); // three options
+    EXPECT_EQ(chosen(4), QList<qint64>{41});
+    key(Qt::Key_2);
+    EXPECT_EQ(chosen(4), QList<qint64>{42});
+    QQuickItem* tenth = findItem(findItem(harness.item(), "card2"), "option9");
+    ASSERT_NE(tenth, nullptr);
+    EXPECT_FALSE(findItem(tenth, "shortcut")->isVisible());
+    EXPECT_TRUE(
+        findItem(findItem(harness.item(), "card2"), "option8")->property("shortcut").toInt() == 9);
+}
+
+TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
+    sit(300);
+    ASSERT_NE(show(), nullptr);
+    QMetaObject::invokeMethod(findItem(harness.item(), "submit"), "clicked");
+    settle();
+    QObject* dialog = harness.item()->findChild<QObject*>(u8("confirmDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("text").toString(),
+              u8("۳ سؤال بی‌پاسخ مانده. ثبت شود؟"));
+    QMetaObject::invokeMethod(dialog, "answered", Q_ARG(bool, true));
+    settle();
+    ASSERT_EQ(quiz->state().stage, feature::learn::QuizStage::result);
+    paper.reset();
+    ASSERT_NE(show(), nullptr);
+    harness.shoot(u8("quiz-result"), {1380}, 1400);
+}
+
+} // namespace

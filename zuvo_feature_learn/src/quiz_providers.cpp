@@ -1,0 +1,325 @@
+#include "zuvo_feature_learn/src/quiz_providers.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_feature_learn/src/quiz_copy.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace zuvo::feature::learn {
+
+using domain::QuizQuestion;
+using domain::QuizQuestionKind;
+
+int QuizState::answered() const {
+    int count = 0;
+    for (const auto& [_, options] : answers) {
+        count += options.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+QList<QuizQuestion> QuizState::paperQuestions() const {
+    if (attempt) {
+        return attempt->questions;
+    }
+    return quiz ? quiz->questions : QList<QuizQuestion>{};
+}
+
+QList<qint64> QuizState::chosen(qint64 questionId) const {
+    return answers.value(questionId).value_or(QList<qint64>{});
+}
+
+QuizState QuizState::copyWith(Changes changes) const {
+    QuizState next = *this;
+    if (changes.actionFailure) {
+        next.actionFailure = *changes.actionFailure;
+    }
+    if (changes.clearActionFailure) {
+        next.actionFailure.reset();
+    }
+    if (changes.answers) {
+        next.answers = std::move(*changes.answers);
+    }
+    if (changes.attempt) {
+        next.attempt = std::move(*changes.attempt);
+    }
+    if (changes.result) {
+        next.result = std::move(*changes.result);
+    }
+    if (changes.stage) {
+        next.stage = *changes.stage;
+    }
+    next.isWriting = changes.isWriting.value_or(false);
+    return next;
+}
+
+QString QuizState::title() const {
+    return quiz ? quiz->title : QStringLiteral("آزمون");
+}
+
+QString QuizState::answeredText() const {
+    return QuizCopy::answeredOf(answered(), total());
+}
+
+QVariantList QuizState::questionList() const {
+    QVariantList out;
+    const auto questions = paperQuestions();
+    for (int i = 0; i < questions.size(); ++i) {
+        const QuizQuestion& q = questions[i];
+        const QList<qint64> picked = chosen(q.id);
+        QVariantList options;
+        for (const auto& option : q.options) {
+            options.append(QVariantMap{
+                {"id", option.id}, {"body", option.body}, {"chosen", picked.contains(option.id)}});
+        }
+        out.append(QVariantMap{{"id", q.id},
+                               {"number", QuizCopy::questionOf(i + 1, questions.size())},
+                               {"body", q.body},
+                               {"multiple", q.kind == QuizQuestionKind::multiple},
+                               {"options", options}});
+    }
+    return out;
+}
+
+QuizBriefFacts QuizBriefFacts::of(const domain::Quiz& quiz) {
+    QuizBriefFacts facts;
+    const bool noneLeft = quiz.attemptsRemaining && *quiz.attemptsRemaining <= 0;
+    if (!quiz.maxAttempts) {
+        facts.attempts = QStringLiteral("تعداد تلاش‌ها نامحدود است");
+    } else if (noneLeft) {
+        facts.attempts = QStringLiteral("تلاشی باقی نمانده است");
+    } else {
+        facts.attempts = QuizCopy::attemptsLeft(quiz.attemptsRemaining.value_or(*quiz.maxAttempts),
+                                                *quiz.maxAttempts);
+    }
+    facts.attemptsDanger = noneLeft;
+    if (quiz.openAttempt) {
+        facts.startLabel = QStringLiteral("ادامهٔ آزمون نیمه‌تمام");
+    } else if (quiz.attemptsUsed <= 0) {
+        facts.startLabel = QStringLiteral("شروع آزمون");
+    } else {
+        facts.startLabel = QStringLiteral("تلاش دوباره");
+    }
+    facts.startBlocked = noneLeft;
+    return facts;
+}
+
+QVariantMap QuizState::brief() const {
+    if (!quiz) {
+        return {};
+    }
+    const auto facts = QuizBriefFacts::of(*quiz);
+    return {{"questions", QuizCopy::questions(quiz->questionCount)},
+            {"time", quiz->timeLimitMinutes ? QuizCopy::minutes(*quiz->timeLimitMinutes)
+                                            : QStringLiteral("بدون محدودیت زمانی")},
+            {"passMark", QuizCopy::passMark(quiz->passScore)},
+            {"attempts", facts.attempts},
+            {"attemptsDanger", facts.attemptsDanger},
+            {"active", quiz->isActive},
+            {"startLabel", facts.startLabel},
+            {"startBlocked", facts.startBlocked}};
+}
+
+QuizReviewFacts QuizReviewFacts::of(const QuizQuestion& question,
+                                    const std::optional<domain::QuizReview>& review) {
+    QuizReviewFacts facts;
+    const QList<qint64> picked = review ? review->selectedOptionIds : QList<qint64>{};
+    const QList<qint64> right = review ? review->correctOptionIds : QList<qint64>{};
+    if (picked.isEmpty()) {
+        facts.badge = QStringLiteral("بی‌پاسخ");
+        facts.badgeStyle = QStringLiteral("neutral");
+    } else if (review && review->correct) {
+        facts.badge = QStringLiteral("درست");
+        facts.badgeStyle = QStringLiteral("success");
+    } else {
+        facts.badge = QStringLiteral("نادرست");
+        facts.badgeStyle = QStringLiteral("danger");
+    }
+    for (const auto& option : question.options) {
+        const bool isRight = right.contains(option.id);
+        const bool isPicked = picked.contains(option.id);
+        if (isRight) {
+            facts.rows.append({QStringLiteral("success"), QStringLiteral("tick"),
+                               isPicked ? QString() : QStringLiteral("پاسخ درست")});
+        } else if (isPicked) {
+            facts.rows.append({QStringLiteral("danger"), QStringLiteral("cross"), QString()});
+        } else {
+            facts.rows.append({QStringLiteral("neutral"), QStringLiteral("dash"), QString()});
+        }
+    }
+    return facts;
+}
+
+QVariantMap QuizState::marked() const {
+    if (!result) {
+        return {};
+    }
+    QVariantList reviews;
+    const auto questions = paperQuestions();
+    for (int i = 0; i < questions.size(); ++i) {
+        const QuizQuestion& q = questions[i];
+        std::optional<domain::QuizReview> review;
+        for (const auto& r : result->reviews) {
+            if (r.questionId == q.id) {
+                review = r;
+                break;
+            }
+        }
+        const auto facts = QuizReviewFacts::of(q, review);
+        QVariantList options;
+        for (int j = 0; j < q.options.size(); ++j) {
+            const auto& row = facts.rows[j];
+            options.append(QVariantMap{{"body", q.options[j].body},
+                                       {"style", row.style},
+                                       {"mark", row.mark},
+                                       {"trailing", row.trailing}});
+        }
+        reviews.append(QVariantMap{{"number", QuizCopy::questionOf(i + 1, questions.size())},
+                                   {"body", q.body},
+                                   {"badge", facts.badge},
+                                   {"badgeStyle", facts.badgeStyle},
+                                   {"options", options}});
+    }
+    const bool canTryAgain = !result->maxAttempts || result->attemptsUsed < *result->maxAttempts;
+    return {{"passed", result->passed},
+            {"percent", QuizCopy::percent(result->score)},
+            {"points", QuizCopy::points(result->earnedPoints, result->totalPoints)},
+            {"passMark", QuizCopy::passMark(result->passScore)},
+            {"canTryAgain", canTryAgain},
+            {"reviews", reviews}};
+}
+
+QuizController::QuizController(state::Ref ref, qint64 quizId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), quizId_(quizId) {}
+
+void QuizController::publish(QuizState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+std::shared_ptr<data::QuizRepository> QuizController::repository() const {
+    return ref_.read(quizRepositoryProvider);
+}
+
+QCoro::Task<> QuizController::refresh() {
+    QPointer self(this);
+    auto repo = repository();
+    if (!repo) {
+        ++loads_;
+        QuizState none;
+        none.isLoading = false;
+        publish(std::move(none));
+        co_return;
+    }
+    publish(QuizState{});
+    const quint64 load = ++loads_;
+    auto quizTask = repo->quiz(quizId_);
+    auto answer = co_await std::move(quizTask);
+    if (!self || released_ || load != loads_) {
+        co_return;
+    }
+    QuizState next;
+    next.isLoading = false;
+    if (answer.isOk()) {
+        next.quiz = answer.value();
+    } else {
+        next.failure = answer.failure();
+    }
+    publish(std::move(next));
+}
+
+QCoro::Task<> QuizController::start() {
+    QPointer self(this);
+    auto repo = repository();
+    if (!repo || state_.isWriting) {
+        co_return;
+    }
+    publish(state_.copyWith({.clearActionFailure = true, .isWriting = true}));
+    auto startTask = repo->start(quizId_);
+    auto answer = co_await std::move(startTask);
+    if (!self || released_) {
+        co_return;
+    }
+    if (answer.isOk()) {
+        publish(state_.copyWith({.answers = domain::QuizSubmission{},
+                                 .attempt = answer.value(),
+                                 .stage = QuizStage::sitting}));
+    } else {
+        publish(state_.copyWith({.actionFailure = answer.failure()}));
+    }
+}
+
+void QuizController::choose(const QuizQuestion& question, qint64 optionId) {
+    domain::QuizSubmission answers = state_.answers;
+    QList<qint64> list = state_.chosen(question.id);
+    if (question.kind == QuizQuestionKind::multiple) {
+        if (list.contains(optionId)) {
+            list.removeAll(optionId);
+        } else {
+            list.append(optionId);
+        }
+    } else {
+        list = {optionId};
+    }
+    answers.insert(question.id, list);
+    publish(state_.copyWith({.answers = std::move(answers),
+                             .clearActionFailure = true,
+                             .isWriting = state_.isWriting}));
+}
+
+QCoro::Task<> QuizController::submit() {
+    QPointer self(this);
+    auto repo = repository();
+    if (!repo || !state_.attempt || state_.isWriting) {
+        co_return;
+    }
+    const qint64 attemptId = state_.attempt->id;
+    domain::QuizSubmission sent = state_.answers;
+    publish(state_.copyWith({.clearActionFailure = true, .isWriting = true}));
+    auto submitTask = repo->submit(std::move(sent), attemptId, quizId_);
+    auto answer = co_await std::move(submitTask);
+    if (!self || released_) {
+        co_return;
+    }
+    if (answer.isOk()) {
+        publish(state_.copyWith({.result = answer.value(), .stage = QuizStage::result}));
+    } else {
+        publish(state_.copyWith({.actionFailure = answer.failure()}));
+    }
+}
+
+void QuizController::noticeShown() {
+    if (state_.actionFailure) {
+        publish(state_.copyWith({.clearActionFailure = true, .isWriting = state_.isWriting}));
+    }
+}
+
+void QuizController::load(const std::weak_ptr<QuizController>& controller) {
+    if (auto c = controller.lock()) {
+        core::runDetached(c->refresh(), "quiz load");
+    }
+}
+
+void QuizController::requestStart() {
+    core::runDetached(start(), "quiz start");
+}
+
+void QuizController::requestSubmit() {
+    core::runDetached(submit(), "quiz submit");
+}
+
+void QuizController::requestAgain() {
+    core::runDetached(again(), "quiz load");
+}
+
+void QuizController::chooseOption(qint64 questionId, qint64 optionId) {
+    for (const auto& q : state_.paperQuestions()) {
+        if (q.id == questionId) {
+            choose(q, optionId);
+            return;
+        }
+    }
+}
+
+} // namespace zuvo::feature::learn
