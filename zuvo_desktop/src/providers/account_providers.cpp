@@ -124,7 +124,8 @@ const std::array<AccountScopedSlot, 11>& accountScopedProviders() {
         {"supportProvider", {}},
         {"cartProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::cart::cartProvider); }},
-        {"downloadsProvider", {}},
+        {"downloadsProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::learn::downloadsProvider); }},
         {"desktopNotificationsProvider", {}},
         {"addressBookProvider", {}},
         // Channel switches are the account's: another learner's must not show.

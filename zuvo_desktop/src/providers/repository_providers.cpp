@@ -37,6 +37,7 @@
 #include "zuvo_api/src/api/ticket_api.h"
 #include "zuvo_api/src/api/wallet_api.h"
 #include "zuvo_api/src/api/workshop_api.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_data/src/achievements/api_achievement_repository.h"
 #include "zuvo_data/src/addresses/api_address_repository.h"
 #include "zuvo_data/src/auth/api_auth_repository.h"
@@ -197,6 +198,9 @@ const Provider<std::shared_ptr<data::ProgressRepository>> progressRepositoryImpl
         return std::shared_ptr<data::ProgressRepository>(
             repository, [queue](data::ProgressRepository* p) { delete p; });
     }};
+const Provider<QByteArray> mediaAuthoritiesProvider{
+    "mediaAuthoritiesProvider", [](Ref&) { return core::mediaCertificateAuthoritiesPem(); }};
+
 const Provider<std::shared_ptr<data::OfflineDownloads>> offlineDownloadsImplProvider{
     "offlineDownloadsImplProvider", [](Ref& ref) -> std::shared_ptr<data::OfflineDownloads> {
         const auto root = ref.watch(downloadRootProvider);
@@ -208,7 +212,8 @@ const Provider<std::shared_ptr<data::OfflineDownloads>> offlineDownloadsImplProv
         return std::make_shared<data::OfflineDownloadService>(
             ref.watch(zuvoDatabaseProvider), api::LessonDownloadApi(ref.watch(apiClientProvider)),
             ref.watch(deviceIdentityProvider), *root, std::move(cap),
-            std::make_shared<DesktopOfflinePlatform>());
+            std::make_shared<DesktopOfflinePlatform>(),
+            data::OfflineDownloadService::makeSegmentClient(ref.watch(mediaAuthoritiesProvider)));
     }};
 
 QCoro::Task<domain::BrowserOutcome> SystemPaymentBrowser::open(QString address) {

@@ -80,6 +80,9 @@ extern const state::Provider<std::shared_ptr<data::ProgressRepository>>
     progressRepositoryImplProvider;
 // The signed-in account's offline copies; none without a download root.
 extern const state::Provider<std::shared_ptr<data::OfflineDownloads>> offlineDownloadsImplProvider;
+// PEM of the authorities lesson segments are trusted with besides the system's: the build's
+// media authorities.
+extern const state::Provider<QByteArray> mediaAuthoritiesProvider;
 
 // Hands the gateway page to the system browser.
 class SystemPaymentBrowser final : public feature::orders::PaymentBrowser {

@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -323,6 +324,10 @@ void OrdersActions::openOrder(const QString& number) {
 
 void OrderActions::contactSupport(const QString& orderNumber) {
     go(ZuvoRoutes::supportForOrder(orderNumber));
+}
+
+QObject* DownloadsActions::screen() const {
+    return router_.ref() ? router_.ref()->read(downloadsScreenProvider).get() : nullptr;
 }
 
 void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) {

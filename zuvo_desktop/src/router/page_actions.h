@@ -233,8 +233,11 @@ public:
 // Route 19.
 class DownloadsActions : public PageActions {
     Q_OBJECT
+    // The copies and the cap, with their actions.
+    Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
     using PageActions::PageActions;
+    QObject* screen() const;
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 

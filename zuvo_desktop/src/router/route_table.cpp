@@ -16,6 +16,7 @@ namespace {
 QString pageUrl(int number) {
     static const QMap<int, QString> pages{
         {15, QStringLiteral("ProfileFormScreen.qml")},
+        {19, QStringLiteral("DownloadsDesktopScreen.qml")},
         {22, QStringLiteral("AppearanceScreen.qml")},
         {23, QStringLiteral("NotificationsScreen.qml")},
         {24, QStringLiteral("PrivacyScreen.qml")},

@@ -2,6 +2,7 @@
 #undef QT_WIDGETS_LIB
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 
 #include <QQuickItem>
@@ -174,6 +175,161 @@ Rectangle {
     QQuickItem* title = findItem(find("row0"), "lessonTitle");
     EXPECT_GT(dot->mapToScene({0, 0}).x(), title->mapToScene({0, 0}).x());
     harness.shoot(u8("download-button"), {1380, 1099});
+}
+
+constexpr qint64 MiB = 1'048'576;
+constexpr qint64 GiB = 1'073'741'824;
+
+OfflineDownload stored(qint64 id, const char* lesson, const char* course, DownloadStatus status,
+                       qint64 bytes) {
+    return {{id, u8(lesson), "arduino-basics", u8(course)}, status, bytes, 10, 10};
+}
+
+feature::learn::DownloadsState downloads(QList<OfflineDownload> copies, qint64 freeBytes = -1) {
+    return {std::move(copies), freeBytes, false};
+}
+
+TEST(DownloadsPage, MeasuresTheCopiesAgainstTheCap) {
+    const auto one = [](qint64 bytes) {
+        return QList<OfflineDownload>{stored(102, "درس", "دوره", DownloadStatus::ready, bytes)};
+    };
+    const struct {
+        QList<OfflineDownload> copies;
+        qint64 cap, freeBytes;
+        const char* used;
+        bool over;
+        double fill;
+        int selected;
+        bool lowSpace;
+    } cases[] = {
+        {one(350 * MiB), 20 * GiB, -1, "۳۵۰ مگابایت از ۲۰ گیگابایت", false, 350.0 / 20480, 2,
+         false},
+        {one(21 * GiB), 20 * GiB, -1, "۲۱.۰ گیگابایت از ۲۰ گیگابایت", true, 1, 2, false},
+        {one(12 * GiB), 30 * GiB, -1, "۱۲.۰ گیگابایت از ۳۰ گیگابایت", false, 0.4, -1, false},
+        {{}, 0, 100 * MiB, "۰ مگابایت از ۰ گیگابایت", false, 1, -1, true},
+        {one(MiB), -1, 600 * MiB, "۱ مگابایت از ۰ گیگابایت", true, 1, -1, false},
+        {{}, 5 * GiB, 0, "۰ مگابایت از ۵ گیگابایت", false, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto page = desktop::DownloadsPage::of(downloads(c.copies, c.freeBytes), c.cap, true);
+        EXPECT_EQ(page.used, u8(c.used));
+        EXPECT_EQ(page.overCap, c.over) << c.used;
+        EXPECT_NEAR(page.fill, c.fill, 1e-9) << c.used;
+        EXPECT_EQ(page.selectedCap, c.selected) << c.used;
+        EXPECT_EQ(page.lowSpace, c.lowSpace) << c.used;
+    }
+    const auto page = desktop::DownloadsPage::of(downloads({}), 20 * GiB, false);
+    EXPECT_EQ(page.capLabels, QStringList({u8("۵ گیگابایت"), u8("۱۰ گیگابایت"), u8("۲۰ گیگابایت"),
+                                           u8("۵۰ گیگابایت"), u8("۱۰۰ گیگابایت")}));
+    EXPECT_EQ(page.held, u8("۰ درس روی این دستگاه"));
+}
+
+class DownloadsScreens : public DownloadScreens {
+protected:
+    void show(const desktop::DownloadsPage& page) {
+        ASSERT_NE(harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+import Zuvo.Tokens
+Rectangle {
+    property alias page: view.page
+    property string last
+    color: ZuvoTheme.neutral.page
+    DownloadsDesktopView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: 26
+        onOpened: (copy) => last = "open" + copy.lessonId
+        onRemoved: (id) => last = "remove" + id
+        onRemovedAll: last = "removeAll"
+        onCapChosen: (index) => last = "cap" + index
+    }
+}
+)",
+                                  {{"page", QVariant::fromValue(page)}}),
+                  nullptr);
+        harness.settle();
+    }
+    QString text(const char* name) {
+        QQuickItem* item = find(u8(name));
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    bool shown(const char* name) {
+        QQuickItem* item = find(u8(name));
+        return item && item->isVisible();
+    }
+};
+
+TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
+    show(desktop::DownloadsPage::of(
+        downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+                          DownloadStatus::ready, 120 * MiB),
+                   stored(103,
+                          "چشمک‌زدن LED با تأخیر و حلقه‌های تکرار در "
+                          "برنامه",
+                          "مبانی آردوینو", DownloadStatus::failed, 40 * MiB),
+                   stored(201, "سنسور دما و رطوبت", "پروژه‌های خانه هوشمند",
+                          DownloadStatus::ready, 190 * MiB)}),
+        20 * GiB, true));
+    EXPECT_EQ(text("usedOfCap"), u8("۳۵۰ مگابایت از ۲۰ گیگابایت"));
+    EXPECT_EQ(text("held"), u8("۳ درس روی این دستگاه"));
+    EXPECT_TRUE(shown("removeAll"));
+    EXPECT_FALSE(shown("overCapWarning"));
+    EXPECT_FALSE(shown("downloadsEmpty"));
+    EXPECT_EQ(find("capChips")->property("selectedIndex").toInt(), 2);
+    EXPECT_EQ(findItem(find("copy1"), "copyStatus")->property("color").value<QColor>(),
+              QColor::fromRgba(0xFFD9534F));
+    EXPECT_TRUE(findItem(find("copy1"), "copyStatus")->isVisible());
+    EXPECT_FALSE(findItem(find("copy0"), "copyStatus")->isVisible());
+    EXPECT_EQ(findItem(find("copy0"), "removeCopy")->property("tooltip").toString(),
+              u8("حذف دانلود"));
+    harness.shoot(u8("downloads"), {1380, 1099});
+
+    EXPECT_EQ(tap("copy0"), "open102");
+    EXPECT_EQ(tap("copy1"), ""); // an unfinished copy does not open
+    EXPECT_EQ(QStringLiteral("remove103"), [&] {
+        harness.item()->setProperty("last", QString());
+        QQuickItem* button = findItem(find("copy1"), "removeCopy");
+        const QPointF c = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, c.toPoint());
+        harness.settle();
+        return harness.item()->property("last").toString();
+    }());
+    EXPECT_EQ(tap("removeAll"), "removeAll");
+    EXPECT_EQ(tap("chip0"), "cap0");
+}
+
+TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
+    show(desktop::DownloadsPage::of(
+        downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+                          DownloadStatus::ready, 21 * GiB)}),
+        20 * GiB, true));
+    EXPECT_EQ(text("usedOfCap"), u8("۲۱.۰ گیگابایت از ۲۰ گیگابایت"));
+    EXPECT_EQ(find("usedOfCap")->property("color").value<QColor>(), QColor::fromRgba(0xFFD9534F));
+    EXPECT_DOUBLE_EQ(find("usedBar")->property("value").toDouble(), 1.0);
+    EXPECT_TRUE(shown("overCapWarning"));
+    EXPECT_EQ(text("overCapWarning"),
+              u8("فضای اشغال‌شده از سقف تعیین‌شده بیشتر است"));
+    harness.shoot(u8("downloads-over"), {1380, 1099});
+
+    show(desktop::DownloadsPage::of(downloads({}), 20 * GiB, true));
+    EXPECT_EQ(text("held"), u8("۰ درس روی این دستگاه"));
+    EXPECT_FALSE(shown("removeAll"));
+    EXPECT_TRUE(shown("downloadsEmpty"));
+    EXPECT_EQ(findItem(find("downloadsEmpty"), "emptyTitle")->property("text").toString(),
+              u8("هنوز درسی دانلود نشده است\nبرای تماشای بدون اینترنت، از صفحهٔ درس دکمهٔ "
+                 "دانلود را بزنید."));
+    harness.shoot(u8("downloads-empty"), {1380, 1099});
+
+    // A cap stored by other means: no chip; without a setter the chips do nothing.
+    show(desktop::DownloadsPage::of(downloads({}), 30 * GiB, false));
+    EXPECT_EQ(find("capChips")->property("selectedIndex").toInt(), -1);
+    EXPECT_EQ(text("usedOfCap"), u8("۰ مگابایت از ۳۰ گیگابایت"));
+    EXPECT_EQ(tap("chip2"), "");
+
+    show(desktop::DownloadsPage{});
+    EXPECT_TRUE(shown("downloadsLoading"));
+    harness.shoot(u8("downloads-loading"));
 }
 
 } // namespace

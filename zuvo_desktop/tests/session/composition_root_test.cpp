@@ -35,7 +35,11 @@
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 
+#include "zuvo_testing/src/fixture_answer.h"
+
+#include <QFile>
 #include <QFileInfo>
+#include <nlohmann/json.hpp>
 
 using namespace zuvo::desktop;
 using zuvo::testing::InMemoryTokenStore;
@@ -240,4 +244,44 @@ TEST_F(CompositionRoot, TheCartFeedsTheBadgeAndTheCourseMarksAndStartsOverPerAcc
     EXPECT_NE(c.read(f::cart::cartProvider), first);
     EXPECT_TRUE(spinUntil([&] { return c.read(shellCartCountProvider) == 3; }));
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
+}
+
+TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinTheChosenCap) {
+    // The demo answer of lesson 102: the build's ten 360p segments, fetched from the service.
+    QFile demo(zuvo::testing::FakeService::defaultDemoDir() +
+               "/POST/api/v1/lessons/102/download.json");
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const auto file = nlohmann::json::parse(demo.readAll().toStdString());
+    const QByteArray body = zuvo::testing::fillPlaceholders(
+        QByteArray::fromStdString(file.at("body").dump()), service().origin().toString().toUtf8());
+    service().script("POST", "/api/v1/lessons/102/download",
+                     zuvo::testing::Answer::json(201, body));
+    list.push_back(mediaAuthoritiesProvider.overrideWithValue(service().certificatePem().toUtf8()));
+    make();
+    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+
+    auto downloads = container->read(f::learn::offlineDownloadsProvider);
+    ASSERT_TRUE(downloads);
+    auto downloadTask = downloads->download(
+        {102, "نصب و راه‌اندازی آردوینو", "arduino-basics", "مبانی آردوینو"},
+        [](const auto&) {});
+    const auto result = run(std::move(downloadTask));
+    ASSERT_TRUE(result.isOk());
+    EXPECT_EQ(result.value().done, 10);
+    const QString folder = dir.filePath("support/offline/account-42/102");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/index.m3u8"));
+    EXPECT_TRUE(QFileInfo(folder + "/seg-9.ts").size() > 0);
+
+    // The downloads screen lists the copy; choosing 5 GiB stores the cap and selects it.
+    auto screen = container->read(downloadsScreenProvider);
+    auto refreshTask = container->read(f::learn::downloadsProvider)->refresh();
+    run(std::move(refreshTask));
+    ASSERT_EQ(screen->page().rows.size(), 1);
+    EXPECT_TRUE(screen->page().capSettable);
+    EXPECT_EQ(screen->page().selectedCap, 2);
+    auto capTask = screen->setCap(5368709120);
+    run(std::move(capTask));
+    EXPECT_EQ(windowStore->cacheCapBytes(), 5368709120);
+    EXPECT_EQ(screen->page().selectedCap, 0);
+    EXPECT_EQ(screen->page().rows.size(), 1);
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "zuvo_desktop/src/app/desktop_window_store.h"
+#include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_state/src/container.h"
 
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -19,5 +26,117 @@ inline const state::Provider<qint64> cacheCapProvider{
 // None: there is no download service to keep within a cap.
 inline const state::Provider<std::optional<SetCacheCap>> setCacheCapProvider{
     "setCacheCapProvider", [](state::Ref&) { return std::optional<SetCacheCap>{}; }};
+
+// Texts of the downloads screen.
+class DownloadsDesktopCopy {
+public:
+    // The whole gibibytes: "۲۰ گیگابایت".
+    static QString capLabel(qint64 bytes);
+    // "۳۵۰ مگابایت از ۲۰ گیگابایت"
+    static QString usedOfCap(qint64 used, qint64 cap);
+    // "۳ درس روی این دستگاه"
+    static QString held(qint64 count);
+};
+
+// The caps offered: 5, 10, 20, 50 and 100 GiB.
+const QList<qint64>& cacheCapChoices();
+
+// What the downloads view shows.
+class DownloadsPage {
+    Q_GADGET
+    Q_PROPERTY(bool loading MEMBER loading CONSTANT)
+    // Each row: lessonId, courseSlug, lessonTitle, courseTitle, size, failed, openable.
+    Q_PROPERTY(QVariantList rows MEMBER rows CONSTANT)
+    Q_PROPERTY(bool hasCopies READ hasCopies CONSTANT)
+    Q_PROPERTY(QString used MEMBER used CONSTANT)
+    Q_PROPERTY(bool overCap MEMBER overCap CONSTANT)
+    // Share of the cap in use, 0–1; full when the cap is 0 or less.
+    Q_PROPERTY(double fill MEMBER fill CONSTANT)
+    Q_PROPERTY(QString held MEMBER held CONSTANT)
+    Q_PROPERTY(bool lowSpace MEMBER lowSpace CONSTANT)
+    Q_PROPERTY(QStringList capLabels MEMBER capLabels CONSTANT)
+    // -1: the cap is none of the choices.
+    Q_PROPERTY(int selectedCap MEMBER selectedCap CONSTANT)
+    Q_PROPERTY(bool capSettable MEMBER capSettable CONSTANT)
+
+public:
+    bool loading = true;
+    QVariantList rows{};
+    QString used{};
+    bool overCap = false;
+    double fill = 0;
+    QString held{};
+    bool lowSpace = false;
+    QStringList capLabels{};
+    int selectedCap = -1;
+    bool capSettable = false;
+
+    bool hasCopies() const { return !rows.isEmpty(); }
+
+    static DownloadsPage of(const feature::learn::DownloadsState& state, qint64 cap,
+                            bool capSettable);
+};
+
+// The downloads screen's view of the account's copies and the cap; follows the controller of
+// each account, the stored cap and its setter.
+class DownloadsScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(zuvo::desktop::DownloadsPage page READ page NOTIFY pageChanged)
+
+public:
+    DownloadsPage page() const;
+
+    void follow(std::shared_ptr<feature::learn::DownloadsController> controller);
+    void followCap(qint64 cap);
+    void followSetter(std::optional<SetCacheCap> setter);
+
+    Q_INVOKABLE void remove(qint64 lessonId);
+    Q_INVOKABLE void removeAll();
+    // By its place in cacheCapChoices; nothing without a setter.
+    Q_INVOKABLE void chooseCap(int index);
+    // Stores and enforces the cap, then lists the copies again.
+    QCoro::Task<> setCap(qint64 bytes);
+
+signals:
+    void pageChanged();
+
+private:
+    std::shared_ptr<feature::learn::DownloadsController> controller_;
+    qint64 cap_ = DesktopWindowStore::kDefaultCacheCapBytes;
+    std::optional<SetCacheCap> setter_;
+};
+
+inline const state::Provider<std::shared_ptr<DownloadsScreenModel>> downloadsScreenProvider{
+    "downloadsScreenProvider",
+    [](state::Ref& ref) {
+        auto model = std::make_shared<DownloadsScreenModel>();
+        std::weak_ptr<DownloadsScreenModel> weak = model;
+        ref.listen(
+            feature::learn::downloadsProvider,
+            [weak](const auto& c) {
+                if (auto m = weak.lock()) {
+                    m->follow(c);
+                }
+            },
+            true);
+        ref.listen(
+            cacheCapProvider,
+            [weak](const qint64& cap) {
+                if (auto m = weak.lock()) {
+                    m->followCap(cap);
+                }
+            },
+            true);
+        ref.listen(
+            setCacheCapProvider,
+            [weak](const std::optional<SetCacheCap>& setter) {
+                if (auto m = weak.lock()) {
+                    m->followSetter(setter);
+                }
+            },
+            true);
+        return model;
+    },
+    state::Disposal::keepAlive};
 
 } // namespace zuvo::desktop
