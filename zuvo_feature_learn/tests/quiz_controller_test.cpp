@@ -1,8 +1,7 @@
+#include "test_gate.h"
 #include "zuvo_feature_learn/src/quiz_copy.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 
-#include <QCoreApplication>
-#include <coroutine>
 #include <gtest/gtest.h>
 
 using namespace zuvo;
@@ -19,32 +18,10 @@ using feature::learn::quizProvider;
 using feature::learn::quizRepositoryProvider;
 using feature::learn::QuizReviewFacts;
 using feature::learn::QuizStage;
+using feature::learn::test::Gate;
+using feature::learn::test::settle;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
-// Holds an answer until opened.
-struct Gate {
-    std::coroutine_handle<> waiting;
-    bool held = false;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return !gate->held; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void open() {
-        held = false;
-        if (auto h = std::exchange(waiting, {})) {
-            h.resume();
-        }
-    }
-};
 
 QuizQuestion question(qint64 id, QuizQuestionKind kind, int options = 4) {
     QuizQuestion q{id, QStringLiteral("سؤال %1").arg(id), kind, {}};

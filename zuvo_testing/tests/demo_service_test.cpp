@@ -318,5 +318,20 @@ TEST_F(DemoData, TheChapterQuizRunsFromBriefToMarkedSheet) {
               0);
 }
 
+TEST_F(DemoData, TheFirstLessonsStudyTabsHaveNotesTwoPagesOfQuestionsAndItsPdf) {
+    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
+    const auto notes = json(send("GET", "/api/v1/lessons/101/notes", {}, bearer))["data"];
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0]["timestamp_seconds"], 65);
+    EXPECT_EQ(notes[1]["timestamp_seconds"], 3909);
+    EXPECT_TRUE(notes[2]["timestamp_seconds"].is_null());
+    const auto second = json(send("GET", "/api/v1/lessons/101/questions?page=2", {}, bearer));
+    EXPECT_EQ(second["meta"]["current_page"], 2);
+    EXPECT_EQ(second["meta"]["total"], 12);
+    const auto pdf = send("GET", "/api/v1/lessons/101/attachments/att-1", {}, bearer);
+    EXPECT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.body.startsWith("%PDF-"));
+}
+
 } // namespace
 } // namespace zuvo::testing

@@ -1,0 +1,212 @@
+#include "zuvo_desktop/src/views/player/study_panel.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace zuvo::desktop {
+
+using feature::learn::attachmentSinkProvider;
+using feature::learn::notesProvider;
+using feature::learn::questionsProvider;
+using feature::learn::StudyCopy;
+using feature::learn::studyRepositoryProvider;
+
+namespace {
+
+bool isLatin(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() > 127) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QCoro::Task<> saveNote(QPointer<StudyPanel> panel,
+                       std::shared_ptr<feature::learn::NotesController> notes, QString text,
+                       std::chrono::milliseconds at) {
+    auto addTask = notes->add(std::move(text), at);
+    if (co_await std::move(addTask) && panel) {
+        emit panel->noteSaved();
+    }
+}
+
+QCoro::Task<> editNote(QPointer<StudyPanel> panel,
+                       std::shared_ptr<feature::learn::NotesController> notes, qint64 id,
+                       QString text) {
+    auto editTask = notes->edit(id, std::move(text));
+    if (co_await std::move(editTask) && panel) {
+        emit panel->noteEdited(id);
+    }
+}
+
+QCoro::Task<> askQuestion(QPointer<StudyPanel> panel,
+                          std::shared_ptr<feature::learn::QuestionsController> questions,
+                          QString text) {
+    auto askTask = questions->ask(std::move(text));
+    if (co_await std::move(askTask) && panel) {
+        emit panel->questionAsked();
+    }
+}
+
+} // namespace
+
+StudyPanel::StudyPanel(state::ProviderContainer& container, qint64 lessonId,
+                       QList<domain::LessonAttachment> attachments, Reveal reveal, QObject* parent)
+    : QObject(parent), container_(container), lessonId_(lessonId),
+      attachments_(std::move(attachments)), reveal_(std::move(reveal)) {
+    notesWatch_ = container_.listen(notesProvider(lessonId_), [](const auto&) {});
+    questionsWatch_ = container_.listen(questionsProvider(lessonId_), [](const auto&) {});
+    notes_ = container_.read(notesProvider(lessonId_));
+    questions_ = container_.read(questionsProvider(lessonId_));
+    connect(questions_.get(), &feature::learn::QuestionsController::stateChanged, this,
+            &StudyPanel::questionsChanged);
+    if (!reveal_) {
+        reveal_ = [sink =
+                       container_.read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
+            if (!sink) {
+                co_return false;
+            }
+            auto revealTask = sink->reveal(std::move(path));
+            co_return co_await std::move(revealTask);
+        };
+    }
+}
+
+void StudyPanel::setTab(int tab) {
+    if (tab != tab_) {
+        tab_ = tab;
+        emit tabChanged();
+    }
+}
+
+QString StudyPanel::questionsLabel() const {
+    const auto& state = questions_->state();
+    return StudyCopy::questionsTab(state.isLoading ? std::nullopt
+                                                   : std::optional<qint64>(state.total()));
+}
+
+QString StudyPanel::moreLabel() const {
+    return StudyCopy::questionCount(questions_->state().total());
+}
+
+void StudyPanel::setPosition(qint64 ms) {
+    if (ms != position_.count()) {
+        position_ = std::chrono::milliseconds(ms);
+        emit positionChanged();
+    }
+}
+
+QString StudyPanel::momentText() const {
+    return core::Fa::duration(position_.count() / 1000);
+}
+
+QVariantList StudyPanel::attachmentList() const {
+    QVariantList out;
+    for (const auto& a : attachments_) {
+        const QString kind = a.kind();
+        const bool failed = !downloading_ && failure_ && failure_->first == a.id;
+        out.append(QVariantMap{{"id", a.id},
+                               {"title", a.title},
+                               {"kind", kind},
+                               {"latinKind", isLatin(kind)},
+                               {"pdf", kind == QStringLiteral("PDF")},
+                               {"size", StudyCopy::size(a.sizeBytes)},
+                               {"downloading", downloading_ == a.id},
+                               {"failure", failed ? failure_->second : QString()}});
+    }
+    return out;
+}
+
+bool StudyPanel::canDownload() const {
+    return container_.read(studyRepositoryProvider) && container_.read(attachmentSinkProvider);
+}
+
+void StudyPanel::saveNote(const QString& text) {
+    const QString body = text.trimmed();
+    if (!body.isEmpty()) {
+        core::runDetached(::zuvo::desktop::saveNote(this, notes_, body, position_), "note save");
+    }
+}
+
+void StudyPanel::editNote(qint64 noteId, const QString& text) {
+    const QString body = text.trimmed();
+    if (!body.isEmpty()) {
+        core::runDetached(::zuvo::desktop::editNote(this, notes_, noteId, body), "note edit");
+    }
+}
+
+void StudyPanel::removeNote(qint64 noteId) {
+    core::runDetached(notes_->remove(noteId), "note removal");
+}
+
+bool StudyPanel::ask(const QString& text) {
+    const QString body = text.trimmed();
+    if (body.size() < 10) {
+        return false;
+    }
+    core::runDetached(askQuestion(this, questions_, body), "question");
+    return true;
+}
+
+void StudyPanel::loadMore() {
+    core::runDetached(questions_->loadMore(), "more questions");
+}
+
+void StudyPanel::download(const QString& attachmentId) {
+    core::runDetached(downloadNow(attachmentId), "attachment download");
+}
+
+QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
+    auto repo = container_.read(studyRepositoryProvider);
+    auto sink = container_.read(attachmentSinkProvider);
+    const domain::LessonAttachment* found = nullptr;
+    for (const auto& a : attachments_) {
+        if (a.id == attachmentId) {
+            found = &a;
+        }
+    }
+    if (!repo || !sink || downloading_ || !found) {
+        co_return;
+    }
+    const domain::LessonAttachment attachment = *found;
+    QPointer self(this);
+    downloading_ = attachment.id;
+    failure_.reset();
+    emit attachmentsChanged();
+
+    core::Result<void> outcome = core::Err{core::UnknownFailure::make()};
+    QString path;
+    try {
+        auto pathTask = sink->pathFor(attachment.title);
+        path = co_await std::move(pathTask);
+        auto downloadTask = repo->downloadAttachment(attachment.id, lessonId_, path);
+        outcome = co_await std::move(downloadTask);
+    } catch (const std::exception&) {
+        // No free name, or the folder cannot be made: the card shows the unknown failure.
+    }
+    if (!self) {
+        co_return;
+    }
+    downloading_.reset();
+    if (outcome.isOk()) {
+        emit attachmentsChanged();
+        ui::SnackQueue::instance().announceSaved([reveal = reveal_, path] {
+            core::runDetached(
+                [](Reveal r, QString p) -> QCoro::Task<> {
+                    auto revealTask = r(std::move(p));
+                    co_await std::move(revealTask);
+                }(reveal, path),
+                "reveal");
+        });
+    } else {
+        failure_ = std::pair(attachment.id, outcome.failure()->message());
+        emit attachmentsChanged();
+    }
+}
+
+} // namespace zuvo::desktop

@@ -1,0 +1,304 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/player/study_panel.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QQuickItem>
+#include <coroutine>
+#include <stdexcept>
+
+namespace {
+
+using namespace zuvo;
+using namespace std::chrono_literals;
+using desktop::StudyPanel;
+using domain::LessonAttachment;
+using domain::LessonNote;
+using domain::LessonQuestion;
+using domain::QuestionPage;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Holds a download until opened.
+struct Gate {
+    std::coroutine_handle<> waiting;
+    bool held = false;
+    struct Wait {
+        Gate* gate;
+        bool await_ready() const noexcept { return !gate->held; }
+        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
+        void await_resume() const noexcept {}
+    };
+    void open() {
+        held = false;
+        if (auto h = std::exchange(waiting, {})) {
+            h.resume();
+        }
+    }
+};
+
+LessonQuestion asked(const char* body, const char* author, int hoursAgo) {
+    LessonQuestion q{u8(body), u8(author)};
+    q.createdAt =
+        QDateTime::fromString("2025-03-20T10:00:00+03:30", Qt::ISODate).addSecs(-3600 * hoursAgo);
+    return q;
+}
+
+struct DemoStudy final : data::StudyRepository {
+    Gate gate;
+    core::FailurePtr downloadFailure;
+    QStringList downloads;
+
+    data::Outcome<QList<LessonNote>> notes(qint64) override {
+        co_return core::Ok{QList<LessonNote>{
+            {1, u8("درایور موتور را قبل از باتری وصل کنم."), 65s},
+            {2, u8("جمع‌بندی: سرعت با PWM کنترل می‌شود."), 3909s},
+            {3, u8("برای کل درس: تمرین فصل را دوباره ببینم."), std::nullopt}}};
+    }
+    data::Outcome<LessonNote> addNote(std::chrono::milliseconds, QString body, qint64) override {
+        co_return core::Ok{LessonNote{4, body, std::nullopt}};
+    }
+    data::Outcome<LessonNote> updateNote(QString body, qint64, qint64 id) override {
+        co_return core::Ok{LessonNote{id, body, std::nullopt}};
+    }
+    data::Outcome<void> deleteNote(qint64, qint64) override { co_return core::Ok{}; }
+    data::Outcome<QuestionPage> questions(qint64, int) override {
+        QuestionPage page{{}, 1, 2, 12};
+        auto instructor = asked(
+            "برای این پروژه چه باتری‌ای پیشنهاد می‌کنید؟",
+            "مهندس رضایی", 2);
+        instructor.authorIsInstructor = true;
+        auto answered =
+            asked("چرا موتور سمت چپ کندتر می‌چرخد؟", "علی کریمی", 5);
+        answered.isAnswered = true;
+        answered.answers = {
+            asked("احتمالاً سیم‌کشی درایور جابه‌جا شده است.",
+                  "مهندس رضایی", 4)};
+        answered.answers[0].authorIsInstructor = true;
+        auto pinned = asked("فایل کد درس کجاست؟", "مریم سعیدی", 30);
+        pinned.isPinned = true;
+        page.items = {instructor, answered, pinned,
+                      asked("سنسور را به کدام پایه بزنم؟", "نیما", 50)};
+        co_return core::Ok{page};
+    }
+    data::Outcome<LessonQuestion> ask(QString body, qint64, std::optional<qint64>) override {
+        co_return core::Ok{LessonQuestion{body}};
+    }
+    data::Outcome<void> downloadAttachment(QString id, qint64, QString path) override {
+        downloads << id + " " + path;
+        co_await Gate::Wait{&gate};
+        if (downloadFailure) {
+            core::FailurePtr f = downloadFailure;
+            co_return core::Err{f};
+        }
+        co_return core::Ok{};
+    }
+};
+
+struct DemoSink final : data::AttachmentSink {
+    bool throws = false;
+    QCoro::Task<QString> pathFor(QString name) override {
+        if (throws) {
+            throw std::runtime_error("no free name");
+        }
+        co_return QStringLiteral("/home/learner/Downloads/") + name;
+    }
+    QCoro::Task<bool> reveal(QString) override { co_return true; }
+};
+
+class StudyScreens : public ScreenTest {
+protected:
+    StudyScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    void TearDown() override {
+        harness.loadQml("import QtQuick\nItem {}");
+        harness.settle();
+        ui::SnackQueue::instance().clear();
+        ScreenTest::TearDown();
+    }
+    ~StudyScreens() override {
+        panel.reset();
+        container.reset();
+    }
+
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        harness.settle();
+    }
+    void make(bool withSink = true, QList<LessonAttachment> files = {}) {
+        if (files.isEmpty()) {
+            files = {{"a1", u8("نقشهٔ سیم‌کشی ربات"), "application/pdf", 248000},
+                     {"a2", u8("کد کامل پروژه"), "application/x-zip-compressed", 10240},
+                     {"a3", u8("ویدئوی تمرین"), "video/mp4", 5242880}};
+        }
+        std::vector<state::Override> overrides{
+            feature::learn::studyRepositoryProvider.overrideWithValue(repo)};
+        if (withSink) {
+            overrides.push_back(feature::learn::attachmentSinkProvider.overrideWithValue(sink));
+        }
+        container = std::make_unique<state::ProviderContainer>(std::move(overrides));
+        panel = std::make_unique<StudyPanel>(*container, 101, files,
+                                             [this](QString path) -> QCoro::Task<bool> {
+                                                 revealed << path;
+                                                 co_return true;
+                                             });
+        panel->setPosition(65000);
+        settle();
+    }
+    QQuickItem* show(int tab, int width = 1380) {
+        panel->setTab(tab);
+        QQuickItem* item =
+            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRectangle {\n"
+                            "    property alias panel: tabs.panel\n    color: \"#F7F5F0\"\n"
+                            "    LessonStudyTabsDesktopScreen { id: tabs; x: 24; y: 24; width: "
+                            "parent.width - 48 }\n"
+                            "}\n",
+                            {{"panel", QVariant::fromValue<QObject*>(panel.get())}}, {width, 620});
+        settle();
+        return item;
+    }
+    QStringList texts(QQuickItem* root) {
+        QStringList out;
+        QList<QQuickItem*> pending{root};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->isVisible() && item->property("text").isValid()) {
+                out << item->property("text").toString();
+            }
+            pending << item->childItems();
+        }
+        return out;
+    }
+
+    std::shared_ptr<DemoStudy> repo = std::make_shared<DemoStudy>();
+    std::shared_ptr<DemoSink> sink = std::make_shared<DemoSink>();
+    std::unique_ptr<state::ProviderContainer> container;
+    std::unique_ptr<StudyPanel> panel;
+    QStringList revealed;
+};
+
+TEST_F(StudyScreens, DescriptionAndTheQuestionCountInItsTab) {
+    make();
+    EXPECT_EQ(panel->questionsLabel(), u8("پرسش و پاسخ (۱۲)"));
+    ASSERT_NE(show(StudyPanel::description), nullptr);
+    EXPECT_TRUE(texts(harness.item()).contains(u8("برای این درس توضیحی ثبت نشده است")));
+    harness.shoot(u8("study-description"), {1380}, 620);
+}
+
+TEST_F(StudyScreens, NotesWithTheirMomentsSeekThePlayer) {
+    make();
+    ASSERT_NE(show(StudyPanel::notesTab), nullptr);
+    const QStringList shown = texts(harness.item());
+    for (const char* text : {"یادداشت در این لحظه", "۰۱:۰۵", "۱:۰۵:۰۹", "کل درس"}) {
+        EXPECT_TRUE(shown.contains(u8(text))) << text;
+    }
+    harness.shoot(u8("study-notes"), {1380}, 620);
+
+    QList<qint64> seeks;
+    QObject::connect(panel.get(), &StudyPanel::seekRequested, [&](qint64 ms) { seeks << ms; });
+    QQuickItem* timed = findItem(harness.item(), u8("note1"));
+    QQuickItem* whole = findItem(harness.item(), u8("note2"));
+    ASSERT_TRUE(timed && whole);
+    EXPECT_FALSE(whole->property("tappable").toBool());
+    QMetaObject::invokeMethod(timed, "tapped");
+    EXPECT_EQ(seeks, QList<qint64>{3909000});
+    panel->setPosition(20000);
+    panel->saveNote(u8("  نکتهٔ تازه  "));
+    settle();
+    EXPECT_EQ(panel->property("momentText").toString(), u8("۰۰:۲۰"));
+    auto* notes = qobject_cast<feature::learn::NotesController*>(panel->notes());
+    ASSERT_EQ(notes->state().notes.size(), 4);
+    EXPECT_EQ(notes->state().notes.last().body, u8("نکتهٔ تازه"));
+}
+
+TEST_F(StudyScreens, QuestionsWithTheirBadges) {
+    make();
+    ASSERT_NE(show(StudyPanel::questionsTab), nullptr);
+    const QStringList shown = texts(harness.item());
+    for (const char* text : {"مدرس", "پاسخ داده شده", "سنجاق‌شده", "۱۲ پرسش"}) {
+        EXPECT_TRUE(shown.contains(u8(text))) << text;
+    }
+    harness.shoot(u8("study-questions"), {1380}, 620);
+    EXPECT_FALSE(panel->ask(u8("  نه حرفی  "))); // 9 after trimming
+    EXPECT_TRUE(panel->ask(u8(" ده حرف است ")));
+}
+
+TEST_F(StudyScreens, AttachmentsTwoUpAndOneUpBelow1100) {
+    make();
+    ASSERT_NE(show(StudyPanel::attachmentsTab), nullptr);
+    QQuickItem* pdf = findItem(harness.item(), u8("attachment0"));
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(findItem(pdf, u8("kind"))->property("text").toString(), u8("PDF"));
+    EXPECT_EQ(findItem(pdf, u8("size"))->property("text").toString(), u8("۲۴۲ کیلوبایت"));
+    EXPECT_EQ(findItem(findItem(harness.item(), u8("attachment1")), u8("kind"))->property("text"),
+              u8("ZIP"));
+    EXPECT_EQ(findItem(findItem(harness.item(), u8("attachment2")), u8("kind"))->property("text"),
+              u8("فایل"));
+    const auto y = [&](const char* name) {
+        return findItem(harness.item(), u8(name))->mapToScene({0, 0}).y();
+    };
+    EXPECT_EQ(y("attachment0"), y("attachment1"));
+    EXPECT_LT(y("attachment1"), y("attachment2"));
+    harness.shoot(u8("study-attachments"), {1380}, 620);
+
+    ASSERT_NE(show(StudyPanel::attachmentsTab, 1099), nullptr);
+    EXPECT_LT(y("attachment0"), y("attachment1"));
+    harness.shoot(u8("study-attachments"), {1099}, 620);
+}
+
+TEST_F(StudyScreens, WithoutASinkTheFilesStayListedWithoutLinks) {
+    make(false);
+    ASSERT_NE(show(StudyPanel::attachmentsTab), nullptr);
+    EXPECT_TRUE(findItem(harness.item(), u8("noDownloads"))->isVisible());
+    EXPECT_FALSE(
+        findItem(findItem(harness.item(), u8("attachment0")), u8("download"))->isVisible());
+    harness.shoot(u8("study-attachments-nosink"), {1380}, 620);
+    panel->download(u8("a1"));
+    settle();
+    EXPECT_TRUE(repo->downloads.isEmpty());
+}
+
+TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
+    make();
+    repo->gate.held = true;
+    panel->download(u8("a1"));
+    panel->download(u8("a2"));
+    settle();
+    EXPECT_EQ(repo->downloads,
+              QStringList{u8("a1 /home/learner/Downloads/نقشهٔ سیم‌کشی ربات")});
+    repo->downloadFailure = core::NotFound::make();
+    repo->gate.open();
+    settle();
+    const QVariantList cards = panel->attachmentList();
+    EXPECT_EQ(cards[0].toMap()["failure"].toString(), repo->downloadFailure->message());
+    EXPECT_TRUE(cards[1].toMap()["failure"].toString().isEmpty());
+
+    repo->downloadFailure.reset();
+    panel->download(u8("a2")); // forgets the last failure
+    settle();
+    EXPECT_TRUE(panel->attachmentList()[0].toMap()["failure"].toString().isEmpty());
+    auto& snack = ui::SnackQueue::instance();
+    EXPECT_EQ(snack.text(), u8("فایل ذخیره شد"));
+    EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
+    snack.act();
+    settle();
+    EXPECT_EQ(revealed, QStringList{u8("/home/learner/Downloads/کد کامل پروژه")});
+}
+
+TEST_F(StudyScreens, AFailingSaveNameShowsTheUnknownFailureOnTheCard) {
+    make();
+    sink->throws = true;
+    panel->download(u8("a3"));
+    settle();
+    EXPECT_FALSE(panel->downloading());
+    EXPECT_EQ(panel->attachmentList()[2].toMap()["failure"].toString(),
+              core::UnknownFailure::make()->message());
+    EXPECT_TRUE(repo->downloads.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include "zuvo_feature_learn/src/study_providers.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+namespace zuvo::feature::learn {
+
+using core::Fa;
+using core::PersianDigits;
+using domain::LessonNote;
+
+QVariantList NotesState::items() const {
+    QVariantList out;
+    for (const auto& note : notes) {
+        const qint64 seconds = note.position ? note.position->count() : 0;
+        out.append(QVariantMap{
+            {"id", note.id},
+            {"body", note.body},
+            {"hasPosition", note.position.has_value()},
+            {"seconds", seconds},
+            {"moment", note.position ? Fa::duration(seconds) : QStringLiteral("کل درس")}});
+    }
+    return out;
+}
+
+namespace {
+
+void appendEntries(QVariantList& out, const domain::LessonQuestion& q, bool reply) {
+    QString badge;
+    QString style;
+    if (q.authorIsInstructor) {
+        badge = QStringLiteral("مدرس");
+        style = QStringLiteral("warning");
+    } else if (q.isAnswered) {
+        badge = QStringLiteral("پاسخ داده شده");
+        style = QStringLiteral("success");
+    } else if (q.isPinned) {
+        badge = QStringLiteral("سنجاق‌شده");
+        style = QStringLiteral("warning");
+    }
+    out.append(QVariantMap{{"author", q.authorName.value_or(QString())},
+                           {"body", q.body},
+                           {"createdAt", q.createdAt},
+                           {"badge", badge},
+                           {"badgeStyle", style},
+                           {"reply", reply}});
+}
+
+} // namespace
+
+QVariantList QuestionsState::entries() const {
+    QVariantList out;
+    for (const auto& q : page.items) {
+        appendEntries(out, q, false);
+        for (const auto& answer : q.answers) {
+            appendEntries(out, answer, true);
+        }
+    }
+    return out;
+}
+
+QString StudyCopy::size(qint64 bytes) {
+    const auto figure = [](double value, const char* unit) {
+        return PersianDigits::fa(QString::number(value, 'f', value < 10 ? 1 : 0)) +
+               QLatin1Char(' ') + QString::fromUtf8(unit);
+    };
+    if (bytes < 1024) {
+        return PersianDigits::fa(QString::number(bytes)) + QStringLiteral(" بایت");
+    }
+    const double k = double(bytes) / 1024;
+    if (k < 1024) {
+        return figure(k, "کیلوبایت");
+    }
+    return figure(k / 1024, "مگابایت");
+}
+
+QString StudyCopy::questionCount(qint64 count) {
+    return Fa::counted(count, QStringLiteral("پرسش"));
+}
+
+QString StudyCopy::questionsTab(std::optional<qint64> count) {
+    const QString label = QStringLiteral("پرسش و پاسخ");
+    if (!count || *count == 0) {
+        return label;
+    }
+    return label + QStringLiteral(" (") + Fa::number(*count) + QLatin1Char(')');
+}
+
+qint64 StudyCopy::seconds(const QString& moment) {
+    qint64 total = 0;
+    for (const QString& piece : PersianDigits::faToAscii(moment).split(QLatin1Char(':'))) {
+        bool ok = false;
+        const qint64 n = piece.toLongLong(&ok);
+        if (!ok) {
+            return 0;
+        }
+        total = total * 60 + n;
+    }
+    return total;
+}
+
+namespace detail {
+void startRefresh(NotesController& c) {
+    core::runDetached(c.refresh(), "notes load");
+}
+void startRefresh(QuestionsController& c) {
+    core::runDetached(c.refresh(), "questions load");
+}
+} // namespace detail
+
+NotesController::NotesController(state::Ref ref, qint64 lessonId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
+
+void NotesController::publish(NotesState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+QList<LessonNote> NotesController::sorted(QList<LessonNote> notes) {
+    std::stable_sort(notes.begin(), notes.end(), [](const LessonNote& a, const LessonNote& b) {
+        if (!a.position && !b.position) {
+            return a.id < b.id;
+        }
+        if (!a.position || !b.position) {
+            return a.position.has_value();
+        }
+        return *a.position < *b.position;
+    });
+    return notes;
+}
+
+QCoro::Task<> NotesController::refresh() {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo) {
+        publish({{}, false, false, {}});
+        co_return;
+    }
+    auto notesTask = repo->notes(lessonId_);
+    auto answer = co_await std::move(notesTask);
+    if (gone(self)) {
+        co_return;
+    }
+    if (answer.isOk()) {
+        publish({answer.value(), false, false, {}});
+    } else {
+        publish({{}, false, false, answer.failure()});
+    }
+}
+
+QCoro::Task<std::optional<LessonNote>> NotesController::write(Write call) {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo || state_.isSaving) {
+        co_return std::nullopt;
+    }
+    publish({state_.notes, false, true, {}});
+    auto writeTask = call(*repo);
+    auto answer = co_await std::move(writeTask);
+    if (gone(self)) {
+        co_return std::nullopt;
+    }
+    if (answer.isErr()) {
+        publish({state_.notes, false, false, answer.failure()});
+        co_return std::nullopt;
+    }
+    co_return answer.value();
+}
+
+QCoro::Task<bool> NotesController::add(QString body, std::chrono::milliseconds position) {
+    QPointer self(this);
+    auto writeTask = write([&, id = lessonId_](data::StudyRepository& repo) {
+        return repo.addNote(position, body, id);
+    });
+    const auto stored = co_await std::move(writeTask);
+    if (!stored || gone(self)) {
+        co_return false;
+    }
+    publish({sorted(state_.notes + QList<LessonNote>{*stored}), false, false, {}});
+    co_return true;
+}
+
+QCoro::Task<bool> NotesController::edit(qint64 noteId, QString body) {
+    QPointer self(this);
+    auto writeTask = write([&, id = lessonId_](data::StudyRepository& repo) {
+        return repo.updateNote(body, id, noteId);
+    });
+    const auto stored = co_await std::move(writeTask);
+    if (!stored || gone(self)) {
+        co_return false;
+    }
+    QList<LessonNote> notes = state_.notes;
+    for (auto& note : notes) {
+        if (note.id == noteId) {
+            note = *stored;
+        }
+    }
+    publish({std::move(notes), false, false, {}});
+    co_return true;
+}
+
+QCoro::Task<> NotesController::remove(qint64 noteId) {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo) {
+        co_return;
+    }
+    QList<LessonNote> kept = state_.notes;
+    kept.removeIf([noteId](const LessonNote& n) { return n.id == noteId; });
+    // An add or edit in flight stays marked.
+    publish({std::move(kept), false, state_.isSaving, {}});
+    auto deleteTask = repo->deleteNote(lessonId_, noteId);
+    auto answer = co_await std::move(deleteTask);
+    if (gone(self) || answer.isOk()) {
+        co_return;
+    }
+    publish({state_.notes, false, state_.isSaving, answer.failure()});
+    auto reloadTask = refresh();
+    co_await std::move(reloadTask);
+}
+
+QuestionsController::QuestionsController(state::Ref ref, qint64 lessonId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
+
+void QuestionsController::publish(QuestionsState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+QCoro::Task<> QuestionsController::refresh() {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo) {
+        publish({{}, false, false, {}});
+        co_return;
+    }
+    auto pageTask = repo->questions(lessonId_, 1);
+    auto answer = co_await std::move(pageTask);
+    if (gone(self)) {
+        co_return;
+    }
+    if (answer.isOk()) {
+        publish({answer.value(), false, false, {}});
+    } else {
+        publish({{}, false, false, answer.failure()});
+    }
+}
+
+QCoro::Task<> QuestionsController::loadMore() {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo || !state_.hasMore() || state_.isLoading || loadingMore_) {
+        co_return;
+    }
+    loadingMore_ = true;
+    auto pageTask = repo->questions(lessonId_, state_.page.currentPage + 1);
+    auto answer = co_await std::move(pageTask);
+    if (gone(self)) {
+        co_return;
+    }
+    loadingMore_ = false;
+    if (answer.isOk()) {
+        publish({state_.page.appended(answer.value()), false, false, {}});
+    }
+}
+
+QCoro::Task<bool> QuestionsController::ask(QString body, std::optional<qint64> parentId) {
+    QPointer self(this);
+    auto repo = ref_.read(studyRepositoryProvider);
+    if (!repo || state_.isAsking) {
+        co_return false;
+    }
+    publish({state_.page, false, true, {}});
+    auto askTask = repo->ask(std::move(body), lessonId_, parentId);
+    auto answer = co_await std::move(askTask);
+    if (gone(self)) {
+        co_return false;
+    }
+    if (answer.isErr()) {
+        publish({state_.page, false, false, answer.failure()});
+        co_return false;
+    }
+    auto reloadTask = refresh();
+    co_await std::move(reloadTask);
+    co_return !gone(self);
+}
+
+} // namespace zuvo::feature::learn
