@@ -14,6 +14,7 @@ DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
       container_(container) {
     // The shell page reaches its host as the shell entry's actions.
     if (router_) {
+        router_->setContainer(&container);
         shellHost_ = new DesktopShellHost(container, *router_, router_->shellEntry());
         router_->shellEntry()->setActions(shellHost_);
     }

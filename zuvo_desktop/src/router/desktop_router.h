@@ -72,6 +72,9 @@ public:
     RouteEntry* shellEntry() const { return shellEntry_; }
     SessionController* session() const { return session_.get(); }
     const std::optional<state::Ref>& ref() const { return ref_; }
+    // The program's container, for pages that keep a provider watched while they are shown.
+    state::ProviderContainer* container() const { return container_; }
+    void setContainer(state::ProviderContainer* container) { container_ = container; }
 
     void setActionsFactory(ActionsFactory factory) { actionsFactory_ = std::move(factory); }
     // Hands an outside link to the system when it is a web link (or one of `also`); anything
@@ -97,6 +100,7 @@ private:
 
     std::shared_ptr<SessionController> session_;
     std::optional<state::Ref> ref_;
+    state::ProviderContainer* container_ = nullptr;
     RedirectRule rule_;
     ActionsFactory actionsFactory_;
     std::function<void(const QUrl&)> launcher_;

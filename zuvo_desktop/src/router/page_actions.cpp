@@ -7,6 +7,8 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/views/parts/part_detail_model.h"
+#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -107,8 +109,63 @@ void CourseDetailActions::openQuiz(qint64 quizId) {
     push(ZuvoRoutes::quiz(quizId));
 }
 
+struct PartsActions::Watch {
+    PartsScreenModel* model = nullptr;
+    state::Subscription categories;
+};
+
+PartsActions::PartsActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
+    state::ProviderContainer* container = router.container();
+    if (!container) {
+        return;
+    }
+    auto* model = new PartsScreenModel(container->read(feature::parts::partsProvider), this);
+    watch_->model = model;
+    watch_->categories = container->listen(
+        feature::parts::partCategoriesProvider,
+        [model](const auto& cell) {
+            model->setCategories(cell->value().valueOr(QList<domain::PartCategory>{}));
+        },
+        true);
+    connect(model, &PartsScreenModel::navigate, this,
+            [this](const QString& location) { router_.replace(location); });
+    connect(model, &PartsScreenModel::openPart, this, &PartsActions::openPart);
+    connect(model, &PartsScreenModel::signInWanted, this, &PartsActions::signIn);
+}
+
+PartsActions::~PartsActions() = default;
+
+QObject* PartsActions::page() const {
+    return watch_->model;
+}
+
 void PartsActions::openPart(const QString& sku) {
     push(ZuvoRoutes::part(sku));
+}
+
+struct PartDetailActions::Watch {
+    PartDetailModel* model = nullptr;
+    state::Subscription controller;
+};
+
+PartDetailActions::PartDetailActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
+    state::ProviderContainer* container = router.container();
+    if (!container) {
+        return;
+    }
+    const auto member = feature::parts::partDetailProvider(entry.param(QStringLiteral("sku")));
+    watch_->controller = container->listen(member, [](const auto&) {});
+    auto* model = new PartDetailModel(container->read(member), this);
+    watch_->model = model;
+    connect(model, &PartDetailModel::signInWanted, this, &PartDetailActions::signIn);
+}
+
+PartDetailActions::~PartDetailActions() = default;
+
+QObject* PartDetailActions::detail() const {
+    return watch_->model;
 }
 
 void PartDetailActions::openCourse(const QString& slug) {

@@ -98,23 +98,37 @@ public:
     Q_INVOKABLE void openQuiz(qint64 quizId);
 };
 
-// Route 6 (the filters' location comes with the parts screen).
+// Route 6: the parts page's model, whose filters move the location (replacing it).
 class PartsActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* page READ page CONSTANT)
 public:
-    using PageActions::PageActions;
+    PartsActions(DesktopRouter& router, RouteEntry& entry);
+    ~PartsActions() override;
+    QObject* page() const;
     Q_INVOKABLE void openPart(const QString& sku);
     Q_INVOKABLE void signIn() { signInPage(); }
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
 };
 
-// Route 7.
+// Route 7: the part page's model, watching the page's controller while the page lives.
 class PartDetailActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* detail READ detail CONSTANT)
 public:
-    using PageActions::PageActions;
+    PartDetailActions(DesktopRouter& router, RouteEntry& entry);
+    ~PartDetailActions() override;
+    QObject* detail() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/parts")); }
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void openCourse(const QString& slug);
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
 };
 
 // Route 8.

@@ -15,6 +15,8 @@ namespace {
 // The screens that have landed, by route number.
 QString pageUrl(int number) {
     static const QMap<int, QString> pages{
+        {6, QStringLiteral("PartsDesktopScreen.qml")},
+        {7, QStringLiteral("PartDetailScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
         {19, QStringLiteral("DownloadsDesktopScreen.qml")},
         {22, QStringLiteral("AppearanceScreen.qml")},

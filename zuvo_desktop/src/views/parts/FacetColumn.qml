@@ -1,0 +1,224 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// The filter column: search, categories, brands, price and stock, each in its own card.
+// Every change goes to the page's model as a new query; the search text is debounced there.
+Column {
+    id: root
+    property var model
+
+    spacing: 14
+
+    FacetPanel {
+        id: searchCard
+        width: root.width
+        // The field's text: the query's search unless the user is typing.
+        property string typed: root.model.searchText
+
+        Connections {
+            target: root.model
+            function onFacetsChanged() {
+                if (!field.input.activeFocus && searchCard.typed !== root.model.searchText)
+                    searchCard.typed = root.model.searchText;
+            }
+        }
+        ZuvoSearchField {
+            id: field
+            objectName: "partsSearch"
+            width: parent.width
+            hint: "جستجوی نام یا کد قطعه…"
+            text: searchCard.typed
+            clearable: searchCard.typed !== ""
+            onEdited: text => {
+                searchCard.typed = text;
+                root.model.search(text);
+            }
+            onCleared: {
+                searchCard.typed = "";
+                root.model.clearSearch();
+            }
+        }
+    }
+
+    FacetPanel {
+        width: root.width
+        Item {
+            width: parent.width
+            height: Math.max(categoryTitle.implicitHeight, summary.implicitHeight)
+            ZuvoLabel {
+                id: categoryTitle
+                anchors.left: parent.left
+                text: "دسته‌بندی"
+                style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
+                       .withColor(ZuvoTheme.colors.ink)
+            }
+            ZuvoLabel {
+                id: summary
+                objectName: "treeSummary"
+                anchors.right: parent.right
+                anchors.verticalCenter: categoryTitle.verticalCenter
+                text: root.model.treeSummary
+                style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
+                       .withColor("#A0A6AE")
+            }
+        }
+        Item { width: 1; height: 12 }
+        FacetRow {
+            objectName: "allParts"
+            width: parent.width
+            title: "همهٔ قطعات و ابزار"
+            count: root.model.partsSum
+            selected: root.model.allSelected
+            semanticLabel: title
+            onTapped: root.model.selectAll()
+        }
+        Repeater {
+            model: root.model.groups
+            Column {
+                id: group
+                required property var modelData
+                width: parent.width
+                FacetRow {
+                    objectName: "group:" + group.modelData.key
+                    width: parent.width
+                    title: group.modelData.title
+                    count: group.modelData.count
+                    selected: group.modelData.selected
+                    expanded: group.modelData.children.length > 0 ? (selected ? 1 : 0) : -1
+                    semanticLabel: group.modelData.semantic
+                    onTapped: root.model.selectGroup(group.modelData.key)
+                }
+                Item {
+                    visible: group.modelData.selected && group.modelData.children.length > 0
+                    width: parent.width
+                    height: visible ? subs.height + 8 : 0
+                    Rectangle {
+                        anchors.left: parent.left
+                        y: 2
+                        width: 1.5
+                        height: subs.height
+                        color: "#E6E1D6"
+                    }
+                    Column {
+                        id: subs
+                        y: 2
+                        anchors.left: parent.left
+                        anchors.leftMargin: 18
+                        anchors.right: parent.right
+                        Repeater {
+                            model: group.modelData.children
+                            FacetRow {
+                                required property var modelData
+                                objectName: "sub:" + modelData.key
+                                width: subs.width
+                                sub: true
+                                title: modelData.title
+                                count: modelData.count
+                                selected: modelData.selected
+                                semanticLabel: modelData.semantic
+                                onTapped: root.model.selectSub(modelData.key)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FacetPanel {
+        visible: root.model.brands.length > 0
+        width: root.width
+        title: "برند"
+        Repeater {
+            model: root.model.brands
+            ShellTappable {
+                id: brandRow
+                required property var modelData
+                objectName: "brand:" + modelData.key
+                width: parent.width
+                implicitHeight: 30
+                radius: 8
+                semanticLabel: modelData.semantic
+                Accessible.role: Accessible.CheckBox
+                Accessible.checked: modelData.selected
+                onTapped: root.model.toggleBrand(modelData.key)
+                Item {
+                    width: brandRow.width
+                    implicitHeight: 30
+                    Rectangle {
+                        id: box
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        radius: 6
+                        color: brandRow.modelData.selected ? ZuvoTheme.colors.primary : "white"
+                        border.width: 1.6
+                        border.color: brandRow.modelData.selected || brandRow.hovered
+                                      ? ZuvoTheme.colors.primary : "#C9CDD3"
+                        Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
+                        ZuvoIcon {
+                            anchors.centerIn: parent
+                            visible: brandRow.modelData.selected
+                            name: "check"
+                            size: 13
+                            color: "#1B2A41"
+                        }
+                    }
+                    ZuvoLabel {
+                        anchors.left: box.right
+                        anchors.leftMargin: 10
+                        anchors.right: brandCount.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: brandRow.modelData.label
+                        elide: Text.ElideRight
+                        style: ZuvoTheme.text.bodyMedium.latin().withSize(12.5)
+                               .withWeight(brandRow.modelData.selected ? Font.Bold : Font.Normal)
+                               .withColor(ZuvoTheme.colors.ink)
+                    }
+                    ZuvoLabel {
+                        id: brandCount
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Fa.number(brandRow.modelData.count)
+                        style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(Font.Bold)
+                               .withColor("#B0B6BF")
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: root.model.showPrice
+        visible: active
+        width: root.width
+        sourceComponent: PartsPricePanel {
+            width: root.width
+            model: root.model
+        }
+    }
+
+    FacetPanel {
+        width: root.width
+        title: "وضعیت"
+        Row {
+            spacing: 10
+            ZuvoToggle {
+                objectName: "inStockToggle"
+                value: root.model.inStockOnly
+                label: "فقط کالاهای موجود"
+                anchors.verticalCenter: parent.verticalCenter
+                onToggled: value => root.model.setInStock(value)
+            }
+            ZuvoLabel {
+                text: "فقط کالاهای موجود"
+                anchors.verticalCenter: parent.verticalCenter
+                style: ZuvoTheme.text.bodyMedium.withSize(12.5).withColor(ZuvoTheme.colors.ink)
+            }
+        }
+    }
+}

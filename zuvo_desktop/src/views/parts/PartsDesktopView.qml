@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// The parts page: the filter column beside the results from 1100 px, a filter drawer below.
+Item {
+    id: root
+    property var model
+
+    readonly property int breakpoint: ZuvoShellBreakpoint.of(Window.width)
+    readonly property bool drawer: breakpoint === ZuvoShellBreakpoint.Rail
+    readonly property int columns: breakpoint <= ZuvoShellBreakpoint.Compact ? 3 : 4
+    property bool drawerOpen: false
+    onDrawerChanged: drawerOpen = false
+
+    // Nothing is drawn until the page has its model.
+    Loader {
+        anchors.fill: parent
+        active: !!root.model
+        sourceComponent: Item {
+            Item {
+                id: body
+                anchors.fill: parent
+                anchors.topMargin: 20
+
+                Flickable {
+                    id: facetScroll
+                    objectName: "facetColumn"
+                    visible: !root.drawer
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: 262
+                    contentWidth: width
+                    contentHeight: wideFacets.height + 16
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    ScrollBar.vertical: ShellScrollBar {}
+                    Loader {
+                        id: wideFacets
+                        active: !root.drawer && root.model !== null
+                        width: facetScroll.width
+                        sourceComponent: FacetColumn {
+                            width: facetScroll.width
+                            model: root.model
+                        }
+                    }
+                }
+
+                PartsResults {
+                    objectName: "partsResults"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.right: parent.right
+                    width: root.drawer ? parent.width : parent.width - 262 - 22
+                    model: root.model
+                    columns: root.columns
+                    drawer: root.drawer
+                    onOpenFilters: root.drawerOpen = true
+                }
+            }
+
+            // The drawer: a barrier over the page and the filter column on the start side.
+            Rectangle {
+                objectName: "drawerBarrier"
+                visible: root.drawer && root.drawerOpen
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.32)
+                Accessible.role: Accessible.Button
+                Accessible.name: "بستن فیلترها"
+                TapHandler {
+                    onTapped: root.drawerOpen = false
+                }
+            }
+            Rectangle {
+                id: panel
+                objectName: "drawerPanel"
+                visible: root.drawer && root.drawerOpen
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 284
+                color: ZuvoTheme.neutral.page
+                ZuvoShadow {
+                    anchors.fill: parent
+                    shadow: ZuvoTheme.shadows.panel
+                    z: -1
+                }
+                ZuvoIconButton {
+                    id: close
+                    objectName: "closeFilters"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    icon: "close"
+                    tooltip: "بستن فیلترها"
+                    size: 36
+                    onClicked: root.drawerOpen = false
+                }
+                Flickable {
+                    anchors.top: close.bottom
+                    anchors.topMargin: 8
+                    anchors.bottom: parent.bottom
+                    x: 12
+                    width: parent.width - 24
+                    contentWidth: width
+                    contentHeight: drawerFacets.height + 16
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Loader {
+                        id: drawerFacets
+                        active: panel.visible
+                        width: parent.width
+                        sourceComponent: FacetColumn {
+                            width: drawerFacets.width
+                            model: root.model
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

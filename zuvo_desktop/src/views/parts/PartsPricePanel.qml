@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The price card: a range slider over the result's price span and two typed bounds. A drag
+// applies when the thumb is let go; a typed bound on Enter or when both fields lose focus.
+FacetPanel {
+    id: root
+    property var model
+
+    readonly property real floor: model ? model.priceFloor : 0
+    readonly property real ceiling: model ? model.priceCeiling : 0
+    // What the card last took from the query and the facets.
+    property var _taken: []
+
+    title: "محدودهٔ قیمت (تومان)"
+
+    function _writeFields() {
+        lower.text = root.model.priceText(slider.first.value);
+        upper.text = root.model.priceText(slider.second.value);
+    }
+    function _fromQuery() {
+        const taken = [root.model.priceStart, root.model.priceEnd, root.floor, root.ceiling];
+        if (_taken.length === 4 && taken.every((v, i) => v === _taken[i]))
+            return;
+        _taken = taken;
+        slider.from = root.floor;
+        slider.to = root.ceiling;
+        slider.setValues(root.model.priceStart, root.model.priceEnd);
+        _writeFields();
+    }
+    function _commit() {
+        root.model.commitPrice(slider.first.value, slider.second.value);
+    }
+    function _commitFields() {
+        const range = root.model.commitPriceFields(lower.text, upper.text, slider.first.value,
+                                                   slider.second.value);
+        slider.setValues(range[0], range[1]);
+        _writeFields();
+    }
+    function _onFieldFocus() {
+        if (!lower.activeFocus && !upper.activeFocus)
+            _commitFields();
+    }
+
+    Component.onCompleted: _fromQuery()
+    Connections {
+        target: root.model
+        function onFacetsChanged() { root._fromQuery(); }
+    }
+
+    RangeSlider {
+        id: slider
+        objectName: "priceSlider"
+        width: parent.width
+        height: 32
+        padding: 8
+        stepSize: (root.ceiling - root.floor) / 100
+        snapMode: RangeSlider.SnapAlways
+
+        background: Item {
+            x: slider.leftPadding
+            y: slider.topPadding + slider.availableHeight / 2 - 2.5
+            width: slider.availableWidth
+            height: 5
+            Rectangle {
+                anchors.fill: parent
+                radius: 2.5
+                color: "#EFE8DA"
+            }
+            Rectangle {
+                x: Math.min(slider.first.visualPosition, slider.second.visualPosition) * parent.width
+                width: Math.abs(slider.second.visualPosition - slider.first.visualPosition)
+                       * parent.width
+                height: parent.height
+                radius: 2.5
+                color: ZuvoTheme.colors.primary
+            }
+        }
+        first.handle: PriceThumb {
+            x: slider.leftPadding + slider.first.visualPosition * slider.availableWidth - width / 2
+            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+            pressed: slider.first.pressed
+        }
+        second.handle: PriceThumb {
+            x: slider.leftPadding + slider.second.visualPosition * slider.availableWidth - width / 2
+            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+            pressed: slider.second.pressed
+        }
+        first.onMoved: root._writeFields()
+        second.onMoved: root._writeFields()
+        first.onPressedChanged: if (!first.pressed) root._commit()
+        second.onPressedChanged: if (!second.pressed) root._commit()
+    }
+
+    Item { width: 1; height: 12 }
+
+    Row {
+        width: parent.width
+        spacing: 8
+        PriceField {
+            id: lower
+            objectName: "priceMin"
+            width: (parent.width - 16 - to.width) / 2
+            label: "کمترین قیمت"
+            onSubmitted: root._commitFields()
+            onFocusMoved: root._onFieldFocus()
+        }
+        ZuvoLabel {
+            id: to
+            text: "تا"
+            anchors.verticalCenter: parent.verticalCenter
+            style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.secondaryText)
+        }
+        PriceField {
+            id: upper
+            objectName: "priceMax"
+            width: (parent.width - 16 - to.width) / 2
+            label: "بیشترین قیمت"
+            onSubmitted: root._commitFields()
+            onFocusMoved: root._onFieldFocus()
+        }
+    }
+}

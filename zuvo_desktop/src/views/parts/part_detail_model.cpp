@@ -1,0 +1,239 @@
+#include "zuvo_desktop/src/views/parts/part_detail_model.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QTimer>
+#include <QVariantMap>
+#include <cmath>
+
+namespace zuvo::desktop {
+
+using core::Fa;
+using domain::PartStockState;
+using feature::parts::PartsCopy;
+
+QString partStockLabel(PartStockState s) {
+    switch (s) {
+    case PartStockState::inStock:
+        return QStringLiteral("موجود");
+    case PartStockState::low:
+        return QStringLiteral("موجودی کم");
+    case PartStockState::outOfStock:
+        return QStringLiteral("ناموجود");
+    case PartStockState::unknown:
+        break;
+    }
+    return {};
+}
+
+QString partStockColor(PartStockState s) {
+    switch (s) {
+    case PartStockState::inStock:
+        return QStringLiteral("#2E9E5B");
+    case PartStockState::low:
+        return QStringLiteral("#B0740F");
+    case PartStockState::outOfStock:
+        return QStringLiteral("#D9534F");
+    case PartStockState::unknown:
+        break;
+    }
+    return QStringLiteral("transparent");
+}
+
+PartDetailModel::PartDetailModel(std::shared_ptr<feature::parts::PartDetailController> controller,
+                                 QObject* parent)
+    : QObject(parent), controller_(std::move(controller)) {
+    if (!controller_) {
+        return;
+    }
+    state_ = controller_->state();
+    connect(controller_.get(), &feature::parts::PartDetailController::stateChanged, this,
+            [this] { show(controller_->state()); });
+    announce();
+}
+
+void PartDetailModel::show(const feature::parts::PartDetailState& state) {
+    state_ = state;
+    emit changed();
+    announce();
+}
+
+void PartDetailModel::announce() {
+    if (announcing_ || !controller_ || (!state_.notice && !state_.actionFailure)) {
+        return;
+    }
+    announcing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcing_ = false;
+        const auto& s = controller_->state();
+        if (!s.notice && !s.actionFailure) {
+            return;
+        }
+        ui::SnackQueue::instance().announce(
+            s.actionFailure ? s.actionFailure->message() : QString(), s.notice.value_or(QString()));
+        controller_->noticeShown();
+    });
+}
+
+const domain::PartSummary* PartDetailModel::summary() const {
+    return state_.part ? &state_.part->summary : nullptr;
+}
+
+QString PartDetailModel::name() const {
+    return summary() ? summary()->name : QString();
+}
+
+QString PartDetailModel::trail() const {
+    return state_.part ? state_.part->trail().join(QStringLiteral(" › ")) : QString();
+}
+
+QString PartDetailModel::brand() const {
+    return summary() ? summary()->brand.name : QString();
+}
+
+QString PartDetailModel::sku() const {
+    return summary() ? summary()->sku : state_.sku;
+}
+
+int PartDetailModel::ratingCount() const {
+    return summary() ? summary()->ratingCount : 0;
+}
+
+int PartDetailModel::ratingStars() const {
+    return summary() ? int(std::lround(summary()->ratingAvg)) : 0;
+}
+
+QString PartDetailModel::ratingText() const {
+    return summary() ? Fa::decimal(summary()->ratingAvg, 1) : QString();
+}
+
+QString PartDetailModel::ratingCountText() const {
+    return QStringLiteral("(") + Fa::number(ratingCount()) + QStringLiteral(")");
+}
+
+QString PartDetailModel::priceText() const {
+    return summary() ? Fa::toman(summary()->price, {true, true}) : QString();
+}
+
+QString PartDetailModel::compareText() const {
+    const auto* s = summary();
+    if (!s || !s->isDiscounted || !s->compareAtPrice) {
+        return {};
+    }
+    return Fa::toman(*s->compareAtPrice, {true, true});
+}
+
+QString PartDetailModel::stockLabel() const {
+    return summary() ? partStockLabel(summary()->stock) : QString();
+}
+
+QString PartDetailModel::stockColor() const {
+    return partStockColor(summary() ? summary()->stock : PartStockState(PartStockState::unknown));
+}
+
+QVariantList PartDetailModel::specs() const {
+    QVariantList out;
+    if (!state_.part) {
+        return out;
+    }
+    const auto row = [](const QString& key, const QString& value) {
+        return QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
+    };
+    for (const auto& [key, value] : state_.part->specs) {
+        out.append(row(key, value));
+    }
+    out.append(row(QStringLiteral("وزن"), PartsCopy::weightLabel(state_.part->weightGrams)));
+    return out;
+}
+
+QString PartDetailModel::description() const {
+    if (!state_.part || !state_.part->description) {
+        return {};
+    }
+    return state_.part->description->trimmed().isEmpty() ? QString() : *state_.part->description;
+}
+
+QVariantList PartDetailModel::courses() const {
+    QVariantList out;
+    if (!state_.part) {
+        return out;
+    }
+    for (const auto& c : state_.part->courses) {
+        const QString badge = c.isRequired ? QStringLiteral("required")
+                              : c.isKit    ? QStringLiteral("kit")
+                                           : QString();
+        out.append(QVariantMap{{QStringLiteral("slug"), c.slug},
+                               {QStringLiteral("title"), c.title},
+                               {QStringLiteral("badge"), badge}});
+    }
+    return out;
+}
+
+QStringList PartDetailModel::images() const {
+    QStringList out;
+    if (state_.part) {
+        for (const auto& image : state_.part->images) {
+            out.append(image.url);
+        }
+    }
+    return out;
+}
+
+QString PartDetailModel::action() const {
+    const auto* s = summary();
+    if (!s) {
+        return {};
+    }
+    if (s->isPurchasable) {
+        return QStringLiteral("add");
+    }
+    return s->stock == PartStockState::unknown ? QString() : QStringLiteral("restock");
+}
+
+QString PartDetailModel::actionLabel() const {
+    const QString a = action();
+    if (a == QLatin1String("add")) {
+        return state_.addedToCart ? QStringLiteral("در سبد خرید") : QStringLiteral("افزودن به سبد");
+    }
+    if (a == QLatin1String("restock")) {
+        return state_.requested ? QStringLiteral("درخواست ثبت شد")
+                                : QStringLiteral("درخواست موجودی");
+    }
+    return {};
+}
+
+bool PartDetailModel::actionable() const {
+    const QString a = action();
+    return (a == QLatin1String("add") && !state_.isWriting) ||
+           (a == QLatin1String("restock") && !state_.requested);
+}
+
+void PartDetailModel::addToCart() {
+    if (!signedIn_) {
+        emit signInWanted();
+        return;
+    }
+    if (controller_) {
+        core::runDetached(controller_->addToCart(), "part add to cart");
+    }
+}
+
+void PartDetailModel::restock() {
+    if (controller_) {
+        core::runDetached(controller_->requestRestock(), "part restock");
+    }
+}
+
+void PartDetailModel::retry() {
+    if (controller_) {
+        core::runDetached(controller_->refresh(), "part retry");
+    }
+}
+
+QString PartDetailModel::galleryPage(int position, int count) const {
+    return PartsCopy::galleryPage(position, count);
+}
+
+} // namespace zuvo::desktop

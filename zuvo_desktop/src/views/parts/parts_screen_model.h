@@ -1,0 +1,192 @@
+#pragma once
+
+#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_ui/src/zuvo_failure.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace zuvo::desktop {
+
+// The grid's tiles, keyed by part id: a flag flip changes its row, a next page inserts rows,
+// only another first page resets.
+class PartTilesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the parts page")
+
+public:
+    enum Role {
+        PartIdRole = Qt::UserRole + 1,
+        SkuRole,
+        NameRole,
+        CategoryRole,
+        BrandRole,
+        ImageRole,
+        PriceRole,
+        FullPriceRole, // -1 unless the tile shows a sale
+        PurchasableRole,
+        RatingRole, // empty without ratings
+        StockLabelRole,
+        StockColorRole,
+        ActionRole, // "add", "restock", "requested" or ""
+        AddingRole,
+        TileLabelRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void show(const QList<domain::PartSummary>& parts, const QSet<qint64>& adding,
+              const QSet<qint64>& requested);
+    const domain::PartSummary* part(qint64 id) const;
+
+private:
+    QList<domain::PartSummary> parts_;
+    QSet<qint64> adding_;
+    QSet<qint64> requested_;
+};
+
+// The parts page over the catalogue controller: the location's filters in, the controller's
+// query out, and the toolbar, facet and grid regions, each with its own change signal.
+class PartsScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the parts route")
+    // The location's decoded query.
+    Q_PROPERTY(QVariantMap query WRITE setQuery READ queryMap NOTIFY queryChanged)
+    Q_PROPERTY(bool signedIn MEMBER signedIn_ NOTIFY signedInChanged)
+
+    Q_PROPERTY(int total READ total NOTIFY toolbarChanged)
+    Q_PROPERTY(QString scopeText READ scopeText NOTIFY toolbarChanged)
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY toolbarChanged)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY toolbarChanged)
+    Q_PROPERTY(QString filtersLabel READ filtersLabel NOTIFY toolbarChanged)
+    Q_PROPERTY(QVariantList sorts READ sorts CONSTANT)
+    // label, semantic
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY toolbarChanged)
+
+    Q_PROPERTY(QString searchText READ searchText NOTIFY facetsChanged)
+    // key, title, count, selected, semantic, children (the same without children)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY facetsChanged)
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY facetsChanged)
+    Q_PROPERTY(int partsSum READ partsSum NOTIFY facetsChanged)
+    Q_PROPERTY(QString treeSummary READ treeSummary NOTIFY facetsChanged)
+    // key, label, count, selected, semantic
+    Q_PROPERTY(QVariantList brands READ brands NOTIFY facetsChanged)
+    Q_PROPERTY(bool inStockOnly READ inStockOnly NOTIFY facetsChanged)
+    Q_PROPERTY(bool showPrice READ showPrice NOTIFY facetsChanged)
+    Q_PROPERTY(double priceFloor READ priceFloor NOTIFY facetsChanged)
+    Q_PROPERTY(double priceCeiling READ priceCeiling NOTIFY facetsChanged)
+    // The query's range clamped into the span; the price card resets to it when it moves.
+    Q_PROPERTY(double priceStart READ priceStart NOTIFY facetsChanged)
+    Q_PROPERTY(double priceEnd READ priceEnd NOTIFY facetsChanged)
+
+    // "skeleton", "failure", "empty" or "parts"
+    Q_PROPERTY(QString gridMode READ gridMode NOTIFY gridChanged)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY gridChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY gridChanged)
+    Q_PROPERTY(QString emptyAction READ emptyAction NOTIFY gridChanged)
+    Q_PROPERTY(bool pagingFailed READ pagingFailed NOTIFY gridChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY gridChanged)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY gridChanged)
+    Q_PROPERTY(zuvo::desktop::PartTilesModel* tiles READ tiles CONSTANT)
+
+public:
+    // Without a controller the page only shows what show() is given.
+    explicit PartsScreenModel(std::shared_ptr<feature::parts::PartsController> controller,
+                              QObject* parent = nullptr);
+
+    // The state and the category tree as shown.
+    void show(const feature::parts::PartsState& state,
+              const QList<domain::PartCategory>& categories);
+    void setQuery(const QVariantMap& query);
+    void setCategories(const QList<domain::PartCategory>& categories);
+    const domain::PartQuery& screenQuery() const { return screenQuery_; }
+
+    int total() const { return state_.total; }
+    QString scopeText() const;
+    QString sortKey() const { return state_.query.sort.key(); }
+    int activeFilterCount() const { return state_.query.activeFilterCount(); }
+    QString filtersLabel() const;
+    QVariantList sorts() const;
+    QVariantList chips() const;
+    QString searchText() const { return state_.query.search.value_or(QString()); }
+    QVariantList groups() const;
+    bool allSelected() const { return !state_.query.category && !state_.query.sub; }
+    int partsSum() const;
+    QString treeSummary() const;
+    QVariantList brands() const;
+    bool inStockOnly() const { return state_.query.inStockOnly; }
+    bool showPrice() const { return state_.facets.priceMin < state_.facets.priceMax; }
+    double priceFloor() const { return double(state_.facets.priceMin); }
+    double priceCeiling() const { return double(state_.facets.priceMax); }
+    double priceStart() const;
+    double priceEnd() const;
+    QString gridMode() const;
+    ui::ZuvoFailure failure() const { return ui::ZuvoFailure(state_.failure); }
+    QString emptyTitle() const;
+    QString emptyAction() const;
+    bool pagingFailed() const { return state_.failure && !state_.parts.isEmpty(); }
+    bool hasMore() const { return state_.hasMore(); }
+    bool loadingMore() const { return state_.isLoadingMore; }
+    PartTilesModel* tiles() { return &tiles_; }
+
+    Q_INVOKABLE void search(const QString& text);
+    Q_INVOKABLE void clearSearch();
+    Q_INVOKABLE void clearFilters();
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void selectGroup(const QString& key);
+    Q_INVOKABLE void selectSub(const QString& key);
+    Q_INVOKABLE void toggleBrand(const QString& key);
+    Q_INVOKABLE void setInStock(bool on);
+    Q_INVOKABLE void setSort(const QString& key);
+    Q_INVOKABLE void removeChip(int index);
+    Q_INVOKABLE void commitPrice(double start, double end);
+    // Commits the typed bounds; answers the range the fields and the slider show now.
+    Q_INVOKABLE QVariantList commitPriceFields(const QString& lower, const QString& upper,
+                                               double start, double end);
+    Q_INVOKABLE QString priceText(double value) const;
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void open(qint64 partId);
+    Q_INVOKABLE void addToCart(qint64 partId);
+    Q_INVOKABLE void restock(qint64 partId);
+    Q_INVOKABLE void copySku(qint64 partId);
+
+signals:
+    void queryChanged();
+    void signedInChanged();
+    void toolbarChanged();
+    void facetsChanged();
+    void gridChanged();
+    // The location the page's filters moved to (replaces the current one).
+    void navigate(const QString& location);
+    void openPart(const QString& sku);
+    void signInWanted();
+
+private:
+    QVariantMap queryMap() const { return queryMap_; }
+    void apply(const domain::PartQuery& query);
+    void announce();
+    QList<domain::PartCategory> groupList() const;
+
+    std::shared_ptr<feature::parts::PartsController> controller_;
+    feature::parts::PartsState state_;
+    QList<domain::PartCategory> categories_;
+    domain::PartQuery screenQuery_;
+    QVariantMap queryMap_;
+    bool signedIn_ = false;
+    bool announcing_ = false;
+    PartTilesModel tiles_;
+};
+
+} // namespace zuvo::desktop

@@ -1,0 +1,272 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/parts/part_detail_model.h"
+#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo;
+using namespace zuvo::desktop;
+using domain::PartStockState;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+domain::PartSummary part(qint64 id, const char* name, qint64 price, PartStockState stock,
+                         bool purchasable = true) {
+    static const char* brands[] = {"Orion", "Nova", "Tekno", "Pardis"};
+    static const char* categories[] = {"بردها", "حسگرها", "ماژول‌ها", "ابزار"};
+    domain::PartSummary p;
+    p.id = id;
+    p.sku = QStringLiteral("ZP-%1").arg(id);
+    p.name = u8(name);
+    p.price = price;
+    p.stock = stock;
+    p.isPurchasable = purchasable;
+    p.brand.name = QString::fromLatin1(brands[id % 4]);
+    p.category.name = u8(categories[id % 4]);
+    p.ratingAvg = 4.25;
+    p.ratingCount = int(id % 3) * 7;
+    return p;
+}
+
+feature::parts::PartsState listing(int count) {
+    feature::parts::PartsState s;
+    s.isLoading = false;
+    const char* names[] = {
+        "برد آردوینو اونو R3 اصلی",  "سنسور دما و رطوبت DHT22",
+        "ماژول رله دو کاناله ۵ ولت", "هویه قلمی ۶۰ وات با پایه",
+        "سنسور فاصله التراسونیک",    "برد ESP32 با وای‌فای و بلوتوث"};
+    for (int i = 1; i <= count; ++i) {
+        s.parts.append(part(i, names[i % 6], 35000 + 45000 * i, PartStockState::inStock));
+    }
+    s.total = 58;
+    s.lastPage = 3;
+    s.facets.groups = {{u8("boards"), u8("بردها"), 21},
+                       {u8("sensors"), u8("حسگرها"), 17},
+                       {u8("modules"), u8("ماژول‌ها"), 12},
+                       {u8("tools"), u8("ابزار"), 8}};
+    s.facets.brands = {{u8("orion"), u8("Orion"), 19},
+                       {u8("nova"), u8("Nova"), 15},
+                       {u8("tekno"), u8("Tekno"), 14},
+                       {u8("pardis"), u8("Pardis"), 10}};
+    s.facets.priceMin = 35000;
+    s.facets.priceMax = 4850000;
+    return s;
+}
+
+QList<domain::PartCategory> tree() {
+    return {{u8("boards"),
+             u8("بردها"),
+             21,
+             {{u8("arduino"), u8("آردوینو"), 9, {}},
+              {u8("esp"), u8("ESP"), 7, {}},
+              {u8("raspberry"), u8("رزبری پای"), 5, {}}}},
+            {u8("sensors"), u8("حسگرها"), 17, {}},
+            {u8("modules"), u8("ماژول‌ها"), 12, {}},
+            {u8("tools"), u8("ابزار"), 8, {}}};
+}
+
+class PartsScreens : public ScreenTest {
+protected:
+    PartsScreens() : ScreenTest({&registerQmlModule}) {}
+
+    QQuickItem* view(QObject* model, const char* type = "PartsDesktopView",
+                     QSize size = {1380, 868}) {
+        const QByteArray qml = QByteArray("import QtQuick\nimport Zuvo.Desktop\n"
+                                          "Item {\n id: root\n property var model\n"
+                                          " DesktopContentRegion {\n  anchors.fill: parent\n  ") +
+                               type + " { anchors.fill: parent; model: root.model }\n }\n}\n";
+        QQuickItem* item =
+            harness.loadQml(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}}, size);
+        harness.settle();
+        return item;
+    }
+    // Models live as long as the engine, so no view outlives its model.
+    PartsScreenModel& listingModel() { return *new PartsScreenModel(nullptr, &harness.engine()); }
+    PartDetailModel& detailModel() { return *new PartDetailModel(nullptr, &harness.engine()); }
+    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
+    QString text(const char* name) {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+TEST_F(PartsScreens, WideAndNarrowLayouts) {
+    PartsScreenModel& model = listingModel();
+    model.show(listing(24), tree());
+    ASSERT_NE(view(&model), nullptr);
+    QQuickItem* facets = find("facetColumn");
+    QQuickItem* results = find("partsResults");
+    ASSERT_TRUE(facets && results);
+    EXPECT_TRUE(facets->isVisible());
+    EXPECT_EQ(facets->width(), 262);
+    EXPECT_GT(facets->mapToScene({0, 0}).x(), results->mapToScene({0, 0}).x())
+        << "the column stands on the right";
+    EXPECT_EQ(find("partsGrid")->property("columns").toInt(), 4);
+    EXPECT_EQ(text("partsTotal") + u8(" ") + text("partsScope"),
+              u8("۵۸ کالا در همهٔ دسته‌ها"));
+    EXPECT_TRUE(find("sort:popular")->property("selected").toBool());
+    EXPECT_FALSE(find("sort:cheap")->property("selected").toBool());
+    EXPECT_EQ(text("treeSummary"), u8("۴ گروه · ۵۸ کالا"));
+    EXPECT_FALSE(find("openFilters")->isVisible());
+    harness.shoot(u8("parts"), {1380});
+
+    // Narrow, with two filters: no column, three columns, the filters button with its count.
+    feature::parts::PartsState filtered = listing(24);
+    filtered.query.category = u8("boards");
+    filtered.query.sub = u8("arduino");
+    filtered.query.inStockOnly = true;
+    filtered.total = 9;
+    model.show(filtered, tree());
+    ASSERT_NE(view(&model, "PartsDesktopView", {1099, 868}), nullptr);
+    EXPECT_FALSE(find("facetColumn")->isVisible());
+    EXPECT_EQ(find("partsGrid")->property("columns").toInt(), 3);
+    EXPECT_TRUE(find("openFilters")->isVisible());
+    EXPECT_EQ(text("partsScope"), u8("کالا در آردوینو"));
+    QQuickItem* badge = find("openFilters")->parentItem();
+    while (badge && !badge->property("semanticLabel").isValid()) {
+        badge = badge->parentItem();
+    }
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->property("count").toInt(), 2);
+    EXPECT_EQ(badge->property("semanticLabel").toString(), u8("فیلترها، ۲ فیلتر فعال"));
+    harness.shoot(u8("parts"), {1099});
+
+    QMetaObject::invokeMethod(find("openFilters"), "clicked");
+    harness.settle();
+    QQuickItem* panel = find("drawerPanel");
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_EQ(panel->width(), 284);
+    EXPECT_NEAR(find("drawerBarrier")->property("color").value<QColor>().alphaF(), 0.32, 0.01);
+    harness.shoot(u8("parts-drawer"), {1099});
+    QMetaObject::invokeMethod(find("closeFilters"), "clicked");
+    harness.settle();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PartsScreens, TileStates) {
+    feature::parts::PartsState s = listing(0);
+    auto sale = part(1, "برد آردوینو نانو", 420000, PartStockState::inStock);
+    sale.compareAtPrice = 520000;
+    auto adding = part(2, "سنسور رطوبت خاک", 95000, PartStockState::low);
+    auto restock = part(3, "ماژول بلوتوث HC-05", 180000, PartStockState::outOfStock, false);
+    auto requested = part(4, "هویه ۴۰ وات", 650000, PartStockState::inStock, false);
+    auto unknown = part(5, "جعبه ابزار کوچک", 240000, PartStockState::unknown, false);
+    s.parts = {sale, adding, restock, requested, unknown};
+    s.adding = {2};
+    s.requested = {4};
+    PartsScreenModel& model = listingModel();
+    model.show(s, tree());
+    ASSERT_NE(view(&model), nullptr);
+
+    const auto square = [&](const char* sku) { return findItem(find(sku), u8("tileAction")); };
+    EXPECT_FALSE(square("tile:ZP-2")->property("tappable").toBool()) << "an add in flight";
+    EXPECT_EQ(square("tile:ZP-3")->property("label").toString(), u8("درخواست موجودی"));
+    EXPECT_EQ(square("tile:ZP-4")->property("label").toString(), u8("درخواست ثبت شد"));
+    EXPECT_FALSE(square("tile:ZP-4")->property("tappable").toBool());
+    EXPECT_FALSE(square("tile:ZP-5")->isVisible()) << "unknown stock offers nothing";
+    EXPECT_FALSE(findItem(find("tile:ZP-5"), u8("tileStock"))->isVisible());
+    EXPECT_EQ(findItem(find("tile:ZP-1"), u8("tileRating"))->property("text").toString(),
+              u8("۴٫۲۵"));
+    const auto entries = [&](const char* sku) {
+        return find(sku)->property("menu").value<QObject*>()->property("count").toInt();
+    };
+    EXPECT_EQ(entries("tile:ZP-2"), 2) << "no add entry while adding";
+    EXPECT_EQ(entries("tile:ZP-1"), 3);
+    harness.shoot(u8("parts-tiles"));
+}
+
+TEST_F(PartsScreens, EmptyAndLoading) {
+    feature::parts::PartsState s = listing(0);
+    s.total = 0;
+    s.query.brands = {u8("orion")};
+    PartsScreenModel& model = listingModel();
+    model.show(s, tree());
+    ASSERT_NE(view(&model), nullptr);
+    QQuickItem* empty = find("partsEmpty");
+    ASSERT_TRUE(empty && empty->isVisible());
+    EXPECT_EQ(empty->property("title").toString(), u8("کالایی با این فیلترها پیدا نشد"));
+    EXPECT_EQ(empty->property("actionLabel").toString(), u8("پاک‌کردن فیلترها"));
+    EXPECT_TRUE(find("partsChips")->isVisible());
+    harness.shoot(u8("parts-empty-filtered"));
+
+    feature::parts::PartsState loading;
+    model.show(loading, {});
+    harness.settle();
+    EXPECT_TRUE(find("skeletonGrid")->isVisible());
+    EXPECT_FALSE(find("partsEmpty")->isVisible());
+}
+
+domain::PartDetail detail() {
+    domain::PartDetail d;
+    d.summary = part(7, "برد آردوینو اونو R3 اصلی ساخت ایتالیا", 1250000, PartStockState::low);
+    d.summary.compareAtPrice = 1400000;
+    d.summary.isDiscounted = false;
+    d.summary.ratingCount = 31;
+    d.group = domain::PartLabel{u8("بردها")};
+    d.summary.category.name = u8("آردوینو");
+    d.description = u8("بردی برای شروع ساخت پروژه‌های الکترونیک، با ۱۴ پایهٔ ورودی "
+                       "و "
+                       "خروجی "
+                       "دیجیتال و ۶ ورودی آنالوگ.");
+    d.specs.insert(u8("ولتاژ کاری"), u8("۵ ولت"));
+    d.specs.insert(u8("پردازنده"), QStringLiteral("ATmega328P"));
+    d.weightGrams = 25;
+    for (int i = 0; i < 9; ++i) {
+        d.images.append({QStringLiteral("https://media.zuvo.example/%1.jpg").arg(i)});
+    }
+    d.courses = {{u8("arduino-basics"), u8("مبانی آردوینو"), true, true},
+                 {u8("iot"), u8("اینترنت اشیا با ESP32"), false, true}};
+    return d;
+}
+
+TEST_F(PartsScreens, PartPage) {
+    PartDetailModel& model = detailModel();
+    feature::parts::PartDetailState s;
+    s.sku = u8("ZP-7");
+    s.part = detail();
+    model.show(s);
+    ASSERT_NE(view(&model, "PartDetailView"), nullptr);
+    EXPECT_EQ(text("partRatingValue"), u8("۴٫۳"));
+    EXPECT_EQ(text("partTrail"), u8("بردها › آردوینو"));
+    EXPECT_FALSE(find("partCompare")->isVisible()) << "not marked discounted";
+    EXPECT_TRUE(find("galleryPill")->isVisible());
+    EXPECT_EQ(text("galleryPillText"), u8("۱ تصویر از ۹"));
+    EXPECT_EQ(findItem(find("course:arduino-basics"), u8("courseBadge"))->property("label"),
+              u8("ضروری"));
+    EXPECT_EQ(find("partAction")->property("label").toString(), u8("افزودن به سبد"));
+    harness.shoot(u8("part-detail"), {1380, 1099});
+    find("partBody")->setProperty("contentY", 480);
+    harness.shoot(u8("part-detail-lower"));
+
+    // Eight pictures, no specifications, a heavy part, a blank description, unknown stock.
+    s.part->images = s.part->images.mid(0, 8);
+    s.part->specs = {};
+    s.part->weightGrams = 1500;
+    s.part->description = u8("   ");
+    s.part->summary.isPurchasable = false;
+    s.part->summary.stock = PartStockState::unknown;
+    model.show(s);
+    harness.settle();
+    EXPECT_TRUE(find("galleryDots")->isVisible());
+    EXPECT_FALSE(find("galleryPill")->isVisible());
+    EXPECT_FALSE(find("partDescription")->parentItem()->isVisible());
+    EXPECT_FALSE(find("partAction")->isVisible());
+    const QVariantList specs = model.specs();
+    ASSERT_EQ(specs.size(), 1);
+    EXPECT_EQ(specs[0].toMap().value("value").toString(), u8("۱٫۵ کیلوگرم"));
+
+    PartDetailModel& loading = detailModel();
+    loading.show({u8("ZP-7")});
+    ASSERT_NE(view(&loading, "PartDetailView"), nullptr);
+    EXPECT_TRUE(find("partSkeleton")->isVisible());
+    harness.shoot(u8("part-detail-skeleton"));
+}
+
+} // namespace
