@@ -211,10 +211,10 @@ domain::PartDetail detail() {
     d.summary.ratingCount = 31;
     d.group = domain::PartLabel{u8("بردها")};
     d.summary.category.name = u8("آردوینو");
-    d.description = u8("بردی برای شروع ساخت پروژه‌های الکترونیک، با ۱۴ پایهٔ ورودی "
-                       "و "
-                       "خروجی "
-                       "دیجیتال و ۶ ورودی آنالوگ.");
+    const char* about = "بردی برای شروع ساخت پروژه‌ها، "
+                        "با ۱۴ پایهٔ دیجیتال "
+                        "و ۶ ورودی آنالوگ.";
+    d.description = u8(about);
     d.specs.insert(u8("ولتاژ کاری"), u8("۵ ولت"));
     d.specs.insert(u8("پردازنده"), QStringLiteral("ATmega328P"));
     d.weightGrams = 25;
