@@ -6,6 +6,8 @@
 
 #include "test_support/wait_for.h"
 
+#include "zuvo_testing/src/fake_service.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -39,14 +41,17 @@ struct RecordingSink : zuvo::core::TelemetrySink {
 
 TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
     QTemporaryDir home;
-    auto settings = [&home] {
+    // The local test service answers at once: a request the shell starts (the cart) ends
+    // instead of waiting out a retry back-off at the stop.
+    zuvo::testing::FakeService service;
+    auto settings = [&home, &service] {
         // Nothing reaches beyond this machine or the temporary folder.
         return StartUpSettings{
-            .pinning = {.pins = {QStringLiteral("pinned certificate")}},
+            .pinning = {.pins = {service.certificatePem()}},
             .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
             .appSupportFolder = home.path(),
             .services = {
-                apiBaseUrlProvider.overrideWithValue(QUrl("https://127.0.0.1:9/api")),
+                apiBaseUrlProvider.overrideWithValue(service.apiBaseUrl()),
                 // Unstamped: no version check, whose retries would still wait at the stop.
                 appBuildVersionProvider.overrideWithValue(QStringLiteral("0.0.0+0")),
                 databasePathProvider.overrideWithValue(home.filePath("zuvo.sqlite")),
