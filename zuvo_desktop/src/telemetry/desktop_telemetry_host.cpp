@@ -75,13 +75,21 @@ void DesktopTelemetryHost::start() {
     followApplication();
     exit_ = container_.read(appExitProvider);
     hub_ = container_.read(telemetryHubProvider);
-    exitHandler_ = exit_->addHandler([self = QPointer(this)]() -> QCoro::Task<ExitResponse> {
-        if (!self) {
-            co_return ExitResponse::exit;
-        }
-        auto onExitRequestedTask = self->onExitRequested();
-        co_return co_await std::move(onExitRequestedTask);
-    });
+    exitHandler_ = exit_->addHandler(
+        [self = QPointer(this)]() -> QCoro::Task<ExitResponse> {
+            if (!self) {
+                co_return ExitResponse::exit;
+            }
+            auto onExitRequestedTask = self->onExitRequested();
+            co_return co_await std::move(onExitRequestedTask);
+        },
+        // A later handler kept the program open: the session goes on, and the real exit
+        // records its end again.
+        [self = QPointer(this)] {
+            if (self) {
+                self->ended_ = false;
+            }
+        });
     drainTimer_.start();
     flushTimer_.start();
     hub_->setSink(container_.read(telemetrySinkProvider));

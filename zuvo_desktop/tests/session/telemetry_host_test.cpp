@@ -100,6 +100,24 @@ TEST_F(TelemetryHost, HideRestoreAndExitEndTheSessionOnceAndTheExitWaitsForAFlus
     EXPECT_EQ(sink->events.size(), 2u); // the sink is gone with the host
 }
 
+TEST_F(TelemetryHost, AnExitThatALaterHandlerRefusedIsRecordedAgainAtTheRealExit) {
+    auto sink = std::make_shared<RecordingSink>();
+    auto host = makeHost({telemetrySinkProvider.overrideWithValue(
+        std::shared_ptr<zuvo::core::TelemetrySink>(sink))});
+    host->start();
+    auto exit = container->read(appExitProvider);
+    const auto refusing =
+        exit->addHandler([]() -> QCoro::Task<ExitResponse> { co_return ExitResponse::cancel; });
+    clock = clock.addSecs(10);
+    EXPECT_EQ(zuvo::test::waitFor(exit->request()), ExitResponse::cancel);
+    exit->removeHandler(refusing);
+    clock = clock.addSecs(50);
+    EXPECT_EQ(zuvo::test::waitFor(host->onExitRequested()), ExitResponse::exit);
+    ASSERT_EQ(sink->names(), (QStringList{"session.started", "session.ended", "session.ended"}));
+    EXPECT_EQ(sink->events[2].props["duration_seconds"], 60);
+    host->stop();
+}
+
 TEST_F(TelemetryHost, TheBufferedEventsAreSentAtStartAndAHungFlushDoesNotHoldTheExit) {
     service().script("POST", "/api/v1/events",
                      Answer::json(202, R"({"data":{"accepted":1,"dropped_opted_out":0}})"));
