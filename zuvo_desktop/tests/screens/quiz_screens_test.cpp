@@ -122,7 +122,7 @@ protected:
         settle();
     }
     // On the paper, `secondsLeft` before the deadline, two questions answered.
-    void sit(qint64 secondsLeft) {
+    void sit(qint64 secondsLeft, std::shared_ptr<desktop::AppExit> exit = nullptr) {
         repo->deadline = opened.addSecs(600);
         load();
         quiz->requestStart();
@@ -131,7 +131,7 @@ protected:
         quiz->chooseOption(2, 23);
         quiz->chooseOption(4, 41);
         now = opened.addSecs(600 - secondsLeft);
-        paper = std::make_unique<QuizPaper>(quiz, nullptr, [this] { return now; });
+        paper = std::make_unique<QuizPaper>(quiz, exit, [this] { return now; });
     }
     QString text(const char* name) {
         QQuickItem* item = findItem(harness.item(), u8(name));
@@ -228,6 +228,31 @@ TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
     paper.reset();
     ASSERT_NE(show(), nullptr);
     harness.shoot(u8("quiz-result"), {1380}, 1400);
+}
+
+// Keeps the paper's answer to one exit request.
+QCoro::Task<> askToLeave(QuizPaper* paper, std::optional<desktop::ExitResponse>* answer) {
+    auto askTask = paper->onExitRequested();
+    *answer = co_await std::move(askTask);
+}
+
+TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
+    sit(300, std::make_shared<desktop::AppExit>());
+    ASSERT_NE(show(), nullptr);
+    std::optional<desktop::ExitResponse> answer;
+    askToLeave(paper.get(), &answer);
+    settle();
+    QObject* dialog = harness.item()->findChild<QObject*>(u8("exitDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_EQ(dialog->property("text").toString(),
+              u8("پاسخ‌های شما هنوز ثبت نشده است. با بستن "
+                 "برنامه از بین می‌رود."));
+    harness.shoot(u8("quiz-paper-exit"), {1380});
+    QMetaObject::invokeMethod(dialog, "answered", Q_ARG(bool, false));
+    settle();
+    EXPECT_EQ(answer, desktop::ExitResponse::cancel);
+    EXPECT_FALSE(paper->leaving());
 }
 
 } // namespace

@@ -27,9 +27,12 @@ Popup {
         radius: 16
     }
 
+    // The overlay is outside the mirrored root: the dialog mirrors itself.
     contentItem: Column {
         width: dialog.availableWidth
         spacing: 18
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
 
         ZuvoLabel {
             objectName: "dialogText"
@@ -40,6 +43,7 @@ Popup {
         }
         Row {
             objectName: "dialogButtons"
+            anchors.right: parent.right
             spacing: 8
 
             ZuvoButton {
