@@ -223,6 +223,9 @@ TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWi
 }
 
 TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
+    // The account load starts a privacy load nobody waits for: one that ends at once.
+    list.push_back(f::settings::privacyRepositoryProvider.overrideWithValue(
+        std::make_shared<zuvo::test::NoPrivacy>()));
     make();
     zuvo::test::waitFor(container->read(loadAccountProvider)(false));
     const auto activity = container->read(desktopDownloadActivityProvider);
