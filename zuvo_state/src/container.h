@@ -347,6 +347,14 @@ public:
         current("invalidate")->container.invalidate(p);
     }
 
+    // Calls `onChange` with each new value of `p` until the returned subscription closes; it
+    // keeps the value alive meanwhile, whatever becomes of this value.
+    template <ProviderLike P>
+    [[nodiscard]] Subscription
+    subscribe(const P& p, std::function<void(const typename P::Value&)> onChange) const {
+        return current("subscribe")->container.listen(p, std::move(onChange));
+    }
+
     // Runs when this value is rebuilt or released (latest registered first).
     void onDispose(std::function<void()> release);
 

@@ -181,20 +181,44 @@ void CheckoutActions::paid(const QString& orderNumber) {
     router_.replace(ZuvoRoutes::order(orderNumber));
 }
 
+PaymentActions::PaymentActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        const auto member = feature::orders::paymentProvider(entry.param(QStringLiteral("uuid")));
+        watching_ = router_.ref()->subscribe(member, [](const auto&) {});
+        payment_ = router_.ref()->read(member);
+    }
+}
+
 bool PaymentActions::isTopUp() const {
     return entry_ && entry_->handoff() && entry_->handoff()->isTopUp;
 }
 
+void PaymentActions::start() {
+    if (payment_ && entry_) {
+        payment_->start(entry_->handoff());
+    }
+}
+
 void PaymentActions::result(const QString& orderReference) {
     if (isTopUp()) {
-        go(QStringLiteral("/wallet"));
+        leaveTopUp();
     } else {
         go(ZuvoRoutes::order(orderReference));
     }
 }
 
 void PaymentActions::backToShop() {
-    go(isTopUp() ? QStringLiteral("/wallet") : QStringLiteral("/parts"));
+    if (isTopUp()) {
+        leaveTopUp();
+    } else {
+        go(QStringLiteral("/parts"));
+    }
+}
+
+void PaymentActions::leaveTopUp() {
+    // The wallet's state provider is reset here once the wallet feature declares it.
+    go(QStringLiteral("/wallet"));
 }
 
 QuizActions::QuizActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {

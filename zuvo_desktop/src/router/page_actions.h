@@ -3,6 +3,8 @@
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_domain/src/home/home.h"
 #include "zuvo_domain/src/payments/payments.h"
+#include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
@@ -150,15 +152,26 @@ public:
     Q_INVOKABLE void contactSupport() { go(QStringLiteral("/support")); }
 };
 
-// Route 10; a missing handoff counts as an order payment.
+// Route 10; a missing handoff counts as an order payment. The payment's controller lives
+// while the page's entry does.
 class PaymentActions : public PageActions {
     Q_OBJECT
     Q_PROPERTY(bool isTopUp READ isTopUp CONSTANT)
+    Q_PROPERTY(QObject* payment READ payment CONSTANT)
 public:
-    using PageActions::PageActions;
+    PaymentActions(DesktopRouter& router, RouteEntry& entry);
     bool isTopUp() const;
+    QObject* payment() const { return payment_.get(); }
+    // Once per page: hands the entry's handoff to the controller.
+    Q_INVOKABLE void start();
     Q_INVOKABLE void result(const QString& orderReference);
     Q_INVOKABLE void backToShop();
+
+private:
+    // Back to the wallet after a top-up, whose state is then loaded again.
+    void leaveTopUp();
+    std::shared_ptr<feature::orders::PaymentController> payment_;
+    state::Subscription watching_;
 };
 
 // Route 11.

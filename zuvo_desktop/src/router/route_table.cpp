@@ -17,6 +17,7 @@ QString pageUrl(int number) {
     static const QMap<int, QString> pages{
         {6, QStringLiteral("PartsDesktopScreen.qml")},
         {7, QStringLiteral("PartDetailScreen.qml")},
+        {10, QStringLiteral("PaymentDesktopScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
         {19, QStringLiteral("DownloadsDesktopScreen.qml")},
         {22, QStringLiteral("AppearanceScreen.qml")},

@@ -1,0 +1,304 @@
+#include "zuvo_feature_orders/src/payment_providers.h"
+
+#include "zuvo_core/src/telemetry.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <qcoro/qcorotimer.h>
+
+namespace zuvo::feature::orders {
+
+QCoro::Task<> timerDelay(std::chrono::milliseconds delay) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(delay);
+    co_await timer;
+}
+
+bool isSettled(PaymentPhase phase) {
+    return phase == PaymentPhase::paid || phase == PaymentPhase::failed ||
+           phase == PaymentPhase::unfinished;
+}
+
+std::optional<QString> PaymentScreenState::orderReference() const {
+    if (payment && !payment->orderNumber.isEmpty()) {
+        return payment->orderNumber;
+    }
+    return order;
+}
+
+bool PaymentScreenState::canRetry() const {
+    return phase == PaymentPhase::failed && orderReference().has_value();
+}
+
+std::optional<QString> PaymentScreenState::reason() const {
+    if (payment && payment->failureMessage) {
+        return payment->failureMessage;
+    }
+    if (failure) {
+        return failure->message();
+    }
+    return std::nullopt;
+}
+
+QString PaymentScreenState::phaseName() const {
+    switch (phase) {
+    case PaymentPhase::loading:
+        return QStringLiteral("loading");
+    case PaymentPhase::atGateway:
+        return QStringLiteral("atGateway");
+    case PaymentPhase::verifying:
+        return QStringLiteral("verifying");
+    case PaymentPhase::paid:
+        return QStringLiteral("paid");
+    case PaymentPhase::failed:
+        return QStringLiteral("failed");
+    case PaymentPhase::unfinished:
+        return QStringLiteral("unfinished");
+    }
+    return QString();
+}
+
+namespace {
+
+core::FailurePtr unsupportedForm() {
+    return core::CheckoutRefused::make(QStringLiteral("payment_not_initiable.unsupported_form"),
+                                       QStringLiteral("این درگاه در نسخهٔ فعلی برنامه پشتیبانی "
+                                                      "نمی‌شود. ") +
+                                           QStringLiteral("لطفاً درگاه دیگری انتخاب کنید."));
+}
+
+core::FailurePtr noBrowser() {
+    return core::CheckoutRefused::make(
+        QStringLiteral("payment_not_initiable.no_browser"),
+        QStringLiteral("مرورگری برای باز کردن درگاه پیدا نشد. لطفاً دوباره تلاش کنید."));
+}
+
+nlohmann::ordered_json text(const QString& s) {
+    return s.toStdString();
+}
+
+} // namespace
+
+PaymentController::PaymentController(state::Ref ref, QString paymentId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), key_(paymentId), current_(std::move(paymentId)) {}
+
+void PaymentController::publish(PaymentScreenState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+QString PaymentController::rememberedGateway() const {
+    return ref_.read(gatewayMemoryProvider)->lastGateway().value_or(QString());
+}
+
+QCoro::Task<> PaymentController::start(std::optional<PaymentHandoff> handoff) {
+    if (!handoff) {
+        auto resumeTask = resume();
+        co_await std::move(resumeTask);
+        co_return;
+    }
+    PaymentScreenState next = state_;
+    next.isTopup = handoff->isTopUp;
+    publish(std::move(next));
+    if (!handoff->intent.paymentUuid.isEmpty()) {
+        current_ = handoff->intent.paymentUuid;
+    }
+    auto sendTask = sendToGateway(handoff->intent, rememberedGateway(), handoff->orderReference);
+    co_await std::move(sendTask);
+}
+
+QCoro::Task<> PaymentController::resume() {
+    QPointer<PaymentController> self(this);
+    const quint64 generation = ++generation_;
+    const QString id = key_;
+    auto stateTask = ref_.read(paymentRepositoryProvider)->paymentState(id);
+    const auto result = co_await std::move(stateTask);
+    if (!self || !alive() || generation != generation_) {
+        co_return;
+    }
+    PaymentScreenState next = state_;
+    if (result.isErr()) {
+        next.phase = PaymentPhase::failed;
+        next.failure = result.failure();
+        publish(std::move(next));
+    } else if (!result.value().isFinal) {
+        next.phase = PaymentPhase::unfinished;
+        next.payment = result.value();
+        next.order = result.value().orderNumber;
+        publish(std::move(next));
+    } else {
+        settle(result.value(), id);
+    }
+}
+
+QCoro::Task<> PaymentController::sendToGateway(domain::PaymentIntent intent, QString gateway,
+                                               QString reference) {
+    QPointer<PaymentController> self(this);
+    const quint64 generation = ++generation_;
+    PaymentScreenState next = state_;
+    next.order = reference;
+    const std::optional<QUrl> address = intent.url();
+    if (!address) {
+        next.phase = PaymentPhase::failed;
+        next.failure = unsupportedForm();
+        publish(std::move(next));
+        core::Telemetry::operational(QStringLiteral("order.failed"),
+                                     {{"reason", "unsupported_form"}, {"gateway", text(gateway)}});
+        co_return;
+    }
+    next.phase = PaymentPhase::atGateway;
+    publish(std::move(next));
+    core::Telemetry::operational(QStringLiteral("checkout.payment.started"),
+                                 {{"gateway", text(gateway)}, {"amount", intent.amount}});
+    auto openTask = ref_.read(paymentBrowserProvider)->open(address->toString(QUrl::FullyEncoded));
+    const domain::BrowserOutcome outcome = co_await std::move(openTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    core::Telemetry::operational(QStringLiteral("checkout.payment.returned"),
+                                 {{"gateway", text(gateway)}, {"status", text(outcome.name())}});
+    if (generation != generation_) {
+        co_return;
+    }
+    if (outcome == domain::BrowserOutcome::unavailable) {
+        PaymentScreenState failed = state_;
+        failed.phase = PaymentPhase::failed;
+        failed.failure = noBrowser();
+        publish(std::move(failed));
+        co_return;
+    }
+    auto pollTask = pollUntilFinal(intent.paymentUuid, generation);
+    co_await std::move(pollTask);
+}
+
+QCoro::Task<> PaymentController::pollUntilFinal(QString paymentId, quint64 generation) {
+    QPointer<PaymentController> self(this);
+    PaymentScreenState verifying = state_;
+    verifying.phase = PaymentPhase::verifying;
+    verifying.attempts = 0;
+    publish(std::move(verifying));
+    const int limit = ref_.read(maxPollsProvider);
+    int count = 0;
+    const auto current = [&] { return self && alive() && generation == generation_; };
+    while (true) {
+        if (count >= limit) {
+            PaymentScreenState next = state_;
+            next.phase = PaymentPhase::unfinished;
+            publish(std::move(next));
+            co_return;
+        }
+        auto stateTask = ref_.read(paymentRepositoryProvider)->paymentState(paymentId);
+        const auto result = co_await std::move(stateTask);
+        if (!current()) {
+            co_return;
+        }
+        ++count;
+        if (result.isOk() && result.value().isFinal) {
+            settle(result.value(), paymentId);
+            co_return;
+        }
+        if (result.isOk()) {
+            PaymentScreenState next = state_;
+            next.payment = result.value();
+            next.attempts = count;
+            publish(std::move(next));
+        }
+        const auto interval = ref_.read(pollIntervalProvider);
+        auto delayTask = ref_.read(paymentDelayProvider)(interval);
+        co_await std::move(delayTask);
+        if (!current()) {
+            co_return;
+        }
+    }
+}
+
+void PaymentController::settle(const domain::PaymentState& answer, const QString& paymentId) {
+    // A payment's outcome is recorded once, however many answers report it.
+    if (!settledPayments_.contains(paymentId)) {
+        settledPayments_.insert(paymentId);
+        const QString gateway = rememberedGateway();
+        if (answer.isVerified) {
+            core::Telemetry::operational(QStringLiteral("order.completed"),
+                                         {{"order_number", text(answer.orderNumber)},
+                                          {"grand_total", answer.amount},
+                                          {"gateway", text(gateway)}});
+        } else {
+            core::Telemetry::operational(
+                QStringLiteral("order.failed"),
+                {{"reason", text(answer.status)}, {"gateway", text(gateway)}});
+        }
+    }
+    PaymentScreenState next = state_;
+    next.phase = answer.isVerified ? PaymentPhase::paid : PaymentPhase::failed;
+    next.payment = answer;
+    next.failure = nullptr;
+    publish(std::move(next));
+}
+
+void PaymentController::stopWaiting() {
+    if (isSettled(state_.phase)) {
+        return;
+    }
+    ++generation_;
+    PaymentScreenState next = state_;
+    next.phase = PaymentPhase::unfinished;
+    publish(std::move(next));
+}
+
+QCoro::Task<> PaymentController::recheck() {
+    QPointer<PaymentController> self(this);
+    const quint64 generation = ++generation_;
+    const QString id = current_;
+    PaymentScreenState verifying = state_;
+    verifying.phase = PaymentPhase::verifying;
+    publish(std::move(verifying));
+    auto verifyTask = ref_.read(paymentRepositoryProvider)->verifyPayment(id);
+    const auto result = co_await std::move(verifyTask);
+    if (!self || !alive() || generation != generation_) {
+        co_return;
+    }
+    if (result.isOk() && result.value().isFinal) {
+        settle(result.value(), id);
+        co_return;
+    }
+    PaymentScreenState next = state_;
+    next.phase = PaymentPhase::unfinished;
+    if (result.isOk()) {
+        next.payment = result.value();
+    } else {
+        next.failure = result.failure();
+    }
+    publish(std::move(next));
+}
+
+QCoro::Task<> PaymentController::retry() {
+    const std::optional<QString> reference = state_.orderReference();
+    const std::optional<QString> gateway = ref_.read(gatewayMemoryProvider)->lastGateway();
+    if (!reference || !gateway) {
+        co_return;
+    }
+    QPointer<PaymentController> self(this);
+    const quint64 generation = ++generation_;
+    PaymentScreenState loading = state_;
+    loading.phase = PaymentPhase::loading;
+    loading.failure = nullptr;
+    publish(std::move(loading));
+    auto initTask = ref_.read(paymentRepositoryProvider)->initPayment(*gateway, *reference);
+    const auto result = co_await std::move(initTask);
+    if (!self || !alive() || generation != generation_) {
+        co_return;
+    }
+    if (result.isErr()) {
+        PaymentScreenState failed = state_;
+        failed.phase = PaymentPhase::failed;
+        failed.failure = result.failure();
+        publish(std::move(failed));
+        co_return;
+    }
+    current_ = result.value().paymentUuid;
+    auto sendTask = sendToGateway(result.value(), *gateway, *reference);
+    co_await std::move(sendTask);
+}
+
+} // namespace zuvo::feature::orders
