@@ -7,7 +7,10 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <chrono>
 #include <coroutine>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 namespace zuvo::test {
@@ -31,6 +34,38 @@ struct Gate {
         for (auto h : resumed) {
             h.resume();
         }
+    }
+};
+
+// A clock moved by hand: `sleep` suspends until `advance` passes its due time.
+struct ManualClock {
+    qint64 now = 0;
+    std::vector<std::pair<qint64, std::coroutine_handle<>>> sleepers;
+
+    struct Sleep {
+        ManualClock* clock;
+        qint64 due;
+        bool await_ready() const noexcept { return due <= clock->now; }
+        void await_suspend(std::coroutine_handle<> h) { clock->sleepers.push_back({due, h}); }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<> sleep(std::chrono::milliseconds ms) { co_await Sleep{this, now + ms.count()}; }
+    // Wakes each sleeper at its due time, in order.
+    void advance(qint64 ms) {
+        const qint64 until = now + ms;
+        while (true) {
+            auto next =
+                std::min_element(sleepers.begin(), sleepers.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (next == sleepers.end() || next->first > until) {
+                break;
+            }
+            now = next->first;
+            auto h = next->second;
+            sleepers.erase(next);
+            h.resume();
+        }
+        now = until;
     }
 };
 

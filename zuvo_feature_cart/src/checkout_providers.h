@@ -1,12 +1,22 @@
 #pragma once
 
+#include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/addresses/address_repository.h"
 #include "zuvo_data/src/orders/order_repository.h"
 #include "zuvo_data/src/payments/payment_repository.h"
 #include "zuvo_data/src/prefs/preference_ports.h"
+#include "zuvo_domain/src/cart/cart.h"
+#include "zuvo_domain/src/checkout/checkout.h"
+#include "zuvo_domain/src/orders/orders.h"
+#include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_state/src/container.h"
 
+#include <QObject>
+#include <QString>
+#include <QVariantList>
 #include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::cart {
 
@@ -18,5 +28,150 @@ inline const auto orderRepositoryProvider =
     state::Provider<std::shared_ptr<data::OrderRepository>>::port("orderRepositoryProvider");
 inline const auto gatewayMemoryProvider =
     state::Provider<std::shared_ptr<data::GatewayMemory>>::port("gatewayMemoryProvider");
+
+struct CheckoutCopy {
+    // «پرداخت با درگاه نارون»
+    static QString payWith(const QString& gatewayTitle);
+    // «۲ روز کاری»
+    static QString estimated(int days);
+    // «۲۵۰٬۰۰۰ ت از کیف پول کم می‌شود»
+    static QString walletApplied(qint64 amount);
+};
+
+// What the checkout page shows and what its pay button may do.
+class CheckoutState {
+    Q_GADGET
+    Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
+    Q_PROPERTY(bool isQuoting MEMBER isQuoting CONSTANT)
+    Q_PROPERTY(bool isPlacing MEMBER isPlacing CONSTANT)
+    Q_PROPERTY(bool useWallet MEMBER useWallet CONSTANT)
+    Q_PROPERTY(bool hasShipping READ hasShipping CONSTANT)
+    Q_PROPERTY(bool needsAddress READ needsAddress CONSTANT)
+    Q_PROPERTY(bool hasQuote READ hasQuote CONSTANT)
+    Q_PROPERTY(bool needsGateway READ needsGateway CONSTANT)
+    Q_PROPERTY(bool canPay READ canPay CONSTANT)
+    Q_PROPERTY(QString gatewayLabel READ gatewayLabel CONSTANT)
+    Q_PROPERTY(QString failureMessage READ failureMessage CONSTANT)
+    Q_PROPERTY(QString placementMessage READ placementMessage CONSTANT)
+    Q_PROPERTY(QString actionMessage READ actionMessage CONSTANT)
+    // {id, name, where, line, phone, isDefault, selected} per address.
+    Q_PROPERTY(QVariantList addressRows READ addressRows CONSTANT)
+    // {code, title, estimated, price, isFree, selected} per method.
+    Q_PROPERTY(QVariantList shippingRows READ shippingRows CONSTANT)
+    // {id, title, subtitle, logo, selected} per gateway of each group.
+    Q_PROPERTY(QVariantList directGateways READ directGateways CONSTANT)
+    Q_PROPERTY(QVariantList creditGateways READ creditGateways CONSTANT)
+    Q_PROPERTY(bool noGateways READ noGateways CONSTANT)
+    // The figures of the summary: {itemsSubtotal, reduction, shippingTotal, grandTotal,
+    // walletApplied, unavailableCount, lineCount}.
+    Q_PROPERTY(QVariantMap figures READ figures CONSTANT)
+
+public:
+    QList<domain::Address> addresses{};
+    std::optional<domain::ShippingOptions> shipping{};
+    std::optional<domain::GatewayOptions> gateways{};
+    std::optional<domain::CartQuote> quote{};
+    std::optional<qint64> addressId{};
+    std::optional<QString> shippingCode{};
+    std::optional<QString> gatewayDriver{};
+    bool useWallet = false;
+    std::optional<domain::Order> placedOrder{};
+    bool isLoading = true;
+    bool isQuoting = false;
+    bool isPlacing = false;
+    core::FailurePtr failure{};
+    core::FailurePtr actionFailure{};
+    core::FailurePtr placementFailure{};
+
+    const domain::Address* address() const;
+    const domain::ShippingMethod* method() const;
+    const domain::PaymentGateway* gateway() const;
+    // A choice is offered only between several gateways, or as a notice when there is none.
+    bool needsGateway() const;
+    QString gatewayLabel() const;
+    bool canPay() const;
+
+    bool hasShipping() const { return shipping.has_value(); }
+    bool needsAddress() const { return shipping && shipping->hasPhysical; }
+    bool hasQuote() const { return quote.has_value(); }
+    bool noGateways() const { return !gateways || gateways->gateways.isEmpty(); }
+    QString failureMessage() const { return failure ? failure->message() : QString(); }
+    QString placementMessage() const {
+        return placementFailure ? placementFailure->message() : QString();
+    }
+    QString actionMessage() const { return actionFailure ? actionFailure->message() : QString(); }
+    QVariantList addressRows() const;
+    QVariantList shippingRows() const;
+    QVariantList directGateways() const;
+    QVariantList creditGateways() const;
+    QVariantMap figures() const;
+};
+
+// What one `pay` came to: the order it placed and, unless that is already paid, the payment
+// to open.
+struct CheckoutPayment {
+    QString orderNumber;
+    std::optional<domain::PaymentIntent> intent;
+};
+
+// The checkout: choices, their quote, and placing the order.
+class CheckoutController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(zuvo::feature::cart::CheckoutState state READ state NOTIFY stateChanged)
+
+public:
+    explicit CheckoutController(state::Ref ref, QObject* parent = nullptr);
+
+    const CheckoutState& state() const { return state_; }
+
+    QCoro::Task<> refresh();
+    // The page was entered: a reload keeping the choices, unless one runs or pay does.
+    Q_INVOKABLE void entered();
+    Q_INVOKABLE void requestRefresh() { refresh(); }
+    QCoro::Task<> selectAddress(qint64 id);
+    QCoro::Task<> selectShipping(QString code);
+    Q_INVOKABLE void selectGateway(const QString& id);
+    QCoro::Task<> setUseWallet(bool on);
+    QCoro::Task<core::FailurePtr> addAddress(domain::AddressDraft draft);
+    QCoro::Task<core::FailurePtr> editAddress(qint64 id, domain::AddressDraft draft);
+    QCoro::Task<> removeAddress(qint64 id);
+    // None when nothing was placed, or when placing or starting the payment failed.
+    QCoro::Task<std::optional<CheckoutPayment>> pay();
+    Q_INVOKABLE void noticeShown();
+
+    Q_INVOKABLE void requestAddress(qint64 id) { selectAddress(id); }
+    Q_INVOKABLE void requestShipping(const QString& code) { selectShipping(code); }
+    Q_INVOKABLE void requestWallet(bool on) { setUseWallet(on); }
+    Q_INVOKABLE void requestRemoveAddress(qint64 id) { removeAddress(id); }
+
+    void release() { released_ = true; }
+
+signals:
+    void stateChanged();
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> quote();
+    std::optional<QString> couponCode() const;
+    void publish(CheckoutState next);
+    bool alive() const { return !released_; }
+
+    state::Ref ref_;
+    CheckoutState state_;
+    // Only the latest quote's answer is kept.
+    quint64 quoteRequest_ = 0;
+    bool released_ = false;
+};
+
+// The default address, else the first, else none.
+std::optional<qint64> preferredAddress(const QList<domain::Address>& addresses);
+
+inline const state::Provider<std::shared_ptr<CheckoutController>> checkoutProvider{
+    "checkoutProvider", [](state::Ref& ref) {
+        auto c = std::make_shared<CheckoutController>(ref);
+        ref.onDispose([c] { c->release(); });
+        ref.notifyOn(c.get(), &CheckoutController::stateChanged);
+        return c;
+    }};
 
 } // namespace zuvo::feature::cart

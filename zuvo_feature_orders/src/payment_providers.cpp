@@ -3,17 +3,8 @@
 #include "zuvo_core/src/telemetry.h"
 
 #include <QPointer>
-#include <QTimer>
-#include <qcoro/qcorotimer.h>
 
 namespace zuvo::feature::orders {
-
-QCoro::Task<> timerDelay(std::chrono::milliseconds delay) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(delay);
-    co_await timer;
-}
 
 bool isSettled(PaymentPhase phase) {
     return phase == PaymentPhase::paid || phase == PaymentPhase::failed ||

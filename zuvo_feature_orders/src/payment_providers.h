@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_core/src/delay.h"
 #include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/payments/payment_repository.h"
 #include "zuvo_data/src/prefs/preference_ports.h"
@@ -34,11 +35,9 @@ inline const auto paymentBrowserProvider =
 inline const auto gatewayMemoryProvider =
     state::Provider<std::shared_ptr<data::GatewayMemory>>::port("gatewayMemoryProvider");
 
-// A timed wait on the event loop; tests put a clock of their own here.
-using PaymentDelay = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
-QCoro::Task<> timerDelay(std::chrono::milliseconds delay);
-inline const auto paymentDelayProvider =
-    state::Provider<PaymentDelay>::withDefault("paymentDelayProvider", PaymentDelay(&timerDelay));
+// The wait between polls; tests put a clock of their own here.
+inline const auto paymentDelayProvider = state::Provider<core::Delay>::withDefault(
+    "paymentDelayProvider", core::Delay(&core::timerDelay));
 
 // The desktop payment screen's own overrides: the composition root appends them whole.
 inline std::vector<state::Override> desktopPollOverrides() {

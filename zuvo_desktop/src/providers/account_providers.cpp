@@ -5,6 +5,8 @@
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
@@ -114,9 +116,9 @@ const Provider<LoadAccount> loadAccountProvider{
         return LoadAccount([ref](bool reportSignup) { return loadAccount(ref, reportSignup); });
     }};
 
-const std::array<AccountScopedSlot, 11>& accountScopedProviders() {
+const std::array<AccountScopedSlot, 12>& accountScopedProviders() {
     // Each feature fills its slot with the invalidation of its controller's provider.
-    static const std::array<AccountScopedSlot, 11> scoped{{
+    static const std::array<AccountScopedSlot, 12> scoped{{
         {"homeProvider", {}},
         {"myCoursesProvider", {}},
         {"walletProvider", {}},
@@ -127,7 +129,11 @@ const std::array<AccountScopedSlot, 11>& accountScopedProviders() {
         {"downloadsProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::learn::downloadsProvider); }},
         {"desktopNotificationsProvider", {}},
-        {"addressBookProvider", {}},
+        {"addressBookProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::cart::addressBookProvider); }},
+        // The checkout holds the account's addresses and its placed order.
+        {"checkoutProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::cart::checkoutProvider); }},
         // Channel switches are the account's: another learner's must not show.
         {"notificationSettingsProvider",
          [](state::ProviderContainer& c) {

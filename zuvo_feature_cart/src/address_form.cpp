@@ -1,0 +1,267 @@
+#include "zuvo_feature_cart/src/address_form.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
+
+#include <QPointer>
+
+namespace zuvo::feature::cart {
+
+namespace {
+
+using Field = AddressForm::Field;
+
+std::optional<Field> fieldNamed(const QString& name) {
+    static const QList<std::pair<QString, Field>> names{
+        {QStringLiteral("name"), Field::name},         {QStringLiteral("phone"), Field::phone},
+        {QStringLiteral("province"), Field::province}, {QStringLiteral("city"), Field::city},
+        {QStringLiteral("line"), Field::line},         {QStringLiteral("postal"), Field::postal},
+    };
+    for (const auto& [n, f] : names) {
+        if (n == name) {
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+QString nameOf(Field field) {
+    switch (field) {
+    case Field::name:
+        return QStringLiteral("name");
+    case Field::phone:
+        return QStringLiteral("phone");
+    case Field::province:
+        return QStringLiteral("province");
+    case Field::city:
+        return QStringLiteral("city");
+    case Field::line:
+        return QStringLiteral("line");
+    case Field::postal:
+        return QStringLiteral("postal");
+    }
+    return QString();
+}
+
+} // namespace
+
+AddressForm::AddressForm(state::Ref ref, std::optional<domain::Address> existing, AddressSave save,
+                         QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), existing_(std::move(existing)),
+      save_(std::move(save)) {
+    if (existing_) {
+        name_ = existing_->receiverName;
+        phone_ = existing_->phone;
+        line_ = existing_->line;
+        postal_ = existing_->postalCode.value_or(QString());
+        provinceId_ = existing_->province.id;
+        provinceName_ = existing_->province.name;
+        cityId_ = existing_->city.id;
+        cityName_ = existing_->city.name;
+        isDefault_ = existing_->isDefault;
+    }
+}
+
+QString AddressForm::title() const {
+    return editing() ? QStringLiteral("ویرایش") : QStringLiteral("افزودن نشانی");
+}
+
+QVariantList AddressForm::provinces() const {
+    QVariantList out;
+    for (const domain::Province& p : provinces_) {
+        out.append(QVariantMap{{"id", p.id}, {"name", p.name}});
+    }
+    return out;
+}
+
+QVariantList AddressForm::cities() const {
+    QVariantList out;
+    for (const domain::City& c : cities_) {
+        out.append(QVariantMap{{"id", c.id}, {"name", c.name}});
+    }
+    return out;
+}
+
+QSet<Field> AddressForm::problems() const {
+    QSet<Field> out;
+    if (name_.trimmed().isEmpty()) {
+        out.insert(Field::name);
+    }
+    if (phone_.trimmed().size() != 11) {
+        out.insert(Field::phone);
+    }
+    if (!provinceId_) {
+        out.insert(Field::province);
+    }
+    if (!cityId_) {
+        out.insert(Field::city);
+    }
+    if (line_.trimmed().isEmpty()) {
+        out.insert(Field::line);
+    }
+    if (postal_.trimmed().size() != 10) {
+        out.insert(Field::postal);
+    }
+    return out;
+}
+
+QString AddressForm::errorFor(Field field) const {
+    if (!shown_.contains(field)) {
+        return QString();
+    }
+    if (field == Field::phone && !phone_.trimmed().isEmpty()) {
+        return QStringLiteral("شمارهٔ موبایل باید ۱۱ رقم باشد");
+    }
+    if (field == Field::postal && !postal_.trimmed().isEmpty()) {
+        return QStringLiteral("کد پستی باید ۱۰ رقم باشد");
+    }
+    return QStringLiteral("این مورد را کامل کنید");
+}
+
+QVariantMap AddressForm::errors() const {
+    QVariantMap out;
+    for (Field f :
+         {Field::name, Field::phone, Field::province, Field::city, Field::line, Field::postal}) {
+        out.insert(nameOf(f), errorFor(f));
+    }
+    return out;
+}
+
+domain::AddressDraft AddressForm::draft() const {
+    return domain::AddressDraft{name_.trimmed(),     phone_.trimmed(), provinceId_.value_or(0),
+                                cityId_.value_or(0), line_.trimmed(),  postal_.trimmed(),
+                                isDefault_};
+}
+
+QCoro::Task<> AddressForm::loadProvinces() {
+    QPointer<AddressForm> self(this);
+    auto provincesTask = ref_.read(addressRepositoryProvider)->provinces();
+    const auto result = co_await std::move(provincesTask);
+    if (self && result.isOk()) {
+        provinces_ = result.value();
+        emit changed();
+    }
+}
+
+void AddressForm::clearProblem(Field field) {
+    shown_.remove(field);
+}
+
+void AddressForm::edit(const QString& field, const QString& text) {
+    const std::optional<Field> f = fieldNamed(field);
+    if (!f) {
+        return;
+    }
+    switch (*f) {
+    case Field::name:
+        name_ = text;
+        break;
+    case Field::phone:
+        phone_ = core::PersianDigits::faToAscii(text);
+        break;
+    case Field::line:
+        line_ = text;
+        break;
+    case Field::postal:
+        postal_ = core::PersianDigits::faToAscii(text);
+        break;
+    case Field::province:
+    case Field::city:
+        return;
+    }
+    clearProblem(*f);
+    emit changed();
+}
+
+void AddressForm::pickProvince(qint64 id, const QString& name) {
+    provinceId_ = id;
+    provinceName_ = name;
+    cityId_.reset();
+    cityName_.reset();
+    clearProblem(Field::province);
+    emit changed();
+}
+
+void AddressForm::pickCity(qint64 id, const QString& name) {
+    cityId_ = id;
+    cityName_ = name;
+    clearProblem(Field::city);
+    emit changed();
+}
+
+void AddressForm::setDefault(bool on) {
+    isDefault_ = on;
+    emit changed();
+}
+
+QCoro::Task<> AddressForm::submit() {
+    if (saving_) {
+        co_return;
+    }
+    const QSet<Field> found = problems();
+    if (!found.isEmpty()) {
+        shown_ = found;
+        saveFailure_ = nullptr;
+        emit changed();
+        co_return;
+    }
+    QPointer<AddressForm> self(this);
+    saving_ = true;
+    saveFailure_ = nullptr;
+    emit changed();
+    auto saveTask = save_(draft(), existing_ ? std::optional(existing_->id) : std::nullopt);
+    const core::FailurePtr failure = co_await std::move(saveTask);
+    if (!self) {
+        co_return;
+    }
+    if (!failure) {
+        emit done();
+        co_return;
+    }
+    saving_ = false;
+    saveFailure_ = failure;
+    emit changed();
+}
+
+void AddressForm::openCities() {
+    ++keystroke_;
+    cities_.clear();
+    core::runDetached(search(std::nullopt), "city search");
+}
+
+void AddressForm::searchCities(const QString& text) {
+    core::runDetached(debounce(text, ++keystroke_), "city search");
+}
+
+QCoro::Task<> AddressForm::debounce(QString text, quint64 generation) {
+    QPointer<AddressForm> self(this);
+    auto waitTask = ref_.read(citySearchDelayProvider)(std::chrono::milliseconds(280));
+    co_await std::move(waitTask);
+    if (!self || generation != keystroke_) {
+        co_return;
+    }
+    auto searchTask = search(text);
+    co_await std::move(searchTask);
+}
+
+QCoro::Task<> AddressForm::search(std::optional<QString> query) {
+    if (!provinceId_) {
+        co_return;
+    }
+    QPointer<AddressForm> self(this);
+    const quint64 request = ++search_;
+    citiesLoading_ = true;
+    emit citiesChanged();
+    auto citiesTask = ref_.read(addressRepositoryProvider)->cities(*provinceId_, query);
+    const auto result = co_await std::move(citiesTask);
+    // An answer to an older query is dropped.
+    if (!self || request != search_) {
+        co_return;
+    }
+    citiesLoading_ = false;
+    cities_ = result.isOk() ? result.value() : QList<domain::City>{};
+    emit citiesChanged();
+}
+
+} // namespace zuvo::feature::cart

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "zuvo_core/src/delay.h"
+#include "zuvo_core/src/failure.h"
+#include "zuvo_domain/src/checkout/checkout.h"
+#include "zuvo_state/src/container.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace zuvo::feature::cart {
+
+// The wait of the city search after the last key; tests put a clock of their own here.
+inline const auto citySearchDelayProvider = state::Provider<core::Delay>::withDefault(
+    "citySearchDelayProvider", core::Delay(&core::timerDelay));
+
+// Where a valid form goes: the address book's save, or the checkout's add and edit. None
+// means saved.
+using AddressSave =
+    std::function<QCoro::Task<core::FailurePtr>(domain::AddressDraft, std::optional<qint64>)>;
+
+// One opening of the address sheet: the inputs, their problems, the province list and the
+// city search.
+class AddressForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool editing READ editing CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed)
+    Q_PROPERTY(QString line READ line NOTIFY changed)
+    Q_PROPERTY(QString postal READ postal NOTIFY changed)
+    Q_PROPERTY(QString provinceName READ provinceName NOTIFY changed)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
+    Q_PROPERTY(bool hasProvince READ hasProvince NOTIFY changed)
+    Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
+    // {id, name} per province, once loaded.
+    Q_PROPERTY(QVariantList provinces READ provinces NOTIFY changed)
+    // Field name ("name", "phone", "province", "city", "line", "postal") to its error text.
+    Q_PROPERTY(QVariantMap errors READ errors NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
+    Q_PROPERTY(QVariantList cities READ cities NOTIFY citiesChanged)
+    Q_PROPERTY(bool citiesLoading READ citiesLoading NOTIFY citiesChanged)
+
+public:
+    enum class Field { name, phone, province, city, line, postal };
+
+    AddressForm(state::Ref ref, std::optional<domain::Address> existing, AddressSave save,
+                QObject* parent = nullptr);
+
+    bool editing() const { return existing_.has_value(); }
+    QString title() const;
+    QString name() const { return name_; }
+    QString phone() const { return phone_; }
+    QString line() const { return line_; }
+    QString postal() const { return postal_; }
+    QString provinceName() const { return provinceName_.value_or(QString()); }
+    QString cityName() const { return cityName_.value_or(QString()); }
+    bool hasProvince() const { return provinceId_.has_value(); }
+    bool isDefault() const { return isDefault_; }
+    QVariantList provinces() const;
+    QVariantMap errors() const;
+    bool saving() const { return saving_; }
+    QString saveMessage() const { return saveFailure_ ? saveFailure_->message() : QString(); }
+    QVariantList cities() const;
+    bool citiesLoading() const { return citiesLoading_; }
+
+    // The province list of this opening (a failure leaves it empty).
+    QCoro::Task<> loadProvinces();
+    // An edit of a text field by name; digits of the phone and the postal code fold to ASCII.
+    Q_INVOKABLE void edit(const QString& field, const QString& text);
+    Q_INVOKABLE void pickProvince(qint64 id, const QString& name);
+    Q_INVOKABLE void pickCity(qint64 id, const QString& name);
+    Q_INVOKABLE void setDefault(bool on);
+    // The shown problems, or the save when there are none.
+    QCoro::Task<> submit();
+    Q_INVOKABLE void requestSubmit() { submit(); }
+    // The city sheet: opening lists the province's cities, each key waits 280 ms for the
+    // next, clearing lists them again at once.
+    Q_INVOKABLE void openCities();
+    Q_INVOKABLE void searchCities(const QString& text);
+    Q_INVOKABLE void clearCitySearch() { openCities(); }
+
+    // The problems of the inputs as they stand.
+    QSet<Field> problems() const;
+    QString errorFor(Field field) const;
+    domain::AddressDraft draft() const;
+
+signals:
+    void changed();
+    void citiesChanged();
+    // Saved: the sheet closes.
+    void done();
+
+private:
+    QCoro::Task<> debounce(QString text, quint64 generation);
+    QCoro::Task<> search(std::optional<QString> query);
+    void clearProblem(Field field);
+
+    state::Ref ref_;
+    std::optional<domain::Address> existing_;
+    AddressSave save_;
+    QString name_, phone_, line_, postal_;
+    std::optional<qint64> provinceId_, cityId_;
+    std::optional<QString> provinceName_, cityName_;
+    bool isDefault_ = false;
+    QList<domain::Province> provinces_;
+    QList<domain::City> cities_;
+    bool citiesLoading_ = false;
+    QSet<Field> shown_;
+    bool saving_ = false;
+    core::FailurePtr saveFailure_;
+    quint64 keystroke_ = 0;
+    quint64 search_ = 0;
+};
+
+} // namespace zuvo::feature::cart

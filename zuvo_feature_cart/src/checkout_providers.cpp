@@ -1,0 +1,453 @@
+#include "zuvo_feature_cart/src/checkout_providers.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+
+namespace zuvo::feature::cart {
+
+QString CheckoutCopy::payWith(const QString& gatewayTitle) {
+    return QStringLiteral("پرداخت") + QStringLiteral(" با ") + gatewayTitle;
+}
+
+QString CheckoutCopy::estimated(int days) {
+    return core::Fa::counted(days, QStringLiteral("روز کاری"));
+}
+
+QString CheckoutCopy::walletApplied(qint64 amount) {
+    return core::Fa::toman(amount, {.shortUnit = true}) +
+           QStringLiteral(" از کیف پول کم می‌شود");
+}
+
+std::optional<qint64> preferredAddress(const QList<domain::Address>& addresses) {
+    for (const domain::Address& a : addresses) {
+        if (a.isDefault) {
+            return a.id;
+        }
+    }
+    if (!addresses.isEmpty()) {
+        return addresses.first().id;
+    }
+    return std::nullopt;
+}
+
+const domain::Address* CheckoutState::address() const {
+    for (const domain::Address& a : addresses) {
+        if (addressId && a.id == *addressId) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+const domain::ShippingMethod* CheckoutState::method() const {
+    if (shipping && shippingCode) {
+        for (const domain::ShippingMethod& m : shipping->methods) {
+            if (m.code == *shippingCode) {
+                return &m;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const domain::PaymentGateway* CheckoutState::gateway() const {
+    if (gateways && gatewayDriver) {
+        for (const domain::PaymentGateway& g : gateways->gateways) {
+            if (g.id == *gatewayDriver) {
+                return &g;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool CheckoutState::needsGateway() const {
+    return gateways && gateways->gateways.size() != 1;
+}
+
+QString CheckoutState::gatewayLabel() const {
+    if (gateways && gateways->gateways.size() == 1) {
+        return CheckoutCopy::payWith(gateways->gateways.first().title);
+    }
+    return QStringLiteral("پرداخت");
+}
+
+bool CheckoutState::canPay() const {
+    if (!quote || isQuoting || isPlacing || !gateway()) {
+        return false;
+    }
+    return !needsAddress() || (address() && method());
+}
+
+QVariantList CheckoutState::addressRows() const {
+    QVariantList out;
+    for (const domain::Address& a : addresses) {
+        out.append(QVariantMap{{"id", a.id},
+                               {"name", a.receiverName},
+                               {"where", a.where()},
+                               {"line", a.line},
+                               {"phone", a.phone},
+                               {"isDefault", a.isDefault},
+                               {"selected", addressId && *addressId == a.id}});
+    }
+    return out;
+}
+
+QVariantList CheckoutState::shippingRows() const {
+    QVariantList out;
+    if (!shipping) {
+        return out;
+    }
+    for (const domain::ShippingMethod& m : shipping->methods) {
+        out.append(QVariantMap{{"code", m.code},
+                               {"title", m.title},
+                               {"estimated", CheckoutCopy::estimated(m.estimatedDays)},
+                               {"price", core::Fa::toman(m.cost, {.shortUnit = true})},
+                               {"isFree", m.isFree},
+                               {"selected", shippingCode && *shippingCode == m.code}});
+    }
+    return out;
+}
+
+namespace {
+
+QVariantList gatewayRows(const QList<domain::PaymentGateway>& gateways,
+                         const std::optional<QString>& selected) {
+    QVariantList out;
+    for (const domain::PaymentGateway& g : gateways) {
+        out.append(QVariantMap{{"id", g.id},
+                               {"title", g.title},
+                               {"subtitle", g.subtitle.value_or(QString())},
+                               {"logo", g.logoUrl.value_or(QString())},
+                               {"selected", selected && *selected == g.id}});
+    }
+    return out;
+}
+
+nlohmann::ordered_json text(const QString& s) {
+    return s.toStdString();
+}
+
+} // namespace
+
+QVariantList CheckoutState::directGateways() const {
+    return gateways ? gatewayRows(gateways->direct(), gatewayDriver) : QVariantList{};
+}
+
+QVariantList CheckoutState::creditGateways() const {
+    return gateways ? gatewayRows(gateways->credit(), gatewayDriver) : QVariantList{};
+}
+
+QVariantMap CheckoutState::figures() const {
+    if (!quote) {
+        return {};
+    }
+    return {{"itemsSubtotal", quote->itemsSubtotal},
+            {"reduction", quote->discountTotal + quote->walletApplied},
+            {"shippingTotal", quote->shippingTotal},
+            {"grandTotal", quote->grandTotal},
+            {"walletApplied", quote->walletApplied},
+            {"unavailableCount", quote->unavailableCount},
+            {"lineCount", static_cast<int>(quote->lines.size())}};
+}
+
+CheckoutController::CheckoutController(state::Ref ref, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)) {
+    QTimer::singleShot(0, this, [this] { core::runDetached(load(), "checkout load"); });
+}
+
+void CheckoutController::publish(CheckoutState next) {
+    state_ = std::move(next);
+    emit stateChanged();
+}
+
+std::optional<QString> CheckoutController::couponCode() const {
+    return std::nullopt; // COUPON: the cart's applied code
+}
+
+QCoro::Task<> CheckoutController::refresh() {
+    auto loadTask = load();
+    co_await std::move(loadTask);
+}
+
+void CheckoutController::entered() {
+    if (!state_.isLoading && !state_.isPlacing) {
+        core::runDetached(load(), "checkout reload");
+    }
+}
+
+QCoro::Task<> CheckoutController::load() {
+    QPointer<CheckoutController> self(this);
+    const auto ref = ref_;
+    CheckoutState loading = state_;
+    loading.isLoading = true;
+    loading.failure = nullptr;
+    publish(std::move(loading));
+
+    auto shippingTask = ref.read(cartRepositoryProvider)->shippingMethods();
+    auto gatewaysTask =
+        ref.read(paymentRepositoryProvider)->gateways(domain::GatewayPurpose::orders);
+    const auto shipping = co_await std::move(shippingTask);
+    const auto gateways = co_await std::move(gatewaysTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    if (shipping.isErr()) {
+        CheckoutState failed = state_;
+        failed.isLoading = false;
+        failed.failure = shipping.failure();
+        publish(std::move(failed));
+        co_return;
+    }
+    const domain::GatewayOptions offered =
+        gateways.isOk() ? gateways.value() : domain::GatewayOptions{};
+    QList<domain::Address> addresses = state_.addresses;
+    if (shipping.value().hasPhysical) {
+        auto addressesTask = ref.read(addressRepositoryProvider)->addresses();
+        const auto listed = co_await std::move(addressesTask);
+        if (!self || !alive()) {
+            co_return;
+        }
+        if (listed.isErr()) {
+            CheckoutState failed = state_;
+            failed.isLoading = false;
+            failed.failure = listed.failure();
+            publish(std::move(failed));
+            co_return;
+        }
+        addresses = listed.value();
+    }
+    CheckoutState next = state_;
+    if (!next.addressId) {
+        next.addressId = preferredAddress(addresses);
+    }
+    if (!next.shippingCode && !shipping.value().methods.isEmpty()) {
+        next.shippingCode = shipping.value().methods.first().code;
+    }
+    if (!next.gatewayDriver) {
+        next.gatewayDriver = offered.preferred(ref.read(gatewayMemoryProvider)->lastGateway());
+    }
+    next.shipping = shipping.value();
+    next.gateways = offered;
+    next.addresses = std::move(addresses);
+    next.failure = nullptr;
+    next.isLoading = false;
+    publish(std::move(next));
+
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    const auto& q = state_.quote;
+    core::Telemetry::track(QStringLiteral("checkout.started"),
+                           {{"subtotal", q ? q->itemsSubtotal : 0},
+                            {"line_count", q ? static_cast<int>(q->lines.size()) : 0}});
+}
+
+QCoro::Task<> CheckoutController::quote() {
+    QPointer<CheckoutController> self(this);
+    const quint64 request = ++quoteRequest_;
+    CheckoutState quoting = state_;
+    quoting.isQuoting = true;
+    publish(std::move(quoting));
+    auto quoteTask =
+        ref_.read(cartRepositoryProvider)
+            ->quote(couponCode(), state_.useWallet, state_.addressId, state_.shippingCode);
+    const auto result = co_await std::move(quoteTask);
+    if (!self || !alive() || request != quoteRequest_) {
+        co_return;
+    }
+    CheckoutState next = state_;
+    next.isQuoting = false;
+    next.quote = result.isOk() ? std::optional(result.value()) : std::nullopt;
+    publish(std::move(next));
+}
+
+QCoro::Task<> CheckoutController::selectAddress(qint64 id) {
+    if (state_.addressId == id) {
+        co_return;
+    }
+    CheckoutState next = state_;
+    next.addressId = id;
+    publish(std::move(next));
+    core::Telemetry::track(QStringLiteral("checkout.address.selected"));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+}
+
+QCoro::Task<> CheckoutController::selectShipping(QString code) {
+    if (state_.shippingCode == code) {
+        co_return;
+    }
+    QPointer<CheckoutController> self(this);
+    CheckoutState next = state_;
+    next.shippingCode = code;
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    core::Telemetry::track(
+        QStringLiteral("checkout.shipping.selected"),
+        {{"method", text(code)}, {"cost", state_.quote ? state_.quote->shippingTotal : 0}});
+}
+
+void CheckoutController::selectGateway(const QString& id) {
+    if (state_.gatewayDriver == id) {
+        return;
+    }
+    CheckoutState next = state_;
+    next.gatewayDriver = id;
+    publish(std::move(next));
+    core::Telemetry::track(QStringLiteral("checkout.gateway.selected"), {{"gateway", text(id)}});
+}
+
+QCoro::Task<> CheckoutController::setUseWallet(bool on) {
+    if (state_.useWallet == on) {
+        co_return;
+    }
+    QPointer<CheckoutController> self(this);
+    CheckoutState next = state_;
+    next.useWallet = on;
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    core::Telemetry::track(
+        QStringLiteral("cart.wallet.toggled"),
+        {{"on", on}, {"applied_amount", state_.quote ? state_.quote->walletApplied : 0}});
+}
+
+QCoro::Task<core::FailurePtr> CheckoutController::addAddress(domain::AddressDraft draft) {
+    QPointer<CheckoutController> self(this);
+    auto createTask = ref_.read(addressRepositoryProvider)->createAddress(std::move(draft));
+    const auto result = co_await std::move(createTask);
+    if (!self || !alive()) {
+        co_return core::FailurePtr{};
+    }
+    if (result.isErr()) {
+        co_return result.failure();
+    }
+    CheckoutState next = state_;
+    next.addresses.prepend(result.value());
+    next.addressId = result.value().id;
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    co_return core::FailurePtr{};
+}
+
+QCoro::Task<core::FailurePtr> CheckoutController::editAddress(qint64 id,
+                                                              domain::AddressDraft draft) {
+    QPointer<CheckoutController> self(this);
+    auto updateTask = ref_.read(addressRepositoryProvider)->updateAddress(id, std::move(draft));
+    const auto result = co_await std::move(updateTask);
+    if (!self || !alive()) {
+        co_return core::FailurePtr{};
+    }
+    if (result.isErr()) {
+        co_return result.failure();
+    }
+    CheckoutState next = state_;
+    for (domain::Address& a : next.addresses) {
+        if (a.id == id) {
+            a = result.value();
+        }
+    }
+    publish(std::move(next));
+    co_return core::FailurePtr{};
+}
+
+QCoro::Task<> CheckoutController::removeAddress(qint64 id) {
+    QPointer<CheckoutController> self(this);
+    auto deleteTask = ref_.read(addressRepositoryProvider)->deleteAddress(id);
+    const auto result = co_await std::move(deleteTask);
+    if (!self || !alive()) {
+        co_return;
+    }
+    CheckoutState next = state_;
+    if (result.isErr()) {
+        next.actionFailure = result.failure();
+        publish(std::move(next));
+        co_return;
+    }
+    next.addresses.removeIf([id](const domain::Address& a) { return a.id == id; });
+    if (next.addressId == id) {
+        next.addressId = preferredAddress(next.addresses);
+    }
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+}
+
+void CheckoutController::noticeShown() {
+    if (state_.actionFailure) {
+        CheckoutState next = state_;
+        next.actionFailure = nullptr;
+        publish(std::move(next));
+    }
+}
+
+QCoro::Task<std::optional<CheckoutPayment>> CheckoutController::pay() {
+    if (!state_.gatewayDriver || state_.isPlacing) {
+        co_return std::nullopt;
+    }
+    QPointer<CheckoutController> self(this);
+    const auto ref = ref_;
+    const QString gateway = *state_.gatewayDriver;
+    CheckoutState placing = state_;
+    placing.isPlacing = true;
+    placing.placementFailure = nullptr;
+    publish(std::move(placing));
+
+    domain::OrderDraft draft{couponCode(), state_.useWallet, state_.addressId, state_.shippingCode};
+    auto placeTask = ref.read(orderRepositoryProvider)->place(std::move(draft));
+    const auto placed = co_await std::move(placeTask);
+    if (!self || !alive()) {
+        co_return std::nullopt;
+    }
+    if (placed.isErr()) {
+        CheckoutState failed = state_;
+        failed.isPlacing = false;
+        failed.placementFailure = placed.failure();
+        publish(std::move(failed));
+        co_return std::nullopt;
+    }
+    const domain::Order order = placed.value();
+    const QString number = order.summary.number;
+    CheckoutState next = state_;
+    next.placedOrder = order;
+    if (order.summary.status.isPaid()) {
+        next.isPlacing = false;
+        publish(std::move(next));
+        co_return CheckoutPayment{number, std::nullopt};
+    }
+    publish(std::move(next));
+    auto initTask = ref.read(paymentRepositoryProvider)->initPayment(gateway, number);
+    const auto started = co_await std::move(initTask);
+    if (!self || !alive()) {
+        co_return std::nullopt;
+    }
+    CheckoutState done = state_;
+    done.isPlacing = false;
+    if (started.isErr()) {
+        done.placementFailure = started.failure();
+        publish(std::move(done));
+        co_return std::nullopt;
+    }
+    core::runDetached(ref.read(gatewayMemoryProvider)->rememberGateway(gateway), "last gateway");
+    publish(std::move(done));
+    co_return CheckoutPayment{number, started.value()};
+}
+
+} // namespace zuvo::feature::cart
