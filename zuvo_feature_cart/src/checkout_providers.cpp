@@ -168,7 +168,7 @@ void CheckoutController::publish(CheckoutState next) {
 }
 
 std::optional<QString> CheckoutController::couponCode() const {
-    return std::nullopt; // COUPON: the cart's applied code
+    return std::nullopt; // the cart's applied code joins once the cart state is readable
 }
 
 QCoro::Task<> CheckoutController::refresh() {
