@@ -168,7 +168,7 @@ void CheckoutController::publish(CheckoutState next) {
 }
 
 std::optional<QString> CheckoutController::couponCode() const {
-    return std::nullopt; // the cart's applied code joins once the cart state is readable
+    return ref_.read(appliedCouponProvider)->code();
 }
 
 QCoro::Task<> CheckoutController::refresh() {
