@@ -115,10 +115,14 @@ struct PartsActions::Watch {
 };
 
 PartsActions::PartsActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
-    state::ProviderContainer* container = router.container();
-    if (!container) {
-        return;
+    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {}
+
+// Made when the page first asks: the first page is routed before the container is handed to
+// the router.
+PartsScreenModel* PartsActions::model() {
+    state::ProviderContainer* container = router_.container();
+    if (watch_->model || !container) {
+        return watch_->model;
     }
     auto* model = new PartsScreenModel(container->read(feature::parts::partsProvider), this);
     watch_->model = model;
@@ -132,12 +136,13 @@ PartsActions::PartsActions(DesktopRouter& router, RouteEntry& entry)
             [this](const QString& location) { router_.replace(location); });
     connect(model, &PartsScreenModel::openPart, this, &PartsActions::openPart);
     connect(model, &PartsScreenModel::signInWanted, this, &PartsActions::signIn);
+    return model;
 }
 
 PartsActions::~PartsActions() = default;
 
 QObject* PartsActions::page() const {
-    return watch_->model;
+    return const_cast<PartsActions*>(this)->model();
 }
 
 void PartsActions::openPart(const QString& sku) {
@@ -150,22 +155,26 @@ struct PartDetailActions::Watch {
 };
 
 PartDetailActions::PartDetailActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
-    state::ProviderContainer* container = router.container();
-    if (!container) {
-        return;
+    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {}
+
+// Made when the page first asks, like the parts page's.
+PartDetailModel* PartDetailActions::model() {
+    state::ProviderContainer* container = router_.container();
+    if (watch_->model || !container) {
+        return watch_->model;
     }
-    const auto member = feature::parts::partDetailProvider(entry.param(QStringLiteral("sku")));
+    const auto member = feature::parts::partDetailProvider(param("sku"));
     watch_->controller = container->listen(member, [](const auto&) {});
     auto* model = new PartDetailModel(container->read(member), this);
     watch_->model = model;
     connect(model, &PartDetailModel::signInWanted, this, &PartDetailActions::signIn);
+    return model;
 }
 
 PartDetailActions::~PartDetailActions() = default;
 
 QObject* PartDetailActions::detail() const {
-    return watch_->model;
+    return const_cast<PartDetailActions*>(this)->model();
 }
 
 void PartDetailActions::openCourse(const QString& slug) {

@@ -21,6 +21,8 @@ namespace zuvo::desktop {
 
 class AppExit;
 class DesktopRouter;
+class PartDetailModel;
+class PartsScreenModel;
 class QuizPaper;
 class RouteEntry;
 
@@ -112,6 +114,7 @@ public:
     Q_INVOKABLE void signIn() { signInPage(); }
 
 private:
+    PartsScreenModel* model();
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };
@@ -129,6 +132,7 @@ public:
     Q_INVOKABLE void openCourse(const QString& slug);
 
 private:
+    PartDetailModel* model();
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };

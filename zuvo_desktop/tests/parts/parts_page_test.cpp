@@ -1,3 +1,4 @@
+#include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/views/parts/parts_filters.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
@@ -230,6 +231,26 @@ TEST(PartsFiltersTest, ScopesChipsAndBrandOrder) {
     EXPECT_TRUE(PartsFilters::chipsOf(priceOnly, span(), groups).isEmpty());
     EXPECT_EQ(priceOnly.activeFilterCount(), 1) << "the bar shows, with no chip";
     EXPECT_EQ(desktop::PartsDesktopCopy::treeSummary(4, 1234), u8("۴ گروه · ۱٬۲۳۴ کالا"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PartsPageTest, TheFirstRoutedPageGetsItsModelOnceTheContainerIsThere) {
+    // A remembered location is routed while the router is made, before it has the container.
+    desktop::DesktopRouter router(u8("/parts?cat=sensors"),
+                                  [](const auto&) { return std::optional<QString>(); });
+    router.setContainer(&container);
+    QObject* actions = router.top()->actions();
+    ASSERT_NE(actions, nullptr);
+    auto* model = qobject_cast<PartsScreenModel*>(actions->property("page").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(actions->property("page").value<QObject*>(), model) << "made once";
+    model->setQuery(router.top()->query());
+    settle();
+    ASSERT_EQ(parts->calls.size(), 2u);
+    EXPECT_EQ(parts->calls[1].query.category, u8("sensors"));
 }
 
 } // namespace
