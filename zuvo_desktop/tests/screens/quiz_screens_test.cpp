@@ -1,6 +1,7 @@
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
 #undef QT_WIDGETS_LIB
@@ -72,7 +73,13 @@ struct DemoQuizzes final : data::QuizRepository {
     data::Outcome<domain::StartedQuizAttempt> start(qint64) override {
         co_return core::Ok{domain::StartedQuizAttempt{9, deadline, questions}};
     }
+    core::FailurePtr submitFailure;
+
     data::Outcome<domain::QuizResult> submit(domain::QuizSubmission, qint64, qint64) override {
+        if (submitFailure) {
+            core::FailurePtr f = submitFailure;
+            co_return core::Err{f};
+        }
         domain::QuizResult r{80, true, 60, 16, 20, 2, 3, {}};
         r.reviews = {{1, true, {11}, {11}},
                      {2, false, {21, 22}, {21, 23}},
@@ -228,6 +235,20 @@ TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
     paper.reset();
     ASSERT_NE(show(), nullptr);
     harness.shoot(u8("quiz-result"), {1380}, 1400);
+}
+
+TEST_F(QuizScreens, AFailedSubmissionIsAnnouncedOnceAndThePaperStays) {
+    repo->submitFailure = core::NoConnectivity::make();
+    sit(-5);
+    ASSERT_NE(show(), nullptr);
+    paper->tick(); // the deadline has passed: submitted without asking
+    settle();
+    EXPECT_EQ(ui::SnackQueue::instance().text(), repo->submitFailure->message());
+    EXPECT_FALSE(quiz->state().actionFailure);
+    EXPECT_EQ(quiz->state().stage, feature::learn::QuizStage::sitting);
+    EXPECT_EQ(text("timeText"), u8("زمان تمام شد"));
+    EXPECT_TRUE(findItem(harness.item(), u8("submit"))->isEnabled());
+    ui::SnackQueue::instance().clear();
 }
 
 // Keeps the paper's answer to one exit request.
