@@ -198,6 +198,12 @@ TEST_F(StudyScreens, NotesWithTheirMomentsSeekThePlayer) {
         EXPECT_TRUE(shown.contains(u8(text))) << text;
     }
     harness.shoot(u8("study-notes"), {1380}, 620);
+    QMetaObject::invokeMethod(findItem(harness.item(), u8("addNote")), "clicked");
+    settle();
+    QQuickItem* composer = findItem(harness.item(), u8("noteComposer"));
+    ASSERT_TRUE(composer && composer->isVisible());
+    EXPECT_TRUE(texts(composer).contains(u8("۰۱:۰۵")));
+    harness.shoot(u8("study-notes-composer"), {1380}, 620);
 
     QList<qint64> seeks;
     QObject::connect(panel.get(), &StudyPanel::seekRequested, [&](qint64 ms) { seeks << ms; });
