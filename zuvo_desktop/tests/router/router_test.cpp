@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
 #include <QSignalSpy>
@@ -147,6 +148,24 @@ TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
     EXPECT_EQ(f.session->profileComplete(), true);
     EXPECT_FALSE(f.session->intent());
     EXPECT_EQ(router->location(), u8("/orders"));
+}
+
+TEST(DesktopRouter, TheQuizPageHoldsItsQuizWithNoPaperBeforeAnAttempt) {
+    Fixture f;
+    zuvo::state::ProviderContainer container;
+    const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+        "probe", [&](zuvo::state::Ref& ref) {
+            return std::make_shared<DesktopRouter>(u8("/quizzes/42"), f.session, ref);
+        }};
+    auto router = container.read(probe);
+    ASSERT_EQ(router->location(), u8("/quizzes/42"));
+    auto* page = qobject_cast<QuizActions*>(router->top()->actions());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->quiz(), container.read(zuvo::feature::learn::quizProvider(42)).get());
+    EXPECT_FALSE(page->available()); // no quiz repository bound here
+    EXPECT_EQ(page->paper(), nullptr);
+    page->back();
+    EXPECT_EQ(router->location(), u8("/dashboard"));
 }
 
 TEST(DesktopRouter, NavigatorsAndPageSteps) {
