@@ -7,6 +7,7 @@
 #
 # OUT_DIR/
 #   covers/course-01.jpg ... course-08.jpg      640x360
+#   covers/<slug>.jpg                          640x360, one per catalogue course of the demo
 #   parts/part-01.jpg ... part-08.jpg           480x480
 #   avatars/avatar-01.jpg ... avatar-06.jpg     256x256
 #   banners/banner-01.jpg ... banner-04.jpg     1200x400
@@ -33,6 +34,13 @@ pids=()
 for i in 1 2 3 4 5 6 7 8; do
   picture "$tmp/covers/course-0$i.jpg" 640 360 $((i - 1)) & pids+=($!)
   picture "$tmp/parts/part-0$i.jpg" 480 480 $((i + 2)) & pids+=($!)
+done
+i=0
+for slug in arduino-basics pcb-design iot-esp32 robotics-intro smart-home soldering-repair \
+  analog-circuits motors-drivers 3d-printing wireless-projects sensor-lab raspberry-pi \
+  power-supplies; do
+  picture "$tmp/covers/$slug.jpg" 640 360 $i & pids+=($!)
+  i=$((i + 1))
 done
 for i in 1 2 3 4 5 6; do
   picture "$tmp/avatars/avatar-0$i.jpg" 256 256 $((i + 4)) & pids+=($!)

@@ -252,6 +252,13 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         shellCartCountProvider.overrideWith([](Ref& ref) { // 71
             return ref.watch(cart::cartProvider)->state().count();
         }),
+        shellCourseTotalProvider.overrideWith([](Ref& ref) -> std::optional<int> { // 72
+            const auto& s = ref.watch(catalog::coursesProvider)->state();
+            if (s.isLoading || (s.failure && s.courses.isEmpty())) {
+                return std::nullopt;
+            }
+            return s.total;
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -1,11 +1,13 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/outside_link.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
@@ -99,6 +101,23 @@ void MyCoursesActions::openLesson(const QString& courseSlug, qint64 lessonId) {
 
 void CoursesActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
+}
+
+QObject* CoursesActions::feed() const {
+    return router_.ref() ? router_.ref()->read(coursesFeedProvider).get() : nullptr;
+}
+
+void CoursesActions::addToCart(qint64 courseId) {
+    if (router_.ref()) {
+        core::runDetached(addCourseFromList(*router_.ref(), QPointer<QObject>(this), courseId),
+                          "add to cart");
+    }
+}
+
+void CoursesActions::copyLink(const QString& slug) {
+    if (router_.ref()) {
+        copyCourseLink(*router_.ref(), slug);
+    }
 }
 
 void CourseDetailActions::openLesson(qint64 lessonId) {

@@ -85,9 +85,13 @@ public:
 // Route 3.
 class CoursesActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* feed READ feed CONSTANT)
 public:
     using PageActions::PageActions;
+    QObject* feed() const;
     Q_INVOKABLE void openCourse(const QString& slug);
+    Q_INVOKABLE void addToCart(qint64 courseId);
+    Q_INVOKABLE void copyLink(const QString& slug);
 };
 
 // Route 4; the slug is the page's `slug` parameter.

@@ -15,6 +15,7 @@ namespace {
 // The screens that have landed, by route number.
 QString pageUrl(int number) {
     static const QMap<int, QString> pages{
+        {3, QStringLiteral("CoursesDesktopScreen.qml")},
         {6, QStringLiteral("PartsDesktopScreen.qml")},
         {7, QStringLiteral("PartDetailScreen.qml")},
         {10, QStringLiteral("PaymentDesktopScreen.qml")},

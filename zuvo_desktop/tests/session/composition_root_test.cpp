@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
+#include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
@@ -34,6 +35,7 @@
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_testing/src/fixture_answer.h"
 
@@ -133,6 +135,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &setCacheCapProvider,
         &snackAreaProvider,
         &shellCartCountProvider,
+        &shellCourseTotalProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -288,3 +291,52 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
     EXPECT_EQ(screen->page().selectedCap, 0);
     EXPECT_EQ(screen->page().rows.size(), 1);
 }
+
+namespace {
+
+struct Recorder final : zuvo::core::TelemetrySink {
+    QStringList names;
+    QList<nlohmann::ordered_json> props;
+    void record(zuvo::core::TelemetryEvent e) override {
+        names.append(e.name);
+        props.append(e.props);
+    }
+};
+
+const zuvo::state::Provider<std::optional<zuvo::state::Ref>> keptRefProvider{
+    "keptRefProvider", [](zuvo::state::Ref& ref) { return std::optional(ref); }};
+
+TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhileShown) {
+    zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
+    list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
+    make();
+    auto recorder = std::make_shared<Recorder>();
+    auto hub = std::make_shared<zuvo::core::TelemetryHub>();
+    hub->setSink(recorder);
+    zuvo::core::Telemetry::install(hub);
+    const auto ref = *container->read(keptRefProvider);
+    container->read(f::cart::cartProvider);
+    ASSERT_TRUE(spinUntil([&] { return recorder->names.contains("cart.viewed"); }));
+    recorder->names.clear();
+    recorder->props.clear();
+
+    auto page = std::make_unique<QObject>();
+    zuvo::test::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
+    ASSERT_EQ(recorder->names, (QStringList{"cart.item.added", "cart.viewed"}));
+    EXPECT_EQ(recorder->props[0].dump(), R"({"type":"course","id":42,"qty":1,"source":"list"})");
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
+    EXPECT_EQ(queue.text(), QString("به سبد اضافه شد"));
+
+    queue.clear();
+    auto gone = std::make_unique<QObject>();
+    auto adding = addCourseFromList(ref, QPointer<QObject>(gone.get()), 42);
+    gone.reset(); // the page closes before the answer
+    zuvo::test::waitFor(std::move(adding));
+    EXPECT_EQ(recorder->names.size(), 2);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
+    EXPECT_FALSE(queue.showing());
+    zuvo::core::Telemetry::install(nullptr);
+}
+
+} // namespace
