@@ -90,7 +90,7 @@ TEST_F(RouterScreens, ErrorPageLeadsBackToTheDashboard) {
 }
 
 TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {
-    ASSERT_NE(open("/courses"), nullptr);
+    ASSERT_NE(open("/parts"), nullptr);
     harness.setReducedMotion(false);
     RouteEntry* covered = router->top();
     router->push(u8("/courses/intro"));

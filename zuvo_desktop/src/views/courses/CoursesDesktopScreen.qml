@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/courses".
@@ -8,6 +9,7 @@ Item {
     required property RouteEntry entry
     readonly property var actions: entry.actions
     readonly property var feed: actions ? actions.feed : null
+    property zuvoFailure noFailure
 
     CoursesDesktopView {
         anchors.fill: parent
@@ -15,7 +17,7 @@ Item {
         loadingMore: page.feed ? page.feed.loadingMore : false
         empty: page.feed ? page.feed.empty : false
         hasMore: page.feed ? page.feed.hasMore : false
-        failure: page.feed ? page.feed.failure : failure
+        failure: page.feed ? page.feed.failure : page.noFailure
         cards: page.feed ? page.feed.cards : []
         categories: page.feed ? page.feed.categories : []
         category: page.feed ? page.feed.category : ""
