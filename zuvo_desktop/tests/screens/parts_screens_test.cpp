@@ -201,6 +201,16 @@ TEST_F(PartsScreens, EmptyAndLoading) {
     harness.settle();
     EXPECT_TRUE(find("skeletonGrid")->isVisible());
     EXPECT_FALSE(find("partsEmpty")->isVisible());
+
+    // A failed next page: the parts, the compact failure and the button to try again.
+    feature::parts::PartsState paging = listing(4);
+    paging.failure = core::ServerUnreachable::make();
+    model.show(paging, tree());
+    harness.settle();
+    EXPECT_TRUE(find("partsGrid")->isVisible());
+    EXPECT_TRUE(find("pagingFailure")->isVisible());
+    EXPECT_TRUE(find("pagingFailure")->property("compact").toBool());
+    EXPECT_TRUE(find("loadMore")->isVisible());
 }
 
 domain::PartDetail detail() {
@@ -267,6 +277,66 @@ TEST_F(PartsScreens, PartPage) {
     ASSERT_NE(view(&loading, "PartDetailView"), nullptr);
     EXPECT_TRUE(find("partSkeleton")->isVisible());
     harness.shoot(u8("part-detail-skeleton"));
+}
+
+} // namespace
+
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_feature_parts/tests/parts_fakes.h"
+
+namespace {
+
+// The routed pages over the program's container, as the router shows them.
+TEST_F(PartsScreens, RoutedPagesDriveTheirControllers) {
+    auto repo = std::make_shared<zuvo::test::FakeParts>();
+    auto cart = std::make_shared<zuvo::test::FakeCart>();
+    domain::PartDetail d = detail();
+    repo->autoDetail = core::Ok(d);
+    auto answer = zuvo::test::page({1, 2, 3}, 3);
+    answer.facets.groups = listing(0).facets.groups;
+    repo->autoAnswer = core::Ok(answer);
+    state::ProviderContainer container(
+        {feature::parts::partRepositoryProvider.overrideWithValue(repo),
+         feature::parts::partsCartProvider.overrideWithValue(cart)});
+    DesktopRouter router(u8("/parts?cat=sensors&sort=cheap"),
+                         [](const auto&) { return std::optional<QString>(); });
+    router.setContainer(&container);
+
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
+                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
+              nullptr);
+    harness.settle();
+    ASSERT_EQ(repo->calls.size(), 2u);
+    EXPECT_EQ(repo->calls[1].query.category, u8("sensors"));
+    EXPECT_EQ(repo->calls[1].query.sort, domain::PartSort::cheap);
+    EXPECT_TRUE(find("sort:cheap")->property("selected").toBool());
+    ASSERT_NE(find("tile:SKU-3"), nullptr);
+
+    // A tap on a group moves the location, in place.
+    RouteEntry* page = router.top();
+    ASSERT_NE(find("group:boards"), nullptr);
+    QMetaObject::invokeMethod(find("group:boards"), "tapped");
+    harness.settle();
+    EXPECT_EQ(router.location(), u8("/parts?cat=boards&sort=cheap"));
+    EXPECT_EQ(router.top(), page);
+    EXPECT_EQ(repo->calls.size(), 3u);
+
+    router.push(u8("/parts/SKU-7"));
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
+                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
+              nullptr);
+    harness.settle();
+    EXPECT_EQ(repo->skus, QStringList{u8("SKU-7")});
+    EXPECT_EQ(text("partName"), d.summary.name);
+    // Signed out: the add goes to sign-in and the cart is not asked.
+    QMetaObject::invokeMethod(find("partAction"), "clicked");
+    harness.settle();
+    EXPECT_EQ(router.location(), u8("/auth/phone"));
+    EXPECT_TRUE(cart->adds.isEmpty());
+    harness.loadQml("import QtQuick\nItem {}\n");
+    repo->drain();
+    cart->drain();
+    harness.settle();
 }
 
 } // namespace

@@ -6,7 +6,7 @@ Item {
     id: page
 
     required property RouteEntry entry
-    readonly property var model: entry.actions ? entry.actions.detail : null
+    readonly property var model: entry && entry.actions ? entry.actions.detail : null
 
     Component.onCompleted: if (model) model.signedIn = entry.signedIn
     Connections {

@@ -7,7 +7,7 @@ Item {
     id: page
 
     required property RouteEntry entry
-    readonly property var model: entry.actions ? entry.actions.page : null
+    readonly property var model: entry && entry.actions ? entry.actions.page : null
 
     function _sync() {
         if (!model)
