@@ -266,42 +266,80 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             co_return Err{std::move(failure)};
         };
 
+        // The write of segment n runs on a worker while segment n + 1 is fetched; it is
+        // counted (progress, row saves) before the next one, so both stay in playlist order.
+        struct PendingWrite {
+            QCoro::Task<bool> write;
+            qint64 size;
+            int n;
+        };
+        std::optional<PendingWrite> pending;
+        // False when the write in flight failed.
+        const auto settle = [&]() -> QCoro::Task<bool> {
+            if (!pending) {
+                co_return true;
+            }
+            PendingWrite p = std::move(*pending);
+            pending.reset();
+            const bool written = co_await std::move(p.write);
+            if (token->isCancelled()) {
+                co_return true; // the caller stops; a removed copy gets no row back
+            }
+            if (!written) {
+                co_return false;
+            }
+            copy = copy.withProgress(copy.bytes + p.size, p.n + 1);
+            if (p.n % 10 == 9) {
+                auto saving = save(copy);
+                co_await std::move(saving);
+            }
+            if (onProgress && !token->isCancelled()) {
+                onProgress(copy);
+            }
+            co_return true;
+        };
+
         for (int n = 0; n < manifest.uris().size(); ++n) {
             const QString path = dir.filePath(segmentName(n));
             const QFileInfo stored(path);
             if (stored.isFile() && stored.size() >= 1) {
+                auto settling = settle();
+                const bool settled = co_await std::move(settling);
+                if (token->isCancelled()) {
+                    co_return cancelled();
+                }
+                if (!settled) {
+                    auto failing = fail(core::UnknownFailure::make());
+                    co_return co_await std::move(failing);
+                }
                 copy = copy.withProgress(copy.bytes + stored.size(), n + 1);
                 continue;
             }
             auto getting = fetch(manifest.uris().at(n), token);
             const auto body = co_await std::move(getting);
+            auto settling = settle();
+            const bool settled = co_await std::move(settling);
             if (token->isCancelled()) {
                 co_return cancelled();
+            }
+            if (!settled) {
+                auto failing = fail(core::UnknownFailure::make());
+                co_return co_await std::move(failing);
             }
             if (!body) {
                 auto failing = fail(core::NoConnectivity::make());
                 co_return co_await std::move(failing);
             }
-            auto writing = writeOnWorker(path, *body);
-            const bool written = co_await std::move(writing);
-            if (token->isCancelled()) {
-                co_return cancelled();
-            }
-            if (!written) {
-                auto failing = fail(core::UnknownFailure::make());
-                co_return co_await std::move(failing);
-            }
-            copy = copy.withProgress(copy.bytes + body->size(), n + 1);
-            if (n % 10 == 9) {
-                auto saving = save(copy);
-                co_await std::move(saving);
-                if (token->isCancelled()) {
-                    co_return cancelled();
-                }
-            }
-            if (onProgress) {
-                onProgress(copy);
-            }
+            pending = PendingWrite{writeOnWorker(path, *body), body->size(), n};
+        }
+        auto settlingLast = settle();
+        const bool lastSettled = co_await std::move(settlingLast);
+        if (token->isCancelled()) {
+            co_return cancelled();
+        }
+        if (!lastSettled) {
+            auto failing = fail(core::UnknownFailure::make());
+            co_return co_await std::move(failing);
         }
 
         auto writingPlaylist =
