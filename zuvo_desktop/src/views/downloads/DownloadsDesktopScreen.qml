@@ -8,6 +8,8 @@ Item {
     required property RouteEntry entry
     readonly property var model: entry.actions ? entry.actions.screen : null
 
+    Component.onCompleted: if (model) model.refresh()
+
     DownloadsDesktopView {
         anchors.fill: parent
         page: screen.model ? screen.model.page : undefined

@@ -81,6 +81,12 @@ void DownloadsScreenModel::followSetter(std::optional<SetCacheCap> setter) {
     emit pageChanged();
 }
 
+void DownloadsScreenModel::refresh() {
+    if (controller_) {
+        core::runDetached(controller_->refresh(), "downloads refresh");
+    }
+}
+
 void DownloadsScreenModel::remove(qint64 lessonId) {
     if (controller_) {
         core::runDetached(controller_->remove(lessonId), "download removal");

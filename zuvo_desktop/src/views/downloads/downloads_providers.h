@@ -90,6 +90,8 @@ public:
     void followCap(qint64 cap);
     void followSetter(std::optional<SetCacheCap> setter);
 
+    // Lists the copies again (the screen is opened: a lesson may have been stored meanwhile).
+    Q_INVOKABLE void refresh();
     Q_INVOKABLE void remove(qint64 lessonId);
     Q_INVOKABLE void removeAll();
     // By its place in cacheCapChoices; nothing without a setter.
