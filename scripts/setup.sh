@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qttest
   libgl-dev libegl-dev libvulkan-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libmpv-dev libsodium-dev libsecret-1-dev
-  libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev
+  libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev curl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-material-design-icons-iconfont dbus dbus-daemon
 )

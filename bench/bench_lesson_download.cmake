@@ -1,0 +1,2 @@
+target_link_libraries(bench_lesson_download PRIVATE zuvo_data zuvo_api zuvo_testing)
+target_include_directories(bench_lesson_download PRIVATE ${PROJECT_SOURCE_DIR})
