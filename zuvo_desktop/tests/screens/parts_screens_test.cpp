@@ -3,6 +3,8 @@
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 namespace {
@@ -320,6 +322,38 @@ TEST_F(PartsScreens, RoutedPagesDriveTheirControllers) {
     EXPECT_EQ(router.location(), u8("/parts?cat=boards&sort=cheap"));
     EXPECT_EQ(router.top(), page);
     EXPECT_EQ(repo->calls.size(), 3u);
+
+    // The price card: a let-go thumb applies both bounds; a typed bound applies on Enter.
+    QQuickItem* slider = find("priceSlider");
+    ASSERT_NE(slider, nullptr);
+    QMetaObject::invokeMethod(slider, "setValues", Q_ARG(qreal, 1000), Q_ARG(qreal, 5000));
+    QObject* upper = slider->property("second").value<QObject*>();
+    upper->setProperty("pressed", true);
+    upper->setProperty("pressed", false);
+    harness.settle();
+    ASSERT_EQ(repo->calls.size(), 4u);
+    EXPECT_EQ(repo->calls[3].query.minPrice, 1000);
+    EXPECT_EQ(repo->calls[3].query.maxPrice, 5000);
+    EXPECT_EQ(find("priceMax")->property("text").toString(), u8("۵٬۰۰۰"));
+    find("priceMin")->setProperty("text", u8("۲٬۰۰۰"));
+    QMetaObject::invokeMethod(find("priceMin"), "submitted");
+    harness.settle();
+    ASSERT_EQ(repo->calls.size(), 5u);
+    EXPECT_EQ(repo->calls[4].query.minPrice, 2000);
+    EXPECT_EQ(repo->calls[4].query.maxPrice, 5000);
+
+    // Typing waits for the text to rest, then loads it, and the location follows.
+    QMetaObject::invokeMethod(find("partsSearch"), "edited", Q_ARG(QString, u8("سنسور")));
+    EXPECT_EQ(repo->calls.size(), 5u);
+    QElapsedTimer waited;
+    waited.start();
+    while (repo->calls.size() < 6 && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(repo->calls.size(), 6u);
+    EXPECT_EQ(repo->calls[5].query.search, u8("سنسور"));
+    harness.settle();
+    EXPECT_TRUE(router.location().startsWith(u8("/parts?q=%D8%B3")));
 
     router.push(u8("/parts/SKU-7"));
     ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
