@@ -1,8 +1,11 @@
 #include "zuvo_feature_orders/src/payment_providers.h"
 
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_orders/src/order_providers.h"
 
 #include <QPointer>
+
+#include <stdexcept>
 
 namespace zuvo::feature::orders {
 
@@ -218,6 +221,11 @@ void PaymentController::settle(const domain::PaymentState& answer, const QString
             core::Telemetry::operational(
                 QStringLiteral("order.failed"),
                 {{"reason", text(answer.status)}, {"gateway", text(gateway)}});
+        }
+        // The orders list shows the order's old status until it loads again.
+        try {
+            ref_.invalidate(ordersProvider);
+        } catch (const std::logic_error&) { // this page's value went meanwhile
         }
     }
     PaymentScreenState next = state_;

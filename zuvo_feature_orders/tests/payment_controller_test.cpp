@@ -1,4 +1,5 @@
 #include "test_support/held_answers.h"
+#include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ struct Fixture {
     std::unique_ptr<state::ProviderContainer> container;
     std::vector<state::Subscription> watching;
 
-    explicit Fixture(bool desktop = true) {
+    explicit Fixture(bool desktop = true, std::vector<state::Override> extra = {}) {
         hub->setSink(telemetry);
         core::Telemetry::install(hub);
         payments->clock = &now;
@@ -130,6 +131,9 @@ struct Fixture {
             for (auto& o : desktopPollOverrides()) {
                 overrides.push_back(std::move(o));
             }
+        }
+        for (auto& o : extra) {
+            overrides.push_back(std::move(o));
         }
         container = std::make_unique<state::ProviderContainer>(std::move(overrides));
     }
@@ -173,6 +177,42 @@ TEST(PaymentController, OpensTheGatewayWithItsInputsAndPollsUntilPaid) {
     for (const auto& e : f.telemetry->events) {
         EXPECT_EQ(e.category, core::TelemetryCategory::operational) << e.name.toStdString();
     }
+}
+
+// Counts the list's loads.
+class CountingOrders final : public data::OrderRepository {
+public:
+    int lists = 0;
+    data::Outcome<domain::OrdersPage> orders(int) override {
+        ++lists;
+        co_return core::Ok{domain::OrdersPage{}};
+    }
+    data::Outcome<domain::Order> order(QString) override {
+        co_return core::Err{core::sharedUnknownFailure()};
+    }
+    data::Outcome<domain::Order> place(domain::OrderDraft) override {
+        co_return core::Err{core::sharedUnknownFailure()};
+    }
+    data::Outcome<domain::Order> cancel(QString) override {
+        co_return core::Err{core::sharedUnknownFailure()};
+    }
+};
+
+TEST(PaymentController, ASettledPaymentMakesTheOrdersListLoadAgain) {
+    auto orders = std::make_shared<CountingOrders>();
+    Fixture f(true, {feature::orders::orderRepositoryProvider.overrideWithValue(
+                        std::shared_ptr<data::OrderRepository>(orders))});
+    auto before = f.container->read(feature::orders::ordersProvider);
+    settle();
+    f.payments->answers = {core::Ok{open()}, core::Ok{paid()}};
+    auto c = f.page();
+    c->start(PaymentHandoff{intent(QStringLiteral("https://pay.example/gw")),
+                            QStringLiteral("ZV-2041"), false});
+    settle();
+    ASSERT_EQ(c->state().phase, PaymentPhase::paid);
+    EXPECT_NE(f.container->read(feature::orders::ordersProvider).get(), before.get());
+    settle();
+    EXPECT_EQ(orders->lists, 2);
 }
 
 TEST(PaymentController, AGatewayWithoutABrowserAddressFailsBeforeAnythingOpens) {

@@ -2,6 +2,9 @@
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
 #include "zuvo_api/src/model/learn_study_records.h"
+#include "zuvo_api/src/model/learn_catalogue_records.h"
+#include "zuvo_api/src/model/learn_dashboard_records.h"
+#include "zuvo_api/src/model/order_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_testing/src/demo_accounts.h"
 #include "zuvo_testing/src/fake_service.h"
@@ -329,6 +332,46 @@ TEST_F(DemoData, TheFirstLessonsStudyTabsHaveNotesTwoPagesOfQuestionsAndItsPdf) 
     EXPECT_EQ(second["meta"]["current_page"], 2);
     EXPECT_EQ(second["meta"]["total"], 12);
     const auto pdf = send("GET", "/api/v1/lessons/101/attachments/att-1", {}, bearer);
+    EXPECT_EQ(pdf.status, 200);
+    EXPECT_TRUE(pdf.body.startsWith("%PDF-"));
+}
+
+TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) {
+    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
+    EXPECT_EQ(send("GET", "/api/v1/orders").status, 401);
+    QStringList numbers;
+    QSet<QString> statuses;
+    for (int page = 1; page <= 3; ++page) {
+        const auto list = api::OrdersIndex200Response::fromJson(
+            json(send("GET", "/api/v1/orders?page=" + QString::number(page), {}, bearer)));
+        EXPECT_EQ(list.meta.currentPage, page);
+        EXPECT_EQ(list.meta.total, 25);
+        for (const auto& order : list.data) {
+            numbers << order.number;
+            statuses << order.status;
+        }
+    }
+    EXPECT_EQ(numbers.size(), 25);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 25);
+    EXPECT_EQ(statuses.size(), 8) << "every status";
+    for (const char* number : {"ZV-2041", "ZV-2039", "ZV-2036"}) {
+        const auto order = api::OrdersStore201Response::fromJson(
+            json(send("GET", QStringLiteral("/api/v1/orders/") + number, {}, bearer)));
+        EXPECT_EQ(order.data.number, number);
+    }
+    const auto cancelled = api::OrdersStore201Response::fromJson(
+        json(send("POST", "/api/v1/orders/ZV-2039/cancel", "{}", bearer)));
+    EXPECT_EQ(cancelled.data.status, "cancelled");
+
+    for (const char* filter : {"all", "learning", "completed"}) {
+        const auto courses = api::MeCourses200Response::fromJson(
+            json(send("GET", QStringLiteral("/api/v1/me/courses?filter=") + filter, {}, bearer)));
+        EXPECT_EQ(courses.meta.filter, filter);
+    }
+    const auto certificates = api::MeCertificates200Response::fromJson(
+        json(send("GET", "/api/v1/me/certificates", {}, bearer)));
+    EXPECT_EQ(certificates.data.size(), 3);
+    const auto pdf = send("GET", "/api/v1/certificates/VA-2026-000418/pdf", {}, bearer);
     EXPECT_EQ(pdf.status, 200);
     EXPECT_TRUE(pdf.body.startsWith("%PDF-"));
 }

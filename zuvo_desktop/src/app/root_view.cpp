@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
+#include "zuvo_feature_orders/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
@@ -27,6 +28,7 @@ QStringList installFontsAndDirection() {
 void registerQmlModule() {
     static const bool registered = [] {
         ui::registerQmlModule();
+        feature::orders::registerQmlModule();
         qml_register_types_Zuvo_Desktop();
         return true;
     }();

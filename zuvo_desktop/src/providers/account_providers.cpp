@@ -1,5 +1,9 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
+
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
@@ -9,6 +13,9 @@
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
@@ -116,13 +123,15 @@ const Provider<LoadAccount> loadAccountProvider{
         return LoadAccount([ref](bool reportSignup) { return loadAccount(ref, reportSignup); });
     }};
 
-const std::array<AccountScopedSlot, 12>& accountScopedProviders() {
+const std::array<AccountScopedSlot, 13>& accountScopedProviders() {
     // Each feature fills its slot with the invalidation of its controller's provider.
-    static const std::array<AccountScopedSlot, 12> scoped{{
+    static const std::array<AccountScopedSlot, 13> scoped{{
         {"homeProvider", {}},
-        {"myCoursesProvider", {}},
+        {"myCoursesProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::profile::myCoursesProvider); }},
         {"walletProvider", {}},
-        {"ordersProvider", {}},
+        {"ordersProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::orders::ordersProvider); }},
         {"supportProvider", {}},
         {"cartProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::cart::cartProvider); }},
@@ -142,6 +151,9 @@ const std::array<AccountScopedSlot, 12>& accountScopedProviders() {
         // A quiz's paper holds the learner's choices.
         {"quizProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::learn::quizEpochProvider); }},
+        // Certificates carry the learner's name and serials: another learner's must not show.
+        {"certificatesProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::profile::certificatesProvider); }},
     }};
     return scoped;
 }

@@ -14,10 +14,19 @@
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace zuvo::desktop {
 
@@ -89,6 +98,15 @@ void DashboardActions::openPost(const QString& slug) {
 
 void DashboardActions::openWorkshop(qint64 id) {
     push(ZuvoRoutes::workshop(QString::number(id)));
+}
+
+QObject* MyCoursesActions::courses() const {
+    return router_.ref() ? router_.ref()->read(feature::profile::myCoursesProvider).get() : nullptr;
+}
+
+QObject* MyCoursesActions::certificates() const {
+    return router_.ref() ? router_.ref()->read(feature::profile::certificatesProvider).get()
+                         : nullptr;
 }
 
 void MyCoursesActions::openCourse(const QString& slug) {
@@ -427,8 +445,48 @@ void ProfileFormActions::leaveEdit() {
     backTo(QStringLiteral("/profile"));
 }
 
+OrderLabelsWatch::OrderLabelsWatch(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        labels_ =
+            router_.ref()->subscribe(feature::orders::orderLabelsProvider,
+                                     [this](const domain::EnumLabels&) { emit labelsChanged(); });
+    }
+}
+
+feature::orders::OrderLabels OrderLabelsWatch::labels() const {
+    if (!router_.ref()) {
+        return {};
+    }
+    return feature::orders::OrderLabels(router_.ref()->read(feature::orders::orderLabelsProvider));
+}
+
+QObject* OrdersActions::orders() const {
+    return router_.ref() ? router_.ref()->read(feature::orders::ordersProvider).get() : nullptr;
+}
+
+void OrdersActions::enter() {
+    if (!router_.ref()) {
+        return;
+    }
+    emit ordersChanged();
+    auto list = router_.ref()->read(feature::orders::ordersProvider);
+    if (!list->state().isLoading) {
+        list->refresh();
+    }
+}
+
 void OrdersActions::openOrder(const QString& number) {
     push(ZuvoRoutes::order(number));
+}
+
+OrderActions::OrderActions(DesktopRouter& router, RouteEntry& entry)
+    : OrderLabelsWatch(router, entry) {
+    if (router_.ref()) {
+        const auto member = feature::orders::orderProvider(param("number"));
+        watching_ = router_.ref()->subscribe(member, [](const auto&) {});
+        order_ = router_.ref()->read(member);
+    }
 }
 
 void OrderActions::contactSupport(const QString& orderNumber) {
@@ -439,8 +497,49 @@ QObject* DownloadsActions::screen() const {
     return router_.ref() ? router_.ref()->read(downloadsScreenProvider).get() : nullptr;
 }
 
+void OrderActions::copyTrackingCode(const QString& code) {
+    QGuiApplication::clipboard()->setText(code);
+    if (router_.ref()) {
+        router_.ref()
+            ->read(ui::snackQueueProvider)
+            ->announce(QStringLiteral("کد رهگیری کپی شد"), QString());
+    }
+}
+
 void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) {
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
+}
+
+CertificatesActions::CertificatesActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (!router_.ref()) {
+        return;
+    }
+    const state::Ref ref = *router_.ref();
+    auto sink = ref.read(feature::profile::certificateSinkProvider);
+    downloads_ = new CertificateDownloads(
+        ref.read(feature::profile::certificateRepositoryProvider), sink,
+        [ref](const QString& serial) -> std::optional<domain::Certificate> {
+            const auto* found =
+                ref.read(feature::profile::certificatesProvider)->state().find(serial);
+            return found ? std::optional(*found) : std::nullopt;
+        },
+        [ref, sink](const QString& path) {
+            ref.read(ui::snackQueueProvider)->announceSaved([sink, path] {
+                core::runDetached(
+                    [](std::shared_ptr<data::AttachmentSink> s, QString p) -> QCoro::Task<> {
+                        auto revealTask = s->reveal(std::move(p));
+                        co_await std::move(revealTask);
+                    }(sink, path),
+                    "reveal a saved certificate");
+            });
+        },
+        this);
+}
+
+QObject* CertificatesActions::certificates() const {
+    return router_.ref() ? router_.ref()->read(feature::profile::certificatesProvider).get()
+                         : nullptr;
 }
 
 void CertificatesActions::openCourse(const QString& slug) {

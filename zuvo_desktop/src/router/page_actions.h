@@ -3,6 +3,8 @@
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_domain/src/home/home.h"
 #include "zuvo_domain/src/payments/payments.h"
+#include "zuvo_feature_orders/src/order_labels.h"
+#include "zuvo_feature_orders/src/orders_state.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -73,8 +75,12 @@ public:
 // Route 2.
 class MyCoursesActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* courses READ courses CONSTANT)
+    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
 public:
     using PageActions::PageActions;
+    QObject* courses() const;
+    QObject* certificates() const;
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
     Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
@@ -239,21 +245,50 @@ private:
     bool firstRun_;
 };
 
-// Route 16.
-class OrdersActions : public PageActions {
+// The order status labels as the order pages read them, kept up to date.
+class OrderLabelsWatch : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(zuvo::feature::orders::OrderLabels labels READ labels NOTIFY labelsChanged)
 public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void openOrder(const QString& number);
-    Q_INVOKABLE void shop() { go(QStringLiteral("/parts")); }
+    OrderLabelsWatch(DesktopRouter& router, RouteEntry& entry);
+    feature::orders::OrderLabels labels() const;
+signals:
+    void labelsChanged();
+
+private:
+    state::Subscription labels_;
 };
 
-// Route 17.
-class OrderActions : public PageActions {
+// Route 16.
+class OrdersActions : public OrderLabelsWatch {
     Q_OBJECT
+    Q_PROPERTY(QObject* orders READ orders NOTIFY ordersChanged)
 public:
-    using PageActions::PageActions;
+    using OrderLabelsWatch::OrderLabelsWatch;
+    QObject* orders() const;
+    // The page is shown (again): the list's current controller, loading anew unless it is
+    // loading already.
+    Q_INVOKABLE void enter();
+    Q_INVOKABLE void openOrder(const QString& number);
+    Q_INVOKABLE void shop() { go(QStringLiteral("/parts")); }
+signals:
+    void ordersChanged();
+};
+
+// Route 17: the order of the `number` parameter lives while the page does.
+class OrderActions : public OrderLabelsWatch {
+    Q_OBJECT
+    Q_PROPERTY(QObject* order READ order CONSTANT)
+public:
+    OrderActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* order() const { return order_.get(); }
     Q_INVOKABLE void contactSupport(const QString& orderNumber);
+    // Puts the code on the clipboard, then says so.
+    Q_INVOKABLE void copyTrackingCode(const QString& code);
+
+private:
+    state::Subscription watching_;
+    std::shared_ptr<feature::orders::OrderController> order_;
 };
 
 // Route 18.
@@ -276,14 +311,21 @@ public:
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 
-// Route 21.
+// Route 21: the page's downloads live while it is shown.
 class CertificatesActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
+    Q_PROPERTY(QObject* downloads READ downloads CONSTANT)
 public:
-    using PageActions::PageActions;
+    CertificatesActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* certificates() const;
+    QObject* downloads() const { return downloads_; }
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void signIn() { signInPage(); }
+
+private:
+    QObject* downloads_ = nullptr;
 };
 
 // Route 25 (the order draft comes with the support screen).

@@ -15,12 +15,16 @@ namespace {
 // The screens that have landed, by route number.
 QString pageUrl(int number) {
     static const QMap<int, QString> pages{
+        {2, QStringLiteral("MyCoursesDesktopScreen.qml")},
         {3, QStringLiteral("CoursesDesktopScreen.qml")},
         {6, QStringLiteral("PartsDesktopScreen.qml")},
         {7, QStringLiteral("PartDetailScreen.qml")},
         {10, QStringLiteral("PaymentDesktopScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
+        {16, QStringLiteral("OrdersDesktopScreen.qml")},
+        {17, QStringLiteral("OrderDesktopScreen.qml")},
         {19, QStringLiteral("DownloadsDesktopScreen.qml")},
+        {21, QStringLiteral("CertificatesDesktopScreen.qml")},
         {22, QStringLiteral("AppearanceScreen.qml")},
         {23, QStringLiteral("NotificationsScreen.qml")},
         {24, QStringLiteral("PrivacyScreen.qml")},

@@ -1,6 +1,7 @@
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/route_table.h"
 #include "zuvo_desktop/src/router/view_transition.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
@@ -55,9 +56,25 @@ RouterOutlet {
     std::unique_ptr<DesktopRouter> router;
 };
 
+// The sample location and pattern of a route whose screen has not landed, or none.
+std::optional<std::pair<QString, QString>> placeholderRoute() {
+    const QStringList samples = routeSamples();
+    for (const RouteRow& row : routeTable()) {
+        if (row.number > 0 && row.page == placeholderPageUrl()) {
+            return std::pair{samples.value(row.number - 1), row.pattern};
+        }
+    }
+    return std::nullopt;
+}
+
 TEST_F(RouterScreens, PlaceholderOpensEveryRoute) {
-    ASSERT_NE(open("/orders/ZV-1001"), nullptr);
-    ASSERT_NE(find(u8("placeholder:/orders/:number")), nullptr);
+    const auto placeholder = placeholderRoute();
+    if (!placeholder) {
+        GTEST_SKIP() << "every route has its screen";
+    }
+    const QString start = placeholder->first;
+    ASSERT_NE(open(start.toUtf8().constData()), nullptr);
+    ASSERT_NE(find(u8("placeholder:") + placeholder->second), nullptr);
     harness.shoot(u8("placeholder"));
 
     for (const QString& sample : router->samples()) {
@@ -72,7 +89,7 @@ TEST_F(RouterScreens, PlaceholderOpensEveryRoute) {
         if (top->page().toString().endsWith(u8("PlaceholderPage.qml"))) {
             EXPECT_NE(find(u8("placeholder:") + top->pattern()), nullptr);
         }
-        router->go(u8("/orders/ZV-1001"));
+        router->go(start);
         harness.settle();
     }
 }

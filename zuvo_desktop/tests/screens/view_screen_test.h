@@ -1,0 +1,52 @@
+#pragma once
+
+// A screen test of one desktop view loaded with fake state: finding its parts by object name,
+// reading them and clicking them.
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace zuvo::test {
+
+inline QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class ViewScreenTest : public ScreenTest {
+protected:
+    ViewScreenTest() : ScreenTest({&zuvo::desktop::registerQmlModule}) {}
+
+    // The Zuvo.Desktop type `type` with these initial properties, settled.
+    QQuickItem* view(const char* type, const QVariantMap& props, QSize size = {1380, 868}) {
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props, size);
+        harness.settle();
+        return item;
+    }
+    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
+    QQuickItem* find(const char* name) { return find(u8(name)); }
+    // `name` inside the part named `parent`.
+    QQuickItem* in(const QString& parent, const char* name) {
+        QQuickItem* p = find(parent);
+        return p ? findItem(p, u8(name)) : nullptr;
+    }
+    static QString text(QQuickItem* item) {
+        return item ? item->property("text").toString() : QString();
+    }
+    QString text(const char* name) { return text(find(name)); }
+    static QString label(QQuickItem* item) {
+        return item ? item->property("label").toString() : QString();
+    }
+    static bool shows(QQuickItem* item) { return item && item->isVisible(); }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        harness.settle();
+    }
+};
+
+} // namespace zuvo::test

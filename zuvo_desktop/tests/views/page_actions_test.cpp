@@ -1,0 +1,296 @@
+#include "test_support/wait_for.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/page_actions.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <qcoro/qcorosignal.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::core::Err;
+using zuvo::core::Ok;
+using zuvo::domain::Certificate;
+using zuvo::state::Override;
+using zuvo::state::Provider;
+using zuvo::state::ProviderContainer;
+using zuvo::state::Ref;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A Ref of the container, as the router gets one.
+const Provider<std::optional<Ref>> refProvider{"refProvider",
+                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+// Writes a small PDF to the path it is given; while `hold` is set it waits for the gate.
+class FakeCertificates final : public zuvo::data::CertificateRepository {
+public:
+    QList<Certificate> list;
+    QStringList failing; // serials whose download fails
+    int downloads = 0;
+    bool hold = false;
+    Gate gate;
+
+    zuvo::data::Outcome<QList<Certificate>> certificates() override { co_return Ok{list}; }
+    zuvo::data::Outcome<void> download(QString serial, QString savePath) override {
+        ++downloads;
+        if (hold) {
+            auto opened = qCoro(&gate, &Gate::opened);
+            co_await std::move(opened);
+        }
+        if (failing.contains(serial)) {
+            co_return Err{zuvo::core::NotFound::make()};
+        }
+        QFile file(savePath);
+        file.open(QIODevice::WriteOnly);
+        file.write("%PDF-1.4\n");
+        co_return Ok{};
+    }
+};
+
+// The desktop sink's names in a temporary folder; reveals are recorded, and the folder can
+// be made to fail.
+class RecordingSink final : public zuvo::data::AttachmentSink {
+public:
+    explicit RecordingSink(QString folder) : sink_(std::move(folder)) {}
+    QStringList revealed;
+    bool broken = false;
+
+    QCoro::Task<QString> pathFor(QString fileName) override {
+        if (broken) {
+            throw std::runtime_error("no Downloads folder");
+        }
+        auto pathTask = sink_.pathFor(std::move(fileName));
+        co_return co_await std::move(pathTask);
+    }
+    QCoro::Task<bool> reveal(QString path) override {
+        revealed.append(path);
+        co_return true;
+    }
+
+private:
+    DesktopDownloadsSink sink_;
+};
+
+Certificate certificate(const char* serial, const char* title, bool withPdf = true) {
+    Certificate c;
+    c.serial = u8(serial);
+    c.courseTitle = u8(title);
+    c.holderName = u8("سارا احمدی");
+    if (withPdf) {
+        c.pdfUrl = u8("https://cdn.example/") + c.serial + u8(".pdf");
+    }
+    return c;
+}
+
+// A signed-in router over a container with the given bindings.
+class PageActionsTest : public ::testing::Test {
+protected:
+    void open(std::vector<Override> bindings, const char* location) {
+        container = std::make_unique<ProviderContainer>(std::move(bindings));
+        session = std::make_shared<SessionController>(
+            std::make_shared<zuvo::testing::InMemoryTokenStore>());
+        session->signedIn();
+        session->profileCompleted(true);
+        router =
+            std::make_unique<DesktopRouter>(u8(location), session, container->read(refProvider));
+        settle();
+    }
+    void TearDown() override {
+        zuvo::ui::SnackQueue::instance().clear();
+        router.reset();
+    }
+    template <class T> T* actions() { return qobject_cast<T*>(router->top()->actions()); }
+
+    std::unique_ptr<ProviderContainer> container;
+    std::shared_ptr<SessionController> session;
+    std::unique_ptr<DesktopRouter> router;
+};
+
+class CertificateDownloadsTest : public PageActionsTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        repo->list = {certificate("VA-2026-000418", "مبانی الکترونیک برای همه"),
+                      certificate("VA-2026-000377", "پروژه‌های بی‌سیم")};
+        open({zuvo::feature::profile::certificateRepositoryProvider.overrideWithValue(
+                  std::shared_ptr<zuvo::data::CertificateRepository>(repo)),
+              zuvo::feature::profile::certificateSinkProvider.overrideWithValue(
+                  std::shared_ptr<zuvo::data::AttachmentSink>(sink))},
+             "/certificates");
+        // The page shows the list before anything can be downloaded.
+        container->read(zuvo::feature::profile::certificatesProvider);
+        settle();
+        downloads =
+            qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
+        ASSERT_NE(downloads, nullptr);
+    }
+    QTemporaryDir folder;
+    std::shared_ptr<FakeCertificates> repo = std::make_shared<FakeCertificates>();
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>(folder.path());
+    CertificateDownloads* downloads = nullptr;
+};
+
+TEST_F(CertificateDownloadsTest, SavesUnderTheTitleAndSerialWithACounterTheSecondTime) {
+    auto& snack = zuvo::ui::SnackQueue::instance();
+    const QString first = u8("مبانی الکترونیک برای همه — VA-2026-000418.pdf");
+    const QString second =
+        u8("مبانی الکترونیک برای همه — VA-2026-000418 (") + zuvo::core::Fa::number(2) + u8(").pdf");
+    downloads->start(u8("VA-2026-000418"));
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(first)));
+    EXPECT_EQ(snack.text(), u8("فایل ذخیره شد"));
+    EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
+    EXPECT_TRUE(snack.sticky());
+    snack.act();
+    settle();
+    EXPECT_EQ(sink->revealed, QStringList{folder.filePath(first)});
+
+    downloads->start(u8("VA-2026-000418"));
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(second)));
+}
+
+TEST_F(CertificateDownloadsTest, OneDownloadAtATimeForThePage) {
+    repo->hold = true;
+    downloads->start(u8("VA-2026-000418"));
+    settle();
+    EXPECT_EQ(downloads->downloading(), u8("VA-2026-000418"));
+    downloads->start(u8("VA-2026-000377"));
+    settle();
+    EXPECT_EQ(repo->downloads, 1);
+    emit repo->gate.opened();
+    settle();
+    EXPECT_EQ(downloads->downloading(), QString());
+}
+
+TEST_F(CertificateDownloadsTest, AFailureStaysUnderItsRowUntilTheNextDownload) {
+    repo->failing = {u8("VA-2026-000377")};
+    downloads->start(u8("VA-2026-000377"));
+    settle();
+    EXPECT_EQ(downloads->errorSerial(), u8("VA-2026-000377"));
+    EXPECT_EQ(downloads->errorMessage(), zuvo::core::NotFound::make()->message());
+    EXPECT_FALSE(zuvo::ui::SnackQueue::instance().showing());
+    downloads->start(u8("VA-2026-000418"));
+    EXPECT_EQ(downloads->errorSerial(), QString()) << "cleared as the next one starts";
+    settle();
+    EXPECT_EQ(downloads->errorSerial(), QString());
+}
+
+TEST_F(CertificateDownloadsTest, AFolderThatCannotBeMadeIsAnUnknownFailureUnderTheRow) {
+    sink->broken = true;
+    downloads->start(u8("VA-2026-000418"));
+    settle();
+    EXPECT_EQ(downloads->downloading(), QString());
+    EXPECT_EQ(downloads->errorSerial(), u8("VA-2026-000418"));
+    EXPECT_EQ(downloads->errorMessage(), zuvo::core::UnknownFailure::make()->message());
+    EXPECT_EQ(repo->downloads, 0);
+}
+
+TEST_F(PageActionsTest, WithoutASinkNothingCanBeDownloaded) {
+    auto repo = std::make_shared<FakeCertificates>();
+    repo->list = {certificate("VA-1", "الف")};
+    open({zuvo::feature::profile::certificateRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::CertificateRepository>(repo))},
+         "/certificates");
+    container->read(zuvo::feature::profile::certificatesProvider);
+    settle();
+    auto* downloads =
+        qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
+    EXPECT_FALSE(downloads->canDownload());
+    downloads->start(u8("VA-1"));
+    settle();
+    EXPECT_EQ(repo->downloads, 0);
+}
+
+// Answers page 1 at once, counting the requests.
+class CountingOrders final : public zuvo::data::OrderRepository {
+public:
+    int pages = 0;
+    zuvo::data::Outcome<zuvo::domain::OrdersPage> orders(int) override {
+        ++pages;
+        co_return Ok{zuvo::domain::OrdersPage{}};
+    }
+    zuvo::data::Outcome<zuvo::domain::Order> order(QString number) override {
+        zuvo::domain::Order o;
+        o.summary.number = number;
+        co_return Ok{o};
+    }
+    zuvo::data::Outcome<zuvo::domain::Order> place(zuvo::domain::OrderDraft) override {
+        co_return Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::Order> cancel(QString) override {
+        co_return Err{zuvo::core::sharedUnknownFailure()};
+    }
+};
+
+TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
+    auto repo = std::make_shared<CountingOrders>();
+    open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::OrderRepository>(repo))},
+         "/orders");
+    auto* list = actions<OrdersActions>();
+    list->enter();
+    settle();
+    EXPECT_EQ(repo->pages, 1) << "the first entry is the first load";
+    list->enter();
+    settle();
+    EXPECT_EQ(repo->pages, 2);
+}
+
+TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode) {
+    auto repo = std::make_shared<CountingOrders>();
+    open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::OrderRepository>(repo))},
+         "/orders/ZV-2041");
+    auto* detail = actions<OrderActions>();
+    settle();
+    auto* order = qobject_cast<zuvo::feature::orders::OrderController*>(detail->order());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->state().number(), u8("ZV-2041"));
+    EXPECT_TRUE(container->contains(zuvo::feature::orders::orderProvider(u8("ZV-2041"))));
+
+    detail->copyTrackingCode(u8("TRK-58127734"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u8("TRK-58127734"));
+    EXPECT_EQ(zuvo::ui::SnackQueue::instance().text(), u8("کد رهگیری کپی شد"));
+
+    router->go(u8("/orders"));
+    settle();
+    EXPECT_FALSE(container->contains(zuvo::feature::orders::orderProvider(u8("ZV-2041"))));
+}
+
+} // namespace
+
+#include "page_actions_test.moc"

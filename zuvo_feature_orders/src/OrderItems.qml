@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Orders
+
+// "اقلام سفارش": each line with its quantity, unit price and total.
+OrderSection {
+    id: root
+
+    // name, quantity, unitPrice, lineTotal
+    property var lines: []
+
+    title: "اقلام سفارش"
+
+    Repeater {
+        model: root.lines
+
+        RowLayout {
+            required property var modelData
+            required property int index
+
+            objectName: "orderLine" + index
+            width: parent.width
+            spacing: 12
+
+            MediaPlaceholder {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 46
+                implicitHeight: 46
+                radius: 10
+            }
+            Column {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+
+                ZuvoLabel {
+                    width: parent.width
+                    text: modelData.name
+                    maximumLineCount: 2
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                    style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
+                }
+                RowLayout {
+                    width: parent.width
+                    ZuvoLabel {
+                        objectName: "lineQuantity"
+                        Layout.fillWidth: true
+                        text: Fa.number(modelData.quantity) + " × " + Fa.toman(modelData.unitPrice, true)
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+                    }
+                    ZuvoLabel {
+                        objectName: "lineTotal"
+                        text: Fa.toman(modelData.lineTotal, true)
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+                    }
+                }
+            }
+        }
+    }
+}

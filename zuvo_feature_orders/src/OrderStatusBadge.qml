@@ -1,0 +1,50 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Orders
+
+// The status chip of an order: its label on the status tint, or only a dot in the tint's
+// colour when the status has no label.
+Rectangle {
+    id: root
+
+    property int status
+    property orderLabels labels
+
+    readonly property string label: labels.badge(status)
+    readonly property string tint: labels.tint(status)
+    readonly property color foreground: tint === "delivered" ? "#2E9E5B"
+                                        : tint === "reversed" ? "#D9534F"
+                                        : tint === "waiting" ? "#8A93A0"
+                                        : ZuvoTheme.colors.primaryDeep
+
+    implicitWidth: label !== "" ? text.implicitWidth + 20 : 26
+    implicitHeight: 26
+    radius: 13
+    color: tint === "delivered" ? "#E7F4EC"
+           : tint === "reversed" ? "#FBE7E3"
+           : tint === "waiting" ? "#F0ECE2"
+           : ZuvoTheme.colors.primarySoft
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
+
+    ZuvoLabel {
+        id: text
+        objectName: "statusLabel"
+        visible: root.label !== ""
+        anchors.centerIn: parent
+        text: root.label
+        style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
+        color: root.foreground
+    }
+    Rectangle {
+        objectName: "statusDot"
+        visible: root.label === ""
+        anchors.centerIn: parent
+        width: 8
+        height: 8
+        radius: 4
+        color: root.foreground
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Orders
+
+// "وضعیت سفارش": the four progress steps, or the reversal that replaced them.
+OrderSection {
+    id: root
+
+    // label, reached, at (or undefined)
+    property var steps: []
+    // status, at, note; empty when the order was not reversed
+    property var reversal: ({})
+    property orderLabels labels
+
+    readonly property bool reversed: reversal.status !== undefined
+
+    function when(at) {
+        return FaDate.full(at) + " · " + FaDate.time(at);
+    }
+
+    title: "وضعیت سفارش"
+    spacing: 16
+
+    Column {
+        objectName: "orderSteps"
+        visible: !root.reversed
+        width: parent.width
+
+        Repeater {
+            model: root.reversed ? [] : root.steps
+
+            RowLayout {
+                id: step
+                required property var modelData
+                required property int index
+                readonly property bool last: index === root.steps.length - 1
+                readonly property bool reached: modelData.reached
+
+                objectName: "step" + index
+                width: parent.width
+                spacing: 12
+
+                Item {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: true
+                    implicitWidth: 16
+                    implicitHeight: 16
+
+                    Rectangle {
+                        id: marker
+                        width: 16
+                        height: 16
+                        radius: 8
+                        color: step.reached ? ZuvoTheme.colors.primaryDeep : "white"
+                        border.width: 1.5
+                        border.color: step.reached ? ZuvoTheme.colors.primaryDeep : "#F3F0E9"
+                        ZuvoIcon {
+                            anchors.centerIn: parent
+                            visible: step.reached
+                            name: "check"
+                            size: 10
+                            color: "white"
+                        }
+                    }
+                    Rectangle {
+                        visible: !step.last
+                        anchors.horizontalCenter: marker.horizontalCenter
+                        y: marker.height + 2
+                        width: 1.5
+                        height: Math.max(0, parent.height - marker.height - 4)
+                        color: step.reached ? ZuvoTheme.colors.primaryDeep : "#F6F3EC"
+                    }
+                }
+                Column {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    bottomPadding: step.last ? 0 : 18
+                    spacing: 2
+
+                    ZuvoLabel {
+                        objectName: "stepLabel"
+                        width: parent.width
+                        text: step.modelData.label
+                        style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
+                               .withColor(step.reached ? ZuvoTheme.colors.ink : "#8A93A0")
+                    }
+                    ZuvoLabel {
+                        objectName: "stepTime"
+                        width: parent.width
+                        visible: step.modelData.at !== undefined
+                        text: visible ? root.when(step.modelData.at) : ""
+                        style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("#8A93A0")
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "orderReversal"
+        visible: root.reversed
+        width: parent.width
+        spacing: 10
+
+        ZuvoIcon {
+            Layout.alignment: Qt.AlignTop
+            name: "remove_circle_outline"
+            size: 18
+            color: "#D9534F"
+        }
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+
+            ZuvoLabel {
+                objectName: "reversalLabel"
+                width: parent.width
+                readonly property string label: root.reversed ? root.labels.reversal(root.reversal.status) : ""
+                visible: label !== ""
+                text: label
+                style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor("#D9534F")
+            }
+            ZuvoLabel {
+                objectName: "reversalTime"
+                width: parent.width
+                text: root.reversed ? root.when(root.reversal.at) : ""
+                style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("#8A93A0")
+            }
+            ZuvoLabel {
+                objectName: "reversalNote"
+                width: parent.width
+                visible: root.reversed && root.reversal.note !== undefined
+                text: visible ? root.reversal.note : ""
+                wrapMode: Text.WordWrap
+                style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Orders
+
+// "جزئیات پرداخت": subtotal, reductions, shipping, coupon and the amount to pay.
+OrderSection {
+    id: root
+
+    // itemsSubtotal, reduction, hasPhysical, shippingTotal, couponCode, grandTotal, notes
+    property var totals: ({})
+
+    component TotalRow: RowLayout {
+        id: row
+        property string label
+        property real amount
+        property bool emphasised: false
+        property bool free: false
+        property var amountColor: undefined
+
+        spacing: 12
+        ZuvoLabel {
+            Layout.fillWidth: true
+            text: row.label
+            style: row.emphasised ? ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
+                                  : ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+        }
+        ZuvoLabel {
+            objectName: "amount"
+            text: row.free ? "رایگان" : Fa.toman(row.amount, true)
+            style: (row.emphasised ? ZuvoTheme.text.titleMedium : ZuvoTheme.text.labelLarge)
+                   .withWeight(Font.Bold)
+                   .withColor(row.emphasised ? ZuvoTheme.colors.primaryDeep
+                              : row.amountColor !== undefined ? row.amountColor
+                              : ZuvoTheme.colors.ink)
+        }
+    }
+
+    title: "جزئیات پرداخت"
+
+    TotalRow {
+        width: parent.width
+        label: "جمع کالاها"
+        amount: root.totals.itemsSubtotal || 0
+    }
+    TotalRow {
+        objectName: "reductionRow"
+        visible: (root.totals.reduction || 0) > 0
+        width: parent.width
+        label: "تخفیف + کیف پول"
+        amount: -(root.totals.reduction || 0)
+        amountColor: "#2E9E5B"
+    }
+    TotalRow {
+        objectName: "shippingRow"
+        visible: root.totals.hasPhysical === true
+        width: parent.width
+        label: "ارسال"
+        amount: root.totals.shippingTotal || 0
+        free: (root.totals.shippingTotal || 0) === 0
+    }
+    RowLayout {
+        objectName: "couponRow"
+        visible: (root.totals.couponCode || "") !== ""
+        width: parent.width
+        ZuvoLabel {
+            Layout.fillWidth: true
+            text: "کد تخفیف"
+            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+        }
+        PersianLtrText {
+            text: root.totals.couponCode || ""
+            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+        }
+    }
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: "#F6F3EC"
+    }
+    TotalRow {
+        objectName: "payableRow"
+        width: parent.width
+        label: "قابل پرداخت"
+        amount: root.totals.grandTotal || 0
+        emphasised: true
+    }
+    OrderField {
+        visible: (root.totals.notes || "") !== ""
+        width: parent.width
+        label: "یادداشت شما"
+        value: root.totals.notes || ""
+    }
+}

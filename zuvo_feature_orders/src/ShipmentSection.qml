@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Orders
+
+// "رهگیری مرسوله": the carrier, the tracking code with its copy button and the time sent.
+OrderSection {
+    id: root
+
+    // carrier, trackingCode, shippedAt (the last two may be undefined)
+    property var shipment: ({})
+
+    // The copy button of the tracking code.
+    signal copyRequested(string code)
+
+    title: "رهگیری مرسوله"
+
+    OrderField {
+        width: parent.width
+        label: "شرکت حمل"
+        value: root.shipment.carrier !== undefined ? root.shipment.carrier : ""
+    }
+    RowLayout {
+        objectName: "trackingCode"
+        visible: root.shipment.trackingCode !== undefined
+        width: parent.width
+        spacing: 12
+
+        ZuvoLabel {
+            text: "کد رهگیری"
+            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+        }
+        PersianLtrText {
+            objectName: "trackingCodeText"
+            Layout.fillWidth: true
+            text: parent.visible ? root.shipment.trackingCode : ""
+            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+        }
+        ZuvoIconButton {
+            objectName: "copyTrackingCode"
+            icon: "content_copy"
+            size: 32
+            tooltip: "کد رهگیری"
+            onClicked: root.copyRequested(root.shipment.trackingCode)
+        }
+    }
+    OrderField {
+        visible: root.shipment.shippedAt !== undefined
+        width: parent.width
+        label: "ارسال شد"
+        value: visible ? FaDate.full(root.shipment.shippedAt) : ""
+    }
+}

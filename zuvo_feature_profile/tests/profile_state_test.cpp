@@ -1,0 +1,213 @@
+#include "test_support/wait_for.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_profile/src/profile_copy.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <gtest/gtest.h>
+#include <qcoro/qcorosignal.h>
+
+#include <deque>
+
+namespace {
+
+using namespace zuvo::feature::profile;
+using zuvo::core::Err;
+using zuvo::core::Ok;
+using zuvo::core::Result;
+using zuvo::domain::Certificate;
+using zuvo::domain::EnrolledCourses;
+using zuvo::domain::MyCoursesFilter;
+using zuvo::state::ProviderContainer;
+
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+QCoro::Task<> passThrough(Gate& gate, bool hold) {
+    if (hold) {
+        auto opened = qCoro(&gate, &Gate::opened);
+        co_await std::move(opened);
+    }
+}
+
+class FakeCourses final : public zuvo::data::MyCoursesRepository {
+public:
+    std::deque<Result<EnrolledCourses>> answers;
+    QStringList asked;
+    bool hold = false;
+    Gate gate;
+
+    zuvo::data::Outcome<EnrolledCourses> enrolled(MyCoursesFilter filter) override {
+        asked.append(filter.name());
+        auto answer = answers.front();
+        if (answers.size() > 1) {
+            answers.pop_front();
+        }
+        co_await passThrough(gate, hold);
+        co_return answer;
+    }
+};
+
+class FakeCertificates final : public zuvo::data::CertificateRepository {
+public:
+    std::deque<Result<QList<Certificate>>> answers;
+    int calls = 0;
+    bool hold = false;
+    Gate gate;
+
+    zuvo::data::Outcome<QList<Certificate>> certificates() override {
+        ++calls;
+        auto answer = answers.front();
+        if (answers.size() > 1) {
+            answers.pop_front();
+        }
+        co_await passThrough(gate, hold);
+        co_return answer;
+    }
+    zuvo::data::Outcome<void> download(QString, QString) override { co_return Ok{}; }
+};
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+EnrolledCourses courses(int all, int learning, int completed, QStringList slugs) {
+    EnrolledCourses e;
+    e.counts = {all, learning, completed};
+    for (const QString& s : slugs) {
+        zuvo::domain::EnrolledCourse c;
+        c.slug = s;
+        e.items.append(c);
+    }
+    return e;
+}
+
+TEST(ProfileCopyWatched, HoursRoundHalfAwayAndAnyMinuteIsAnHour) {
+    struct Case {
+        int course, watched;
+        const char* text;
+    };
+    const Case cases[] = {
+        {30, 0, "۰ از ۱ ساعت"},   {45, 0, "۰ از ۱ ساعت"},      {125, 45, "۱ از ۲ ساعت"},
+        {150, 68, "۱ از ۳ ساعت"}, {89, 59, "۱ از ۱ ساعت"},     {90, 90, "۲ از ۲ ساعت"},
+        {0, 0, "۰ از ۰ ساعت"},    {600, 600, "۱۰ از ۱۰ ساعت"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProfileCopy::watched(c.course, c.watched), QString::fromUtf8(c.text))
+            << c.course << " " << c.watched;
+    }
+}
+
+class MyCoursesTest : public ::testing::Test {
+protected:
+    MyCoursesTest()
+        : repo(std::make_shared<FakeCourses>()),
+          container({myCoursesRepositoryProvider.overrideWithValue(
+              std::shared_ptr<zuvo::data::MyCoursesRepository>(repo))}) {}
+    std::shared_ptr<FakeCourses> repo;
+    ProviderContainer container;
+};
+
+TEST_F(MyCoursesTest, FirstReadIsAllAndTheSameFilterAsksNothing) {
+    repo->answers = {Result<EnrolledCourses>(Ok{courses(5, 3, 2, {"a", "b"})})};
+    auto list = container.read(myCoursesProvider);
+    EXPECT_TRUE(list->state().loading);
+    settle();
+    EXPECT_EQ(repo->asked, QStringList{"all"});
+    EXPECT_EQ(list->state().courses.size(), 2);
+    EXPECT_EQ(list->state().counts.completed, 2);
+    zuvo::test::waitFor(list->select(MyCoursesFilter::all));
+    EXPECT_EQ(repo->asked, QStringList{"all"});
+}
+
+TEST_F(MyCoursesTest, AnotherTabKeepsTheCountsWhileItLoadsAndAfterAFailure) {
+    repo->answers = {Result<EnrolledCourses>(Ok{courses(5, 3, 2, {"a"})})};
+    auto list = container.read(myCoursesProvider);
+    settle();
+    repo->hold = true;
+    repo->answers = {Result<EnrolledCourses>(Err{zuvo::core::ServerUnreachable::make()})};
+    auto selecting = list->select(MyCoursesFilter::completed);
+    EXPECT_TRUE(list->state().loading);
+    EXPECT_TRUE(list->state().courses.isEmpty());
+    EXPECT_EQ(list->state().counts.all, 5);
+    emit repo->gate.opened();
+    settle();
+    EXPECT_EQ(repo->asked, (QStringList{"all", "completed"}));
+    EXPECT_EQ(list->state().filter, MyCoursesFilter::completed);
+    EXPECT_NE(list->state().failure, nullptr);
+    EXPECT_EQ(list->state().counts.learning, 3);
+    EXPECT_FALSE(list->state().sessionExpired());
+}
+
+class CertificatesTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakeCertificates> repo = std::make_shared<FakeCertificates>();
+};
+
+TEST_F(CertificatesTest, WithoutARepositoryTheListIsEmptyAndNothingIsAsked) {
+    ProviderContainer container;
+    auto certificates = container.read(certificatesProvider);
+    settle();
+    EXPECT_FALSE(certificates->state().loading);
+    EXPECT_TRUE(certificates->state().items.isEmpty());
+    EXPECT_EQ(certificates->state().failure, nullptr);
+}
+
+TEST_F(CertificatesTest, ARetryShowsLoadingEmptyThenTheNewOutcome) {
+    ProviderContainer container({certificateRepositoryProvider.overrideWithValue(
+        std::shared_ptr<zuvo::data::CertificateRepository>(repo))});
+    const auto expired = zuvo::core::SessionExpired::make();
+    Certificate revoked;
+    revoked.serial = "VA-1";
+    revoked.courseTitle = "الف";
+    revoked.revoked = true;
+    Certificate issued;
+    issued.serial = "VA-2";
+    issued.courseTitle = "ب";
+    repo->answers = {Result<QList<Certificate>>(Err{expired}),
+                     Result<QList<Certificate>>(Ok{QList<Certificate>{revoked, issued}})};
+    auto certificates = container.read(certificatesProvider);
+    settle();
+    EXPECT_TRUE(certificates->state().sessionExpired());
+    repo->hold = true;
+    auto retry = certificates->refresh();
+    EXPECT_TRUE(certificates->state().loading);
+    EXPECT_EQ(certificates->state().failure, nullptr);
+    emit repo->gate.opened();
+    settle();
+    EXPECT_EQ(certificates->state().items.size(), 2);
+    EXPECT_EQ(certificates->state().issuedTitles(), QStringList{"ب"});
+}
+
+TEST_F(CertificatesTest, AnAnswerAfterTheResetIsDropped) {
+    ProviderContainer container({certificateRepositoryProvider.overrideWithValue(
+        std::shared_ptr<zuvo::data::CertificateRepository>(repo))});
+    Certificate c;
+    c.serial = "VA-9";
+    repo->answers = {Result<QList<Certificate>>(Ok{QList<Certificate>{c}})};
+    repo->hold = true;
+    auto before = container.read(certificatesProvider);
+    settle();
+    container.invalidate(certificatesProvider);
+    emit repo->gate.opened();
+    settle();
+    EXPECT_TRUE(before->state().items.isEmpty()) << "another account's answer";
+    EXPECT_TRUE(before->state().loading);
+    repo->hold = false;
+    auto after = container.read(certificatesProvider);
+    settle();
+    EXPECT_EQ(repo->calls, 2);
+    EXPECT_EQ(after->state().items.size(), 1);
+}
+
+} // namespace
+
+#include "profile_state_test.moc"
