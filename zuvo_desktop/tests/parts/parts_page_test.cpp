@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/views/parts/parts_filters.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -100,6 +101,22 @@ TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
     EXPECT_TRUE(cart->adds.isEmpty());
     model->restock(2);
     EXPECT_EQ(parts->restocks, QList<qint64>{2});
+}
+
+TEST_F(PartsPageTest, ANoticeIsAnnouncedOnceThenCleared) {
+    auto model = open({});
+    settle();
+    parts->calls[0].held->give(core::Ok(page({1}, 1)));
+    settle();
+    model->setProperty("signedIn", true);
+    ui::SnackQueue::instance().clear();
+    model->addToCart(1);
+    cart->held[0]->give(core::Ok(domain::CartWrite{4, 1}));
+    settle();
+    EXPECT_EQ(ui::SnackQueue::instance().text(), u8("به سبد اضافه شد"));
+    EXPECT_FALSE(container.read(partsProvider)->state().notice);
+    EXPECT_EQ(ui::SnackQueue::instance().waiting(), 0) << "announced once";
+    ui::SnackQueue::instance().clear();
 }
 
 TEST_F(PartsPageTest, TilesChangeRowByRow) {
