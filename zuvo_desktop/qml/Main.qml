@@ -11,6 +11,7 @@ Window {
 
     // Set at start-up once the state container exists.
     property DesktopApp app: null
+    readonly property Item fullscreenLayer: fullscreenLayer
 
     visible: false
     color: ZuvoTheme.neutral.page
@@ -48,6 +49,15 @@ Window {
                     }
                 }
             }
+        }
+
+        // Fullscreen content (the lesson player's stage) over the whole window; menus,
+        // tooltips and snacks stay above it.
+        Item {
+            id: fullscreenLayer
+            objectName: "fullscreenLayer"
+            anchors.fill: parent
+            visible: children.length > 0
         }
 
         ZuvoSnackHost {

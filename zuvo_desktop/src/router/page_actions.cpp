@@ -11,6 +11,7 @@
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -562,6 +563,24 @@ void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
+QObject* LessonPlayerActions::page() {
+    if (!page_ && router_.ref()) {
+        try {
+            auto* model = new LessonPageModel(*router_.ref(), param("course"),
+                                              param("lesson").toLongLong(), this);
+            connect(model, &LessonPageModel::openRequested, this, &LessonPlayerActions::openLesson);
+            page_ = model;
+        } catch (const std::exception&) {
+            // A port the composition root left unbound: the page stays empty.
+        }
+    }
+    return page_;
+}
+
+void LessonPlayerActions::openLesson(qint64 lessonId) {
+    router_.replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
+}
+
 void OtpActions::signedIn() {
     if (SessionController* session = router_.session()) {
         session->signedIn();
@@ -581,6 +600,8 @@ QObject* makePageActions(DesktopRouter& router, RouteEntry& entry) {
         return new CoursesActions(router, entry);
     case 4:
         return new CourseDetailActions(router, entry);
+    case 5:
+        return new LessonPlayerActions(router, entry);
     case 6:
         return new PartsActions(router, entry);
     case 7:

@@ -112,6 +112,21 @@ public:
     Q_INVOKABLE void openQuiz(qint64 quizId);
 };
 
+// Route 5: the lesson of the `course` and `lesson` parameters; another lesson replaces the
+// page.
+class LessonPlayerActions : public PageActions {
+    Q_OBJECT
+    // The page's LessonPageModel, made when first read; null without account state.
+    Q_PROPERTY(QObject* page READ page CONSTANT)
+public:
+    using PageActions::PageActions;
+    QObject* page();
+    Q_INVOKABLE void openLesson(qint64 lessonId);
+
+private:
+    QObject* page_ = nullptr;
+};
+
 // Route 6: the parts page's model, whose filters move the location (replacing it).
 class PartsActions : public PageActions {
     Q_OBJECT

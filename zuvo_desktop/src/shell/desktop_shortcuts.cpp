@@ -105,7 +105,8 @@ bool DesktopShortcuts::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-        if (key->key() == Qt::Key_Slash && mods == Qt::NoModifier && !typing()) {
+        if (key->key() == Qt::Key_Slash && mods == Qt::NoModifier && !typing() &&
+            !focusTakesKeysFirst()) {
             focusPageSearch();
             return true;
         }
@@ -145,6 +146,11 @@ void DesktopShortcuts::historyForward() {
 
 bool DesktopShortcuts::typing() const {
     return window_ && isTextField(window_->activeFocusItem());
+}
+
+bool DesktopShortcuts::focusTakesKeysFirst() const {
+    const QQuickItem* focused = window_ ? window_->activeFocusItem() : nullptr;
+    return focused && focused->property("takesKeysFirst").toBool();
 }
 
 void DesktopShortcuts::focusPageSearch() {

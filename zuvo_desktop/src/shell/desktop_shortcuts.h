@@ -59,6 +59,8 @@ private:
     void recordLocation();
     void go(const std::optional<QString>& location);
     bool typing() const;
+    // The focused item (the lesson player's surface) sees its keys before the window's.
+    bool focusTakesKeysFirst() const;
 
     QPointer<DesktopRouter> router_;
     QMetaObject::Connection routerConnection_;

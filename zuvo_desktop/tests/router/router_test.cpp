@@ -77,6 +77,18 @@ TEST(DesktopRouter, DashboardCallbacks) {
     EXPECT_EQ(f.launched, QStringList({u8("https://shop.test/x")}));
 }
 
+TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
+    Fixture f("/my-courses");
+    f.actions<MyCoursesActions>().openLesson(u8("arduino-basics"), 102);
+    auto& lesson = f.actions<LessonPlayerActions>();
+    // Without account state there is no page model to build.
+    EXPECT_EQ(lesson.page(), nullptr);
+    lesson.openLesson(103);
+    EXPECT_EQ(f.locations(), QStringList({u8("/my-courses"), u8("/learn/arduino-basics/103")}));
+    f.router->pop(); // back does not return to 102
+    EXPECT_EQ(f.locations(), QStringList({u8("/my-courses")}));
+}
+
 TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
     Fixture f("/cart");
     f.actions<CartActions>().checkOut();
