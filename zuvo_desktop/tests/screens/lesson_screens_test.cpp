@@ -3,6 +3,7 @@
 #undef QT_WIDGETS_LIB
 #include "test_support/fake_player.h"
 #include "test_support/screens/screen_harness.h"
+#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/course_category_api.h"
 #include "zuvo_api/src/api/playback_api.h"
@@ -147,9 +148,22 @@ protected:
         }
         model = std::make_unique<LessonPageModel>(*container->read(selfRefProvider),
                                                   "arduino-basics", lesson);
+        // As the shell shows it: in the padded content region.
         QQuickItem* view =
-            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\n"
-                            "LessonPlayerDesktopView {}\n",
+            harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Rectangle {
+    property alias model: view.model
+    readonly property alias stacked: view.stacked
+    color: "#F6F5F1"
+    LessonPlayerDesktopView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: 26
+    }
+}
+)",
                             {{"model", QVariant::fromValue(model.get())}}, {width, 868});
         EXPECT_TRUE(spinUntil([&] {
             return model->courseLoaded() && (!session || !model->renditions().isEmpty());
@@ -386,7 +400,7 @@ TEST_F(LessonScreens, StageLayersFollowThePlayback) {
     harness.settle();
     EXPECT_EQ(takeCalls(), QStringList{"play"});
     EXPECT_TRUE(surface()->hasActiveFocus());
-    EXPECT_TRUE(find("focusRing")->isVisible());
+    EXPECT_TRUE(find("stageFocusRing")->isVisible());
     EXPECT_TRUE(find("controlsLoader")->property("active").toBool());
 
     // A failed player: the failure panel and the counter only.
@@ -538,7 +552,9 @@ TEST_F(LessonScreens, PicturesWithTheRealPlayer) {
     };
     ASSERT_TRUE(spinUntil([&] { return at(0) && frameShown(); }, 20000))
         << model->stageFailure().toStdString();
-    model->seek(4);
+    // Straight to the player: a seek through the page would report a heartbeat.
+    auto seek = model->controller()->player().seek(4s);
+    test::waitFor(std::move(seek));
     ASSERT_TRUE(spinUntil([&] { return at(4); }, 10000));
     QTest::qWait(300); // the worker paints the new frame
     harness.settle();
@@ -548,18 +564,26 @@ TEST_F(LessonScreens, PicturesWithTheRealPlayer) {
     EXPECT_EQ(find("lessonTitle")->property("text").toString(),
               u8("درس ۲ — نصب محیط برنامه\u200Cنویسی"));
     EXPECT_TRUE(find("idleDisc")->isVisible());
-    harness.shoot(u8("player"), {1380, 1099}, 1100);
+    // The pointer away from the stage, and the frame painted anew at each size.
+    auto shoot = [&](const char* name, int width, int height = 868) {
+        harness.window().resize(width, height);
+        harness.item()->setSize(QSizeF(width, height));
+        QTest::mouseMove(&harness.window(), {width - 2, height - 2});
+        QTest::qWait(400);
+        harness.shoot(u8(name), {width}, height);
+    };
+    shoot("player", 1099, 1100);
+    shoot("player", 1380);
 
     find("playerSurface")->forceActiveFocus();
     harness.settle();
     EXPECT_EQ(findItem(find("readout"), "ltrLabel")->property("text").toString(),
               u8("\u200E۰۰:۰۴ / ۰۰:۲۰"));
-    harness.shoot(u8("player-controls"));
+    shoot("player-controls", 1380);
 
     QTest::keyClick(&harness.window(), Qt::Key_F);
     harness.settle();
-    QTest::qWait(300);
-    harness.shoot(u8("player-fullscreen"));
+    shoot("player-fullscreen", 1380);
     QTest::keyClick(&harness.window(), Qt::Key_Escape);
     harness.settle();
 }

@@ -143,53 +143,64 @@ Item {
                 id: readoutBox
                 width: (row.width - 3 * 44 - 4 * row.spacing) / 2
                 height: parent.height
-                PersianLtrText {
-                    objectName: "readout"
-                    anchors.verticalCenter: parent.verticalCenter
+                // At the start edge, shrunk to fit.
+                Item {
                     anchors.left: parent.left
-                    text: PlayerCopy.elapsed(root.shownSeconds, root.durationSeconds)
-                    style: ZuvoTheme.text.labelMedium.withWeight(500)
-                    color: root.foreground
-                    scale: Math.min(1, readoutBox.width / Math.max(1, implicitWidth))
-                    transformOrigin: Item.Left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: readout.implicitWidth * readout.scale
+                    height: readout.implicitHeight
+                    PersianLtrText {
+                        id: readout
+                        objectName: "readout"
+                        text: PlayerCopy.elapsed(root.shownSeconds, root.durationSeconds)
+                        style: ZuvoTheme.text.labelMedium.withWeight(500)
+                        color: root.foreground
+                        scale: Math.min(1, readoutBox.width / Math.max(1, implicitWidth))
+                        transformOrigin: Item.TopLeft
+                    }
                 }
             }
             Item {
                 id: menus
                 width: readoutBox.width
                 height: parent.height
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                // At the end edge, shrunk to fit.
+                Item {
                     anchors.right: parent.right
-                    spacing: 6
-                    scale: Math.min(1, menus.width / Math.max(1, implicitWidth))
-                    transformOrigin: Item.Right
-                    LayoutMirroring.enabled: false
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: chips.implicitWidth * chips.scale
+                    height: chips.implicitHeight
+                    Row {
+                        id: chips
+                        spacing: 6
+                        scale: Math.min(1, menus.width / Math.max(1, implicitWidth))
+                        transformOrigin: Item.TopLeft
 
-                    MenuChip {
-                        objectName: "speedMenu"
-                        face: PlayerCopy.speedOption(root.rate)
-                        title: "سرعت پخش"
-                        options: root.speeds.map(s => ({
-                            label: Fa.decimal(s) + "×",
-                            ticked: s === root.rate,
-                            value: s
-                        }))
-                        onChosen: value => root.setSpeed(value)
-                        onOpenChanged: open => root.menuChanged(open)
-                    }
-                    MenuChip {
-                        objectName: "qualityMenu"
-                        face: root.quality > 0 ? PlayerCopy.qualityOption(root.quality) : "خودکار"
-                        title: "کیفیت تصویر"
-                        options: [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }].concat(
-                            root.renditions.map(h => ({
-                                label: Fa.digits(h) + "p",
-                                ticked: h === root.quality,
-                                value: h
-                            })))
-                        onChosen: value => root.setMaxHeight(value)
-                        onOpenChanged: open => root.menuChanged(open)
+                        MenuChip {
+                            objectName: "speedMenu"
+                            face: PlayerCopy.speedOption(root.rate)
+                            title: "سرعت پخش"
+                            options: root.speeds.map(s => ({
+                                label: Fa.decimal(s) + "×",
+                                ticked: s === root.rate,
+                                value: s
+                            }))
+                            onChosen: value => root.setSpeed(value)
+                            onOpenChanged: open => root.menuChanged(open)
+                        }
+                        MenuChip {
+                            objectName: "qualityMenu"
+                            face: root.quality > 0 ? PlayerCopy.qualityOption(root.quality) : "خودکار"
+                            title: "کیفیت تصویر"
+                            options: [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }].concat(
+                                root.renditions.map(h => ({
+                                    label: Fa.digits(h) + "p",
+                                    ticked: h === root.quality,
+                                    value: h
+                                })))
+                            onChosen: value => root.setMaxHeight(value)
+                            onOpenChanged: open => root.menuChanged(open)
+                        }
                     }
                 }
             }

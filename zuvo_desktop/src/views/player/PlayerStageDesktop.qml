@@ -40,7 +40,7 @@ Item {
                                         && !nextDismissed
     readonly property bool busy: !!model && (model.opening || status === 1 || status === 4)
     // The window's top layer (the whole window), else the window's content.
-    readonly property Item layer: Window.window ? (Window.window.fullscreenLayer !== undefined
+    readonly property Item topLayer: Window.window ? (Window.window.fullscreenLayer !== undefined
                                                    ? Window.window.fullscreenLayer
                                                    : Window.window.contentItem)
                                                 : null
@@ -136,9 +136,12 @@ Item {
     Item {
         id: content
         objectName: "stageContent"
-        parent: stage.fullscreen && stage.layer ? stage.layer : frame
+        parent: stage.fullscreen && stage.topLayer ? stage.topLayer : frame
         anchors.fill: parent
         z: stage.fullscreen ? 1000 : 0
+        // The page's direction, also over the window's top layer.
+        LayoutMirroring.enabled: frame.LayoutMirroring.enabled
+        LayoutMirroring.childrenInherit: true
 
         Rectangle {
             anchors.fill: parent
@@ -185,6 +188,8 @@ Item {
 
         Rectangle {
             objectName: "lessonChip"
+            // Stays over the failure panel.
+            z: 1
             visible: !!stage.model && stage.model.index > 0
             anchors.top: parent.top
             anchors.right: parent.right
@@ -344,7 +349,7 @@ Item {
         }
 
         Rectangle {
-            objectName: "focusRing"
+            objectName: "stageFocusRing"
             anchors.fill: parent
             visible: surface.activeFocus
             color: "transparent"

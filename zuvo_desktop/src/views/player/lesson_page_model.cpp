@@ -174,13 +174,9 @@ QVariantList LessonPageModel::chapters() const {
         }
         QVariantList lessons;
         for (const domain::CourseLesson& l : c.lessons) {
-            static const char* const names[] = {"done", "playing", "available", "locked"};
-            const LessonRowState row = LessonRowState::of(l, lessonId_, completed);
-            const bool done = l.state == domain::LessonState::done || completed.contains(l.id);
-            QVariantMap m = lessonMap(l);
-            m.insert("state", QString::fromLatin1(names[int(row)]));
-            m.insert("completed", done);
-            m.insert("label", LessonRowState::label(l, row, done));
+            QVariantMap m = LessonRowState::row(l, lessonId_, completed);
+            m.insert("accessible", l.isAccessible);
+            m.insert("freePreview", l.isFreePreview);
             lessons.append(m);
         }
         out.append(QVariantMap{{"line", LessonPlayerDesktopCopy::chapterLine(c.position, c.title)},
@@ -221,23 +217,8 @@ QVariantList LessonPageModel::renditions() const {
     return out;
 }
 
-bool LessonPageModel::canStartDownload() const {
-    return downloads_ && state() && state()->lesson().has_value();
-}
-
-QString LessonPageModel::downloadStatus() const {
-    if (!downloads_ || !downloads_->state().download) {
-        return QStringLiteral("none");
-    }
-    return downloads_->state().download->status.name();
-}
-
-int LessonPageModel::downloadPercent() const {
-    return downloads_ ? downloads_->state().percent() : 0;
-}
-
-bool LessonPageModel::downloadBusy() const {
-    return downloads_ && downloads_->state().busy;
+QVariant LessonPageModel::downloadState() const {
+    return QVariant::fromValue(downloads_ ? downloads_->state() : LessonDownloadState{});
 }
 
 void LessonPageModel::play() {

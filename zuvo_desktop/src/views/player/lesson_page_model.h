@@ -49,14 +49,10 @@ class LessonPageModel : public QObject {
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     // The lesson's download button is shown.
     Q_PROPERTY(bool hasDownload READ hasDownload NOTIFY downloadChanged)
-    // The download button can start a download (the lesson is known).
-    Q_PROPERTY(bool canStartDownload READ canStartDownload NOTIFY downloadChanged)
     // The course panel offers downloads.
     Q_PROPERTY(bool offersDownloads READ offersDownloads NOTIFY downloadChanged)
-    // "none", or the copy's status name ("queued", "downloading", "ready", "failed").
-    Q_PROPERTY(QString downloadStatus READ downloadStatus NOTIFY downloadChanged)
-    Q_PROPERTY(int downloadPercent READ downloadPercent NOTIFY downloadChanged)
-    Q_PROPERTY(bool downloadBusy READ downloadBusy NOTIFY downloadChanged)
+    // The lesson's LessonDownloadState.
+    Q_PROPERTY(QVariant downloadState READ downloadState NOTIFY downloadChanged)
 
 public:
     LessonPageModel(state::Ref ref, QString course, qint64 lessonId, QObject* parent = nullptr);
@@ -88,11 +84,8 @@ public:
     QVariantList renditions() const;
     double volume() const { return volume_.value_or(-1); }
     bool hasDownload() const { return downloads_ != nullptr; }
-    bool canStartDownload() const;
     bool offersDownloads() const { return offline_ != nullptr; }
-    QString downloadStatus() const;
-    int downloadPercent() const;
-    bool downloadBusy() const;
+    QVariant downloadState() const;
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
