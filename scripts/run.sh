@@ -7,13 +7,23 @@
 # runs, so a second run starts without building. Without the service the program is pinned to
 # a stand-in certificate and finds no service. Without a display it runs offscreen.
 #
-#   scripts/run.sh BUILD_DIR [program arguments...]
+#   scripts/run.sh BUILD_DIR [--route LOCATION] [program arguments...]
+#   --route stores LOCATION as the window's remembered location, where the program opens.
 #   ZUVO_RUN_PORT=N picks the service's port (default: the last run's, else a free one).
 #   The service's log (one line per request) is BUILD_DIR/run/service.log.
 set -euo pipefail
 build=$(cd "${1:?usage: run.sh BUILD_DIR [arguments...]}" && pwd)
 shift
 here=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = "--route" ]; then
+  route="${2:?usage: run.sh BUILD_DIR --route LOCATION [arguments...]}"
+  shift 2
+  prefs="${XDG_DATA_HOME:-$HOME/.local/share}/zuvo/preferences.json"
+  mkdir -p "$(dirname "$prefs")"
+  [ -s "$prefs" ] || echo '{}' >"$prefs"
+  jq --arg route "$route" '.["zuvo.window.route"] = $route' "$prefs" >"$prefs.new"
+  mv "$prefs.new" "$prefs"
+fi
 work="$build/run"
 mkdir -p "$work"
 service="$build/zuvo_testing/zuvo-fake-service"

@@ -281,6 +281,13 @@ Item {
         FocusScope { objectName: "empty"; width: 10; height: 10 }
         TextField { objectName: "field"; text: "abc" }
         TextField { objectName: "second" }
+        Item {
+            objectName: "player"
+            width: 10
+            height: 10
+            property bool takesKeysFirst: true
+            Keys.onPressed: event => event.accepted = event.key === Qt.Key_Slash
+        }
     }
 }
 )");
@@ -310,6 +317,11 @@ Item {
     key(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(searches, 1);
     EXPECT_EQ(text(field), u8("abc/"));
+
+    // The player's surface sees "/" first and keeps it.
+    find(u8("player"))->forceActiveFocus();
+    key(Qt::Key_Slash);
+    EXPECT_TRUE(find(u8("player"))->hasActiveFocus());
 
     // Tab out of the empty scope moves on.
     find(u8("before"))->forceActiveFocus();
