@@ -1,11 +1,10 @@
+#include "test_support/held_answers.h"
 #include "test_support/wait_for.h"
 #include "zuvo_feature_orders/src/order_labels.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 
 #include <QCoreApplication>
-#include <QObject>
 #include <gtest/gtest.h>
-#include <qcoro/qcorosignal.h>
 
 #include <deque>
 
@@ -23,12 +22,6 @@ using zuvo::domain::OrderStatus;
 using zuvo::domain::OrderSummary;
 using zuvo::state::ProviderContainer;
 
-class Gate : public QObject {
-    Q_OBJECT
-signals:
-    void opened();
-};
-
 // Answers in turn; while `hold` is set each answer waits for the gate.
 class FakeOrders final : public zuvo::data::OrderRepository {
 public:
@@ -39,7 +32,7 @@ public:
     int orderCalls = 0;
     int cancelCalls = 0;
     bool hold = false;
-    Gate gate;
+    zuvo::test::Gate gate;
 
     zuvo::data::Outcome<OrdersPage> orders(int page) override {
         pagesAsked.append(page);
@@ -76,8 +69,7 @@ private:
     }
     QCoro::Task<> wait() {
         if (hold) {
-            auto opened = qCoro(&gate, &Gate::opened);
-            co_await std::move(opened);
+            co_await gate.wait();
         }
     }
 };
@@ -153,7 +145,7 @@ TEST_F(OrdersStateTest, RefreshShowsLoadingWithoutRowsUntilTheAnswer) {
     auto refreshing = list->refresh();
     EXPECT_TRUE(list->state().isLoading);
     EXPECT_TRUE(list->state().page.items.isEmpty());
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(numbers(list->state()), QStringList{"A"});
 }
@@ -167,7 +159,7 @@ TEST_F(OrdersStateTest, LoadMoreAppendsTheNextPageOnceAtATime) {
     EXPECT_TRUE(list->state().isLoadingMore);
     auto second = list->loadMore();
     EXPECT_EQ(repo->pagesAsked, (QList<int>{1, 2})) << "a second loadMore in flight asks nothing";
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(numbers(list->state()), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(list->state().page.currentPage, 2);
@@ -245,7 +237,7 @@ TEST_F(OrderStateTest, CancelAsksOnlyForALoadedCancellableOrderOnceAtATime) {
     EXPECT_TRUE(detail->state().hasOrder());
     auto second = detail->cancel();
     EXPECT_EQ(repo->cancelCalls, 1);
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(detail->state().order->summary.status, OrderStatus::cancelled);
     EXPECT_FALSE(detail->state().isCancelling);
@@ -288,7 +280,7 @@ TEST_F(OrderStateTest, AReloadDropsTheOrderUntilTheAnswerAndAFailureLeavesNone) 
     EXPECT_FALSE(detail->state().hasOrder());
     EXPECT_TRUE(detail->state().isLoading);
     repo->orders_ = {Result<Order>(Err{zuvo::core::NotFound::make()})};
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_TRUE(detail->state().hasOrder()) << "the answer asked for before the change";
     repo->hold = false;
@@ -375,5 +367,3 @@ TEST(OrderStatusLabels, TheTableFirstThenTheFixedTextsOfTheFourSteps) {
 }
 
 } // namespace
-
-#include "orders_state_test.moc"

@@ -1,3 +1,4 @@
+#include "test_support/held_answers.h"
 #include "test_support/wait_for.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -6,9 +7,7 @@
 #include "zuvo_feature_profile/src/profile_providers.h"
 
 #include <QCoreApplication>
-#include <QObject>
 #include <gtest/gtest.h>
-#include <qcoro/qcorosignal.h>
 
 #include <deque>
 
@@ -23,16 +22,11 @@ using zuvo::domain::EnrolledCourses;
 using zuvo::domain::MyCoursesFilter;
 using zuvo::state::ProviderContainer;
 
-class Gate : public QObject {
-    Q_OBJECT
-signals:
-    void opened();
-};
+using zuvo::test::Gate;
 
 QCoro::Task<> passThrough(Gate& gate, bool hold) {
     if (hold) {
-        auto opened = qCoro(&gate, &Gate::opened);
-        co_await std::move(opened);
+        co_await gate.wait();
     }
 }
 
@@ -138,7 +132,7 @@ TEST_F(MyCoursesTest, AnotherTabKeepsTheCountsWhileItLoadsAndAfterAFailure) {
     EXPECT_TRUE(list->state().loading);
     EXPECT_TRUE(list->state().courses.isEmpty());
     EXPECT_EQ(list->state().counts.all, 5);
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(repo->asked, (QStringList{"all", "completed"}));
     EXPECT_EQ(list->state().filter, MyCoursesFilter::completed);
@@ -181,7 +175,7 @@ TEST_F(CertificatesTest, ARetryShowsLoadingEmptyThenTheNewOutcome) {
     auto retry = certificates->refresh();
     EXPECT_TRUE(certificates->state().loading);
     EXPECT_EQ(certificates->state().failure, nullptr);
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(certificates->state().items.size(), 2);
     EXPECT_EQ(certificates->state().issuedTitles(), QStringList{"ب"});
@@ -197,7 +191,7 @@ TEST_F(CertificatesTest, AnAnswerAfterTheResetIsDropped) {
     auto before = container.read(certificatesProvider);
     settle();
     container.invalidate(certificatesProvider);
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_TRUE(before->state().items.isEmpty()) << "another account's answer";
     EXPECT_TRUE(before->state().loading);
@@ -209,5 +203,3 @@ TEST_F(CertificatesTest, AnAnswerAfterTheResetIsDropped) {
 }
 
 } // namespace
-
-#include "profile_state_test.moc"

@@ -224,6 +224,7 @@ TEST_F(OrdersScreens, CancellingAsksFirstAndStaysBusyWhileItRuns) {
     EXPECT_EQ(findItem(dialog, u8("keepOrder"))->property("label").toString(), u8("انصراف"));
     EXPECT_EQ(findItem(dialog, u8("confirmCancel"))->property("label").toString(),
               u8("بله، لغو کن"));
+    harness.shoot(u8("order-detail-cancel"));
     click(findItem(dialog, u8("keepOrder")));
     EXPECT_EQ(confirmed.count(), 0);
     click(find(u8("cancelOrder")));

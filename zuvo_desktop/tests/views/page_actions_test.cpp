@@ -1,3 +1,4 @@
+#include "test_support/held_answers.h"
 #include "test_support/wait_for.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
@@ -18,7 +19,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <qcoro/qcorosignal.h>
 
 #include <stdexcept>
 
@@ -48,12 +48,6 @@ void settle() {
 const Provider<std::optional<Ref>> refProvider{"refProvider",
                                                [](Ref& ref) { return std::optional<Ref>(ref); }};
 
-class Gate : public QObject {
-    Q_OBJECT
-signals:
-    void opened();
-};
-
 // Writes a small PDF to the path it is given; while `hold` is set it waits for the gate.
 class FakeCertificates final : public zuvo::data::CertificateRepository {
 public:
@@ -61,14 +55,13 @@ public:
     QStringList failing; // serials whose download fails
     int downloads = 0;
     bool hold = false;
-    Gate gate;
+    zuvo::test::Gate gate;
 
     zuvo::data::Outcome<QList<Certificate>> certificates() override { co_return Ok{list}; }
     zuvo::data::Outcome<void> download(QString serial, QString savePath) override {
         ++downloads;
         if (hold) {
-            auto opened = qCoro(&gate, &Gate::opened);
-            co_await std::move(opened);
+            co_await gate.wait();
         }
         if (failing.contains(serial)) {
             co_return Err{zuvo::core::NotFound::make()};
@@ -191,7 +184,7 @@ TEST_F(CertificateDownloadsTest, OneDownloadAtATimeForThePage) {
     downloads->start(u8("VA-2026-000377"));
     settle();
     EXPECT_EQ(repo->downloads, 1);
-    emit repo->gate.opened();
+    repo->gate.open();
     settle();
     EXPECT_EQ(downloads->downloading(), QString());
 }
@@ -292,5 +285,3 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
 }
 
 } // namespace
-
-#include "page_actions_test.moc"

@@ -213,8 +213,11 @@ Item {
             color: "white"
             radius: 18
         }
+        // The overlay is outside the mirrored root: the dialog mirrors itself.
         contentItem: Column {
             spacing: 12
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
             ZuvoLabel {
                 objectName: "cancelTitle"
                 width: parent.width
