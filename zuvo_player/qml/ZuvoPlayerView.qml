@@ -34,16 +34,18 @@ Item {
             width: Math.min(frame.width, frame.height * root.videoAspect)
             height: width / root.videoAspect
 
+            // The video item exists as soon as there is a source: through OpenGL the engine
+            // waits for the item's render context before it loads anything.
+            Loader {
+                objectName: "videoLoader"
+                anchors.fill: parent
+                active: root.frameSource !== null
+                sourceComponent: GraphicsInfo.api === GraphicsInfo.OpenGL ? glVideo : softwareVideo
+            }
             Loader {
                 anchors.fill: parent
                 active: !root.showsFrame
                 sourceComponent: root.placeholder
-            }
-            Loader {
-                objectName: "videoLoader"
-                anchors.fill: parent
-                active: root.showsFrame
-                sourceComponent: GraphicsInfo.api === GraphicsInfo.OpenGL ? glVideo : softwareVideo
             }
             ZuvoWatermark {
                 anchors.fill: parent

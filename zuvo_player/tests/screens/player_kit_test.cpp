@@ -91,6 +91,20 @@ TEST_F(PlayerKitTest, Screen) {
     harness.shoot("player-kit");
 }
 
+TEST_F(PlayerKitTest, TheVideoItemIsMadeBeforeTheFirstFrame) {
+    // Through OpenGL the engine loads nothing until the item has made its render context.
+    PlayerState state;
+    state.status = zuvo::player::PlayerStatus::loading;
+    DecodedFrames frames{QImage(16, 9, QImage::Format_RGBX8888)};
+    QQuickItem* view = harness.loadQml("import Zuvo.Player\nZuvoPlayerView {}\n",
+                                       {{"playerState", QVariant::fromValue(state)},
+                                        {"frameSource", QVariant::fromValue<QObject*>(&frames)}},
+                                       {600, 400});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->findChild<QQuickItem*>("videoLoader")->property("active").toBool());
+    EXPECT_FALSE(view->property("showsFrame").toBool());
+}
+
 TEST_F(PlayerKitTest, WatermarkHoldsItsOpacityAndVisitsEveryPlace) {
     struct Case {
         double given, text, shadow;
