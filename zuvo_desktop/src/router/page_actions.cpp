@@ -495,7 +495,11 @@ void OrderActions::contactSupport(const QString& orderNumber) {
 }
 
 QObject* DownloadsActions::screen() const {
-    return router_.ref() ? router_.ref()->read(downloadsScreenProvider).get() : nullptr;
+    if (router_.ref()) {
+        return router_.ref()->read(downloadsScreenProvider).get();
+    }
+    state::ProviderContainer* container = router_.container();
+    return container ? container->read(downloadsScreenProvider).get() : nullptr;
 }
 
 void OrderActions::copyTrackingCode(const QString& code) {

@@ -2,6 +2,7 @@
 #undef QT_WIDGETS_LIB
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 
@@ -262,14 +263,15 @@ Rectangle {
 
 TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
     show(desktop::DownloadsPage::of(
-        downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
-                          DownloadStatus::ready, 120 * MiB),
-                   stored(103,
-                          "چشمک‌زدن LED با تأخیر و حلقه‌های تکرار در "
-                          "برنامه",
-                          "مبانی آردوینو", DownloadStatus::failed, 40 * MiB),
-                   stored(201, "سنسور دما و رطوبت", "پروژه‌های خانه هوشمند",
-                          DownloadStatus::ready, 190 * MiB)}),
+        downloads(
+            {stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+                    DownloadStatus::ready, 120 * MiB),
+             stored(103,
+                    "چشمک‌زدن LED با تأخیر و حلقه‌های تکرار در "
+                    "برنامه",
+                    "مبانی آردوینو", DownloadStatus::failed, 40 * MiB),
+             stored(201, "سنسور دما و رطوبت", "پروژه‌های خانه هوشمند",
+                    DownloadStatus::ready, 190 * MiB)}),
         20 * GiB, true));
     EXPECT_EQ(text("usedOfCap"), u8("۳۵۰ مگابایت از ۲۰ گیگابایت"));
     EXPECT_EQ(text("held"), u8("۳ درس روی این دستگاه"));
@@ -330,6 +332,85 @@ TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
     show(desktop::DownloadsPage{});
     EXPECT_TRUE(shown("downloadsLoading"));
     harness.shoot(u8("downloads-loading"));
+}
+
+// The account's copies, as a port that answers at once.
+class FakeDownloads final : public data::OfflineDownloads {
+public:
+    QList<OfflineDownload> copies;
+    QList<qint64> deleted;
+    QCoro::Task<QList<OfflineDownload>> list() override {
+        // QCoro moves from an lvalue handed to co_return: a copy, so the member stays.
+        QList<OfflineDownload> listed = copies;
+        co_return listed;
+    }
+    QCoro::Task<std::optional<OfflineDownload>> forLesson(qint64) override {
+        co_return std::nullopt;
+    }
+    data::Outcome<OfflineDownload> download(domain::OfflineLessonRef, Progress) override {
+        co_return core::Err{core::UnknownFailure::make()};
+    }
+    QCoro::Task<> deleteCopy(qint64 lessonId) override {
+        deleted.append(lessonId);
+        copies.removeIf([&](const OfflineDownload& c) { return c.lesson.lessonId == lessonId; });
+        co_return;
+    }
+    QCoro::Task<> deleteAll() override {
+        copies.clear();
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> playablePath(qint64) override { co_return std::nullopt; }
+    QCoro::Task<qint64> freeBytes() override { co_return -1; }
+    QCoro::Task<> enforceCacheCap() override { co_return; }
+};
+
+// The routed page over the program's container.
+TEST_F(DownloadsScreens, RoutedPageShowsTheAccountsCopiesAndSetsTheCap) {
+    auto port = std::make_shared<FakeDownloads>();
+    port->copies = {
+        stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+               DownloadStatus::ready, 120 * MiB),
+        stored(103, "چشمک‌زدن LED", "مبانی آردوینو", DownloadStatus::failed, 40 * MiB)};
+    qint64 cap = 20 * GiB;
+    QList<qint64> chosen;
+    std::unique_ptr<state::ProviderContainer> container;
+    container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
+        feature::learn::offlineDownloadsProvider.overrideWithValue(
+            std::shared_ptr<data::OfflineDownloads>(port)),
+        desktop::cacheCapProvider.overrideWith([&cap](state::Ref&) { return cap; }),
+        desktop::setCacheCapProvider.overrideWithValue(
+            std::optional<desktop::SetCacheCap>([&](qint64 bytes) -> QCoro::Task<> {
+                chosen.append(bytes);
+                cap = bytes;
+                container->invalidate(desktop::cacheCapProvider);
+                co_return;
+            }))});
+    desktop::DesktopRouter router(u8("/downloads"),
+                                  [](const auto&) { return std::optional<QString>(); });
+    router.setContainer(container.get());
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
+                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
+              nullptr);
+    harness.settle();
+    EXPECT_EQ(text("usedOfCap"), u8("۱۶۰ مگابایت از ۲۰ گیگابایت"));
+    EXPECT_EQ(text("held"), u8("۲ درس روی این دستگاه"));
+
+    QMetaObject::invokeMethod(find("chip0"), "activated");
+    harness.settle();
+    EXPECT_EQ(chosen, QList<qint64>{5 * GiB});
+    EXPECT_EQ(find("capChips")->property("selectedIndex").toInt(), 0);
+    EXPECT_EQ(text("usedOfCap"), u8("۱۶۰ مگابایت از ۵ گیگابایت"));
+
+    QMetaObject::invokeMethod(findItem(find("copy1"), "removeCopy"), "clicked");
+    harness.settle();
+    EXPECT_EQ(port->deleted, QList<qint64>{103});
+    EXPECT_EQ(text("held"), u8("۱ درس روی این دستگاه"));
+
+    QMetaObject::invokeMethod(find("copy0"), "tapped");
+    harness.settle();
+    EXPECT_EQ(router.location(), u8("/learn/arduino-basics/102"));
+    harness.loadQml("import QtQuick\nItem {}\n");
+    harness.settle();
 }
 
 } // namespace
