@@ -1,9 +1,12 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 
 #include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/telemetry.h"
 
+#include <QMap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 namespace zuvo::feature::cart {
@@ -42,6 +45,75 @@ std::optional<QSet<qint64>> CartState::courseIds() const {
         }
     }
     return ids;
+}
+
+QString CartCopy::rowMeta(const domain::CartLine& line) {
+    QStringList parts;
+    if (line.category && !line.category->isEmpty()) {
+        parts.append(*line.category);
+    }
+    const QString stock = line.stockState.value_or(QString());
+    if (stock == QLatin1String("in_stock")) {
+        parts.append(QStringLiteral("موجود در انبار"));
+    } else if (stock == QLatin1String("low")) {
+        parts.append(QStringLiteral("موجودی کم"));
+    } else if (stock == QLatin1String("out_of_stock")) {
+        parts.append(QStringLiteral("ناموجود"));
+    }
+    return parts.join(QStringLiteral("  ·  "));
+}
+
+QString CartState::couponDescription() const {
+    return quote && quote->coupon ? quote->coupon->description.value_or(QString()) : QString();
+}
+
+QVariantList CartState::lineRows() const {
+    QMap<qint64, qint64> totals;
+    if (quote) {
+        for (const auto& priced : quote->lines) {
+            totals.insert(priced.itemId, priced.lineTotal);
+        }
+    }
+    QVariantList out;
+    for (const auto& line : lines()) {
+        const auto total = totals.find(line.itemId);
+        out.append(QVariantMap{
+            {"id", line.itemId},
+            {"name", line.name.value_or(QStringLiteral("ناموجود"))},
+            {"image", line.image.value_or(QString())},
+            {"meta", CartCopy::rowMeta(line)},
+            {"available", line.isAvailable},
+            {"quantity", line.quantity},
+            {"total",
+             total == totals.end() ? QString() : core::Fa::toman(*total, {.shortUnit = true})},
+            {"busy", busyLines.contains(line.itemId)},
+            {"stepper", line.kind == domain::CartLineKind::part && line.isAvailable},
+        });
+    }
+    return out;
+}
+
+QVariantMap CartState::figures() const {
+    if (!quote) {
+        return {};
+    }
+    return {{"itemsSubtotal", quote->itemsSubtotal},
+            {"discount", quote->discountTotal},
+            {"couponCode", quote->coupon ? quote->coupon->code : QString()},
+            {"shippingTotal", quote->shippingTotal},
+            {"walletApplied", quote->walletApplied},
+            {"grandTotal", quote->grandTotal},
+            {"walletGift", quote->walletGift},
+            {"unavailableCount", quote->unavailableCount},
+            {"lineCount", static_cast<int>(quote->lines.size())}};
+}
+
+void CartController::noticeShown() {
+    if (state_.actionFailure) {
+        auto next = state_;
+        next.actionFailure = nullptr;
+        publish(std::move(next));
+    }
 }
 
 CartController::CartController(state::Ref ref, QObject* parent)

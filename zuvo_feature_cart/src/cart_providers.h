@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -42,6 +44,11 @@ inline const state::Provider<std::shared_ptr<AppliedCouponCode>> appliedCouponPr
         return code;
     }};
 
+struct CartCopy {
+    // The category and the stock label that are present, joined by "  ·  ".
+    static QString rowMeta(const domain::CartLine& line);
+};
+
 // The cart as the service holds it, with its price quote.
 class CartState {
     Q_GADGET
@@ -52,6 +59,16 @@ class CartState {
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
     Q_PROPERTY(bool hasQuote READ hasQuote CONSTANT)
     Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(bool hasFailure READ hasFailure CONSTANT)
+    Q_PROPERTY(QString actionMessage READ actionMessage CONSTANT)
+    Q_PROPERTY(QString couponMessage READ couponMessage CONSTANT)
+    // The quote's coupon text: what the applied code gives.
+    Q_PROPERTY(QString couponDescription READ couponDescription CONSTANT)
+    // {id, name, image, meta, available, quantity, total, busy, stepper} per visible line.
+    Q_PROPERTY(QVariantList lineRows READ lineRows CONSTANT)
+    // {itemsSubtotal, discount, couponCode, shippingTotal, walletApplied, grandTotal,
+    // walletGift, unavailableCount, lineCount} of the quote; empty without one.
+    Q_PROPERTY(QVariantMap figures READ figures CONSTANT)
 
 public:
     std::optional<domain::Cart> cart{};
@@ -74,6 +91,13 @@ public:
     int count() const { return cart ? cart->count : 0; }
     // The course ids among the visible lines; none while no cart is loaded.
     std::optional<QSet<qint64>> courseIds() const;
+
+    bool hasFailure() const { return failure != nullptr; }
+    QString actionMessage() const { return actionFailure ? actionFailure->message() : QString(); }
+    QString couponMessage() const { return couponFailure ? couponFailure->message() : QString(); }
+    QString couponDescription() const;
+    QVariantList lineRows() const;
+    QVariantMap figures() const;
 };
 
 // Keeps the learner's cart and its quote, and carries out the cart page's changes.
@@ -102,6 +126,8 @@ public:
     Q_INVOKABLE void requestCoupon(const QString& code);
     Q_INVOKABLE void requestRemoveCoupon();
     Q_INVOKABLE void requestUseWallet(bool on);
+    // The page has shown the failure of a quantity change or a removal.
+    Q_INVOKABLE void noticeShown();
 
 signals:
     void stateChanged();

@@ -277,6 +277,8 @@ TEST_F(CartControllerTest, RemovingTheOnlyLineEmptiesAtOnceAndARefusalPutsItBack
     EXPECT_EQ(c->state().lines()[0].itemId, 7);
     EXPECT_TRUE(c->state().actionFailure);
     EXPECT_TRUE(c->state().hasQuote()) << "the old quote is there again";
+    c->noticeShown();
+    EXPECT_FALSE(c->state().actionFailure) << "the page announces it once";
 
     repo->failWrites = false;
     const int quotesBefore = int(repo->quotes.size());
@@ -412,6 +414,32 @@ TEST(CartState, CourseIdsAreThoseOfTheVisibleCourseLines) {
     s.removingLines = {2};
     EXPECT_EQ(*s.courseIds(), QSet<qint64>{41});
     EXPECT_EQ(s.lines().size(), 2);
+}
+
+TEST(CartState, RowsShowWhatEachLineAllows) {
+    feature::cart::CartState s;
+    auto part = partLine();
+    part.category = QStringLiteral("ماژول‌ها");
+    part.stockState = QStringLiteral("low");
+    auto gone = partLine();
+    gone.itemId = 9;
+    gone.name.reset();
+    gone.isAvailable = false;
+    s.cart = Cart{{courseLine(1, 41), part, gone}, 3};
+    domain::CartQuote q;
+    q.lines = {{1, 890000}};
+    s.quote = q;
+    const auto rows = s.lineRows();
+    ASSERT_EQ(rows.size(), 3);
+    const auto row = [&](int i) { return rows[i].toMap(); };
+    EXPECT_FALSE(row(0)["stepper"].toBool()) << "a course has a fixed quantity";
+    EXPECT_EQ(row(0)["total"].toString(), QString::fromUtf8("۸۹۰٬۰۰۰ ت"));
+    EXPECT_TRUE(row(1)["stepper"].toBool());
+    EXPECT_EQ(row(1)["meta"].toString(),
+              QString::fromUtf8("ماژول‌ها  ·  موجودی کم"));
+    EXPECT_EQ(row(1)["total"].toString(), QString()) << "no priced line";
+    EXPECT_FALSE(row(2)["stepper"].toBool()) << "unavailable";
+    EXPECT_EQ(row(2)["name"].toString(), QString::fromUtf8("ناموجود"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ Flickable {
     Item {
         id: box
         width: root.width
-        height: Math.max(root.height, childrenRect.height)
+        height: Math.max(root.height, centre.height)
         Item {
             id: centre
             anchors.centerIn: parent

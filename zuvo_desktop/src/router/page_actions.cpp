@@ -14,6 +14,7 @@
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_feature_orders/src/order_providers.h"
@@ -217,6 +218,128 @@ QObject* PartDetailActions::detail() const {
 
 void PartDetailActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
+}
+
+namespace {
+
+// A form for `addressId` among `addresses` (none, or an id not there: a new address), made
+// for one opening of the sheet.
+QObject* makeAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
+                         const QList<domain::Address>& addresses, const QVariant& addressId,
+                         feature::cart::AddressSave save) {
+    if (!ref) {
+        return nullptr;
+    }
+    std::optional<domain::Address> existing;
+    if (addressId.isValid() && !addressId.isNull()) {
+        for (const domain::Address& a : addresses) {
+            if (a.id == addressId.toLongLong()) {
+                existing = a;
+            }
+        }
+    }
+    auto* form = new feature::cart::AddressForm(*ref, existing, std::move(save), owner);
+    core::runDetached(form->loadProvinces(), "provinces");
+    return form;
+}
+
+QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
+                             std::shared_ptr<feature::cart::CheckoutController> checkout) {
+    auto payTask = checkout->pay();
+    const auto outcome = co_await std::move(payTask);
+    if (!actions || !outcome) {
+        co_return;
+    }
+    if (outcome->intent) {
+        actions->pay(*outcome->intent, outcome->orderNumber);
+    } else {
+        actions->paid(outcome->orderNumber);
+    }
+}
+
+} // namespace
+
+CartActions::CartActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
+    if (router_.ref()) {
+        cart_ = router_.ref()->read(feature::cart::cartProvider);
+        coupon_ = router_.ref()->read(feature::cart::appliedCouponProvider);
+        connect(cart_.get(), &feature::cart::CartController::stateChanged, this,
+                &CartActions::changed);
+    }
+}
+
+ui::ZuvoFailure CartActions::failure() const {
+    return ui::ZuvoFailure(cart_ ? cart_->state().failure : nullptr);
+}
+
+CheckoutActions::CheckoutActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        checkout_ = router_.ref()->read(feature::cart::checkoutProvider);
+        connect(checkout_.get(), &feature::cart::CheckoutController::stateChanged, this,
+                &CheckoutActions::changed);
+    }
+}
+
+ui::ZuvoFailure CheckoutActions::failure() const {
+    return ui::ZuvoFailure(checkout_ ? checkout_->state().failure : nullptr);
+}
+
+void CheckoutActions::payNow() {
+    if (checkout_ && !checkout_->state().isPlacing) {
+        payAndHandOver(QPointer(this), checkout_);
+    }
+}
+
+QObject* CheckoutActions::addressForm(const QVariant& addressId) {
+    if (!checkout_) {
+        return nullptr;
+    }
+    std::weak_ptr<feature::cart::CheckoutController> weak = checkout_;
+    auto save = [weak](domain::AddressDraft draft,
+                       std::optional<qint64> id) -> QCoro::Task<core::FailurePtr> {
+        auto checkout = weak.lock();
+        if (!checkout) {
+            co_return core::FailurePtr{};
+        }
+        if (id) {
+            auto editTask = checkout->editAddress(*id, std::move(draft));
+            co_return co_await std::move(editTask);
+        }
+        auto addTask = checkout->addAddress(std::move(draft));
+        co_return co_await std::move(addTask);
+    };
+    return makeAddressForm(this, router_.ref(), checkout_->state().addresses, addressId, save);
+}
+
+AddressBookActions::AddressBookActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        book_ = router_.ref()->read(feature::cart::addressBookProvider);
+        connect(book_.get(), &feature::cart::AddressBookController::stateChanged, this,
+                &AddressBookActions::changed);
+    }
+}
+
+ui::ZuvoFailure AddressBookActions::failure() const {
+    return ui::ZuvoFailure(book_ ? book_->state().failure : nullptr);
+}
+
+QObject* AddressBookActions::addressForm(const QVariant& addressId) {
+    if (!book_) {
+        return nullptr;
+    }
+    std::weak_ptr<feature::cart::AddressBookController> weak = book_;
+    auto save = [weak](domain::AddressDraft draft,
+                       std::optional<qint64> id) -> QCoro::Task<core::FailurePtr> {
+        auto book = weak.lock();
+        if (!book) {
+            co_return core::FailurePtr{};
+        }
+        auto saveTask = book->save(std::move(draft), id);
+        co_return co_await std::move(saveTask);
+    };
+    return makeAddressForm(this, router_.ref(), book_->state().addresses, addressId, save);
 }
 
 void CheckoutActions::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {

@@ -5,6 +5,9 @@
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_feature_orders/src/order_labels.h"
 #include "zuvo_feature_orders/src/orders_state.h"
+#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -165,20 +168,45 @@ private:
 // Route 8.
 class CartActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* cart READ cart CONSTANT)
+    Q_PROPERTY(QObject* coupon READ coupon CONSTANT)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    using PageActions::PageActions;
+    CartActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* cart() const { return cart_.get(); }
+    QObject* coupon() const { return coupon_.get(); }
+    ui::ZuvoFailure failure() const;
     Q_INVOKABLE void checkOut() { push(QStringLiteral("/checkout")); }
     Q_INVOKABLE void keepShopping() { go(QStringLiteral("/parts")); }
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<feature::cart::CartController> cart_;
+    std::shared_ptr<feature::cart::AppliedCouponCode> coupon_;
 };
 
 // Route 9: paying and paying off replace the checkout page, so back skips it.
 class CheckoutActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* checkout READ checkout CONSTANT)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    using PageActions::PageActions;
+    CheckoutActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* checkout() const { return checkout_.get(); }
+    ui::ZuvoFailure failure() const;
+    // Places the order; its payment page, or its order page when nothing is left to pay.
+    Q_INVOKABLE void payNow();
     void pay(const domain::PaymentIntent& intent, const QString& orderNumber);
     Q_INVOKABLE void paid(const QString& orderNumber);
     Q_INVOKABLE void contactSupport() { go(QStringLiteral("/support")); }
+    // A new address form (none: a new address), saved through the checkout.
+    Q_INVOKABLE QObject* addressForm(const QVariant& addressId);
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<feature::cart::CheckoutController> checkout_;
 };
 
 // Route 10; a missing handoff counts as an order payment. The payment's controller lives
@@ -309,10 +337,21 @@ private:
 // Route 18.
 class AddressBookActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* book READ book CONSTANT)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    using PageActions::PageActions;
+    AddressBookActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* book() const { return book_.get(); }
+    ui::ZuvoFailure failure() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/profile")); }
     Q_INVOKABLE void signIn() { signInPage(); }
+    // A new address form (none: a new address), saved through the book.
+    Q_INVOKABLE QObject* addressForm(const QVariant& addressId);
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<feature::cart::AddressBookController> book_;
 };
 
 // Route 19.

@@ -127,9 +127,12 @@ TEST_F(SignInScreens, ProfileSettingsTabs) {
     EXPECT_EQ(first->width(), 268);
     // Cards flow in a row from the right edge, 12 px apart.
     EXPECT_DOUBLE_EQ(first->mapToScene({0, 0}).x() - second->mapToScene({268, 0}).x(), 12);
-    EXPECT_EQ(text("appearanceTabNote"), u8("این انتخاب روی حساب کاربری شما ذخیره می‌شود و روی "
-                                            "دستگاه‌های دیگر هم اعمال "
-                                            "می‌شود"));
+    EXPECT_EQ(
+        text("appearanceTabNote"),
+        u8("این انتخاب روی حساب کاربری شما ذخیره می‌شود و "
+           "روی "
+           "دستگاه‌های دیگر هم اعمال "
+           "می‌شود"));
     harness.shoot(u8("settings-appearance-tab"), {1380, 1099});
 
     zuvo::feature::settings::NotificationSettingsState state;

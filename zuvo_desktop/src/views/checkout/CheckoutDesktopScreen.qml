@@ -1,0 +1,51 @@
+import QtQuick
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// "/checkout".
+Item {
+    id: page
+
+    required property RouteEntry entry
+    property zuvoFailure noFailure
+    readonly property var actions: entry.actions
+    readonly property var checkout: actions ? actions.checkout : null
+    readonly property var checkoutState: checkout ? checkout.state : undefined
+    readonly property string notice: checkoutState ? checkoutState.actionMessage : ""
+
+    function announce() {
+        if (page.notice === "")
+            return;
+        ZuvoSnack.announce(page.notice);
+        page.checkout.noticeShown();
+    }
+    function openForm(id) {
+        const form = page.actions.addressForm(id);
+        const sheet = sheetMaker.createObject(page, {form: form});
+        sheet.open();
+    }
+    onNoticeChanged: if (notice !== "") Qt.callLater(page.announce)
+
+    Component {
+        id: sheetMaker
+        AddressSheet {}
+    }
+
+    CheckoutDesktopView {
+        anchors.fill: parent
+        checkoutState: page.checkoutState
+        failure: page.actions ? page.actions.failure : page.noFailure
+        onPay: page.actions.payNow()
+        onSupport: page.actions.contactSupport()
+        onRetry: page.checkout.requestRefresh()
+        onSelectAddress: (id) => page.checkout.requestAddress(id)
+        onSelectShipping: (code) => page.checkout.requestShipping(code)
+        onSelectGateway: (id) => page.checkout.selectGateway(id)
+        onUseWallet: (on) => page.checkout.requestWallet(on)
+        onRemoveAddress: (id) => page.checkout.requestRemoveAddress(id)
+        onAddAddress: page.openForm(undefined)
+        onEditAddress: (id) => page.openForm(id)
+    }
+
+    Component.onCompleted: if (page.checkout) page.checkout.entered()
+}

@@ -1,0 +1,110 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_feature_cart/src/cart_providers.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo;
+using feature::cart::CartState;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+domain::CartLine line(qint64 id, domain::CartLineKind kind, const char* name, int qty,
+                      bool available, const char* stock) {
+    domain::CartLine l;
+    l.itemId = id;
+    l.kind = kind;
+    l.purchasableId = id;
+    l.quantity = qty;
+    l.name = u8(name);
+    l.category =
+        kind == domain::CartLineKind::course ? u8("اینترنت اشیا") : u8("ماژول‌ها");
+    l.stockState = stock ? std::optional(u8(stock)) : std::nullopt;
+    l.isAvailable = available;
+    return l;
+}
+
+CartState demoCart() {
+    CartState s;
+    s.isLoading = false;
+    domain::Cart cart;
+    cart.lines = {
+        line(801, domain::CartLineKind::course, "خانهٔ هوشمند با آردوینو", 1, true, nullptr),
+        line(802, domain::CartLineKind::part, "ماژول رله ۴ کانال", 2, true, "in_stock"),
+        line(803, domain::CartLineKind::part, "برد ESP32-CAM", 1, false, "out_of_stock")};
+    cart.count = 3;
+    s.cart = cart;
+    domain::CartQuote q;
+    q.lines = {{801, 2650000}, {802, 640000}};
+    q.itemsSubtotal = 3290000;
+    q.shippingTotal = 45000;
+    q.grandTotal = 3335000;
+    q.unavailableCount = 1;
+    s.quote = q;
+    return s;
+}
+
+class CartScreens : public ScreenTest {
+protected:
+    CartScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    QQuickItem* show(const CartState& state, QSize size = {1380, 868}) {
+        QQuickItem* item =
+            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nCartDesktopView {}\n",
+                            {{"cartState", QVariant::fromValue(state)}}, size);
+        harness.settle();
+        return item;
+    }
+    QString text(QQuickItem* in, const char* name) {
+        QQuickItem* item = findItem(in, u8(name));
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+TEST_F(CartScreens, TheCartWithItsSummary) {
+    ASSERT_NE(show(demoCart()), nullptr);
+    QQuickItem* root = harness.item();
+    EXPECT_EQ(text(root, "cartHeading"), u8("۳ کالا در سبد شما"));
+    QQuickItem* course = findItem(root, u8("cartLine-801"));
+    QQuickItem* part = findItem(root, u8("cartLine-802"));
+    QQuickItem* gone = findItem(root, u8("cartLine-803"));
+    ASSERT_TRUE(course && part && gone);
+    EXPECT_EQ(text(course, "pinnedQty"), u8("۱ عدد"));
+    EXPECT_TRUE(findItem(part, u8("lineStepper"))->isVisible());
+    EXPECT_FALSE(findItem(gone, u8("lineStepper"))->isVisible());
+    EXPECT_DOUBLE_EQ(gone->opacity(), 0.55);
+    EXPECT_TRUE(findItem(gone, u8("unavailableBadge"))->isVisible());
+    EXPECT_EQ(text(gone, "lineTotal"), QString());
+    QQuickItem* payable = findItem(root, u8("cartPayable"));
+    EXPECT_EQ(text(payable, "amount"), u8("۳٬۳۳۵٬۰۰۰ ت"));
+    EXPECT_EQ(findItem(root, u8("unavailableNote"))->property("text").toString(),
+              u8("۱ مورد ناموجود است و در مبلغ حساب نشده"));
+    EXPECT_FALSE(findItem(root, u8("discountLine"))->isVisible());
+    harness.shoot(u8("cart"), {1380});
+}
+
+TEST_F(CartScreens, TheSummaryGoesBelowOnANarrowWindow) {
+    ASSERT_NE(show(demoCart(), {1099, 868}), nullptr);
+    harness.shoot(u8("cart"), {1099});
+    QQuickItem* summary = harness.find(u8("cartSummary"));
+    ASSERT_TRUE(summary);
+    EXPECT_DOUBLE_EQ(summary->width(), 280);
+    QQuickItem* main = harness.find(u8("cartMain"));
+    EXPECT_GT(summary->mapToScene({0, 0}).y(), main->mapToScene({0, 0}).y() + main->height() - 1);
+}
+
+TEST_F(CartScreens, AnEmptyCart) {
+    CartState empty;
+    empty.isLoading = false;
+    empty.cart = domain::Cart{};
+    ASSERT_NE(show(empty), nullptr);
+    EXPECT_TRUE(harness.find(u8("cartEmpty"))->isVisible());
+    harness.shoot(u8("cart-empty"));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/address_form.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_ui/src/zuvo_failure.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo;
+using feature::cart::AddressBookState;
+using feature::cart::CheckoutState;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+domain::Address address(qint64 id, const char* name, bool isDefault, const char* city) {
+    domain::Address a;
+    a.id = id;
+    a.receiverName = u8(name);
+    a.phone = u8("09121234567");
+    a.province = {8, u8("تهران")};
+    a.city = {301, u8(city)};
+    a.line = u8("خیابان ولیعصر، کوچهٔ نسترن، پلاک ۱۲");
+    a.postalCode = u8("1434567890");
+    a.isDefault = isDefault;
+    return a;
+}
+
+domain::PaymentGateway gateway(const char* id, const char* title, const char* subtitle,
+                               domain::GatewayKind kind = domain::GatewayKind::card) {
+    domain::PaymentGateway g;
+    g.id = u8(id);
+    g.title = u8(title);
+    g.subtitle = u8(subtitle);
+    g.kind = kind;
+    return g;
+}
+
+CheckoutState demoCheckout() {
+    CheckoutState s;
+    s.isLoading = false;
+    s.addresses = {address(1, "سارا احمدی", true, "تهران"),
+                   address(2, "رضا کریمی", false, "شمیرانات")};
+    s.addressId = 1;
+    s.shipping = domain::ShippingOptions{{{u8("flat"), u8("پست پیشتاز"), 45000, false, 2}}, true};
+    s.shippingCode = u8("flat");
+    s.gateways = domain::GatewayOptions{
+        {gateway("naroon", "درگاه نارون", "همهٔ کارت‌های بانکی"),
+         gateway("kaj", "درگاه کاج", "پرداخت با کارت"),
+         gateway("sarv", "اقساط سرو", "چهار قسط بدون کارمزد", domain::GatewayKind::bnpl)},
+        3335000};
+    s.gateways->gateways[0].isDefault = true;
+    s.gatewayDriver = u8("naroon");
+    domain::CartQuote q;
+    q.lines = {{1, 2650000}, {2, 640000}};
+    q.itemsSubtotal = 3290000;
+    q.shippingTotal = 45000;
+    q.grandTotal = 3335000;
+    s.quote = q;
+    return s;
+}
+
+class CheckoutScreens : public ScreenTest {
+protected:
+    CheckoutScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    QQuickItem* load(const char* type, QVariantMap props) {
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
+        harness.settle();
+        return item;
+    }
+    bool shown(const char* name) {
+        QQuickItem* item = harness.find(u8(name));
+        return item && item->isVisible();
+    }
+    QString label(const char* name) {
+        QQuickItem* item = harness.find(u8(name));
+        return item ? item->property("label").toString() : QString();
+    }
+};
+
+TEST_F(CheckoutScreens, TheCheckoutWithItsChoices) {
+    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(demoCheckout())}}),
+              nullptr);
+    EXPECT_TRUE(shown("gatewayPicker"));
+    EXPECT_TRUE(shown("creditHeading"));
+    EXPECT_TRUE(harness.find(u8("payButton"))->isEnabled());
+    EXPECT_EQ(label("payButton"), u8("پرداخت"));
+    // Addresses and shipping side by side, three parts to two.
+    QQuickItem* addresses = harness.find(u8("addressSection"));
+    QQuickItem* shipping = harness.find(u8("shippingSection"));
+    ASSERT_TRUE(addresses && shipping);
+    EXPECT_NEAR(addresses->width() / shipping->width(), 1.5, 0.01);
+    EXPECT_EQ(findItem(harness.item(), u8("shippingEstimate"))->property("text").toString(),
+              u8("۲ روز کاری"));
+    harness.shoot(u8("checkout"), {1380, 1099});
+}
+
+TEST_F(CheckoutScreens, OneGatewayAndNone) {
+    CheckoutState one = demoCheckout();
+    one.gateways->gateways = {one.gateways->gateways[0]};
+    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(one)}}), nullptr);
+    EXPECT_FALSE(shown("gatewayPicker"));
+    EXPECT_EQ(label("payButton"), u8("پرداخت با درگاه نارون"));
+
+    CheckoutState none = demoCheckout();
+    none.gateways->gateways.clear();
+    none.gatewayDriver.reset();
+    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(none)}}), nullptr);
+    EXPECT_TRUE(shown("noGateways"));
+    EXPECT_FALSE(harness.find(u8("payButton"))->isEnabled());
+    harness.shoot(u8("checkout-nogateway"));
+}
+
+TEST_F(CheckoutScreens, ALoadFailureAndARefusal) {
+    CheckoutState failed;
+    failed.isLoading = false;
+    failed.failure = core::ServerUnreachable::make();
+    ASSERT_NE(load("CheckoutDesktopView",
+                   {{"checkoutState", QVariant::fromValue(failed)},
+                    {"failure", QVariant::fromValue(ui::ZuvoFailure(failed.failure))}}),
+              nullptr);
+    EXPECT_TRUE(shown("checkoutFailure"));
+
+    CheckoutState refused = demoCheckout();
+    refused.placementFailure = core::CheckoutRefused::make(u8("x"), u8("موجودی کالا کافی نیست"));
+    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(refused)}}),
+              nullptr);
+    EXPECT_TRUE(shown("refusal"));
+}
+
+TEST_F(CheckoutScreens, TheAddressBook) {
+    AddressBookState book;
+    book.isLoading = false;
+    book.addresses = {address(1, "سارا احمدی", true, "تهران"),
+                      address(2, "رضا کریمی", false, "شمیرانات")};
+    ASSERT_NE(load("AddressBookView", {{"bookState", QVariant::fromValue(book)}}), nullptr);
+    EXPECT_EQ(findItem(harness.item(), u8("bookPhone"))->property("text").toString(),
+              u8("۰۹۱۲۱۲۳۴۵۶۷"));
+    harness.shoot(u8("addresses"));
+
+    AddressBookState signedOut;
+    signedOut.isLoading = false;
+    signedOut.failure = core::SessionExpired::make();
+    ASSERT_NE(load("AddressBookView", {{"bookState", QVariant::fromValue(signedOut)}}), nullptr);
+    EXPECT_TRUE(shown("bookSignIn"));
+    harness.shoot(u8("addresses-signin"));
+}
+
+TEST_F(CheckoutScreens, TheAddressForm) {
+    state::ProviderContainer container;
+    static const state::Provider<std::shared_ptr<state::Ref>> refProvider{
+        "screenRef", [](state::Ref& ref) { return std::make_shared<state::Ref>(ref); }};
+    feature::cart::AddressForm form(
+        *container.read(refProvider), std::nullopt,
+        [](domain::AddressDraft, std::optional<qint64>) -> QCoro::Task<core::FailurePtr> {
+            co_return core::FailurePtr{};
+        });
+    QQuickItem* sheet = harness.loadQml(
+        "import QtQuick\nimport Zuvo.Desktop\nItem { property alias form: view.form\n"
+        "Rectangle { anchors.fill: parent; color: '#8C000000' }\n"
+        "AddressFormView { id: view; width: 640; anchors.bottom: parent.bottom;"
+        " anchors.horizontalCenter: parent.horizontalCenter;"
+        " height: Math.min(implicitHeight, parent.height * 0.92) } }\n",
+        {{"form", QVariant::fromValue(static_cast<QObject*>(&form))}});
+    ASSERT_NE(sheet, nullptr);
+    harness.settle();
+    EXPECT_EQ(harness.find(u8("formTitle"))->property("text").toString(), u8("افزودن نشانی"));
+    QQuickItem* city = harness.find(u8("cityField"));
+    ASSERT_TRUE(city);
+    EXPECT_FALSE(city->isEnabled());
+    EXPECT_EQ(findItem(city, u8("pickerValue"))->property("text").toString(), u8("اول استان"));
+    harness.shoot(u8("address-form"));
+}
+
+} // namespace
