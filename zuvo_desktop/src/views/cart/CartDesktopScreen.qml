@@ -19,7 +19,14 @@ Item {
         ZuvoSnack.announce(page.notice);
         page.cart.noticeShown();
     }
-    onNoticeChanged: if (notice !== "") Qt.callLater(page.announce)
+    onNoticeChanged: if (notice !== "") announcer.restart()
+
+    // After the frame that first shows the failure, while the page is still there.
+    Timer {
+        id: announcer
+        interval: 0
+        onTriggered: page.announce()
+    }
 
     CartDesktopView {
         anchors.fill: parent
@@ -36,8 +43,13 @@ Item {
         onRemoveCoupon: page.cart.requestRemoveCoupon()
     }
 
-    Component.onCompleted: Qt.callLater(() => {
-        if (page.cart && !page.cart.state.isLoading)
-            page.cart.requestRefresh();
-    })
+    // Once the page is in, and only while it is.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            if (page.cart && !page.cart.state.isLoading)
+                page.cart.requestRefresh();
+        }
+    }
 }

@@ -24,7 +24,14 @@ Item {
         const sheet = sheetMaker.createObject(page, {form: form});
         sheet.open();
     }
-    onNoticeChanged: if (notice !== "") Qt.callLater(page.announce)
+    onNoticeChanged: if (notice !== "") announcer.restart()
+
+    // After the frame that first shows the failure, while the page is still there.
+    Timer {
+        id: announcer
+        interval: 0
+        onTriggered: page.announce()
+    }
 
     Component {
         id: sheetMaker

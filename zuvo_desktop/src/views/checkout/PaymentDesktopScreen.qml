@@ -19,8 +19,10 @@ Item {
         onBackToShop: page.actions.backToShop()
     }
 
-    Component.onCompleted: {
-        if (page.actions)
-            Qt.callLater(() => page.actions.start());
+    // Starts the payment once, after the page's first build.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: if (page.actions) page.actions.start()
     }
 }
