@@ -53,7 +53,7 @@ QCoro::Task<> BlogController::refresh() {
     const auto posts = co_await std::move(postsTask);
     const auto comments = co_await std::move(commentsTask);
     const auto popular = co_await std::move(popularTask);
-    if (!self || generation != generation_) {
+    if (!self || !ref_.isCurrent() || generation != generation_) {
         co_return;
     }
     if (!posts.isOk()) {
@@ -80,7 +80,7 @@ QCoro::Task<> BlogController::loadMore() {
     publish(copy(true));
     auto pageTask = ref_.read(blogRepositoryProvider)->posts(std::nullopt, state_.page.currentPage + 1);
     const auto result = co_await std::move(pageTask);
-    if (!self || generation != generation_) {
+    if (!self || !ref_.isCurrent() || generation != generation_) {
         co_return;
     }
     if (!result.isOk()) {
@@ -121,7 +121,7 @@ QCoro::Task<> PostController::refresh() {
     auto commentsTask = repository->comments(slug_);
     const auto post = co_await std::move(postTask);
     const auto comments = co_await std::move(commentsTask);
-    if (!self || generation != generation_) {
+    if (!self || !ref_.isCurrent() || generation != generation_) {
         co_return;
     }
     PostState next;
@@ -150,7 +150,7 @@ QCoro::Task<> PostController::loadRelated(domain::BlogPost post, quint64 generat
     QPointer<PostController> self(this);
     auto pageTask = ref_.read(blogRepositoryProvider)->posts(post.categorySlug, 1, 4);
     const auto result = co_await std::move(pageTask);
-    if (!self || generation != generation_ || !result.isOk()) {
+    if (!self || !ref_.isCurrent() || generation != generation_ || !result.isOk()) {
         co_return;
     }
     QList<domain::BlogPost> related;
@@ -175,7 +175,7 @@ QCoro::Task<bool> PostController::comment(QString body, std::optional<qint64> pa
     publish(std::move(sending));
     auto writeTask = ref_.read(blogRepositoryProvider)->writeComment(slug_, body, parentId);
     const auto result = co_await std::move(writeTask);
-    if (!self) {
+    if (!self || !ref_.isCurrent()) {
         co_return false;
     }
     PostState next = state_;
@@ -222,7 +222,7 @@ QCoro::Task<> NewsletterController::submit(QString email) {
     emit changed();
     auto subscribeTask = ref_.read(blogRepositoryProvider)->subscribeToNewsletter(address);
     const auto result = co_await std::move(subscribeTask);
-    if (!self) {
+    if (!self || !ref_.isCurrent()) {
         co_return;
     }
     if (result.isOk()) {

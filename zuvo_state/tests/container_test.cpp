@@ -207,6 +207,25 @@ TEST(Container, InvalidateSelfFromAKeptRefAndStaleRefsDoNothing) {
     keptRef.reset();
 }
 
+const Provider<std::shared_ptr<Ref>> refHolder{"refHolder", [](Ref& ref) {
+    return std::make_shared<Ref>(ref);
+}};
+
+// A page holds a member through its host's ref: the member lives as long as the page's
+// subscription, not as long as the host.
+TEST_F(Journal, ARefSubscriptionIsTheCallersToClose) {
+    ProviderContainer c;
+    auto host = c.read(refHolder);
+    QStringList seen;
+    auto sub = host->subscribe(courseTitleFamily(5), [&](const QString& t) { seen << t; }, true);
+    turn();
+    EXPECT_TRUE(c.contains(courseTitleFamily(5)));
+    EXPECT_EQ(seen, QStringList{"course 5"});
+    sub.close();
+    turn();
+    EXPECT_FALSE(c.contains(courseTitleFamily(5)));
+}
+
 TEST_F(Journal, FamilyMemberIsReleasedOneTurnAfterItsLastWatcherGoes) {
     ProviderContainer c;
     auto sub = c.listen(courseTitleFamily(7), [](const QString&) {});
