@@ -7,6 +7,7 @@
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/blog/blog_actions.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
@@ -432,14 +433,6 @@ void QuizActions::followStage() {
         paper_ = nullptr;
         emit paperChanged();
     }
-}
-
-void BlogActions::openPost(const QString& slug) {
-    push(ZuvoRoutes::post(slug));
-}
-
-void PostActions::openPost(const QString& slug) {
-    push(ZuvoRoutes::post(slug));
 }
 
 void WalletActions::topUp(const domain::PaymentIntent& intent, const QString& reference) {

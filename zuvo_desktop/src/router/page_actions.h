@@ -231,22 +231,7 @@ private:
     state::Subscription watching_;
 };
 
-// Route 11.
-class BlogActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void openPost(const QString& slug);
-};
-
-// Route 12.
-class PostActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void back() { backTo(QStringLiteral("/blog")); }
-    Q_INVOKABLE void openPost(const QString& slug);
-};
+// Routes 11 and 12: views/blog/blog_actions.h.
 
 // Route 13 (the statement's file sink comes with the wallet screen).
 class WalletActions : public PageActions {

@@ -23,6 +23,8 @@ QString pageUrl(int number) {
         {8, QStringLiteral("CartDesktopScreen.qml")},
         {9, QStringLiteral("CheckoutDesktopScreen.qml")},
         {10, QStringLiteral("PaymentDesktopScreen.qml")},
+        {11, QStringLiteral("BlogDesktopScreen.qml")},
+        {12, QStringLiteral("PostDesktopScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
         {16, QStringLiteral("OrdersDesktopScreen.qml")},
         {17, QStringLiteral("OrderDesktopScreen.qml")},

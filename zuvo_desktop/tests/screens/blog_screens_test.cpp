@@ -1,0 +1,133 @@
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Posts as the page's view map carries them.
+const char* const posts = R"(
+function card(slug, title, extra) {
+    return Object.assign({ slug: slug, title: title, excerpt: "", cover: "", hasVideo: false,
+                           kindLabel: "مقاله", tint: "info", author: "سارا رحیمی",
+                           meta: "۲۹ اسفند ۱۴۰۳ · ۶ دقیقه مطالعه" }, extra || {})
+}
+readonly property var featuredPost: card("arduino-first-steps", "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED",
+                      { excerpt: "در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی را نصب می‌کنیم و اولین برنامه را روی برد می‌فرستیم." })
+readonly property var gridPosts: [
+    card("servo", "کنترل سروو موتور با پتانسیومتر", { hasVideo: true, kindLabel: "ویدیو", tint: "danger" }),
+    card("multimeter", "کار با مولتی‌متر برای تازه‌کارها"),
+    card("soldering", "هفت اشتباه رایج در لحیم‌کاری و راه پرهیز از آن‌ها", { kindLabel: "" }),
+]
+)";
+
+class BlogScreens : public ScreenTest {
+protected:
+    BlogScreens() : ScreenTest({&registerQmlModule}) {}
+
+    // The view inside the page box the shell gives it (the sidebar on the right).
+    QQuickItem* page(const QByteArray& view, const QByteArray& defs = posts) {
+        const QByteArray qml = QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
+                                          "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
+                               defs +
+                               "    Item {\n"
+                               "        anchors.fill: parent\n"
+                               "        anchors.topMargin: 26\n"
+                               "        anchors.bottomMargin: 26\n"
+                               "        anchors.rightMargin: 26\n"
+                               "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n" +
+                               view + "\n    }\n}\n";
+        QQuickItem* item = harness.loadQml(qml);
+        harness.settle();
+        return item;
+    }
+};
+
+TEST_F(BlogScreens, TheListWithItsFeaturedCardAndAside) {
+    const QByteArray view = R"qml(
+        BlogDesktopView {
+            anchors.fill: parent
+            view: ({ loading: false, featured: featuredPost, grid: gridPosts, hasMore: true,
+                     popular: [{ slug: "a", title: "ده پروژهٔ ساده با آردوینو", rank: 1 },
+                               { slug: "b", title: "منبع تغذیهٔ آزمایشگاهی بسازیم", rank: 2 },
+                               { slug: "c", title: "مقاومت‌ها را چطور بخوانیم؟", rank: 3 }],
+                     recent: [{ id: 1, author: "رضا", body: "مطلب مفیدی بود، ممنون از توضیح کامل مراحل.", slug: "a" },
+                              { id: 2, author: "مهدی", body: "مقاومت LED چند اهم باشد؟", slug: "" }],
+                     newsletter: { submitting: false, accepted: "", error: "" } })
+        })qml";
+    ASSERT_NE(page(view), nullptr);
+    EXPECT_NE(findItem(harness.item(), u8("featured-arduino-first-steps")), nullptr);
+    // Three grid cards: two rows, the second with an empty half.
+    QQuickItem* first = findItem(harness.item(), u8("card-servo"));
+    QQuickItem* third = findItem(harness.item(), u8("card-soldering"));
+    ASSERT_TRUE(first && third);
+    EXPECT_GT(third->mapToScene({0, 0}).y(), first->mapToScene({0, 0}).y());
+    EXPECT_TRUE(findItem(harness.item(), u8("loadMore"))->isVisible());
+    harness.shoot(u8("blog"), {1380, 1099});
+}
+
+TEST_F(BlogScreens, ThePostWithItsTableOfContents) {
+    const QByteArray view = R"qml(
+        PostDesktopView {
+            objectName: "postView"
+            anchors.fill: parent
+            view: Object.assign(card("arduino-first-steps", "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED"), {
+                loading: false, hasPost: true, canComment: true, categoryTitle: "الکترونیک",
+                article: "آردوینو بردی کوچک و ارزان است که برای شروع الکترونیک بهترین همراه است.\n\n"
+                       + "## آماده‌سازی\nبرد را با کابل USB به رایانه وصل کنید.\n\n"
+                       + "## نصب محیط برنامه‌نویسی\nنسخهٔ تازهٔ محیط را نصب کنید.\n```\nvoid setup() {\n  pinMode(13, OUTPUT);\n}\n```\n"
+                       + "### انتخاب برد\nاز منوی ابزارها برد را انتخاب کنید.\n\n"
+                       + "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و LED را ببینید.",
+                related: gridPosts,
+                comments: { title: "دیدگاه‌ها (۳)", posting: false, failureText: "", pending: null,
+                            items: [{ id: 1, author: "مهدی", body: "مقاومت LED چند اهم باشد؟", time: "۲ روز پیش",
+                                      replies: [{ id: 2, author: "سارا رحیمی", body: "۲۲۰ اهم مناسب است.", time: "دیروز" }] }] } })
+        })qml";
+    ASSERT_NE(page(view), nullptr);
+    // At the top no heading has passed the line yet.
+    EXPECT_EQ(findItem(harness.item(), u8("article-toc-active")), nullptr);
+    harness.shoot(u8("post"), {1380, 1099});
+
+    // Straight to the end: every depth once, in order, and the last heading is read.
+    QQuickItem* postView = findItem(harness.item(), u8("postView"));
+    ASSERT_NE(postView, nullptr);
+    QSignalSpy depths(postView, SIGNAL(depth(int)));
+    QQuickItem* scroller = findItem(harness.item(), u8("mainScroll"));
+    ASSERT_NE(scroller, nullptr);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
+                                          scroller->height());
+    harness.settle();
+    QList<int> reported;
+    for (const auto& call : depths) {
+        reported << call.at(0).toInt();
+    }
+    EXPECT_EQ(reported, QList<int>({25, 50, 75, 100}));
+    QQuickItem* active = findItem(harness.item(), u8("article-toc-active"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->property("semanticLabel").toString(), u8("اولین برنامه"));
+}
+
+TEST_F(BlogScreens, ACommentWaitingForReview) {
+    const QByteArray view = R"qml(
+        CommentThread {
+            width: parent.width
+            canComment: true
+            comments: ({ title: "دیدگاه‌ها (۰)", posting: false, failureText: "", items: [],
+                         pending: { author: "سارا احمدی", body: "ممنون، خیلی کاربردی بود.", note: "در انتظار بررسی" } })
+        })qml";
+    ASSERT_NE(page(view), nullptr);
+    EXPECT_TRUE(findItem(harness.item(), u8("pendingComment"))->isVisible());
+    harness.shoot(u8("post-comments"));
+}
+
+} // namespace
