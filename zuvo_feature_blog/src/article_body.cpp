@@ -35,8 +35,8 @@ std::optional<ArticleHeading> headingLine(const QString& trimmed) {
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    return ArticleHeading{match.captured(2).trimmed(), int(std::min<qsizetype>(
-                                                           match.capturedLength(1), 3))};
+    return ArticleHeading{match.captured(2).trimmed(),
+                          int(std::min<qsizetype>(match.capturedLength(1), 3))};
 }
 
 QList<ArticleBlock> parseArticle(const QString& text) {

@@ -78,7 +78,8 @@ QCoro::Task<> BlogController::loadMore() {
     QPointer<BlogController> self(this);
     const auto generation = generation_;
     publish(copy(true));
-    auto pageTask = ref_.read(blogRepositoryProvider)->posts(std::nullopt, state_.page.currentPage + 1);
+    auto pageTask =
+        ref_.read(blogRepositoryProvider)->posts(std::nullopt, state_.page.currentPage + 1);
     const auto result = co_await std::move(pageTask);
     if (!self || !ref_.isCurrent() || generation != generation_) {
         co_return;

@@ -34,9 +34,9 @@ Answer pageOf(QList<QByteArray> posts, int current, int last) {
     for (const auto& p : posts) {
         items += (items.isEmpty() ? "" : ",") + p;
     }
-    return Answer::json(200, "{\"data\":[" + items + "],\"meta\":{\"current_page\":" +
-                                 QByteArray::number(current) + ",\"last_page\":" +
-                                 QByteArray::number(last) + ",\"per_page\":10,\"total\":30}}");
+    return Answer::json(
+        200, "{\"data\":[" + items + "],\"meta\":{\"current_page\":" + QByteArray::number(current) +
+                 ",\"last_page\":" + QByteArray::number(last) + ",\"per_page\":10,\"total\":30}}");
 }
 
 struct RecordingSink : core::TelemetrySink {
@@ -59,10 +59,9 @@ protected:
         tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
                                                                       QStringLiteral("R1"));
         auto client = apiClient();
-        container_ = std::make_unique<state::ProviderContainer>(
-            std::vector<state::Override>{blogRepositoryProvider.overrideWithValue(
-                std::make_shared<data::ApiBlogRepository>(
-                    api::PostApi(client), api::CommentApi(client), api::NewsletterApi(client)))});
+        container_ = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
+            blogRepositoryProvider.overrideWithValue(std::make_shared<data::ApiBlogRepository>(
+                api::PostApi(client), api::CommentApi(client), api::NewsletterApi(client)))});
         hub_->setSink(sink_);
         core::Telemetry::install(hub_);
     }
@@ -133,14 +132,14 @@ TEST_F(BlogControllers, TheListPagesOnceAtATimeAndAFailedRefreshEmptiesTheAside)
 }
 
 TEST_F(BlogControllers, APostLoadsItsRelatedPostsWithoutItselfAndReportsEachDepthOnce) {
-    service().script("GET", "/api/v1/posts/arduino-first-steps",
-                     Answer::json(200, "{\"data\":" + postJson("arduino-first-steps", false,
-                                                               "electronics") +
-                                           "}"));
-    service().script("GET", "/api/v1/posts",
-                     pageOf({postJson("x"), postJson("arduino-first-steps"), postJson("y"),
-                             postJson("z")},
-                            1, 1));
+    service().script(
+        "GET", "/api/v1/posts/arduino-first-steps",
+        Answer::json(200,
+                     "{\"data\":" + postJson("arduino-first-steps", false, "electronics") + "}"));
+    service().script(
+        "GET", "/api/v1/posts",
+        pageOf({postJson("x"), postJson("arduino-first-steps"), postJson("y"), postJson("z")}, 1,
+               1));
     const QString slug = QStringLiteral("arduino-first-steps");
     auto post = watchPost(slug);
     ASSERT_TRUE(until([&] { return !post->state().related.isEmpty(); }));
@@ -154,8 +153,9 @@ TEST_F(BlogControllers, APostLoadsItsRelatedPostsWithoutItselfAndReportsEachDept
     EXPECT_TRUE(sent.rawQuery.contains("category=electronics"));
     EXPECT_TRUE(sent.rawQuery.contains("per_page=4"));
     EXPECT_EQ(post->state().comments.commentsTotal, 14);
-    EXPECT_EQ(sink_->named("content.post.viewed"),
-              QList<nlohmann::ordered_json>({{{"post_id", "arduino-first-steps"}, {"type", "text"}}}));
+    EXPECT_EQ(
+        sink_->named("content.post.viewed"),
+        QList<nlohmann::ordered_json>({{{"post_id", "arduino-first-steps"}, {"type", "text"}}}));
 
     for (int pct : {25, 50, 25, 100, 75}) {
         post->reportDepth(pct);
@@ -207,8 +207,7 @@ TEST_F(BlogControllers, ACommentIsSentOnceAtATimeAndARefusalStaysUntilTheNextTry
     EXPECT_FALSE(post->state().commentFailure); // cleared while it runs
     EXPECT_FALSE(run(post->comment(QStringLiteral("دوباره"))));
     EXPECT_TRUE(run(std::move(first)));
-    EXPECT_EQ(service().requestsTo("POST", "/api/v1/posts/arduino-first-steps/comments").size(),
-              1);
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/posts/arduino-first-steps/comments").size(), 1);
     ASSERT_TRUE(post->state().pending);
     EXPECT_EQ(post->state().pending->moderationNote, QStringLiteral("در انتظار بررسی"));
     EXPECT_EQ(sink_->named("content.comment.posted"),
@@ -224,8 +223,8 @@ TEST_F(BlogControllers, ADisposedPostControllerDropsItsAnswers) {
     {
         auto post = watchPost(QStringLiteral("gone"));
         seen = post.get();
-        ASSERT_TRUE(until(
-            [&] { return !service().requestsTo("GET", "/api/v1/posts/gone").isEmpty(); }));
+        ASSERT_TRUE(
+            until([&] { return !service().requestsTo("GET", "/api/v1/posts/gone").isEmpty(); }));
     }
     // The screen goes while the answer is on its way: the controller goes with it, and the
     // answer tracks nothing.

@@ -207,9 +207,8 @@ TEST(Container, InvalidateSelfFromAKeptRefAndStaleRefsDoNothing) {
     keptRef.reset();
 }
 
-const Provider<std::shared_ptr<Ref>> refHolder{"refHolder", [](Ref& ref) {
-    return std::make_shared<Ref>(ref);
-}};
+const Provider<std::shared_ptr<Ref>> refHolder{"refHolder",
+                                               [](Ref& ref) { return std::make_shared<Ref>(ref); }};
 
 // A page holds a member through its host's ref: the member lives as long as the page's
 // subscription, not as long as the host.
@@ -217,7 +216,8 @@ TEST_F(Journal, ARefSubscriptionIsTheCallersToClose) {
     ProviderContainer c;
     auto host = c.read(refHolder);
     QStringList seen;
-    auto sub = host->subscribe(courseTitleFamily(5), [&](const QString& t) { seen << t; }, true);
+    auto sub = host->subscribe(
+        courseTitleFamily(5), [&](const QString& t) { seen << t; }, true);
     turn();
     EXPECT_TRUE(c.contains(courseTitleFamily(5)));
     EXPECT_EQ(seen, QStringList{"course 5"});

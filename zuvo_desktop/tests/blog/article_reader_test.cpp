@@ -16,17 +16,11 @@ QStringList headings(const QList<ArticleSection>& sections) {
 }
 
 TEST(ArticleReader, SectionsStartAtHeadingsOutsideFencedCode) {
-    const QString text = QStringList{"Intro line one",
-                                     "  intro line two  ",
-                                     "",
-                                     "  ## Setup",
-                                     "####### not heading",
-                                     "```c++",
-                                     "# not a heading",
-                                     "```",
-                                     "### Deep",
-                                     "##"}
-                             .join("\r\n");
+    const QString text =
+        QStringList{
+            "Intro line one", "  intro line two  ", "",    "  ## Setup", "####### not heading",
+            "```c++",         "# not a heading",    "```", "### Deep",   "##"}
+            .join("\r\n");
     const auto sections = splitArticle(text);
     EXPECT_EQ(headings(sections), QStringList({"-", "Setup", "Deep"}));
     ASSERT_EQ(sections.size(), 3);
@@ -42,16 +36,16 @@ TEST(ArticleReader, SectionsStartAtHeadingsOutsideFencedCode) {
 
 TEST(ArticleReader, TheSectionReadIsTheLastWhoseTopHasPassedTheLine) {
     const QList<std::optional<double>> tops{100, std::nullopt, 300, 500};
-    EXPECT_EQ(activeSection(tops, 50, false), -1);  // the first heading is still below
-    EXPECT_EQ(activeSection(tops, 100, false), 0);  // at the line counts
-    EXPECT_EQ(activeSection(tops, 350, false), 2);  // a section not laid out is skipped
-    EXPECT_EQ(activeSection(tops, 10, true), 3);    // the end of the page marks the last
+    EXPECT_EQ(activeSection(tops, 50, false), -1); // the first heading is still below
+    EXPECT_EQ(activeSection(tops, 100, false), 0); // at the line counts
+    EXPECT_EQ(activeSection(tops, 350, false), 2); // a section not laid out is skipped
+    EXPECT_EQ(activeSection(tops, 10, true), 3);   // the end of the page marks the last
     EXPECT_EQ(activeSection({}, 10, true), -1);
 }
 
 TEST(ArticleReader, DepthMilestones) {
-    EXPECT_EQ(depthMilestones(0, 0), QList<int>());        // the article fits
-    EXPECT_EQ(depthMilestones(24.4, 100), QList<int>());   // rounds to 24
+    EXPECT_EQ(depthMilestones(0, 0), QList<int>());          // the article fits
+    EXPECT_EQ(depthMilestones(24.4, 100), QList<int>());     // rounds to 24
     EXPECT_EQ(depthMilestones(24.5, 100), QList<int>({25})); // a half rounds up
     EXPECT_EQ(depthMilestones(1000, 1000), QList<int>({25, 50, 75, 100}));
     EXPECT_EQ(depthMilestones(2000, 1000), QList<int>({25, 50, 75, 100}));

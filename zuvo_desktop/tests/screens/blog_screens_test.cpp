@@ -37,16 +37,17 @@ protected:
 
     // The view inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* page(const QByteArray& view, const QByteArray& defs = posts) {
-        const QByteArray qml = QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
-                                          "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
-                               defs +
-                               "    Item {\n"
-                               "        anchors.fill: parent\n"
-                               "        anchors.topMargin: 26\n"
-                               "        anchors.bottomMargin: 26\n"
-                               "        anchors.rightMargin: 26\n"
-                               "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n" +
-                               view + "\n    }\n}\n";
+        const QByteArray qml =
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
+                       "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
+            defs +
+            "    Item {\n"
+            "        anchors.fill: parent\n"
+            "        anchors.topMargin: 26\n"
+            "        anchors.bottomMargin: 26\n"
+            "        anchors.rightMargin: 26\n"
+            "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n" +
+            view + "\n    }\n}\n";
         QQuickItem* item = harness.loadQml(qml);
         harness.settle();
         return item;
@@ -104,8 +105,8 @@ TEST_F(BlogScreens, ThePostWithItsTableOfContents) {
     QSignalSpy depths(postView, SIGNAL(depth(int)));
     QQuickItem* scroller = findItem(harness.item(), u8("mainScroll"));
     ASSERT_NE(scroller, nullptr);
-    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() -
-                                          scroller->height());
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
     harness.settle();
     QList<int> reported;
     for (const auto& call : depths) {

@@ -20,8 +20,9 @@ QList<ArticleSection> splitArticle(const QString& text) {
     std::optional<ArticleHeading> heading;
     bool fenced = false;
     const auto close = [&] {
-        const bool blank = std::all_of(buffer.cbegin(), buffer.cend(),
-                                       [](const QString& line) { return line.trimmed().isEmpty(); });
+        const bool blank = std::all_of(buffer.cbegin(), buffer.cend(), [](const QString& line) {
+            return line.trimmed().isEmpty();
+        });
         if (heading || !blank) {
             sections.append({buffer.join(QLatin1Char('\n')), heading});
         }
