@@ -361,15 +361,6 @@ public:
     // Marks this value stale: it is rebuilt when next read.
     void invalidateSelf() const;
 
-    // A listener the caller owns (a page over an automatic value keeps it alive while open),
-    // unlike `listen`, whose subscription lasts as long as this value.
-    template <ProviderLike P>
-    [[nodiscard]] Subscription subscribe(const P& p,
-                                         std::function<void(const typename P::Value&)> onChange,
-                                         bool fireImmediately = false) const {
-        return current("subscribe")->container.listen(p, std::move(onChange), fireImmediately);
-    }
-
     // Whether this value is still the provider's: not released, rebuilt or marked stale (a
     // reset value lives on until the next read, and its pending work must stop).
     bool isCurrent() const;
