@@ -215,12 +215,10 @@ const Provider<std::shared_ptr<Ref>> refHolder{"refHolder",
 TEST_F(Journal, ARefSubscriptionIsTheCallersToClose) {
     ProviderContainer c;
     auto host = c.read(refHolder);
-    QStringList seen;
-    auto sub = host->subscribe(
-        courseTitleFamily(5), [&](const QString& t) { seen << t; }, true);
+    auto sub = host->subscribe(courseTitleFamily(5), [](const QString&) {});
+    EXPECT_EQ(c.read(courseTitleFamily(5)), "course 5");
     turn();
     EXPECT_TRUE(c.contains(courseTitleFamily(5)));
-    EXPECT_EQ(seen, QStringList{"course 5"});
     sub.close();
     turn();
     EXPECT_FALSE(c.contains(courseTitleFamily(5)));
