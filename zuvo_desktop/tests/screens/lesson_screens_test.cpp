@@ -17,6 +17,7 @@
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
+#include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
@@ -257,6 +258,45 @@ TEST_F(LessonScreens, KeysOnTheFocusedSurface) {
     EXPECT_TRUE(press(Qt::Key_N));
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.first().first().toLongLong(), 103);
+}
+
+TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
+    ASSERT_NE(open(101), nullptr);
+    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
+    ASSERT_NE(study, nullptr);
+    const QVariantList files = study->attachmentList();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toMap()["kind"].toString(), u8("PDF"));
+    EXPECT_EQ(files[0].toMap()["size"].toString(), u8("۲۴۲ کیلوبایت"));
+    show(PlayerStatus::playing, 65);
+    EXPECT_EQ(study->momentText(), u8("۰۱:۰۵"));
+    takeCalls();
+    emit study->seekRequested(120000);
+    EXPECT_EQ(takeCalls(), QStringList{"seek 120"});
+
+    QQuickItem* page = harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Rectangle {
+    property alias model: view.model
+    color: "#F6F5F1"
+    LessonPlayerDesktopView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: 26
+        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
+    }
+}
+)",
+                                       {{"model", QVariant::fromValue(model.get())}}, {1380, 1100});
+    ASSERT_NE(page, nullptr);
+    harness.settle();
+    QQuickItem* tabs = findItem(page, u8("studyTabs"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isVisible());
+    study->setTab(desktop::StudyPanel::attachmentsTab);
+    harness.settle();
+    harness.shoot(u8("player-study"), {1380}, 1100);
 }
 
 TEST_F(LessonScreens, NextLessonKeyPassesOnWhenTheNextLessonIsLocked) {

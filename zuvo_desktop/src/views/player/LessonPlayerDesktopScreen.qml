@@ -12,5 +12,8 @@ Item {
         anchors.fill: parent
         visible: page.model !== null
         model: page.model
+        studyTabs: LessonStudyTabsDesktopScreen {
+            panel: page.model ? page.model.study : null
+        }
     }
 }

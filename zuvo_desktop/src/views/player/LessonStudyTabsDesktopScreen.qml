@@ -7,14 +7,16 @@ import Zuvo.Desktop
 // files and its questions.
 Column {
     id: root
+    objectName: "studyTabs"
 
     property QtObject panel
     property real windowWidth: Window.window ? Window.window.width : width
 
+    width: parent ? parent.width : implicitWidth
     spacing: 14
 
     DesktopTabStrip {
-        objectName: "studyTabs"
+        objectName: "studyTabStrip"
         width: root.width
         tabs: ["توضیحات", "یادداشت‌های من", "پیوست‌ها",
                root.panel ? root.panel.questionsLabel : "پرسش و پاسخ"]

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -49,11 +50,17 @@ LessonPageModel::LessonPageModel(state::Ref ref, QString course, qint64 lessonId
     const auto member = lessonPlayerProvider(LessonRef{course_, lessonId_});
     controller_ = ref_.read(member);
     controllerSub_ = ref_.subscribe(member, [](const auto&) {});
+    study_ = std::make_unique<StudyPanel>(ref_, lessonId_);
+    connect(study_.get(), &StudyPanel::seekRequested, this, [this](qint64 ms) {
+        controller_->seek(std::chrono::duration_cast<Duration>(std::chrono::milliseconds(ms)));
+    });
     connect(controller_.get(), &LessonPlayerController::stateChanged, this, [this] {
         emit changed();
         // The lesson may turn out to be a free preview: no button then.
         watchDownloads();
+        followStudy();
     });
+    followStudy();
     offlineSub_ =
         ref_.subscribe(offlineDownloadsProvider, [this](const auto&) { watchDownloads(); });
     watchDownloads();
@@ -68,6 +75,25 @@ LessonPageModel::LessonPageModel(state::Ref ref, QString course, qint64 lessonId
 }
 
 LessonPageModel::~LessonPageModel() = default;
+
+QObject* LessonPageModel::study() const {
+    return study_.get();
+}
+
+void LessonPageModel::followStudy() {
+    const auto* s = state();
+    if (!s) {
+        return;
+    }
+    const Duration position = s->player.position;
+    study_->setPosition(std::chrono::duration_cast<std::chrono::milliseconds>(position).count());
+    if (!studyFilesKnown_) {
+        if (const auto lesson = s->lesson()) {
+            studyFilesKnown_ = true;
+            study_->setAttachments(lesson->attachments);
+        }
+    }
+}
 
 void LessonPageModel::watchDownloads() {
     auto offline = ref_.read(offlineDownloadsProvider);

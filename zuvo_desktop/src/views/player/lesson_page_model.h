@@ -12,6 +12,8 @@
 
 namespace zuvo::desktop {
 
+class StudyPanel;
+
 // What the lesson page shows of one lesson, and its actions: the lesson player of the
 // lesson, the course around it and the lesson's offline copy. The page owns it; the
 // controllers it watches live while it does.
@@ -53,6 +55,8 @@ class LessonPageModel : public QObject {
     Q_PROPERTY(bool offersDownloads READ offersDownloads NOTIFY downloadChanged)
     // The lesson's LessonDownloadState.
     Q_PROPERTY(QVariant downloadState READ downloadState NOTIFY downloadChanged)
+    // The study tabs' StudyPanel: notes at the playing moment, questions, the lesson's files.
+    Q_PROPERTY(QObject* study READ study CONSTANT)
 
 public:
     LessonPageModel(state::Ref ref, QString course, qint64 lessonId, QObject* parent = nullptr);
@@ -86,6 +90,7 @@ public:
     bool hasDownload() const { return downloads_ != nullptr; }
     bool offersDownloads() const { return offline_ != nullptr; }
     QVariant downloadState() const;
+    QObject* study() const;
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
@@ -119,6 +124,8 @@ signals:
 
 private:
     void watchDownloads();
+    // The study tabs follow the playing moment and learn the lesson's files.
+    void followStudy();
     void startDownload(qint64 lessonId, const QString& title);
 
     state::Ref ref_;
@@ -131,6 +138,8 @@ private:
     std::shared_ptr<data::OfflineDownloads> offline_;
     std::shared_ptr<feature::learn::LessonDownloadController> downloads_;
     std::optional<double> volume_;
+    std::unique_ptr<StudyPanel> study_;
+    bool studyFilesKnown_ = false;
 };
 
 } // namespace zuvo::desktop

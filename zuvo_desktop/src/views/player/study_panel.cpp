@@ -57,17 +57,25 @@ QCoro::Task<> askQuestion(QPointer<StudyPanel> panel,
 
 StudyPanel::StudyPanel(state::ProviderContainer& container, qint64 lessonId,
                        QList<domain::LessonAttachment> attachments, Reveal reveal, QObject* parent)
-    : QObject(parent), container_(container), lessonId_(lessonId),
+    : QObject(parent), container_(&container), lessonId_(lessonId),
       attachments_(std::move(attachments)), reveal_(std::move(reveal)) {
-    notesWatch_ = container_.listen(notesProvider(lessonId_), [](const auto&) {});
-    questionsWatch_ = container_.listen(questionsProvider(lessonId_), [](const auto&) {});
-    notes_ = container_.read(notesProvider(lessonId_));
-    questions_ = container_.read(questionsProvider(lessonId_));
+    follow();
+}
+
+StudyPanel::StudyPanel(state::Ref ref, qint64 lessonId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {
+    follow();
+}
+
+void StudyPanel::follow() {
+    notesWatch_ = keep(notesProvider(lessonId_));
+    questionsWatch_ = keep(questionsProvider(lessonId_));
+    notes_ = read(notesProvider(lessonId_));
+    questions_ = read(questionsProvider(lessonId_));
     connect(questions_.get(), &feature::learn::QuestionsController::stateChanged, this,
             &StudyPanel::questionsChanged);
     if (!reveal_) {
-        reveal_ = [sink =
-                       container_.read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
+        reveal_ = [sink = read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
             if (!sink) {
                 co_return false;
             }
@@ -75,6 +83,11 @@ StudyPanel::StudyPanel(state::ProviderContainer& container, qint64 lessonId,
             co_return co_await std::move(revealTask);
         };
     }
+}
+
+void StudyPanel::setAttachments(QList<domain::LessonAttachment> attachments) {
+    attachments_ = std::move(attachments);
+    emit attachmentsChanged();
 }
 
 void StudyPanel::setTab(int tab) {
@@ -123,7 +136,7 @@ QVariantList StudyPanel::attachmentList() const {
 }
 
 bool StudyPanel::canDownload() const {
-    return container_.read(studyRepositoryProvider) && container_.read(attachmentSinkProvider);
+    return read(studyRepositoryProvider) && read(attachmentSinkProvider);
 }
 
 void StudyPanel::saveNote(const QString& text) {
@@ -162,8 +175,8 @@ void StudyPanel::download(const QString& attachmentId) {
 }
 
 QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
-    auto repo = container_.read(studyRepositoryProvider);
-    auto sink = container_.read(attachmentSinkProvider);
+    auto repo = read(studyRepositoryProvider);
+    auto sink = read(attachmentSinkProvider);
     const domain::LessonAttachment* found = nullptr;
     for (const auto& a : attachments_) {
         if (a.id == attachmentId) {

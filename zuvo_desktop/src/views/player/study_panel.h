@@ -39,6 +39,11 @@ public:
     StudyPanel(state::ProviderContainer& container, qint64 lessonId,
                QList<domain::LessonAttachment> attachments, Reveal reveal = {},
                QObject* parent = nullptr);
+    // The lesson page's form: the page's reader keeps the controllers alive.
+    StudyPanel(state::Ref ref, qint64 lessonId, QObject* parent = nullptr);
+
+    // The lesson's files, once its course has loaded.
+    void setAttachments(QList<domain::LessonAttachment> attachments);
 
     int tab() const { return tab_; }
     void setTab(int tab);
@@ -76,7 +81,17 @@ signals:
     void seekRequested(qint64 ms);
 
 private:
-    state::ProviderContainer& container_;
+    void follow();
+    template <class P> auto read(const P& p) const {
+        return container_ ? container_->read(p) : ref_->read(p);
+    }
+    template <class P> state::Subscription keep(const P& p) const {
+        return container_ ? container_->listen(p, [](const auto&) {})
+                          : ref_->subscribe(p, [](const auto&) {});
+    }
+
+    state::ProviderContainer* container_ = nullptr;
+    std::optional<state::Ref> ref_;
     qint64 lessonId_;
     QList<domain::LessonAttachment> attachments_;
     Reveal reveal_;
