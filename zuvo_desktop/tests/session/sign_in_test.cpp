@@ -2,6 +2,8 @@
 
 #include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/src/demo_accounts.h"
@@ -196,6 +198,15 @@ TEST_F(SignIn, AnotherAccountFetchesTheChannelsAgain) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(spinUntil([&] { return !second->state().loading; }));
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/me/notification-preferences").size(), 2);
+}
+
+TEST_F(SignIn, AnotherAccountStartsItsOwnCheckoutAndAddressBook) {
+    make();
+    auto checkout = container->read(zuvo::feature::cart::checkoutProvider);
+    auto book = container->read(zuvo::feature::cart::addressBookProvider);
+    invalidateAccountScoped(*container);
+    EXPECT_NE(container->read(zuvo::feature::cart::checkoutProvider), checkout);
+    EXPECT_NE(container->read(zuvo::feature::cart::addressBookProvider), book);
 }
 
 TEST_F(SignIn, AnotherAccountFindsNoneOfTheLastOnesQuizChoices) {
