@@ -8,6 +8,7 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
+#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
@@ -138,6 +139,148 @@ void CoursesActions::addToCart(qint64 courseId) {
 void CoursesActions::copyLink(const QString& slug) {
     if (router_.ref()) {
         copyCourseLink(*router_.ref(), slug);
+    }
+}
+
+struct CourseDetailActions::Watch {
+    CourseDetailPage* page = nullptr;
+    state::Subscription controller;
+    state::Subscription reviews;
+    std::shared_ptr<feature::catalog::CourseDetailController> detail;
+};
+
+CourseDetailActions::CourseDetailActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
+    state::ProviderContainer* container = router.container();
+    if (!container) {
+        return;
+    }
+    namespace catalog = feature::catalog;
+    const QString slug = entry.param(QStringLiteral("slug"));
+    const auto member = catalog::courseDetailProvider(slug);
+    watch_->controller = container->listen(member, [](const auto&) {});
+    watch_->detail = container->read(member);
+    const auto labels = container->read(catalog::enumLabelsProvider)->value();
+    auto* page =
+        new CourseDetailPage(watch_->detail, (router.session() && router.session()->isSignedIn()),
+                             labels.valueOr(domain::EnumLabels{}), this);
+    watch_->page = page;
+    if (tab() == CourseDetailTab::reviews) {
+        const auto list = catalog::courseReviewsProvider(slug);
+        watch_->reviews = container->listen(list, [](const auto&) {});
+        page->setReviews(container->read(list));
+    }
+}
+
+CourseDetailActions::~CourseDetailActions() = default;
+
+QObject* CourseDetailActions::detail() const {
+    return watch_->page;
+}
+
+int CourseDetailActions::tab() const {
+    return CourseDetailTab::of(
+        entry_ ? entry_->queryValue(QStringLiteral("tab")).value_or(QString()) : QString());
+}
+
+void CourseDetailActions::selectTab(int tab) {
+    router_.replace(ZuvoRoutes::course(param("slug")) + QStringLiteral("?tab=") +
+                    CourseDetailTab::key(CourseDetailTab::Value(tab)));
+}
+
+namespace {
+
+QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
+                              std::shared_ptr<feature::catalog::CourseDetailController> detail) {
+    auto addTask = detail->addToCart();
+    co_await std::move(addTask);
+    if (page && detail->state().isInCart()) {
+        page->openCart();
+    }
+}
+
+} // namespace
+
+void CourseDetailActions::mainAction() {
+    auto* page = watch_->page;
+    if (!page) {
+        return;
+    }
+    switch (page->action().kind) {
+    case domain::CourseCtaKind::signIn:
+        signIn();
+        break;
+    case domain::CourseCtaKind::buy:
+        core::runDetached(buyThenOpenCart(QPointer(this), watch_->detail), "buy");
+        break;
+    case domain::CourseCtaKind::viewCart:
+        openCart();
+        break;
+    case domain::CourseCtaKind::resume:
+        if (const auto& d = watch_->detail->state().detail) {
+            if (auto lesson = d->resumeLesson()) {
+                openLesson(lesson->id);
+            }
+        }
+        break;
+    }
+}
+
+void CourseDetailActions::addToCart() {
+    if (watch_->detail) {
+        core::runDetached(watch_->detail->addToCart(), "add to cart");
+    }
+}
+
+void CourseDetailActions::addBundle() {
+    if (!(router_.session() && router_.session()->isSignedIn())) {
+        signIn();
+    } else if (watch_->detail) {
+        core::runDetached(watch_->detail->addBundle(), "add bundle");
+    }
+}
+
+void CourseDetailActions::retry() {
+    if (watch_->detail) {
+        core::runDetached(watch_->detail->refresh(), "course refresh");
+    }
+}
+
+namespace {
+
+QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
+                         std::shared_ptr<feature::catalog::CourseDetailController> detail,
+                         domain::ReviewDraft draft) {
+    auto submitTask = detail->submitReview(std::move(draft));
+    const auto refused = co_await std::move(submitTask);
+    if (page && refused) {
+        ui::SnackQueue::instance().announce(refused->message(), QString());
+    }
+}
+
+} // namespace
+
+void CourseDetailActions::submitReview(int rating, const QString& text) {
+    if (watch_->detail && (router_.session() && router_.session()->isSignedIn())) {
+        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}), "review");
+    }
+}
+
+void CourseDetailActions::sortReviews(int sort) {
+    if (auto* list = watch_->page ? watch_->page->reviewList() : nullptr) {
+        list->requestSort(sort);
+    }
+}
+
+void CourseDetailActions::moreReviews() {
+    if (auto* list = watch_->page ? watch_->page->reviewList() : nullptr) {
+        list->requestMore();
+    }
+}
+
+void CourseDetailActions::noticeShown() {
+    if (watch_->detail) {
+        watch_->detail->noticeShown();
     }
 }
 

@@ -106,13 +106,35 @@ public:
 // Route 4; the slug is the page's `slug` parameter.
 class CourseDetailActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* detail READ detail CONSTANT)
+    // The open tab: 0 chapters, 1 about, 2 reviews (the "tab" query).
+    Q_PROPERTY(int tab READ tab CONSTANT)
 public:
-    using PageActions::PageActions;
+    CourseDetailActions(DesktopRouter& router, RouteEntry& entry);
+    ~CourseDetailActions() override;
+    QObject* detail() const;
+    int tab() const;
     Q_INVOKABLE void backToCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void openCart() { push(QStringLiteral("/cart")); }
     Q_INVOKABLE void openLesson(qint64 lessonId);
     Q_INVOKABLE void openQuiz(qint64 quizId);
+    // Replaces the location with the tab's query.
+    Q_INVOKABLE void selectTab(int tab);
+    // Resume, open the cart, buy (add, then open the cart) or sign in.
+    Q_INVOKABLE void mainAction();
+    Q_INVOKABLE void addToCart();
+    // Signed out: sign in.
+    Q_INVOKABLE void addBundle();
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void submitReview(int rating, const QString& text);
+    Q_INVOKABLE void sortReviews(int sort);
+    Q_INVOKABLE void moreReviews();
+    Q_INVOKABLE void noticeShown();
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
 };
 
 // Route 5: the lesson of the `course` and `lesson` parameters; another lesson replaces the

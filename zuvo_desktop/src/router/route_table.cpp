@@ -17,6 +17,7 @@ QString pageUrl(int number) {
     static const QMap<int, QString> pages{
         {2, QStringLiteral("MyCoursesDesktopScreen.qml")},
         {3, QStringLiteral("CoursesDesktopScreen.qml")},
+        {4, QStringLiteral("CourseDetailDesktopScreen.qml")},
         {5, QStringLiteral("LessonPlayerDesktopScreen.qml")},
         {6, QStringLiteral("PartsDesktopScreen.qml")},
         {7, QStringLiteral("PartDetailScreen.qml")},

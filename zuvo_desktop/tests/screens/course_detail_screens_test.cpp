@@ -1,0 +1,237 @@
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo::desktop;
+namespace catalog = zuvo::feature::catalog;
+namespace domain = zuvo::domain;
+namespace data = zuvo::data;
+namespace core = zuvo::core;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+domain::CourseDetail robotics(bool owned, bool inCart) {
+    domain::CourseDetail d;
+    auto& c = d.summary;
+    c.id = 41;
+    c.slug = u8("robotics-intro");
+    c.title = u8("رباتیک مقدماتی با پروژه");
+    c.price = 1890000;
+    c.compareAtPrice = 2400000;
+    c.isDiscounted = true;
+    c.ratingAvg = 4.7;
+    c.ratingCount = 86;
+    c.durationMinutes = 420;
+    c.lessonsCount = 18;
+    c.studentsCount = 1240;
+    c.level = u8("beginner");
+    c.isOwned = owned;
+    c.isInCart = inCart;
+    d.accessType = u8("lifetime");
+    d.description =
+        u8("در این دوره یک ربات مسیریاب را از صفر می‌سازید.");
+    d.instructorName = u8("مهندس نیما رضایی");
+    d.includes = {u8("۱۸ درس ویدیویی"), u8("گواهی پایان دوره")};
+    domain::CourseChapter one{u8("آشنایی با ربات"), 1, 95, 2, {}};
+    one.lessons = {
+        {401, u8("ربات چیست؟"), u8("12:30"), domain::LessonState::done, true, true, {}},
+        {402, u8("قطعات یک ربات"), u8("18:10"), domain::LessonState::current, true, false, {}}};
+    domain::CourseChapter two{u8("ساخت ربات"), 2, 325, 1, {}};
+    two.lessons = {
+        {403, u8("مونتاژ شاسی"), u8("25:00"), domain::LessonState::locked, false, false, {}}};
+    d.chapters = {one, two};
+    d.quizzes = {
+        {41, qint64(1), u8("آزمون فصل اول"), 10, 15, std::nullopt, 80, true},
+        {42, qint64(2), u8("آزمون فصل دوم"), 12, std::nullopt, std::nullopt, std::nullopt, false},
+        {43, std::nullopt, u8("آزمون پایانی"), 20, 30, 0, 45, false}};
+    d.requiredParts = {{u8("برد آردوینو اونو"), 450000}, {u8("درایور موتور L298N"), 180000}};
+    d.kits = {{u8("کیت کامل ربات مسیریاب"), 1350000}};
+    return d;
+}
+
+struct FakeCatalog final : data::CatalogRepository {
+    domain::CourseDetail detail;
+    data::Outcome<domain::CoursePage> courses(domain::CourseQuery) override {
+        co_return core::Err{core::NotFound::make()};
+    }
+    data::Outcome<domain::CourseDetail> course(QString) override { co_return core::Ok{detail}; }
+    data::Outcome<QList<domain::CourseCategory>> categories() override {
+        co_return core::Ok{QList<domain::CourseCategory>{}};
+    }
+};
+
+struct FakeReviews final : data::ReviewRepository {
+    data::Outcome<domain::ReviewPage> reviews(QString, int page, domain::ReviewSort) override {
+        domain::ReviewPage p;
+        domain::CourseReview a;
+        a.author.name = u8("مریم کاظمی");
+        a.body = u8("دوره خیلی کاربردی بود و پروژه‌ها قدم به قدم پیش "
+                    "رفتند.");
+        a.rating = 5;
+        a.createdAt = QDateTime::fromString("2025-03-18T10:00:00+03:30", Qt::ISODate);
+        a.replies = {{{u8("مهندس نیما رضایی")},
+                      u8("ممنون از لطف شما!"),
+                      QDateTime::fromString("2025-03-19T09:00:00+03:30", Qt::ISODate),
+                      true}};
+        domain::CourseReview b;
+        b.body = u8("کاش فصل دوم مفصل‌تر بود.");
+        b.rating = 4;
+        b.createdAt = QDateTime::fromString("2025-03-10T10:00:00+03:30", Qt::ISODate);
+        p.items = {a, b};
+        p.total = 37;
+        p.currentPage = page;
+        p.lastPage = 4;
+        co_return core::Ok{p};
+    }
+    data::Outcome<domain::SubmittedReview> submit(QString, domain::ReviewDraft) override {
+        co_return core::Err{core::UnknownFailure::make()};
+    }
+};
+
+domain::EnumLabels labels() {
+    domain::EnumLabels l;
+    l.groups.insert(u8("course_level"), {{u8("beginner"), u8("مقدماتی")}});
+    return l;
+}
+
+class CourseDetailScreens : public ScreenTest {
+protected:
+    CourseDetailScreens() : ScreenTest({&registerQmlModule}) {}
+
+    // The page over a course state loaded from the fakes.
+    QQuickItem* show(bool owned, bool inCart, int tab, bool signedIn = true) {
+        catalogRepo->detail = robotics(owned, inCart);
+        container =
+            std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
+                catalog::catalogRepositoryProvider.overrideWithValue(catalogRepo),
+                catalog::reviewRepositoryProvider.overrideWithValue(reviewRepo)});
+        const auto member = catalog::courseDetailProvider(u8("robotics-intro"));
+        keep = container->listen(member, [](const auto&) {});
+        pageModel = std::make_unique<CourseDetailPage>(container->read(member), signedIn, labels());
+        if (tab == 2) {
+            const auto list = catalog::courseReviewsProvider(u8("robotics-intro"));
+            keepList = container->listen(list, [](const auto&) {});
+            pageModel->setReviews(container->read(list));
+        }
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        QQuickItem* frame = harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Rectangle {
+    color: "#F6F5F1"
+    property alias view: view
+    CourseDetailDesktopView {
+        id: view
+        readonly property real sidebar: Window.width < 1100 ? 64 : 246
+        x: 26
+        y: 26
+        width: parent.width - sidebar - 52
+        height: parent.height - 52
+    }
+}
+)");
+        if (!frame) {
+            return nullptr;
+        }
+        auto* v = frame->property("view").value<QQuickItem*>();
+        v->setProperty("loading", pageModel->loading());
+        v->setProperty("course", pageModel->course());
+        v->setProperty("reviews", pageModel->reviews());
+        v->setProperty("tab", tab);
+        harness.settle();
+        return v;
+    }
+    QString text(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    QStringList texts(QQuickItem* at) {
+        QStringList out;
+        const auto walk = [&](auto&& self, QQuickItem* i) -> void {
+            if (i->isVisible()) {
+                const QString t = i->property("text").toString();
+                if (!t.isEmpty()) {
+                    out.append(t);
+                }
+                for (QQuickItem* c : i->childItems()) {
+                    self(self, c);
+                }
+            }
+        };
+        walk(walk, at);
+        return out;
+    }
+
+    std::shared_ptr<FakeCatalog> catalogRepo = std::make_shared<FakeCatalog>();
+    std::shared_ptr<FakeReviews> reviewRepo = std::make_shared<FakeReviews>();
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+    zuvo::state::Subscription keep;
+    zuvo::state::Subscription keepList;
+    std::unique_ptr<CourseDetailPage> pageModel;
+};
+
+TEST_F(CourseDetailScreens, BuyingACourse) {
+    QQuickItem* v = show(false, false, 0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(text("heroRating"), u8("۴٫۷"));
+    EXPECT_EQ(text("heroRatingCount"), u8(" (۸۶)"));
+    EXPECT_EQ(text("heroMetaRest"), u8("  •  ۱۸ درس  •  ۷ ساعت  •  ۱٬۲۴۰ هنرجو  •  سطح مقدماتی"));
+    const QStringList all = texts(v);
+    for (const char* expected :
+         {"سرفصل‌ها", "معرفی", "نظرات (۳۷)", "قبول", "داده نشده", "قبول نشده",
+          "همراه دوره بخر", "۲٬۴۰۰٬۰۰۰ ت", "۱٬۸۹۰٬۰۰۰", "تومان",
+          "دسترسی مادام‌العمر", "خرید دوره", "افزودن به سبد"}) {
+        EXPECT_TRUE(all.contains(u8(expected))) << expected;
+    }
+    bool attemptsLeft = false;
+    for (const QString& t : all) {
+        attemptsLeft = attemptsLeft || t.endsWith(u8("تلاشی باقی نمانده"));
+    }
+    EXPECT_TRUE(attemptsLeft);
+    EXPECT_TRUE(findItem(v, "asideFullPrice")->isVisible());
+    harness.shoot(u8("course-detail-buy"));
+    harness.shoot(u8("course-detail-buy"), {1099}, 1400);
+}
+
+TEST_F(CourseDetailScreens, InTheCartOrOwned) {
+    QQuickItem* v = show(false, true, 0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(findItem(v, "mainAction")->property("label").toString(), u8("مشاهدهٔ سبد"));
+    EXPECT_FALSE(findItem(v, "asideFullPrice")->isVisible());
+    EXPECT_FALSE(findItem(v, "addToCart")->isVisible());
+    harness.shoot(u8("course-detail-cart"));
+
+    v = show(true, true, 0);
+    EXPECT_EQ(findItem(v, "mainAction")->property("label").toString(), u8("ادامهٔ یادگیری"));
+    EXPECT_FALSE(findItem(v, "priceBlock")->isVisible());
+    harness.shoot(u8("course-detail-owned"));
+}
+
+TEST_F(CourseDetailScreens, Reviews) {
+    QQuickItem* v = show(false, false, 2);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(text("reviewsHeading"), u8("دیدگاه‌ها (۳۷)"));
+    QMetaObject::invokeMethod(findItem(v, "sendReview"), "clicked");
+    harness.settle();
+    EXPECT_EQ(findItem(v, "reviewField")->property("errorText").toString(),
+              u8("لطفاً امتیاز خود را انتخاب کنید"));
+    const QStringList all = texts(v);
+    for (const char* expected : {"مفیدترین", "جدیدترین", "مدرس", "کاربر زوو"}) {
+        EXPECT_TRUE(all.contains(u8(expected))) << expected;
+    }
+    harness.shoot(u8("course-detail-reviews"), {1380}, 1300);
+}
+
+} // namespace
