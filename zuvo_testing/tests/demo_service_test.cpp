@@ -1,10 +1,12 @@
 #include "test_support/wait_for.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
-#include "zuvo_api/src/model/learn_study_records.h"
+#include "zuvo_api/src/model/blog_records.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_dashboard_records.h"
+#include "zuvo_api/src/model/learn_study_records.h"
 #include "zuvo_api/src/model/order_records.h"
+#include "zuvo_api/src/model/part_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_testing/src/demo_accounts.h"
 #include "zuvo_testing/src/fake_service.h"
@@ -374,6 +376,39 @@ TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) 
     const auto pdf = send("GET", "/api/v1/certificates/VA-2026-000418/pdf", {}, bearer);
     EXPECT_EQ(pdf.status, 200);
     EXPECT_TRUE(pdf.body.startsWith("%PDF-"));
+}
+
+// Every list page and every page of a part or post the shop and the blog open decodes.
+TEST_F(DemoData, PartsAndPostsDecodeAsTheClientReadsThem) {
+    QStringList skus;
+    for (int page = 1; page <= 3; ++page) {
+        const auto list = api::PartsIndex200Response::fromJson(
+            json(send("GET", "/api/v1/parts?page=" + QString::number(page))));
+        for (const auto& part : list.data) {
+            skus << part.sku;
+        }
+    }
+    EXPECT_EQ(skus.size(), 58);
+    for (const QString& sku : skus) {
+        EXPECT_EQ(
+            api::PartsShow200Response::fromJson(json(send("GET", "/api/v1/parts/" + sku))).data.sku,
+            sku);
+    }
+    QStringList slugs;
+    for (int page = 1; page <= 2; ++page) {
+        for (const auto& post :
+             api::PostsIndex200Response::fromJson(
+                 json(send("GET", "/api/v1/posts?page=" + QString::number(page))))
+                 .data) {
+            slugs << post.slug;
+        }
+    }
+    EXPECT_EQ(slugs.size(), 9);
+    for (const QString& slug : slugs) {
+        EXPECT_EQ(api::PostsShow200Response::fromJson(json(send("GET", "/api/v1/posts/" + slug)))
+                      .data.slug,
+                  slug);
+    }
 }
 
 } // namespace
