@@ -95,6 +95,36 @@ void SupportController::more() {
     core::runDetached(loadMore(), "ticket list next page");
 }
 
+namespace {
+
+QString folded(const QString& text) {
+    return core::PersianDigits::faToAscii(text).toLower();
+}
+
+} // namespace
+
+QList<SupportTicket> visibleTickets(const SupportState& state, TicketFilter filter,
+                                    const QString& query) {
+    if (!canFilterTickets(state)) {
+        return state.page.items;
+    }
+    const QString needle = folded(query.trimmed());
+    QList<SupportTicket> out;
+    for (const auto& ticket : state.page.items) {
+        const bool closed = ticket.status == domain::TicketStatus::closed;
+        if ((filter == TicketFilter::open && closed) ||
+            (filter == TicketFilter::closed && !closed)) {
+            continue;
+        }
+        if (!needle.isEmpty() && !folded(ticket.subject).contains(needle) &&
+            !ticket.number.toLower().contains(needle)) {
+            continue;
+        }
+        out.append(ticket);
+    }
+    return out;
+}
+
 // ---- one ticket's thread -----------------------------------------------------------------
 
 ThreadController::ThreadController(state::Ref ref, QString number, QObject* parent)

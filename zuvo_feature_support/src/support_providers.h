@@ -88,6 +88,18 @@ inline const state::Provider<std::shared_ptr<SupportController>> supportProvider
         return controller;
     }};
 
+// The status chips of the ticket list, in their order.
+enum class TicketFilter { all, open, closed };
+
+// The tickets the list shows. Until every page is loaded, all of them as they are; then those
+// of `filter` whose number or subject holds `query` (trimmed, case and digit script ignored).
+QList<domain::SupportTicket> visibleTickets(const SupportState& state, TicketFilter filter,
+                                            const QString& query);
+// Whether every page is loaded, so that the list can be filtered and searched.
+inline bool canFilterTickets(const SupportState& state) {
+    return state.page.currentPage >= state.page.lastPage;
+}
+
 // ---- one ticket's thread -----------------------------------------------------------------
 
 struct ThreadState {

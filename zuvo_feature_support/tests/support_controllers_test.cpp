@@ -308,6 +308,49 @@ TEST(SupportCopy, Texts) {
               QStringLiteral("حذف پیوست a.png"));
 }
 
+TEST(VisibleTickets, FilterAndSearchApplyOnlyOnceEveryPageIsLoaded) {
+    auto ticket = [](const char* number, const char* subject, TicketStatus status) {
+        domain::SupportTicket t;
+        t.number = QString::fromLatin1(number);
+        t.subject = QString::fromUtf8(subject);
+        t.status = status;
+        return t;
+    };
+    SupportState state;
+    state.loading = false;
+    state.page.items = {ticket("TK-1012", "ورود", TicketStatus::closed),
+                        ticket("TK-1001", "سفارش ۱۲", TicketStatus::closed),
+                        ticket("TK-1002", "Refund 12", TicketStatus::answered),
+                        ticket("TK-1003", "VIDEO", TicketStatus::inProgress),
+                        ticket("TK-1004", "پرداخت", TicketStatus::closed)};
+    const auto numbers = [&](TicketFilter filter, const char* query) {
+        QStringList out;
+        for (const auto& t : visibleTickets(state, filter, QString::fromUtf8(query))) {
+            out << t.number;
+        }
+        return out;
+    };
+    struct Case {
+        TicketFilter filter;
+        const char* query;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {TicketFilter::all, "", {"TK-1012", "TK-1001", "TK-1002", "TK-1003", "TK-1004"}},
+        {TicketFilter::closed, " ۱۲ ", {"TK-1012", "TK-1001"}},
+        {TicketFilter::open, "12", {"TK-1002"}},
+        {TicketFilter::all, "video", {"TK-1003"}},
+        {TicketFilter::all, "tk-100", {"TK-1001", "TK-1002", "TK-1003", "TK-1004"}},
+        {TicketFilter::all, "هیچ", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numbers(c.filter, c.query), c.expected) << c.query;
+    }
+    // With a further page to load, everything loaded is listed as it is.
+    state.page.lastPage = 2;
+    EXPECT_EQ(numbers(TicketFilter::closed, "هیچ").size(), 5);
+}
+
 TicketDraftFile draft(const char* name, qint64 size) {
     return {QString::fromLatin1(name), {}, size};
 }
