@@ -1,15 +1,65 @@
 #pragma once
 
+#include "zuvo_domain/src/achievements/achievements.h"
 #include "zuvo_domain/src/auth/auth.h"
+#include "zuvo_domain/src/banners/banners.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_state/src/container.h"
 
+#include <QObject>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::dashboard {
 
 // The signed-in user the dashboard greets; none while signed out.
 inline const auto homeUserProvider =
     state::Provider<std::optional<domain::UserProfile>>::withDefault("homeUserProvider");
+
+// What the dashboard view draws, as plain values: `mode` ("signin", "loading", "loaded",
+// "failure") and every text composed.
+QVariantMap dashboardView(const HomeState& home, const std::optional<domain::StreakDetail>& streak,
+                          const std::optional<domain::BadgeBoard>& board,
+                          const std::optional<domain::CampaignBanner>& banner);
+
+// The dashboard page: follows the profile, the achievements while signed in, the home summary
+// and the "home" banners, and runs the page's two actions.
+class DashboardScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+
+public:
+    explicit DashboardScreenModel(state::Ref ref, QObject* parent = nullptr);
+
+    const QVariantMap& view() const { return view_; }
+
+    // Reloads the summary and the banners together.
+    QCoro::Task<> refresh();
+    // Sends the opposite of the next workshop's reminder as last shown; on success reloads.
+    QCoro::Task<> toggleReminder();
+
+    Q_INVOKABLE void retry() { refresh(); }
+    Q_INVOKABLE void flipReminder() { toggleReminder(); }
+    // Records "banner.impression" or "banner.click" of a banner.
+    Q_INVOKABLE static void reportBanner(const QString& event, qint64 bannerId,
+                                         const QString& placement);
+
+signals:
+    void viewChanged();
+
+private:
+    void followProfile(const std::optional<domain::UserProfile>& profile);
+    void rebuild();
+
+    state::Ref ref_;
+    state::Subscription profile_;
+    state::Subscription achievements_;
+    state::Subscription home_;
+    state::Subscription banners_;
+    HomeState shown_;
+    QVariantMap view_;
+};
 
 } // namespace zuvo::feature::dashboard

@@ -150,6 +150,8 @@ public:
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     void close();
+    // Whether it still listens to a value.
+    bool isOpen() const { return !element_.expired(); }
 
 private:
     friend class ProviderContainer;
@@ -347,12 +349,14 @@ public:
         current("invalidate")->container.invalidate(p);
     }
 
-    // Calls `onChange` with each new value of `p` until the returned subscription closes; it
-    // keeps the value alive meanwhile, whatever becomes of this value.
+    // Calls `onChange` with each new value of `p` (at once too with `fireImmediately`) until the
+    // returned subscription closes; it keeps the value alive meanwhile, whatever becomes of this
+    // value.
     template <ProviderLike P>
-    [[nodiscard]] Subscription
-    subscribe(const P& p, std::function<void(const typename P::Value&)> onChange) const {
-        return current("subscribe")->container.listen(p, std::move(onChange));
+    [[nodiscard]] Subscription subscribe(const P& p,
+                                         std::function<void(const typename P::Value&)> onChange,
+                                         bool fireImmediately = false) const {
+        return current("subscribe")->container.listen(p, std::move(onChange), fireImmediately);
     }
 
     // Runs when this value is rebuilt or released (latest registered first).

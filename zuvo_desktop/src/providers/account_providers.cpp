@@ -11,9 +11,11 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
@@ -123,10 +125,11 @@ const Provider<LoadAccount> loadAccountProvider{
         return LoadAccount([ref](bool reportSignup) { return loadAccount(ref, reportSignup); });
     }};
 
-const std::array<AccountScopedSlot, 13>& accountScopedProviders() {
+const std::array<AccountScopedSlot, 14>& accountScopedProviders() {
     // Each feature fills its slot with the invalidation of its controller's provider.
-    static const std::array<AccountScopedSlot, 13> scoped{{
-        {"homeProvider", {}},
+    static const std::array<AccountScopedSlot, 14> scoped{{
+        {"homeProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::dashboard::homeProvider); }},
         {"myCoursesProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::profile::myCoursesProvider); }},
         {"walletProvider", {}},
@@ -154,6 +157,9 @@ const std::array<AccountScopedSlot, 13>& accountScopedProviders() {
         // Certificates carry the learner's name and serials: another learner's must not show.
         {"certificatesProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::profile::certificatesProvider); }},
+        // The streak and badges are the account's too.
+        {"achievementsProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::profile::achievementsProvider); }},
     }};
     return scoped;
 }

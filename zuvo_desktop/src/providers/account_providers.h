@@ -56,8 +56,9 @@ struct AccountScopedSlot {
     std::function<void(state::ProviderContainer&)> invalidate;
 };
 // home, my courses, wallet, orders, support, cart, downloads, desktop notifications, address
-// book, checkout, notification channels, quizzes, certificates, in this order.
-const std::array<AccountScopedSlot, 13>& accountScopedProviders();
+// book, checkout, notification channels, quizzes, certificates, achievements, in this
+// order.
+const std::array<AccountScopedSlot, 14>& accountScopedProviders();
 void invalidateAccountScoped(state::ProviderContainer& container);
 
 // Ends the account on this machine and erases what it left behind. The steps stop at the first

@@ -203,7 +203,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             support::AttachmentPicker([] { return pickAttachments(); })),
         bind(support::ticketLiveUpdatesProvider, desktopTicketLiveUpdatesProvider), // 44
         labelsOf(support::supportLabelsProvider),                                   // 45
-        // 46: profileStatsProvider, from the dashboard, goes here.
+        profile::profileStatsProvider.overrideWith([](Ref& ref) {                   // 46
+            return ref.watch(dashboard::homeProvider)->state().summary.stats;
+        }),
         profileOf(profile::profileUserProvider),             // 47
         labelsOf(profile::profileLabelsProvider),            // 48
         profile::signOutProvider.overrideWith([](Ref& ref) { // 49
@@ -258,6 +260,13 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 return std::nullopt;
             }
             return s.total;
+        }),
+        // The shell's streak count follows the dashboard while signed in.
+        shellStreakDaysProvider.overrideWith([](Ref& ref) -> std::optional<int> { // 73
+            if (!ref.watch(profileProvider)->state()) {
+                return std::nullopt;
+            }
+            return ref.watch(dashboard::homeProvider)->state().summary.streak.current;
         }),
     };
     for (auto& o : rest) {

@@ -17,6 +17,8 @@
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_feature_orders/src/order_providers.h"
@@ -69,6 +71,13 @@ void PageActions::openExternal(const QString& link) {
 
 QString PageActions::param(const char* name) const {
     return entry_ ? entry_->param(QLatin1String(name)) : QString();
+}
+
+DashboardActions::DashboardActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        screen_ = new feature::dashboard::DashboardScreenModel(*router_.ref(), this);
+    }
 }
 
 void DashboardActions::resume(const domain::ContinueLearning& item) {
@@ -820,6 +829,14 @@ void ContactActions::launchUri(const QString& uri) {
 
 void ContactActions::openTicket(const QString& number) {
     go(supportTicket(number));
+}
+
+WorkshopActions::WorkshopActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    if (router_.ref()) {
+        screen_ = new feature::dashboard::WorkshopScreenModel(*router_.ref(),
+                                                              param("id").toLongLong(), {}, this);
+    }
 }
 
 void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {

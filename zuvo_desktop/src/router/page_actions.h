@@ -56,8 +56,11 @@ protected:
 // Route 1.
 class DashboardActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
-    using PageActions::PageActions;
+    DashboardActions(DesktopRouter& router, RouteEntry& entry);
+    // The page's model (feature::dashboard::DashboardScreenModel); null without a container.
+    QObject* screen() const { return screen_; }
     void resume(const domain::ContinueLearning& item);
     // `lessonId` is a whole number, or undefined/null for none.
     Q_INVOKABLE void resume(const QString& courseSlug, const QVariant& lessonId);
@@ -73,6 +76,9 @@ public:
     Q_INVOKABLE void signIn() { signInPage(); }
     // A banner's target link; empty when it has none.
     Q_INVOKABLE void openBanner(const QString& link) { PageActions::openBanner(link); }
+
+private:
+    QObject* screen_ = nullptr;
 };
 
 // Route 2.
@@ -411,11 +417,17 @@ public:
 // Route 27.
 class WorkshopActions : public PageActions {
     Q_OBJECT
+    Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
-    using PageActions::PageActions;
+    WorkshopActions(DesktopRouter& router, RouteEntry& entry);
+    // The page's model (feature::dashboard::WorkshopScreenModel); null without a container.
+    QObject* screen() const { return screen_; }
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
     Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
+
+private:
+    QObject* screen_ = nullptr;
 };
 
 // Route 28: the quiz of the `id` parameter, and its desktop paper while an attempt is open.

@@ -15,6 +15,7 @@ namespace {
 // The screens that have landed, by route number.
 QString pageUrl(int number) {
     static const QMap<int, QString> pages{
+        {1, QStringLiteral("DashboardDesktopScreen.qml")},
         {2, QStringLiteral("MyCoursesDesktopScreen.qml")},
         {3, QStringLiteral("CoursesDesktopScreen.qml")},
         {4, QStringLiteral("CourseDetailDesktopScreen.qml")},
@@ -35,6 +36,7 @@ QString pageUrl(int number) {
         {22, QStringLiteral("AppearanceScreen.qml")},
         {23, QStringLiteral("NotificationsScreen.qml")},
         {24, QStringLiteral("PrivacyScreen.qml")},
+        {27, QStringLiteral("WorkshopScreen.qml")},
         {28, QStringLiteral("QuizDesktopScreen.qml")},
         {29, QStringLiteral("PhoneScreen.qml")},
         {30, QStringLiteral("OtpScreen.qml")},

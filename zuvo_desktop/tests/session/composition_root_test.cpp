@@ -1,6 +1,7 @@
 #include "desktop_fixture.h"
 
 #include "zuvo_desktop/src/platform/reduced_motion.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
@@ -110,6 +111,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::support::attachmentPickerProvider,
         &f::support::ticketLiveUpdatesProvider,
         &f::support::supportLabelsProvider,
+        &f::profile::profileStatsProvider,
         &f::profile::profileUserProvider,
         &f::profile::profileLabelsProvider,
         &f::profile::signOutProvider,
@@ -136,6 +138,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &snackAreaProvider,
         &shellCartCountProvider,
         &shellCourseTotalProvider,
+        &shellStreakDaysProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -185,6 +188,20 @@ TEST_F(CompositionRoot, LabelPortsAreEmptyUntilOneTableArrives) {
     EXPECT_EQ(c.read(f::profile::profileLabelsProvider).groups, table.groups);
     EXPECT_EQ(c.read(f::orders::orderLabelsProvider).groups, table.groups);
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/meta/enums").size(), 1);
+}
+
+TEST_F(CompositionRoot, TheStreakCountAndTheAccountResetFollowTheDashboard) {
+    make();
+    auto& c = *container;
+    EXPECT_EQ(c.read(shellStreakDaysProvider), std::nullopt); // signed out
+    c.read(profileProvider)->setState(zuvo::domain::UserProfile{});
+    EXPECT_TRUE(spinUntil([&] { return c.read(shellStreakDaysProvider) == 4; }));
+    EXPECT_EQ(c.read(f::profile::profileStatsProvider).hoursLearned, 14);
+    const auto home = c.read(f::dashboard::homeProvider);
+    const auto achievements = c.read(f::profile::achievementsProvider);
+    invalidateAccountScoped(c);
+    EXPECT_NE(c.read(f::dashboard::homeProvider), home);
+    EXPECT_NE(c.read(f::profile::achievementsProvider), achievements);
 }
 
 TEST_F(CompositionRoot, BuildingTheListCreatesNothing) {

@@ -1,0 +1,64 @@
+import QtQuick
+import Zuvo.Tokens
+
+// The four statistics in one row of equal cards; only the wallet card has an action.
+Row {
+    id: root
+
+    property var stats: ({})
+    property bool walletAction: true
+
+    signal openWallet()
+
+    readonly property real _cardWidth: (width - 3 * spacing) / 4
+    readonly property real _rowHeight: Math.max(active.implicitHeight, hours.implicitHeight,
+                                                certificates.implicitHeight,
+                                                wallet.implicitHeight)
+
+    spacing: 18
+    height: _rowHeight
+
+    StatCard {
+        id: active
+        width: root._cardWidth
+        height: root._rowHeight
+        icon: "menu_book"
+        value: root.stats.activeCourses || ""
+        label: "دورهٔ فعال"
+        foreground: ZuvoTheme.colors.info
+        tileColor: ZuvoTheme.colors.infoBg
+    }
+    StatCard {
+        id: hours
+        width: root._cardWidth
+        height: root._rowHeight
+        icon: "schedule"
+        value: root.stats.hoursLearned || ""
+        label: "ساعت یادگیری"
+        foreground: ZuvoTheme.colors.primaryDeep
+        tileColor: ZuvoTheme.colors.primarySoft
+    }
+    StatCard {
+        id: certificates
+        width: root._cardWidth
+        height: root._rowHeight
+        icon: "workspace_premium"
+        value: root.stats.certificates || ""
+        label: "گواهی صادرشده"
+        foreground: "#2E9E5B"
+        tileColor: "#E7F4EC"
+    }
+    StatCard {
+        id: wallet
+        objectName: "walletStat"
+        width: root._cardWidth
+        height: root._rowHeight
+        icon: "account_balance_wallet"
+        value: root.stats.walletBalance || ""
+        label: "موجودی کیف پول"
+        foreground: "#6A4FB0"
+        tileColor: "#F0ECFB"
+        hasAction: root.walletAction
+        onActivated: root.openWallet()
+    }
+}

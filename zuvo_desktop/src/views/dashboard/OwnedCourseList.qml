@@ -1,0 +1,66 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The learner's own courses as rows with a progress bar and their status.
+Column {
+    id: root
+
+    property var items: []
+
+    signal openCourse(string slug)
+    signal openAll()
+
+    visible: items.length > 0
+
+    SectionHeader {
+        width: root.width
+        title: "دوره‌های من"
+        actionLabel: "همه"
+        onActionTriggered: root.openAll()
+    }
+    DashPanel {
+        width: root.width
+        items: root.items
+        delegate: HoverRow {
+            ruled: index > 0
+            semanticLabel: modelData.title + "، " + modelData.status
+            onTapped: root.openCourse(modelData.slug)
+            implicitHeight: Math.max(title.implicitHeight, status.implicitHeight) + 28
+            ZuvoLabel {
+                id: title
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: bar.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: modelData.title
+                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
+            }
+            ZuvoProgressBar {
+                id: bar
+                anchors.right: status.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 200
+                height: 7
+                value: modelData.progress
+                semanticLabel: modelData.title
+            }
+            ZuvoLabel {
+                id: status
+                objectName: "ownedStatus"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 80
+                text: modelData.status
+                style: ZuvoTheme.text.labelLarge.withColor(modelData.done ? "#2E9E5B"
+                                                                          : ZuvoTheme.neutral.muted)
+            }
+        }
+    }
+}

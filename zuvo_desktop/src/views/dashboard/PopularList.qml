@@ -1,0 +1,84 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The most popular courses as ranked tiles, three to a row.
+Column {
+    id: root
+
+    property var items: []
+
+    signal openCourse(string slug)
+    signal openAll()
+
+    visible: items.length > 0
+
+    SectionHeader {
+        width: root.width
+        title: "پرطرفدارترین دوره‌ها"
+        actionLabel: "همه"
+        onActionTriggered: root.openAll()
+    }
+    DashGrid {
+        width: root.width
+        columns: 3
+        items: root.items
+        delegate: ZuvoCard {
+            objectName: "popular-" + modelData.id
+            width: parent.cellWidth
+            height: parent.rowHeight
+            tappable: true
+            bordered: true
+            radius: 18
+            padding: 14
+            semanticLabel: modelData.semantic
+            implicitHeight: Math.max(cover.height, texts.implicitHeight) + 2 * padding
+            onTapped: root.openCourse(modelData.slug)
+            Item {
+                anchors.fill: parent
+                ZuvoLabel {
+                    id: rank
+                    objectName: "popularRank"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44
+                    text: modelData.rank
+                    style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Black)
+                           .withColor("#E7DFCF")
+                }
+                ZuvoImage {
+                    id: cover
+                    anchors.left: rank.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56
+                    height: 56
+                    radius: 10
+                    url: modelData.coverUrl
+                }
+                Column {
+                    id: texts
+                    anchors.left: cover.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    ZuvoLabel {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: modelData.title
+                        style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
+                    }
+                    ZuvoLabel {
+                        objectName: "popularStudents"
+                        width: parent.width
+                        text: modelData.students
+                        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+                    }
+                }
+            }
+        }
+    }
+}

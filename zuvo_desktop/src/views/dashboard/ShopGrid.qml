@@ -1,0 +1,72 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// Picks from the parts shop, four to a row.
+Column {
+    id: root
+
+    property var items: []
+
+    signal openPart(string sku)
+    signal openAll()
+
+    visible: items.length > 0
+
+    SectionHeader {
+        width: root.width
+        title: "از فروشگاه"
+        actionLabel: "همه"
+        onActionTriggered: root.openAll()
+    }
+    DashGrid {
+        width: root.width
+        columns: 4
+        items: root.items
+        delegate: ZuvoCard {
+            objectName: "shop-" + modelData.id
+            width: parent.cellWidth
+            height: parent.rowHeight
+            tappable: true
+            bordered: true
+            radius: 18
+            padding: 0
+            semanticLabel: modelData.name
+            implicitHeight: picture.height + name.implicitHeight + price.implicitHeight + 36
+            onTapped: root.openPart(modelData.sku)
+            Item {
+                anchors.fill: parent
+                ZuvoImage {
+                    id: picture
+                    width: parent.width
+                    height: width * 3 / 4
+                    radius: 18
+                    url: modelData.imageUrl
+                }
+                ZuvoLabel {
+                    id: name
+                    anchors.top: picture.bottom
+                    anchors.topMargin: 12
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: modelData.name
+                    style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
+                }
+                SalePrice {
+                    id: price
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 12
+                    price: modelData.price
+                    fullPrice: modelData.compareAt
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Zuvo.Desktop
+
+// "/workshops/:id".
+Item {
+    id: page
+
+    required property RouteEntry entry
+    readonly property var actions: entry.actions
+    readonly property var screen: actions ? actions.screen : null
+
+    WorkshopView {
+        anchors.fill: parent
+        view: page.screen ? page.screen.view : ({mode: "loading"})
+        onBack: page.actions.back()
+        onRetried: page.screen.retry()
+        onReminderChanged: (value) => page.screen.setReminder(value)
+        onJoined: (link) => page.actions.openExternal(link)
+        onOpenLesson: (slug, lessonId) => page.actions.openLesson(slug, lessonId)
+    }
+}

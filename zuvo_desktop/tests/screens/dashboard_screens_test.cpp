@@ -1,0 +1,295 @@
+// The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/workshop_screen.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+
+using namespace zuvo::desktop;
+using namespace zuvo::feature::dashboard;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+namespace domain = zuvo::domain;
+namespace core = zuvo::core;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The harness's clock: 2025-03-20 10:00 in Tehran.
+QDateTime harnessNow() {
+    return QDateTime(QDate(2025, 3, 20), QTime(10, 0), QTimeZone("Asia/Tehran"));
+}
+
+domain::HomeSummary demoSummary() {
+    domain::HomeSummary s;
+    s.continueLearning = domain::ContinueLearning{"soldering-repair",
+                                                  u8("تعمیر برد و لحیم‌کاری"),
+                                                  std::nullopt,
+                                                  45,
+                                                  203,
+                                                  u8("تعویض خازن‌های برد")};
+    s.dailyGoal = {18, 30, 1, false, 60};
+    s.streak = {4, 9, true, {true, true, true, true, false, false, false}};
+    s.upcomingWorkshop = domain::UpcomingWorkshop{
+        12, u8("کارگاه زنده: عیب‌یابی منبع تغذیه"),
+        QDateTime::fromString("2026-12-24T14:30:00Z", Qt::ISODate), false};
+    s.stats = {3, 46, 2, 250000};
+    s.recommended = {{21, "robotics-intro", u8("مقدمات رباتیک"), 0, std::nullopt, 12, u8("new"),
+                      std::nullopt, u8("برای شروع")},
+                     {22, "pcb-design", u8("طراحی مدار چاپی با KiCad"), 2250000, 2900000, 24,
+                      u8("discount"), std::nullopt, u8("قدم بعدی")},
+                     {23, "iot-esp32", u8("اینترنت اشیا با ESP32"), 2890000, std::nullopt, 30,
+                      u8("bestseller"), std::nullopt, u8("پرفروش این ماه")}};
+    s.enrolled = {{"soldering-repair", u8("تعمیر برد و لحیم‌کاری"), 45, false},
+                  {"arduino-basics", u8("آموزش مقدماتی آردوینو"), 100, true},
+                  {"power-supply", u8("منبع تغذیه سوئیچینگ"), 0, false}};
+    for (int i = 1; i <= 12; ++i) {
+        s.popular.append({100 + i, QString("course-%1").arg(i),
+                          u8("دورهٔ محبوب شمارهٔ ") + core::Fa::digits(i), std::nullopt,
+                          12000 - i * 700});
+    }
+    for (int i = 1; i <= 5; ++i) {
+        s.shop.append({40 + i, QString("SKU-%1").arg(i), u8("قطعهٔ فروشگاه ") + core::Fa::digits(i),
+                       std::nullopt, 890000,
+                       i == 1 ? std::optional<qint64>(990000) : std::nullopt});
+    }
+    s.blog = {{"video-soldering", u8("ویدیو: لحیم‌کاری SMD بدون ترس"),
+               QString("https://cdn.invalid/blog/1.jpg"), 9, true},
+              {"ten-projects", u8("۱۰ پروژه آردوینو برای شروع"), std::nullopt, 7, false},
+              {"multimeter", u8("کار با مولتی‌متر"), std::nullopt, 5, false}};
+    const QDateTime now = harnessNow();
+    s.activity = {{"check_circle", "success",
+                   u8("درس «تعویض خازن‌ها» را تمام کردید"),
+                   now.addSecs(-7200)},
+                  {"quiz", "info", u8("آزمون فصل دوم را گذراندید"), now.addDays(-1)},
+                  {"workspace_premium", "warning", u8("گواهی آردوینو صادر شد"), now.addDays(-3)},
+                  {"shopping_bag", "primary", u8("سفارش ZV-1001 ثبت شد"), now.addDays(-6)}};
+    return s;
+}
+
+domain::StreakDetail demoStreak() {
+    domain::StreakDetail d;
+    d.currentDays = 4;
+    d.week = {{0, 25, 1, true, false, false}, {1, 30, 1, true, false, false},
+              {2, 22, 1, true, false, false}, {3, 31, 2, true, false, false},
+              {4, 8, 0, false, true, false},  {5, 0, 0, false, false, true},
+              {6, 0, 0, false, false, true}};
+    return d;
+}
+
+domain::BadgeBoard demoBoard() {
+    const auto badge = [](const char* key, const char* title, const char* icon, const char* tint,
+                          bool earned, bool available, int target, int progress) {
+        domain::AchievementBadge b;
+        b.key = key;
+        b.title = u8(title);
+        b.icon = icon;
+        b.tint = tint;
+        b.earned = earned;
+        b.available = available;
+        b.target = target;
+        b.progress = progress;
+        return b;
+    };
+    domain::BadgeBoard board;
+    board.badges = {
+        badge("first", "اولین قدم", "flag", "primary", true, true, 1, 1),
+        badge("streak3", "سه روز پیاپی", "local_fire_department", "warning", true, true, 3, 3),
+        badge("quiz", "آزمون اول", "quiz", "info", true, true, 1, 1),
+        badge("cert", "اولین گواهی", "workspace_premium", "success", true, true, 1, 1),
+        badge("streak7", "هفت روز پیاپی", "whatshot", "warning", false, true, 7, 4),
+        badge("five", "پنج دوره", "school", "info", false, true, 5, 2),
+        badge("master", "استاد آزمون", "emoji_events", "neutral", false, false, 5, 0)};
+    board.earnedCount = 4;
+    board.total = 7;
+    return board;
+}
+
+domain::CampaignBanner demoBanner() {
+    return {1,
+            "home",
+            u8("جشنوارهٔ زمستانه"),
+            u8("۳۰٪ تخفیف دورهٔ مقدمات رباتیک"),
+            QString("zuvo://courses/robotics-intro"),
+            std::nullopt};
+}
+
+HomeState loaded(domain::HomeSummary s) {
+    return {std::move(s), false, nullptr};
+}
+
+class DashboardScreens : public ScreenTest {
+protected:
+    DashboardScreens() : ScreenTest({&registerQmlModule}) {}
+    QQuickItem* dashboard(const QVariantMap& view, int height = 868) {
+        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Desktop\n"
+                                           "DashboardDesktopView {}\n",
+                                           {{"view", view}}, {1380, height});
+        harness.settle();
+        return item;
+    }
+    QQuickItem* workshop(const QVariantMap& view) {
+        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nWorkshopView {}\n",
+                                           {{"view", view}});
+        harness.settle();
+        return item;
+    }
+    QString text(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    bool shown(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item && item->isVisible();
+    }
+};
+
+TEST_F(DashboardScreens, LoadedDashboard) {
+    const auto view = dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner());
+    QQuickItem* page = dashboard(view);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
+    EXPECT_EQ(text("ringPercent"), u8("۴۵٪"));
+    EXPECT_EQ(text("goalMinutes"), u8("۱۸ از ۳۰ دقیقه"));
+    EXPECT_EQ(text("workshopWhen"), u8("پنجشنبه ۱۸:۰۰"));
+    EXPECT_EQ(text("badgeCount"), u8("۴ از ۷"));
+    EXPECT_EQ(text("activityWhen"), u8("۲ ساعت پیش"));
+    EXPECT_TRUE(shown("bannerChevron"));
+    EXPECT_EQ(findItem(page, "streak-day-4")->property("segment"), "partial");
+    harness.shoot(u8("dashboard"), {1380, 1099}, 0);
+}
+
+TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {
+    auto summary = demoSummary();
+    auto view = dashboardView(loaded(summary), std::nullopt, std::nullopt, demoBanner());
+    QQuickItem* page = dashboard(view);
+    ASSERT_NE(page, nullptr);
+    QSignalSpy reports(page, SIGNAL(reportBanner(QString, int, QString)));
+    QSignalSpy opens(page, SIGNAL(openBanner(QString)));
+    // The same banner again: no new impression; another id: one.
+    page->setProperty("view", view);
+    harness.settle();
+    EXPECT_EQ(reports.size(), 0);
+    auto other = demoBanner();
+    other.id = 2;
+    page->setProperty("view", dashboardView(loaded(summary), std::nullopt, std::nullopt, other));
+    harness.settle();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0][0], "banner.impression");
+    EXPECT_EQ(reports[0][1], 2);
+    EXPECT_EQ(reports[0][2], "home");
+    QQuickItem* card = findItem(page, "bannerCard");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, card->mapToScene({40, 40}).toPoint());
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1][0], "banner.click");
+    ASSERT_EQ(opens.size(), 1);
+    EXPECT_EQ(opens[0][0], "zuvo://courses/robotics-intro");
+
+    // No target: no chevron, and a click records and opens nothing.
+    auto plain = demoBanner();
+    plain.id = 3;
+    plain.targetUrl.reset();
+    page->setProperty("view", dashboardView(loaded(summary), std::nullopt, std::nullopt, plain));
+    harness.settle();
+    EXPECT_FALSE(shown("bannerChevron"));
+    card = findItem(page, "bannerCard");
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, card->mapToScene({40, 40}).toPoint());
+    EXPECT_EQ(reports.size(), 3); // its impression only
+    EXPECT_EQ(opens.size(), 1);
+}
+
+TEST_F(DashboardScreens, OtherStates) {
+    ASSERT_NE(dashboard(dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
+                                      std::nullopt)),
+              nullptr);
+    EXPECT_TRUE(shown("dashboardSkeleton"));
+    harness.shoot(u8("dashboard-loading"));
+
+    HomeState expired{{}, false, core::SessionExpired::make()};
+    ASSERT_NE(dashboard(dashboardView(expired, std::nullopt, std::nullopt, std::nullopt)), nullptr);
+    EXPECT_TRUE(shown("signInPrompt"));
+    EXPECT_FALSE(shown("dashboardLoaded"));
+    harness.shoot(u8("dashboard-signin"));
+
+    // No continue item while owning courses; empty lists leave their sections out.
+    auto s = demoSummary();
+    s.continueLearning.reset();
+    s.upcomingWorkshop.reset();
+    s.recommended.clear();
+    s.shop.clear();
+    s.activity.clear();
+    ASSERT_NE(dashboard(dashboardView(loaded(s), std::nullopt, std::nullopt, std::nullopt)),
+              nullptr);
+    EXPECT_EQ(text("emptyHeroTitle"), u8("دست مریزاد!"));
+    EXPECT_FALSE(shown("recommendedSection"));
+    EXPECT_FALSE(shown("shopSection"));
+    EXPECT_TRUE(shown("ownedSection"));
+    harness.shoot(u8("dashboard-nocontinue"), {1380}, 0);
+}
+
+domain::Workshop demoWorkshop() {
+    domain::Workshop w;
+    w.id = 12;
+    w.title = u8("کارگاه زنده: عیب‌یابی منبع تغذیه");
+    w.description = u8("در این جلسه یک منبع تغذیهٔ سوئیچینگ خراب را قدم‌به‌قدم عیب‌یابی "
+                       "می‌کنیم.");
+    w.startsAt = QDateTime::fromString("2026-12-24T14:30:00Z", Qt::ISODate);
+    w.durationMinutes = 90;
+    w.status = domain::WorkshopStatus::scheduled;
+    w.statusLabel = u8("برنامه‌ریزی‌شده");
+    w.isFree = true;
+    w.capacity = 200;
+    w.joinOpensAt = QDateTime::fromString("2026-12-24T14:15:00Z", Qt::ISODate);
+    w.course = domain::WorkshopCourseRef{5, "soldering-repair"};
+    w.instructorName = u8("مهندس سارا کاظمی");
+    return w;
+}
+
+TEST_F(DashboardScreens, WorkshopPage) {
+    const QDateTime now = QDateTime::fromString("2026-12-24T14:10:58Z", Qt::ISODate);
+    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(demoWorkshop()), now)), nullptr);
+    EXPECT_EQ(text("metaWhen"), u8("پنجشنبه ۳ دی ۱۴۰۵  ·  ۱۸:۰۰"));
+    EXPECT_EQ(text("metaDuration"), u8("۹۰ دقیقه"));
+    EXPECT_EQ(text("metaCapacity"), u8("۲۰۰ نفر ظرفیت"));
+    EXPECT_EQ(text("joinNote"), u8("لینک ورود ۰۴:۰۲ دیگر باز می‌شود"));
+    EXPECT_FALSE(findItem(harness.item(), "joinButton")->isEnabled());
+    harness.shoot(u8("workshop-countdown"));
+
+    auto linked = demoWorkshop();
+    linked.joinUrl = QString("https://meet.example/zuvo-12");
+    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(linked), now)), nullptr);
+    EXPECT_TRUE(findItem(harness.item(), "joinButton")->isEnabled());
+    harness.shoot(u8("workshop-join"));
+
+    auto cancelled = demoWorkshop();
+    cancelled.status = domain::WorkshopStatus::cancelled;
+    cancelled.statusLabel = u8("لغو شده");
+    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(cancelled), now)), nullptr);
+    EXPECT_FALSE(shown("reminderCard"));
+    harness.shoot(u8("workshop-cancelled"));
+
+    auto ended = demoWorkshop();
+    ended.status = domain::WorkshopStatus::ended;
+    ended.statusLabel = u8("برگزار شده");
+    ended.recording = domain::WorkshopRecordingRef{101, u8("ضبط کامل جلسه"), 5};
+    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(ended), now)), nullptr);
+    EXPECT_FALSE(shown("recordingNote"));
+    harness.shoot(u8("workshop-recording"));
+
+    WorkshopState failed{demoWorkshop(), false, nullptr, false, true};
+    ASSERT_NE(workshop(workshopView(failed, now)), nullptr);
+    EXPECT_TRUE(shown("reminderFailed"));
+    harness.shoot(u8("workshop-reminder-failed"));
+}
+
+} // namespace

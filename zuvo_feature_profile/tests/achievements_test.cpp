@@ -1,0 +1,80 @@
+#include "zuvo_feature_dashboard/tests/fakes.h"
+
+#include "zuvo_feature_profile/src/achievements_providers.h"
+
+#include <gtest/gtest.h>
+
+using namespace zuvo::feature::profile;
+using namespace zuvo::test;
+namespace domain = zuvo::domain;
+namespace core = zuvo::core;
+
+namespace {
+
+domain::StreakDetail goal(int minutes) {
+    domain::StreakDetail s;
+    s.goalMinutes = minutes;
+    return s;
+}
+
+class Achievements : public ::testing::Test {
+protected:
+    void make() {
+        container = std::make_unique<zuvo::state::ProviderContainer>(
+            std::vector{achievementRepositoryProvider.overrideWithValue(repo)});
+        controller = container->read(achievementsProvider);
+    }
+    std::shared_ptr<FakeAchievements> repo = std::make_shared<FakeAchievements>();
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+    std::shared_ptr<AchievementsController> controller;
+};
+
+TEST_F(Achievements, LoadKeepsBothOrNeither) {
+    repo->streak_.answer = [] { return ok(goal(10)); };
+    repo->badges_.answer = [] { return err<domain::BadgeBoard>(core::NotFound::make()); };
+    make();
+    EXPECT_TRUE(controller->state().loading);
+    pump();
+    EXPECT_FALSE(controller->state().streak);
+    EXPECT_TRUE(controller->state().failure->is<core::NotFound>());
+    repo->badges_.answer = [] { return ok(domain::BadgeBoard{}); };
+    zuvo::test::waitFor(controller->refresh());
+    EXPECT_TRUE(controller->state().streak && controller->state().board);
+    EXPECT_EQ(repo->streak_.calls, 2);
+}
+
+TEST_F(Achievements, GoalIsClampedSentOnceAndTakesTheServicesValue) {
+    repo->streak_.answer = [] { return ok(goal(10)); };
+    make();
+    zuvo::test::waitFor(controller->setGoal(20)); // before the first load: ignored
+    pump();
+    repo->goal_.answer = [] { return ok(6); };
+    zuvo::test::waitFor(controller->setGoal(3));
+    EXPECT_EQ(repo->goals, QList<int>{5});
+    EXPECT_EQ(controller->state().streak->goalMinutes, 6);
+    zuvo::test::waitFor(controller->setGoal(6));
+    EXPECT_EQ(repo->goals.size(), 1);
+
+    repo->goal_.answer = [] { return err<int>(core::NoConnectivity::make()); };
+    zuvo::test::waitFor(controller->setGoal(500));
+    EXPECT_EQ(repo->goals.back(), 480);
+    EXPECT_TRUE(controller->state().goalFailed);
+    EXPECT_EQ(controller->state().streak->goalMinutes, 6);
+    repo->goal_.delay = std::chrono::milliseconds(10);
+    auto next = controller->setGoal(30);
+    EXPECT_FALSE(controller->state().goalFailed);
+    EXPECT_TRUE(controller->state().savingGoal);
+    zuvo::test::waitFor(controller->setGoal(45)); // during a save: ignored
+    zuvo::test::waitFor(std::move(next));
+    EXPECT_EQ(repo->goals.size(), 3);
+}
+
+TEST(AchievementsCopyTest, EarnedOfAndRows) {
+    EXPECT_EQ(AchievementsCopy::earnedOf(4, 1500), QString::fromUtf8("۴ از ۱٬۵۰۰"));
+    const auto rows = rowsOfThree(QList<domain::AchievementBadge>(7));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].size(), 1);
+    EXPECT_TRUE(rowsOfThree({}).isEmpty());
+}
+
+} // namespace
