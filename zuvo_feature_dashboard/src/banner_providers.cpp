@@ -1,5 +1,7 @@
 #include "zuvo_feature_dashboard/src/banner_providers.h"
 
+#include "zuvo_core/src/detached.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -7,7 +9,7 @@ namespace zuvo::feature::dashboard {
 
 BannerController::BannerController(state::Ref ref, QString placement)
     : ref_(std::move(ref)), placement_(std::move(placement)) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "banner load"); });
 }
 
 QCoro::Task<> BannerController::refresh() {

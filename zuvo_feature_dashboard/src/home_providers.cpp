@@ -1,12 +1,14 @@
 #include "zuvo_feature_dashboard/src/home_providers.h"
 
+#include "zuvo_core/src/detached.h"
+
 #include <QPointer>
 #include <QTimer>
 
 namespace zuvo::feature::dashboard {
 
 HomeController::HomeController(state::Ref ref) : ref_(std::move(ref)) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "home load"); });
 }
 
 void HomeController::publish(HomeState next) {

@@ -1,5 +1,6 @@
 #include "zuvo_feature_dashboard/src/home_screen.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_core/src/telemetry.h"
@@ -336,6 +337,14 @@ QCoro::Task<> DashboardScreenModel::toggleReminder() {
         auto reloadTask = ref.read(homeProvider)->refresh();
         co_await std::move(reloadTask);
     }
+}
+
+void DashboardScreenModel::retry() {
+    core::runDetached(refresh(), "dashboard retry");
+}
+
+void DashboardScreenModel::flipReminder() {
+    core::runDetached(toggleReminder(), "dashboard reminder");
 }
 
 void DashboardScreenModel::reportBanner(const QString& event, qint64 bannerId,

@@ -40,8 +40,8 @@ public:
     // Sends the opposite of the next workshop's reminder as last shown; on success reloads.
     QCoro::Task<> toggleReminder();
 
-    Q_INVOKABLE void retry() { refresh(); }
-    Q_INVOKABLE void flipReminder() { toggleReminder(); }
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void flipReminder();
     // Records "banner.impression" or "banner.click" of a banner.
     Q_INVOKABLE static void reportBanner(const QString& event, qint64 bannerId,
                                          const QString& placement);

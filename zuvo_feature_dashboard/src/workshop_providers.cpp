@@ -1,5 +1,7 @@
 #include "zuvo_feature_dashboard/src/workshop_providers.h"
 
+#include "zuvo_core/src/detached.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -7,7 +9,7 @@ namespace zuvo::feature::dashboard {
 
 WorkshopController::WorkshopController(state::Ref ref, qint64 workshopId)
     : ref_(std::move(ref)), workshopId_(workshopId) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "workshop load"); });
 }
 
 void WorkshopController::publish(WorkshopState next) {

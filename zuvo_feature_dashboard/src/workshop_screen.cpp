@@ -1,5 +1,6 @@
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -173,11 +174,12 @@ void WorkshopScreenModel::tick() {
 }
 
 void WorkshopScreenModel::retry() {
-    ref_.read(workshopProvider(workshopId_))->refresh();
+    core::runDetached(ref_.read(workshopProvider(workshopId_))->refresh(), "workshop retry");
 }
 
 void WorkshopScreenModel::setReminder(bool wanted) {
-    ref_.read(workshopProvider(workshopId_))->setReminder(wanted);
+    core::runDetached(ref_.read(workshopProvider(workshopId_))->setReminder(wanted),
+                      "workshop reminder");
 }
 
 } // namespace zuvo::feature::dashboard

@@ -2,6 +2,8 @@
 
 #include "zuvo_core/src/fa.h"
 
+#include "zuvo_core/src/detached.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -9,7 +11,7 @@
 namespace zuvo::feature::profile {
 
 AchievementsController::AchievementsController(state::Ref ref) : ref_(std::move(ref)) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
+    QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "achievements load"); });
 }
 
 void AchievementsController::publish(AchievementsState next) {

@@ -103,7 +103,7 @@ TEST_F(RouterScreens, ErrorPageLeadsBackToTheDashboard) {
     QMetaObject::invokeMethod(find(u8("backToDashboard")), "activated");
     harness.settle();
     EXPECT_EQ(router->location(), u8("/dashboard"));
-    EXPECT_NE(find(u8("placeholder:/dashboard")), nullptr);
+    EXPECT_NE(find(u8("dashboardView")), nullptr);
 }
 
 TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {

@@ -10,6 +10,7 @@ Item {
     readonly property var screen: actions ? actions.screen : null
 
     DashboardDesktopView {
+        objectName: "dashboardView"
         anchors.fill: parent
         view: page.screen ? page.screen.view : ({mode: "loading"})
         onOpenBanner: (link) => page.actions.openBanner(link)

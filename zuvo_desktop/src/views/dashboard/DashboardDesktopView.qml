@@ -28,6 +28,7 @@ Rectangle {
     signal signIn()
 
     readonly property string mode: view.mode || "loading"
+    property zuvoFailure _noFailure
     readonly property bool _hasBanner: view.banner !== undefined && view.banner !== null
 
     color: ZuvoTheme.neutral.page
@@ -75,7 +76,7 @@ Rectangle {
                     visible: root.mode === "failure"
                     y: 40
                     width: parent.width
-                    failure: root.view.failure
+                    failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
                     retry: true
                     onRetried: root.refresh()
                 }

@@ -10,6 +10,7 @@ Item {
     readonly property var screen: actions ? actions.screen : null
 
     WorkshopView {
+        objectName: "workshopView"
         anchors.fill: parent
         view: page.screen ? page.screen.view : ({mode: "loading"})
         onBack: page.actions.back()

@@ -18,6 +18,7 @@ Rectangle {
     signal openLesson(string courseSlug, int lessonId)
 
     readonly property string mode: view.mode || "loading"
+    property zuvoFailure _noFailure
     readonly property bool _hasRecording: view.recording !== undefined && view.recording !== null
     readonly property bool _recordingOpens: _hasRecording && view.recording.courseSlug !== ""
 
@@ -105,7 +106,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 20
                     width: Math.min(520, parent.width)
-                    failure: root.view.failure
+                    failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
                     retry: true
                     onRetried: root.retried()
                 }
