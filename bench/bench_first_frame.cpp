@@ -6,6 +6,8 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_feature_dashboard/src/banner_providers.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,55 @@ public:
     QCoro::Task<> rememberServerPalette(std::optional<QString>) override { co_return; }
 };
 
+// The demo learner's dashboard, answered at once.
+class DemoHome : public zuvo::data::HomeRepository {
+public:
+    zuvo::data::Outcome<zuvo::domain::HomeSummary> home() override {
+        namespace d = zuvo::domain;
+        d::HomeSummary s;
+        s.continueLearning =
+            d::ContinueLearning{QStringLiteral("soldering-repair"),
+                                QStringLiteral("تعمیر برد و لحیم‌کاری"),
+                                std::nullopt,
+                                45,
+                                101,
+                                QStringLiteral("تعویض خازن‌های برد")};
+        s.dailyGoal = {18, 30, 1, false, 60};
+        s.streak = {4, 11, true, {true, true, true, true, false, false, false}};
+        s.upcomingWorkshop = d::UpcomingWorkshop{12, QStringLiteral("کارگاه زنده"),
+                                                 QDateTime::currentDateTime().addSecs(1142), false};
+        s.stats = {3, 46, 2, 250000};
+        for (int i = 0; i < 12; ++i) {
+            const QString slug = QStringLiteral("course-%1").arg(i);
+            const QString title = QStringLiteral("دورهٔ ") + slug;
+            if (i < 3) {
+                s.recommended.append({i, slug, title, i == 0 ? 0 : 1900000, std::nullopt, 12,
+                                      std::nullopt, std::nullopt, title});
+                s.enrolled.append({slug, title, i * 45, i == 1});
+                s.blog.append({slug, title, std::nullopt, 7, i == 0});
+            }
+            if (i < 5) {
+                s.shop.append({i, slug, title, std::nullopt, 890000, std::nullopt});
+            }
+            if (i < 4) {
+                s.activity.append({QStringLiteral("check_circle"), QStringLiteral("success"), title,
+                                   QDateTime::currentDateTime().addSecs(-7200 * (i + 1))});
+            }
+            s.popular.append({i, slug, title, std::nullopt, 12000 - i * 800});
+        }
+        co_return zuvo::core::Ok{s};
+    }
+};
+
+class DemoBanners : public zuvo::data::BannerRepository {
+public:
+    zuvo::data::Outcome<QList<zuvo::domain::CampaignBanner>> banners(QString placement) override {
+        co_return zuvo::core::Ok{QList<zuvo::domain::CampaignBanner>{
+            {1, placement, QStringLiteral("جشنوارهٔ زمستانه"), std::nullopt,
+             QStringLiteral("zuvo://courses/robotics-intro"), std::nullopt}}};
+    }
+};
+
 int child(bool mainWindow, int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -56,7 +107,7 @@ int child(bool mainWindow, int argc, char** argv) {
     }
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
-    // The shell around the dashboard's page, signed out.
+    // The shell around the demo dashboard, signed out.
     zuvo::state::ProviderContainer container(
         {zuvo::desktop::routerProvider.overrideWith(
              [](zuvo::state::Ref&) -> std::shared_ptr<zuvo::desktop::Navigation> {
@@ -65,7 +116,11 @@ int child(bool mainWindow, int argc, char** argv) {
                      [](const auto&) { return std::optional<QString>(); });
              }),
          zuvo::feature::settings::appearanceStoreProvider.overrideWithValue(
-             std::shared_ptr<zuvo::data::AppearanceStore>(std::make_shared<NoAppearance>()))});
+             std::shared_ptr<zuvo::data::AppearanceStore>(std::make_shared<NoAppearance>())),
+         zuvo::feature::dashboard::homeRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::HomeRepository>(std::make_shared<DemoHome>())),
+         zuvo::feature::dashboard::bannerRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::BannerRepository>(std::make_shared<DemoBanners>()))});
     std::unique_ptr<zuvo::desktop::DesktopApp> root;
     if (mainWindow) {
         zuvo::desktop::installFontsAndDirection();

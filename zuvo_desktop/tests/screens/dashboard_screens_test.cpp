@@ -241,8 +241,8 @@ domain::Workshop demoWorkshop() {
     domain::Workshop w;
     w.id = 12;
     w.title = u8("کارگاه زنده: عیب‌یابی منبع تغذیه");
-    w.description = u8("در این جلسه یک منبع تغذیهٔ سوئیچینگ خراب را قدم‌به‌قدم عیب‌یابی "
-                       "می‌کنیم.");
+    w.description = u8("در این جلسه یک منبع تغذیهٔ سوئیچینگ خراب را ") +
+                    u8("قدم‌به‌قدم عیب‌یابی می‌کنیم.");
     w.startsAt = QDateTime::fromString("2026-12-24T14:30:00Z", Qt::ISODate);
     w.durationMinutes = 90;
     w.status = domain::WorkshopStatus::scheduled;
