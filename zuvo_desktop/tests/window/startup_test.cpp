@@ -2,7 +2,6 @@
 #include "zuvo_desktop/src/app/startup.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
-#include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 
 #include "test_support/wait_for.h"
@@ -38,18 +37,6 @@ struct RecordingSink : zuvo::core::TelemetrySink {
     void record(zuvo::core::TelemetryEvent event) override { names.append(event.name); }
 };
 
-// The first page's reads answer at once: no retry is left waiting at the stop.
-struct OutOfReachHome : zuvo::data::HomeRepository {
-    zuvo::data::Outcome<zuvo::domain::HomeSummary> home() override {
-        co_return zuvo::core::Err{zuvo::core::NoConnectivity::make()};
-    }
-};
-struct OutOfReachBanners : zuvo::data::BannerRepository {
-    zuvo::data::Outcome<QList<zuvo::domain::CampaignBanner>> banners(QString) override {
-        co_return zuvo::core::Err{zuvo::core::NoConnectivity::make()};
-    }
-};
-
 } // namespace
 
 TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
@@ -67,12 +54,6 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
                 apiBaseUrlProvider.overrideWithValue(service.apiBaseUrl()),
                 // Unstamped: no version check, whose retries would still wait at the stop.
                 appBuildVersionProvider.overrideWithValue(QStringLiteral("0.0.0+0")),
-                homeRepositoryImplProvider.overrideWithValue(
-                    std::shared_ptr<zuvo::data::HomeRepository>(
-                        std::make_shared<OutOfReachHome>())),
-                bannerRepositoryImplProvider.overrideWithValue(
-                    std::shared_ptr<zuvo::data::BannerRepository>(
-                        std::make_shared<OutOfReachBanners>())),
                 databasePathProvider.overrideWithValue(home.filePath("zuvo.sqlite")),
                 secureStoreProvider.overrideWith([&home](zuvo::state::Ref&) {
                     return std::make_shared<zuvo::data::SecureStore>(
