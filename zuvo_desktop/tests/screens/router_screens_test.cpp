@@ -110,7 +110,7 @@ TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {
     ASSERT_NE(open("/contact"), nullptr);
     harness.setReducedMotion(false);
     RouteEntry* covered = router->top();
-    router->push(u8("/workshops/7"));
+    router->push(u8("/achievements"));
     RouteEntry* arriving = router->top();
     harness.advance(90);
     QQuickItem* in = pageOf(arriving);
@@ -128,7 +128,7 @@ TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {
 
     // The page is built once: the transition moves it, it is not made again.
     QQuickItem* content = in->property("content").value<QQuickItem*>();
-    router->go(u8("/workshops/7?tab=reviews"));
+    router->go(u8("/achievements?tab=badges"));
     harness.settle();
     EXPECT_EQ(pageOf(arriving)->property("content").value<QQuickItem*>(), content);
 
