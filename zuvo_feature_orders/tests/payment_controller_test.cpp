@@ -216,8 +216,10 @@ TEST(PaymentController, ASettledPaymentMakesTheOrdersListLoadAgain) {
 }
 
 TEST(PaymentController, AGatewayWithoutABrowserAddressFailsBeforeAnythingOpens) {
-    const QString message = QStringLiteral("این درگاه در نسخهٔ فعلی برنامه پشتیبانی نمی‌شود. لطفاً "
-                                           "درگاه دیگری انتخاب کنید.");
+    // clang-format off
+    const QString message =
+        QStringLiteral("این درگاه در نسخهٔ فعلی برنامه پشتیبانی نمی‌شود. لطفاً درگاه دیگری انتخاب کنید.");
+    // clang-format on
     for (const auto& [action, method] :
          {std::pair{"https://pay.example/gw", "POST"}, std::pair{"file:///C:/x.exe", "GET"},
           std::pair{"pay.example/gw", "GET"}}) {

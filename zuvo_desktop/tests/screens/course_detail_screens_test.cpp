@@ -75,8 +75,9 @@ struct FakeReviews final : data::ReviewRepository {
         domain::ReviewPage p;
         domain::CourseReview a;
         a.author.name = u8("مریم کاظمی");
-        a.body = u8("دوره خیلی کاربردی بود و پروژه‌ها قدم به قدم پیش "
-                    "رفتند.");
+        // clang-format off
+        a.body = u8("دوره خیلی کاربردی بود و پروژه‌ها قدم به قدم پیش رفتند.");
+        // clang-format on
         a.rating = 5;
         a.createdAt = QDateTime::fromString("2025-03-18T10:00:00+03:30", Qt::ISODate);
         a.replies = {{{u8("مهندس نیما رضایی")},

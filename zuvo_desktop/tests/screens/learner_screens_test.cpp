@@ -193,11 +193,10 @@ TEST_F(LearnerScreens, CertificatesRowsWithTheirActionAndNote) {
 
 TEST_F(LearnerScreens, CertificatesEmptySignInAndFailure) {
     ASSERT_NE(certificatesPage(certificates({})), nullptr);
+    // clang-format off
     EXPECT_EQ(find(u8("certificatesEmpty"))->property("title").toString(),
-              u8("هنوز گواهی‌ای نگرفته‌اید.\nبا تمام کردن دوره و قبولی در آزمون‌هایش، "
-                 "گواهی "
-                 "صادر "
-                 "می‌شود."));
+              u8("هنوز گواهی‌ای نگرفته‌اید.\nبا تمام کردن دوره و قبولی در آزمون‌هایش، گواهی صادر می‌شود."));
+    // clang-format on
     CertificatesState expired = certificates({});
     expired.failure = zuvo::core::SessionExpired::make();
     ASSERT_NE(certificatesPage(expired), nullptr);
