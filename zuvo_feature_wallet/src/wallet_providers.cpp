@@ -38,7 +38,7 @@ QCoro::Task<> WalletController::refresh() {
     QPointer<WalletController> self(this);
     const auto ref = ref_;
     const StatementQuery query = state_.query.atPage(1);
-    publish({{}, {}, query, true, false, nullptr});
+    publish({{}, {}, query, std::nullopt, true, false, nullptr});
     const auto repository = ref.read(walletRepositoryProvider);
     // Both requests run at once.
     auto balanceTask = repository->balance();
@@ -49,11 +49,14 @@ QCoro::Task<> WalletController::refresh() {
         co_return;
     }
     if (!balance.isOk()) {
-        publish({{}, {}, query, false, false, balance.failure()});
+        publish({{}, {}, query, std::nullopt, false, false, balance.failure()});
         co_return;
     }
-    publish({balance.value(), statement.isOk() ? statement.value() : domain::StatementPage{}, query,
-             false, false, nullptr});
+    if (statement.isOk()) {
+        publish({balance.value(), statement.value(), query, query, false, false, nullptr});
+    } else {
+        publish({balance.value(), {}, query, std::nullopt, false, false, nullptr});
+    }
     core::Telemetry::track(QStringLiteral("wallet.viewed"));
 }
 
@@ -81,6 +84,7 @@ QCoro::Task<> WalletController::setQuery(StatementQuery query) {
     WalletState next = state_;
     if (statement.isOk()) {
         next.page = statement.value();
+        next.pageQuery = query;
     }
     next.isLoading = false;
     next.isLoadingMore = false;

@@ -40,6 +40,8 @@ struct WalletState {
     domain::WalletBalance balance{};
     domain::StatementPage page{};
     domain::StatementQuery query{};
+    // The query `page` answered; none for the empty page.
+    std::optional<domain::StatementQuery> pageQuery{};
     bool isLoading = true;
     bool isLoadingMore = false;
     core::FailurePtr failure{}; // of the last full load

@@ -1,0 +1,167 @@
+#include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
+#include "zuvo_desktop/src/statement_csv.h"
+
+#include "test_support/wait_for.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using zuvo::desktop::DesktopDownloadsSink;
+using zuvo::desktop::StatementCsv;
+using zuvo::domain::EnumLabels;
+using zuvo::domain::TransactionDirection;
+using zuvo::domain::WalletKind;
+using zuvo::domain::WalletMovement;
+using zuvo::feature::wallet::WalletState;
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QDateTime local(int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+}
+
+EnumLabels labels() {
+    EnumLabels l;
+    l.groups.insert(u8("wallet_transaction_kind"), {{u8("topup"), u8("شارژ")}});
+    l.groups.insert(u8("transaction_direction"), {{u8("in"), u8("واریز")}});
+    return l;
+}
+
+QList<WalletMovement> movements() {
+    return {{TransactionDirection::credit, WalletKind::topup, 125000, u8(R"(=HYPERLINK("x"),1)"),
+             1250000, local(2024, 3, 20, 9, 5)},
+            {TransactionDirection::debit, WalletKind::unknown, 40000, u8("@خرید"), 1210000,
+             local(2024, 3, 21, 14, 30)}};
+}
+
+// A statement of `lastPage` pages of one row each; `failOn` fails that page.
+struct Pages final : zuvo::data::WalletRepository {
+    int lastPage = 1;
+    int failOn = 0;
+    QList<zuvo::domain::StatementQuery> asked;
+    zuvo::data::Outcome<zuvo::domain::WalletBalance> balance() override {
+        co_return zuvo::core::Ok{zuvo::domain::WalletBalance{}};
+    }
+    zuvo::data::Outcome<zuvo::domain::StatementPage>
+    statement(zuvo::domain::StatementQuery q) override {
+        asked.append(q);
+        if (q.page == failOn) {
+            co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+        }
+        WalletMovement row;
+        row.amount = q.page;
+        co_return zuvo::core::Ok{zuvo::domain::StatementPage{{row}, q.page, lastPage, lastPage}};
+    }
+    zuvo::data::Outcome<zuvo::domain::TopupIntent> topup(qint64, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64, QString, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+};
+
+// The wallet showing page 1 of `lastPage` under a credit filter.
+WalletState showing(int lastPage) {
+    WalletState s;
+    s.query.direction = TransactionDirection::credit;
+    s.page = {movements(), 1, lastPage, 2};
+    s.pageQuery = s.query;
+    s.isLoading = false;
+    return s;
+}
+
+// Hands out a path in a folder that does not exist.
+struct LostFolder final : zuvo::data::AttachmentSink {
+    QCoro::Task<QString> pathFor(QString name) override {
+        co_return QStringLiteral("/nonexistent-folder/") + name;
+    }
+    QCoro::Task<bool> reveal(QString) override { co_return false; }
+};
+
+TEST(StatementCsv, WritesTheStatementAsSpreadsheetText) {
+    QTemporaryDir dir;
+    DesktopDownloadsSink sink(dir.path());
+    const QDateTime now = local(2024, 3, 20, 18, 0);
+    const QString first = zuvo::test::waitFor(StatementCsv::save(sink, movements(), labels(), now));
+    EXPECT_EQ(QFileInfo(first).fileName(), u8("گزارش کیف پول — ۱ فروردین ۱۴۰۳.csv"));
+
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray expected =
+        QByteArray("\xEF\xBB\xBF") +
+        u8("تاریخ,ساعت,شرح,نوع,جهت,مبلغ (تومان),موجودی پس از (تومان)\r\n"
+           "۱ فروردین ۱۴۰۳,۹:۰۵,\"'=HYPERLINK(\"\"x\"\"),1\",شارژ,واریز,۱۲۵٬۰۰۰,۱٬۲۵۰٬۰۰۰\r\n"
+           "۲ فروردین ۱۴۰۳,۱۴:۳۰,'@خرید,,,۴۰٬۰۰۰,۱٬۲۱۰٬۰۰۰\r\n")
+            .toUtf8();
+    EXPECT_EQ(bytes.size(), 299);
+    EXPECT_EQ(bytes, expected);
+
+    const QString second =
+        zuvo::test::waitFor(StatementCsv::save(sink, movements(), labels(), now));
+    EXPECT_EQ(QFileInfo(second).fileName(), u8("گزارش کیف پول — ۱ فروردین ۱۴۰۳ (۲).csv"));
+}
+
+TEST(StatementCsv, GathersEveryPageOfTheFilters) {
+    struct Case {
+        int lastPage;
+        int requests;
+        int rows;
+    };
+    for (const Case& c : {Case{1, 0, 2}, Case{3, 3, 3}, Case{55, 40, 40}}) {
+        Pages repo;
+        repo.lastPage = c.lastPage;
+        const auto rows = zuvo::test::waitFor(StatementCsv::gather(repo, showing(c.lastPage)));
+        ASSERT_TRUE(rows.isOk());
+        EXPECT_EQ(rows.value().size(), c.rows) << c.lastPage;
+        ASSERT_EQ(repo.asked.size(), c.requests) << c.lastPage;
+        for (int i = 0; i < repo.asked.size(); ++i) {
+            EXPECT_EQ(repo.asked[i].page, i + 1);
+            EXPECT_EQ(repo.asked[i].direction, TransactionDirection::credit);
+        }
+    }
+
+    Pages failing;
+    failing.lastPage = 3;
+    failing.failOn = 2;
+    const auto failed = zuvo::test::waitFor(StatementCsv::gather(failing, showing(3)));
+    EXPECT_TRUE(failed.isErr());
+    EXPECT_EQ(failing.asked.size(), 2);
+
+    // Rows left from other filters (a failed reload) are not exported: the pages are fetched.
+    Pages repo;
+    WalletState stale = showing(1);
+    stale.query.direction = TransactionDirection::debit;
+    const auto fetched = zuvo::test::waitFor(StatementCsv::gather(repo, stale));
+    ASSERT_TRUE(fetched.isOk());
+    ASSERT_EQ(repo.asked.size(), 1);
+    EXPECT_EQ(repo.asked[0].direction, TransactionDirection::debit);
+    EXPECT_EQ(fetched.value().size(), 1);
+}
+
+TEST(StatementCsv, QuotesAndNeutralisesCells) {
+    struct Case {
+        const char* text;
+        const char* cell;
+    };
+    for (const Case& c :
+         {Case{"ساده", "ساده"}, Case{"a,b", "\"a,b\""}, Case{"line\nbreak", "\"line\nbreak\""},
+          Case{"-1,2", "\"'-1,2\""}, Case{"+9", "'+9"}, Case{"\tx", "'\tx"}, Case{"a-b", "a-b"}}) {
+        EXPECT_EQ(StatementCsv::field(StatementCsv::neutralise(u8(c.text))), u8(c.cell)) << c.text;
+    }
+}
+
+TEST(StatementCsv, AFolderThatCannotBeWrittenThrows) {
+    LostFolder sink;
+    EXPECT_THROW(zuvo::test::waitFor(
+                     StatementCsv::save(sink, movements(), labels(), local(2024, 3, 20, 18, 0))),
+                 std::runtime_error);
+}
+
+} // namespace
