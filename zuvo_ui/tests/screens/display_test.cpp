@@ -250,13 +250,18 @@ TEST_F(DisplayTest, CountUpCountsFromTheNumberShown) {
               nullptr);
     EXPECT_EQ(value("up", "text").toString(), QStringLiteral("۱٬۲۳۴"));
 
-    // The font's digits differ in width; the count's do not.
-    find("up")->setProperty("value", 111);
-    harness.settle();
-    const double ones = find("up")->implicitWidth();
-    find("up")->setProperty("value", 888);
-    harness.settle();
-    EXPECT_EQ(find("up")->implicitWidth(), ones);
+    // The font's digits differ in width; the count's do not. Each width is read once the
+    // count shows its number (a loaded machine can need more than one settling pass).
+    const auto showing = [&](int number, const QString& text) {
+        find("up")->setProperty("value", number);
+        for (int pass = 0; pass < 20 && value("up", "text").toString() != text; ++pass) {
+            harness.settle();
+        }
+        EXPECT_EQ(value("up", "text").toString(), text);
+        return find("up")->implicitWidth();
+    };
+    const double ones = showing(111, QStringLiteral("۱۱۱"));
+    EXPECT_EQ(showing(888, QStringLiteral("۸۸۸")), ones);
     EXPECT_GT(ones, 0);
 }
 
