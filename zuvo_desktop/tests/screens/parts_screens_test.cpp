@@ -257,7 +257,7 @@ TEST_F(PartsScreens, PartPage) {
     find("partBody")->setProperty("contentY", 480);
     harness.shoot(u8("part-detail-lower"));
 
-    // Eight pictures, no specifications, a heavy part, a blank description, unknown stock.
+    // Eight pictures, no technical details, a heavy part, a blank description, unknown stock.
     s.part->images = s.part->images.mid(0, 8);
     s.part->specs = {};
     s.part->weightGrams = 1500;

@@ -4,7 +4,7 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
 
-// One part: gallery, heading, price and stock, specifications, description and courses,
+// One part: gallery, heading, price and stock, technical details, description and courses,
 // with the action bar below once the part has loaded.
 Rectangle {
     id: root

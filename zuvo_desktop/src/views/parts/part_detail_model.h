@@ -12,7 +12,7 @@
 namespace zuvo::desktop {
 
 // One part page over its controller: what the gallery, the heading, the price card, the
-// specification table, the courses and the action bar show.
+// technical details, the courses and the action bar show.
 class PartDetailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
