@@ -49,12 +49,14 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_core/src/message_error.h"
 #include "zuvo_data/src/repository.h"
+#include "zuvo_domain/src/page.h"
 
 #include <QDateTime>
 #include <QString>
 #include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <type_traits>
 #include <utility>
 
 namespace zuvo::data {
@@ -88,6 +90,19 @@ template <typename T> T requireData(api::ApiResponse<T>&& response) {
         throw MissingBodyError();
     }
     return std::move(*response.data);
+}
+
+// The domain page of a paged reply: its items mapped one by one, its numbers from its meta.
+template <typename Reply, typename Map> auto pageOf(const Reply& reply, Map map) {
+    domain::Page<std::decay_t<decltype(map(reply.data.front()))>> page;
+    page.items.reserve(reply.data.size());
+    for (const auto& row : reply.data) {
+        page.items.append(map(row));
+    }
+    page.currentPage = int(reply.meta.currentPage);
+    page.lastPage = int(reply.meta.lastPage);
+    page.total = int(reply.meta.total);
+    return page;
 }
 
 // ---- The date rules ----------------------------------------------------------------------

@@ -78,11 +78,7 @@ Outcome<domain::PostPage> ApiBlogRepository::posts(std::optional<QString> catego
             }
             auto call = posts_.postsIndex(category, page, size);
             const auto reply = requireData(co_await std::move(call));
-            domain::PostPage out;
-            out.items = toCards(reply.data);
-            out.currentPage = int(reply.meta.currentPage);
-            out.lastPage = int(reply.meta.lastPage);
-            co_return out;
+            co_return pageOf(reply, [](const auto& post) { return toCard(post); });
         });
 }
 
@@ -110,15 +106,8 @@ Outcome<domain::CommentPage> ApiBlogRepository::comments(QString slug) {
         [this, slug = std::move(slug)]() -> QCoro::Task<domain::CommentPage> {
             auto call = comments_.postsCommentsIndex(slug);
             const auto reply = requireData(co_await std::move(call));
-            domain::CommentPage page;
-            page.items.reserve(reply.data.size());
-            for (const auto& c : reply.data) {
-                page.items.append(toComment(c));
-            }
-            page.currentPage = int(reply.meta.currentPage);
-            page.lastPage = int(reply.meta.lastPage);
-            page.commentsTotal = int(reply.meta.commentsTotal);
-            co_return page;
+            co_return domain::CommentPage{pageOf(reply, [](const auto& c) { return toComment(c); }),
+                                          int(reply.meta.commentsTotal)};
         });
 }
 

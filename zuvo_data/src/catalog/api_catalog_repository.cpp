@@ -130,14 +130,7 @@ Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery qu
     return guarded<Page>([this, query]() -> QCoro::Task<Page> {
         auto pending = courseApi_.coursesIndex(query.category, serviceSort(query.sort), query.page);
         const auto reply = requireData(co_await std::move(pending));
-        Page page;
-        page.items.reserve(reply.data.size());
-        for (const auto& row : reply.data) {
-            page.items.append(toSummary(row));
-        }
-        page.lastPage = int(reply.meta.lastPage);
-        page.total = int(reply.meta.total);
-        co_return page;
+        co_return pageOf(reply, [](const auto& row) { return toSummary(row); });
     });
 }
 
@@ -170,15 +163,7 @@ Outcome<domain::ReviewPage> ApiReviewRepository::reviews(QString slug, int page,
     return guarded<Page>([this, slug, page, sort]() -> QCoro::Task<Page> {
         auto pending = api_.coursesReviewsIndex(slug, sort.value(), page);
         const auto reply = requireData(co_await std::move(pending));
-        Page out;
-        out.items.reserve(reply.data.size());
-        for (const auto& comment : reply.data) {
-            out.items.append(toReview(comment));
-        }
-        out.total = int(reply.meta.total);
-        out.currentPage = int(reply.meta.currentPage);
-        out.lastPage = int(reply.meta.lastPage);
-        co_return out;
+        co_return pageOf(reply, [](const auto& comment) { return toReview(comment); });
     });
 }
 

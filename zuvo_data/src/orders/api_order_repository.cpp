@@ -27,15 +27,7 @@ template <typename R> domain::OrderSummary toSummary(const R& r) {
 }
 
 domain::OrdersPage toPage(const api::OrdersIndex200Response& r) {
-    domain::OrdersPage page;
-    page.items.reserve(r.data.size());
-    for (const auto& row : r.data) {
-        page.items.append(toSummary(row));
-    }
-    page.currentPage = int(r.meta.currentPage);
-    page.lastPage = int(r.meta.lastPage);
-    page.total = int(r.meta.total);
-    return page;
+    return pageOf(r, [](const auto& row) { return toSummary(row); });
 }
 
 domain::Order toOrder(const api::OrderResource& r) {

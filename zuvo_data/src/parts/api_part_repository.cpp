@@ -92,29 +92,22 @@ domain::PartCategory toCategory(const api::PartCategoryNode& node) {
 } // namespace
 
 Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
-    return guarded<domain::PartsPage>(
-        [this, query = std::move(query)]() -> QCoro::Task<domain::PartsPage> {
-            std::optional<QList<QString>> brands;
-            if (!query.brands.isEmpty()) {
-                brands = query.brands.values();
-            }
-            std::optional<bool> stock;
-            if (query.inStockOnly) {
-                stock = true;
-            }
-            const auto reply = requireData(co_await parts_.partsIndex(
-                query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice,
-                stock, toWireSort(query.sort), query.page));
-            domain::PartsPage page;
-            page.items.reserve(reply.data.size());
-            for (const auto& card : reply.data) {
-                page.items.append(toSummary(card));
-            }
-            page.facets = toFacets(reply.meta.facets);
-            page.lastPage = int(reply.meta.lastPage);
-            page.total = int(reply.meta.total);
-            co_return page;
-        });
+    return guarded<domain::PartsPage>([this, query = std::move(
+                                                 query)]() -> QCoro::Task<domain::PartsPage> {
+        std::optional<QList<QString>> brands;
+        if (!query.brands.isEmpty()) {
+            brands = query.brands.values();
+        }
+        std::optional<bool> stock;
+        if (query.inStockOnly) {
+            stock = true;
+        }
+        const auto reply = requireData(co_await parts_.partsIndex(
+            query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice, stock,
+            toWireSort(query.sort), query.page));
+        co_return domain::PartsPage{pageOf(reply, [](const auto& card) { return toSummary(card); }),
+                                    toFacets(reply.meta.facets)};
+    });
 }
 
 Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {

@@ -86,15 +86,7 @@ Outcome<domain::QuestionPage> ApiStudyRepository::questions(qint64 lessonId, int
     return guarded<Page>([this, lessonId, page]() -> QCoro::Task<Page> {
         auto pending = questionApi_.lessonsQuestionsIndex(lessonId, page);
         const auto reply = requireData(co_await std::move(pending));
-        Page out;
-        out.items.reserve(reply.data.size());
-        for (const auto& q : reply.data) {
-            out.items.append(toQuestion(q));
-        }
-        out.currentPage = int(reply.meta.currentPage);
-        out.lastPage = int(reply.meta.lastPage);
-        out.total = int(reply.meta.total);
-        co_return out;
+        co_return pageOf(reply, toQuestion);
     });
 }
 

@@ -99,15 +99,7 @@ Outcome<domain::TicketPage> ApiSupportRepository::tickets(int page) {
     return guarded<domain::TicketPage>([this, page]() -> QCoro::Task<domain::TicketPage> {
         auto call = api_.ticketsIndex(page);
         const auto reply = requireData(co_await std::move(call));
-        domain::TicketPage out;
-        out.items.reserve(reply.data.size());
-        for (const auto& t : reply.data) {
-            out.items.append(toTicket(t));
-        }
-        out.currentPage = int(reply.meta.currentPage);
-        out.lastPage = int(reply.meta.lastPage);
-        out.total = int(reply.meta.total);
-        co_return out;
+        co_return pageOf(reply, [](const auto& t) { return toTicket(t); });
     });
 }
 

@@ -82,15 +82,7 @@ domain::WalletMovement toMovement(const api::WalletTransactionResource& row) {
 }
 
 domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
-    domain::StatementPage page;
-    page.items.reserve(r.data.size());
-    for (const auto& row : r.data) {
-        page.items.append(toMovement(row));
-    }
-    page.currentPage = int(r.meta.currentPage);
-    page.lastPage = int(r.meta.lastPage);
-    page.total = int(r.meta.total);
-    return page;
+    return pageOf(r, toMovement);
 }
 
 } // namespace

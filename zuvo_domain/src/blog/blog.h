@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -61,11 +63,7 @@ struct BlogPost {
     std::optional<QUrl> videoLink() const;
 };
 
-struct PostPage {
-    QList<BlogPost> items{};
-    int currentPage = 1;
-    int lastPage = 1;
-};
+using PostPage = Page<BlogPost>;
 
 struct PostComment {
     qint64 id = 0;
@@ -87,10 +85,7 @@ struct RecentComment {
     std::optional<QString> postSlug{};
 };
 
-struct CommentPage {
-    QList<PostComment> items{};
-    int currentPage = 1;
-    int lastPage = 1;
+struct CommentPage : Page<PostComment> {
     int commentsTotal = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include "zuvo_domain/src/quizzes/course_quiz.h"
 
 #include <QList>
@@ -153,11 +155,7 @@ struct CourseDetail {
 };
 
 // One page of the course list.
-struct CoursePage {
-    QList<CourseSummary> items{};
-    int lastPage = 1;
-    int total = 0;
-};
+using CoursePage = Page<CourseSummary>;
 
 // What the course list asks for.
 struct CourseQuery {

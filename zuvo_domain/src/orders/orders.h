@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -133,11 +135,6 @@ struct OrderDraft {
     std::optional<QString> shippingMethod{}; // the method's code
 };
 
-struct OrdersPage {
-    QList<OrderSummary> items{};
-    int currentPage = 1;
-    int lastPage = 1;
-    int total = 0;
-};
+using OrdersPage = Page<OrderSummary>;
 
 } // namespace zuvo::domain

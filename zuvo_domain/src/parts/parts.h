@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include "zuvo_domain/src/collections.h"
 
 #include <QList>
@@ -142,11 +144,8 @@ struct PartFacets {
     qint64 priceMax = 0;
 };
 
-struct PartsPage {
-    QList<PartSummary> items{};
+struct PartsPage : Page<PartSummary> {
     PartFacets facets{};
-    int lastPage = 1;
-    int total = 0;
 };
 
 // A node of the category tree.

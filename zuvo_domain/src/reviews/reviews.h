@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -47,12 +49,7 @@ struct CourseReview {
     QString dateLabel() const;
 };
 
-struct ReviewPage {
-    QList<CourseReview> items{};
-    int total = 0;
-    int currentPage = 1;
-    int lastPage = 1;
-};
+using ReviewPage = Page<CourseReview>;
 
 // A posted review as stored, with its moderation status label (empty when none).
 struct SubmittedReview {

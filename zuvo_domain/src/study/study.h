@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -26,16 +28,6 @@ struct LessonQuestion {
     QList<LessonQuestion> answers{};
 };
 
-struct QuestionPage {
-    QList<LessonQuestion> items{};
-    int currentPage = 1;
-    int lastPage = 1;
-    int total = 0;
-
-    // The items shown so far followed by the next page's, with the next page's numbers.
-    QuestionPage appended(const QuestionPage& next) const {
-        return {items + next.items, next.currentPage, next.lastPage, next.total};
-    }
-};
+using QuestionPage = Page<LessonQuestion>;
 
 } // namespace zuvo::domain

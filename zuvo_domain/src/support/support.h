@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -43,12 +45,7 @@ struct SupportTicket {
     std::optional<QDateTime> closedAt{};
 };
 
-struct TicketPage {
-    QList<SupportTicket> items{};
-    int currentPage = 1;
-    int lastPage = 1;
-    int total = 0;
-};
+using TicketPage = Page<SupportTicket>;
 
 // An attachment chip of a message.
 struct TicketAttachment {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_domain/src/page.h"
+
 #include "zuvo_domain/src/collections.h"
 #include "zuvo_domain/src/payments/payments.h"
 
@@ -84,12 +86,7 @@ struct WalletMovement {
     QDateTime at{}; // local
 };
 
-struct StatementPage {
-    QList<WalletMovement> items{};
-    int currentPage = 1;
-    int lastPage = 1;
-    int total = 0;
-};
+using StatementPage = Page<WalletMovement>;
 
 // What the statement asks for.
 struct StatementQuery {
