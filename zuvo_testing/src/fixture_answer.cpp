@@ -36,6 +36,12 @@ bool queryMatches(const Json& wanted, const QByteArray& rawQuery) {
     }
     for (const auto& [name, value] : wanted.items()) {
         const auto [from, to] = values.equal_range(bytes(name));
+        if (value.is_boolean() && value.get<bool>()) { // present, with any value
+            if (from == to) {
+                return false;
+            }
+            continue;
+        }
         if (std::none_of(from, to, [&](const auto& kv) { return kv.second == asText(value); })) {
             return false;
         }

@@ -89,7 +89,8 @@ TEST_F(DemoServiceTest, VariantsMatchQueryBodyKeysAndHeadersInOrder) {
         {"when": {"body": {"mobile": "09350000000", "remember": true}}, "status": 201,
          "body": "body"},
         {"when": {"headers": {"X-Zuvo-Platform": "linux"}}, "body": "header"},
-        {"when": {"query": {"page": 2}}, "body": "page two"}
+        {"when": {"query": {"page": 2}}, "body": "page two"},
+        {"when": {"query": {"from": true}}, "body": "any from"}
       ]})");
     start();
     struct Case {
@@ -103,6 +104,9 @@ TEST_F(DemoServiceTest, VariantsMatchQueryBodyKeysAndHeadersInOrder) {
          {},
          R"("query")"},
         {"page=2", {}, {}, R"("page two")"},
+        {"from=2025-03-25&to=", {}, {}, R"("any from")"},
+        {"from=", {}, {}, R"("any from")"},
+        {"to=2025-03-25", {}, {}, R"("plain")"},
         {"", R"({"mobile":"09350000000","remember":true,"x":1})", {}, R"("body")"},
         {"", R"({"mobile":"09350000000","remember":"true"})", {}, R"("plain")"},
         {"", R"(["mobile"])", {}, R"("plain")"},

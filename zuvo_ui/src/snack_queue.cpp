@@ -65,7 +65,11 @@ QString SnackQueue::revealLabel() {
 }
 
 void SnackQueue::announceSaved(std::function<void()> reveal) {
-    enqueue({savedText(), 0, std::move(reveal)});
+    announceSaved(savedText(), std::move(reveal));
+}
+
+void SnackQueue::announceSaved(const QString& text, std::function<void()> reveal) {
+    enqueue({text, 0, std::move(reveal)});
 }
 
 void SnackQueue::announceSaved(const QJSValue& reveal) {

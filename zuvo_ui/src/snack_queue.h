@@ -73,6 +73,8 @@ public:
     // "فایل ذخیره شد" with the action "نمایش در پوشه", which runs `reveal`; it stays until
     // the learner dismisses it or uses the action.
     void announceSaved(std::function<void()> reveal);
+    // The same with its own text.
+    void announceSaved(const QString& text, std::function<void()> reveal);
     // The QML form: `reveal` is a function (anything else gives the message no action).
     Q_INVOKABLE void announceSaved(const QJSValue& reveal);
     // Runs the action of the message on screen, then dismisses it.

@@ -16,6 +16,7 @@
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
@@ -28,6 +29,7 @@
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -540,7 +542,9 @@ void PaymentActions::backToShop() {
 }
 
 void PaymentActions::leaveTopUp() {
-    // The wallet's state provider is reset here once the wallet feature declares it.
+    if (router_.ref()) {
+        router_.ref()->invalidate(feature::wallet::walletProvider);
+    }
     go(QStringLiteral("/wallet"));
 }
 
@@ -585,11 +589,6 @@ void QuizActions::followStage() {
         paper_ = nullptr;
         emit paperChanged();
     }
-}
-
-void WalletActions::topUp(const domain::PaymentIntent& intent, const QString& reference) {
-    router_.go(ZuvoRoutes::payment(intent.paymentUuid),
-               domain::PaymentHandoff{intent, reference, true});
 }
 
 void ProfileActions::openCourse(const QString& slug) {

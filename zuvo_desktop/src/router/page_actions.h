@@ -261,14 +261,7 @@ private:
 
 // Routes 11 and 12: views/blog/blog_actions.h.
 
-// Route 13 (the statement's file sink comes with the wallet screen).
-class WalletActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    void topUp(const domain::PaymentIntent& intent, const QString& reference);
-    Q_INVOKABLE void signIn() { signInPage(); }
-};
+// Route 13: views/wallet/wallet_actions.h.
 
 // Route 14.
 class ProfileActions : public PageActions {

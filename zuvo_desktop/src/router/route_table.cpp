@@ -27,6 +27,7 @@ QString pageUrl(int number) {
         {10, QStringLiteral("PaymentDesktopScreen.qml")},
         {11, QStringLiteral("BlogDesktopScreen.qml")},
         {12, QStringLiteral("PostDesktopScreen.qml")},
+        {13, QStringLiteral("WalletDesktopScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
         {16, QStringLiteral("OrdersDesktopScreen.qml")},
         {17, QStringLiteral("OrderDesktopScreen.qml")},

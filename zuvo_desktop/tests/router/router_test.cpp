@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
+#include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
