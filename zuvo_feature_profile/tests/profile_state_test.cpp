@@ -203,3 +203,29 @@ TEST_F(CertificatesTest, AnAnswerAfterTheResetIsDropped) {
 }
 
 } // namespace
+
+TEST(ProfileCopyHero, NameAndSubtitleFallBackOnBlanks) {
+    EXPECT_EQ(ProfileCopy::displayName(QStringLiteral("  سارا احمدی ")),
+              QStringLiteral("سارا احمدی"));
+    EXPECT_EQ(ProfileCopy::displayName(QStringLiteral("   ")), QStringLiteral("هنرجوی زوو"));
+    EXPECT_EQ(ProfileCopy::displayName(std::nullopt), QStringLiteral("هنرجوی زوو"));
+
+    // 1403-01-15 in the Persian calendar.
+    const QDateTime since(QDate(2024, 4, 3), QTime(12, 0));
+    EXPECT_EQ(ProfileCopy::subtitle(since, QStringLiteral(" طلایی ")),
+              QStringLiteral("طلایی · عضویت از فروردین ۱۴۰۳"));
+    EXPECT_EQ(ProfileCopy::subtitle(std::nullopt, QStringLiteral("طلایی")),
+              QStringLiteral("طلایی"));
+    EXPECT_EQ(ProfileCopy::subtitle(std::nullopt, QStringLiteral("  ")), QStringLiteral("هنرجو"));
+}
+
+TEST(ProfileTabsOf, UnknownOrMissingKeysOpenTheBadges) {
+    using T = zuvo::feature::profile::ProfileTab;
+    using zuvo::feature::profile::ProfileTabs;
+    EXPECT_EQ(ProfileTabs::of(std::nullopt), T::badges);
+    EXPECT_EQ(ProfileTabs::of(QString()), T::badges);
+    EXPECT_EQ(ProfileTabs::of(QStringLiteral("x")), T::badges);
+    EXPECT_EQ(ProfileTabs::of(QStringLiteral("notifications")), T::notifications);
+    EXPECT_EQ(ProfileTabs::key(ProfileTabs::of(QStringLiteral("appearance"))),
+              QStringLiteral("appearance"));
+}

@@ -15,6 +15,7 @@
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
+#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
@@ -589,10 +590,6 @@ void QuizActions::followStage() {
         paper_ = nullptr;
         emit paperChanged();
     }
-}
-
-void ProfileActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
 }
 
 ProfileFormActions::ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun)

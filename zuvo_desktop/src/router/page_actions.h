@@ -263,16 +263,6 @@ private:
 
 // Route 13: views/wallet/wallet_actions.h.
 
-// Route 14.
-class ProfileActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-};
-
 // Routes 15 and 31: the profile form, in edit or first-run mode.
 class ProfileFormActions : public PageActions {
     Q_OBJECT

@@ -28,6 +28,7 @@ QString pageUrl(int number) {
         {11, QStringLiteral("BlogDesktopScreen.qml")},
         {12, QStringLiteral("PostDesktopScreen.qml")},
         {13, QStringLiteral("WalletDesktopScreen.qml")},
+        {14, QStringLiteral("ProfileDesktopScreen.qml")},
         {15, QStringLiteral("ProfileFormScreen.qml")},
         {16, QStringLiteral("OrdersDesktopScreen.qml")},
         {17, QStringLiteral("OrderDesktopScreen.qml")},

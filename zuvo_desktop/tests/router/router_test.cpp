@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
+#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
@@ -285,4 +286,25 @@ TEST(DesktopRouter, AQueryChangeInPlaceIsAnnounced) {
     EXPECT_EQ(changed.count(), 1);
     f.router->go(u8("/cart?x=1"));
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(DesktopRouter, ProfileTabsFollowTheQueryAndReplaceTheLocation) {
+    for (const char* start : {"/profile", "/profile?tab=", "/profile?tab=x"}) {
+        Fixture f(start);
+        EXPECT_EQ(f.actions<ProfileActions>().tab(), 0) << start;
+    }
+    Fixture f("/profile");
+    auto& profile = f.actions<ProfileActions>();
+    QSignalSpy changed(&profile, &ProfileActions::tabChanged);
+    profile.selectTab(1);
+    EXPECT_EQ(f.locations(), QStringList({u8("/profile?tab=appearance")}));
+    EXPECT_FALSE(f.router->canPop());
+    // The router may keep the page and move its location, or build it anew.
+    auto& now = f.actions<ProfileActions>();
+    EXPECT_EQ(now.tab(), 1);
+    if (&now == &profile) {
+        EXPECT_GE(changed.count(), 1);
+    }
+    now.selectTab(2);
+    EXPECT_EQ(f.locations(), QStringList({u8("/profile?tab=notifications")}));
 }

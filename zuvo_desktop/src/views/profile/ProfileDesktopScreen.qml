@@ -1,0 +1,48 @@
+import QtQuick
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// "/profile"; the `tab` query names the open tab.
+Item {
+    id: page
+
+    required property RouteEntry entry
+    readonly property var actions: entry.actions
+
+    Component {
+        id: badgesTab
+        EmptyState {
+            objectName: "badgesTab"
+            compact: true
+            icon: "military_tech"
+            title: "نشان‌ها به‌زودی اینجا نمایش داده می‌شوند"
+        }
+    }
+    Component {
+        id: appearanceTab
+        AppearanceTab {
+            paletteController: page.actions ? page.actions.palette : null
+            onAccount: page.actions ? page.actions.onAccount : false
+        }
+    }
+    Component {
+        id: notificationsTab
+        NotificationsTab {
+            channels: page.actions ? page.actions.channels : null
+            channelsFailure: page.actions ? page.actions.channelsFailure : undefined
+        }
+    }
+
+    ProfileDesktopView {
+        anchors.fill: parent
+        view: page.actions ? page.actions.view : ({ signedIn: false, coursesLoading: true })
+        tab: page.actions ? page.actions.tab : 0
+        tabLabels: page.actions ? page.actions.tabLabels : []
+        tabContent: [badgesTab, appearanceTab, notificationsTab][tab]
+        onTabSelected: (index) => page.actions.selectTab(index)
+        onEditRequested: page.entry.open("/profile/edit")
+        onWalletRequested: page.actions.openWallet()
+        onCourseOpened: (slug) => page.actions.openCourse(slug)
+        onSignInRequested: page.actions.signIn()
+    }
+}

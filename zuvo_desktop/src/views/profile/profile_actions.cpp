@@ -1,0 +1,144 @@
+#include "zuvo_desktop/src/views/profile/profile_actions.h"
+
+#include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/route_entry.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_profile/src/profile_copy.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
+
+namespace zuvo::desktop {
+
+using namespace feature::profile;
+using core::Fa;
+
+namespace {
+
+constexpr ProfileTab allTabs[] = {ProfileTab::badges, ProfileTab::appearance,
+                                  ProfileTab::notifications};
+
+QVariantMap row(const char* label, const QString& value, bool ltr) {
+    return {{QStringLiteral("label"), QString::fromUtf8(label)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("ltr"), ltr},
+            {QStringLiteral("last"), false}};
+}
+
+// The account panel's rows; a city row only when none is set, as the profile has no name for
+// one that is.
+QVariantList accountRows(const domain::UserProfile& profile) {
+    const QString none = QStringLiteral("ثبت نشده");
+    const QString name = profile.name.value_or(QString()).trimmed();
+    const QString email = profile.email.value_or(QString()).trimmed();
+    QVariantList rows{row("نام و نام خانوادگی", name.isEmpty() ? none : name, false),
+                      row("شمارهٔ موبایل", profile.mobile, true),
+                      row("ایمیل", email.isEmpty() ? none : email, !email.isEmpty())};
+    if (!profile.cityId) {
+        rows.append(row("شهر", none, false));
+    }
+    QVariantMap last = rows.takeLast().toMap();
+    last[QStringLiteral("last")] = true;
+    rows.append(last);
+    return rows;
+}
+
+} // namespace
+
+ProfileActions::ProfileActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry) {
+    connect(&entry, &RouteEntry::locationChanged, this, &ProfileActions::tabChanged);
+    if (const auto& ref = router_.ref()) {
+        const auto changed = [this](const auto&) { emit viewChanged(); };
+        watching_.push_back(ref->subscribe(profileUserProvider, changed));
+        watching_.push_back(ref->subscribe(profileLabelsProvider, changed));
+        watching_.push_back(ref->subscribe(profileStatsProvider, changed));
+        connect(ref->read(myCoursesProvider).get(), &MyCoursesController::stateChanged, this,
+                &ProfileActions::viewChanged);
+        if (auto* c =
+                qobject_cast<feature::settings::NotificationSettingsController*>(channels())) {
+            connect(c, &feature::settings::NotificationSettingsController::stateChanged, this,
+                    &ProfileActions::channelsChanged);
+        }
+    }
+}
+
+QVariantMap ProfileActions::view() const {
+    const auto& ref = router_.ref();
+    if (!ref) {
+        return {{QStringLiteral("signedIn"), false}, {QStringLiteral("coursesLoading"), true}};
+    }
+    const auto profile = ref->read(profileUserProvider);
+    const domain::EnumLabels labels = ref->read(profileLabelsProvider);
+    const domain::HomeStats stats = ref->read(profileStatsProvider);
+    const MyCoursesState& courses = ref->read(myCoursesProvider)->state();
+
+    QVariantMap out{
+        {QStringLiteral("signedIn"), profile.has_value()},
+        {QStringLiteral("stats"),
+         QVariantMap{{QStringLiteral("activeCourses"), Fa::number(stats.activeCourses)},
+                     {QStringLiteral("hoursLearned"), Fa::number(stats.hoursLearned)},
+                     {QStringLiteral("certificates"), Fa::number(stats.certificates)},
+                     {QStringLiteral("wallet"), Fa::toman(stats.walletBalance)}}},
+        {QStringLiteral("courses"), courses.rows()},
+        {QStringLiteral("coursesLoading"), courses.loading},
+        {QStringLiteral("coursesFailure"),
+         courses.failure ? courses.failure->message() : QString()},
+    };
+    if (profile) {
+        const auto tier = labels.label(QStringLiteral("user_tier"), profile->tier);
+        const QString name = ProfileCopy::displayName(profile->name);
+        out.insert(QStringLiteral("name"), name);
+        out.insert(QStringLiteral("initial"), name.left(1));
+        out.insert(QStringLiteral("subtitle"),
+                   ProfileCopy::subtitle(profile->memberSince, tier.value_or(QString())));
+        out.insert(QStringLiteral("account"), accountRows(*profile));
+    }
+    return out;
+}
+
+int ProfileActions::tab() const {
+    return int(ProfileTabs::of(entry_ ? entry_->queryValue(QStringLiteral("tab")) : std::nullopt));
+}
+
+QStringList ProfileActions::tabLabels() const {
+    QStringList out;
+    for (ProfileTab t : allTabs) {
+        out.append(ProfileTabs::label(t));
+    }
+    return out;
+}
+
+void ProfileActions::selectTab(int index) {
+    if (index < 0 || index >= int(std::size(allTabs))) {
+        return;
+    }
+    router_.replace(QStringLiteral("/profile?tab=") + ProfileTabs::key(allTabs[index]));
+}
+
+void ProfileActions::openCourse(const QString& slug) {
+    push(core::ZuvoRoutes::course(slug));
+}
+
+QObject* ProfileActions::palette() const {
+    return router_.ref() ? router_.ref()->read(feature::settings::paletteProvider).get() : nullptr;
+}
+
+bool ProfileActions::onAccount() const {
+    return router_.ref() && router_.ref()->read(feature::settings::paletteAccountProvider);
+}
+
+QObject* ProfileActions::channels() const {
+    return router_.ref()
+               ? router_.ref()->read(feature::settings::notificationSettingsProvider).get()
+               : nullptr;
+}
+
+ui::ZuvoFailure ProfileActions::channelsFailure() const {
+    auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
+    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
+}
+
+} // namespace zuvo::desktop

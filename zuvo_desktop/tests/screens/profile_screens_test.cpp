@@ -1,0 +1,150 @@
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const char* const demo = R"(
+readonly property var demoStats: ({ activeCourses: "۳", hoursLearned: "۴۸", certificates: "۱",
+                                wallet: "۲۵۰٬۰۰۰ تومان" })
+readonly property var demoCourses: [
+    { slug: "arduino", title: "آردوینو از صفر تا پروژه", progressPct: 72 },
+    { slug: "esp32", title: "اینترنت اشیا با ESP32", progressPct: 35 },
+    { slug: "solder", title: "لحیم‌کاری حرفه‌ای", progressPct: 100 },
+]
+function rows(city) {
+    var r = [{ label: "نام و نام خانوادگی", value: "سارا احمدی", ltr: false, last: false },
+             { label: "شمارهٔ موبایل", value: "09121234567", ltr: true, last: false },
+             { label: "ایمیل", value: "sara@example.com", ltr: true, last: city }]
+    if (!city)
+        r.push({ label: "شهر", value: "ثبت نشده", ltr: false, last: true })
+    return r
+}
+)";
+
+class ProfileScreens : public ScreenTest {
+protected:
+    ProfileScreens() : ScreenTest({&registerQmlModule}) {}
+
+    // The view inside the page box the shell gives it (the sidebar on the right).
+    QQuickItem* page(const QByteArray& view) {
+        const QByteArray qml =
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Ui\nimport Zuvo.Desktop\n"
+                       "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
+            demo +
+            "    Item {\n"
+            "        anchors.fill: parent\n"
+            "        anchors.topMargin: 26\n"
+            "        anchors.bottomMargin: 26\n"
+            "        anchors.rightMargin: 26\n"
+            "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n" +
+            view + "\n    }\n}\n";
+        QQuickItem* item = harness.loadQml(qml);
+        harness.settle();
+        return item;
+    }
+
+    int visibleCount(const QString& name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == name && item->isVisible())
+                ++n;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.item());
+        return n;
+    }
+
+    QString text(const char* name) {
+        QQuickItem* item = findItem(harness.item(), u8(name));
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
+    const QByteArray view = R"qml(
+        ProfileDesktopView {
+            anchors.fill: parent
+            view: ({ signedIn: true, name: "سارا احمدی", subtitle: "طلایی · عضویت از فروردین ۱۴۰۳",
+                     stats: demoStats, courses: demoCourses, coursesLoading: false, coursesFailure: "",
+                     account: rows(true) })
+            tabLabels: ["نشان‌ها", "تنظیمات ظاهر", "اعلان‌ها"]
+            tabContent: Component { EmptyState { compact: true; icon: "military_tech"; title: "نشان‌ها" } }
+        })qml";
+    ASSERT_NE(page(view), nullptr);
+    EXPECT_EQ(text("heroName"), u8("سارا احمدی"));
+    EXPECT_NE(findItem(harness.item(), u8("editProfile")), nullptr);
+    EXPECT_EQ(findItem(harness.item(), u8("heroSignIn")), nullptr);
+    // With a city set: three rows, the e-mail keeps no divider as the last.
+    EXPECT_EQ(visibleCount(u8("accountRow")), 3);
+    EXPECT_EQ(visibleCount(u8("accountDivider")), 2);
+    EXPECT_NE(findItem(harness.item(), u8("progress-esp32")), nullptr);
+    EXPECT_FALSE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
+    EXPECT_FALSE(findItem(harness.item(), u8("progressEmpty"))->isVisible());
+    // The progress report takes 14 parts of the row and the account 10.
+    const qreal report = findItem(harness.item(), u8("progressReport"))->width();
+    const qreal account = findItem(harness.item(), u8("accountPanel"))->width();
+    EXPECT_NEAR(report / account, 1.4, 0.05);
+    harness.shoot(u8("profile"), {1380, 1099});
+}
+
+TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
+    const QByteArray view = R"qml(
+        ProfileDesktopView {
+            objectName: "profileView"
+            anchors.fill: parent
+            view: ({ signedIn: false, stats: demoStats, courses: [], coursesLoading: true })
+            tabLabels: ["نشان‌ها", "تنظیمات ظاهر", "اعلان‌ها"]
+        })qml";
+    QQuickItem* root = page(view);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(text("heroName"), u8("برای دیدن پروفایل، وارد شوید"));
+    EXPECT_EQ(findItem(harness.item(), u8("editProfile")), nullptr);
+    EXPECT_NE(findItem(harness.item(), u8("heroSignIn")), nullptr);
+    EXPECT_TRUE(findItem(harness.item(), u8("accountEmpty"))->isVisible());
+    EXPECT_EQ(visibleCount(u8("accountRow")), 0);
+    EXPECT_TRUE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
+    harness.shoot(u8("profile-guest"));
+
+    // Loaded and empty, then failed; signed in without a city: four rows.
+    QQuickItem* v = findItem(harness.item(), u8("profileView"));
+    ASSERT_NE(v, nullptr);
+    QVariantMap loaded{{u8("signedIn"), true},        {u8("name"), u8("هنرجوی زوو")},
+                       {u8("subtitle"), u8("هنرجو")}, {u8("courses"), QVariantList()},
+                       {u8("coursesLoading"), false}, {u8("coursesFailure"), QString()}};
+    QVariantList four;
+    for (const char* label : {"نام و نام خانوادگی", "شمارهٔ موبایل", "ایمیل", "شهر"}) {
+        four.append(QVariantMap{{u8("label"), u8(label)},
+                                {u8("value"), u8("ثبت نشده")},
+                                {u8("ltr"), false},
+                                {u8("last"), four.size() == 3}});
+    }
+    loaded[u8("account")] = four;
+    v->setProperty("view", loaded);
+    harness.settle();
+    EXPECT_FALSE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
+    QQuickItem* empty = findItem(harness.item(), u8("progressEmpty"));
+    EXPECT_EQ(empty->property("title").toString(),
+              u8("هنوز دوره‌ای نخریده‌اید"));
+    EXPECT_EQ(visibleCount(u8("accountRow")), 4);
+    EXPECT_EQ(visibleCount(u8("accountDivider")), 3);
+
+    loaded[u8("coursesFailure")] = u8("اتصال به اینترنت برقرار نیست");
+    v->setProperty("view", loaded);
+    harness.settle();
+    EXPECT_EQ(empty->property("title").toString(), u8("اتصال به اینترنت برقرار نیست"));
+    EXPECT_EQ(empty->property("icon").toString(), u8("cloud_off"));
+}
+
+} // namespace
