@@ -55,8 +55,8 @@ ProfileActions::ProfileActions(DesktopRouter& router, RouteEntry& entry)
         watching_.push_back(ref->subscribe(profileUserProvider, changed));
         watching_.push_back(ref->subscribe(profileLabelsProvider, changed));
         watching_.push_back(ref->subscribe(profileStatsProvider, changed));
-        connect(ref->read(myCoursesProvider).get(), &MyCoursesController::stateChanged, this,
-                &ProfileActions::viewChanged);
+        // Through the container, so a controller made anew for the next account is followed.
+        watching_.push_back(ref->subscribe(myCoursesProvider, changed));
         if (auto* c =
                 qobject_cast<feature::settings::NotificationSettingsController*>(channels())) {
             connect(c, &feature::settings::NotificationSettingsController::stateChanged, this,
