@@ -16,9 +16,13 @@
 namespace zuvo::test {
 namespace {
 
-// Time stands still between advance() calls.
+// Time stands still between advance() calls. As with the stock driver, it counts from the
+// driver's start, so time spent before one run never reaches the next.
 class ManualAnimationDriver : public QAnimationDriver {
 public:
+    ManualAnimationDriver() {
+        QObject::connect(this, &QAnimationDriver::started, [this] { _elapsed = 0; });
+    }
     void step(int ms) {
         _elapsed += ms;
         advance();
@@ -151,6 +155,11 @@ void ScreenHarness::setReducedMotion(bool reduced) {
 void ScreenHarness::advance(int ms) {
     while (ms > 0) {
         const int step = std::min(ms, 16);
+        // Animations started since the last frame join first, so each moves by all of `ms`
+        // whether or not others were running. Joining takes two queued calls when the
+        // driver has to start.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         driver().step(step);
         QCoreApplication::processEvents();
         ms -= step;

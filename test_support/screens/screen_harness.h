@@ -40,7 +40,8 @@ public:
                         QSize size = {1380, 868});
 
     void setReducedMotion(bool reduced);
-    // Moves every animation on by `ms`, in frames of at most 16 ms.
+    // Moves every animation on by `ms`, in frames of at most 16 ms; one started since the
+    // last call moves by all of `ms`, whether or not others were running.
     void advance(int ms);
     // Delivers pending events and runs animations to their end (at most 10 s of them).
     void settle();

@@ -123,17 +123,20 @@ TEST_F(RouterScreens, PushFadesAndRisesOver180ms) {
     EXPECT_NEAR(offset(in), 4.88, 0.05);
     EXPECT_DOUBLE_EQ(out->opacity(), 0.0);
     EXPECT_DOUBLE_EQ(offset(out), 0.0);
+    QQuickItem* content = in->property("content").value<QQuickItem*>();
     harness.advance(100);
     EXPECT_DOUBLE_EQ(in->opacity(), 1.0);
 
-    // The page is built once: the transition moves it, it is not made again.
-    QQuickItem* content = in->property("content").value<QQuickItem*>();
-    router->go(u8("/achievements?tab=badges"));
+    // The page is built once: the transition moves it, it is not made again, and a new
+    // query on the same page keeps it.
+    EXPECT_EQ(pageOf(arriving)->property("content").value<QQuickItem*>(), content);
+    harness.setReducedMotion(true);
+    router->replace(u8("/achievements?tab=badges"));
     harness.settle();
+    EXPECT_EQ(router->top(), arriving);
     EXPECT_EQ(pageOf(arriving)->property("content").value<QQuickItem*>(), content);
 
     // Reduced motion: no duration at all.
-    harness.setReducedMotion(true);
     router->push(u8("/cart"));
     harness.advance(0);
     EXPECT_DOUBLE_EQ(pageOf(router->top())->opacity(), 1.0);
