@@ -1,12 +1,15 @@
 #include "zuvo_feature_profile/src/achievements_providers.h"
 
 #include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/fa_date.h"
 
 #include "zuvo_core/src/detached.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
 namespace zuvo::feature::profile {
 
@@ -70,12 +73,84 @@ QString AchievementsCopy::earnedOf(qint64 a, qint64 b) {
     return core::Fa::number(a) + QStringLiteral(" از ") + core::Fa::number(b);
 }
 
-QList<QList<domain::AchievementBadge>> rowsOfThree(const QList<domain::AchievementBadge>& badges) {
+QString AchievementsCopy::longest(int days) {
+    return QStringLiteral("بیشترین: ") + core::Fa::counted(days, QStringLiteral("روز"));
+}
+
+QString AchievementsCopy::goalValue(int minutes) {
+    return core::Fa::counted(minutes, QStringLiteral("دقیقه"));
+}
+
+QString AchievementsCopy::weekdayLetter(int index) {
+    static const QStringList letters{QStringLiteral("ش"), QStringLiteral("ی"), QStringLiteral("د"),
+                                     QStringLiteral("س"), QStringLiteral("چ"), QStringLiteral("پ"),
+                                     QStringLiteral("ج")};
+    return letters[std::clamp(index, 0, 6)];
+}
+
+QString AchievementsCopy::caption(const domain::AchievementBadge& badge, bool onTab) {
+    if (badge.earned) {
+        return badge.earnedAt ? core::FaDate::full(*badge.earnedAt) : QString();
+    }
+    if (!badge.available) {
+        return QStringLiteral("هنوز قابل کسب نیست");
+    }
+    if (badge.target > 1) {
+        return earnedOf(badge.progress, badge.target);
+    }
+    return onTab ? QStringLiteral("هنوز کسب نشده") : QString();
+}
+
+QString AchievementsCopy::semanticLabel(const domain::AchievementBadge& badge) {
+    const QString sep = QStringLiteral("، ");
+    QString out =
+        badge.title + sep +
+        (badge.earned ? QStringLiteral("کسب‌شده") : QStringLiteral("کسب‌نشده"));
+    const QString shown = caption(badge, false);
+    if (!shown.isEmpty()) {
+        out += sep + shown;
+    }
+    return out;
+}
+
+int goalChoiceIndex(int minutes) {
+    const auto* end = std::end(goalChoices);
+    const auto* at = std::find(std::begin(goalChoices), end, minutes);
+    return at == end ? -1 : int(at - std::begin(goalChoices));
+}
+
+StreakDayLook dayLook(const domain::StreakDay& day) {
+    if (day.isFuture) {
+        return StreakDayLook::future;
+    }
+    if (day.goalMet) {
+        return StreakDayLook::goalMet;
+    }
+    if (day.minutesWatched > 0 || day.lessonsCompleted > 0) {
+        return StreakDayLook::active;
+    }
+    return StreakDayLook::idle;
+}
+
+namespace {
+
+QList<QList<domain::AchievementBadge>> rowsOf(const QList<domain::AchievementBadge>& badges,
+                                              qsizetype n) {
     QList<QList<domain::AchievementBadge>> rows;
-    for (qsizetype i = 0; i < badges.size(); i += 3) {
-        rows.append(badges.mid(i, 3));
+    for (qsizetype i = 0; i < badges.size(); i += n) {
+        rows.append(badges.mid(i, n));
     }
     return rows;
+}
+
+} // namespace
+
+QList<QList<domain::AchievementBadge>> rowsOfThree(const QList<domain::AchievementBadge>& badges) {
+    return rowsOf(badges, 3);
+}
+
+QList<QList<domain::AchievementBadge>> rowsOfFour(const QList<domain::AchievementBadge>& badges) {
+    return rowsOf(badges, 4);
 }
 
 } // namespace zuvo::feature::profile

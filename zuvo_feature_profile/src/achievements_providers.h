@@ -67,9 +67,30 @@ class AchievementsCopy {
 public:
     // Both grouped: "۴ از ۷".
     static QString earnedOf(qint64 a, qint64 b);
+    // "بیشترین: ۱۲ روز"
+    static QString longest(int days);
+    // "۳۰ دقیقه"
+    static QString goalValue(int minutes);
+    // Saturday first; an index outside 0..6 takes the nearest end.
+    static QString weekdayLetter(int index);
+    // Under a badge: its earned date, why it cannot be earned yet, or its progress. On the
+    // profile's tab a one-step badge not yet earned says so.
+    static QString caption(const domain::AchievementBadge& badge, bool onTab);
+    // The title, earned or not, then the page's caption when there is one.
+    static QString semanticLabel(const domain::AchievementBadge& badge);
 };
 
-// Consecutive rows of at most three, the last one shorter.
+// The daily goals offered, in minutes.
+inline constexpr int goalChoices[] = {5, 10, 15, 20, 30, 45, 60, 90, 120};
+// The position of `minutes` among the choices, or -1.
+int goalChoiceIndex(int minutes);
+
+// How a day of the streak week is drawn, the first that holds.
+enum class StreakDayLook { future, goalMet, active, idle };
+StreakDayLook dayLook(const domain::StreakDay& day);
+
+// Consecutive rows of at most three (four), the last one shorter.
 QList<QList<domain::AchievementBadge>> rowsOfThree(const QList<domain::AchievementBadge>& badges);
+QList<QList<domain::AchievementBadge>> rowsOfFour(const QList<domain::AchievementBadge>& badges);
 
 } // namespace zuvo::feature::profile

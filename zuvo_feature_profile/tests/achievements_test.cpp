@@ -77,4 +77,62 @@ TEST(AchievementsCopyTest, EarnedOfAndRows) {
     EXPECT_TRUE(rowsOfThree({}).isEmpty());
 }
 
+domain::AchievementBadge badge(bool earned, bool available, int progress, int target) {
+    domain::AchievementBadge b;
+    b.title = QString::fromUtf8("سه روز پیاپی");
+    b.earned = earned;
+    b.available = available;
+    b.progress = progress;
+    b.target = target;
+    return b;
+}
+
+TEST(AchievementsCopyTest, CaptionsOnThePageAndTheTab) {
+    auto earned = badge(true, true, 3, 3);
+    earned.earnedAt = QDateTime(QDate(2025, 3, 20), QTime(12, 0));
+    const struct {
+        domain::AchievementBadge badge;
+        const char* page;
+        const char* tab;
+    } cases[] = {
+        {earned, "۳۰ اسفند ۱۴۰۳", "۳۰ اسفند ۱۴۰۳"},
+        {badge(true, true, 3, 3), "", ""}, // earned, time unknown
+        {badge(false, false, 0, 5), "هنوز قابل کسب نیست", "هنوز قابل کسب نیست"},
+        {badge(false, true, 2, 5), "۲ از ۵", "۲ از ۵"},
+        {badge(false, true, 0, 1), "", "هنوز کسب نشده"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AchievementsCopy::caption(c.badge, false), QString::fromUtf8(c.page));
+        EXPECT_EQ(AchievementsCopy::caption(c.badge, true), QString::fromUtf8(c.tab));
+    }
+    EXPECT_EQ(AchievementsCopy::semanticLabel(badge(true, true, 3, 3)),
+              QString::fromUtf8("سه روز پیاپی، کسب‌شده"));
+    EXPECT_EQ(AchievementsCopy::semanticLabel(badge(false, true, 2, 5)),
+              QString::fromUtf8("سه روز پیاپی، کسب‌نشده، ۲ از ۵"));
+}
+
+TEST(AchievementsCopyTest, WeekGoalsAndRowsOfFour) {
+    EXPECT_EQ(AchievementsCopy::weekdayLetter(9), QString::fromUtf8("ج"));
+    EXPECT_EQ(AchievementsCopy::weekdayLetter(-1), QString::fromUtf8("ش"));
+    EXPECT_EQ(AchievementsCopy::longest(12), QString::fromUtf8("بیشترین: ۱۲ روز"));
+    EXPECT_EQ(AchievementsCopy::goalValue(30), QString::fromUtf8("۳۰ دقیقه"));
+    EXPECT_EQ(goalChoiceIndex(30), 4);
+    EXPECT_EQ(goalChoiceIndex(25), -1);
+
+    domain::StreakDay day;
+    day.isFuture = true;
+    day.minutesWatched = 20; // recorded, but still a day to come
+    EXPECT_EQ(dayLook(day), StreakDayLook::future);
+    day.isFuture = false;
+    EXPECT_EQ(dayLook(day), StreakDayLook::active);
+    day.goalMet = true;
+    EXPECT_EQ(dayLook(day), StreakDayLook::goalMet);
+    EXPECT_EQ(dayLook(domain::StreakDay{}), StreakDayLook::idle);
+
+    const auto rows = rowsOfFour(QList<domain::AchievementBadge>(7));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].size(), 4);
+    EXPECT_EQ(rows[1].size(), 3);
+}
+
 } // namespace
