@@ -1,7 +1,8 @@
-// Test helper: appends outbox rows and telemetry events to the database given as its argument
-// and prints one line per stored append ("M <key> <path>" or "E <event id>") until it is
-// killed.
+// Test helper: appends outbox rows, telemetry events and progress reports to the database given
+// as its argument and prints one line per stored append ("M <key> <path>", "E <event id>" or
+// "P <path>", each report one watched second) until it is killed.
 #include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_data/src/queue/queued_progress_repository.h"
 #include "zuvo_data/src/telemetry/event_buffer.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,13 @@ namespace {
 QCoro::Task<> appendForever(ZuvoDatabase& db, QString tag) {
     MutationQueue queue(db);
     EventBuffer buffer(db);
+    QueuedProgressRepository progress(queue);
     for (qint64 i = 0;; i += 3) {
-        // Three rows and three events at once, so the worker commits them together.
+        // Three rows, three events and three reports at once, so the worker commits them
+        // together; the reports of a run fold into two rows.
         std::vector<std::pair<QString, QCoro::Task<QString>>> rows;
         std::vector<std::pair<QString, QCoro::Task<>>> events;
+        std::vector<std::pair<QString, QCoro::Task<>>> reports;
         for (qint64 j = i; j < i + 3; ++j) {
             const QString path = QStringLiteral("/v1/lessons/%1/progress").arg(j);
             rows.emplace_back(
@@ -33,6 +37,12 @@ QCoro::Task<> appendForever(ZuvoDatabase& db, QString tag) {
                                              QDateTime::currentDateTimeUtc(),
                                              zuvo::core::TelemetryCategory::operational};
             events.emplace_back(id, buffer.add(std::move(event), QStringLiteral("S")));
+            // Lessons of their own, apart from the paths of the plain rows.
+            const qint64 lesson =
+                1000000000 + (qHash(QStringLiteral("%1-%2").arg(tag).arg(j % 2)) & 0xFFFFFF);
+            reports.emplace_back(
+                QueuedProgressRepository::pathFor(lesson),
+                progress.record(lesson, std::chrono::seconds(j), std::chrono::seconds(1)));
         }
         for (auto& [path, queueing] : rows) {
             const QString key = co_await std::move(queueing);
@@ -42,6 +52,11 @@ QCoro::Task<> appendForever(ZuvoDatabase& db, QString tag) {
         for (auto& [id, adding] : events) {
             co_await std::move(adding);
             std::printf("E %s\n", qPrintable(id));
+            std::fflush(stdout);
+        }
+        for (auto& [path, recording] : reports) {
+            co_await std::move(recording);
+            std::printf("P %s\n", qPrintable(path));
             std::fflush(stdout);
         }
     }

@@ -1,6 +1,7 @@
 #include "zuvo_data/src/db/zuvo_database.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -112,35 +113,60 @@ QCoro::Task<> ZuvoDatabase::wipe() {
     });
 }
 
-QCoro::Task<> ZuvoDatabase::close() {
-    struct Awaiter {
-        ZuvoDatabase* db;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) {
-            QObject* back = BackgroundWorker::callerContext();
-            Job job;
-            job.alone = [db = db]() {
-                db->connection_.reset();
-                db->closed_ = true;
-            };
-            job.fail = [](std::exception_ptr) {};
-            job.complete = [back, handle]() {
-                QMetaObject::invokeMethod(
-                    back, [handle]() { handle.resume(); }, Qt::QueuedConnection);
-            };
-            db->enqueue(std::move(job));
+class ZuvoDatabase::Detached final : public Job {
+public:
+    explicit Detached(std::function<void(SqliteConnection&)> job)
+        : Job(Kind::oneWrite), job_(std::move(job)) {}
+    bool execute(SqliteConnection& c) override {
+        try {
+            job_(c);
+            return true;
+        } catch (...) {
+            return false;
         }
-        void await_resume() const noexcept {}
-    };
-    Awaiter awaiter{this};
-    co_await awaiter;
+    }
+    void fail(std::exception_ptr) override {}
+
+private:
+    std::function<void(SqliteConnection&)> job_;
+};
+
+class ZuvoDatabase::Closing final : public Job {
+public:
+    explicit Closing(ZuvoDatabase* db) : Job(Kind::alone), db_(db) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        back = &CompletionQueue::current();
+        this->handle = handle;
+        db_->enqueue(this);
+    }
+    void await_resume() const noexcept {}
+
+    bool execute(SqliteConnection&) override { return true; }
+    void fail(std::exception_ptr) override {}
+    void runAlone() override {
+        db_->connection_.reset();
+        db_->closed_ = true;
+    }
+
+private:
+    ZuvoDatabase* db_;
+};
+
+void ZuvoDatabase::submit(std::function<void(SqliteConnection&)> job) {
+    enqueue(new Detached(std::move(job)));
 }
 
-void ZuvoDatabase::enqueue(Job job) {
+QCoro::Task<> ZuvoDatabase::close() {
+    Closing closing(this);
+    co_await closing;
+}
+
+void ZuvoDatabase::enqueue(Job* job) {
     bool schedule = false;
     {
         QMutexLocker lock(&pendingMutex_);
-        pending_.append(std::move(job));
+        pending_.append(job);
         schedule = !std::exchange(scheduled_, true);
     }
     if (schedule) {
@@ -148,14 +174,36 @@ void ZuvoDatabase::enqueue(Job job) {
     }
 }
 
+void ZuvoDatabase::finish(const QList<Job*>& jobs) {
+    std::vector<std::coroutine_handle<>> handles;
+    CompletionQueue* back = nullptr;
+    for (Job* job : jobs) {
+        if (!job->back) {
+            delete job;
+            continue;
+        }
+        if (job->back != back) {
+            if (back) {
+                back->resume(handles);
+            }
+            handles.clear();
+            back = job->back;
+        }
+        handles.push_back(job->handle);
+    }
+    if (back) {
+        back->resume(handles);
+    }
+}
+
 void ZuvoDatabase::runPending() {
-    QList<Job> batch;
+    QList<Job*> batch;
     {
         QMutexLocker lock(&pendingMutex_);
         batch.swap(pending_);
         scheduled_ = false;
     }
-    QList<Job> group;
+    QList<Job*> group;
     // Only the batch's last group may take jobs queued after the batch: they come after it.
     const auto flush = [&](bool last) {
         if (group.isEmpty()) {
@@ -171,50 +219,51 @@ void ZuvoDatabase::runPending() {
         if (c) {
             runGroup(*c, group, last);
         } else {
-            for (auto& job : group) {
-                job.fail(unusable);
+            for (Job* job : group) {
+                job->fail(unusable);
             }
         }
-        for (auto& job : group) {
-            job.complete();
-        }
+        finish(group);
         group.clear();
     };
-    for (auto& job : batch) {
-        if (job.alone) {
+    for (Job* job : batch) {
+        if (job->kind == Job::Kind::alone) {
             flush(false);
-            job.alone();
-            job.complete();
+            ++serial_;
+            job->runAlone();
+            finish({job});
         } else {
-            group.append(std::move(job));
+            group.append(job);
         }
     }
     flush(true);
 }
 
-QList<ZuvoDatabase::Job> ZuvoDatabase::takeLate() {
+QList<ZuvoDatabase::Job*> ZuvoDatabase::takeLate() {
     QMutexLocker lock(&pendingMutex_);
     qsizetype n = 0;
-    while (n < pending_.size() && !pending_[n].alone) {
+    while (n < pending_.size() && pending_[n]->kind != Job::Kind::alone) {
         ++n;
     }
-    QList<Job> late;
-    late.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        late.append(std::move(pending_[i]));
-    }
+    QList<Job*> late = pending_.first(n);
     pending_.remove(0, n);
     return late;
 }
 
-void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs, bool takeLateJobs) {
+void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job*>& jobs, bool takeLateJobs) {
     if (jobs.size() == 1 || !c.isAutocommit()) {
-        for (auto& job : jobs) {
-            job.execute(c);
+        for (Job* job : jobs) {
+            ++serial_;
+            if (!job->execute(c)) {
+                ++serial_;
+            }
         }
         return;
     }
-    // Several jobs: one transaction, each job in its own savepoint.
+    // Several jobs: one transaction; each job that may write more than once runs in its own
+    // savepoint.
+    QElapsedTimer running;
+    running.start();
     qsizetype groupStart = 0;
     const auto begin = [&](qsizetype from) {
         groupStart = from;
@@ -225,44 +274,56 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job>& jobs, bool takeLate
             if (c.isAutocommit()) {
                 begin(i);
             }
-            c.execute(QStringLiteral("SAVEPOINT job"));
-            const bool ok = jobs[i].execute(c);
+            Job& job = *jobs[i];
+            const bool savepoint = job.kind == Job::Kind::savepoint;
+            if (savepoint) {
+                c.execute(QStringLiteral("SAVEPOINT job"));
+            }
+            ++serial_;
+            const bool ok = job.execute(c);
+            if (!ok) {
+                ++serial_;
+            }
             if (c.isAutocommit()) {
                 // The engine rolled the whole transaction back: the jobs before this one in
                 // it are undone too.
+                ++serial_;
                 const auto lost = std::make_exception_ptr(
                     DatabaseError(SQLITE_ABORT, QStringLiteral("the transaction was rolled back")));
                 for (qsizetype j = groupStart; j < i; ++j) {
-                    jobs[j].fail(lost);
+                    jobs[j]->fail(lost);
                 }
                 continue;
             }
-            if (!ok) {
-                c.execute(QStringLiteral("ROLLBACK TO job"));
+            if (savepoint) {
+                if (!ok) {
+                    c.execute(QStringLiteral("ROLLBACK TO job"));
+                }
+                c.execute(QStringLiteral("RELEASE job"));
             }
-            c.execute(QStringLiteral("RELEASE job"));
         }
     };
     try {
         begin(0);
         runFrom(0);
         // Jobs queued while these ran share their commit.
-        for (QList<Job> late;
-             takeLateJobs && jobs.size() < maxGroup && !(late = takeLate()).isEmpty();) {
+        for (QList<Job*> late; takeLateJobs && running.elapsed() < maxGroupMilliseconds &&
+                               !(late = takeLate()).isEmpty();) {
             const qsizetype from = jobs.size();
-            jobs.append(std::move(late));
+            jobs.append(late);
             runFrom(from);
         }
         if (!c.isAutocommit()) {
             c.execute(QStringLiteral("COMMIT"));
         }
     } catch (...) {
+        ++serial_;
         const auto error = std::current_exception();
         if (!c.isAutocommit()) {
             c.rollbackQuietly();
         }
         for (qsizetype j = groupStart; j < jobs.size(); ++j) {
-            jobs[j].fail(error);
+            jobs[j]->fail(error);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_data/src/db/background_worker.h"
+#include "zuvo_data/src/db/completion_queue.h"
 #include "zuvo_data/src/db/rows.h"
 #include "zuvo_data/src/db/schema.h"
 #include "zuvo_data/src/db/statements.h"
@@ -61,6 +62,16 @@ public:
     // its own savepoint, so a failing one changes nothing), and each completes only once its
     // changes are committed.
     template <typename T> QCoro::Task<T> run(std::function<T(SqliteConnection&)> job);
+    // The same for a job that changes the file with one statement at most: it needs no
+    // savepoint, since the engine undoes a failing statement by itself.
+    template <typename T> QCoro::Task<T> runOneWrite(std::function<T(SqliteConnection&)> job);
+    // Queues a one-write job nobody awaits; what it throws is dropped.
+    void submit(std::function<void(SqliteConnection&)> job);
+
+    // Worker side, for jobs that keep state between runs: a number that moves on before every
+    // job and at every rollback. A job that finds it one above the value it left knows that no
+    // other job ran and nothing was undone since.
+    quint64 serial() const { return serial_; }
 
     // Raw statements.
     QCoro::Task<int> execute(QString sql, QList<SqlValue> params = {});
@@ -79,104 +90,120 @@ public:
 
 private:
     template <typename T> class Call;
-    // One queued job: `execute` runs it (false when it failed), `fail` replaces its outcome by
-    // an error, `complete` hands the outcome back to the caller's thread.
-    struct Job {
-        std::function<bool(SqliteConnection&)> execute;
-        std::function<void(std::exception_ptr)> fail;
-        std::function<void()> complete;
-        // Set instead of `execute` for work outside any transaction (closing).
-        std::function<void()> alone;
+    class Detached;
+    class Closing;
+
+    // One queued job. An awaited job lives in its caller's coroutine frame until `finish`
+    // resumes the caller; a detached one deletes itself there.
+    class Job {
+    public:
+        enum class Kind { savepoint, oneWrite, alone };
+        explicit Job(Kind kind) : kind(kind) {}
+        virtual ~Job() = default;
+        // Worker side: runs it; false when it failed.
+        virtual bool execute(SqliteConnection& c) = 0;
+        // Replaces its outcome by an error.
+        virtual void fail(std::exception_ptr error) = 0;
+        // For `alone` jobs: runs outside any transaction and without the connection.
+        virtual void runAlone() {}
+
+        const Kind kind;
+        // Where the caller resumes; null for a detached job.
+        CompletionQueue* back = nullptr;
+        std::coroutine_handle<> handle;
     };
-    void enqueue(Job job);
+    void enqueue(Job* job);
 
     // Worker side.
     void open();
     SqliteConnection& connection();
     void runPending();
-    void runGroup(SqliteConnection& c, QList<Job>& jobs, bool takeLateJobs);
+    void runGroup(SqliteConnection& c, QList<Job*>& jobs, bool takeLateJobs);
     // The jobs queued since the batch was taken, up to the first one that runs alone.
-    QList<Job> takeLate();
-    // A group stops taking late jobs at this size, so its first ones are not held for long.
-    static constexpr qsizetype maxGroup = 4096;
+    QList<Job*> takeLate();
+    // Resumes the callers of finished jobs (one event per caller thread) and frees the
+    // detached ones.
+    static void finish(const QList<Job*>& jobs);
+    // A group stops taking late jobs once it has run this long, so its first ones are not
+    // held for long.
+    static constexpr qint64 maxGroupMilliseconds = 25;
 
     QString path_;
     QMutex pendingMutex_;
-    QList<Job> pending_;
+    QList<Job*> pending_;
     bool scheduled_ = false;
     std::unique_ptr<SqliteConnection> connection_;
     std::exception_ptr openError_;
     bool closed_ = false;
+    quint64 serial_ = 0;
     // Last, so it stops (finishing its jobs) before the state above goes.
     BackgroundWorker worker_;
 };
 
-template <typename T> class ZuvoDatabase::Call {
+template <typename T> class ZuvoDatabase::Call final : public Job {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-    struct State {
-        std::optional<Stored> value;
-        std::exception_ptr error;
-    };
 
 public:
-    Call(ZuvoDatabase* db, std::function<T(SqliteConnection&)> job)
-        : db_(db), job_(std::move(job)), state_(std::make_shared<State>()) {}
+    Call(ZuvoDatabase* db, std::function<T(SqliteConnection&)> job, Kind kind)
+        : Job(kind), db_(db), job_(std::move(job)) {}
 
     bool await_ready() const noexcept { return false; }
-
     void await_suspend(std::coroutine_handle<> handle) {
-        QObject* back = BackgroundWorker::callerContext();
-        auto state = state_;
-        db_->enqueue(Job{[job = std::move(job_), state](SqliteConnection& c) {
-                             try {
-                                 if constexpr (std::is_void_v<T>) {
-                                     job(c);
-                                     state->value.emplace();
-                                 } else {
-                                     state->value.emplace(job(c));
-                                 }
-                                 return true;
-                             } catch (...) {
-                                 state->error = std::current_exception();
-                                 return false;
-                             }
-                         },
-                         [state](std::exception_ptr error) {
-                             state->value.reset();
-                             state->error = std::move(error);
-                         },
-                         [back, handle]() {
-                             QMetaObject::invokeMethod(
-                                 back, [handle]() { handle.resume(); }, Qt::QueuedConnection);
-                         },
-                         {}});
+        this->back = &CompletionQueue::current();
+        this->handle = handle;
+        db_->enqueue(this);
     }
-
     T await_resume() {
-        if (state_->error) {
-            std::rethrow_exception(state_->error);
+        if (error_) {
+            std::rethrow_exception(error_);
         }
         if constexpr (!std::is_void_v<T>) {
-            return std::move(*state_->value);
+            return std::move(*value_);
         }
+    }
+
+    bool execute(SqliteConnection& c) override {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                job_(c);
+                value_.emplace();
+            } else {
+                value_.emplace(job_(c));
+            }
+            return true;
+        } catch (...) {
+            error_ = std::current_exception();
+            return false;
+        }
+    }
+    void fail(std::exception_ptr error) override {
+        value_.reset();
+        error_ = std::move(error);
     }
 
 private:
     ZuvoDatabase* db_;
     std::function<T(SqliteConnection&)> job_;
-    std::shared_ptr<State> state_;
+    std::optional<Stored> value_;
+    std::exception_ptr error_;
 };
 
 template <typename T> QCoro::Task<T> ZuvoDatabase::run(std::function<T(SqliteConnection&)> job) {
     // A named awaiter: GCC 12 may destroy temporaries of a co_await expression twice.
-    Call<T> call(this, std::move(job));
+    Call<T> call(this, std::move(job), Job::Kind::savepoint);
+    co_return co_await call;
+}
+
+template <typename T>
+QCoro::Task<T> ZuvoDatabase::runOneWrite(std::function<T(SqliteConnection&)> job) {
+    Call<T> call(this, std::move(job), Job::Kind::oneWrite);
     co_return co_await call;
 }
 
 template <typename Row>
 QCoro::Task<QList<Row>> Table<Row>::select(Condition where, QString orderBy,
                                            std::optional<qint64> limit) const {
-    return db_->run<QList<Row>>(
+    return db_->runOneWrite<QList<Row>>(
         [where = std::move(where), orderBy = std::move(orderBy), limit](SqliteConnection& c) {
             return sql::selectRows<Row>(c, where, orderBy, limit);
         });
@@ -184,7 +211,7 @@ QCoro::Task<QList<Row>> Table<Row>::select(Condition where, QString orderBy,
 
 template <typename Row>
 QCoro::Task<std::optional<Row>> Table<Row>::selectOne(Condition where, QString orderBy) const {
-    return db_->run<std::optional<Row>>(
+    return db_->runOneWrite<std::optional<Row>>(
         [where = std::move(where), orderBy = std::move(orderBy)](SqliteConnection& c) {
             const auto rows = sql::selectRows<Row>(c, where, orderBy, 1);
             return rows.isEmpty() ? std::nullopt : std::optional<Row>(rows.first());
@@ -195,7 +222,7 @@ template <typename Row> template <typename Companion>
 requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<qint64>
 Table<Row>::insert(Companion row, InsertMode mode)
 const {
-    return db_->run<qint64>([values = row.assignments(), mode](SqliteConnection& c) {
+    return db_->runOneWrite<qint64>([values = row.assignments(), mode](SqliteConnection& c) {
         return sql::insert(c, Row::table(), values, mode);
     });
 }
@@ -204,14 +231,14 @@ template <typename Row> template <typename Companion>
 requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<int>
 Table<Row>::update(Condition where, Companion changes)
 const {
-    return db_->run<int>(
+    return db_->runOneWrite<int>(
         [where = std::move(where), values = changes.assignments()](SqliteConnection& c) {
             return sql::update(c, Row::table(), where, values);
         });
 }
 
 template <typename Row> QCoro::Task<int> Table<Row>::remove(Condition where) const {
-    return db_->run<int>([where = std::move(where)](SqliteConnection& c) {
+    return db_->runOneWrite<int>([where = std::move(where)](SqliteConnection& c) {
         return sql::remove(c, Row::table(), where);
     });
 }

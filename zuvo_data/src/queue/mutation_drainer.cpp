@@ -43,13 +43,13 @@ QCoro::Task<DrainReport> MutationDrainer::drainRows() {
             }
         }
         const qint64 id = listed.id;
-        queue_.markInFlight(id);
         std::exception_ptr thrown;
         bool stop = false;
         try {
-            // Read again once marked: a report that amended the row before this point is
+            // Marked and read again in one job: a report folded into the row before this is
             // sent with it, and later reports start a new row.
-            const auto row = co_await queue_.byId(id);
+            auto taking = queue_.take(id);
+            const auto row = co_await std::move(taking);
             if (row) {
                 const Outcome outcome = co_await send(*row);
                 if (outcome == Outcome::deferred) {
@@ -69,7 +69,14 @@ QCoro::Task<DrainReport> MutationDrainer::drainRows() {
         } catch (...) {
             thrown = std::current_exception();
         }
-        queue_.clearInFlight(id);
+        try {
+            auto releasing = queue_.release(id);
+            co_await std::move(releasing);
+        } catch (...) {
+            if (!thrown) {
+                thrown = std::current_exception();
+            }
+        }
         if (thrown) {
             std::rethrow_exception(thrown);
         }

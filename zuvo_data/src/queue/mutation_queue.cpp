@@ -1,32 +1,67 @@
 #include "zuvo_data/src/queue/mutation_queue.h"
 
 #include <QByteArray>
+#include <tuple>
 
 namespace zuvo::data {
 
 using db::PendingMutation;
 using db::PendingMutationsCompanion;
 
+namespace {
+// Newest by queued_at, then by id: the order the outbox reads "newest" in.
+template <typename Newest> void keepNewer(Newest& kept, const Newest& row) {
+    if (std::tie(row.queuedAt, row.id) > std::tie(kept.queuedAt, kept.id)) {
+        kept = row;
+    }
+}
+} // namespace
+
 MutationQueue::MutationQueue(ZuvoDatabase& db, QRandomGenerator* random, Clock clock)
     : db_(db), random_(random), clock_(std::move(clock)) {}
 
 QDateTime MutationQueue::now() const {
-    return clock_ ? clock_() : QDateTime::currentDateTime();
+    // Stored as seconds since the epoch: the UTC clock gives the same without a time-zone
+    // lookup.
+    return clock_ ? clock_() : QDateTime::currentDateTimeUtc();
+}
+
+QString MutationQueue::keyOf(const quint32* words) {
+    // The words' bytes in order, with the version and variant bits of a version-4 UUID.
+    quint8 bytes[16];
+    for (int i = 0; i < 16; ++i) {
+        bytes[i] = quint8((words[i / 4] >> (8 * (i % 4))) & 0xFF);
+    }
+    bytes[6] = quint8((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = quint8((bytes[8] & 0x3F) | 0x80);
+    static constexpr char digits[] = "0123456789abcdef";
+    QString key(36, Qt::Uninitialized);
+    QChar* out = key.data();
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            *out++ = QLatin1Char('-');
+        }
+        *out++ = QLatin1Char(digits[bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[bytes[i] & 0x0F]);
+    }
+    return key;
 }
 
 QString MutationQueue::newIdempotencyKey(QRandomGenerator& random) {
-    // One draw of four words (each a read of the system source), in the words' byte order.
     quint32 words[4];
     random.fillRange(words);
-    QByteArray bytes(16, Qt::Uninitialized);
-    for (int i = 0; i < 16; ++i) {
-        bytes[i] = char((words[i / 4] >> (8 * (i % 4))) & 0xFF);
+    return keyOf(words);
+}
+
+QString MutationQueue::nextKey() {
+    // Drawn from the source in bulk: one read of it serves many keys.
+    if (keyWordsUsed_ + 4 > keyWords_.size()) {
+        random_->fillRange(keyWords_.data(), qsizetype(keyWords_.size()));
+        keyWordsUsed_ = 0;
     }
-    bytes[6] = char((quint8(bytes[6]) & 0x0F) | 0x40);
-    bytes[8] = char((quint8(bytes[8]) & 0x3F) | 0x80);
-    const QString hex = QString::fromLatin1(bytes.toHex());
-    return hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' + hex.mid(16, 4) + '-' +
-           hex.mid(20, 12);
+    const QString key = keyOf(keyWords_.data() + keyWordsUsed_);
+    keyWordsUsed_ += 4;
+    return key;
 }
 
 QString MutationQueue::encodeBody(const nlohmann::ordered_json& body) {
@@ -55,7 +90,7 @@ std::chrono::seconds MutationQueue::backoffFor(qint64 attempts) {
 }
 
 QCoro::Task<QString> MutationQueue::enqueue(nlohmann::ordered_json body, QString path) {
-    const QString key = newIdempotencyKey(*random_);
+    const QString key = nextKey();
     auto row = PendingMutationsCompanion::insert(QStringLiteral("POST"), std::move(path),
                                                  encodeBody(body), key, now());
     auto inserting = db_.pendingMutations().insert(std::move(row));
@@ -101,12 +136,91 @@ QCoro::Task<> MutationQueue::amend(qint64 id, nlohmann::ordered_json body) {
     co_await std::move(updating);
 }
 
+std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c,
+                                                             const QString& path) {
+    // This job moved the serial on once when it started.
+    bool trusted = unsent_.serial && *unsent_.serial + 1 == db_.serial();
+    unsent_.serial.reset();
+    for (;;) {
+        if (!trusted) {
+            unsent_.byPath.clear();
+            const auto rows =
+                c.query(QStringLiteral("SELECT \"id\", \"path\", \"queued_at\" FROM "
+                                       "\"pending_mutations\" WHERE \"attempts\" = 0"));
+            for (const SqlRow& r : rows) {
+                const Newest row{r.integer(2), r.integer(0)};
+                if (!inFlight_.contains(row.id)) {
+                    keepNewer(unsent_.byPath[r.text(1)], row);
+                }
+            }
+        }
+        const auto found = unsent_.byPath.constFind(path);
+        if (found == unsent_.byPath.cend()) {
+            return std::nullopt;
+        }
+        const auto rows = sql::selectRows<PendingMutation>(
+            c, Condition::equals("id", found->id) && Condition::equals("path", path) &&
+                   Condition::equals("attempts", qint64(0)));
+        if (!rows.isEmpty()) {
+            return rows.first();
+        }
+        if (!trusted) {
+            return std::nullopt;
+        }
+        // Changed by something other than the jobs: read it again.
+        trusted = false;
+    }
+}
+
 QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString path) {
-    const QList<qint64> busy(inFlight_.begin(), inFlight_.end());
-    return db_.pendingMutations().selectOne(Condition::equals("path", std::move(path)) &&
-                                                Condition::equals("attempts", qint64(0)) &&
-                                                Condition::notIn("id", busy),
-                                            QStringLiteral("\"queued_at\" DESC, \"id\" DESC"));
+    auto reading = db_.runOneWrite<std::optional<PendingMutation>>(
+        [this, path = std::move(path)](SqliteConnection& c) {
+            auto row = newestUnsentOn(c, path);
+            unsent_.serial = db_.serial();
+            return row;
+        });
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold) {
+    const QString key = nextKey();
+    const QDateTime queuedAt = now();
+    return db_.runOneWrite<void>([this, path = std::move(path), body = std::move(body),
+                                  fold = std::move(fold), key, queuedAt](SqliteConnection& c) {
+        const auto row = newestUnsentOn(c, path);
+        if (row) {
+            if (const auto folded = fold(row->body)) {
+                PendingMutationsCompanion change;
+                change.body = std::optional<QString>(encodeBody(*folded));
+                sql::update(c, PendingMutation::table(), Condition::equals("id", row->id),
+                            change.assignments());
+                unsent_.serial = db_.serial();
+                return;
+            }
+        }
+        const qint64 id =
+            sql::insert(c, PendingMutation::table(),
+                        PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
+                                                          encodeBody(body), key, queuedAt)
+                            .assignments(),
+                        InsertMode::plain);
+        keepNewer(unsent_.byPath[path], Newest{encodeDateTime(queuedAt), id});
+        unsent_.serial = db_.serial();
+    });
+}
+
+QCoro::Task<std::optional<PendingMutation>> MutationQueue::take(qint64 id) {
+    auto taking = db_.runOneWrite<std::optional<PendingMutation>>([this, id](SqliteConnection& c) {
+        inFlight_.insert(id);
+        const auto rows = sql::selectRows<PendingMutation>(c, Condition::equals("id", id));
+        return rows.isEmpty() ? std::nullopt : std::optional<PendingMutation>(rows.first());
+    });
+    co_return co_await std::move(taking);
+}
+
+QCoro::Task<> MutationQueue::release(qint64 id) {
+    auto releasing = db_.runOneWrite<void>([this, id](SqliteConnection&) { inFlight_.remove(id); });
+    co_await std::move(releasing);
 }
 
 } // namespace zuvo::data

@@ -3,9 +3,11 @@
 #include "zuvo_data/src/db/zuvo_database.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -39,6 +41,19 @@ public:
     // The newest row of `path` that has never been deferred and is not being sent.
     QCoro::Task<std::optional<db::PendingMutation>> newestUnsent(QString path);
 
+    // Gives the new body of a row from its old one, or none to leave the row as it is.
+    using Fold =
+        std::function<std::optional<nlohmann::ordered_json>(const std::optional<QString>& body)>;
+    // Folds a write into the newest unsent row of `path` when `fold` gives that row a new
+    // body; otherwise queues a POST of `body` to `path`. One job on the worker, so no drain
+    // takes the row between the read and the write.
+    QCoro::Task<> foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold);
+    // Marks the row as being sent and reads it, in one job: writes folded after this leave it
+    // alone and start a new row. None when the row is gone.
+    QCoro::Task<std::optional<db::PendingMutation>> take(qint64 id);
+    // Ends the send of a taken row.
+    QCoro::Task<> release(qint64 id);
+
     // 30 s · 2^(n − 1), at most 1800 s.
     static std::chrono::seconds backoffFor(qint64 attempts);
     // None for no body or a JSON value that is not an object; throws
@@ -49,18 +64,34 @@ public:
     // JSON text of a body; invalid UTF-8 is replaced, never thrown.
     static QString encodeBody(const nlohmann::ordered_json& body);
 
-    // Rows whose send is under way: their body must not change, so new reports start a row.
-    void markInFlight(qint64 id) { inFlight_.insert(id); }
-    void clearInFlight(qint64 id) { inFlight_.remove(id); }
-    bool isInFlight(qint64 id) const { return inFlight_.contains(id); }
-
 private:
     QDateTime now() const;
+    // A new key from the source, which is read in bulk.
+    QString nextKey();
+    static QString keyOf(const quint32* words);
+
+    // Worker side.
+    std::optional<db::PendingMutation> newestUnsentOn(SqliteConnection& c, const QString& path);
+    // The unsent rows that are not being sent, newest by path, as the last of this queue's
+    // jobs left them; trusted only while no other job ran since (the database's serial).
+    struct Newest {
+        qint64 queuedAt = 0;
+        qint64 id = 0;
+    };
+    struct Unsent {
+        std::optional<quint64> serial;
+        QHash<QString, Newest> byPath;
+    };
 
     ZuvoDatabase& db_;
     QRandomGenerator* random_;
+    std::array<quint32, 64> keyWords_{};
+    std::size_t keyWordsUsed_ = 64;
     Clock clock_;
+    // Worker side: the rows whose send is under way (their body must not change) and what the
+    // last job saw.
     QSet<qint64> inFlight_;
+    Unsent unsent_;
 };
 
 } // namespace zuvo::data

@@ -49,18 +49,10 @@ QueuedProgressRepository::merge(const std::optional<QString>& oldBody,
 
 QCoro::Task<> QueuedProgressRepository::record(qint64 lessonId, std::chrono::milliseconds position,
                                                std::chrono::milliseconds watchedDelta) {
-    const QString path = pathFor(lessonId);
-    const auto row = co_await queue_.newestUnsent(path);
-    // A drain may have taken the row while it was being read: then it starts a new one.
-    if (row && !queue_.isInFlight(row->id)) {
-        if (auto merged = merge(row->body, position, watchedDelta)) {
-            auto amending = queue_.amend(row->id, std::move(*merged));
-            co_await std::move(amending);
-            co_return;
-        }
-    }
-    auto queueing = queue_.enqueue(body(position, watchedDelta), path);
-    co_await std::move(queueing);
+    return queue_.foldOrEnqueue(pathFor(lessonId), body(position, watchedDelta),
+                                [position, watchedDelta](const std::optional<QString>& old) {
+                                    return merge(old, position, watchedDelta);
+                                });
 }
 
 } // namespace zuvo::data

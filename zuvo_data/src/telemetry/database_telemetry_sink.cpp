@@ -1,7 +1,5 @@
 #include "zuvo_data/src/telemetry/database_telemetry_sink.h"
 
-#include "zuvo_core/src/detached.h"
-
 namespace zuvo::data {
 
 DatabaseTelemetrySink::DatabaseTelemetrySink(EventBuffer& buffer, QString sessionId,
@@ -14,7 +12,7 @@ void DatabaseTelemetrySink::record(core::TelemetryEvent event) {
     if (event.category == core::TelemetryCategory::product && optedOut_ && optedOut_()) {
         return;
     }
-    core::runDetached(buffer_.add(std::move(event), sessionId_), "telemetry insert");
+    buffer_.submit(std::move(event), sessionId_);
     if (++counter_ >= flushEvery) {
         counter_ = 0;
         if (flush_) {

@@ -14,14 +14,29 @@ std::chrono::seconds EventBuffer::backoffFor(qint64 attempts) {
     return std::chrono::seconds(std::min<qint64>(15 * (qint64(1) << e), 600));
 }
 
-QCoro::Task<> EventBuffer::add(core::TelemetryEvent event, QString sessionId) {
+namespace {
+Assignments rowOf(const core::TelemetryEvent& event, QString sessionId) {
     const nlohmann::ordered_json props =
         event.props.is_object() ? event.props : nlohmann::ordered_json::object();
-    auto row = AnalyticEventsCompanion::insert(
-        event.id, event.name, MutationQueue::encodeBody(props), event.occurredAt,
-        std::move(sessionId), event.category == core::TelemetryCategory::product);
-    auto inserting = db_.analyticEvents().insert(std::move(row), InsertMode::orIgnore);
+    return AnalyticEventsCompanion::insert(event.id, event.name, MutationQueue::encodeBody(props),
+                                           event.occurredAt, std::move(sessionId),
+                                           event.category == core::TelemetryCategory::product)
+        .assignments();
+}
+} // namespace
+
+QCoro::Task<> EventBuffer::add(core::TelemetryEvent event, QString sessionId) {
+    auto inserting =
+        db_.runOneWrite<void>([values = rowOf(event, std::move(sessionId))](SqliteConnection& c) {
+            sql::insert(c, AnalyticEvent::table(), values, InsertMode::orIgnore);
+        });
     co_await std::move(inserting);
+}
+
+void EventBuffer::submit(core::TelemetryEvent event, QString sessionId) {
+    db_.submit([values = rowOf(event, std::move(sessionId))](SqliteConnection& c) {
+        sql::insert(c, AnalyticEvent::table(), values, InsertMode::orIgnore);
+    });
 }
 
 QCoro::Task<QList<AnalyticEvent>> EventBuffer::due() {

@@ -20,6 +20,8 @@ public:
 
     // Stores the event with the run's session id; an id already buffered is left as it is.
     QCoro::Task<> add(core::TelemetryEvent event, QString sessionId);
+    // The same without waiting: the insert joins the worker's queue and its failure is dropped.
+    void submit(core::TelemetryEvent event, QString sessionId);
     // The oldest due events (no next attempt, or one not later than now), at most 100.
     QCoro::Task<QList<db::AnalyticEvent>> due();
     // Moves each row to a later attempt: 15 s · 2^attempts, at most 600 s.

@@ -1,4 +1,5 @@
 #include "db_fixture.h"
+#include "zuvo_data/src/queue/mutation_queue.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -9,12 +10,14 @@
 namespace zuvo::data::test {
 namespace {
 
-// A child appending outbox rows and telemetry events is killed (SIGKILL) at random moments;
-// after each kill the file must open with every acknowledged append in place and unchanged.
+// A child appending outbox rows, telemetry events and progress reports is killed (SIGKILL) at
+// random moments; after each kill the file must open with every acknowledged append in place
+// and unchanged, and every acknowledged watched second counted in its lesson's rows.
 TEST_F(DbFixture, KilledWhileAppendingLosesNothingAcknowledged) {
     constexpr int runs = 50;
     QHash<QString, QString> keys; // acknowledged idempotency key -> path
     QSet<QString> events;
+    QHash<QString, qint64> watched; // path -> acknowledged seconds
     QRandomGenerator random(20241218);
     QElapsedTimer clock;
     clock.start();
@@ -46,6 +49,8 @@ TEST_F(DbFixture, KilledWhileAppendingLosesNothingAcknowledged) {
             } else if (parts.size() == 2 && parts[0] == "E") {
                 events.insert(QString::fromLatin1(parts[1]));
                 ++acknowledged;
+            } else if (parts.size() == 2 && parts[0] == "P") {
+                ++watched[QString::fromLatin1(parts[1])];
             }
         }
         EXPECT_GT(acknowledged, 0);
@@ -55,8 +60,15 @@ TEST_F(DbFixture, KilledWhileAppendingLosesNothingAcknowledged) {
         const auto buffered = sync(db.analyticEvents().select());
         EXPECT_EQ(sync(db.query("PRAGMA integrity_check")).at(0).text(0), "ok");
         QHash<QString, QString> stored;
+        QHash<QString, qint64> storedSeconds;
         for (const auto& m : mutations) {
             stored.insert(m.idempotencyKey, m.path);
+            if (const auto body = MutationQueue::decodeBody(m.body)) {
+                storedSeconds[m.path] += body->value("watched_delta_seconds", qint64(0));
+            }
+        }
+        for (auto it = watched.cbegin(); it != watched.cend(); ++it) {
+            EXPECT_GE(storedSeconds.value(it.key()), it.value()) << it.key().toStdString();
         }
         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
             ASSERT_TRUE(stored.contains(it.key())) << it.key().toStdString();

@@ -1,6 +1,9 @@
 #include "db_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QThread>
 #include <algorithm>
 
@@ -191,9 +194,13 @@ TEST_F(StatementsTest, JobsQueuedTogetherCommitTogetherButFailAlone) {
         insert("k1")(c);
     });
     auto third = db_->run<void>(insert("k3"));
+    // A single statement that fails needs no savepoint to change nothing.
+    auto fourth = db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+        "POST", "/p", std::nullopt, "k3", QDateTime::currentDateTime()));
     sync(std::move(first));
     EXPECT_THROW(sync(std::move(second)), DatabaseError);
     sync(std::move(third));
+    EXPECT_THROW(sync(std::move(fourth)), DatabaseError);
     QStringList keys;
     for (const auto& r : sync(db_->pendingMutations().select({}, "\"id\""))) {
         keys << r.idempotencyKey;
@@ -227,6 +234,37 @@ TEST_F(StatementsTest, LateJobsJoinTheOpenGroupInTheirOrder) {
     EXPECT_THROW(sync(std::move(after)), DatabaseError);
     EXPECT_EQ(order.size(), 300);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+// Callers of one group resume from one event, in order; one that runs a nested event loop
+// does not hold back the ones after it.
+TEST_F(StatementsTest, ANestedEventLoopInOneCallerLetsTheNextResume) {
+    QSemaphore held;
+    auto holding = db_->run<void>([&held](SqliteConnection&) { held.acquire(); });
+    QList<int> resumed;
+    const auto nested = [&]() -> QCoro::Task<> {
+        auto querying = db_->query("SELECT 1");
+        co_await std::move(querying);
+        resumed.append(1);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (resumed.size() < 2 && waiting.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        resumed.append(resumed.size() == 2 ? 3 : -1);
+    };
+    const auto plain = [&]() -> QCoro::Task<> {
+        auto querying = db_->query("SELECT 2");
+        co_await std::move(querying);
+        resumed.append(2);
+    };
+    auto first = nested();
+    auto second = plain();
+    held.release();
+    sync(std::move(holding));
+    sync(std::move(first));
+    sync(std::move(second));
+    EXPECT_EQ(resumed, QList<int>({1, 2, 3}));
 }
 
 TEST_F(StatementsTest, AFailedStatementDoesNotStopTheOnesAfterIt) {

@@ -93,6 +93,36 @@ TEST_F(ProgressTest, AReportAmendedAfterTheDrainListedTheRowIsSentWithIt) {
     EXPECT_EQ(total, 50);
 }
 
+// "Newest" is by queued time, then id, even when the clock went back between two rows.
+TEST_F(ProgressTest, ReportsFoldIntoTheLatestQueuedRow) {
+    sync(progress_.record(3, seconds(10), seconds(3600)));
+    now_ = now_.addSecs(-3600);
+    sync(progress_.record(3, seconds(20), seconds(5))); // the first row is full: a second one
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(sync(queue_.newestUnsent("/v1/lessons/3/progress"))->id, rows().at(0).id);
+    // Neither goes into the second row, which was queued earlier.
+    sync(progress_.record(3, seconds(30), seconds(7)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].body,
+              std::optional<QString>(R"({"position_seconds":20,"watched_delta_seconds":5})"));
+}
+
+// Rows written by other statements between two reports are read anew.
+TEST_F(ProgressTest, AReportSeesRowsWrittenSinceTheLastOne) {
+    sync(progress_.record(8, seconds(10), seconds(20)));
+    sync(db_->execute(
+        "INSERT INTO pending_mutations (method, path, body, idempotency_key, queued_at) "
+        "VALUES ('POST', '/v1/lessons/4/progress', ?, 'k4', 0)",
+        {QStringLiteral(R"({"position_seconds":1,"watched_delta_seconds":1})")}));
+    sync(progress_.record(4, seconds(30), seconds(5)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].idempotencyKey, "k4");
+    EXPECT_EQ(all[1].body,
+              std::optional<QString>(R"({"position_seconds":30,"watched_delta_seconds":6})"));
+}
+
 TEST_F(ProgressTest, ADatabaseFailureFailsTheRecord) {
     sync(db_->close());
     EXPECT_THROW(sync(progress_.record(1, seconds(1), seconds(1))), DatabaseError);
