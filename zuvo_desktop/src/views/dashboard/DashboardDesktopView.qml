@@ -47,170 +47,185 @@ Rectangle {
             x: 24
             y: 24
             width: scroller.width - 48
-            height: root.mode === "loaded" ? loaded.implicitHeight
-                  : root.mode === "loading" ? skeleton.height
-                  : message.height
+            height: panel.height
+
+            // Only the panel of the current mode is made.
+            Loader {
+                id: panel
+                width: parent.width
+                sourceComponent: root.mode === "loaded" ? loadedPanel
+                               : root.mode === "loading" ? skeletonPanel
+                               : root.mode === "signin" || root.mode === "failure" ? messagePanel
+                               : null
+            }
 
             // The single panels sit centred in a column of limited width.
-            Item {
-                id: message
-                visible: root.mode === "signin" || root.mode === "failure"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(520, parent.width)
-                height: Math.max(signInPrompt.visible ? signInPrompt.implicitHeight : 0,
-                                 failureView.visible ? failureView.implicitHeight : 0) + 80
-                EmptyState {
-                    id: signInPrompt
-                    objectName: "signInPrompt"
-                    visible: root.mode === "signin"
-                    y: 40
-                    width: parent.width
-                    icon: "waving_hand"
-                    title: "برای دیدن پیشرفت خود وارد شوید. دوره‌ها، کیف پول و گواهی‌ها به حساب شما گره خورده‌اند."
-                    actionLabel: "ورود به حساب"
-                    onActionTriggered: root.signIn()
-                }
-                FailureView {
-                    id: failureView
-                    objectName: "dashboardFailure"
-                    visible: root.mode === "failure"
-                    y: 40
-                    width: parent.width
-                    failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
-                    retry: true
-                    onRetried: root.refresh()
+            Component {
+                id: messagePanel
+                Item {
+                    height: message.height
+                    Item {
+                        id: message
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(520, parent.width)
+                        height: Math.max(signInPrompt.visible ? signInPrompt.implicitHeight : 0,
+                                         failureView.visible ? failureView.implicitHeight : 0) + 80
+                        EmptyState {
+                            id: signInPrompt
+                            objectName: "signInPrompt"
+                            visible: root.mode === "signin"
+                            y: 40
+                            width: parent.width
+                            icon: "waving_hand"
+                            title: "برای دیدن پیشرفت خود وارد شوید. دوره‌ها، کیف پول و گواهی‌ها به حساب شما گره خورده‌اند."
+                            actionLabel: "ورود به حساب"
+                            onActionTriggered: root.signIn()
+                        }
+                        FailureView {
+                            id: failureView
+                            objectName: "dashboardFailure"
+                            visible: root.mode === "failure"
+                            y: 40
+                            width: parent.width
+                            failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
+                            retry: true
+                            onRetried: root.refresh()
+                        }
+                    }
                 }
             }
 
-            Column {
-                id: skeleton
-                objectName: "dashboardSkeleton"
-                visible: root.mode === "loading"
-                width: parent.width
-                spacing: 20
-                Item {
+            Component {
+                id: skeletonPanel
+                Column {
+                    objectName: "dashboardSkeleton"
                     width: parent.width
-                    height: 208
-                    readonly property real leftWidth: (width - 18) * 16 / 26
-                    Shimmer {
-                        anchors.left: parent.left
-                        width: parent.leftWidth
-                        height: parent.height
-                        radius: 20
+                    spacing: 20
+                    Item {
+                        width: parent.width
+                        height: 208
+                        readonly property real leftWidth: (width - 18) * 16 / 26
+                        Shimmer {
+                            anchors.left: parent.left
+                            width: parent.leftWidth
+                            height: parent.height
+                            radius: 20
+                        }
+                        Shimmer {
+                            anchors.right: parent.right
+                            width: parent.width - parent.leftWidth - 18
+                            height: (parent.height - 16) / 2
+                            radius: 15
+                        }
+                        Shimmer {
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            width: parent.width - parent.leftWidth - 18
+                            height: (parent.height - 16) / 2
+                            radius: 15
+                        }
                     }
                     Shimmer {
-                        anchors.right: parent.right
-                        width: parent.width - parent.leftWidth - 18
-                        height: (parent.height - 16) / 2
+                        width: parent.width
+                        height: 86
                         radius: 15
                     }
                     Shimmer {
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        width: parent.width - parent.leftWidth - 18
-                        height: (parent.height - 16) / 2
+                        width: parent.width
+                        height: 236
                         radius: 15
                     }
-                }
-                Shimmer {
-                    width: parent.width
-                    height: 86
-                    radius: 15
-                }
-                Shimmer {
-                    width: parent.width
-                    height: 236
-                    radius: 15
                 }
             }
 
-            Column {
-                id: loaded
-                objectName: "dashboardLoaded"
-                visible: root.mode === "loaded"
-                width: parent.width
-                spacing: 20
-                Loader {
-                    active: root.mode === "loaded" && root._hasBanner
-                    visible: active
+            Component {
+                id: loadedPanel
+                Column {
+                    objectName: "dashboardLoaded"
                     width: parent.width
-                    height: item ? item.implicitHeight : 0
-                    sourceComponent: BannerCard {
-                        objectName: "bannerCard"
-                        banner: root.view.banner
-                        onOpened: (link) => root.openBanner(link)
-                        onReported: (event, id, placement) => root.reportBanner(event, id,
-                                                                                placement)
+                    spacing: 20
+                    Loader {
+                        active: root.mode === "loaded" && root._hasBanner
+                        visible: active
+                        width: parent.width
+                        height: item ? item.implicitHeight : 0
+                        sourceComponent: BannerCard {
+                            objectName: "bannerCard"
+                            banner: root.view.banner
+                            onOpened: (link) => root.openBanner(link)
+                            onReported: (event, id, placement) => root.reportBanner(event, id,
+                                                                                    placement)
+                        }
                     }
-                }
-                HeroRow {
-                    width: parent.width
-                    height: implicitHeight
-                    view: root.view
-                    onResumed: root.resume(root.view.continueItem.courseSlug,
-                                           root.view.continueItem.lessonId)
-                    onBrowseCourses: root.browseCourses()
-                    onOpenWorkshop: (id) => root.openWorkshop(id)
-                    onReminderToggled: root.toggleReminder()
-                }
-                DashboardStatRow {
-                    width: parent.width
-                    stats: root.view
-                    onOpenWallet: root.openWallet()
-                }
-                RecommendedGrid {
-                    objectName: "recommendedSection"
-                    width: parent.width
-                    items: root.view.recommended || []
-                    onOpenCourse: (slug) => root.openCourse(slug)
-                    onBrowseCourses: root.browseCourses()
-                }
-                OwnedCourseList {
-                    objectName: "ownedSection"
-                    width: parent.width
-                    items: root.view.owned || []
-                    onOpenCourse: (slug) => root.openCourse(slug)
-                    onOpenAll: root.openMyCourses()
-                }
-                PopularList {
-                    objectName: "popularSection"
-                    width: parent.width
-                    items: root.view.popular || []
-                    onOpenCourse: (slug) => root.openCourse(slug)
-                    onOpenAll: root.browseCourses()
-                }
-                ShopGrid {
-                    objectName: "shopSection"
-                    width: parent.width
-                    items: root.view.shop || []
-                    onOpenPart: (sku) => root.openPart(sku)
-                    onOpenAll: root.openShop()
-                }
-                BlogStrip {
-                    objectName: "blogSection"
-                    width: parent.width
-                    lead: root.view.blogLead
-                    rows: root.view.blogRows || []
-                    onOpenPost: (slug) => root.openPost(slug)
-                    onOpenAll: root.openBlog()
-                }
-                Item {
-                    width: parent.width
-                    height: Math.max(activity.implicitHeight, badges.implicitHeight)
-                    readonly property real activityWidth: (width - 18) * 13 / 23
-                    ActivityPanel {
-                        id: activity
-                        anchors.left: parent.left
-                        width: parent.activityWidth
+                    HeroRow {
+                        width: parent.width
                         height: implicitHeight
-                        entries: root.view.activity || []
+                        view: root.view
+                        onResumed: root.resume(root.view.continueItem.courseSlug,
+                                               root.view.continueItem.lessonId)
+                        onBrowseCourses: root.browseCourses()
+                        onOpenWorkshop: (id) => root.openWorkshop(id)
+                        onReminderToggled: root.toggleReminder()
                     }
-                    BadgePanel {
-                        id: badges
-                        anchors.right: parent.right
-                        width: parent.width - parent.activityWidth - 18
-                        height: implicitHeight
-                        board: root.view.badges
+                    DashboardStatRow {
+                        width: parent.width
+                        stats: root.view
+                        onOpenWallet: root.openWallet()
+                    }
+                    RecommendedGrid {
+                        objectName: "recommendedSection"
+                        width: parent.width
+                        items: root.view.recommended || []
+                        onOpenCourse: (slug) => root.openCourse(slug)
+                        onBrowseCourses: root.browseCourses()
+                    }
+                    OwnedCourseList {
+                        objectName: "ownedSection"
+                        width: parent.width
+                        items: root.view.owned || []
+                        onOpenCourse: (slug) => root.openCourse(slug)
+                        onOpenAll: root.openMyCourses()
+                    }
+                    PopularList {
+                        objectName: "popularSection"
+                        width: parent.width
+                        items: root.view.popular || []
+                        onOpenCourse: (slug) => root.openCourse(slug)
+                        onOpenAll: root.browseCourses()
+                    }
+                    ShopGrid {
+                        objectName: "shopSection"
+                        width: parent.width
+                        items: root.view.shop || []
+                        onOpenPart: (sku) => root.openPart(sku)
+                        onOpenAll: root.openShop()
+                    }
+                    BlogStrip {
+                        objectName: "blogSection"
+                        width: parent.width
+                        lead: root.view.blogLead
+                        rows: root.view.blogRows || []
+                        onOpenPost: (slug) => root.openPost(slug)
+                        onOpenAll: root.openBlog()
+                    }
+                    Item {
+                        width: parent.width
+                        height: Math.max(activity.implicitHeight, badges.implicitHeight)
+                        readonly property real activityWidth: (width - 18) * 13 / 23
+                        ActivityPanel {
+                            id: activity
+                            anchors.left: parent.left
+                            width: parent.activityWidth
+                            height: implicitHeight
+                            entries: root.view.activity || []
+                        }
+                        BadgePanel {
+                            id: badges
+                            anchors.right: parent.right
+                            width: parent.width - parent.activityWidth - 18
+                            height: implicitHeight
+                            board: root.view.badges
+                        }
                     }
                 }
             }
