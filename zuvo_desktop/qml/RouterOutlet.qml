@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zuvo.Tokens
 import Zuvo.Desktop
 
 // One navigator's pages: follows the model's steps, every one with the page transition.
-StackView {
+T.StackView {
     id: outlet
 
     required property NavigatorModel navigator
@@ -30,7 +30,7 @@ StackView {
             push(routedPage, {entry: top});
             break;
         case NavigatorModel.Pop:
-            pop(get(pages.length - 1, StackView.ForceLoad));
+            pop(get(pages.length - 1, T.StackView.ForceLoad));
             break;
         case NavigatorModel.Replace:
             replace(routedPage, {entry: top});
@@ -46,7 +46,7 @@ StackView {
 
     Component.onCompleted: {
         if (navigator.pages.length > 0)
-            push(_pages(), StackView.Immediate);
+            push(_pages(), T.StackView.Immediate);
     }
 
     Connections {
