@@ -40,13 +40,18 @@ private:
 
 } // namespace
 
-ImageNetwork::ImageNetwork() : _ssl(api::mediaSslConfiguration()) {}
+ImageNetwork::ImageNetwork() : ImageNetwork(core::mediaCertificateAuthoritiesPem()) {}
 
 ImageNetwork::ImageNetwork(const QByteArray& extraAuthoritiesPem)
-    : _ssl(api::mediaSslConfiguration(extraAuthoritiesPem)) {}
+    : _extraAuthoritiesPem(extraAuthoritiesPem) {}
+
+QSslConfiguration ImageNetwork::ssl() {
+    std::call_once(_once, [this] { _ssl = api::mediaSslConfiguration(_extraAuthoritiesPem); });
+    return *_ssl;
+}
 
 QNetworkAccessManager* ImageNetwork::create(QObject* parent) {
-    return new ImageAccessManager(_ssl, parent);
+    return new ImageAccessManager(ssl(), parent);
 }
 
 } // namespace zuvo::ui
