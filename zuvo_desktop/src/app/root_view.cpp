@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QQuickStyle>
 
 #include <stdexcept>
 
@@ -37,6 +38,8 @@ void registerQmlModule() {
 
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     registerQmlModule();
+    // The look the pages are drawn and checked in; the lightest style to load as well.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Pictures trust the media authorities; outlives every engine.
     static ui::ImageNetwork images;
