@@ -38,8 +38,13 @@ void registerQmlModule() {
 
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     registerQmlModule();
-    // The look the pages are drawn and checked in; the lightest style to load as well.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The look the pages are drawn and checked in, and the lightest style to load; chosen once,
+    // before anything imports the controls.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return true;
+    }();
+    Q_UNUSED(styled);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Pictures trust the media authorities; outlives every engine.
     static ui::ImageNetwork images;
