@@ -19,6 +19,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace zuvo::testing {
 namespace {
@@ -383,6 +384,36 @@ TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) 
 }
 
 // Every list page and every page of a part or post the shop and the blog open decodes.
+TEST_F(DemoData, TicketsSpanTwoPagesAndEachOneAndTheNewOneHasAThread) {
+    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
+    EXPECT_EQ(send("GET", "/api/v1/tickets").status, 401);
+    const auto first = json(send("GET", "/api/v1/tickets", {}, bearer));
+    const auto second = json(send("GET", "/api/v1/tickets?page=2", {}, bearer));
+    EXPECT_EQ(first["meta"]["total"], 14);
+    EXPECT_EQ(second["meta"]["current_page"], 2);
+    ASSERT_EQ(first["data"].size() + second["data"].size(), 14u);
+    std::set<std::string> statuses;
+    bool twelve = false;
+    for (const auto* page : {&first, &second}) {
+        for (const auto& t : (*page)["data"]) {
+            statuses.insert(t["status"]);
+            twelve = twelve || t["subject"].get<std::string>().find("۱۲") != std::string::npos;
+            const std::string number = t["number"];
+            const auto thread = json(
+                send("GET", QStringLiteral("/api/v1/tickets/") + QString::fromStdString(number), {},
+                     bearer));
+            EXPECT_EQ(thread["data"]["number"], number);
+            EXPECT_FALSE(thread["data"]["messages"].empty()) << number;
+        }
+    }
+    EXPECT_EQ(statuses, (std::set<std::string>{"open", "pending", "answered", "closed"}));
+    EXPECT_TRUE(twelve);
+    const auto opened = json(send("POST", "/api/v1/tickets", R"({"subject":"x"})", bearer));
+    EXPECT_EQ(opened["data"]["number"], "TK-1051");
+    EXPECT_EQ(json(send("GET", "/api/v1/tickets/TK-1051", {}, bearer))["data"]["number"],
+              "TK-1051");
+}
+
 TEST_F(DemoData, PartsAndPostsDecodeAsTheClientReadsThem) {
     QStringList skus;
     for (int page = 1; page <= 3; ++page) {

@@ -17,6 +17,7 @@
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
@@ -813,10 +814,6 @@ QObject* CertificatesActions::certificates() const {
 
 void CertificatesActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
-}
-
-void SupportActions::openTicket(const QString& number) {
-    go(supportTicket(number));
 }
 
 void ContactActions::launchUri(const QString& uri) {

@@ -378,13 +378,7 @@ private:
     QObject* downloads_ = nullptr;
 };
 
-// Route 25 (the order draft comes with the support screen).
-class SupportActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void openTicket(const QString& number);
-};
+// Route 25: views/support/support_actions.h.
 
 // Route 26.
 class ContactActions : public PageActions {

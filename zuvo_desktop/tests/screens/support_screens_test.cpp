@@ -1,0 +1,280 @@
+#undef QT_WIDGETS_LIB
+#include "test_support/screens/screen_harness.h"
+#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/support/support_actions.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::domain::SupportTicket;
+using zuvo::domain::TicketMessage;
+using zuvo::domain::TicketStatus;
+using zuvo::feature::support::StagedFiles;
+using zuvo::feature::support::SupportState;
+using zuvo::feature::support::ThreadState;
+using zuvo::feature::support::TicketFilter;
+using zuvo::test::findItem;
+using zuvo::test::ScreenTest;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The harness's clock stands at 2025-03-20 10:00 in Tehran.
+QDateTime hoursBefore(int hours) {
+    return QDateTime(QDate(2025, 3, 20), QTime(6, 30), Qt::UTC).addSecs(-3600 * hours);
+}
+
+SupportTicket ticket(const char* number, const char* subject, TicketStatus status,
+                     const char* label, int hours) {
+    SupportTicket t;
+    t.number = QString::fromLatin1(number);
+    t.subject = u8(subject);
+    t.status = status;
+    t.statusLabel = u8(label);
+    t.category = QStringLiteral("technical");
+    t.categoryLabel = u8("فنی");
+    t.lastReplyAt = hoursBefore(hours);
+    t.createdAt = hoursBefore(hours + 30);
+    return t;
+}
+
+// Page 1 of 2: ten of fourteen tickets.
+SupportState firstPage() {
+    SupportState s;
+    s.loading = false;
+    s.page.currentPage = 1;
+    s.page.lastPage = 2;
+    s.page.total = 14;
+    s.page.items = {
+        ticket("TK-1042", "پخش ویدئو در درس سوم قطع می‌شود",
+               TicketStatus::inProgress, "باز", 2),
+        ticket("TK-1041", "بازگشت وجه سفارش", TicketStatus::answered, "پاسخ داده شده", 20),
+        ticket("TK-1040", "دسترسی به دورهٔ آردوینو", TicketStatus::closed, "بسته", 50),
+        ticket("TK-1039", "خطای ۱۲ هنگام پرداخت", TicketStatus::closed, "بسته", 80),
+        ticket("TK-1038", "گواهی دوره صادر نشده است", TicketStatus::inProgress, "در انتظار پاسخ",
+               100),
+        ticket("TK-1037", "ارسال قطعات سفارش", TicketStatus::answered, "پاسخ داده شده", 130),
+    };
+    return s;
+}
+
+TicketMessage message(qint64 id, bool staff, const char* sender, const char* body, int hours) {
+    TicketMessage m;
+    m.id = id;
+    m.isStaff = staff;
+    m.senderLabel = u8(sender);
+    m.body = u8(body);
+    m.createdAt = hoursBefore(hours);
+    return m;
+}
+
+ThreadState openThread() {
+    ThreadState s;
+    s.loading = false;
+    zuvo::domain::TicketThread t;
+    t.ticket = firstPage().page.items.first();
+    TicketMessage first = message(1, false, "شما",
+                                  "ویدئوی درس سوم بعد از دو دقیقه قطع می‌شود و دوباره "
+                                  "پخش "
+                                  "نمی‌شود.",
+                                  30);
+    first.attachments = {{QStringLiteral("screen.png"), 245760}, {QStringLiteral("log.txt"), 1536}};
+    t.messages = {first,
+                  message(2, true, "پشتیبانی",
+                          "سلام، لطفاً برنامه را به‌روز کنید و دوباره "
+                          "امتحان "
+                          "کنید.",
+                          6),
+                  message(3, false, "شما",
+                          "به‌روز کردم ولی هنوز قطع می‌شود.", 2)};
+    s.thread = t;
+    return s;
+}
+
+class SupportScreens : public ScreenTest {
+protected:
+    SupportScreens() : ScreenTest({&registerQmlModule}) {}
+
+    // The view inside the page box the shell gives it (the sidebar on the right).
+    QQuickItem* page(const QVariantMap& list, const QVariantMap& thread) {
+        const QByteArray qml = R"qml(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Desktop
+Rectangle {
+    color: ZuvoTheme.neutral.page
+    property var list
+    property var thread
+    SupportDesktopView {
+        objectName: "supportView"
+        anchors.fill: parent
+        anchors.topMargin: 26
+        anchors.bottomMargin: 26
+        anchors.rightMargin: 26
+        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)
+        list: parent.list
+        thread: parent.thread
+    }
+}
+)qml";
+        QQuickItem* item = harness.loadQml(
+            qml, {{QStringLiteral("list"), list}, {QStringLiteral("thread"), thread}});
+        harness.settle();
+        return item;
+    }
+    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
+    static bool shows(QQuickItem* item) { return item && item->isVisible(); }
+    void setThread(const QVariantMap& thread) {
+        harness.item()->setProperty("thread", thread);
+        harness.settle();
+    }
+};
+
+TEST_F(SupportScreens, TheListBesideAnOpenThread) {
+    const QString selected = QStringLiteral("TK-1042");
+    const ThreadState open = openThread();
+    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::closed, u8("۱۲"), selected),
+                   ticketThreadView(selected, &open, {}, true)),
+              nullptr);
+    // Page 2 is not loaded: the hint stands in for the chips, and every ticket is listed
+    // whatever the filter and the query hold.
+    EXPECT_TRUE(shows(find("loadAllHint")));
+    EXPECT_FALSE(shows(find("ticketFilter")));
+    EXPECT_TRUE(shows(find("ticket-TK-1038")));
+    QQuickItem* more = find("moreTickets");
+    ASSERT_TRUE(shows(more));
+    EXPECT_EQ(more->property("label").toString(), u8("۱۴ تیکت"));
+    EXPECT_EQ(find("listPane")->width(), 310);
+
+    // The team's bubble sits on the left, the learner's on the right.
+    QQuickItem* staff = findItem(find("bubble-2"), u8("bubbleBox"));
+    QQuickItem* own = findItem(find("bubble-3"), u8("bubbleBox"));
+    ASSERT_TRUE(staff && own);
+    EXPECT_LT(staff->mapToScene({0, 0}).x(), own->mapToScene({0, 0}).x());
+    EXPECT_TRUE(shows(find("replyBox")));
+    EXPECT_FALSE(shows(find("closedNotice")));
+    harness.shoot(u8("support"), {1380, 1099});
+}
+
+TEST_F(SupportScreens, AClosedTicketOffersReopening) {
+    ThreadState closed = openThread();
+    closed.thread->ticket = firstPage().page.items[2];
+    SupportState all = firstPage();
+    all.page.lastPage = 1;
+    ASSERT_NE(page(supportListView(all, TicketFilter::all, {}, QStringLiteral("TK-1040")),
+                   ticketThreadView(QStringLiteral("TK-1040"), &closed, {}, true)),
+              nullptr);
+    EXPECT_TRUE(shows(find("ticketFilter")));
+    EXPECT_TRUE(shows(find("ticketSearch")));
+    EXPECT_FALSE(shows(find("loadAllHint")));
+    EXPECT_FALSE(shows(find("replyBox")));
+    ASSERT_TRUE(shows(find("reopenTicket")));
+    EXPECT_EQ(find("reopenTicket")->property("label").toString(), u8("بازگشایی"));
+    harness.shoot(u8("support-closed"), {1380, 1099});
+}
+
+TEST_F(SupportScreens, NothingSelected) {
+    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, {}),
+                   ticketThreadView({}, nullptr, {}, true)),
+              nullptr);
+    EXPECT_TRUE(shows(find("pickTicket")));
+    EXPECT_FALSE(shows(find("threadHeader")));
+    EXPECT_FALSE(shows(find("replyBox")));
+    harness.shoot(u8("support-none"), {1380, 1099});
+}
+
+TEST_F(SupportScreens, ListAndThreadStates) {
+    SupportState none;
+    none.loading = false;
+    ThreadState loading;
+    ASSERT_NE(page(supportListView(none, TicketFilter::all, {}, {}),
+                   ticketThreadView(QStringLiteral("TK-1"), &loading, {}, true)),
+              nullptr);
+    EXPECT_TRUE(shows(find("noTickets")));
+    // Loading: the skeleton only, without header or reply box.
+    EXPECT_TRUE(shows(find("threadSkeleton")));
+    EXPECT_FALSE(shows(find("threadHeader")));
+    EXPECT_FALSE(shows(find("threadFooter")));
+
+    SupportState all = firstPage();
+    all.page.lastPage = 1;
+    harness.item()->setProperty("list", supportListView(all, TicketFilter::open, u8("هیچ"), {}));
+    harness.settle();
+    EXPECT_TRUE(shows(find("noMatch")));
+    EXPECT_FALSE(shows(find("noTickets")));
+}
+
+TEST_F(SupportScreens, TheReplyBoxSendsTwoCharactersOrMoreAndEmptiesOnSuccess) {
+    const QString id = QStringLiteral("TK-1042");
+    ThreadState open = openThread();
+    StagedFiles staged;
+    staged.files = {{QStringLiteral("a.png"), {}, 2048}};
+    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, id),
+                   ticketThreadView(id, &open, staged, true)),
+              nullptr);
+    QQuickItem* view = find("supportView");
+    QSignalSpy replies(view, SIGNAL(reply(QString)));
+    QQuickItem* field = find("replyField");
+    QQuickItem* send = find("sendReply");
+    ASSERT_TRUE(field && send);
+    ASSERT_TRUE(shows(find("staged-0")));
+
+    field->setProperty("text", u8(" ب "));
+    QMetaObject::invokeMethod(field, "edited", Q_ARG(QString, u8(" ب ")));
+    harness.settle();
+    EXPECT_FALSE(send->isEnabled());
+    QQuickItem* input = qvariant_cast<QQuickItem*>(field->property("input"));
+    ASSERT_NE(input, nullptr);
+    input->forceActiveFocus();
+    QTest::keyClick(&harness.window(), Qt::Key_Return, Qt::ControlModifier);
+    harness.settle();
+    EXPECT_EQ(replies.count(), 0) << "one character is not a reply";
+
+    QMetaObject::invokeMethod(field, "edited", Q_ARG(QString, u8("  سلام ")));
+    harness.settle();
+    EXPECT_TRUE(send->isEnabled());
+    QTest::keyClick(&harness.window(), Qt::Key_Return, Qt::ControlModifier);
+    harness.settle();
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_EQ(replies.at(0).at(0).toString(), u8("سلام"));
+
+    // A refused reply keeps the text; a taken one empties the box.
+    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(QVariant, false));
+    harness.settle();
+    EXPECT_EQ(field->property("text").toString(), u8("  سلام "));
+    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(QVariant, true));
+    harness.settle();
+    EXPECT_EQ(field->property("text").toString(), QString());
+
+    // Another ticket starts with an empty box.
+    QMetaObject::invokeMethod(field, "edited", Q_ARG(QString, u8("متن نیمه‌کاره")));
+    setThread(ticketThreadView(QStringLiteral("TK-1041"), &open, {}, true));
+    EXPECT_EQ(field->property("text").toString(), QString());
+}
+
+TEST_F(SupportScreens, ALiveCloseReplacesTheBoxAndFiveFilesDisableAttaching) {
+    const QString id = QStringLiteral("TK-1042");
+    ThreadState open = openThread();
+    open.actionError = zuvo::core::sharedUnknownFailure();
+    StagedFiles five;
+    for (int i = 0; i < 5; ++i) {
+        five.files.append({QStringLiteral("f%1.txt").arg(i), {}, 100});
+    }
+    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, id),
+                   ticketThreadView(id, &open, five, true)),
+              nullptr);
+    EXPECT_FALSE(find("attachFile")->isEnabled());
+    EXPECT_TRUE(shows(find("actionError")));
+
+    open.thread->ticket.status = TicketStatus::closed;
+    setThread(ticketThreadView(id, &open, five, true));
+    EXPECT_FALSE(shows(find("replyBox")));
+    EXPECT_TRUE(shows(find("closedNotice")));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The support page's actions over the real repository against the local test service.
+
+#include "test_support/wait_for.h"
+#include "zuvo_data/src/support/api_support_repository.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/route_entry.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/support/support_actions.h"
+#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zuvo::desktop;
+using namespace zuvo::feature::support;
+using zuvo::domain::TicketDraftFile;
+using zuvo::state::Provider;
+using zuvo::state::Ref;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const Provider<std::optional<Ref>> refProvider{"refProvider",
+                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+
+class SupportPage : public zuvo::testing::FakeServiceTest {
+protected:
+    void open(const char* location) {
+        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
+                                                                      QStringLiteral("R1"));
+        container =
+            std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
+                supportRepositoryProvider.overrideWithValue(
+                    std::make_shared<zuvo::data::ApiSupportRepository>(
+                        zuvo::api::TicketApi(apiClient()))),
+                attachmentPickerProvider.overrideWithValue(
+                    AttachmentPicker([this]() -> QCoro::Task<QList<TicketDraftFile>> {
+                        QList<TicketDraftFile> files = picked; // a copy: the test picks again
+                        co_return files;
+                    }))});
+        session = std::make_shared<SessionController>(
+            std::make_shared<zuvo::testing::InMemoryTokenStore>());
+        session->signedIn();
+        session->profileCompleted(true);
+        router =
+            std::make_unique<DesktopRouter>(u8(location), session, container->read(refProvider));
+    }
+    void TearDown() override { router.reset(); }
+
+    SupportActions* page() { return qobject_cast<SupportActions*>(router->top()->actions()); }
+    static bool until(const std::function<bool()>& done, int ms = 5000) {
+        for (int waited = 0; waited < ms && !done(); waited += 10) {
+            zuvo::test::waitFor([]() -> QCoro::Task<> {
+                QTimer t;
+                t.setSingleShot(true);
+                t.start(10);
+                co_await t;
+            }());
+        }
+        return done();
+    }
+    static QStringList rowNumbers(const QVariantMap& list, bool selectedOnly = false) {
+        QStringList out;
+        for (const auto& row : list.value(QStringLiteral("rows")).toList()) {
+            const auto r = row.toMap();
+            if (!selectedOnly || r.value(QStringLiteral("selected")).toBool()) {
+                out << r.value(QStringLiteral("number")).toString();
+            }
+        }
+        return out;
+    }
+    bool holdsThread(const char* number) {
+        return container->contains(threadProvider(QString::fromLatin1(number)));
+    }
+
+    QList<TicketDraftFile> picked;
+    std::unique_ptr<zuvo::state::ProviderContainer> container;
+    std::shared_ptr<SessionController> session;
+    std::unique_ptr<DesktopRouter> router;
+};
+
+TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
+    open("/support?ticket=%20TK-1042%20");
+    SupportActions* actions = page();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->selected(), u8("TK-1042"));
+    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
+    EXPECT_EQ(rowNumbers(actions->list(), true), QStringList{u8("TK-1042")});
+    ASSERT_TRUE(
+        until([&] { return actions->thread().value(QStringLiteral("hasThread")).toBool(); }));
+    EXPECT_EQ(actions->thread().value(QStringLiteral("messages")).toList().size(), 3);
+
+    // Staged files go with the next reply; a taken reply empties them.
+    picked = {{u8("big.bin"), {}, 12 * 1024 * 1024}, {u8("small.txt"), QByteArray("x"), 1}};
+    actions->pick();
+    ASSERT_TRUE(until(
+        [&] { return actions->thread().value(QStringLiteral("staged")).toList().size() == 1; }));
+    EXPECT_EQ(actions->thread().value(QStringLiteral("stagingMessage")).toString(),
+              u8("حجم هر فایل باید کمتر از ۱۰ مگابایت باشد."));
+    QSignalSpy done(actions, &SupportActions::replyDone);
+    actions->reply(u8(" ب "));
+    EXPECT_EQ(done.count(), 0) << "one character is not sent";
+    actions->reply(u8("به‌روز کردم ولی درست نشد."));
+    ASSERT_TRUE(until([&] { return done.count() == 1; }));
+    EXPECT_TRUE(done.at(0).at(0).toBool());
+    EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/tickets/TK-1042/messages").size(), 1);
+
+    // Another selection lets the old thread go and starts with nothing staged.
+    actions->pick();
+    ASSERT_TRUE(until(
+        [&] { return actions->thread().value(QStringLiteral("staged")).toList().size() == 1; }));
+    actions->openTicket(u8("TK-1041"));
+    EXPECT_EQ(page(), actions) << "the page stays; only its location changes";
+    EXPECT_EQ(actions->selected(), u8("TK-1041"));
+    EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
+    EXPECT_TRUE(until([&] { return !holdsThread("TK-1042"); }));
+    EXPECT_TRUE(holdsThread("TK-1041"));
+    EXPECT_EQ(rowNumbers(actions->list(), true), QStringList{u8("TK-1041")});
+}
+
+TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
+    open("/support?ticket=%20");
+    SupportActions* actions = page();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_FALSE(actions->thread().value(QStringLiteral("selected")).toBool());
+    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
+    const QStringList all = rowNumbers(actions->list());
+    ASSERT_FALSE(all.isEmpty());
+    // Page 2 is not loaded: the filter is kept but not applied.
+    actions->setFilter(int(TicketFilter::closed));
+    actions->setQuery(u8("۱۲"));
+    EXPECT_EQ(rowNumbers(actions->list()), all);
+    EXPECT_EQ(actions->list().value(QStringLiteral("filter")).toInt(), int(TicketFilter::closed));
+    EXPECT_TRUE(actions->list().value(QStringLiteral("hasMore")).toBool());
+}
+
+} // namespace
