@@ -79,19 +79,21 @@ ThreadState openThread() {
     zuvo::domain::TicketThread t;
     t.ticket = firstPage().page.items.first();
     TicketMessage first = message(1, false, "شما",
-                                  "ویدئوی درس سوم بعد از دو دقیقه قطع می‌شود و دوباره "
+                                  "ویدئوی درس سوم بعد از دو دقیقه قطع می‌شود و "
+                                  "دوباره "
                                   "پخش "
                                   "نمی‌شود.",
                                   30);
     first.attachments = {{QStringLiteral("screen.png"), 245760}, {QStringLiteral("log.txt"), 1536}};
-    t.messages = {first,
-                  message(2, true, "پشتیبانی",
-                          "سلام، لطفاً برنامه را به‌روز کنید و دوباره "
-                          "امتحان "
-                          "کنید.",
-                          6),
-                  message(3, false, "شما",
-                          "به‌روز کردم ولی هنوز قطع می‌شود.", 2)};
+    t.messages = {
+        first,
+        message(2, true, "پشتیبانی",
+                "سلام، لطفاً برنامه را به‌روز کنید و دوباره "
+                "امتحان "
+                "کنید.",
+                6),
+        message(3, false, "شما", "به‌روز کردم ولی هنوز قطع می‌شود.",
+                2)};
     s.thread = t;
     return s;
 }
@@ -129,6 +131,11 @@ Rectangle {
     }
     QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
+    void click(QQuickItem* item) {
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        harness.settle();
+    }
     void setThread(const QVariantMap& thread) {
         harness.item()->setProperty("thread", thread);
         harness.settle();
@@ -275,6 +282,73 @@ TEST_F(SupportScreens, ALiveCloseReplacesTheBoxAndFiveFilesDisableAttaching) {
     setThread(ticketThreadView(id, &open, five, true));
     EXPECT_FALSE(shows(find("replyBox")));
     EXPECT_TRUE(shows(find("closedNotice")));
+}
+
+TEST_F(SupportScreens, TheNewTicketFormIsValidWithACategoryThreeAndTenCharacters) {
+    const QByteArray qml = R"qml(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Desktop
+Rectangle {
+    color: ZuvoTheme.neutral.page
+    NewTicketDialog {
+        draft: ({ categories: [{ key: "technical", label: "فنی" }, { key: "financial", label: "مالی" },
+                               { key: "course", label: "دوره" }, { key: "other", label: "سایر" }],
+                  staged: [{ name: "receipt.pdf", size: "۴۸ کیلوبایت", remove: "حذف receipt.pdf" }],
+                  stagingMessage: "", canPick: true, canAttach: true, submitting: false,
+                  failureText: "" })
+    }
+}
+)qml";
+    ASSERT_NE(harness.loadQml(qml), nullptr);
+    harness.settle();
+    QQuickItem* dialogItem = nullptr;
+    QObject* dialog = harness.item()->findChild<QObject*>(u8("newTicketDialog"));
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "start", Q_ARG(QVariant, u8("دربارهٔ سفارش #1042:\n")));
+    harness.settle();
+    dialogItem = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
+    ASSERT_NE(dialogItem, nullptr);
+    QQuickItem* submit = findItem(dialogItem, u8("submitTicket"));
+    ASSERT_NE(submit, nullptr);
+    EXPECT_EQ(dialog->property("body").toString(), u8("دربارهٔ سفارش #1042:\n"));
+
+    struct Case {
+        const char* subject;
+        const char* category;
+        const char* body;
+        bool valid;
+    };
+    const Case cases[] = {
+        {" ab ", "financial", "پرداخت انجام نشد.", false},
+        {"abc", "financial", "پرداخت انجام نشد.", true},
+        {"مشکل پرداخت", "financial", " ۱۲۳۴۵۶۷۸۹ ", false},
+        {"مشکل پرداخت", "financial", "۱۲۳۴۵۶۷۸۹۰", true},
+        {"مشکل پرداخت", "", "پرداخت انجام نشد.", false},
+    };
+    for (const Case& c : cases) {
+        dialog->setProperty("subject", u8(c.subject));
+        dialog->setProperty("category", u8(c.category));
+        dialog->setProperty("body", u8(c.body));
+        harness.settle();
+        EXPECT_EQ(submit->isEnabled(), c.valid) << c.subject << " / " << c.body;
+        EXPECT_EQ(isValidTicketDraft(u8(c.subject), u8(c.category), u8(c.body)), c.valid);
+    }
+
+    // The order's first line is already a long enough description.
+    dialog->setProperty("subject", u8("ارسال نشدن سفارش"));
+    dialog->setProperty("category", u8("other"));
+    dialog->setProperty("body", u8("دربارهٔ سفارش #1042:\n"));
+    harness.settle();
+    EXPECT_TRUE(submit->isEnabled());
+    dialog->setProperty("body", u8("دربارهٔ سفارش #1042:\nبستهٔ سفارش هنوز نرسیده است."));
+    harness.settle();
+    harness.shoot(u8("support-new-ticket"));
+
+    QSignalSpy sent(dialog, SIGNAL(submit(QString, QString, QString)));
+    click(submit);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(1).toString(), u8("other"));
 }
 
 } // namespace

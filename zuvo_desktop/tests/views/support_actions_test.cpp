@@ -141,3 +141,69 @@ TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
+    open("/support?order=1042");
+    SupportActions* actions = page();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
+    QSignalSpy composing(actions, &SupportActions::composing);
+    QSignalSpy done(actions, &SupportActions::draftDone);
+    actions->compose();
+    ASSERT_EQ(composing.count(), 1);
+    EXPECT_EQ(composing.at(0).at(0).toString(), u8("دربارهٔ سفارش #1042:\n"));
+
+    // Too short, or without a category: nothing is sent.
+    actions->submitDraft(u8("ab "), u8("financial"), u8("پرداخت انجام نشد."));
+    actions->submitDraft(u8("مشکل پرداخت"), QString(), u8("پرداخت انجام نشد."));
+    EXPECT_FALSE(actions->draft().value(QStringLiteral("submitting")).toBool());
+
+    const int listReads = service().requestsTo("GET", "/api/v1/tickets").size();
+    actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
+    actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
+    EXPECT_TRUE(actions->draft().value(QStringLiteral("submitting")).toBool());
+    ASSERT_TRUE(until([&] { return done.count() == 1; }));
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/tickets").size(), 1) << "sent once";
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/tickets").size(), listReads + 1);
+    EXPECT_EQ(router->location(), u8("/support?ticket=TK-1050"));
+    EXPECT_EQ(actions->selected(), u8("TK-1050"));
+}
+
+TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) {
+    open("/support");
+    SupportActions* actions = page();
+    ASSERT_NE(actions, nullptr);
+    service().script("POST", "/api/v1/tickets",
+                     zuvo::testing::Answer::problem(422, "validation", "موضوع تکراری است"));
+    actions->compose();
+    picked = {{u8("a.txt"), QByteArray("a"), 1}};
+    actions->pickForDraft();
+    ASSERT_TRUE(until(
+        [&] { return actions->draft().value(QStringLiteral("staged")).toList().size() == 1; }));
+    actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
+    ASSERT_TRUE(
+        until([&] { return !actions->draft().value(QStringLiteral("submitting")).toBool(); }));
+    EXPECT_FALSE(actions->draft().value(QStringLiteral("failureText")).toString().isEmpty());
+    EXPECT_EQ(actions->draft().value(QStringLiteral("staged")).toList().size(), 1);
+
+    // Closed while in flight: the list still reloads, nothing is selected.
+    service().script("POST", "/api/v1/tickets",
+                     zuvo::testing::Answer::json(
+                         201, R"({"data":{"number":"TK-1051","subject":"x","category":"other",)"
+                              R"("category_label":"سایر","status":"open","status_label":"باز",)"
+                              R"("last_reply_at":"2025-04-02T10:00:00Z","closed_at":null,)"
+                              R"("created_at":"2025-04-02T10:00:00Z","messages":[]}})"));
+    QSignalSpy done(actions, &SupportActions::draftDone);
+    const int listReads = service().requestsTo("GET", "/api/v1/tickets").size();
+    actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
+    actions->cancelDraft();
+    ASSERT_TRUE(
+        until([&] { return service().requestsTo("GET", "/api/v1/tickets").size() > listReads; }));
+    until([] { return false; }, 100);
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_EQ(router->location(), u8("/support"));
+}
+
+} // namespace

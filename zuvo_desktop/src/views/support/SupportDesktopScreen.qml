@@ -26,9 +26,19 @@ Item {
         onPick: page.actions.pick()
         onRemoveStaged: (index) => page.actions.removeStaged(index)
     }
+    NewTicketDialog {
+        id: newTicket
+        draft: page.actions ? page.actions.draft : ({})
+        onPick: page.actions.pickForDraft()
+        onRemoveFile: (index) => page.actions.removeDraftFile(index)
+        onSubmit: (subject, category, body) => page.actions.submitDraft(subject, category, body)
+        onCancelled: page.actions.cancelDraft()
+    }
     Connections {
         target: page.actions
         ignoreUnknownSignals: true
         function onReplyDone(sent) { view.replyDone(sent) }
+        function onComposing(prefill) { newTicket.start(prefill) }
+        function onDraftDone() { newTicket.close() }
     }
 }

@@ -67,8 +67,12 @@ SupportActions::SupportActions(DesktopRouter& router, RouteEntry& entry)
     if (const auto& ref = router_.ref()) {
         watching_.push_back(
             ref->subscribe(supportProvider, [this](const auto&) { emit listChanged(); }));
-        watching_.push_back(ref->subscribe(attachmentPickerProvider,
-                                           [this](const auto&) { emit threadChanged(); }));
+        watching_.push_back(ref->subscribe(attachmentPickerProvider, [this](const auto&) {
+            emit threadChanged();
+            emit draftChanged();
+        }));
+        watching_.push_back(
+            ref->subscribe(supportLabelsProvider, [this](const auto&) { emit draftChanged(); }));
     }
     connect(&entry, &RouteEntry::locationChanged, this, &SupportActions::follow);
     follow();
@@ -292,6 +296,113 @@ void SupportActions::removeStaged(int index) {
         staged_ = staged_.without(index);
         emit threadChanged();
     }
+}
+
+} // namespace zuvo::desktop
+
+namespace zuvo::desktop {
+
+bool isValidTicketDraft(const QString& subject, const QString& category, const QString& body) {
+    return !category.isEmpty() && subject.trimmed().size() >= 3 && body.trimmed().size() >= 10;
+}
+
+QVariantMap SupportActions::draft() const {
+    const auto& ref = router_.ref();
+    QVariantList categories;
+    bool canPick = false;
+    if (ref) {
+        const domain::EnumLabels labels = ref->read(supportLabelsProvider);
+        for (const auto& e : labels.entries(QStringLiteral("ticket_category"))) {
+            categories.append(
+                QVariantMap{{QStringLiteral("key"), e.key}, {QStringLiteral("label"), e.label}});
+        }
+        canPick = bool(ref->read(attachmentPickerProvider));
+    }
+    return {{QStringLiteral("categories"), categories},
+            {QStringLiteral("staged"), filesOf(draftFiles_.files)},
+            {QStringLiteral("stagingMessage"), draftFiles_.message.value_or(QString())},
+            {QStringLiteral("canPick"), canPick},
+            {QStringLiteral("canAttach"), draftFiles_.files.size() < StagedFiles::maxFiles},
+            {QStringLiteral("submitting"), submitting_},
+            {QStringLiteral("failureText"), draftFailure_}};
+}
+
+void SupportActions::compose() {
+    ++draftGeneration_;
+    draftFiles_ = {};
+    submitting_ = false;
+    draftFailure_.clear();
+    emit draftChanged();
+    const auto order = entry_ ? entry_->queryValue(QStringLiteral("order")) : std::nullopt;
+    emit composing(order ? SupportCopy::orderDraft(*order) : QString());
+}
+
+void SupportActions::cancelDraft() {
+    ++draftGeneration_;
+    draftFiles_ = {};
+    submitting_ = false;
+    draftFailure_.clear();
+    emit draftChanged();
+}
+
+void SupportActions::pickForDraft() {
+    const auto& ref = router_.ref();
+    AttachmentPicker picker = ref ? ref->read(attachmentPickerProvider) : AttachmentPicker();
+    if (!picker) {
+        return;
+    }
+    core::runDetached(
+        [](QPointer<SupportActions> self, AttachmentPicker picker,
+           quint64 generation) -> QCoro::Task<> {
+            auto picking = picker();
+            const QList<domain::TicketDraftFile> picked = co_await std::move(picking);
+            if (self && self->draftGeneration_ == generation) {
+                self->draftFiles_ = self->draftFiles_.staging(picked);
+                emit self->draftChanged();
+            }
+        }(QPointer<SupportActions>(this), std::move(picker), draftGeneration_),
+        "new ticket files");
+}
+
+void SupportActions::removeDraftFile(int index) {
+    if (index >= 0 && index < draftFiles_.files.size()) {
+        draftFiles_ = draftFiles_.without(index);
+        emit draftChanged();
+    }
+}
+
+void SupportActions::submitDraft(const QString& subject, const QString& category,
+                                 const QString& body) {
+    const auto& ref = router_.ref();
+    if (!ref || submitting_ || !isValidTicketDraft(subject, category, body)) {
+        return;
+    }
+    submitting_ = true;
+    draftFailure_.clear();
+    emit draftChanged();
+    core::runDetached(
+        [](QPointer<SupportActions> self, std::shared_ptr<SupportController> list,
+           quint64 generation, QString subject, QString category, QString body,
+           QList<domain::TicketDraftFile> files) -> QCoro::Task<> {
+            auto opening = list->open(std::move(subject), std::move(category), std::move(body),
+                                      std::move(files));
+            const auto result = co_await std::move(opening);
+            if (!self || self->draftGeneration_ != generation) {
+                co_return;
+            }
+            if (result.isOk()) {
+                // Still submitting until the form is gone.
+                emit self->draftDone();
+                self->openTicket(result.value().ticket.number);
+                co_return;
+            }
+            self->submitting_ = false;
+            self->draftFailure_ = result.failure() ? result.failure()->message() : QString();
+            emit self->draftChanged();
+        }(QPointer<SupportActions>(this), ref->read(supportProvider), draftGeneration_,
+                                                 subject.trimmed(), category, body.trimmed(),
+                                                 draftFiles_.files),
+        "new ticket");
 }
 
 } // namespace zuvo::desktop

@@ -21,11 +21,15 @@ class SupportActions : public PageActions {
     // number, category, messages, canWrite, sending, transitioning, actionError, staged,
     // stagingMessage, canPick, canAttach.
     Q_PROPERTY(QVariantMap thread READ thread NOTIFY threadChanged)
+    // The new-ticket form: categories [{key, label}], staged, stagingMessage, canPick,
+    // canAttach, submitting, failureText.
+    Q_PROPERTY(QVariantMap draft READ draft NOTIFY draftChanged)
 public:
     SupportActions(DesktopRouter& router, RouteEntry& entry);
 
     QVariantMap list() const;
     QVariantMap thread() const;
+    QVariantMap draft() const;
     // The location's ticket, trimmed; empty without a selection.
     QString selected() const;
 
@@ -42,10 +46,25 @@ public:
     Q_INVOKABLE void pick();
     Q_INVOKABLE void removeStaged(int index);
 
+    // A new ticket: `composing` asks the page to open the form with its first text (the
+    // order's draft when the location names one).
+    Q_INVOKABLE void compose();
+    Q_INVOKABLE void pickForDraft();
+    Q_INVOKABLE void removeDraftFile(int index);
+    // Opens the ticket; once it is made the list has been reloaded, `draftDone` closes the
+    // form and the new ticket is selected.
+    Q_INVOKABLE void submitDraft(const QString& subject, const QString& category,
+                                 const QString& body);
+    // The form closed without a ticket: a submission still running selects nothing.
+    Q_INVOKABLE void cancelDraft();
+
 signals:
     void listChanged();
     void threadChanged();
+    void draftChanged();
     void replyDone(bool sent);
+    void composing(const QString& prefill);
+    void draftDone();
 
 private:
     void follow();
@@ -57,6 +76,11 @@ private:
     feature::support::TicketFilter filter_ = feature::support::TicketFilter::all;
     QString query_;
     feature::support::StagedFiles staged_;
+    // The open form's files, state and generation (a new form or a cancel moves it on).
+    feature::support::StagedFiles draftFiles_;
+    bool submitting_ = false;
+    QString draftFailure_;
+    quint64 draftGeneration_ = 0;
 };
 
 // The row and badge colours of a ticket's status: text, background and edge.
@@ -75,5 +99,9 @@ QVariantMap supportListView(const feature::support::SupportState& state,
 // What the thread pane draws for the ticket `id` (empty: none selected).
 QVariantMap ticketThreadView(const QString& id, const feature::support::ThreadState* state,
                              const feature::support::StagedFiles& staged, bool canPick);
+
+// Whether a new ticket may be sent: a category, a subject of 3 and a body of 10 characters or
+// more once trimmed.
+bool isValidTicketDraft(const QString& subject, const QString& category, const QString& body);
 
 } // namespace zuvo::desktop
