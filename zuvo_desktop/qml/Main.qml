@@ -60,6 +60,11 @@ Window {
             visible: children.length > 0
         }
 
+        NotificationsPopoverScreen {
+            objectName: "notificationsPopover"
+            overlays: window.app !== null ? window.app.overlays : null
+        }
+
         ZuvoSnackHost {
             objectName: "snackHost"
         }

@@ -11,7 +11,7 @@ DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
     : QObject(parent),
       router_(std::dynamic_pointer_cast<DesktopRouter>(container.read(routerProvider))),
       motion_(std::make_unique<ReducedMotionHost>(container.read(desktopReducedMotionProvider))),
-      container_(container) {
+      container_(container), overlays_(container.read(desktopOverlaysProvider)) {
     // The shell page reaches its host as the shell entry's actions.
     if (router_) {
         router_->setContainer(&container);

@@ -7,6 +7,7 @@
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
+#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -140,7 +141,9 @@ const std::array<AccountScopedSlot, 14>& accountScopedProviders() {
          [](state::ProviderContainer& c) { c.invalidate(feature::cart::cartProvider); }},
         {"downloadsProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::learn::downloadsProvider); }},
-        {"desktopNotificationsProvider", {}},
+        // Another learner's list, and a fresh memory of what was seen.
+        {"desktopNotificationsProvider",
+         [](state::ProviderContainer& c) { c.invalidate(desktopNotificationsProvider); }},
         {"addressBookProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::cart::addressBookProvider); }},
         // The checkout holds the account's addresses and its placed order.

@@ -12,10 +12,12 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -267,6 +269,17 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 return std::nullopt;
             }
             return ref.watch(dashboard::homeProvider)->state().summary.streak.current;
+        }),
+        // The bell's dot; the shell asks only while signed in, which starts the poll.
+        shellHasUnreadProvider.overrideWith([](Ref& ref) { // 74
+            return ref.watch(desktopNotificationsProvider)->state().unreadCount > 0;
+        }),
+        notificationsPopoverProvider.overrideWith([](Ref& ref) -> NotificationsPopover { // 75
+            return [overlays = std::weak_ptr(ref.watch(desktopOverlaysProvider))](QRectF) {
+                if (auto o = overlays.lock()) {
+                    o->openNotifications();
+                }
+            };
         }),
     };
     for (auto& o : rest) {

@@ -139,6 +139,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &shellCartCountProvider,
         &shellCourseTotalProvider,
         &shellStreakDaysProvider,
+        &shellHasUnreadProvider,
+        &notificationsPopoverProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {

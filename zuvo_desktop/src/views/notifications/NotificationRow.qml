@@ -1,0 +1,94 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// One notification: unread dot, title, body, time, and a chevron when it leads somewhere.
+ShellTappable {
+    id: root
+
+    // id, title, body, createdAt, unread, routed
+    property var notification
+
+    readonly property bool unread: notification.unread
+    radius: 13
+    minSize: 44
+    semanticLabel: unread ? "اعلان، خوانده‌نشده" : "اعلان"
+    implicitHeight: Math.max(44, lines.implicitHeight)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 13
+        color: root.hovered ? ZuvoTheme.colors.primarySoft
+                            : root.unread ? "transparent" : Qt.rgba(0xF6 / 255, 0xF5 / 255, 0xF1 / 255, 0.6)
+
+        Row {
+            id: face
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 10
+
+            Item {
+                width: 8
+                height: parent.height
+                Rectangle {
+                    objectName: "unreadDot"
+                    visible: root.unread
+                    y: 12
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: ZuvoTheme.colors.primary
+                }
+            }
+            Column {
+                id: lines
+                width: face.width - 8 - chevron.width - 2 * face.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                topPadding: 7
+                bottomPadding: 7
+                spacing: 1
+
+                ZuvoLabel {
+                    objectName: "title"
+                    width: parent.width
+                    text: root.notification.title
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    style: root.unread
+                           ? ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
+                           : ZuvoTheme.text.bodyMedium.withSize(13).withColor("#5A6472")
+                }
+                ZuvoLabel {
+                    objectName: "body"
+                    width: parent.width
+                    visible: root.notification.body !== ""
+                    text: root.notification.body
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor("#8A93A0")
+                }
+                ZuvoLabel {
+                    objectName: "time"
+                    width: parent.width
+                    text: FaDate.relative(root.notification.createdAt)
+                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor("#A6ADB7")
+                }
+            }
+            ZuvoIcon {
+                id: chevron
+                objectName: "chevron"
+                width: 16
+                visible: root.notification.routed
+                anchors.verticalCenter: parent.verticalCenter
+                // Mirrored by the font in right-to-left text: it points left.
+                name: "chevron_right"
+                size: 16
+                color: "#9AA3AF"
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Desktop
+
+// The bell's popover over the window while the overlays hold its model: the page stays
+// visible behind it, and a click outside closes it.
+Popup {
+    id: popup
+
+    property DesktopOverlays overlays: null
+    readonly property NotificationsPopoverModel model: overlays ? overlays.notifications : null
+    property zuvoFailure _none
+
+    parent: Overlay.overlay
+    visible: model !== null
+    modal: true
+    dim: false
+    padding: 0
+    // Top end corner: top left in the right-to-left window.
+    x: 26
+    y: 116
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {}
+    Overlay.modal: Item {
+        Accessible.name: "اعلان‌ها"
+    }
+    onClosed: if (overlays) overlays.closeNotifications()
+
+    contentItem: NotificationsPopoverView {
+        unreadCount: popup.model ? popup.model.unreadCount : 0
+        loading: popup.model ? popup.model.loading : false
+        failure: popup.model ? popup.model.failure : popup._none
+        groups: popup.model ? popup.model.groups : []
+        onOpened: (id) => popup.model.open(id)
+        onMarkAllRequested: popup.model.markAllRead()
+        onSettingsRequested: popup.model.openSettings()
+    }
+}

@@ -1,0 +1,185 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Desktop
+
+// The bell's panel: the notifications by category group, mark-all, and the settings link.
+Item {
+    id: root
+
+    signal opened(string id)
+    signal markAllRequested()
+    signal settingsRequested()
+
+    property int unreadCount: 0
+    property bool loading: false
+    property zuvoFailure failure
+    // Each group: heading, rows (id, title, body, createdAt, unread, routed).
+    property var groups: []
+
+    implicitWidth: 380
+    implicitHeight: Math.min(460, header.height + (loadingLine.visible ? loadingLine.height : 0)
+                                  + body.contentHeight + settings.height)
+    width: 380
+    height: implicitHeight
+    // Popups live outside the window's mirrored tree.
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+
+    ZuvoShadow {
+        anchors.fill: panel
+        shadow: ZuvoTheme.shadows.panel
+    }
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        radius: 18
+        color: "white"
+        clip: true
+
+        Item {
+            id: header
+            objectName: "header"
+            width: parent.width
+            height: 48
+
+            ZuvoLabel {
+                anchors.right: parent.right
+                anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
+                text: "اعلان‌ها"
+                style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
+            }
+            ZuvoButton {
+                objectName: "markAll"
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                label: "همه را خوانده‌شده کن"
+                variant: ZuvoButton.Text
+                size: ZuvoButton.Compact
+                enabled: root.unreadCount > 0
+                onClicked: root.markAllRequested()
+            }
+        }
+
+        OverlayLoadingLine {
+            id: loadingLine
+            objectName: "loadingLine"
+            anchors.top: header.bottom
+            width: parent.width
+            visible: root.loading
+        }
+
+        Flickable {
+            id: body
+            objectName: "body"
+            anchors.top: loadingLine.visible ? loadingLine.bottom : header.bottom
+            anchors.bottom: settings.top
+            width: parent.width
+            contentHeight: content.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: content
+                width: body.width
+
+                EmptyState {
+                    objectName: "empty"
+                    width: parent.width
+                    visible: root.groups.length === 0 && root.failure.isNone && !root.loading
+                    compact: true
+                    icon: "notifications_none"
+                    title: "اعلانی ندارید"
+                }
+                FailureView {
+                    objectName: "failure"
+                    width: parent.width
+                    visible: root.groups.length === 0 && !root.failure.isNone
+                    compact: true
+                    failure: root.failure
+                }
+                Repeater {
+                    model: root.groups
+                    Column {
+                        id: group
+                        required property var modelData
+                        required property int index
+                        objectName: "group" + index
+                        width: content.width
+                        leftPadding: 8
+                        rightPadding: 8
+                        bottomPadding: 4
+
+                        ZuvoLabel {
+                            objectName: "heading"
+                            width: parent.width - 16
+                            topPadding: 8
+                            bottomPadding: 2
+                            rightPadding: 10
+                            text: group.modelData.heading
+                            style: ZuvoTheme.text.labelSmall.withSize(10.5)
+                                       .withWeight(Font.Bold).withColor("#8A93A0")
+                        }
+                        Repeater {
+                            model: group.modelData.rows
+                            NotificationRow {
+                                required property var modelData
+                                objectName: "row-" + modelData.id
+                                width: group.width - 16
+                                notification: modelData
+                                onTapped: root.opened(modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: settings
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 54
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: ZuvoTheme.neutral.hairline
+            }
+            ShellTappable {
+                id: settingsLink
+                objectName: "settingsLink"
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 13
+                minSize: 44
+                semanticLabel: "تنظیمات اعلان‌ها"
+                onTapped: root.settingsRequested()
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 13
+                    color: settingsLink.hovered ? ZuvoTheme.colors.primarySoft : "transparent"
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        ZuvoIcon {
+                            name: "tune"
+                            size: 16
+                            color: "#8A93A0"
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        ZuvoLabel {
+                            text: "تنظیمات اعلان‌ها"
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: ZuvoTheme.text.labelSmall.withSize(11.5).withColor("#8A93A0")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

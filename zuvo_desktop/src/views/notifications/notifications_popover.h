@@ -1,0 +1,57 @@
+#pragma once
+
+#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_domain/src/meta/enum_labels.h"
+#include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/zuvo_failure.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zuvo::desktop {
+
+// The bell's popover over the notifications controller, while it is open.
+class NotificationsPopoverModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the overlays")
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
+    // Each group: heading, rows; each row: id, title, body, createdAt, unread, routed.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+
+public:
+    // Asks the service for the current list at once.
+    NotificationsPopoverModel(state::Ref ref, QObject* parent = nullptr);
+
+    int unreadCount() const { return state_.unreadCount; }
+    bool loading() const { return state_.loading; }
+    ui::ZuvoFailure failure() const { return state_.failure; }
+    QVariantList groups() const { return groupRows(state_, labels_); }
+
+    // Marks it read, closes, then goes where it leads.
+    Q_INVOKABLE void open(const QString& id);
+    Q_INVOKABLE void markAllRead();
+    Q_INVOKABLE void openSettings();
+
+    static QVariantList groupRows(const DesktopNotificationsState& state,
+                                  const domain::EnumLabels& labels);
+
+signals:
+    void changed();
+    // The popover is to close.
+    void done();
+
+private:
+    void leave(const std::optional<QString>& location);
+
+    state::Ref ref_;
+    DesktopNotificationsState state_;
+    domain::EnumLabels labels_;
+    state::Subscription notifications_;
+    state::Subscription labelsSubscription_;
+};
+
+} // namespace zuvo::desktop
