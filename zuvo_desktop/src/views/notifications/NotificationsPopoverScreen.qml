@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The bell's popover over the window while the overlays hold its model: the page stays
@@ -11,7 +13,7 @@ Popup {
     readonly property NotificationsPopoverModel model: overlays ? overlays.notifications : null
     property zuvoFailure _none
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     visible: model !== null
     modal: true
     dim: false
@@ -21,7 +23,7 @@ Popup {
     y: 116
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
-    Overlay.modal: Item {
+    T.Overlay.modal: Item {
         Accessible.name: "اعلان‌ها"
     }
     onClosed: if (overlays) overlays.closeNotifications()
