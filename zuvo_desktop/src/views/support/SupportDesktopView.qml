@@ -126,7 +126,8 @@ Item {
                 id: body
                 y: header.height + 1
                 width: parent.width
-                height: parent.height - y
+                // Clear of the pane's rounded bottom corners.
+                height: parent.height - y - 12
 
                 Column {
                     objectName: "listSkeleton"
