@@ -2,6 +2,7 @@
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
 #include "zuvo_api/src/model/blog_records.h"
+#include "zuvo_api/src/model/contact_records.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_dashboard_records.h"
 #include "zuvo_api/src/model/learn_study_records.h"
@@ -444,6 +445,21 @@ TEST_F(DemoData, PartsAndPostsDecodeAsTheClientReadsThem) {
                       .data.slug,
                   slug);
     }
+}
+
+TEST_F(DemoData, ContactDetailsDecodeAndAMessageOpensTheDemoTicket) {
+    const auto details =
+        api::SettingsContact200Response::fromJson(json(send("GET", "/api/v1/settings/contact")));
+    EXPECT_EQ(details.data.phone, QStringLiteral("۰۲۱-۹۱۰۰ ۲۲۳۳"));
+    ASSERT_EQ(details.data.socials.size(), 4);
+    EXPECT_EQ(details.data.socials[3].color, QStringLiteral("#ED14")); // no colour: a navy badge
+
+    const QByteArray message =
+        R"({"name":"سارا احمدی","phone":"09121234567","subject":"پرسش","body":"متن"})";
+    EXPECT_EQ(send("POST", "/api/v1/contact", message).status, 401);
+    const auto receipt = api::ContactStore201Response::fromJson(json(
+        send("POST", "/api/v1/contact", message, {{"Authorization", "Bearer demo-access-token"}})));
+    EXPECT_EQ(receipt.data.ticketNumber, QStringLiteral("TK-1052"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
 #include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
+#include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
@@ -814,14 +815,6 @@ QObject* CertificatesActions::certificates() const {
 
 void CertificatesActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
-}
-
-void ContactActions::launchUri(const QString& uri) {
-    router_.openExternal(uri, core::LinkSchemes{true, true});
-}
-
-void ContactActions::openTicket(const QString& number) {
-    go(supportTicket(number));
 }
 
 WorkshopActions::WorkshopActions(DesktopRouter& router, RouteEntry& entry)

@@ -380,16 +380,7 @@ private:
 
 // Route 25: views/support/support_actions.h.
 
-// Route 26.
-class ContactActions : public PageActions {
-    Q_OBJECT
-public:
-    using PageActions::PageActions;
-    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
-    // Mail and phone links.
-    Q_INVOKABLE void launchUri(const QString& uri);
-    Q_INVOKABLE void openTicket(const QString& number);
-};
+// Route 26: views/contact/contact_actions.h.
 
 // Route 27.
 class WorkshopActions : public PageActions {

@@ -39,6 +39,7 @@ QString pageUrl(int number) {
         {23, QStringLiteral("NotificationsScreen.qml")},
         {24, QStringLiteral("PrivacyScreen.qml")},
         {25, QStringLiteral("SupportDesktopScreen.qml")},
+        {26, QStringLiteral("ContactDesktopScreen.qml")},
         {27, QStringLiteral("WorkshopScreen.qml")},
         {28, QStringLiteral("QuizDesktopScreen.qml")},
         {29, QStringLiteral("PhoneScreen.qml")},

@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
+#include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -270,6 +271,8 @@ TEST(DesktopRouter, ContactLinksOnlyWhereAllowed) {
     auto& contact = f.actions<ContactActions>();
     contact.launchUri(u8("mailto:help@zuvo.test"));
     contact.launchUri(u8("tel:+982100000000"));
+    contact.launchUri(u8("https://zuvo.test/")); // the launcher takes mail and phone links only
+    contact.launchUri(u8("javascript:alert(1)"));
     contact.openExternal(u8("mailto:help@zuvo.test"));
     contact.openExternal(u8("file:///etc/passwd"));
     EXPECT_EQ(f.launched, QStringList({u8("mailto:help@zuvo.test"), u8("tel:+982100000000")}));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "zuvo_desktop/src/router/page_actions.h"
+#include "zuvo_state/src/container.h"
+
+#include <QPointer>
+#include <QVariantMap>
+#include <optional>
+
+namespace zuvo::feature::settings {
+class ContactForm;
+}
+
+namespace zuvo::desktop {
+
+// Route 26: the message form, its receipt and the contact details as one map for the view.
+class ContactActions : public PageActions {
+    Q_OBJECT
+    // loading, failed, failure, rows [{key, label, value, latin, icon, link, launch}],
+    // socials [{key, label, url, color, glyph}].
+    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    // The form (feature::settings::ContactForm); null without a container.
+    Q_PROPERTY(QObject* form READ form CONSTANT)
+    // {message, ticketNumber} once a message went through; empty before.
+    Q_PROPERTY(QVariantMap receipt READ receipt NOTIFY receiptChanged)
+public:
+    ContactActions(DesktopRouter& router, RouteEntry& entry);
+
+    QVariantMap view() const;
+    QObject* form() const;
+    QVariantMap receipt() const { return receipt_; }
+
+    // Web links only (the map and the socials).
+    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
+    // Mail and phone links only.
+    Q_INVOKABLE void launchUri(const QString& uri);
+    Q_INVOKABLE void openTicket(const QString& number);
+    Q_INVOKABLE void retry();
+
+signals:
+    void viewChanged();
+    void receiptChanged();
+
+private:
+    std::vector<state::Subscription> watching_;
+    QPointer<feature::settings::ContactForm> form_;
+    QVariantMap receipt_;
+};
+
+} // namespace zuvo::desktop

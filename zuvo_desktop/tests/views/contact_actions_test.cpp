@@ -1,0 +1,125 @@
+// The contact page's actions over a container: the details as rows, the form's first values,
+// the receipt and where its ticket leads.
+
+#include "test_support/wait_for.h"
+#include "zuvo_desktop/src/providers/repository_providers.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/views/contact/contact_actions.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::core::Ok;
+using zuvo::state::Provider;
+using zuvo::state::ProviderContainer;
+using zuvo::state::Ref;
+namespace domain = zuvo::domain;
+namespace settings = zuvo::feature::settings;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+const Provider<std::optional<Ref>> refProvider{"contactRefProvider",
+                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+
+struct FakeDetails final : zuvo::data::ContactRepository {
+    domain::ContactDetails answer;
+    zuvo::data::Outcome<domain::ContactDetails> details() override { co_return Ok{answer}; }
+};
+
+struct FakeMessages final : zuvo::data::ContactMessageRepository {
+    QStringList sent;
+    zuvo::data::Outcome<domain::ContactReceipt> submit(QString body, QString name, QString phone,
+                                                       QString subject) override {
+        sent << name << phone << subject << body;
+        co_return Ok{domain::ContactReceipt{u8("پیام شما ثبت شد."), u8("TK-1052")}};
+    }
+};
+
+class ContactPage : public ::testing::Test {
+protected:
+    void open(std::optional<domain::UserProfile> profile) {
+        container = std::make_unique<ProviderContainer>(std::vector<zuvo::state::Override>{
+            settings::contactRepositoryProvider.overrideWithValue(
+                std::shared_ptr<zuvo::data::ContactRepository>(details)),
+            contactMessageRepositoryProvider.overrideWithValue(
+                std::shared_ptr<zuvo::data::ContactMessageRepository>(messages)),
+            zuvo::feature::profile::profileUserProvider.overrideWithValue(profile)});
+        session = std::make_shared<SessionController>(
+            std::make_shared<zuvo::testing::InMemoryTokenStore>());
+        session->signedIn();
+        session->profileCompleted(true);
+        router =
+            std::make_unique<DesktopRouter>(u8("/contact"), session, container->read(refProvider));
+        settle();
+    }
+    ContactActions* page() { return qobject_cast<ContactActions*>(router->top()->actions()); }
+    settings::ContactForm* form() { return qobject_cast<settings::ContactForm*>(page()->form()); }
+
+    std::shared_ptr<FakeDetails> details = std::make_shared<FakeDetails>();
+    std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
+    std::unique_ptr<ProviderContainer> container;
+    std::shared_ptr<SessionController> session;
+    std::unique_ptr<DesktopRouter> router;
+};
+
+TEST_F(ContactPage, RowsOpenOnlyWhatTheyCanAndLinksAreEncoded) {
+    details->answer = {u8("تهران"), u8("تماس"), u8("help@zuvo.test?cc=x@evil.test"),
+                       {},          u8(""),     std::nullopt};
+    open(std::nullopt);
+    const QVariantMap view = page()->view();
+    const QVariantList rows = view.value("rows").toList();
+    ASSERT_EQ(rows.size(), 3); // no working hours
+    const auto at = [&](int i, const char* key) { return rows[i].toMap().value(key).toString(); };
+    EXPECT_EQ(at(0, "link"), QString());   // no map
+    EXPECT_EQ(at(1, "launch"), QString()); // a phone without digits
+    EXPECT_EQ(at(2, "launch"), u8("mailto:help@zuvo.test%3Fcc=x@evil.test"));
+    EXPECT_TRUE(view.value("socials").toList().isEmpty());
+    // Signed out, the form starts empty.
+    EXPECT_EQ(form()->name(), QString());
+    EXPECT_EQ(form()->phone(), QString());
+}
+
+TEST_F(ContactPage, TheReceiptReplacesTheFormUntilThePageIsLeft) {
+    details->answer = {u8("تهران"), u8("۰۲۱-۹۱۰۰ ۲۲۳۳"),    u8("help@zuvo.test"),
+                       {},          u8("شنبه تا چهارشنبه"), u8("https://maps.example.test/x")};
+    domain::UserProfile sara;
+    sara.name = u8("سارا احمدی");
+    sara.mobile = u8("09121234567");
+    open(sara);
+    const QVariantList rows = page()->view().value("rows").toList();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].toMap().value("link").toString(), u8("https://maps.example.test/x"));
+    EXPECT_EQ(rows[1].toMap().value("launch").toString(), u8("tel:02191002233"));
+
+    EXPECT_EQ(form()->name(), u8("سارا احمدی"));
+    EXPECT_EQ(form()->phone(), u8("09121234567"));
+    form()->setSubject(u8("پیگیری سفارش"));
+    form()->setBody(u8("سفارش ZV-2041 هنوز به دستم نرسیده است."));
+    zuvo::test::waitFor(form()->submit());
+    EXPECT_EQ(messages->sent, QStringList({u8("سارا احمدی"), u8("09121234567"), u8("پیگیری سفارش"),
+                                           u8("سفارش ZV-2041 هنوز به دستم نرسیده است.")}));
+    EXPECT_EQ(page()->receipt().value("ticketNumber").toString(), u8("TK-1052"));
+
+    page()->openTicket(u8("TK-1052"));
+    EXPECT_EQ(router->location(), u8("/support?ticket=TK-1052"));
+    router->go(u8("/contact"));
+    settle();
+    EXPECT_TRUE(page()->receipt().isEmpty());
+}
+
+} // namespace
