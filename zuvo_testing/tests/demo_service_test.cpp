@@ -460,6 +460,10 @@ TEST_F(DemoData, ContactDetailsDecodeAndAMessageOpensTheDemoTicket) {
     const auto receipt = api::ContactStore201Response::fromJson(json(
         send("POST", "/api/v1/contact", message, {{"Authorization", "Bearer demo-access-token"}})));
     EXPECT_EQ(receipt.data.ticketNumber, QStringLiteral("TK-1052"));
+    // Its thread is there for the support page to open.
+    const auto thread = json(send("GET", "/api/v1/tickets/TK-1052", {},
+                                  {{"Authorization", "Bearer demo-access-token"}}));
+    EXPECT_EQ(thread["data"]["number"], "TK-1052");
 }
 
 } // namespace
