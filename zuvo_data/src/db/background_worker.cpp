@@ -26,9 +26,4 @@ void BackgroundWorker::post(std::function<void()> job) {
     QMetaObject::invokeMethod(context_, std::move(job), Qt::QueuedConnection);
 }
 
-QObject* BackgroundWorker::callerContext() {
-    thread_local QObject context;
-    return &context;
-}
-
 } // namespace zuvo::data

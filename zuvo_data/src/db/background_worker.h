@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_data/src/db/completion_queue.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -15,6 +17,52 @@
 #include <variant>
 
 namespace zuvo::data {
+
+// A job run on another thread, awaited on the caller's: the awaiter keeps the job, then its
+// value or what it threw. Whoever runs it calls `run` (or `failWith`) there and resumes the
+// caller through the completion queue of the caller's thread.
+template <typename T, typename... Args> class WorkerCall {
+    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
+public:
+    explicit WorkerCall(std::function<T(Args...)> job) : job_(std::move(job)) {}
+
+    bool await_ready() const noexcept { return false; }
+    T await_resume() {
+        if (error_) {
+            std::rethrow_exception(error_);
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return std::move(*value_);
+        }
+    }
+
+    // Runs the job; false when it threw.
+    bool run(Args... args) noexcept {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                job_(std::forward<Args>(args)...);
+                value_.emplace();
+            } else {
+                value_.emplace(job_(std::forward<Args>(args)...));
+            }
+            return true;
+        } catch (...) {
+            error_ = std::current_exception();
+            return false;
+        }
+    }
+    // Replaces the outcome by an error.
+    void failWith(std::exception_ptr error) noexcept {
+        value_.reset();
+        error_ = std::move(error);
+    }
+
+private:
+    std::function<T(Args...)> job_;
+    std::optional<Stored> value_;
+    std::exception_ptr error_;
+};
 
 // One background thread that runs posted jobs one at a time, in the order they were posted.
 // `run` hands a job to it and completes, on the calling thread's event loop, with the job's
@@ -32,9 +80,6 @@ public:
 
     template <typename T> QCoro::Task<T> run(std::function<T()> job);
 
-    // The object on the calling thread through which completions reach that thread.
-    static QObject* callerContext();
-
 private:
     template <typename T> class Call;
 
@@ -42,50 +87,21 @@ private:
     QObject* context_;
 };
 
-template <typename T> class BackgroundWorker::Call {
-    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-    struct State {
-        std::optional<Stored> value;
-        std::exception_ptr error;
-    };
-
+template <typename T> class BackgroundWorker::Call final : public WorkerCall<T> {
 public:
     Call(BackgroundWorker* worker, std::function<T()> job)
-        : worker_(worker), job_(std::move(job)), state_(std::make_shared<State>()) {}
-
-    bool await_ready() const noexcept { return false; }
+        : WorkerCall<T>(std::move(job)), worker_(worker) {}
 
     void await_suspend(std::coroutine_handle<> handle) {
-        QObject* back = callerContext();
-        worker_->post([job = std::move(job_), state = state_, back, handle]() {
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    job();
-                    state->value.emplace();
-                } else {
-                    state->value.emplace(job());
-                }
-            } catch (...) {
-                state->error = std::current_exception();
-            }
-            QMetaObject::invokeMethod(
-                back, [handle]() { handle.resume(); }, Qt::QueuedConnection);
+        CompletionQueue* back = &CompletionQueue::current();
+        worker_->post([this, back, handle]() {
+            this->run();
+            back->resume(handle);
         });
-    }
-
-    T await_resume() {
-        if (state_->error) {
-            std::rethrow_exception(state_->error);
-        }
-        if constexpr (!std::is_void_v<T>) {
-            return std::move(*state_->value);
-        }
     }
 
 private:
     BackgroundWorker* worker_;
-    std::function<T()> job_;
-    std::shared_ptr<State> state_;
 };
 
 template <typename T> QCoro::Task<T> BackgroundWorker::run(std::function<T()> job) {

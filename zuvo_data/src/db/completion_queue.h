@@ -37,13 +37,4 @@ private:
     bool rescuePosted_ = false;
 };
 
-// Awaiting it resumes the coroutine from its thread's event loop, after what is queued there.
-struct ResumeLater {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        CompletionQueue::current().resume(handle);
-    }
-    void await_resume() const noexcept {}
-};
-
 } // namespace zuvo::data

@@ -134,6 +134,16 @@ constexpr qsizetype keptStatements = 32;
 
 } // namespace
 
+int SqlRow::indexOf(const char* name) const {
+    const QLatin1String wanted(name);
+    for (int i = 0; i < names_->size(); ++i) {
+        if (names_->at(i) == wanted) {
+            return i;
+        }
+    }
+    throw DatabaseError(SQLITE_MISMATCH, QStringLiteral("the result has no column %1").arg(wanted));
+}
+
 qint64 SqlRow::integer(int i) const {
     const SqlValue& v = at(i);
     if (isNull(v)) {

@@ -47,6 +47,10 @@ public:
     int size() const { return int(values_.size()); }
     const SqlValue& at(int i) const { return values_.at(i); }
     QString name(int i) const { return names_->at(i); }
+    // The column names, shared by the rows of one result.
+    const QList<QString>* names() const { return names_.get(); }
+    // The position of the column `name`; throws when the result has none.
+    int indexOf(const char* name) const;
 
     qint64 integer(int i) const;
     std::optional<qint64> optionalInteger(int i) const;

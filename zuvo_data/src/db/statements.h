@@ -54,8 +54,9 @@ template <typename Row>
 QList<Row> selectRows(SqliteConnection& c, const Condition& where = {}, const QString& orderBy = {},
                       std::optional<qint64> limit = std::nullopt) {
     QList<Row> out;
+    rows::Reader<Row> reader;
     for (const auto& r : select(c, Row::table(), where, orderBy, limit)) {
-        out.append(Row::read(r));
+        out.append(reader.read(r));
     }
     return out;
 }

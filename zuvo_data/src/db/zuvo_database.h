@@ -140,52 +140,23 @@ private:
     BackgroundWorker worker_;
 };
 
-template <typename T> class ZuvoDatabase::Call final : public Job {
-    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-
+template <typename T>
+class ZuvoDatabase::Call final : public Job, public WorkerCall<T, SqliteConnection&> {
 public:
     Call(ZuvoDatabase* db, std::function<T(SqliteConnection&)> job, Kind kind)
-        : Job(kind), db_(db), job_(std::move(job)) {}
+        : Job(kind), WorkerCall<T, SqliteConnection&>(std::move(job)), db_(db) {}
 
-    bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
         this->back = &CompletionQueue::current();
         this->handle = handle;
         db_->enqueue(this);
     }
-    T await_resume() {
-        if (error_) {
-            std::rethrow_exception(error_);
-        }
-        if constexpr (!std::is_void_v<T>) {
-            return std::move(*value_);
-        }
-    }
 
-    bool execute(SqliteConnection& c) override {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                job_(c);
-                value_.emplace();
-            } else {
-                value_.emplace(job_(c));
-            }
-            return true;
-        } catch (...) {
-            error_ = std::current_exception();
-            return false;
-        }
-    }
-    void fail(std::exception_ptr error) override {
-        value_.reset();
-        error_ = std::move(error);
-    }
+    bool execute(SqliteConnection& c) override { return this->run(c); }
+    void fail(std::exception_ptr error) override { this->failWith(std::move(error)); }
 
 private:
     ZuvoDatabase* db_;
-    std::function<T(SqliteConnection&)> job_;
-    std::optional<Stored> value_;
-    std::exception_ptr error_;
 };
 
 template <typename T> QCoro::Task<T> ZuvoDatabase::run(std::function<T(SqliteConnection&)> job) {

@@ -65,8 +65,7 @@ QCoro::Task<QString> DeviceIdentity::ensure() {
     }
     // The others resume from the event loop, after this call has completed.
     for (auto handle : flight->waiters) {
-        QMetaObject::invokeMethod(
-            BackgroundWorker::callerContext(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        CompletionQueue::current().resume(handle);
     }
     flight->waiters.clear();
     if (flight->error) {

@@ -121,9 +121,9 @@ QCoro::Task<> MutationQueue::fail(qint64 id, QString error, QDateTime now) {
         }
         const qint64 n = rows.first().attempts + 1;
         PendingMutationsCompanion change;
-        change.attempts = n;
-        change.lastError = std::optional<QString>(error);
-        change.nextAttemptAt = std::optional<QDateTime>(now.addSecs(backoffFor(n).count()));
+        change.set(&PendingMutation::attempts, n)
+            .set(&PendingMutation::lastError, error)
+            .set(&PendingMutation::nextAttemptAt, now.addSecs(backoffFor(n).count()));
         sql::update(c, PendingMutation::table(), Condition::equals("id", id), change.assignments());
     });
     co_await std::move(updating);
@@ -131,7 +131,7 @@ QCoro::Task<> MutationQueue::fail(qint64 id, QString error, QDateTime now) {
 
 QCoro::Task<> MutationQueue::amend(qint64 id, nlohmann::ordered_json body) {
     PendingMutationsCompanion change;
-    change.body = std::optional<QString>(encodeBody(body));
+    change.set(&PendingMutation::body, encodeBody(body));
     auto updating = db_.pendingMutations().update(Condition::equals("id", id), change);
     co_await std::move(updating);
 }
@@ -191,7 +191,7 @@ QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json 
         if (row) {
             if (const auto folded = fold(row->body)) {
                 PendingMutationsCompanion change;
-                change.body = std::optional<QString>(encodeBody(*folded));
+                change.set(&PendingMutation::body, encodeBody(*folded));
                 sql::update(c, PendingMutation::table(), Condition::equals("id", row->id),
                             change.assignments());
                 unsent_.serial = db_.serial();

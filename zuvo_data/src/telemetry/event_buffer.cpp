@@ -51,9 +51,9 @@ QCoro::Task<> EventBuffer::reschedule(QList<qint64> ids) {
         c.transaction([&]() {
             for (const auto& row : sql::selectRows<AnalyticEvent>(c, Condition::in("id", ids))) {
                 AnalyticEventsCompanion change;
-                change.attempts = row.attempts + 1;
-                change.nextAttemptAt =
-                    std::optional<QDateTime>(at.addSecs(backoffFor(row.attempts).count()));
+                change.set(&AnalyticEvent::attempts, row.attempts + 1)
+                    .set(&AnalyticEvent::nextAttemptAt,
+                         at.addSecs(backoffFor(row.attempts).count()));
                 sql::update(c, AnalyticEvent::table(), Condition::equals("id", row.id),
                             change.assignments());
             }

@@ -98,6 +98,40 @@ TEST_F(SchemaTest, UniqueCheckAutoincrementAndNoOtherIndexes) {
     EXPECT_EQ(rawQuery("PRAGMA foreign_key_list(\"pending_mutations\")").size(), 0);
 }
 
+// The SQL that creates the tables and the rows' declared columns agree: the same names in the
+// same order, an insert must supply exactly the columns the engine cannot fill, and a column
+// holds NULL exactly when its member is optional.
+TEST_F(SchemaTest, TheCreatedTablesMatchTheDeclaredRows) {
+    for (const TableSpec* t :
+         {&db::CachedDocument::table(), &db::CartLine::table(), &db::PendingMutation::table(),
+          &db::AnalyticEvent::table(), &db::OfflineCopy::table()}) {
+        SCOPED_TRACE(t->name);
+        const auto info = rawQuery(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t->name));
+        ASSERT_EQ(info.size(), t->columns.size());
+        QStringList key;
+        for (const auto& r : info) {
+            if (r.integer(5) > 0) {
+                key << r.text(1);
+            }
+        }
+        QStringList declaredKey;
+        for (const char* k : t->primaryKey) {
+            declaredKey << QLatin1String(k);
+        }
+        EXPECT_EQ(key, declaredKey);
+        for (int i = 0; i < info.size(); ++i) {
+            const SqlRow& r = info[i];
+            const ColumnSpec& declared = t->columns[i];
+            EXPECT_EQ(r.text(1), QLatin1String(declared.name));
+            const bool notNull = r.integer(3) == 1;
+            const bool rowId = key.size() == 1 && r.integer(5) == 1 && r.text(2) == "INTEGER";
+            EXPECT_EQ(declared.requiredOnInsert, notNull && !r.optionalText(4) && !rowId)
+                << declared.name;
+            EXPECT_EQ(declared.nullable, !notNull) << declared.name;
+        }
+    }
+}
+
 TEST_F(SchemaTest, ReopeningAVersionFourFileChangesNothing) {
     raw("INSERT INTO pending_mutations (method, path, idempotency_key, queued_at) "
         "VALUES ('POST', '/x', 'k', 1)");

@@ -43,7 +43,7 @@ TEST_F(StatementsTest, DateTimesAreWholeSecondsReadBackAsLocalTime) {
 TEST_F(StatementsTest, InsertWithoutARequiredColumnFailsBeforeTheEngineNamingIt) {
     auto row = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
                                                    "s", true);
-    row.sessionId.reset();
+    row.slot(&db::AnalyticEvent::sessionId).reset();
     try {
         sync(db_->analyticEvents().insert(row));
         FAIL() << "insert succeeded";
@@ -57,7 +57,7 @@ TEST_F(StatementsTest, InsertWithoutARequiredColumnFailsBeforeTheEngineNamingIt)
 TEST_F(StatementsTest, LeftOutColumnsGetTheirDefaults) {
     auto event = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
                                                      "s", true);
-    event.isOptOutable.reset();
+    event.slot(&db::AnalyticEvent::isOptOutable).reset();
     sync(db_->analyticEvents().insert(event));
     const auto e = sync(db_->analyticEvents().select()).at(0);
     EXPECT_TRUE(e.isOptOutable);
@@ -75,24 +75,34 @@ TEST_F(StatementsTest, InsertOrIgnoreAndInsertOrUpdate) {
     auto event = db::AnalyticEventsCompanion::insert("e1", "a", "{}", QDateTime::currentDateTime(),
                                                      "s", true);
     sync(db_->analyticEvents().insert(event, InsertMode::orIgnore));
-    event.name = "b";
+    event.set(&db::AnalyticEvent::name, "b");
     EXPECT_EQ(sync(db_->analyticEvents().insert(event, InsertMode::orIgnore)), 0);
     EXPECT_EQ(sync(db_->analyticEvents().select()).at(0).name, "a");
 
     auto copy = db::OfflineCopiesCompanion::insert(42, "L", "c", "C", "queued", 0, 0, 10);
     sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
-    copy.status = "ready";
-    copy.segmentsDone = 10;
+    copy.set(&db::OfflineCopy::status, "ready").set(&db::OfflineCopy::segmentsDone, 10);
     sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
     const auto copies = sync(db_->offlineCopies().select());
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(copies[0], (db::OfflineCopy{42, "L", "c", "C", "ready", 0, 10, 10}));
 }
 
+TEST_F(StatementsTest, RowsAreReadByColumnNameInAnyOrder) {
+    addMutation("k");
+    const auto reversed =
+        sync(db_->query("SELECT next_attempt_at, last_error, attempts, queued_at, "
+                        "idempotency_key, body, path, method, id FROM pending_mutations"));
+    EXPECT_EQ(db::PendingMutation::read(reversed.at(0)),
+              sync(db_->pendingMutations().select()).at(0));
+    const auto partial = sync(db_->query("SELECT id, method FROM pending_mutations"));
+    EXPECT_THROW(db::PendingMutation::read(partial.at(0)), DatabaseError);
+}
+
 TEST_F(StatementsTest, UpdateWritesOnlyThePresentSlots) {
     const qint64 id = addMutation("k");
     db::PendingMutationsCompanion change;
-    change.body = std::optional<QString>("{}");
+    change.set(&db::PendingMutation::body, "{}");
     sync(db_->pendingMutations().update(Condition::equals("id", id), change));
     const auto row = sync(db_->pendingMutations().selectOne(Condition::equals("id", id)));
     ASSERT_TRUE(row);
