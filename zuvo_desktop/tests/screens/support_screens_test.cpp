@@ -78,12 +78,13 @@ ThreadState openThread() {
     s.loading = false;
     zuvo::domain::TicketThread t;
     t.ticket = firstPage().page.items.first();
-    TicketMessage first = message(1, false, "شما",
-                                  "ویدئوی درس سوم بعد از دو دقیقه قطع می‌شود و "
-                                  "دوباره "
-                                  "پخش "
-                                  "نمی‌شود.",
-                                  30);
+    TicketMessage first =
+        message(1, false, "شما",
+                "ویدئوی درس سوم بعد از دو دقیقه قطع می‌شود و "
+                "دوباره "
+                "پخش "
+                "نمی‌شود.",
+                30);
     first.attachments = {{QStringLiteral("screen.png"), 245760}, {QStringLiteral("log.txt"), 1536}};
     t.messages = {
         first,
@@ -157,6 +158,7 @@ TEST_F(SupportScreens, TheListBesideAnOpenThread) {
     ASSERT_TRUE(shows(more));
     EXPECT_EQ(more->property("label").toString(), u8("۱۴ تیکت"));
     EXPECT_EQ(find("listPane")->width(), 310);
+    EXPECT_EQ(find("support-panes")->height(), 640) << "a tall page keeps the panes 640 high";
 
     // The team's bubble sits on the left, the learner's on the right.
     QQuickItem* staff = findItem(find("bubble-2"), u8("bubbleBox"));

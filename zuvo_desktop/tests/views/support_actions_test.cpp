@@ -124,6 +124,14 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     EXPECT_EQ(rowNumbers(actions->list(), true), QStringList{u8("TK-1041")});
 }
 
+TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
+    open("/support?ticket=TK-9999");
+    SupportActions* actions = page();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(until([&] { return actions->thread().value(QStringLiteral("failed")).toBool(); }));
+    EXPECT_FALSE(actions->thread().value(QStringLiteral("hasThread")).toBool());
+}
+
 TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
     open("/support?ticket=%20");
     SupportActions* actions = page();
