@@ -137,13 +137,13 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         desktopToasterProvider.overrideWith([](Ref&) -> std::shared_ptr<DesktopToaster> {
             return std::make_shared<SystemToaster>(); // 8
         }),
-        bind(settings::privacyRepositoryProvider, privacyRepositoryImplProvider),    // 9
-        bind(settings::contactRepositoryProvider, contactRepositoryImplProvider),    // 10
-        bind(dashboard::workshopRepositoryProvider, workshopRepositoryImplProvider), // 11
-        bind(profile::achievementRepositoryProvider, achievementRepositoryImplProvider),
-        bind(auth::authRepositoryProvider, authRepositoryImplProvider), // 13
-        profileOf(auth::currentProfileProvider),                        // 14
-        settings::paletteAccountProvider.overrideWith(                  // 15
+        bind(settings::privacyRepositoryProvider, privacyRepositoryImplProvider),        // 9
+        bind(settings::contactRepositoryProvider, contactRepositoryImplProvider),        // 10
+        bind(dashboard::workshopRepositoryProvider, workshopRepositoryImplProvider),     // 11
+        bind(profile::achievementRepositoryProvider, achievementRepositoryImplProvider), // 12
+        bind(auth::authRepositoryProvider, authRepositoryImplProvider),                  // 13
+        profileOf(auth::currentProfileProvider),                                         // 14
+        settings::paletteAccountProvider.overrideWith(                                   // 15
             [](Ref& ref) -> std::shared_ptr<data::AuthRepository> {
                 if (!ref.watch(profileProvider)->state()) {
                     return nullptr;

@@ -896,6 +896,8 @@ QObject* makePageActions(DesktopRouter& router, RouteEntry& entry) {
         return new AddressBookActions(router, entry);
     case 19:
         return new DownloadsActions(router, entry);
+    case 20:
+        return new AchievementsActions(router, entry);
     case 21:
         return new CertificatesActions(router, entry);
     case 22:

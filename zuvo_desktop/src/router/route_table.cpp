@@ -34,6 +34,7 @@ QString pageUrl(int number) {
         {17, QStringLiteral("OrderDesktopScreen.qml")},
         {18, QStringLiteral("AddressBookScreen.qml")},
         {19, QStringLiteral("DownloadsDesktopScreen.qml")},
+        {20, QStringLiteral("AchievementsDesktopScreen.qml")},
         {21, QStringLiteral("CertificatesDesktopScreen.qml")},
         {22, QStringLiteral("AppearanceScreen.qml")},
         {23, QStringLiteral("NotificationsScreen.qml")},

@@ -1,8 +1,12 @@
 #undef QT_WIDGETS_LIB
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -16,7 +20,7 @@ QString u8(const char* s) {
 
 const char* const demo = R"(
 readonly property var demoStats: ({ activeCourses: "۳", hoursLearned: "۴۸", certificates: "۱",
-                                wallet: "۲۵۰٬۰۰۰ تومان" })
+                                walletBalance: "۲۵۰٬۰۰۰ ت" })
 readonly property var demoCourses: [
     { slug: "arduino", title: "آردوینو از صفر تا پروژه", progressPct: 72 },
     { slug: "esp32", title: "اینترنت اشیا با ESP32", progressPct: 35 },
@@ -145,6 +149,71 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
     harness.settle();
     EXPECT_EQ(empty->property("title").toString(), u8("اتصال به اینترنت برقرار نیست"));
     EXPECT_EQ(empty->property("icon").toString(), u8("cloud_off"));
+}
+
+} // namespace
+
+namespace {
+
+QCoro::Task<zuvo::core::FailurePtr> savedNow() {
+    co_return zuvo::core::FailurePtr{};
+}
+QCoro::Task<QList<zuvo::domain::Province>> twoProvinces() {
+    co_return QList<zuvo::domain::Province>{{8, u8("تهران")}, {4, u8("اصفهان")}};
+}
+QCoro::Task<QList<zuvo::domain::City>> noCities() {
+    co_return QList<zuvo::domain::City>{};
+}
+
+TEST_F(ProfileScreens, EditDialogLocksTheMobileAndFindsCitiesByProvince) {
+    zuvo::domain::UserProfile sara;
+    sara.name = u8("سارا احمدی");
+    sara.email = u8("sara@example.com");
+    sara.mobile = u8("09121234567");
+    EditProfileForm form(sara, {[](auto, auto, auto) { return savedNow(); },
+                                [] { return twoProvinces(); },
+                                [](qint64, std::optional<QString>) { return noCities(); }});
+    QQuickItem* root = harness.loadQml(R"qml(
+import QtQuick
+import Zuvo.Desktop
+Item {
+    property alias dialog: dialog
+    EditProfileDialog { id: dialog }
+}
+)qml",
+                                       {}, {1380, 868});
+    ASSERT_NE(root, nullptr);
+    auto* dialog = root->property("dialog").value<QObject*>();
+    dialog->setProperty("form", QVariant::fromValue(static_cast<QObject*>(&form)));
+    QMetaObject::invokeMethod(dialog, "open");
+    harness.settle();
+    QQuickItem* content = dialog->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const auto part = [&](const char* name) { return findItem(content, u8(name)); };
+    EXPECT_EQ(part("mobileText")->property("text").toString(), u8("09121234567"));
+    EXPECT_EQ(part("editName")->property("text").toString(), u8("سارا احمدی"));
+    EXPECT_TRUE(part("cityBox")->isVisible());
+    EXPECT_FALSE(part("citySearch")->isVisible());
+    EXPECT_TRUE(part("provinceBox")->property("boxEnabled").toBool());
+    harness.shoot(u8("profile-edit-dialog"));
+
+    form.chooseProvince(0);
+    form.typeCity(u8("زز"));
+    const QDeadlineTimer until(EditProfileForm::citySearchDelayMs + 500);
+    while (!form.searched() && !until.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    harness.settle();
+    EXPECT_TRUE(part("citySearch")->isVisible());
+    EXPECT_TRUE(part("noCity")->isVisible());
+    EXPECT_FALSE(part("cityResults")->isVisible());
+    harness.shoot(u8("profile-edit-dialog-city"));
+
+    QSignalSpy saved(dialog, SIGNAL(saved()));
+    QMetaObject::invokeMethod(&form, "submit");
+    harness.settle();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/route_entry.h"
+#include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -29,6 +34,7 @@
 #include "zuvo_feature_parts/src/parts_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
@@ -201,9 +207,11 @@ TEST_F(CompositionRoot, TheStreakCountAndTheAccountResetFollowTheDashboard) {
     EXPECT_EQ(c.read(f::profile::profileStatsProvider).hoursLearned, 14);
     const auto home = c.read(f::dashboard::homeProvider);
     const auto achievements = c.read(f::profile::achievementsProvider);
+    const auto certificates = c.read(f::profile::certificatesProvider);
     invalidateAccountScoped(c);
     EXPECT_NE(c.read(f::dashboard::homeProvider), home);
     EXPECT_NE(c.read(f::profile::achievementsProvider), achievements);
+    EXPECT_NE(c.read(f::profile::certificatesProvider), certificates);
 }
 
 TEST_F(CompositionRoot, BuildingTheListCreatesNothing) {
@@ -356,6 +364,49 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
     EXPECT_FALSE(queue.showing());
     zuvo::core::Telemetry::install(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccount) {
+    make();
+    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    auto session = std::make_shared<SessionController>(std::make_shared<InMemoryTokenStore>());
+    session->signedIn();
+    session->profileCompleted(true);
+    const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+        "probe", [&](zuvo::state::Ref& ref) {
+            return std::make_shared<DesktopRouter>(QString("/profile"), session, ref);
+        }};
+    auto router = container->read(probe);
+    auto* actions = qobject_cast<ProfileActions*>(router->top()->actions());
+    ASSERT_NE(actions, nullptr);
+    const auto loads = [&] { return service().requestsTo("GET", "/api/v1/me").size(); };
+
+    // Nothing changed: saved at once, nothing sent, the account loaded again.
+    auto* form = qobject_cast<EditProfileForm*>(actions->editProfile());
+    ASSERT_NE(form, nullptr);
+    const auto before = loads();
+    form->submit();
+    EXPECT_TRUE(spinUntil([&] { return loads() == before + 1; }));
+    EXPECT_TRUE(service().requestsTo("PATCH", "/api/v1/me").isEmpty());
+    form->close();
+
+    form = qobject_cast<EditProfileForm*>(actions->editProfile());
+    form->setName(QString::fromUtf8("سارا رضایی"));
+    form->submit();
+    EXPECT_TRUE(spinUntil([&] { return loads() == before + 2; }));
+    const auto sent = service().requestsTo("PATCH", "/api/v1/me");
+    ASSERT_EQ(sent.size(), 1);
+    const auto body = nlohmann::json::parse(sent[0].body.toStdString());
+    EXPECT_EQ(body.size(), 1u);
+    EXPECT_EQ(body["name"], "سارا رضایی");
+    // Each load reads the privacy settings and stores them: let the last one finish.
+    EXPECT_TRUE(spinUntil(
+        [&] { return service().requestsTo("GET", "/api/v1/me/privacy").size() == loads(); }));
+    spin(100);
 }
 
 } // namespace

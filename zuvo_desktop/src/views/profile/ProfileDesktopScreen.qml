@@ -11,11 +11,11 @@ Item {
 
     Component {
         id: badgesTab
-        EmptyState {
-            objectName: "badgesTab"
-            compact: true
-            icon: "military_tech"
-            title: "نشان‌ها به‌زودی اینجا نمایش داده می‌شوند"
+        BadgesTabView {
+            readonly property var model: page.actions ? page.actions.badges : null
+            view: model ? model.view : ({ loading: true })
+            failure: model ? model.failure : undefined
+            onRetried: model.retry()
         }
     }
     Component {
@@ -33,6 +33,10 @@ Item {
         }
     }
 
+    EditProfileDialog {
+        id: editDialog
+    }
+
     ProfileDesktopView {
         anchors.fill: parent
         view: page.actions ? page.actions.view : ({ signedIn: false, coursesLoading: true })
@@ -40,7 +44,13 @@ Item {
         tabLabels: page.actions ? page.actions.tabLabels : []
         tabContent: [badgesTab, appearanceTab, notificationsTab][tab]
         onTabSelected: (index) => page.actions.selectTab(index)
-        onEditRequested: page.entry.open("/profile/edit")
+        onEditRequested: {
+            const form = page.actions.editProfile();
+            if (form) {
+                editDialog.form = form;
+                editDialog.open();
+            }
+        }
         onWalletRequested: page.actions.openWallet()
         onCourseOpened: (slug) => page.actions.openCourse(slug)
         onSignInRequested: page.actions.signIn()

@@ -106,62 +106,11 @@ Item {
                 }
             }
 
-            // Counters.
-            RowLayout {
+            DashboardStatRow {
                 objectName: "profileStats"
                 Layout.fillWidth: true
-                spacing: 14
-                Repeater {
-                    model: [
-                        { key: "activeCourses", label: "دوره‌های فعال", icon: "menu_book" },
-                        { key: "hoursLearned", label: "ساعت یادگیری", icon: "schedule" },
-                        { key: "certificates", label: "گواهی‌ها", icon: "workspace_premium" },
-                        { key: "wallet", label: "کیف پول", icon: "account_balance_wallet" },
-                    ]
-                    ZuvoCard {
-                        required property var modelData
-                        objectName: "stat-" + modelData.key
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        radius: 15
-                        padding: 16
-                        tappable: modelData.key === "wallet"
-                        semanticLabel: modelData.label
-                        onTapped: root.walletRequested()
-                        RowLayout {
-                            width: parent.width
-                            spacing: 12
-                            Rectangle {
-                                implicitWidth: 42
-                                implicitHeight: 42
-                                radius: 12
-                                color: ZuvoTheme.colors.primarySoft
-                                ZuvoIcon {
-                                    anchors.centerIn: parent
-                                    name: modelData.icon
-                                    size: 22
-                                    color: ZuvoTheme.colors.primaryDeep
-                                }
-                            }
-                            Column {
-                                Layout.fillWidth: true
-                                spacing: 2
-                                ZuvoLabel {
-                                    width: parent.width
-                                    elide: Text.ElideRight
-                                    text: root.stats[modelData.key] || "۰"
-                                    style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
-                                }
-                                ZuvoLabel {
-                                    width: parent.width
-                                    elide: Text.ElideRight
-                                    text: modelData.label
-                                    style: ZuvoTheme.text.labelMedium.withColor("#8A93A0")
-                                }
-                            }
-                        }
-                    }
-                }
+                stats: root.stats
+                onOpenWallet: root.walletRequested()
             }
 
             RowLayout {

@@ -1,9 +1,15 @@
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
+#include "zuvo_desktop/src/views/profile/achievements_model.h"
+#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
@@ -45,6 +51,41 @@ QVariantList accountRows(const domain::UserProfile& profile) {
     return rows;
 }
 
+QCoro::Task<core::FailurePtr> saveProfile(std::shared_ptr<data::AuthRepository> auth,
+                                          data::ProfileUpdate update) {
+    auto saving = auth->updateProfile(std::move(update));
+    auto result = co_await std::move(saving);
+    co_return result.isErr() ? result.failure() : nullptr;
+}
+
+QCoro::Task<QList<domain::Province>> provincesOf(std::shared_ptr<data::AddressRepository> address) {
+    auto loading = address->provinces();
+    auto result = co_await std::move(loading);
+    co_return result.isOk() ? std::move(result).value() : QList<domain::Province>{};
+}
+
+QCoro::Task<QList<domain::City>> citiesOf(std::shared_ptr<data::AddressRepository> address,
+                                          qint64 province, std::optional<QString> query) {
+    auto searching = address->cities(province, std::move(query));
+    auto result = co_await std::move(searching);
+    co_return result.isOk() ? std::move(result).value() : QList<domain::City>{};
+}
+
+// The dialog's operations through the account's auth and address ports.
+EditProfilePorts editProfilePorts(state::Ref ref) {
+    auto auth = ref.read(feature::auth::authRepositoryProvider);
+    auto address = ref.read(feature::cart::addressRepositoryProvider);
+    return {[auth](std::optional<QString> name, std::optional<QString> email,
+                   std::optional<qint64> cityId) {
+                return saveProfile(auth, data::ProfileUpdate{std::move(name), std::move(email),
+                                                             cityId, std::nullopt});
+            },
+            [address] { return provincesOf(address); },
+            [address](qint64 province, std::optional<QString> query) {
+                return citiesOf(address, province, std::move(query));
+            }};
+}
+
 } // namespace
 
 ProfileActions::ProfileActions(DesktopRouter& router, RouteEntry& entry)
@@ -81,7 +122,8 @@ QVariantMap ProfileActions::view() const {
          QVariantMap{{QStringLiteral("activeCourses"), Fa::number(stats.activeCourses)},
                      {QStringLiteral("hoursLearned"), Fa::number(stats.hoursLearned)},
                      {QStringLiteral("certificates"), Fa::number(stats.certificates)},
-                     {QStringLiteral("wallet"), Fa::toman(stats.walletBalance)}}},
+                     {QStringLiteral("walletBalance"),
+                      Fa::toman(stats.walletBalance, {.shortUnit = true})}}},
         {QStringLiteral("courses"), courses.rows()},
         {QStringLiteral("coursesLoading"), courses.loading},
         {QStringLiteral("coursesFailure"),
@@ -140,5 +182,33 @@ ui::ZuvoFailure ProfileActions::channelsFailure() const {
     auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
     return ui::ZuvoFailure(c ? c->state().failure : nullptr);
 }
+
+QObject* ProfileActions::editProfile() {
+    const auto& ref = router_.ref();
+    if (!ref) {
+        return nullptr;
+    }
+    const auto profile = ref->read(profileUserProvider);
+    if (!profile) {
+        return nullptr;
+    }
+    auto* form = new EditProfileForm(*profile, editProfilePorts(*ref), this);
+    connect(form, &EditProfileForm::saved, this, [ref = *ref] {
+        auto load = ref.read(loadAccountProvider);
+        core::runDetached(load(false), "account reload");
+    });
+    connect(form, &EditProfileForm::closed, form, &QObject::deleteLater);
+    return form;
+}
+
+QObject* ProfileActions::badges() {
+    if (!badges_) {
+        badges_ = new AchievementsModel(router_.ref(), this);
+    }
+    return badges_;
+}
+
+AchievementsActions::AchievementsActions(DesktopRouter& router, RouteEntry& entry)
+    : PageActions(router, entry), model_(new AchievementsModel(router.ref(), this)) {}
 
 } // namespace zuvo::desktop

@@ -12,8 +12,8 @@ namespace zuvo::desktop {
 class ProfileActions : public PageActions {
     Q_OBJECT
     // signedIn, name, initial, subtitle, stats {activeCourses, hoursLearned, certificates,
-    // wallet}, courses (as MyCoursesState gives them), coursesLoading, coursesFailure (text),
-    // account [{label, value, ltr, last}].
+    // walletBalance}, courses (as MyCoursesState gives them), coursesLoading, coursesFailure
+    // (text), account [{label, value, ltr, last}].
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
     // The open tab's index and the strip's labels.
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
@@ -23,6 +23,8 @@ class ProfileActions : public PageActions {
     Q_PROPERTY(bool onAccount READ onAccount NOTIFY viewChanged)
     Q_PROPERTY(QObject* channels READ channels CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
+    // The badges tab's AchievementsModel, made when the tab first asks for it.
+    Q_PROPERTY(QObject* badges READ badges CONSTANT)
 public:
     ProfileActions(DesktopRouter& router, RouteEntry& entry);
 
@@ -33,7 +35,11 @@ public:
     bool onAccount() const;
     QObject* channels() const;
     ui::ZuvoFailure channelsFailure() const;
+    QObject* badges();
 
+    // A form over the signed-in profile for the edit dialog; null while signed out. A save
+    // (or a confirm with no change) loads the account again.
+    Q_INVOKABLE QObject* editProfile();
     // Replaces the location with the tab's, without a new history entry.
     Q_INVOKABLE void selectTab(int index);
     Q_INVOKABLE void openCourse(const QString& slug);
@@ -47,6 +53,19 @@ signals:
 
 private:
     std::vector<state::Subscription> watching_;
+    QObject* badges_ = nullptr;
+};
+
+// Route 20: the streak, the daily goal and every badge.
+class AchievementsActions : public PageActions {
+    Q_OBJECT
+    Q_PROPERTY(QObject* model READ model CONSTANT)
+public:
+    AchievementsActions(DesktopRouter& router, RouteEntry& entry);
+    QObject* model() const { return model_; }
+
+private:
+    QObject* model_ = nullptr;
 };
 
 } // namespace zuvo::desktop

@@ -1,0 +1,18 @@
+import QtQuick
+import Zuvo.Desktop
+
+// "/achievements".
+Item {
+    id: page
+
+    required property RouteEntry entry
+    readonly property var model: entry.actions ? entry.actions.model : null
+
+    AchievementsView {
+        anchors.fill: parent
+        view: page.model ? page.model.view : ({ loading: true })
+        failure: page.model ? page.model.failure : undefined
+        onRetried: page.model.retry()
+        onGoalChosen: (minutes) => page.model.setGoal(minutes)
+    }
+}

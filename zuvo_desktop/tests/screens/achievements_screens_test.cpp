@@ -1,0 +1,215 @@
+#include "zuvo_desktop/src/views/profile/achievements_model.h"
+#include "zuvo_desktop/tests/screens/view_screen_test.h"
+
+namespace {
+
+using namespace zuvo::desktop;
+using zuvo::test::findItem;
+using zuvo::test::u8;
+namespace domain = zuvo::domain;
+namespace profile = zuvo::feature::profile;
+
+// Five days running (longest twelve), today short of a 30-minute goal, two days to come.
+domain::StreakDetail streak(int goal = 30) {
+    domain::StreakDetail s;
+    s.currentDays = 5;
+    s.longestDays = 12;
+    s.isLive = true;
+    s.goalMinutes = goal;
+    const int minutes[] = {35, 30, 12, 0, 18, 20, 0};
+    for (int i = 0; i < 7; ++i) {
+        domain::StreakDay d;
+        d.weekday = i == 6 ? 9 : i; // an index past Friday reads as Friday
+        d.minutesWatched = minutes[i];
+        d.goalMet = minutes[i] >= 30;
+        d.isToday = i == 4;
+        d.isFuture = i >= 5; // the sixth has minutes recorded and still shows none
+        s.week.append(d);
+    }
+    return s;
+}
+
+domain::BadgeBoard seven() {
+    domain::BadgeBoard b;
+    const char* titles[] = {"اولین قدم", "سه روز پیاپی", "آزمون اول",  "هفت روز پیاپی",
+                            "پنج دوره",  "استاد آزمون",  "اولین گواهی"};
+    const char* icons[] = {"flag",         "local_fire_department", "quiz", "bolt", "school",
+                           "emoji_events", "workspace_premium"};
+    const char* tints[] = {"primary", "warning", "info", "warning", "success", "info", "primary"};
+    for (int i = 0; i < 7; ++i) {
+        domain::AchievementBadge a;
+        a.key = QString("b%1").arg(i);
+        a.title = u8(titles[i]);
+        a.icon = QString::fromLatin1(icons[i]);
+        a.tint = QString::fromLatin1(tints[i]);
+        a.earned = i < 3;
+        if (a.earned) {
+            a.earnedAt = QDateTime(QDate(2025, 3, 10 + i), QTime(12, 0));
+        }
+        a.target = i == 6 ? 1 : 7;
+        a.progress = i == 6 ? 0 : 4;
+        a.available = i != 5;
+        b.badges.append(a);
+    }
+    b.earnedCount = 3;
+    b.total = 7;
+    return b;
+}
+
+profile::AchievementsState loaded(int goal = 30) {
+    profile::AchievementsState s;
+    s.streak = streak(goal);
+    s.board = seven();
+    s.loading = false;
+    return s;
+}
+
+class AchievementsScreens : public zuvo::test::ViewScreenTest {
+protected:
+    // The goal sheet's chips; the sheet lives in the window's overlay.
+    QQuickItem* goalChips() {
+        auto* sheet = harness.item()->findChild<QObject*>(u8("goalSheet"));
+        auto* content = sheet ? sheet->property("contentItem").value<QQuickItem*>() : nullptr;
+        return content ? findItem(content, u8("goalChips")) : nullptr;
+    }
+    int shownCount(const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == u8(name) && item->isVisible()) {
+                ++n;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                walk(child);
+            }
+        };
+        walk(harness.item());
+        return n;
+    }
+    // The badges in each visible row named `row`, in order.
+    QList<int> rowSizes(const char* row, const char* tilePrefix) {
+        QList<int> sizes;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == u8(row) && item->isVisible()) {
+                int n = 0;
+                std::function<void(QQuickItem*)> count = [&](QQuickItem* i) {
+                    if (i->objectName().startsWith(u8(tilePrefix))) {
+                        ++n;
+                    }
+                    for (QQuickItem* c : i->childItems()) {
+                        count(c);
+                    }
+                };
+                count(item);
+                sizes.append(n);
+                return;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                walk(child);
+            }
+        };
+        walk(harness.item());
+        return sizes;
+    }
+};
+
+TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(loaded())}}), nullptr);
+    EXPECT_EQ(text("streakDays"), u8("۵"));
+    EXPECT_EQ(text("streakLongest"), u8("بیشترین: ۱۲ روز"));
+    EXPECT_FALSE(shows(find("streakBroken")));
+    EXPECT_EQ(text("goalValue"), u8("۳۰ دقیقه"));
+    EXPECT_EQ(text("badgesEarned"), u8("۳ از ۷"));
+    EXPECT_EQ(rowSizes("pageBadgeRow", "pageBadge-"), QList<int>({3, 3, 1}));
+    // Slots of one row share its height.
+    QQuickItem* first = find("pageBadge-b0");
+    QQuickItem* second = find("pageBadge-b1");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->height(), second->height());
+    EXPECT_EQ(text(in("pageBadge-b6", "badgeCaption")), QString()); // one step, not earned
+    EXPECT_EQ(text(in("pageBadge-b5", "badgeCaption")), u8("هنوز قابل کسب نیست"));
+    EXPECT_EQ(find("pageBadge-b0")->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(find("pageBadge-b3")->opacity(), 0.4);
+    harness.shoot(u8("achievements"), {1380, 1099});
+
+    // The goal sheet marks the current goal among the choices.
+    QMetaObject::invokeMethod(harness.item(), "openGoalSheet");
+    harness.settle();
+    QQuickItem* chips = goalChips();
+    ASSERT_NE(chips, nullptr);
+    EXPECT_EQ(chips->property("selectedIndex").toInt(), 4);
+    harness.shoot(u8("achievements-goal-sheet"));
+}
+
+TEST_F(AchievementsScreens, DaysFollowTheirState) {
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(loaded())}}), nullptr);
+    const QVariantList days = achievementsView(loaded())["streak"].toMap()["days"].toList();
+    ASSERT_EQ(days.size(), 7);
+    const auto day = [&](int i) { return days[i].toMap(); };
+    EXPECT_EQ(day(0)["look"], u8("goalMet"));
+    EXPECT_EQ(day(2)["look"], u8("active"));
+    EXPECT_EQ(day(3)["look"], u8("idle"));
+    EXPECT_EQ(day(3)["number"], u8("۰"));
+    EXPECT_EQ(day(5)["look"], u8("future"));
+    EXPECT_EQ(day(5)["number"], QString());
+    EXPECT_EQ(day(6)["letter"], u8("ج"));
+    EXPECT_EQ(shownCount("dayBox"), 7);
+}
+
+TEST_F(AchievementsScreens, AGoalOffTheChoicesSelectsNoChipAndASaveTurnsTheRowInert) {
+    auto state = loaded(25);
+    state.savingGoal = true;
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(state)}}), nullptr);
+    EXPECT_FALSE(find("goalRow")->property("tappable").toBool());
+    QMetaObject::invokeMethod(harness.item(), "openGoalSheet");
+    harness.settle();
+    ASSERT_NE(goalChips(), nullptr);
+    EXPECT_EQ(goalChips()->property("selectedIndex").toInt(), -1);
+
+    state.savingGoal = false;
+    state.goalFailed = true;
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(state)}}), nullptr);
+    EXPECT_TRUE(find("goalRow")->property("tappable").toBool());
+    EXPECT_TRUE(shows(find("goalFailed")));
+}
+
+TEST_F(AchievementsScreens, LoadingThenAFailure) {
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView({})}}), nullptr);
+    EXPECT_TRUE(shows(find("achievementsSkeleton")));
+    EXPECT_FALSE(shows(find("achievementsFailure")));
+
+    profile::AchievementsState failed;
+    failed.loading = false;
+    failed.failure = zuvo::core::NoConnectivity::make();
+    ASSERT_NE(view("AchievementsView",
+                   {{"view", achievementsView(failed)},
+                    {"failure", QVariant::fromValue(zuvo::ui::ZuvoFailure(failed.failure))}}),
+              nullptr);
+    EXPECT_FALSE(shows(find("achievementsSkeleton")));
+    EXPECT_TRUE(shows(find("achievementsFailure")));
+}
+
+TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
+    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(loaded())}}, {1100, 0}), nullptr);
+    EXPECT_EQ(text("badgesEarned"), u8("۳ از ۷"));
+    EXPECT_EQ(rowSizes("tabBadgeRow", "tabBadge-"), QList<int>({4, 3}));
+    EXPECT_EQ(text(in("tabBadge-b6", "badgeCaption")), u8("هنوز کسب نشده"));
+    EXPECT_FALSE(shows(in("tabBadge-b0", "badgeCaption")) &&
+                 text(in("tabBadge-b0", "badgeCaption")).isEmpty());
+
+    // No board yet: the skeleton, whatever the loading flag says.
+    profile::AchievementsState empty;
+    empty.loading = false;
+    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(empty)}}), nullptr);
+    EXPECT_TRUE(shows(find("badgesSkeleton")));
+
+    // A board without badges: the tab's empty state; the page keeps its header line.
+    empty.streak = streak();
+    empty.board = domain::BadgeBoard{};
+    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(empty)}}), nullptr);
+    EXPECT_TRUE(shows(find("badgesEmpty")));
+    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(empty)}}), nullptr);
+    EXPECT_EQ(text("badgesEarned"), u8("۰ از ۰"));
+    EXPECT_TRUE(rowSizes("pageBadgeRow", "pageBadge-").isEmpty());
+}
+
+} // namespace
