@@ -66,6 +66,30 @@ profile::AchievementsState loaded(int goal = 30) {
 
 class AchievementsScreens : public zuvo::test::ViewScreenTest {
 protected:
+    // The page inside the box the shell gives it (the sidebar on the right), on the page
+    // colour, as it is seen.
+    QQuickItem* page(const QVariantMap& view) {
+        QQuickItem* root = harness.loadQml(R"qml(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Desktop
+Rectangle {
+    property var view
+    color: ZuvoTheme.neutral.page
+    function openGoalSheet() { achievements.openGoalSheet() }
+    AchievementsView {
+        id: achievements
+        anchors.fill: parent
+        anchors.margins: 26
+        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)
+        view: parent.view
+    }
+}
+)qml",
+                                           {{"view", view}});
+        harness.settle();
+        return root;
+    }
     // The goal sheet's chips; the sheet lives in the window's overlay.
     QQuickItem* goalChips() {
         auto* sheet = harness.item()->findChild<QObject*>(u8("goalSheet"));
@@ -113,7 +137,7 @@ protected:
 };
 
 TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(loaded())}}), nullptr);
+    ASSERT_NE(page(achievementsView(loaded())), nullptr);
     EXPECT_EQ(text("streakDays"), u8("۵"));
     EXPECT_EQ(text("streakLongest"), u8("بیشترین: ۱۲ روز"));
     EXPECT_FALSE(shows(find("streakBroken")));
