@@ -1,6 +1,8 @@
 #include "zuvo_desktop/src/views/profile/achievements_model.h"
 #include "zuvo_desktop/tests/screens/view_screen_test.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using namespace zuvo::desktop;
@@ -79,6 +81,7 @@ Rectangle {
     function openGoalSheet() { achievements.openGoalSheet() }
     AchievementsView {
         id: achievements
+        objectName: "achievementsView"
         anchors.fill: parent
         anchors.margins: 26
         anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)
@@ -162,6 +165,15 @@ TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
     ASSERT_NE(chips, nullptr);
     EXPECT_EQ(chips->property("selectedIndex").toInt(), 4);
     harness.shoot(u8("achievements-goal-sheet"));
+    // A chip sends its minutes and closes the sheet.
+    QQuickItem* view = findItem(harness.item(), u8("achievementsView"));
+    ASSERT_NE(view, nullptr);
+    QSignalSpy chosen(view, SIGNAL(goalChosen(int)));
+    QMetaObject::invokeMethod(chips, "selected", Q_ARG(int, 2));
+    harness.settle();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 15);
+    EXPECT_FALSE(harness.item()->findChild<QObject*>(u8("goalSheet"))->property("opened").toBool());
 }
 
 TEST_F(AchievementsScreens, DaysFollowTheirState) {

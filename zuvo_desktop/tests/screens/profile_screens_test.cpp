@@ -1,6 +1,7 @@
 #undef QT_WIDGETS_LIB
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/views/profile/achievements_model.h"
 #include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ QString u8(const char* s) {
 }
 
 const char* const demo = R"(
+property var badges: ({ loading: true })
 readonly property var demoStats: ({ activeCourses: "۳", hoursLearned: "۴۸", certificates: "۱",
                                 walletBalance: "۲۵۰٬۰۰۰ ت" })
 readonly property var demoCourses: [
@@ -41,7 +43,7 @@ protected:
     ProfileScreens() : ScreenTest({&registerQmlModule}) {}
 
     // The view inside the page box the shell gives it (the sidebar on the right).
-    QQuickItem* page(const QByteArray& view) {
+    QQuickItem* page(const QByteArray& view, const QVariantMap& props = {}) {
         const QByteArray qml =
             QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Ui\nimport Zuvo.Desktop\n"
                        "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
@@ -53,7 +55,7 @@ protected:
             "        anchors.rightMargin: 26\n"
             "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n" +
             view + "\n    }\n}\n";
-        QQuickItem* item = harness.loadQml(qml);
+        QQuickItem* item = harness.loadQml(qml, props);
         harness.settle();
         return item;
     }
@@ -84,9 +86,27 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
                      stats: demoStats, courses: demoCourses, coursesLoading: false, coursesFailure: "",
                      account: rows(true) })
             tabLabels: ["نشان‌ها", "تنظیمات ظاهر", "اعلان‌ها"]
-            tabContent: Component { EmptyState { compact: true; icon: "military_tech"; title: "نشان‌ها" } }
+            tabContent: Component { BadgesTabView { view: badges } }
         })qml";
-    ASSERT_NE(page(view), nullptr);
+    zuvo::feature::profile::AchievementsState state;
+    state.loading = false;
+    state.board = zuvo::domain::BadgeBoard{{}, 1, 5};
+    const char* titles[] = {"اولین قدم", "سه روز پیاپی", "آزمون اول", "پنج دوره", "استاد آزمون"};
+    const char* icons[] = {"flag", "local_fire_department", "quiz", "school", "emoji_events"};
+    for (int i = 0; i < 5; ++i) {
+        zuvo::domain::AchievementBadge b;
+        b.key = QString::number(i);
+        b.title = u8(titles[i]);
+        b.icon = QString::fromLatin1(icons[i]);
+        b.tint = i % 2 ? QStringLiteral("warning") : QStringLiteral("info");
+        b.earned = i == 0;
+        b.earnedAt = QDateTime(QDate(2025, 3, 1), QTime(12, 0));
+        b.target = i == 2 ? 1 : 5;
+        b.progress = 2;
+        b.available = i != 4;
+        state.board->badges.append(b);
+    }
+    ASSERT_NE(page(view, {{"badges", achievementsView(state)}}), nullptr);
     EXPECT_EQ(text("heroName"), u8("سارا احمدی"));
     EXPECT_NE(findItem(harness.item(), u8("editProfile")), nullptr);
     EXPECT_EQ(findItem(harness.item(), u8("heroSignIn")), nullptr);

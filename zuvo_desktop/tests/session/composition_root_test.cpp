@@ -372,7 +372,6 @@ namespace {
 
 TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccount) {
     make();
-    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
     auto session = std::make_shared<SessionController>(std::make_shared<InMemoryTokenStore>());
     session->signedIn();
     session->profileCompleted(true);
@@ -383,6 +382,8 @@ TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccou
     auto router = container->read(probe);
     auto* actions = qobject_cast<ProfileActions*>(router->top()->actions());
     ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->editProfile(), nullptr); // no profile yet: nothing to edit
+    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
     const auto loads = [&] { return service().requestsTo("GET", "/api/v1/me").size(); };
 
     // Nothing changed: saved at once, nothing sent, the account loaded again.
