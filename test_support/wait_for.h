@@ -8,6 +8,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <type_traits>
+#include <utility>
 
 namespace zuvo::test {
 
@@ -40,6 +41,17 @@ template <typename T> T waitFor(QCoro::Task<T> task) {
     if constexpr (!std::is_void_v<T>) {
         return std::move(*value);
     }
+}
+
+template <typename A> inline constexpr bool isTask = false;
+template <typename T> inline constexpr bool isTask<QCoro::Task<T>> = true;
+
+// Any other awaitable, such as an endpoint's pending answer (which does not move).
+template <typename A>
+requires(!isTask<A>) auto waitFor(A awaitable) {
+    using T = decltype(awaitable.await_resume());
+    auto task = [&awaitable]() -> QCoro::Task<T> { co_return co_await std::move(awaitable); };
+    return zuvo::test::waitFor(task());
 }
 
 } // namespace zuvo::test

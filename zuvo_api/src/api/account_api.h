@@ -13,94 +13,136 @@
 
 namespace zuvo::api {
 
-class OtpApi {
-public:
-    explicit OtpApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
-
-    // POST /v1/auth/otp/request, never with a token (the service answers 202).
-    QCoro::Task<ApiResponse<AuthOtpRequest202Response>> authOtpRequest(RequestOtpRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+// What each call of OtpApi sends.
+struct OtpEndpoints {
+    static constexpr Endpoint<AuthOtpRequest202Response> authOtpRequest{
+        "POST", "/v1/auth/otp/request", Access::open};
+    static constexpr EndpointInfo all[]{authOtpRequest};
 };
 
-class LogoutApi {
+class OtpApi : public ServiceApi {
 public:
-    explicit LogoutApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/auth/logout without a body. The answer decodes as "List<Object>": no body gives
+    // Never with a token (the service answers 202).
+    PendingAnswer<AuthOtpRequest202Response> authOtpRequest(RequestOtpRequest body) const {
+        return call(OtpEndpoints::authOtpRequest, {}, std::move(body));
+    }
+};
+
+// What each call of LogoutApi sends.
+struct LogoutEndpoints {
+    static constexpr Endpoint<QList<std::any>> authLogout{"POST", "/v1/auth/logout", Access::bearer,
+                                                          "List<Object>"};
+    static constexpr EndpointInfo all[]{authLogout};
+};
+
+class LogoutApi : public ServiceApi {
+public:
+    using ServiceApi::ServiceApi;
+
+    // Without a body. The answer decodes as "List<Object>": no body gives
     // no data, an empty array an empty list, anything else is a decode failure.
-    QCoro::Task<ApiResponse<QList<std::any>>> authLogout();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<QList<std::any>> authLogout() const { return call(LogoutEndpoints::authLogout); }
 };
 
-class MeApi {
-public:
-    explicit MeApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
-
-    // GET /v1/me
-    QCoro::Task<ApiResponse<MeShow200Response>> meShow();
-    // PATCH /v1/me
-    QCoro::Task<ApiResponse<MeShow200Response>> meUpdate(ProfileUpdateRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+// What each call of MeApi sends.
+struct MeEndpoints {
+    static constexpr Endpoint<MeShow200Response> meShow{"GET", "/v1/me", Access::bearer};
+    static constexpr Endpoint<MeShow200Response> meUpdate{"PATCH", "/v1/me", Access::bearer};
+    static constexpr EndpointInfo all[]{meShow, meUpdate};
 };
 
-class PrivacyApi {
+class MeApi : public ServiceApi {
 public:
-    explicit PrivacyApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/privacy
-    QCoro::Task<ApiResponse<MePrivacyShow200Response>> mePrivacyShow();
-    // PATCH /v1/me/privacy
-    QCoro::Task<ApiResponse<MePrivacyShow200Response>> mePrivacyUpdate(MePrivacyUpdateRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MeShow200Response> meShow() const { return call(MeEndpoints::meShow); }
+    PendingAnswer<MeShow200Response> meUpdate(ProfileUpdateRequest body) const {
+        return call(MeEndpoints::meUpdate, {}, std::move(body));
+    }
 };
 
-class NotificationApi {
-public:
-    explicit NotificationApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
-
-    // GET /v1/notifications?page=1: only the first page is ever read.
-    QCoro::Task<ApiResponse<NotificationsIndex200Response>> notificationsIndex();
-    // POST /v1/notifications/read
-    QCoro::Task<ApiResponse<NotificationsRead200Response>>
-    notificationsRead(NotificationsReadRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+// What each call of PrivacyApi sends.
+struct PrivacyEndpoints {
+    static constexpr Endpoint<MePrivacyShow200Response> mePrivacyShow{"GET", "/v1/me/privacy",
+                                                                      Access::bearer};
+    static constexpr Endpoint<MePrivacyShow200Response> mePrivacyUpdate{"PATCH", "/v1/me/privacy",
+                                                                        Access::bearer};
+    static constexpr EndpointInfo all[]{mePrivacyShow, mePrivacyUpdate};
 };
 
-class NotificationPreferenceApi {
+class PrivacyApi : public ServiceApi {
 public:
-    explicit NotificationPreferenceApi(std::shared_ptr<HttpClient> client)
-        : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/notification-preferences
-    QCoro::Task<ApiResponse<MeNotificationPreferencesShow200Response>>
-    meNotificationPreferencesShow();
-    // PATCH /v1/me/notification-preferences; answers every row after the change.
-    QCoro::Task<ApiResponse<MeNotificationPreferencesShow200Response>>
-    meNotificationPreferencesUpdate(MeNotificationPreferencesUpdateRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MePrivacyShow200Response> mePrivacyShow() const {
+        return call(PrivacyEndpoints::mePrivacyShow);
+    }
+    PendingAnswer<MePrivacyShow200Response> mePrivacyUpdate(MePrivacyUpdateRequest body) const {
+        return call(PrivacyEndpoints::mePrivacyUpdate, {}, std::move(body));
+    }
 };
 
-class AppVersionApi {
+// What each call of NotificationApi sends.
+struct NotificationEndpoints {
+    static constexpr Endpoint<NotificationsIndex200Response> notificationsIndex{
+        "GET", "/v1/notifications", Access::bearer};
+    static constexpr Endpoint<NotificationsRead200Response> notificationsRead{
+        "POST", "/v1/notifications/read", Access::bearer};
+    static constexpr EndpointInfo all[]{notificationsIndex, notificationsRead};
+};
+
+class NotificationApi : public ServiceApi {
 public:
-    explicit AppVersionApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/app/version?platform&version, never with a token.
-    QCoro::Task<ApiResponse<AppVersion200Response>> appVersion(Platform platform, QString version);
+    // Only the first page is ever read.
+    PendingAnswer<NotificationsIndex200Response> notificationsIndex() const;
+    PendingAnswer<NotificationsRead200Response>
+    notificationsRead(NotificationsReadRequest body) const {
+        return call(NotificationEndpoints::notificationsRead, {}, std::move(body));
+    }
+};
 
-private:
-    std::shared_ptr<HttpClient> client_;
+// What each call of NotificationPreferenceApi sends.
+struct NotificationPreferenceEndpoints {
+    static constexpr Endpoint<MeNotificationPreferencesShow200Response>
+        meNotificationPreferencesShow{"GET", "/v1/me/notification-preferences", Access::bearer};
+    static constexpr Endpoint<MeNotificationPreferencesShow200Response>
+        meNotificationPreferencesUpdate{"PATCH", "/v1/me/notification-preferences", Access::bearer};
+    static constexpr EndpointInfo all[]{meNotificationPreferencesShow,
+                                        meNotificationPreferencesUpdate};
+};
+
+class NotificationPreferenceApi : public ServiceApi {
+public:
+    using ServiceApi::ServiceApi;
+
+    PendingAnswer<MeNotificationPreferencesShow200Response> meNotificationPreferencesShow() const {
+        return call(NotificationPreferenceEndpoints::meNotificationPreferencesShow);
+    }
+    // Answers every row after the change.
+    PendingAnswer<MeNotificationPreferencesShow200Response>
+    meNotificationPreferencesUpdate(MeNotificationPreferencesUpdateRequest body) const {
+        return call(NotificationPreferenceEndpoints::meNotificationPreferencesUpdate, {},
+                    std::move(body));
+    }
+};
+
+// What each call of AppVersionApi sends.
+struct AppVersionEndpoints {
+    static constexpr Endpoint<AppVersion200Response> appVersion{"GET", "/v1/app/version",
+                                                                Access::open};
+    static constexpr EndpointInfo all[]{appVersion};
+};
+
+class AppVersionApi : public ServiceApi {
+public:
+    using ServiceApi::ServiceApi;
+
+    // Never with a token.
+    PendingAnswer<AppVersion200Response> appVersion(Platform platform, QString version) const;
 };
 
 } // namespace zuvo::api

@@ -8,24 +8,40 @@
 
 namespace zuvo::api {
 
+// What each call of AddressApi sends.
+struct AddressEndpoints {
+    static constexpr Endpoint<AddressesIndex200Response> addressesIndex{"GET", "/v1/addresses",
+                                                                        Access::bearer};
+    static constexpr Endpoint<AddressesStore201Response> addressesStore{"POST", "/v1/addresses",
+                                                                        Access::bearer};
+    static constexpr Endpoint<AddressesStore201Response> addressesUpdate{
+        "PATCH", "/v1/addresses/{address}", Access::bearer};
+    static constexpr Endpoint<QList<std::any>> addressesDestroy{"DELETE", "/v1/addresses/{address}",
+                                                                Access::bearer, "List<Object>"};
+    static constexpr EndpointInfo all[]{addressesIndex, addressesStore, addressesUpdate,
+                                        addressesDestroy};
+};
+
 // The caller's address book. Every call carries the token.
-class AddressApi {
+class AddressApi : public ServiceApi {
 public:
-    explicit AddressApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/addresses
-    QCoro::Task<ApiResponse<AddressesIndex200Response>> addressesIndex();
-    // POST /v1/addresses
-    QCoro::Task<ApiResponse<AddressesStore201Response>> addressesStore(AddressRequest body);
-    // PATCH /v1/addresses/{address}
-    QCoro::Task<ApiResponse<AddressesStore201Response>> addressesUpdate(qint64 address,
-                                                                        AddressRequest body);
-    // DELETE /v1/addresses/{address}. An empty body gives no data, an empty JSON array an empty
+    PendingAnswer<AddressesIndex200Response> addressesIndex() const {
+        return call(AddressEndpoints::addressesIndex);
+    }
+    PendingAnswer<AddressesStore201Response> addressesStore(AddressRequest body) const {
+        return call(AddressEndpoints::addressesStore, {}, std::move(body));
+    }
+    PendingAnswer<AddressesStore201Response> addressesUpdate(qint64 address,
+                                                             AddressRequest body) const {
+        return call(AddressEndpoints::addressesUpdate, {address}, std::move(body));
+    }
+    // An empty body gives no data, an empty JSON array an empty
     // list; any other body fails to decode.
-    QCoro::Task<ApiResponse<QList<std::any>>> addressesDestroy(qint64 address);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<QList<std::any>> addressesDestroy(qint64 address) const {
+        return call(AddressEndpoints::addressesDestroy, {address});
+    }
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,18 @@
 
 namespace zuvo::api {
 
+// What each call of BadgeApi sends.
+struct BadgeEndpoints {
+    static constexpr Endpoint<MeBadges200Response> meBadges{"GET", "/v1/me/badges", Access::bearer};
+    static constexpr EndpointInfo all[]{meBadges};
+};
+
 // The learner's badges.
-class BadgeApi {
+class BadgeApi : public ServiceApi {
 public:
-    explicit BadgeApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/badges
-    QCoro::Task<ApiResponse<MeBadges200Response>> meBadges();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MeBadges200Response> meBadges() const { return call(BadgeEndpoints::meBadges); }
 };
 
 } // namespace zuvo::api

@@ -2,10 +2,10 @@
 
 namespace zuvo::api {
 
-QCoro::Task<ApiResponse<BannersIndex200Response>> BannerApi::bannersIndex(QString placement) {
-    Operation op = publicOperation("GET", QStringLiteral("/v1/banners"));
+PendingAnswer<BannersIndex200Response> BannerApi::bannersIndex(QString placement) const {
+    Operation op = operation(BannerEndpoints::bannersIndex);
     op.query.always("placement", placement);
-    co_return co_await send<BannersIndex200Response>(client_, std::move(op));
+    return send(BannerEndpoints::bannersIndex, std::move(op));
 }
 
 } // namespace zuvo::api

@@ -7,16 +7,19 @@
 
 namespace zuvo::api {
 
+// What each call of BannerApi sends.
+struct BannerEndpoints {
+    static constexpr Endpoint<BannersIndex200Response> bannersIndex{"GET", "/v1/banners",
+                                                                    Access::open};
+    static constexpr EndpointInfo all[]{bannersIndex};
+};
+
 // Campaign banners (public).
-class BannerApi {
+class BannerApi : public ServiceApi {
 public:
-    explicit BannerApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/banners?placement=, without the token
-    QCoro::Task<ApiResponse<BannersIndex200Response>> bannersIndex(QString placement);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<BannersIndex200Response> bannersIndex(QString placement) const;
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of CertificateApi sends.
+struct CertificateEndpoints {
+    static constexpr Endpoint<MeCertificates200Response> meCertificates{
+        "GET", "/v1/me/certificates", Access::bearer};
+    static constexpr EndpointInfo all[]{meCertificates};
+};
+
 // The learner's certificates.
-class CertificateApi {
+class CertificateApi : public ServiceApi {
 public:
-    explicit CertificateApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/certificates
-    QCoro::Task<ApiResponse<MeCertificates200Response>> meCertificates();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MeCertificates200Response> meCertificates() const {
+        return call(CertificateEndpoints::meCertificates);
+    }
 };
 
 } // namespace zuvo::api

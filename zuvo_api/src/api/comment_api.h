@@ -7,21 +7,31 @@
 
 namespace zuvo::api {
 
+// What each call of CommentApi sends.
+struct CommentEndpoints {
+    static constexpr Endpoint<CommentsRecent200Response> commentsRecent{
+        "GET", "/v1/comments/recent", Access::bearer};
+    static constexpr Endpoint<PostsCommentsIndex200Response> postsCommentsIndex{
+        "GET", "/v1/posts/{slug}/comments", Access::bearer};
+    static constexpr Endpoint<PostsCommentsStore201Response> postsCommentsStore{
+        "POST", "/v1/posts/{slug}/comments", Access::bearer};
+    static constexpr EndpointInfo all[]{commentsRecent, postsCommentsIndex, postsCommentsStore};
+};
+
 // Comments on blog posts. Every call carries the token.
-class CommentApi {
+class CommentApi : public ServiceApi {
 public:
-    explicit CommentApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/comments/recent
-    QCoro::Task<ApiResponse<CommentsRecent200Response>> commentsRecent();
-    // GET /v1/posts/{slug}/comments?page=1: only the first page is ever read.
-    QCoro::Task<ApiResponse<PostsCommentsIndex200Response>> postsCommentsIndex(QString slug);
-    // POST /v1/posts/{slug}/comments
-    QCoro::Task<ApiResponse<PostsCommentsStore201Response>> postsCommentsStore(QString slug,
-                                                                               CommentRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<CommentsRecent200Response> commentsRecent() const {
+        return call(CommentEndpoints::commentsRecent);
+    }
+    // Only the first page is ever read.
+    PendingAnswer<PostsCommentsIndex200Response> postsCommentsIndex(QString slug) const;
+    PendingAnswer<PostsCommentsStore201Response> postsCommentsStore(QString slug,
+                                                                    CommentRequest body) const {
+        return call(CommentEndpoints::postsCommentsStore, {slug}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of ContactApi sends.
+struct ContactEndpoints {
+    static constexpr Endpoint<SettingsContact200Response> settingsContact{
+        "GET", "/v1/settings/contact", Access::open};
+    static constexpr EndpointInfo all[]{settingsContact};
+};
+
 // The site's contact details (public).
-class ContactApi {
+class ContactApi : public ServiceApi {
 public:
-    explicit ContactApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/settings/contact, without the token
-    QCoro::Task<ApiResponse<SettingsContact200Response>> settingsContact();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<SettingsContact200Response> settingsContact() const {
+        return call(ContactEndpoints::settingsContact);
+    }
 };
 
 } // namespace zuvo::api

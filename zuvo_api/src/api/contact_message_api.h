@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of ContactMessageApi sends.
+struct ContactMessageEndpoints {
+    static constexpr Endpoint<ContactStore201Response> contactStore{"POST", "/v1/contact",
+                                                                    Access::bearer};
+    static constexpr EndpointInfo all[]{contactStore};
+};
+
 // The contact form.
-class ContactMessageApi {
+class ContactMessageApi : public ServiceApi {
 public:
-    explicit ContactMessageApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/contact, with the token
-    QCoro::Task<ApiResponse<ContactStore201Response>> contactStore(ContactRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<ContactStore201Response> contactStore(ContactRequest body) const {
+        return call(ContactMessageEndpoints::contactStore, {}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,17 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of CouponApi sends.
+struct CouponEndpoints {
+    static constexpr Endpoint<CouponsValidate200Response> couponsValidate{
+        "POST", "/v1/coupons/validate", Access::bearer};
+    static constexpr EndpointInfo all[]{couponsValidate};
+};
+
 // The coupon check, with the token.
-class CouponApi {
+class CouponApi : public ServiceApi {
 public:
-    explicit CouponApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/coupons/validate
-    QCoro::Task<ApiResponse<CouponsValidate200Response>>
-    couponsValidate(CouponsValidateRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<CouponsValidate200Response> couponsValidate(CouponsValidateRequest body) const {
+        return call(CouponEndpoints::couponsValidate, {}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,22 +7,29 @@
 
 namespace zuvo::api {
 
-// The course catalogue and one course's page.
-class CourseApi {
-public:
-    explicit CourseApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+// What each call of CourseApi sends.
+struct CourseEndpoints {
+    static constexpr Endpoint<CoursesIndex200Response> coursesIndex{"GET", "/v1/courses",
+                                                                    Access::bearer};
+    static constexpr Endpoint<CoursesShow200Response> coursesShow{"GET", "/v1/courses/{slug}",
+                                                                  Access::bearer};
+    static constexpr EndpointInfo all[]{coursesIndex, coursesShow};
+};
 
-    // GET /v1/courses?q&category=&level&tag&sort=&page=&per_page=12 (q, level and tag always bare)
-    QCoro::Task<ApiResponse<CoursesIndex200Response>> coursesIndex(std::optional<QString> category,
-                                                                   CourseSort sort, qint64 page);
-    // GET /v1/courses/{slug}
-    QCoro::Task<ApiResponse<CoursesShow200Response>> coursesShow(QString slug);
+// The course catalogue and one course's page.
+class CourseApi : public ServiceApi {
+public:
+    using ServiceApi::ServiceApi;
+
+    // "q", "level" and "tag" always go out bare.
+    PendingAnswer<CoursesIndex200Response> coursesIndex(std::optional<QString> category,
+                                                        CourseSort sort, qint64 page) const;
+    PendingAnswer<CoursesShow200Response> coursesShow(QString slug) const {
+        return call(CourseEndpoints::coursesShow, {std::move(slug)});
+    }
 
     // Courses per page of the catalogue.
     static constexpr qint64 coursePageSize = 12;
-
-private:
-    std::shared_ptr<HttpClient> client_;
 };
 
 } // namespace zuvo::api

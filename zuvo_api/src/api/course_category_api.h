@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of CourseCategoryApi sends.
+struct CourseCategoryEndpoints {
+    static constexpr Endpoint<CourseCategoriesIndex200Response> courseCategoriesIndex{
+        "GET", "/v1/course-categories", Access::open};
+    static constexpr EndpointInfo all[]{courseCategoriesIndex};
+};
+
 // The course category tree (public).
-class CourseCategoryApi {
+class CourseCategoryApi : public ServiceApi {
 public:
-    explicit CourseCategoryApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/course-categories, without the token
-    QCoro::Task<ApiResponse<CourseCategoriesIndex200Response>> courseCategoriesIndex();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<CourseCategoriesIndex200Response> courseCategoriesIndex() const {
+        return call(CourseCategoryEndpoints::courseCategoriesIndex);
+    }
 };
 
 } // namespace zuvo::api

@@ -150,6 +150,15 @@ RequestOptionsPtr buildRequest(const Operation& op) {
     return options;
 }
 
+Operation operation(const EndpointInfo& endpoint, QList<PathArg> pathArgs) {
+    Operation op;
+    op.method = endpoint.method;
+    op.path = QString::fromLatin1(endpoint.path);
+    op.pathArgs = std::move(pathArgs);
+    op.secure = endpoint.access == Access::bearer;
+    return op;
+}
+
 QCoro::Task<SentRequest> transmit(std::shared_ptr<HttpClient> client, Operation op) {
     RequestOptionsPtr options = buildRequest(op);
     HttpResponse response = co_await client->send(options);

@@ -1,12 +1,24 @@
 #pragma once
 
-// The pattern every endpoint operation follows: fill the path, build the query and the body,
-// send through the shared HTTP client and decode the answer through the record registry.
+// Every operation of the service is declared once, as data (method, path, whether it carries
+// the token, the answer record), and called through one generic function that fills the path,
+// encodes the body, sends through the shared HTTP client and decodes the answer through the
+// record registry:
 //
-//   QCoro::Task<ApiResponse<PartsShow200Response>> PartApi::partsShow(QString slug) {
-//       Operation op = publicOperation("GET", u"/v1/parts/{slug}"_s, {slug});
-//       co_return co_await send<PartsShow200Response>(client_, std::move(op));
-//   }
+//   struct PartEndpoints {
+//       static constexpr Endpoint<PartsShow200Response> partsShow{"GET", "/v1/parts/{sku}",
+//                                                                 Access::open};
+//       static constexpr EndpointInfo all[]{partsShow};
+//   };
+//   class PartApi : public ServiceApi {
+//   public:
+//       using ServiceApi::ServiceApi;
+//       PendingAnswer<PartsShow200Response> partsShow(QString sku) const {
+//           return call(PartEndpoints::partsShow, {std::move(sku)});
+//       }
+//   };
+//
+// An operation with a query builds its `operation(...)`, adds the query and `send`s it.
 //
 // Every failure is a TransportError: the client's own, or the `unknown` kind for a path
 // argument that is refused, a body that failed to encode and an answer that failed to decode.
@@ -129,23 +141,6 @@ struct Operation {
     }
 };
 
-// A protected operation: the auth interceptor adds the bearer token.
-inline Operation protectedOperation(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
-    Operation op;
-    op.method = std::move(method);
-    op.path = std::move(path);
-    op.pathArgs = std::move(pathArgs);
-    op.secure = true;
-    return op;
-}
-
-// A public operation: no bearer token, even when one is stored.
-inline Operation publicOperation(QByteArray method, QString path, QList<PathArg> pathArgs = {}) {
-    Operation op = protectedOperation(std::move(method), std::move(path), std::move(pathArgs));
-    op.secure = false;
-    return op;
-}
-
 // A typed answer.
 template <typename T> struct ApiResponse {
     // Nothing when the answer had no body.
@@ -234,5 +229,55 @@ template <typename T>
 PendingAnswer<T> send(std::shared_ptr<HttpClient> client, Operation op, QString answerType = {}) {
     return PendingAnswer<T>(transmit(std::move(client), std::move(op)), std::move(answerType));
 }
+
+// Whether an operation carries the bearer token.
+enum class Access { open, bearer };
+
+// What one operation sends: its method, its path ("/v1/lessons/{lesson}/notes", relative to
+// the API base URL), its access and, where the answer is no record, the name it decodes under.
+struct EndpointInfo {
+    const char* method;
+    const char* path;
+    Access access;
+    const char* answerType = nullptr;
+
+    friend bool operator==(const EndpointInfo& a, const EndpointInfo& b) {
+        return QByteArrayView(a.method) == QByteArrayView(b.method) &&
+               QByteArrayView(a.path) == QByteArrayView(b.path);
+    }
+};
+
+// An operation whose answer decodes into `Reply`.
+template <typename Reply> struct Endpoint : EndpointInfo { using ReplyType = Reply; };
+
+// One call of `endpoint`, its path filled from `pathArgs`; add a query or a body before sending.
+Operation operation(const EndpointInfo& endpoint, QList<PathArg> pathArgs = {});
+
+// The base of every endpoint class: the one shared HTTP client and the generic call.
+class ServiceApi {
+public:
+    explicit ServiceApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+
+protected:
+    template <typename R>
+    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs = {}) const {
+        return send(endpoint, operation(endpoint, std::move(pathArgs)));
+    }
+    // With a JSON body.
+    template <typename R, wire::Record Body>
+    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs, Body body) const {
+        Operation op = operation(endpoint, std::move(pathArgs));
+        op.body(std::move(body));
+        return send(endpoint, std::move(op));
+    }
+    template <typename R> PendingAnswer<R> send(const Endpoint<R>& endpoint, Operation op) const {
+        return api::send<R>(client_, std::move(op),
+                            endpoint.answerType ? QString::fromLatin1(endpoint.answerType)
+                                                : QString());
+    }
+
+private:
+    std::shared_ptr<HttpClient> client_;
+};
 
 } // namespace zuvo::api

@@ -8,17 +8,22 @@
 
 namespace zuvo::api {
 
+// What each call of EventApi sends.
+struct EventEndpoints {
+    static constexpr Endpoint<EventsStore202Response> eventsStore{"POST", "/v1/events",
+                                                                  Access::bearer};
+    static constexpr EndpointInfo all[]{eventsStore};
+};
+
 // The service's events area.
-class EventApi {
+class EventApi : public ServiceApi {
 public:
-    explicit EventApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST "/v1/events" with the batch as JSON, bearer token; the 202 reply decoded (none
-    // when the body is empty).
-    QCoro::Task<ApiResponse<EventsStore202Response>> eventsStore(IngestEventsRequest request);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    // The batch as JSON; the 202 reply decoded (none when the body is empty).
+    PendingAnswer<EventsStore202Response> eventsStore(IngestEventsRequest request) const {
+        return call(EventEndpoints::eventsStore, {}, std::move(request));
+    }
 };
 
 } // namespace zuvo::api

@@ -8,19 +8,26 @@
 
 namespace zuvo::api {
 
+// What each call of GeographyApi sends.
+struct GeographyEndpoints {
+    static constexpr Endpoint<ProvincesIndex200Response> provincesIndex{"GET", "/v1/provinces",
+                                                                        Access::open};
+    static constexpr Endpoint<ProvincesCities200Response> provincesCities{
+        "GET", "/v1/provinces/{province}/cities", Access::open};
+    static constexpr EndpointInfo all[]{provincesIndex, provincesCities};
+};
+
 // Provinces and their cities; public, never sends a token.
-class GeographyApi {
+class GeographyApi : public ServiceApi {
 public:
-    explicit GeographyApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/provinces
-    QCoro::Task<ApiResponse<ProvincesIndex200Response>> provincesIndex();
-    // GET /v1/provinces/{province}/cities?q, "q" only when given
-    QCoro::Task<ApiResponse<ProvincesCities200Response>>
-    provincesCities(qint64 province, std::optional<QString> q = std::nullopt);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<ProvincesIndex200Response> provincesIndex() const {
+        return call(GeographyEndpoints::provincesIndex);
+    }
+    // "q" only when given.
+    PendingAnswer<ProvincesCities200Response>
+    provincesCities(qint64 province, std::optional<QString> q = std::nullopt) const;
 };
 
 } // namespace zuvo::api

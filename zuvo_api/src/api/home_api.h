@@ -7,16 +7,18 @@
 
 namespace zuvo::api {
 
+// What each call of HomeApi sends.
+struct HomeEndpoints {
+    static constexpr Endpoint<MeHome200Response> meHome{"GET", "/v1/me/home", Access::bearer};
+    static constexpr EndpointInfo all[]{meHome};
+};
+
 // The learner's home dashboard.
-class HomeApi {
+class HomeApi : public ServiceApi {
 public:
-    explicit HomeApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/home
-    QCoro::Task<ApiResponse<MeHome200Response>> meHome();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MeHome200Response> meHome() const { return call(HomeEndpoints::meHome); }
 };
 
 } // namespace zuvo::api

@@ -7,20 +7,26 @@
 
 namespace zuvo::api {
 
+// What each call of LessonDownloadApi sends.
+struct LessonDownloadEndpoints {
+    static constexpr Endpoint<LessonsDownload201Response> lessonsDownload{
+        "POST", "/v1/lessons/{lesson}/download", Access::bearer};
+    static constexpr Endpoint<LessonsDownloadRelease200Response> lessonsDownloadRelease{
+        "DELETE", "/v1/lessons/{lesson}/download", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsDownload, lessonsDownloadRelease};
+};
+
 // Granting a lesson for offline viewing and giving it back.
-class LessonDownloadApi {
+class LessonDownloadApi : public ServiceApi {
 public:
-    explicit LessonDownloadApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/lessons/{lesson}/download
-    QCoro::Task<ApiResponse<LessonsDownload201Response>>
-    lessonsDownload(qint64 lesson, OfflineDownloadRequest body);
-    // DELETE /v1/lessons/{lesson}/download?device_uid=
-    QCoro::Task<ApiResponse<LessonsDownloadRelease200Response>>
-    lessonsDownloadRelease(qint64 lesson, QString deviceUid);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<LessonsDownload201Response> lessonsDownload(qint64 lesson,
+                                                              OfflineDownloadRequest body) const {
+        return call(LessonDownloadEndpoints::lessonsDownload, {lesson}, std::move(body));
+    }
+    PendingAnswer<LessonsDownloadRelease200Response>
+    lessonsDownloadRelease(qint64 lesson, QString deviceUid) const;
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,19 @@
 
 namespace zuvo::api {
 
+// What each call of MetaApi sends.
+struct MetaEndpoints {
+    static constexpr Endpoint<MetaEnums200Response> metaEnums{"GET", "/v1/meta/enums",
+                                                              Access::open};
+    static constexpr EndpointInfo all[]{metaEnums};
+};
+
 // The service's enumeration labels (public).
-class MetaApi {
+class MetaApi : public ServiceApi {
 public:
-    explicit MetaApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/meta/enums, without the token
-    QCoro::Task<ApiResponse<MetaEnums200Response>> metaEnums();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MetaEnums200Response> metaEnums() const { return call(MetaEndpoints::metaEnums); }
 };
 
 } // namespace zuvo::api

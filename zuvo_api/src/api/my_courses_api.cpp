@@ -2,10 +2,10 @@
 
 namespace zuvo::api {
 
-QCoro::Task<ApiResponse<MeCourses200Response>> MyCoursesApi::meCourses(QString filter) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/me/courses"));
+PendingAnswer<MeCourses200Response> MyCoursesApi::meCourses(QString filter) const {
+    Operation op = operation(MyCoursesEndpoints::meCourses);
     op.query.always("filter", filter);
-    co_return co_await send<MeCourses200Response>(client_, std::move(op));
+    return send(MyCoursesEndpoints::meCourses, std::move(op));
 }
 
 } // namespace zuvo::api

@@ -7,16 +7,20 @@
 
 namespace zuvo::api {
 
+// What each call of MyCoursesApi sends.
+struct MyCoursesEndpoints {
+    static constexpr Endpoint<MeCourses200Response> meCourses{"GET", "/v1/me/courses",
+                                                              Access::bearer};
+    static constexpr EndpointInfo all[]{meCourses};
+};
+
 // The courses the learner is enrolled in.
-class MyCoursesApi {
+class MyCoursesApi : public ServiceApi {
 public:
-    explicit MyCoursesApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/courses?filter= ("all", "learning" or "completed")
-    QCoro::Task<ApiResponse<MeCourses200Response>> meCourses(QString filter);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    // The filter is "all", "learning" or "completed".
+    PendingAnswer<MeCourses200Response> meCourses(QString filter) const;
 };
 
 } // namespace zuvo::api

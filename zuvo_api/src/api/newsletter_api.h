@@ -7,17 +7,22 @@
 
 namespace zuvo::api {
 
+// What each call of NewsletterApi sends.
+struct NewsletterEndpoints {
+    static constexpr Endpoint<NewsletterSubscribe202Response> newsletterSubscribe{
+        "POST", "/v1/newsletter/subscribe", Access::open};
+    static constexpr EndpointInfo all[]{newsletterSubscribe};
+};
+
 // The newsletter (public).
-class NewsletterApi {
+class NewsletterApi : public ServiceApi {
 public:
-    explicit NewsletterApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/newsletter/subscribe, without the token
-    QCoro::Task<ApiResponse<NewsletterSubscribe202Response>>
-    newsletterSubscribe(NewsletterRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<NewsletterSubscribe202Response>
+    newsletterSubscribe(NewsletterRequest body) const {
+        return call(NewsletterEndpoints::newsletterSubscribe, {}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

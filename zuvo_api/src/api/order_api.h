@@ -7,22 +7,35 @@
 
 namespace zuvo::api {
 
+// What each call of OrderApi sends.
+struct OrderEndpoints {
+    static constexpr Endpoint<OrdersIndex200Response> ordersIndex{"GET", "/v1/orders",
+                                                                  Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response> ordersStore{"POST", "/v1/orders",
+                                                                  Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response> ordersShow{"GET", "/v1/orders/{number}",
+                                                                 Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response> ordersCancel{
+        "POST", "/v1/orders/{number}/cancel", Access::bearer};
+    static constexpr EndpointInfo all[]{ordersIndex, ordersStore, ordersShow, ordersCancel};
+};
+
 // The caller's orders: list, show, place from the cart, cancel. Every call carries the token.
-class OrderApi {
+class OrderApi : public ServiceApi {
 public:
-    explicit OrderApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/orders?page=
-    QCoro::Task<ApiResponse<OrdersIndex200Response>> ordersIndex(qint64 page);
-    // POST /v1/orders
-    QCoro::Task<ApiResponse<OrdersStore201Response>> ordersStore(PlaceOrderRequest body);
-    // GET /v1/orders/{number}
-    QCoro::Task<ApiResponse<OrdersStore201Response>> ordersShow(QString number);
-    // POST /v1/orders/{number}/cancel, without a body
-    QCoro::Task<ApiResponse<OrdersStore201Response>> ordersCancel(QString number);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<OrdersIndex200Response> ordersIndex(qint64 page) const;
+    PendingAnswer<OrdersStore201Response> ordersStore(PlaceOrderRequest body) const {
+        return call(OrderEndpoints::ordersStore, {}, std::move(body));
+    }
+    PendingAnswer<OrdersStore201Response> ordersShow(QString number) const {
+        return call(OrderEndpoints::ordersShow, {std::move(number)});
+    }
+    // Without a body
+    PendingAnswer<OrdersStore201Response> ordersCancel(QString number) const {
+        return call(OrderEndpoints::ordersCancel, {std::move(number)});
+    }
 };
 
 } // namespace zuvo::api

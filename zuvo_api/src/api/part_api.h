@@ -9,27 +9,32 @@
 
 namespace zuvo::api {
 
+// What each call of PartApi sends.
+struct PartEndpoints {
+    static constexpr Endpoint<PartsIndex200Response> partsIndex{"GET", "/v1/parts", Access::open};
+    static constexpr Endpoint<PartsShow200Response> partsShow{"GET", "/v1/parts/{sku}",
+                                                              Access::open};
+    static constexpr EndpointInfo all[]{partsIndex, partsShow};
+};
+
 // The parts catalogue; public, never sends a token.
-class PartApi {
+class PartApi : public ServiceApi {
 public:
     // Parts per list page; not an argument.
     static constexpr qint64 pageSize = 24;
 
-    explicit PartApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/parts?q&category&sub&brand[]&min&max&stock&sort&page&per_page=24. "q",
-    // "category", "sub", "min" and "max" go out as bare keys when absent; "brand[]" and
-    // "stock" only when given.
-    QCoro::Task<ApiResponse<PartsIndex200Response>>
+    // "q", "category", "sub", "min" and "max" go out as bare keys when absent; "brand[]"
+    // and "stock" only when given.
+    PendingAnswer<PartsIndex200Response>
     partsIndex(std::optional<QString> q, std::optional<QString> category,
                std::optional<QString> sub, std::optional<QList<QString>> brands,
                std::optional<qint64> min, std::optional<qint64> max, std::optional<bool> stock,
-               PartSort sort, qint64 page);
-    // GET /v1/parts/{sku}
-    QCoro::Task<ApiResponse<PartsShow200Response>> partsShow(QString sku);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+               PartSort sort, qint64 page) const;
+    PendingAnswer<PartsShow200Response> partsShow(QString sku) const {
+        return call(PartEndpoints::partsShow, {std::move(sku)});
+    }
 };
 
 } // namespace zuvo::api

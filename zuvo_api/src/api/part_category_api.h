@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of PartCategoryApi sends.
+struct PartCategoryEndpoints {
+    static constexpr Endpoint<PartCategoriesIndex200Response> partCategoriesIndex{
+        "GET", "/v1/part-categories", Access::open};
+    static constexpr EndpointInfo all[]{partCategoriesIndex};
+};
+
 // The part category tree; public, never sends a token.
-class PartCategoryApi {
+class PartCategoryApi : public ServiceApi {
 public:
-    explicit PartCategoryApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/part-categories
-    QCoro::Task<ApiResponse<PartCategoriesIndex200Response>> partCategoriesIndex();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<PartCategoriesIndex200Response> partCategoriesIndex() const {
+        return call(PartCategoryEndpoints::partCategoriesIndex);
+    }
 };
 
 } // namespace zuvo::api

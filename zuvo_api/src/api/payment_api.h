@@ -7,23 +7,37 @@
 
 namespace zuvo::api {
 
+// What each call of PaymentApi sends.
+struct PaymentEndpoints {
+    static constexpr Endpoint<PaymentsGateways200Response> paymentsGateways{
+        "GET", "/v1/payments/gateways", Access::bearer};
+    static constexpr Endpoint<PaymentsInit201Response> paymentsInit{"POST", "/v1/payments/init",
+                                                                    Access::bearer};
+    static constexpr Endpoint<PaymentsVerify200Response> paymentsShow{"GET", "/v1/payments/{uuid}",
+                                                                      Access::bearer};
+    static constexpr Endpoint<PaymentsVerify200Response> paymentsVerify{
+        "POST", "/v1/payments/{uuid}/verify", Access::bearer};
+    static constexpr EndpointInfo all[]{paymentsGateways, paymentsInit, paymentsShow,
+                                        paymentsVerify};
+};
+
 // Payment gateways, the start of an order's payment and a payment's state. Every call carries
 // the token.
-class PaymentApi {
+class PaymentApi : public ServiceApi {
 public:
-    explicit PaymentApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/payments/gateways?order_number&amount&purpose=
-    QCoro::Task<ApiResponse<PaymentsGateways200Response>> paymentsGateways(QString purpose);
-    // POST /v1/payments/init
-    QCoro::Task<ApiResponse<PaymentsInit201Response>> paymentsInit(PaymentsInitRequest body);
-    // GET /v1/payments/{uuid}
-    QCoro::Task<ApiResponse<PaymentsVerify200Response>> paymentsShow(QString uuid);
-    // POST /v1/payments/{uuid}/verify, without a body
-    QCoro::Task<ApiResponse<PaymentsVerify200Response>> paymentsVerify(QString uuid);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<PaymentsGateways200Response> paymentsGateways(QString purpose) const;
+    PendingAnswer<PaymentsInit201Response> paymentsInit(PaymentsInitRequest body) const {
+        return call(PaymentEndpoints::paymentsInit, {}, std::move(body));
+    }
+    PendingAnswer<PaymentsVerify200Response> paymentsShow(QString uuid) const {
+        return call(PaymentEndpoints::paymentsShow, {std::move(uuid)});
+    }
+    // Without a body
+    PendingAnswer<PaymentsVerify200Response> paymentsVerify(QString uuid) const {
+        return call(PaymentEndpoints::paymentsVerify, {std::move(uuid)});
+    }
 };
 
 } // namespace zuvo::api

@@ -7,17 +7,22 @@
 
 namespace zuvo::api {
 
+// What each call of PlaybackApi sends.
+struct PlaybackEndpoints {
+    static constexpr Endpoint<LessonsPlayback201Response> lessonsPlayback{
+        "POST", "/v1/lessons/{lesson}/playback", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsPlayback};
+};
+
 // Opening a playback session for a lesson.
-class PlaybackApi {
+class PlaybackApi : public ServiceApi {
 public:
-    explicit PlaybackApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/lessons/{lesson}/playback
-    QCoro::Task<ApiResponse<LessonsPlayback201Response>> lessonsPlayback(qint64 lesson,
-                                                                         PlaybackRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<LessonsPlayback201Response> lessonsPlayback(qint64 lesson,
+                                                              PlaybackRequest body) const {
+        return call(PlaybackEndpoints::lessonsPlayback, {lesson}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,12 +7,9 @@
 namespace zuvo::api {
 
 // The playback-event area of the service; the client calls none of its operations.
-class PlaybackEventApi {
+class PlaybackEventApi : public ServiceApi {
 public:
-    explicit PlaybackEventApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
-
-private:
-    [[maybe_unused]] std::shared_ptr<HttpClient> client_;
+    using ServiceApi::ServiceApi;
 };
 
 } // namespace zuvo::api

@@ -7,19 +7,24 @@
 
 namespace zuvo::api {
 
+// What each call of PlaybackHeartbeatApi sends.
+struct PlaybackHeartbeatEndpoints {
+    static constexpr Endpoint<PlaybackHeartbeat200Response> playbackHeartbeat{
+        "POST", "/v1/playback/{session}/heartbeat", Access::open};
+    static constexpr EndpointInfo all[]{playbackHeartbeat};
+};
+
 // Heartbeats of a playback session. Public: the session travels in the path and its
 // playback token in the body.
-class PlaybackHeartbeatApi {
+class PlaybackHeartbeatApi : public ServiceApi {
 public:
-    explicit PlaybackHeartbeatApi(std::shared_ptr<HttpClient> client)
-        : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/playback/{session}/heartbeat, without the bearer token
-    QCoro::Task<ApiResponse<PlaybackHeartbeat200Response>> playbackHeartbeat(QString session,
-                                                                             HeartbeatRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<PlaybackHeartbeat200Response> playbackHeartbeat(QString session,
+                                                                  HeartbeatRequest body) const {
+        return call(PlaybackHeartbeatEndpoints::playbackHeartbeat, {std::move(session)},
+                    std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -2,9 +2,10 @@
 
 namespace zuvo::api {
 
-QCoro::Task<ApiResponse<PostsIndex200Response>>
-PostApi::postsIndex(std::optional<QString> category, qint64 page, std::optional<qint64> perPage) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/posts"));
+PendingAnswer<PostsIndex200Response> PostApi::postsIndex(std::optional<QString> category,
+                                                         qint64 page,
+                                                         std::optional<qint64> perPage) const {
+    Operation op = operation(PostEndpoints::postsIndex);
     const std::optional<QString> none;
     op.query.always("q", none)
         .always("category", category)
@@ -13,17 +14,7 @@ PostApi::postsIndex(std::optional<QString> category, qint64 page, std::optional<
         .always("tag", none)
         .always("page", page)
         .given("per_page", perPage);
-    co_return co_await send<PostsIndex200Response>(client_, std::move(op));
-}
-
-QCoro::Task<ApiResponse<PostsPopular200Response>> PostApi::postsPopular() {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/posts/popular"));
-    co_return co_await send<PostsPopular200Response>(client_, std::move(op));
-}
-
-QCoro::Task<ApiResponse<PostsShow200Response>> PostApi::postsShow(QString slug) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/posts/{slug}"), {slug});
-    co_return co_await send<PostsShow200Response>(client_, std::move(op));
+    return send(PostEndpoints::postsIndex, std::move(op));
 }
 
 } // namespace zuvo::api

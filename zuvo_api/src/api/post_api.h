@@ -8,22 +8,31 @@
 
 namespace zuvo::api {
 
+// What each call of PostApi sends.
+struct PostEndpoints {
+    static constexpr Endpoint<PostsIndex200Response> postsIndex{"GET", "/v1/posts", Access::bearer};
+    static constexpr Endpoint<PostsPopular200Response> postsPopular{"GET", "/v1/posts/popular",
+                                                                    Access::bearer};
+    static constexpr Endpoint<PostsShow200Response> postsShow{"GET", "/v1/posts/{slug}",
+                                                              Access::bearer};
+    static constexpr EndpointInfo all[]{postsIndex, postsPopular, postsShow};
+};
+
 // Blog posts. Every call carries the token.
-class PostApi {
+class PostApi : public ServiceApi {
 public:
-    explicit PostApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/posts?q&category=...&type&featured&tag&page=...[&per_page=...]: the list offers
-    // no search, type, featured or tag filter, so those keys always go out bare.
-    QCoro::Task<ApiResponse<PostsIndex200Response>>
-    postsIndex(std::optional<QString> category, qint64 page, std::optional<qint64> perPage);
-    // GET /v1/posts/popular
-    QCoro::Task<ApiResponse<PostsPopular200Response>> postsPopular();
-    // GET /v1/posts/{slug}
-    QCoro::Task<ApiResponse<PostsShow200Response>> postsShow(QString slug);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    // The list offers no search, type, featured or tag filter, so those keys always go
+    // out bare.
+    PendingAnswer<PostsIndex200Response> postsIndex(std::optional<QString> category, qint64 page,
+                                                    std::optional<qint64> perPage) const;
+    PendingAnswer<PostsPopular200Response> postsPopular() const {
+        return call(PostEndpoints::postsPopular);
+    }
+    PendingAnswer<PostsShow200Response> postsShow(QString slug) const {
+        return call(PostEndpoints::postsShow, {slug});
+    }
 };
 
 } // namespace zuvo::api

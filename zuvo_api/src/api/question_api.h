@@ -7,20 +7,26 @@
 
 namespace zuvo::api {
 
+// What each call of QuestionApi sends.
+struct QuestionEndpoints {
+    static constexpr Endpoint<LessonsQuestionsIndex200Response> lessonsQuestionsIndex{
+        "GET", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr Endpoint<LessonsQuestionsStore201Response> lessonsQuestionsStore{
+        "POST", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsQuestionsIndex, lessonsQuestionsStore};
+};
+
 // Questions under a lesson and their answers.
-class QuestionApi {
+class QuestionApi : public ServiceApi {
 public:
-    explicit QuestionApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/lessons/{lesson}/questions?page=
-    QCoro::Task<ApiResponse<LessonsQuestionsIndex200Response>> lessonsQuestionsIndex(qint64 lesson,
-                                                                                     qint64 page);
-    // POST /v1/lessons/{lesson}/questions
-    QCoro::Task<ApiResponse<LessonsQuestionsStore201Response>>
-    lessonsQuestionsStore(qint64 lesson, QuestionRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<LessonsQuestionsIndex200Response> lessonsQuestionsIndex(qint64 lesson,
+                                                                          qint64 page) const;
+    PendingAnswer<LessonsQuestionsStore201Response>
+    lessonsQuestionsStore(qint64 lesson, QuestionRequest body) const {
+        return call(QuestionEndpoints::lessonsQuestionsStore, {lesson}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of QuizApi sends.
+struct QuizEndpoints {
+    static constexpr Endpoint<QuizzesShow200Response> quizzesShow{"GET", "/v1/quizzes/{quiz}",
+                                                                  Access::bearer};
+    static constexpr EndpointInfo all[]{quizzesShow};
+};
+
 // A quiz page.
-class QuizApi {
+class QuizApi : public ServiceApi {
 public:
-    explicit QuizApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/quizzes/{quiz}
-    QCoro::Task<ApiResponse<QuizzesShow200Response>> quizzesShow(qint64 quiz);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<QuizzesShow200Response> quizzesShow(qint64 quiz) const {
+        return call(QuizEndpoints::quizzesShow, {quiz});
+    }
 };
 
 } // namespace zuvo::api

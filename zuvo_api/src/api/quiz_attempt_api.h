@@ -7,19 +7,28 @@
 
 namespace zuvo::api {
 
+// What each call of QuizAttemptApi sends.
+struct QuizAttemptEndpoints {
+    static constexpr Endpoint<QuizzesAttemptsStore201Response> quizzesAttemptsStore{
+        "POST", "/v1/quizzes/{quiz}/attempts", Access::bearer};
+    static constexpr Endpoint<QuizzesAttemptsSubmit200Response> quizzesAttemptsSubmit{
+        "POST", "/v1/quizzes/{quiz}/attempts/{attempt}/submit", Access::bearer};
+    static constexpr EndpointInfo all[]{quizzesAttemptsStore, quizzesAttemptsSubmit};
+};
+
 // Starting and submitting quiz attempts.
-class QuizAttemptApi {
+class QuizAttemptApi : public ServiceApi {
 public:
-    explicit QuizAttemptApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // POST /v1/quizzes/{quiz}/attempts, without a body
-    QCoro::Task<ApiResponse<QuizzesAttemptsStore201Response>> quizzesAttemptsStore(qint64 quiz);
-    // POST /v1/quizzes/{quiz}/attempts/{attempt}/submit
-    QCoro::Task<ApiResponse<QuizzesAttemptsSubmit200Response>>
-    quizzesAttemptsSubmit(qint64 quiz, qint64 attempt, QuizSubmissionRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    // Without a body
+    PendingAnswer<QuizzesAttemptsStore201Response> quizzesAttemptsStore(qint64 quiz) const {
+        return call(QuizAttemptEndpoints::quizzesAttemptsStore, {quiz});
+    }
+    PendingAnswer<QuizzesAttemptsSubmit200Response>
+    quizzesAttemptsSubmit(qint64 quiz, qint64 attempt, QuizSubmissionRequest body) const {
+        return call(QuizAttemptEndpoints::quizzesAttemptsSubmit, {quiz, attempt}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -8,20 +8,26 @@
 
 namespace zuvo::api {
 
+// What each call of ReviewApi sends.
+struct ReviewEndpoints {
+    static constexpr Endpoint<CoursesReviewsIndex200Response> coursesReviewsIndex{
+        "GET", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr Endpoint<PostsCommentsStore201Response> coursesReviewsStore{
+        "POST", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr EndpointInfo all[]{coursesReviewsIndex, coursesReviewsStore};
+};
+
 // A course's reviews and writing a new one.
-class ReviewApi {
+class ReviewApi : public ServiceApi {
 public:
-    explicit ReviewApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/courses/{slug}/reviews?sort=&page=
-    QCoro::Task<ApiResponse<CoursesReviewsIndex200Response>>
-    coursesReviewsIndex(QString slug, QString sort, qint64 page);
-    // POST /v1/courses/{slug}/reviews
-    QCoro::Task<ApiResponse<PostsCommentsStore201Response>> coursesReviewsStore(QString slug,
-                                                                                ReviewRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<CoursesReviewsIndex200Response> coursesReviewsIndex(QString slug, QString sort,
+                                                                      qint64 page) const;
+    PendingAnswer<PostsCommentsStore201Response> coursesReviewsStore(QString slug,
+                                                                     ReviewRequest body) const {
+        return call(ReviewEndpoints::coursesReviewsStore, {std::move(slug)}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

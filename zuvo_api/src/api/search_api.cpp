@@ -2,11 +2,11 @@
 
 namespace zuvo::api {
 
-QCoro::Task<ApiResponse<Search200Response>> SearchApi::search(QString q) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/search"));
+PendingAnswer<Search200Response> SearchApi::search(QString q) const {
+    Operation op = operation(SearchEndpoints::search);
     op.query.always("q", q);
     op.query.always("types", std::optional<QString>());
-    co_return co_await send<Search200Response>(client_, std::move(op));
+    return send(SearchEndpoints::search, std::move(op));
 }
 
 } // namespace zuvo::api

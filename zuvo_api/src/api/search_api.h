@@ -7,16 +7,19 @@
 
 namespace zuvo::api {
 
+// What each call of SearchApi sends.
+struct SearchEndpoints {
+    static constexpr Endpoint<Search200Response> search{"GET", "/v1/search", Access::bearer};
+    static constexpr EndpointInfo all[]{search};
+};
+
 // The global search.
-class SearchApi {
+class SearchApi : public ServiceApi {
 public:
-    explicit SearchApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/search?q=&types (types always bare)
-    QCoro::Task<ApiResponse<Search200Response>> search(QString q);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    // "types" always goes out bare.
+    PendingAnswer<Search200Response> search(QString q) const;
 };
 
 } // namespace zuvo::api

@@ -7,16 +7,21 @@
 
 namespace zuvo::api {
 
+// What each call of ShippingApi sends.
+struct ShippingEndpoints {
+    static constexpr Endpoint<ShippingMethods200Response> shippingMethods{
+        "GET", "/v1/shipping/methods", Access::bearer};
+    static constexpr EndpointInfo all[]{shippingMethods};
+};
+
 // The shipping methods for the caller's cart, with the token.
-class ShippingApi {
+class ShippingApi : public ServiceApi {
 public:
-    explicit ShippingApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/shipping/methods
-    QCoro::Task<ApiResponse<ShippingMethods200Response>> shippingMethods();
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<ShippingMethods200Response> shippingMethods() const {
+        return call(ShippingEndpoints::shippingMethods);
+    }
 };
 
 } // namespace zuvo::api

@@ -7,18 +7,23 @@
 
 namespace zuvo::api {
 
+// What each call of StreakApi sends.
+struct StreakEndpoints {
+    static constexpr Endpoint<MeStreak200Response> meStreak{"GET", "/v1/me/streak", Access::bearer};
+    static constexpr Endpoint<MeGoalUpdate200Response> meGoalUpdate{"PATCH", "/v1/me/goal",
+                                                                    Access::bearer};
+    static constexpr EndpointInfo all[]{meStreak, meGoalUpdate};
+};
+
 // The learning streak and the daily goal.
-class StreakApi {
+class StreakApi : public ServiceApi {
 public:
-    explicit StreakApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/me/streak
-    QCoro::Task<ApiResponse<MeStreak200Response>> meStreak();
-    // PATCH /v1/me/goal
-    QCoro::Task<ApiResponse<MeGoalUpdate200Response>> meGoalUpdate(MeGoalUpdateRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<MeStreak200Response> meStreak() const { return call(StreakEndpoints::meStreak); }
+    PendingAnswer<MeGoalUpdate200Response> meGoalUpdate(MeGoalUpdateRequest body) const {
+        return call(StreakEndpoints::meGoalUpdate, {}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

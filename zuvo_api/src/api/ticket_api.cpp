@@ -47,41 +47,23 @@ QList<MultipartPart> ticketFormParts(const TicketsMessagesStoreForm& form) {
     return parts;
 }
 
-QCoro::Task<ApiResponse<TicketsIndex200Response>> TicketApi::ticketsIndex(qint64 page) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/tickets"));
+PendingAnswer<TicketsIndex200Response> TicketApi::ticketsIndex(qint64 page) const {
+    Operation op = operation(TicketEndpoints::ticketsIndex);
     op.query.always("page", page);
-    co_return co_await send<TicketsIndex200Response>(client_, std::move(op));
+    return send(TicketEndpoints::ticketsIndex, std::move(op));
 }
 
-QCoro::Task<ApiResponse<TicketsStore201Response>> TicketApi::ticketsStore(TicketsStoreForm form) {
-    Operation op = protectedOperation("POST", QStringLiteral("/v1/tickets"));
+PendingAnswer<TicketsStore201Response> TicketApi::ticketsStore(TicketsStoreForm form) const {
+    Operation op = operation(TicketEndpoints::ticketsStore);
     op.multipart = ticketFormParts(form);
-    co_return co_await send<TicketsStore201Response>(client_, std::move(op));
+    return send(TicketEndpoints::ticketsStore, std::move(op));
 }
 
-QCoro::Task<ApiResponse<TicketsStore201Response>> TicketApi::ticketsShow(QString number) {
-    Operation op = protectedOperation("GET", QStringLiteral("/v1/tickets/{number}"), {number});
-    co_return co_await send<TicketsStore201Response>(client_, std::move(op));
-}
-
-QCoro::Task<ApiResponse<TicketsClose200Response>> TicketApi::ticketsClose(QString number) {
-    Operation op =
-        protectedOperation("POST", QStringLiteral("/v1/tickets/{number}/close"), {number});
-    co_return co_await send<TicketsClose200Response>(client_, std::move(op));
-}
-
-QCoro::Task<ApiResponse<TicketsClose200Response>> TicketApi::ticketsReopen(QString number) {
-    Operation op =
-        protectedOperation("POST", QStringLiteral("/v1/tickets/{number}/reopen"), {number});
-    co_return co_await send<TicketsClose200Response>(client_, std::move(op));
-}
-
-QCoro::Task<ApiResponse<TicketsMessagesStore201Response>>
-TicketApi::ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) {
-    Operation op =
-        protectedOperation("POST", QStringLiteral("/v1/tickets/{number}/messages"), {number});
+PendingAnswer<TicketsMessagesStore201Response>
+TicketApi::ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const {
+    Operation op = operation(TicketEndpoints::ticketsMessagesStore, {number});
     op.multipart = ticketFormParts(form);
-    co_return co_await send<TicketsMessagesStore201Response>(client_, std::move(op));
+    return send(TicketEndpoints::ticketsMessagesStore, std::move(op));
 }
 
 } // namespace zuvo::api

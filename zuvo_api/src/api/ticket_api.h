@@ -40,28 +40,46 @@ QList<MultipartPart> ticketFormParts(const TicketsStoreForm& form);
 // "body", then one "attachments[]" part per file.
 QList<MultipartPart> ticketFormParts(const TicketsMessagesStoreForm& form);
 
+// What each call of TicketApi sends.
+struct TicketEndpoints {
+    static constexpr Endpoint<TicketsIndex200Response> ticketsIndex{"GET", "/v1/tickets",
+                                                                    Access::bearer};
+    static constexpr Endpoint<TicketsStore201Response> ticketsStore{"POST", "/v1/tickets",
+                                                                    Access::bearer};
+    static constexpr Endpoint<TicketsStore201Response> ticketsShow{"GET", "/v1/tickets/{number}",
+                                                                   Access::bearer};
+    static constexpr Endpoint<TicketsClose200Response> ticketsClose{
+        "POST", "/v1/tickets/{number}/close", Access::bearer};
+    static constexpr Endpoint<TicketsClose200Response> ticketsReopen{
+        "POST", "/v1/tickets/{number}/reopen", Access::bearer};
+    static constexpr Endpoint<TicketsMessagesStore201Response> ticketsMessagesStore{
+        "POST", "/v1/tickets/{number}/messages", Access::bearer};
+    static constexpr EndpointInfo all[]{ticketsIndex, ticketsStore,  ticketsShow,
+                                        ticketsClose, ticketsReopen, ticketsMessagesStore};
+};
+
 // The signed-in user's support tickets. Every call carries the token.
-class TicketApi {
+class TicketApi : public ServiceApi {
 public:
-    explicit TicketApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/tickets?page=...
-    QCoro::Task<ApiResponse<TicketsIndex200Response>> ticketsIndex(qint64 page);
-    // POST /v1/tickets, a multipart form
-    QCoro::Task<ApiResponse<TicketsStore201Response>> ticketsStore(TicketsStoreForm form);
-    // GET /v1/tickets/{number}
-    QCoro::Task<ApiResponse<TicketsStore201Response>> ticketsShow(QString number);
-    // POST /v1/tickets/{number}/close, without a body
-    QCoro::Task<ApiResponse<TicketsClose200Response>> ticketsClose(QString number);
-    // POST /v1/tickets/{number}/reopen, without a body
-    QCoro::Task<ApiResponse<TicketsClose200Response>> ticketsReopen(QString number);
-    // POST /v1/tickets/{number}/messages, a multipart form (the body part alone when nothing
-    // is attached)
-    QCoro::Task<ApiResponse<TicketsMessagesStore201Response>>
-    ticketsMessagesStore(QString number, TicketsMessagesStoreForm form);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<TicketsIndex200Response> ticketsIndex(qint64 page) const;
+    // A multipart form.
+    PendingAnswer<TicketsStore201Response> ticketsStore(TicketsStoreForm form) const;
+    PendingAnswer<TicketsStore201Response> ticketsShow(QString number) const {
+        return call(TicketEndpoints::ticketsShow, {number});
+    }
+    // Without a body
+    PendingAnswer<TicketsClose200Response> ticketsClose(QString number) const {
+        return call(TicketEndpoints::ticketsClose, {number});
+    }
+    // Without a body
+    PendingAnswer<TicketsClose200Response> ticketsReopen(QString number) const {
+        return call(TicketEndpoints::ticketsReopen, {number});
+    }
+    // A multipart form (the body part alone when nothing is attached).
+    PendingAnswer<TicketsMessagesStore201Response>
+    ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const;
 };
 
 } // namespace zuvo::api

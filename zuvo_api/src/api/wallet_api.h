@@ -11,30 +11,44 @@
 
 namespace zuvo::api {
 
+// What each call of WalletApi sends.
+struct WalletEndpoints {
+    static constexpr Endpoint<WalletShow200Response> walletShow{"GET", "/v1/wallet",
+                                                                Access::bearer};
+    static constexpr Endpoint<PaymentsInit201Response> walletTopup{"POST", "/v1/wallet/topup",
+                                                                   Access::bearer};
+    static constexpr Endpoint<WalletTransactions200Response> walletTransactions{
+        "GET", "/v1/wallet/transactions", Access::bearer};
+    static constexpr Endpoint<WalletWithdrawalsStore201Response> walletWithdrawalsStore{
+        "POST", "/v1/wallet/withdrawals", Access::bearer};
+    static constexpr EndpointInfo all[]{walletShow, walletTopup, walletTransactions,
+                                        walletWithdrawalsStore};
+};
+
 // The wallet: balance, statement, top-up and withdrawal. Every call carries the token.
-class WalletApi {
+class WalletApi : public ServiceApi {
 public:
     // Statement rows per page; not an argument.
     static constexpr qint64 statementPageSize = 25;
 
-    explicit WalletApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/wallet
-    QCoro::Task<ApiResponse<WalletShow200Response>> walletShow();
-    // POST /v1/wallet/topup
-    QCoro::Task<ApiResponse<PaymentsInit201Response>> walletTopup(TopupRequest body);
-    // GET /v1/wallet/transactions?from&to&kind[]&direction&per_page=25&page; the first four
+    PendingAnswer<WalletShow200Response> walletShow() const {
+        return call(WalletEndpoints::walletShow);
+    }
+    PendingAnswer<PaymentsInit201Response> walletTopup(TopupRequest body) const {
+        return call(WalletEndpoints::walletTopup, {}, std::move(body));
+    }
+    // The first four
     // only when given.
-    QCoro::Task<ApiResponse<WalletTransactions200Response>>
+    PendingAnswer<WalletTransactions200Response>
     walletTransactions(std::optional<QDateTime> from, std::optional<QDateTime> to,
                        std::optional<QList<WalletTransactionKind>> kinds,
-                       std::optional<TransactionDirection> direction, qint64 page);
-    // POST /v1/wallet/withdrawals
-    QCoro::Task<ApiResponse<WalletWithdrawalsStore201Response>>
-    walletWithdrawalsStore(WithdrawalRequestRequest body);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+                       std::optional<TransactionDirection> direction, qint64 page) const;
+    PendingAnswer<WalletWithdrawalsStore201Response>
+    walletWithdrawalsStore(WithdrawalRequestRequest body) const {
+        return call(WalletEndpoints::walletWithdrawalsStore, {}, std::move(body));
+    }
 };
 
 } // namespace zuvo::api

@@ -7,21 +7,33 @@
 
 namespace zuvo::api {
 
+// What each call of WorkshopApi sends.
+struct WorkshopEndpoints {
+    static constexpr Endpoint<WorkshopsShow200Response> workshopsShow{
+        "GET", "/v1/workshops/{workshop}", Access::bearer};
+    static constexpr Endpoint<WorkshopsReminderSet201Response> workshopsReminderSet{
+        "POST", "/v1/workshops/{workshop}/reminder", Access::bearer};
+    static constexpr Endpoint<WorkshopsReminderSet201Response> workshopsReminderClear{
+        "DELETE", "/v1/workshops/{workshop}/reminder", Access::bearer};
+    static constexpr EndpointInfo all[]{workshopsShow, workshopsReminderSet,
+                                        workshopsReminderClear};
+};
+
 // Live workshops and their reminders.
-class WorkshopApi {
+class WorkshopApi : public ServiceApi {
 public:
-    explicit WorkshopApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+    using ServiceApi::ServiceApi;
 
-    // GET /v1/workshops/{workshop}
-    QCoro::Task<ApiResponse<WorkshopsShow200Response>> workshopsShow(qint64 workshop);
-    // POST /v1/workshops/{workshop}/reminder, without a body
-    QCoro::Task<ApiResponse<WorkshopsReminderSet201Response>> workshopsReminderSet(qint64 workshop);
-    // DELETE /v1/workshops/{workshop}/reminder
-    QCoro::Task<ApiResponse<WorkshopsReminderSet201Response>>
-    workshopsReminderClear(qint64 workshop);
-
-private:
-    std::shared_ptr<HttpClient> client_;
+    PendingAnswer<WorkshopsShow200Response> workshopsShow(qint64 workshop) const {
+        return call(WorkshopEndpoints::workshopsShow, {workshop});
+    }
+    // Without a body
+    PendingAnswer<WorkshopsReminderSet201Response> workshopsReminderSet(qint64 workshop) const {
+        return call(WorkshopEndpoints::workshopsReminderSet, {workshop});
+    }
+    PendingAnswer<WorkshopsReminderSet201Response> workshopsReminderClear(qint64 workshop) const {
+        return call(WorkshopEndpoints::workshopsReminderClear, {workshop});
+    }
 };
 
 } // namespace zuvo::api

@@ -22,6 +22,7 @@
 
 #include "test_support/wait_for.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -70,6 +71,7 @@ template <typename T> bool hasRecord(const ApiResponse<T>& r) {
 
 struct OperationCase {
     const char* name;
+    EndpointInfo endpoint;
     Call call;
     QByteArray method;
     QByteArray rawPath;
@@ -82,37 +84,37 @@ struct OperationCase {
 
 std::vector<OperationCase> operationCases() {
     return {
-        {"coursesIndex",
+        {"coursesIndex", CourseEndpoints::coursesIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(
                  co_await a.course.coursesIndex(u"design"_s, CourseSort::popular, 2));
          },
          "GET", "/api/v1/courses", "q&category=design&level&tag&sort=popular&page=2&per_page=12",
          true, std::nullopt},
-        {"coursesIndex without a category",
+        {"coursesIndex without a category", CourseEndpoints::coursesIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(
                  co_await a.course.coursesIndex(std::nullopt, CourseSort::expensive, 1));
          },
          "GET", "/api/v1/courses", "q&category&level&tag&sort=expensive&page=1&per_page=12", true,
          std::nullopt},
-        {"coursesShow",
+        {"coursesShow", CourseEndpoints::coursesShow,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.course.coursesShow(u"arduino-basics"_s));
          },
          "GET", "/api/v1/courses/arduino-basics", "", true, std::nullopt},
-        {"courseCategoriesIndex",
+        {"courseCategoriesIndex", CourseCategoryEndpoints::courseCategoriesIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.category.courseCategoriesIndex());
          },
          "GET", "/api/v1/course-categories", "", false, std::nullopt},
-        {"coursesReviewsIndex",
+        {"coursesReviewsIndex", ReviewEndpoints::coursesReviewsIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(
                  co_await a.review.coursesReviewsIndex(u"arduino-basics"_s, u"newest"_s, 1));
          },
          "GET", "/api/v1/courses/arduino-basics/reviews", "sort=newest&page=1", true, std::nullopt},
-        {"coursesReviewsStore",
+        {"coursesReviewsStore", ReviewEndpoints::coursesReviewsStore,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call = a.review.coursesReviewsStore(
                  u"arduino-basics"_s, ReviewRequest{.rating = 5, .body = u"عالی"_s});
@@ -120,12 +122,12 @@ std::vector<OperationCase> operationCases() {
          },
          "POST", "/api/v1/courses/arduino-basics/reviews", "", true,
          Json::parse(R"({"rating": 5, "body": "عالی"})")},
-        {"lessonsNotesIndex",
+        {"lessonsNotesIndex", NoteEndpoints::lessonsNotesIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.note.lessonsNotesIndex(101));
          },
          "GET", "/api/v1/lessons/101/notes", "", true, std::nullopt},
-        {"lessonsNotesStore",
+        {"lessonsNotesStore", NoteEndpoints::lessonsNotesStore,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call =
                  a.note.lessonsNotesStore(101, NoteRequest{.body = u"n"_s, .timestampSeconds = 95});
@@ -133,23 +135,23 @@ std::vector<OperationCase> operationCases() {
          },
          "POST", "/api/v1/lessons/101/notes", "", true,
          Json::parse(R"({"body": "n", "timestamp_seconds": 95})")},
-        {"lessonsNotesUpdate",
+        {"lessonsNotesUpdate", NoteEndpoints::lessonsNotesUpdate,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call = a.note.lessonsNotesUpdate(101, 501, NoteRequest{.body = u"n2"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/lessons/101/notes/501", "", true, Json::parse(R"({"body": "n2"})")},
-        {"lessonsNotesDestroy",
+        {"lessonsNotesDestroy", NoteEndpoints::lessonsNotesDestroy,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.note.lessonsNotesDestroy(101, 501));
          },
          "DELETE", "/api/v1/lessons/101/notes/501", "", true, std::nullopt, false},
-        {"lessonsQuestionsIndex",
+        {"lessonsQuestionsIndex", QuestionEndpoints::lessonsQuestionsIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.question.lessonsQuestionsIndex(101, 2));
          },
          "GET", "/api/v1/lessons/101/questions", "page=2", true, std::nullopt},
-        {"lessonsQuestionsStore",
+        {"lessonsQuestionsStore", QuestionEndpoints::lessonsQuestionsStore,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call = a.question.lessonsQuestionsStore(
                  101, QuestionRequest{.body = u"q"_s, .parentId = 601});
@@ -157,41 +159,41 @@ std::vector<OperationCase> operationCases() {
          },
          "POST", "/api/v1/lessons/101/questions", "", true,
          Json::parse(R"({"body": "q", "parent_id": 601})")},
-        {"quizzesShow",
+        {"quizzesShow", QuizEndpoints::quizzesShow,
          [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.quiz.quizzesShow(31)); },
          "GET", "/api/v1/quizzes/31", "", true, std::nullopt},
-        {"quizzesAttemptsStore",
+        {"quizzesAttemptsStore", QuizAttemptEndpoints::quizzesAttemptsStore,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.attempt.quizzesAttemptsStore(31));
          },
          "POST", "/api/v1/quizzes/31/attempts", "", true, std::nullopt},
-        {"quizzesAttemptsSubmit",
+        {"quizzesAttemptsSubmit", QuizAttemptEndpoints::quizzesAttemptsSubmit,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.attempt.quizzesAttemptsSubmit(31, 77, oneAnswer()));
          },
          "POST", "/api/v1/quizzes/31/attempts/77/submit", "", true,
          Json::parse(R"({"answers": [{"question_id": 801, "option_ids": [902]}]})")},
-        {"meCertificates",
+        {"meCertificates", CertificateEndpoints::meCertificates,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.certificate.meCertificates());
          },
          "GET", "/api/v1/me/certificates", "", true, std::nullopt},
-        {"workshopsShow",
+        {"workshopsShow", WorkshopEndpoints::workshopsShow,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.workshop.workshopsShow(9));
          },
          "GET", "/api/v1/workshops/9", "", true, std::nullopt},
-        {"workshopsReminderSet",
+        {"workshopsReminderSet", WorkshopEndpoints::workshopsReminderSet,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.workshop.workshopsReminderSet(9));
          },
          "POST", "/api/v1/workshops/9/reminder", "", true, std::nullopt},
-        {"workshopsReminderClear",
+        {"workshopsReminderClear", WorkshopEndpoints::workshopsReminderClear,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.workshop.workshopsReminderClear(9));
          },
          "DELETE", "/api/v1/workshops/9/reminder", "", true, std::nullopt},
-        {"search",
+        {"search", SearchEndpoints::search,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.search.search(u"آردوینو مقدماتی"_s));
          },
@@ -199,35 +201,35 @@ std::vector<OperationCase> operationCases() {
          "q=%D8%A2%D8%B1%D8%AF%D9%88%DB%8C%D9%86%D9%88+%D9%85%D9%82%D8%AF%D9%85%D8%A7%D8%AA%DB%8C&"
          "types",
          true, std::nullopt},
-        {"meHome",
+        {"meHome", HomeEndpoints::meHome,
          [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.home.meHome()); }, "GET",
          "/api/v1/me/home", "", true, std::nullopt},
-        {"meCourses",
+        {"meCourses", MyCoursesEndpoints::meCourses,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.myCourses.meCourses(u"learning"_s));
          },
          "GET", "/api/v1/me/courses", "filter=learning", true, std::nullopt},
-        {"meStreak",
+        {"meStreak", StreakEndpoints::meStreak,
          [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.streak.meStreak()); },
          "GET", "/api/v1/me/streak", "", true, std::nullopt},
-        {"meGoalUpdate",
+        {"meGoalUpdate", StreakEndpoints::meGoalUpdate,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call = a.streak.meGoalUpdate(MeGoalUpdateRequest{.dailyMinutes = 30});
              co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/me/goal", "", true, Json::parse(R"({"daily_minutes": 30})")},
-        {"meBadges",
+        {"meBadges", BadgeEndpoints::meBadges,
          [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.badge.meBadges()); },
          "GET", "/api/v1/me/badges", "", true, std::nullopt},
-        {"bannersIndex",
+        {"bannersIndex", BannerEndpoints::bannersIndex,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.banner.bannersIndex(u"home_hero"_s));
          },
          "GET", "/api/v1/banners", "placement=home_hero", false, std::nullopt},
-        {"metaEnums",
+        {"metaEnums", MetaEndpoints::metaEnums,
          [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.meta.metaEnums()); },
          "GET", "/api/v1/meta/enums", "", false, std::nullopt},
-        {"lessonsPlayback",
+        {"lessonsPlayback", PlaybackEndpoints::lessonsPlayback,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call =
                  a.playback.lessonsPlayback(101, PlaybackRequest{.deviceUid = u"dev-1"_s,
@@ -238,7 +240,7 @@ std::vector<OperationCase> operationCases() {
          "POST", "/api/v1/lessons/101/playback", "", true,
          Json::parse(
              R"({"device_uid": "dev-1", "platform": "windows", "app_version": "1.0.0+1"})")},
-        {"playbackHeartbeat",
+        {"playbackHeartbeat", PlaybackHeartbeatEndpoints::playbackHeartbeat,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call = a.heartbeat.playbackHeartbeat(u"ps-demo-1"_s,
                                                        HeartbeatRequest{.positionSeconds = 120,
@@ -249,7 +251,7 @@ std::vector<OperationCase> operationCases() {
          "POST", "/api/v1/playback/ps-demo-1/heartbeat", "", false,
          Json::parse(
              R"({"position_seconds": 120, "watched_delta_seconds": 30, "token": "pt-demo-1"})")},
-        {"lessonsDownload",
+        {"lessonsDownload", LessonDownloadEndpoints::lessonsDownload,
          [](Apis& a) -> QCoro::Task<bool> {
              auto call =
                  a.download.lessonsDownload(101, OfflineDownloadRequest{.deviceUid = u"dev-1"_s});
@@ -257,12 +259,38 @@ std::vector<OperationCase> operationCases() {
          },
          "POST", "/api/v1/lessons/101/download", "", true,
          Json::parse(R"({"device_uid": "dev-1"})")},
-        {"lessonsDownloadRelease",
+        {"lessonsDownloadRelease", LessonDownloadEndpoints::lessonsDownloadRelease,
          [](Apis& a) -> QCoro::Task<bool> {
              co_return hasRecord(co_await a.download.lessonsDownloadRelease(101, u"dev 1/ü"_s));
          },
          "DELETE", "/api/v1/lessons/101/download", "device_uid=dev+1%2F%C3%BC", true, std::nullopt},
     };
+}
+
+// Every learning operation the endpoint classes declare.
+std::vector<EndpointInfo> declaredEndpoints() {
+    std::vector<EndpointInfo> out;
+    auto add = [&out](const auto& all) { out.insert(out.end(), std::begin(all), std::end(all)); };
+    add(CourseEndpoints::all);
+    add(CourseCategoryEndpoints::all);
+    add(ReviewEndpoints::all);
+    add(NoteEndpoints::all);
+    add(QuestionEndpoints::all);
+    add(QuizEndpoints::all);
+    add(QuizAttemptEndpoints::all);
+    add(CertificateEndpoints::all);
+    add(WorkshopEndpoints::all);
+    add(SearchEndpoints::all);
+    add(HomeEndpoints::all);
+    add(MyCoursesEndpoints::all);
+    add(StreakEndpoints::all);
+    add(BadgeEndpoints::all);
+    add(BannerEndpoints::all);
+    add(MetaEndpoints::all);
+    add(PlaybackEndpoints::all);
+    add(PlaybackHeartbeatEndpoints::all);
+    add(LessonDownloadEndpoints::all);
+    return out;
 }
 
 class LearnEndpointsTest : public zuvo::testing::FakeServiceTest {
@@ -279,7 +307,8 @@ protected:
 TEST_F(LearnEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsFixture) {
     Apis apis(apiClient());
     std::set<QByteArray> operations;
-    for (const auto& c : operationCases()) {
+    const auto cases = operationCases();
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         service().clearRequests();
         bool record = false;
@@ -289,6 +318,8 @@ TEST_F(LearnEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsFixture) {
         ASSERT_EQ(requests.size(), 1);
         const auto& r = requests[0];
         EXPECT_EQ(r.method, c.method);
+        EXPECT_EQ(c.endpoint.method, c.method);
+        EXPECT_EQ(c.endpoint.access == Access::bearer, c.bearer);
         EXPECT_EQ(r.rawPath, c.rawPath);
         EXPECT_EQ(r.rawQuery, c.rawQuery);
         if (c.bearer) {
@@ -306,7 +337,14 @@ TEST_F(LearnEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsFixture) {
         }
         operations.insert(QByteArray(c.name).split(' ').first());
     }
-    EXPECT_EQ(operations.size(), 30u);
+    // Every declared operation has its case, and every case calls a declared one.
+    const auto declared = declaredEndpoints();
+    EXPECT_EQ(operations.size(), declared.size());
+    for (const auto& endpoint : declared) {
+        EXPECT_TRUE(
+            std::ranges::any_of(cases, [&](const auto& c) { return c.endpoint == endpoint; }))
+            << endpoint.method << " " << endpoint.path;
+    }
 }
 
 TEST_F(LearnEndpointsTest, TextPathArgumentsStayOneSegment) {
