@@ -202,25 +202,7 @@ struct CourseQuizRow {
 
 // The course page: the card's fields, then description, access, instructor, chapters,
 // quizzes and offered parts.
-struct CourseDetailResource {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    QString level{};
-    std::optional<QString> tag{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-    bool isDiscounted = false;
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
-    qint64 studentsCount = 0;
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-    qint64 chaptersCount = 0;
-    std::optional<QString> coverUrl{};
-    bool isOwned = false;
-    bool isInCart = false;
+struct CourseDetailResource : CoursesIndex200ResponseDataInner {
     QString description{};
     QString accessType{};
     std::optional<qint64> accessDays{};
@@ -238,18 +220,8 @@ struct CourseDetailResource {
     QList<PartCardResource> kits{};
 
     using R = CourseDetailResource;
-    ZUVO_WIRE_RECORD(
-        CourseDetailResource, w::required("id", &R::id), w::required("slug", &R::slug),
-        w::required("title", &R::title), w::nullable("subtitle", &R::subtitle),
-        w::required("level", &R::level), w::nullable("tag", &R::tag),
-        w::required("price", &R::price), w::nullable("compare_at_price", &R::compareAtPrice),
-        w::required("is_discounted", &R::isDiscounted), w::required("rating_avg", &R::ratingAvg),
-        w::required("rating_count", &R::ratingCount),
-        w::required("students_count", &R::studentsCount),
-        w::required("duration_minutes", &R::durationMinutes),
-        w::required("lessons_count", &R::lessonsCount),
-        w::required("chapters_count", &R::chaptersCount), w::nullable("cover_url", &R::coverUrl),
-        w::required("is_owned", &R::isOwned), w::required("is_in_cart", &R::isInCart),
+    ZUVO_WIRE_RECORD_ON(
+        CourseDetailResource, CoursesIndex200ResponseDataInner,
         w::required("description", &R::description), w::required("access_type", &R::accessType),
         w::nullable("access_days", &R::accessDays), w::required("allow_offline", &R::allowOffline),
         w::nullable("max_playback_height", &R::maxPlaybackHeight),

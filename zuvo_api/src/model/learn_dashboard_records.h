@@ -94,21 +94,9 @@ struct OwnedCourse {
 
 // ---- Continue card and recommendations -----------------------------------------------------
 
-struct ContinueCourse {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> coverUrl{};
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-
-    using R = ContinueCourse;
-    ZUVO_WIRE_RECORD(ContinueCourse, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title), w::nullable("subtitle", &R::subtitle),
-                     w::nullable("cover_url", &R::coverUrl),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("lessons_count", &R::lessonsCount))
+// The course of the continue card: the enrolled course's keys.
+struct ContinueCourse : EnrolledCourseResourceCourse {
+    ZUVO_WIRE_RECORD_ON(ContinueCourse, EnrolledCourseResourceCourse)
 };
 
 struct ContinueLesson {

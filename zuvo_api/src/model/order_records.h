@@ -112,20 +112,7 @@ struct ShipmentResource {
 };
 
 // One order in full: the summary's thirteen keys, then seven more.
-struct OrderResource {
-    QString number;
-    QString status;
-    qint64 itemsSubtotal = 0;
-    qint64 discountTotal = 0;
-    qint64 shippingTotal = 0;
-    qint64 walletApplied = 0;
-    qint64 grandTotal = 0;
-    bool hasPhysical = false;
-    qint64 itemsCount = 0;
-    QString placedAt;
-    std::optional<QString> paidAt;
-    std::optional<QString> cancelledAt;
-    bool canCancel = false;
+struct OrderResource : OrderSummaryResource {
     QList<OrderLineResource> items;
     std::optional<QString> couponCode;
     std::optional<QString> shippingMethod;
@@ -134,26 +121,13 @@ struct OrderResource {
     QList<OrderTimelineResource> timeline;
     std::optional<ShipmentResource> shipment;
 
-    ZUVO_WIRE_RECORD(OrderResource, w::required("number", &OrderResource::number),
-                     w::required("status", &OrderResource::status),
-                     w::required("items_subtotal", &OrderResource::itemsSubtotal),
-                     w::required("discount_total", &OrderResource::discountTotal),
-                     w::required("shipping_total", &OrderResource::shippingTotal),
-                     w::required("wallet_applied", &OrderResource::walletApplied),
-                     w::required("grand_total", &OrderResource::grandTotal),
-                     w::required("has_physical", &OrderResource::hasPhysical),
-                     w::required("items_count", &OrderResource::itemsCount),
-                     w::required("placed_at", &OrderResource::placedAt),
-                     w::nullable("paid_at", &OrderResource::paidAt),
-                     w::nullable("cancelled_at", &OrderResource::cancelledAt),
-                     w::required("can_cancel", &OrderResource::canCancel),
-                     w::required("items", &OrderResource::items),
-                     w::nullable("coupon_code", &OrderResource::couponCode),
-                     w::nullable("shipping_method", &OrderResource::shippingMethod),
-                     w::nullable("address", &OrderResource::address),
-                     w::nullable("notes", &OrderResource::notes),
-                     w::required("timeline", &OrderResource::timeline),
-                     w::nullable("shipment", &OrderResource::shipment))
+    using R = OrderResource;
+    ZUVO_WIRE_RECORD_ON(OrderResource, OrderSummaryResource, w::required("items", &R::items),
+                        w::nullable("coupon_code", &R::couponCode),
+                        w::nullable("shipping_method", &R::shippingMethod),
+                        w::nullable("address", &R::address), w::nullable("notes", &R::notes),
+                        w::required("timeline", &R::timeline),
+                        w::nullable("shipment", &R::shipment))
 };
 
 // The reply of placing, showing and cancelling an order.

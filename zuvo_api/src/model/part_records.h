@@ -48,21 +48,7 @@ struct PartCourseRef {
 };
 
 // The card's fourteen keys, then the page's own six.
-struct PartDetailResource {
-    qint64 id = 0;
-    QString sku{};
-    QString slug{};
-    QString name{};
-    std::optional<QString> image{};
-    PartCardResourceBrand brand{};
-    PartCardResourceCategory category{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-    bool isDiscounted = false;
-    QString stockState{};
-    bool isPurchasable = false;
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
+struct PartDetailResource : PartCardResource {
     std::optional<QString> description{};
     WireMap<QString> specs{};
     qint64 weightGrams = 0;
@@ -70,26 +56,13 @@ struct PartDetailResource {
     std::optional<PartCategoryRef> group{};
     QList<PartCourseRef> courses{};
 
-    ZUVO_WIRE_RECORD(PartDetailResource, w::required("id", &PartDetailResource::id),
-                     w::required("sku", &PartDetailResource::sku),
-                     w::required("slug", &PartDetailResource::slug),
-                     w::required("name", &PartDetailResource::name),
-                     w::nullable("image", &PartDetailResource::image),
-                     w::required("brand", &PartDetailResource::brand),
-                     w::required("category", &PartDetailResource::category),
-                     w::required("price", &PartDetailResource::price),
-                     w::nullable("compare_at_price", &PartDetailResource::compareAtPrice),
-                     w::required("is_discounted", &PartDetailResource::isDiscounted),
-                     w::required("stock_state", &PartDetailResource::stockState),
-                     w::required("is_purchasable", &PartDetailResource::isPurchasable),
-                     w::required("rating_avg", &PartDetailResource::ratingAvg),
-                     w::required("rating_count", &PartDetailResource::ratingCount),
-                     w::nullable("description", &PartDetailResource::description),
-                     w::required("specs", &PartDetailResource::specs),
-                     w::required("weight_grams", &PartDetailResource::weightGrams),
-                     w::required("images", &PartDetailResource::images),
-                     w::nullable("group", &PartDetailResource::group),
-                     w::required("courses", &PartDetailResource::courses))
+    using R = PartDetailResource;
+    ZUVO_WIRE_RECORD_ON(PartDetailResource, PartCardResource,
+                        w::nullable("description", &R::description),
+                        w::required("specs", &R::specs),
+                        w::required("weight_grams", &R::weightGrams),
+                        w::required("images", &R::images), w::nullable("group", &R::group),
+                        w::required("courses", &R::courses))
 };
 
 struct PartsShow200Response {

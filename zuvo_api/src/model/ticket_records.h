@@ -80,28 +80,11 @@ struct TicketSummaryResource {
 };
 
 // One ticket with every message.
-struct TicketResource {
-    QString number{};
-    QString subject{};
-    QString category{};
-    QString categoryLabel{};
-    QString status{};
-    QString statusLabel{};
-    QString lastReplyAt{};
-    std::optional<QString> closedAt{};
-    QString createdAt{};
+struct TicketResource : TicketSummaryResource {
     QList<TicketsMessagesStore201ResponseData> messages{};
 
-    ZUVO_WIRE_RECORD(TicketResource, w::required("number", &TicketResource::number),
-                     w::required("subject", &TicketResource::subject),
-                     w::required("category", &TicketResource::category),
-                     w::required("category_label", &TicketResource::categoryLabel),
-                     w::required("status", &TicketResource::status),
-                     w::required("status_label", &TicketResource::statusLabel),
-                     w::required("last_reply_at", &TicketResource::lastReplyAt),
-                     w::nullable("closed_at", &TicketResource::closedAt),
-                     w::required("created_at", &TicketResource::createdAt),
-                     w::required("messages", &TicketResource::messages))
+    ZUVO_WIRE_RECORD_ON(TicketResource, TicketSummaryResource,
+                        w::required("messages", &TicketResource::messages))
 };
 
 struct TicketsIndex200Response {

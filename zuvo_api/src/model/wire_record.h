@@ -57,6 +57,9 @@
 // - Records are aggregates: build them with designated initializers
 //   (`LessonRow{.id = 1, .title = u"..."_s}`). Give every member an initializer (`= 0`,
 //   `{}`), as above, so that such a list may leave members out under -Wextra.
+// - A record that repeats another's keys and adds some derives from it and is declared with
+//   `ZUVO_WIRE_RECORD_ON` (see below); set the base's members by name after construction, as
+//   designated initializers cannot reach them.
 // - `fromJson` throws `WireDecodeError` (record, key, the object being read, a message); a
 //   failure inside a nested record keeps the nested record's name, key and object. Input nested
 //   deeper than 64 levels is refused before anything is read.
@@ -255,6 +258,7 @@ template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename R, typename M> struct Field {
+    using Member = M;
     std::string_view key;
     M R::*member;
     Presence presence;
@@ -272,6 +276,17 @@ constexpr Field<R, std::optional<M>> nullable(const char* key, std::optional<M> 
 template <typename R, typename M>
 constexpr Field<R, std::optional<M>> optional(const char* key, std::optional<M> R::*member) {
     return {key, member, Presence::optional};
+}
+
+// The fields of the record `Base` as fields of `R`, a record derived from it.
+template <typename R, typename Base> constexpr auto baseFields() {
+    static_assert(std::is_base_of_v<Base, R>);
+    return std::apply(
+        [](auto... field) {
+            return std::make_tuple(Field<R, typename decltype(field)::Member>{
+                field.key, field.member, field.presence}...);
+        },
+        Base::wireFields());
 }
 
 template <typename R>
@@ -687,11 +702,29 @@ template <typename T> bool equal(const T& a, const T& b) {
 // Makes a struct a wire record: list its fields, in wire order, with w::required,
 // w::nullable and w::optional (see the example at the top of this file).
 #define ZUVO_WIRE_RECORD(Type, ...)                                                                \
-    static constexpr const char* wireName = #Type;                                                 \
     static constexpr auto wireFields() {                                                           \
         namespace w = ::zuvo::api::wire;                                                           \
         return std::make_tuple(__VA_ARGS__);                                                       \
     }                                                                                              \
+    ZUVO_WIRE_RECORD_CODEC(Type)
+
+// Makes a struct derived from the record `Base` a wire record: the base's fields first, then
+// the ones listed here (none for a record that only renames its base).
+//
+//   struct OrderResource : OrderSummaryResource {
+//       QList<OrderLineResource> items{};
+//       ZUVO_WIRE_RECORD_ON(OrderResource, OrderSummaryResource,
+//                           w::required("items", &OrderResource::items))
+//   };
+#define ZUVO_WIRE_RECORD_ON(Type, Base, ...)                                                       \
+    static constexpr auto wireFields() {                                                           \
+        namespace w = ::zuvo::api::wire;                                                           \
+        return std::tuple_cat(w::baseFields<Type, Base>(), std::make_tuple(__VA_ARGS__));          \
+    }                                                                                              \
+    ZUVO_WIRE_RECORD_CODEC(Type)
+
+#define ZUVO_WIRE_RECORD_CODEC(Type)                                                               \
+    static constexpr const char* wireName = #Type;                                                 \
     static Type fromJson(const ::zuvo::api::Json& json) {                                          \
         return ::zuvo::api::wire::decodeRecord<Type>(json);                                        \
     }                                                                                              \

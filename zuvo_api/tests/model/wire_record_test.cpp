@@ -28,6 +28,21 @@ Json kinds() {
                 {"distribution", {{"5", 10}, {"1", 2}}}};
 }
 
+struct CardRow {
+    qint64 id = 0;
+    std::optional<QString> image{};
+
+    ZUVO_WIRE_RECORD(CardRow, w::required("id", &CardRow::id),
+                     w::nullable("image", &CardRow::image))
+};
+
+// A card with one more key.
+struct DetailRow : CardRow {
+    QString body{};
+
+    ZUVO_WIRE_RECORD_ON(DetailRow, CardRow, w::required("body", &DetailRow::body))
+};
+
 template <typename R> WireDecodeError decodeError(const Json& json) {
     try {
         R::fromJson(json);
@@ -215,6 +230,28 @@ TEST(WireRecord, ValueEqualityHashAndRoundTrip) {
     // A record of one boolean field hashes as the boolean's term.
     EXPECT_EQ(Flag{true}.hash(), 1231);
     EXPECT_EQ(Flag{false}.hash(), 1237);
+}
+
+TEST(WireRecord, ARecordOnABaseTakesTheBaseKeysFirst) {
+    const Json json = Json::parse(R"({"id": 4, "image": null, "body": "b"})");
+    const auto detail = DetailRow::fromJson(json);
+    EXPECT_EQ(detail.id, 4);
+    EXPECT_EQ(detail.image, std::nullopt);
+    EXPECT_EQ(detail.body, "b");
+    EXPECT_EQ(detail.toJson().dump(), json.dump());
+
+    // The base's fields count in equality and the hash.
+    auto other = detail;
+    other.id = 5;
+    EXPECT_NE(detail, other);
+    EXPECT_NE(detail.hash(), other.hash());
+
+    // A missing base key fails under the derived record's name.
+    Json missing = json;
+    missing.erase("image");
+    const auto e = decodeError<DetailRow>(missing);
+    EXPECT_EQ(e.record(), "DetailRow");
+    EXPECT_EQ(e.key(), "image");
 }
 
 TEST(WireRecord, PrintedFormIsTheUnquotedMap) {
