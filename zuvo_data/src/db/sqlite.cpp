@@ -221,28 +221,44 @@ SqliteConnection::SqliteConnection(const QString& path) {
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt* stmt : std::as_const(kept_)) {
-        sqlite3_finalize(stmt);
+    for (const Kept& kept : std::as_const(kept_)) {
+        sqlite3_finalize(kept.stmt);
     }
     sqlite3_close(db_);
 }
 
 sqlite3_stmt* SqliteConnection::takeKept(const QString& sql) {
-    return kept_.take(sql);
+    const auto found = kept_.find(sql);
+    if (found == kept_.end() || found->inUse) {
+        return nullptr;
+    }
+    found->inUse = true;
+    return found->stmt;
 }
 
 void SqliteConnection::keep(const QString& sql, sqlite3_stmt* stmt) noexcept {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (kept_.contains(sql)) {
-        sqlite3_finalize(stmt);
+    const auto found = kept_.find(sql);
+    if (found != kept_.end()) {
+        if (found->stmt == stmt) {
+            found->inUse = false;
+        } else {
+            // A second one of the same text, made while the kept one was in use.
+            sqlite3_finalize(stmt);
+        }
         return;
     }
     if (kept_.size() >= keptStatements) {
-        sqlite3_finalize(*kept_.begin());
-        kept_.erase(kept_.begin());
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (!it->inUse) {
+                sqlite3_finalize(it->stmt);
+                kept_.erase(it);
+                break;
+            }
+        }
     }
-    kept_.insert(sql, stmt);
+    kept_.insert(sql, Kept{stmt, false});
 }
 
 int SqliteConnection::execute(const QString& sql, const QList<SqlValue>& params) {

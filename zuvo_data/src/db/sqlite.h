@@ -121,16 +121,20 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-    // A prepared statement of `sql` taken out of the kept ones, or null; `keep` puts one back
-    // (reset, its bindings cleared) or finalizes it when enough are kept.
+    // A kept prepared statement of `sql` that is not in use, or null; `keep` hands one back
+    // (reset, its bindings cleared) to be kept, or finalizes it when enough are kept.
     sqlite3_stmt* takeKept(const QString& sql);
     void keep(const QString& sql, sqlite3_stmt* stmt) noexcept;
 
 private:
     void undoSavepoint() noexcept;
 
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
     sqlite3* db_ = nullptr;
-    QHash<QString, sqlite3_stmt*> kept_;
+    QHash<QString, Kept> kept_;
 };
 
 // Points the engine's temporary files at `folder`, once per process, before the first

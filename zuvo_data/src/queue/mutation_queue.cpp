@@ -183,10 +183,14 @@ QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString 
 }
 
 QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold) {
-    const QString key = nextKey();
+    // The new row is made here, so the worker only has to write it.
     const QDateTime queuedAt = now();
-    return db_.runOneWrite<void>([this, path = std::move(path), body = std::move(body),
-                                  fold = std::move(fold), key, queuedAt](SqliteConnection& c) {
+    Assignments values = PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
+                                                           encodeBody(body), nextKey(), queuedAt)
+                             .assignments();
+    return db_.runOneWrite<void>([this, path = std::move(path), values = std::move(values),
+                                  fold = std::move(fold),
+                                  queued = encodeDateTime(queuedAt)](SqliteConnection& c) {
         const auto row = newestUnsentOn(c, path);
         if (row) {
             if (const auto folded = fold(row->body)) {
@@ -198,13 +202,8 @@ QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json 
                 return;
             }
         }
-        const qint64 id =
-            sql::insert(c, PendingMutation::table(),
-                        PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
-                                                          encodeBody(body), key, queuedAt)
-                            .assignments(),
-                        InsertMode::plain);
-        keepNewer(unsent_.byPath[path], Newest{encodeDateTime(queuedAt), id});
+        const qint64 id = sql::insert(c, PendingMutation::table(), values, InsertMode::plain);
+        keepNewer(unsent_.byPath[path], Newest{queued, id});
         unsent_.serial = db_.serial();
     });
 }
