@@ -125,11 +125,11 @@ TEST_F(Dashboard, LoadsOnceAndShowsTheLoadedLayout) {
     banners->banners_.answer = [] {
         return ok(QList<domain::CampaignBanner>{{7, "home", u8("یک")}, {8, "home", u8("دو")}});
     };
-    home->home_.delay = std::chrono::milliseconds(20);
+    // Long enough that a loaded machine still sees the loading face first.
+    home->home_.delay = std::chrono::milliseconds(500);
     make(false);
     EXPECT_EQ(view()["mode"], "loading");
-    pump(60);
-    EXPECT_EQ(view()["mode"], "loaded");
+    EXPECT_TRUE(pumpUntil([&] { return view()["mode"] == "loaded"; }));
     EXPECT_EQ(banners->placement, "home");
     EXPECT_EQ(view()["banner"].toMap()["id"], 7);
     EXPECT_EQ(view()["activeCourses"], u8("۳"));

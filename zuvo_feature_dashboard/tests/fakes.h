@@ -96,4 +96,14 @@ inline void pump(int ms = 0) {
     QCoreApplication::processEvents();
 }
 
+// Lets queued work and timers run until `done` holds, for at most `ms`.
+template <typename Done> bool pumpUntil(Done done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
 } // namespace zuvo::test
