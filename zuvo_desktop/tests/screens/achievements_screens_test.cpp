@@ -164,6 +164,11 @@ TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
     QQuickItem* chips = goalChips();
     ASSERT_NE(chips, nullptr);
     EXPECT_EQ(chips->property("selectedIndex").toInt(), 4);
+    // The whole sheet stands on the window's bottom edge.
+    auto* sheet = harness.item()->findChild<QObject*>(u8("goalSheet"));
+    EXPECT_DOUBLE_EQ(sheet->property("y").toDouble() + sheet->property("height").toDouble(),
+                     harness.window().height());
+    EXPECT_GT(sheet->property("height").toDouble(), chips->height());
     harness.shoot(u8("achievements-goal-sheet"));
     // A chip sends its minutes and closes the sheet.
     QQuickItem* view = findItem(harness.item(), u8("achievementsView"));

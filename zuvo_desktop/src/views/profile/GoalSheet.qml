@@ -20,7 +20,9 @@ Popup {
     dim: true
     width: Math.min(parent ? parent.width : 720, 720)
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
+    // From the implicit height: a popup that does not fit is shrunk, which would move it on.
+    height: implicitHeight
+    y: parent ? parent.height - implicitHeight : 0
     padding: 22
     bottomPadding: 28
 
