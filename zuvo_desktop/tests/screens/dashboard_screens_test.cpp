@@ -208,6 +208,40 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     EXPECT_EQ(opens.size(), 1);
 }
 
+TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
+    const QVariantMap loading =
+        dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt, std::nullopt);
+    const QVariantMap ready =
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner());
+    QQuickItem* page = dashboard(loading);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shown("dashboardSkeleton"));
+    EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
+
+    // The summary first, its banner after.
+    page->setProperty(
+        "view", dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), std::nullopt));
+    harness.settle();
+    EXPECT_EQ(findItem(page, "dashboardSkeleton"), nullptr);
+    EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
+    EXPECT_EQ(findItem(page, "bannerCard"), nullptr);
+    page->setProperty("view", ready);
+    harness.settle();
+    EXPECT_TRUE(shown("bannerCard"));
+    const qreal loadedHeight = page->implicitHeight();
+    EXPECT_GT(loadedHeight, 1500);
+
+    // A reload shows the skeleton again, then the sections anew.
+    page->setProperty("view", loading);
+    harness.settle();
+    EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
+    EXPECT_LT(page->implicitHeight(), 868);
+    page->setProperty("view", ready);
+    harness.settle();
+    EXPECT_TRUE(shown("dashboardLoaded"));
+    EXPECT_EQ(page->implicitHeight(), loadedHeight);
+}
+
 TEST_F(DashboardScreens, OtherStates) {
     ASSERT_NE(dashboard(dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
                                       std::nullopt)),

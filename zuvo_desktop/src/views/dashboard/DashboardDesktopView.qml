@@ -29,10 +29,11 @@ Rectangle {
 
     readonly property string mode: view.mode || "loading"
     property zuvoFailure _noFailure
-    readonly property bool _hasBanner: view.banner !== undefined && view.banner !== null
 
     color: ZuvoTheme.neutral.page
     implicitHeight: body.height + 48
+    onModeChanged: sections.follow()
+    Component.onCompleted: sections.follow()
 
     Flickable {
         id: scroller
@@ -47,16 +48,26 @@ Rectangle {
             x: 24
             y: 24
             width: scroller.width - 48
-            height: panel.height
+            height: root.mode === "loaded" ? sections.height : panel.height
 
             // Only the panel of the current mode is made.
             Loader {
                 id: panel
                 width: parent.width
-                sourceComponent: root.mode === "loaded" ? loadedPanel
-                               : root.mode === "loading" ? skeletonPanel
+                sourceComponent: root.mode === "loading" ? skeletonPanel
                                : root.mode === "signin" || root.mode === "failure" ? messagePanel
                                : null
+            }
+            Loader {
+                id: sections
+                width: parent.width
+
+                function follow() {
+                    if (root.mode !== "loaded")
+                        source = "";
+                    else if (!item)
+                        setSource("DashboardSections.qml", {dashboard: root});
+                }
             }
 
             // The single panels sit centred in a column of limited width.
@@ -134,98 +145,6 @@ Rectangle {
                         width: parent.width
                         height: 236
                         radius: 15
-                    }
-                }
-            }
-
-            Component {
-                id: loadedPanel
-                Column {
-                    objectName: "dashboardLoaded"
-                    width: parent.width
-                    spacing: 20
-                    Loader {
-                        active: root.mode === "loaded" && root._hasBanner
-                        visible: active
-                        width: parent.width
-                        height: item ? item.implicitHeight : 0
-                        sourceComponent: BannerCard {
-                            objectName: "bannerCard"
-                            banner: root.view.banner
-                            onOpened: (link) => root.openBanner(link)
-                            onReported: (event, id, placement) => root.reportBanner(event, id,
-                                                                                    placement)
-                        }
-                    }
-                    HeroRow {
-                        width: parent.width
-                        height: implicitHeight
-                        view: root.view
-                        onResumed: root.resume(root.view.continueItem.courseSlug,
-                                               root.view.continueItem.lessonId)
-                        onBrowseCourses: root.browseCourses()
-                        onOpenWorkshop: (id) => root.openWorkshop(id)
-                        onReminderToggled: root.toggleReminder()
-                    }
-                    DashboardStatRow {
-                        width: parent.width
-                        stats: root.view
-                        onOpenWallet: root.openWallet()
-                    }
-                    RecommendedGrid {
-                        objectName: "recommendedSection"
-                        width: parent.width
-                        items: root.view.recommended || []
-                        onOpenCourse: (slug) => root.openCourse(slug)
-                        onBrowseCourses: root.browseCourses()
-                    }
-                    OwnedCourseList {
-                        objectName: "ownedSection"
-                        width: parent.width
-                        items: root.view.owned || []
-                        onOpenCourse: (slug) => root.openCourse(slug)
-                        onOpenAll: root.openMyCourses()
-                    }
-                    PopularList {
-                        objectName: "popularSection"
-                        width: parent.width
-                        items: root.view.popular || []
-                        onOpenCourse: (slug) => root.openCourse(slug)
-                        onOpenAll: root.browseCourses()
-                    }
-                    ShopGrid {
-                        objectName: "shopSection"
-                        width: parent.width
-                        items: root.view.shop || []
-                        onOpenPart: (sku) => root.openPart(sku)
-                        onOpenAll: root.openShop()
-                    }
-                    BlogStrip {
-                        objectName: "blogSection"
-                        width: parent.width
-                        lead: root.view.blogLead
-                        rows: root.view.blogRows || []
-                        onOpenPost: (slug) => root.openPost(slug)
-                        onOpenAll: root.openBlog()
-                    }
-                    Item {
-                        width: parent.width
-                        height: Math.max(activity.implicitHeight, badges.implicitHeight)
-                        readonly property real activityWidth: (width - 18) * 13 / 23
-                        ActivityPanel {
-                            id: activity
-                            anchors.left: parent.left
-                            width: parent.activityWidth
-                            height: implicitHeight
-                            entries: root.view.activity || []
-                        }
-                        BadgePanel {
-                            id: badges
-                            anchors.right: parent.right
-                            width: parent.width - parent.activityWidth - 18
-                            height: implicitHeight
-                            board: root.view.badges
-                        }
                     }
                 }
             }
