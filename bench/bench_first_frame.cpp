@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_dashboard/src/banner_providers.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
@@ -49,6 +50,17 @@ public:
     QCoro::Task<> choosePalette(QString) override { co_return; }
     std::optional<QString> appliedServerPaletteId() const override { return std::nullopt; }
     QCoro::Task<> rememberServerPalette(std::optional<QString>) override { co_return; }
+};
+
+// Nothing stored: signed out.
+class NoTokens : public zuvo::api::TokenStore {
+public:
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> readRefreshToken() override { co_return std::nullopt; }
+
+protected:
+    QCoro::Task<> storePair(QString, QString) override { co_return; }
+    QCoro::Task<> erasePair() override { co_return; }
 };
 
 // The demo learner's dashboard, answered at once.
@@ -110,10 +122,13 @@ int child(bool mainWindow, int argc, char** argv) {
     // The shell around the demo dashboard, signed out.
     zuvo::state::ProviderContainer container(
         {zuvo::desktop::routerProvider.overrideWith(
-             [](zuvo::state::Ref&) -> std::shared_ptr<zuvo::desktop::Navigation> {
+             [](zuvo::state::Ref& ref) -> std::shared_ptr<zuvo::desktop::Navigation> {
+                 // With the container, so the page's screen model loads the demo summary.
                  return std::make_shared<zuvo::desktop::DesktopRouter>(
                      QStringLiteral("/dashboard"),
-                     [](const auto&) { return std::optional<QString>(); });
+                     std::make_shared<zuvo::desktop::SessionController>(
+                         std::make_shared<NoTokens>()),
+                     ref);
              }),
          zuvo::feature::settings::appearanceStoreProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::AppearanceStore>(std::make_shared<NoAppearance>())),
