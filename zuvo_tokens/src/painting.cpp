@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QSGImageNode>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,20 +35,62 @@ std::vector<int> boxWidths(double sigma) {
     return out;
 }
 
-// One box blur of `radius` along rows (step 1) or columns (step = stride), zero outside.
-void boxBlur(uchar* data, int length, int lines, qsizetype along, qsizetype across, int radius) {
-    std::vector<int> prefix(size_t(length) + 1);
-    const int width = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        uchar* p = data + line * across;
+// The rounded mean of a box of `width` for every sum it can have: a look-up, not a division
+// per pixel.
+std::vector<uchar> meanOfSums(int width) {
+    std::vector<uchar> mean(size_t(255 * width) + 1);
+    for (size_t sum = 0; sum < mean.size(); ++sum) {
+        mean[sum] = uchar((int(sum) + width / 2) / width);
+    }
+    return mean;
+}
+
+// One box blur of `radius` along each row, zero outside.
+void blurRows(QImage& mask, int radius) {
+    const int w = mask.width();
+    std::vector<int> prefix(size_t(w) + 1);
+    const std::vector<uchar> mean = meanOfSums(2 * radius + 1);
+    for (int y = 0; y < mask.height(); ++y) {
+        uchar* p = mask.scanLine(y);
         prefix[0] = 0;
-        for (int i = 0; i < length; ++i) {
-            prefix[size_t(i) + 1] = prefix[size_t(i)] + p[i * along];
+        for (int i = 0; i < w; ++i) {
+            prefix[size_t(i) + 1] = prefix[size_t(i)] + p[i];
         }
-        for (int i = 0; i < length; ++i) {
+        for (int i = 0; i < w; ++i) {
             const int lo = std::max(0, i - radius);
-            const int hi = std::min(length, i + radius + 1);
-            p[i * along] = uchar((prefix[size_t(hi)] - prefix[size_t(lo)] + width / 2) / width);
+            const int hi = std::min(w, i + radius + 1);
+            p[i] = mean[size_t(prefix[size_t(hi)] - prefix[size_t(lo)])];
+        }
+    }
+}
+
+// The same down each column, a row at a time: a running sum per column over a copy of the
+// rows, so memory is read in order.
+void blurColumns(QImage& mask, int radius) {
+    const int w = mask.width();
+    const int h = mask.height();
+    const std::vector<uchar> mean = meanOfSums(2 * radius + 1);
+    const QImage source = mask.copy();
+    std::vector<int> sum(size_t(w), 0);
+    const auto add = [&](int y, int sign) {
+        const uchar* row = source.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            sum[size_t(x)] += sign * row[x];
+        }
+    };
+    for (int y = 0; y < std::min(h, radius); ++y) {
+        add(y, 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y + radius < h) {
+            add(y + radius, 1);
+        }
+        if (y - radius - 1 >= 0) {
+            add(y - radius - 1, -1);
+        }
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            out[x] = mean[size_t(sum[size_t(x)])];
         }
     }
 }
@@ -133,20 +176,24 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
     if (sigma > 0) {
         for (const int width : boxWidths(sigma)) {
             const int r = (width - 1) / 2;
-            boxBlur(mask.bits(), mask.width(), mask.height(), 1, mask.bytesPerLine(), r);
-            boxBlur(mask.bits(), mask.height(), mask.width(), mask.bytesPerLine(), 1, r);
+            blurRows(mask, r);
+            blurColumns(mask, r);
         }
     }
 
     QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb c = shadow.color.rgba();
     const int alpha = qAlpha(c);
+    // The colour at each mask value.
+    std::array<QRgb, 256> shade;
+    for (int v = 0; v < 256; ++v) {
+        shade[size_t(v)] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), v * alpha / 255));
+    }
     for (int y = 0; y < out.height(); ++y) {
         const uchar* in = mask.constScanLine(y);
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            const int a = in[x] * alpha / 255;
-            line[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), a));
+            line[x] = shade[in[x]];
         }
     }
     shadowCache().insert(key, new QImage(out), std::max<qsizetype>(1, out.sizeInBytes() / 1024));
