@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
+#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
@@ -57,6 +58,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     if (!window) {
         throw std::runtime_error("the root view did not load");
     }
+    FirstFrame::instance().waitFor(window);
     return window;
 }
 

@@ -48,52 +48,61 @@ Column {
         onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
         onBrowseCourses: sections.dashboard.browseCourses()
     }
-    OwnedCourseList {
-        objectName: "ownedSection"
+    // Below the fold: made once the window's first frame is on screen.
+    Loader {
+        active: FirstFrame.shown
+        visible: status === Loader.Ready
         width: parent.width
-        items: sections.view.owned || []
-        onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
-        onOpenAll: sections.dashboard.openMyCourses()
-    }
-    PopularList {
-        objectName: "popularSection"
-        width: parent.width
-        items: sections.view.popular || []
-        onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
-        onOpenAll: sections.dashboard.browseCourses()
-    }
-    ShopGrid {
-        objectName: "shopSection"
-        width: parent.width
-        items: sections.view.shop || []
-        onOpenPart: (sku) => sections.dashboard.openPart(sku)
-        onOpenAll: sections.dashboard.openShop()
-    }
-    BlogStrip {
-        objectName: "blogSection"
-        width: parent.width
-        lead: sections.view.blogLead
-        rows: sections.view.blogRows || []
-        onOpenPost: (slug) => sections.dashboard.openPost(slug)
-        onOpenAll: sections.dashboard.openBlog()
-    }
-    Item {
-        width: parent.width
-        height: Math.max(activity.implicitHeight, badges.implicitHeight)
-        readonly property real activityWidth: (width - 18) * 13 / 23
-        ActivityPanel {
-            id: activity
-            anchors.left: parent.left
-            width: parent.activityWidth
-            height: implicitHeight
-            entries: sections.view.activity || []
-        }
-        BadgePanel {
-            id: badges
-            anchors.right: parent.right
-            width: parent.width - parent.activityWidth - 18
-            height: implicitHeight
-            board: sections.view.badges
+        sourceComponent: Column {
+            spacing: 20
+            OwnedCourseList {
+                objectName: "ownedSection"
+                width: parent.width
+                items: sections.view.owned || []
+                onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
+                onOpenAll: sections.dashboard.openMyCourses()
+            }
+            PopularList {
+                objectName: "popularSection"
+                width: parent.width
+                items: sections.view.popular || []
+                onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
+                onOpenAll: sections.dashboard.browseCourses()
+            }
+            ShopGrid {
+                objectName: "shopSection"
+                width: parent.width
+                items: sections.view.shop || []
+                onOpenPart: (sku) => sections.dashboard.openPart(sku)
+                onOpenAll: sections.dashboard.openShop()
+            }
+            BlogStrip {
+                objectName: "blogSection"
+                width: parent.width
+                lead: sections.view.blogLead
+                rows: sections.view.blogRows || []
+                onOpenPost: (slug) => sections.dashboard.openPost(slug)
+                onOpenAll: sections.dashboard.openBlog()
+            }
+            Item {
+                width: parent.width
+                height: Math.max(activity.implicitHeight, badges.implicitHeight)
+                readonly property real activityWidth: (width - 18) * 13 / 23
+                ActivityPanel {
+                    id: activity
+                    anchors.left: parent.left
+                    width: parent.activityWidth
+                    height: implicitHeight
+                    entries: sections.view.activity || []
+                }
+                BadgePanel {
+                    id: badges
+                    anchors.right: parent.right
+                    width: parent.width - parent.activityWidth - 18
+                    height: implicitHeight
+                    board: sections.view.badges
+                }
+            }
         }
     }
 }
