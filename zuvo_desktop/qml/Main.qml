@@ -65,6 +65,11 @@ Window {
             overlays: window.app !== null ? window.app.overlays : null
         }
 
+        SearchOverlayScreen {
+            objectName: "searchOverlay"
+            overlays: window.app !== null ? window.app.overlays : null
+        }
+
         ZuvoSnackHost {
             objectName: "snackHost"
         }

@@ -8,6 +8,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/views/search/desktop_search.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -173,6 +174,9 @@ void invalidateAccountScoped(state::ProviderContainer& container) {
             slot.invalidate(container);
         }
     }
+    // The search's results may hold the learner's tickets and lessons; its recent terms are
+    // the device's and stay stored.
+    container.invalidate(desktopSearchProvider);
 }
 
 QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder) {

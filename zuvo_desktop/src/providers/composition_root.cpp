@@ -272,12 +272,22 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         }),
         // The bell's dot; the shell asks only while signed in, which starts the poll.
         shellHasUnreadProvider.overrideWith([](Ref& ref) { // 74
+            if (!ref.watch(profileProvider)->state()) {
+                return false;
+            }
             return ref.watch(desktopNotificationsProvider)->state().unreadCount > 0;
         }),
         notificationsPopoverProvider.overrideWith([](Ref& ref) -> NotificationsPopover { // 75
             return [overlays = std::weak_ptr(ref.watch(desktopOverlaysProvider))](QRectF) {
                 if (auto o = overlays.lock()) {
                     o->openNotifications();
+                }
+            };
+        }),
+        globalSearchLauncherProvider.overrideWith([](Ref& ref) -> GlobalSearchLauncher { // 76
+            return [overlays = std::weak_ptr(ref.watch(desktopOverlaysProvider))] {
+                if (auto o = overlays.lock()) {
+                    o->openSearch();
                 }
             };
         }),

@@ -26,6 +26,24 @@ void DesktopOverlays::closeNotifications() {
     emit notificationsChanged();
 }
 
+void DesktopOverlays::openSearch() {
+    if (search_) {
+        return;
+    }
+    search_ = new SearchOverlayModel(ref_, this);
+    connect(search_, &SearchOverlayModel::done, this, &DesktopOverlays::closeSearch);
+    emit searchChanged();
+}
+
+void DesktopOverlays::closeSearch() {
+    if (!search_) {
+        return;
+    }
+    search_->deleteLater();
+    search_ = nullptr;
+    emit searchChanged();
+}
+
 const state::Provider<std::shared_ptr<DesktopOverlays>> desktopOverlaysProvider{
     "desktopOverlaysProvider",
     [](state::Ref& ref) { return std::make_shared<DesktopOverlays>(ref); }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/views/search/search_overlay.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -10,31 +11,37 @@
 
 namespace zuvo::desktop {
 
-// The panels the window shows over everything: the bell's popover. Each has a model while it
-// is open and none otherwise.
+// The panels the window shows over everything: the bell's popover and the global search. Each has a
+// model while it is open and none otherwise.
 class DesktopOverlays : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by desktopOverlaysProvider")
     Q_PROPERTY(zuvo::desktop::NotificationsPopoverModel* notifications READ notifications NOTIFY
                    notificationsChanged)
+    Q_PROPERTY(zuvo::desktop::SearchOverlayModel* search READ search NOTIFY searchChanged)
 
 public:
     explicit DesktopOverlays(state::Ref ref, QObject* parent = nullptr);
     ~DesktopOverlays() override;
 
     NotificationsPopoverModel* notifications() const { return notifications_; }
+    SearchOverlayModel* search() const { return search_; }
 
     // Nothing while it is open already.
     Q_INVOKABLE void openNotifications();
     Q_INVOKABLE void closeNotifications();
+    Q_INVOKABLE void openSearch();
+    Q_INVOKABLE void closeSearch();
 
 signals:
     void notificationsChanged();
+    void searchChanged();
 
 private:
     state::Ref ref_;
     QPointer<NotificationsPopoverModel> notifications_;
+    QPointer<SearchOverlayModel> search_;
 };
 
 extern const state::Provider<std::shared_ptr<DesktopOverlays>> desktopOverlaysProvider;

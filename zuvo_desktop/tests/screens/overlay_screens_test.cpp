@@ -1,6 +1,7 @@
 #include "view_screen_test.h"
 #include "zuvo_core/src/failure.h"
 #include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/views/search/search_overlay.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QSignalSpy>
@@ -129,6 +130,162 @@ TEST_F(OverlayScreens, PopoverWhileLoadingEmptyOrFailed) {
               QVariant::fromValue(zuvo::ui::ZuvoFailure(zuvo::core::sharedUnknownFailure()))}});
     EXPECT_FALSE(shows(find("empty")));
     EXPECT_TRUE(shows(find("failure")));
+}
+
+// The search overlay where the window shows it: over the shaded page, centred.
+const char* searchPage = R"(
+import QtQuick
+import Zuvo.Desktop
+import Zuvo.Tokens
+Rectangle {
+    id: page
+    property alias term: view.term
+    property alias showsRecents: view.showsRecents
+    property alias recents: view.recents
+    property alias activeIndex: view.activeIndex
+    property alias emptyTitle: view.emptyTitle
+    property alias groups: view.groups
+    property var events: []
+    color: ZuvoTheme.neutral.page
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0x10 / 255, 0x1D / 255, 0x31 / 255, 0.35)
+    }
+    SearchOverlayView {
+        id: view
+        objectName: "search"
+        width: Math.min(640, page.width - 48)
+        height: Math.min(implicitHeight, page.height - 48)
+        anchors.centerIn: parent
+        onEdited: (text) => page.events.push("edit " + text)
+        onMoved: (delta) => page.events.push("move " + delta)
+        onOpenRequested: (index, keepOpen) => page.events.push("open " + index + " " + keepOpen)
+        onPicked: (term) => page.events.push("pick " + term)
+        onClearRecentsRequested: page.events.push("clear")
+        onHovered: (index) => page.events.push("hover " + index)
+    }
+}
+)";
+
+using zuvo::domain::SearchHit;
+using zuvo::domain::SearchKind;
+
+SearchHit searchHit(SearchKind kind, const char* title) {
+    SearchHit h;
+    h.kind = kind;
+    h.title = u8(title);
+    return h;
+}
+
+DesktopSearchState searchState() {
+    DesktopSearchState s;
+    s.term = u8("میکروکنترلر");
+    s.results.query = s.term;
+    SearchHit avr = searchHit(SearchKind::courses, "میکروکنترلر AVR از صفر");
+    avr.slug = "avr";
+    avr.subtitle = u8("برنامه‌نویسی رجیستری و وقفه‌ها");
+    SearchHit projects = searchHit(
+        SearchKind::courses, "پروژه‌های میکروکنترلر با آردوینو");
+    projects.slug = "projects";
+    projects.price = 1290000;
+    SearchHit uno = searchHit(SearchKind::parts, "برد آردوینو اونو R3 (میکروکنترلر ATmega328)");
+    uno.sku = "ZP-101";
+    uno.price = 0;
+    uno.inStock = false;
+    SearchHit nano = searchHit(SearchKind::parts, "برد آردوینو نانو");
+    nano.sku = "ZP-102";
+    nano.price = 145000;
+    SearchHit post = searchHit(SearchKind::posts, "میکروکنترلر چیست و از کجا شروع کنیم؟");
+    post.slug = "first-steps";
+    post.readingMinutes = 6;
+    SearchHit lesson = searchHit(SearchKind::lessons, "آشنایی با میکروکنترلر و برد");
+    lesson.id = 101;
+    lesson.courseSlug = "arduino-basics";
+    lesson.courseTitle = u8("مبانی آردوینو");
+    s.results.groups = {{SearchKind::courses, {avr, projects}},
+                        {SearchKind::parts, {uno, nano}},
+                        {SearchKind::posts, {post}},
+                        {SearchKind::lessons, {lesson}}};
+    s.activeIndex = 2;
+    return s;
+}
+
+class SearchScreens : public OverlayScreens {
+protected:
+    QStringList events() {
+        QStringList out;
+        for (const QVariant& e : harness.item()->property("events").toList()) {
+            out << e.toString();
+        }
+        return out;
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&harness.window(), Qt::Key(key), modifiers);
+        harness.settle();
+    }
+};
+
+TEST_F(SearchScreens, HitsByKindWithTheMatchMarked) {
+    const DesktopSearchState s = searchState();
+    ASSERT_NE(harness.loadQml(searchPage, {{"term", s.term},
+                                           {"showsRecents", false},
+                                           {"activeIndex", s.activeIndex},
+                                           {"groups", SearchOverlayModel::groupRows(s, {})}}),
+              nullptr);
+    harness.settle();
+    QStringList headings;
+    for (int g = 0; QQuickItem* group = find(QString("group%1").arg(g)); ++g) {
+        headings << text(findItem(group, "heading"));
+    }
+    EXPECT_EQ(headings, QStringList({u8("دوره‌ها"), u8("قطعات"), u8("مطالب"),
+                                     u8("درس‌های شما")}));
+    EXPECT_EQ(text(in("result0", "secondary")),
+              u8("برنامه‌نویسی رجیستری و وقفه‌ها"));
+    EXPECT_EQ(text(in("result2", "secondary")), u8("رایگان · ناموجود"));
+    EXPECT_EQ(text(in("result4", "secondary")), u8("۶ دقیقه مطالعه"));
+    EXPECT_TRUE(text(in("result1", "title")).contains(u8("background-color")));
+    harness.shoot(u8("search"), {1380, 1099});
+
+    // The field has the focus: arrows and Enter reach the hits.
+    ASSERT_TRUE(in("field", "input")->hasActiveFocus());
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(events(), QStringList({"move 1", "move -1", "open 2 false", "open 2 true"}));
+
+    // A title is text, never markup.
+    DesktopSearchState odd;
+    odd.term = "ab";
+    odd.results.groups = {{SearchKind::parts, {searchHit(SearchKind::parts, "<i>ab</i> & co")}}};
+    ASSERT_NE(harness.loadQml(searchPage, {{"term", "ab"},
+                                           {"showsRecents", false},
+                                           {"groups", SearchOverlayModel::groupRows(odd, {})}}),
+              nullptr);
+    harness.settle();
+    const QString html = text(in("result0", "title"));
+    EXPECT_TRUE(html.contains("&lt;i&gt;")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<i>"));
+}
+
+TEST_F(SearchScreens, ShortTermsShowTheRecentsOrTheHint) {
+    ASSERT_NE(harness.loadQml(searchPage, {{"term", "a"}}), nullptr);
+    harness.settle();
+    EXPECT_TRUE(shows(find("typeMore")));
+    EXPECT_EQ(text("typeMore"), u8("دست‌کم دو حرف بنویسید"));
+    harness.shoot(u8("search-recents"), {1380, 1099});
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(events().isEmpty());
+
+    ASSERT_NE(harness.loadQml(searchPage, {{"term", ""},
+                                           {"recents", QStringList({u8("آردوینو"), u8("تیکت")})}}),
+              nullptr);
+    harness.settle();
+    EXPECT_FALSE(shows(find("typeMore")));
+    click(find("recent1"));
+    click(find("clearRecents"));
+    EXPECT_EQ(events(), QStringList({u8("pick تیکت"), "clear"}));
 }
 
 } // namespace

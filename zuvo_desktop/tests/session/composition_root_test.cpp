@@ -12,6 +12,7 @@
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
@@ -147,12 +148,24 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &shellStreakDaysProvider,
         &shellHasUnreadProvider,
         &notificationsPopoverProvider,
+        &globalSearchLauncherProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
         targets.push_back(o.target());
     }
     EXPECT_EQ(targets, expected);
+}
+
+TEST_F(CompositionRoot, TheBellsDotFollowsTheUnreadCountWhileSignedIn) {
+    make();
+    auto& c = *container;
+    EXPECT_FALSE(c.read(shellHasUnreadProvider));
+    EXPECT_FALSE(c.contains(desktopNotificationsProvider)); // nothing polls signed out
+    c.read(profileProvider)->setState(zuvo::domain::UserProfile{});
+    EXPECT_TRUE(spinUntil([&] { return c.read(shellHasUnreadProvider); }));
+    EXPECT_EQ(c.read(desktopNotificationsProvider)->state().unreadCount, 7);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/notifications").size(), 1);
 }
 
 TEST_F(CompositionRoot, OneObjectServesEveryPortOfAnImplementation) {

@@ -8,6 +8,16 @@
 
 namespace zuvo::desktop {
 
+state::Subscription followEnumLabels(const state::Ref& ref,
+                                     std::function<void(const domain::EnumLabels&)> onChange) {
+    return ref.subscribe(
+        feature::catalog::enumLabelsProvider,
+        [onChange = std::move(onChange)](const state::AsyncCellPtr<domain::EnumLabels>& cell) {
+            onChange(cell->value().valueOr(domain::EnumLabels{}));
+        },
+        true);
+}
+
 NotificationsPopoverModel::NotificationsPopoverModel(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
     notifications_ =
@@ -18,13 +28,10 @@ NotificationsPopoverModel::NotificationsPopoverModel(state::Ref ref, QObject* pa
                        });
     auto controller = ref_.read(desktopNotificationsProvider);
     state_ = controller->state();
-    labelsSubscription_ = ref_.subscribe(
-        feature::catalog::enumLabelsProvider,
-        [this](const state::AsyncCellPtr<domain::EnumLabels>& cell) {
-            labels_ = cell->value().valueOr(domain::EnumLabels{});
-            emit changed();
-        },
-        true);
+    labelsSubscription_ = followEnumLabels(ref_, [this](const domain::EnumLabels& labels) {
+        labels_ = labels;
+        emit changed();
+    });
     core::runDetached(controller->refresh(), "popover refresh");
 }
 

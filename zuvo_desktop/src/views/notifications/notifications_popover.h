@@ -8,8 +8,14 @@
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace zuvo::desktop {
+
+// Calls `onChange` with the service's label table now and with each new one; an empty table
+// while it loads or after it failed.
+state::Subscription followEnumLabels(const state::Ref& ref,
+                                     std::function<void(const domain::EnumLabels&)> onChange);
 
 // The bell's popover over the notifications controller, while it is open.
 class NotificationsPopoverModel : public QObject {
