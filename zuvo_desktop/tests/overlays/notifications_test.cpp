@@ -3,8 +3,10 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
 
 #include "test_support/private_session_bus.h"
 
@@ -13,6 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 using namespace zuvo::desktop;
 using namespace zuvo::test;
@@ -244,6 +250,40 @@ TEST_F(Notifications, TheAccountResetStopsThePollDropsLateAnswersAndForgetsWhatW
     spinFor(150);
     EXPECT_GE(repo->feeds.calls, calls + 2);
     EXPECT_LE(repo->feeds.calls, calls + 6);
+}
+
+TEST_F(Notifications, ThePopoverAsksAgainMarksWhatItOpensAndClosesBeforeGoing) {
+    auto list = overrides();
+    list.push_back(zuvo::feature::catalog::enumLabelsProvider.overrideWith(
+        zuvo::state::FutureProvider<zuvo::domain::EnumLabels>::factoryOf(
+            [](zuvo::state::Ref&) -> QCoro::Task<zuvo::domain::EnumLabels> {
+                co_return zuvo::domain::EnumLabels{};
+            })));
+    container = std::make_unique<zuvo::state::ProviderContainer>(list);
+    repo->feeds.push(Ok{feed({note("plain"), note("linked", false, "order", "/orders/ZV-1")}, 2)});
+    repo->feeds.push(Ok{feed({note("plain"), note("linked", false, "order", "/orders/ZV-1")}, 2)});
+    auto overlays = container->read(desktopOverlaysProvider);
+    overlays->openNotifications();
+    EXPECT_EQ(repo->feeds.calls, 2); // the poll's and the opening's
+    NotificationsPopoverModel* popover = overlays->notifications();
+    ASSERT_NE(popover, nullptr);
+    EXPECT_EQ(popover->groups().size(), 2);
+
+    repo->marks.push(Ok{qint64(1)});
+    popover->open("plain");
+    EXPECT_EQ(repo->marked.last(), QList<QString>{"plain"});
+    EXPECT_EQ(overlays->notifications(), nullptr);
+    EXPECT_TRUE(router->went.isEmpty());
+
+    overlays->openNotifications();
+    repo->marks.push(Ok{qint64(0)});
+    overlays->notifications()->open("linked");
+    EXPECT_EQ(router->went, QStringList({"/orders/ZV-1"}));
+
+    overlays->openNotifications();
+    overlays->notifications()->openSettings();
+    EXPECT_EQ(overlays->notifications(), nullptr);
+    EXPECT_EQ(router->went.last(), "/profile?tab=notifications");
 }
 
 // The session's notification service, as much as a toast needs.

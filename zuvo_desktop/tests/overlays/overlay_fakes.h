@@ -16,10 +16,6 @@
 
 namespace zuvo::test {
 
-inline QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 class RecordingRouter final : public desktop::Navigation {
 public:
     QStringList went;

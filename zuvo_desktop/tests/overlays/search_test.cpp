@@ -13,6 +13,10 @@
 
 namespace {
 
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
 using namespace zuvo::desktop;
 using namespace zuvo::test;
 using zuvo::core::Err;

@@ -1,7 +1,12 @@
 #include "view_screen_test.h"
 #include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/prefs/app_preferences.h"
+#include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/views/notifications/notifications_popover.h"
 #include "zuvo_desktop/src/views/search/search_overlay.h"
+#include "zuvo_desktop/tests/overlays/overlay_fakes.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_testing/src/in_memory_preferences.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QSignalSpy>
@@ -286,6 +291,75 @@ TEST_F(SearchScreens, ShortTermsShowTheRecentsOrTheHint) {
     click(find("recent1"));
     click(find("clearRecents"));
     EXPECT_EQ(events(), QStringList({u8("pick تیکت"), "clear"}));
+}
+
+class EchoSearch final : public zuvo::data::SearchRepository {
+public:
+    QStringList asked;
+    zuvo::data::Outcome<zuvo::domain::SearchResults> search(QString text) override {
+        asked << text;
+        zuvo::domain::SearchResults r;
+        r.query = text;
+        co_return zuvo::core::Ok{r};
+    }
+};
+
+TEST_F(SearchScreens, TheOverlayOpensOnceTakesTheTypingAndClosesOnEscape) {
+    auto repo = std::make_shared<EchoSearch>();
+    zuvo::state::ProviderContainer container(std::vector<zuvo::state::Override>{
+        searchRepositoryProvider.overrideWithValue(repo),
+        recentSearchStoreProvider.overrideWithValue(std::make_shared<zuvo::data::AppPreferences>(
+            std::make_shared<zuvo::testing::InMemoryPreferences>())),
+        routerProvider.overrideWithValue(std::make_shared<zuvo::test::RecordingRouter>()),
+        zuvo::feature::catalog::enumLabelsProvider.overrideWith(
+            zuvo::state::FutureProvider<zuvo::domain::EnumLabels>::factoryOf(
+                [](zuvo::state::Ref&) -> QCoro::Task<zuvo::domain::EnumLabels> {
+                    co_return zuvo::domain::EnumLabels{};
+                }))});
+    auto overlays = container.read(desktopOverlaysProvider);
+    ASSERT_NE(harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Item {
+    id: page
+    property DesktopOverlays overlays
+    SearchOverlayScreen {
+        objectName: "searchOverlay"
+        overlays: page.overlays
+    }
+}
+)",
+                              {{"overlays", QVariant::fromValue(overlays.get())}}),
+              nullptr);
+    overlays->openSearch();
+    harness.settle();
+    SearchOverlayModel* model = overlays->search();
+    ASSERT_NE(model, nullptr);
+    overlays->openSearch();
+    EXPECT_EQ(overlays->search(), model);
+    QObject* popup = harness.item()->findChild<QObject*>("searchOverlay");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->property("opened").toBool() || popup->property("visible").toBool());
+
+    // The field has the focus from the first frame on.
+    QTest::keyClick(&harness.window(), 'a');
+    QTest::keyClick(&harness.window(), 'b');
+    harness.settle();
+    EXPECT_EQ(model->term(), "ab");
+    EXPECT_TRUE(zuvo::test::spinUntil([&] { return !repo->asked.isEmpty(); }));
+    EXPECT_EQ(repo->asked, QStringList({"ab"}));
+
+    QTest::keyClick(&harness.window(), Qt::Key_Escape);
+    harness.settle();
+    EXPECT_EQ(overlays->search(), nullptr);
+    EXPECT_FALSE(popup->property("visible").toBool());
+    // The search keeps its state for the next opening.
+    overlays->openSearch();
+    harness.settle();
+    ASSERT_NE(overlays->search(), nullptr);
+    EXPECT_EQ(overlays->search()->term(), "ab");
+    overlays->closeSearch();
+    harness.settle();
 }
 
 } // namespace
