@@ -16,14 +16,23 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: row.implicitHeight
-        contentWidth: row.implicitWidth
+        contentWidth: Math.max(row.implicitWidth, width)
         contentHeight: row.implicitHeight
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // A Flickable's content does not mirror: right to left, the tabs start at the right edge
+        // and an overflowing strip opens scrolled to them.
+        readonly property bool mirrored: row.LayoutMirroring.enabled
+        function toReadingEdge() {
+            contentX = mirrored ? contentWidth - width : 0
+        }
+        onContentWidthChanged: toReadingEdge()
+        onWidthChanged: toReadingEdge()
 
         Row {
             id: row
+            x: strip.mirrored ? strip.contentWidth - implicitWidth : 0
             spacing: 26
             Repeater {
                 model: root.tabs

@@ -377,6 +377,9 @@ Column {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->x(), 0);
     EXPECT_FALSE(tab->property("isSelected").toBool());
+    // Right to left, a strip that fits starts at its right edge.
+    QQuickItem* strip = find(u8("one"));
+    EXPECT_EQ(tab->mapToItem(strip, QPointF(tab->width(), 0)).x(), strip->width());
 
     tap(find(u8("empty")), Qt::RightButton);
     auto* emptyMenu = find(u8("empty"))->property("menu").value<QObject*>();

@@ -61,7 +61,9 @@ Item {
 
         ColumnLayout {
             id: column
-            width: scroller.width
+            // The scroll bar runs along the end edge (the left).
+            x: 14
+            width: scroller.width - 14
             spacing: 0
 
             ZuvoCard {
