@@ -99,6 +99,9 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
         }
         QPointer<QQuickWindow> window = app->window;
         app.reset();
+        // A write the stop finished (the window's bounds, saved as it closed) hands its caller
+        // back through the event loop: let it end rather than leave it waiting at exit.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(window.isNull());
         EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windowsBefore);
         zuvo::core::Telemetry::track(QStringLiteral("run.stopped"));
