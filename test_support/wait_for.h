@@ -3,8 +3,11 @@
 // Blocks on a task in a nested event loop and rethrows what it threw
 // (QCoro 0.8's waitFor never returns when the task throws).
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <type_traits>
@@ -52,6 +55,15 @@ requires(!isTask<A>) auto waitFor(A awaitable) {
     using T = decltype(awaitable.await_resume());
     auto task = [&awaitable]() -> QCoro::Task<T> { co_return co_await std::move(awaitable); };
     return zuvo::test::waitFor(task());
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; answers whether it holds.
+inline bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
 }
 
 } // namespace zuvo::test

@@ -1,3 +1,4 @@
+#include "test_support/gateway_memory.h"
 #include "test_support/held_answers.h"
 #include "test_support/wait_for.h"
 #include "zuvo_api/src/api/payment_api.h"
@@ -8,7 +9,6 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -24,23 +24,6 @@ namespace {
 QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
-
-void waitUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_TRUE(done());
-}
-
-struct Memory final : data::GatewayMemory {
-    std::optional<QString> last;
-    std::optional<QString> lastGateway() const override { return last; }
-    QCoro::Task<> rememberGateway(QString gateway) override {
-        last = gateway;
-        co_return;
-    }
-};
 
 QByteArray gateways(const char* list) {
     return QByteArray(R"({"data":[)") + list + R"(],"meta":{"amount":0,"purpose":"wallet_topup"}})";
@@ -76,7 +59,7 @@ protected:
     // The wallet after its first load.
     std::shared_ptr<WalletController> loaded() {
         auto wallet = container->read(walletProvider);
-        waitUntil([&] { return !wallet->state().isLoading; });
+        EXPECT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; }));
         return wallet;
     }
     QList<QByteArray> statementQueries() {
@@ -90,7 +73,7 @@ protected:
     std::shared_ptr<core::TelemetryHub> hub = std::make_shared<core::TelemetryHub>();
     std::shared_ptr<test::TelemetryRecorder> telemetry =
         std::make_shared<test::TelemetryRecorder>();
-    std::shared_ptr<Memory> memory = std::make_shared<Memory>();
+    std::shared_ptr<test::RememberedGateway> memory = std::make_shared<test::RememberedGateway>();
     std::unique_ptr<state::ProviderContainer> container;
 };
 
@@ -101,7 +84,7 @@ TEST_F(WalletControllersTest, FirstReadLoadsBalanceAndStatementInAMicrotask) {
     EXPECT_EQ(wallet->state().query.page, 1);
     EXPECT_TRUE(service().requests().isEmpty());
 
-    waitUntil([&] { return !wallet->state().isLoading; });
+    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; }));
     EXPECT_EQ(wallet->state().balance.balance, 150000);
     EXPECT_EQ(wallet->state().page.items.size(), 3);
     EXPECT_FALSE(wallet->state().failure);

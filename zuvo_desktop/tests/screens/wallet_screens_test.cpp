@@ -2,6 +2,11 @@
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/jalali_range_picker.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/route_entry.h"
+#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_testing/src/in_memory_token_store.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -81,6 +86,24 @@ protected:
     // Popups live in the window's overlay, outside the loaded item.
     QQuickItem* find(const char* name) {
         return findItem(harness.window().contentItem(), u8(name));
+    }
+    // The item of that name that is on screen, when several share it.
+    static QQuickItem* shownIn(QQuickItem* root, const QString& name) {
+        if (!root || !root->isVisible()) {
+            return nullptr;
+        }
+        if (root->objectName() == name) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = shownIn(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    QQuickItem* shown(const char* name) {
+        return shownIn(harness.window().contentItem(), u8(name));
     }
     QString text(const char* name) {
         QQuickItem* item = find(name);
@@ -245,6 +268,202 @@ TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     ASSERT_EQ(picked.size(), 1);
     EXPECT_EQ(picked.at(0).at(0).toDateTime().date(), QDate(2025, 3, 25));
     EXPECT_EQ(picked.at(0).at(1).toDateTime().date(), QDate(2025, 3, 30));
+    EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+const zuvo::state::Provider<std::optional<zuvo::state::Ref>> refProvider{
+    "refProvider", [](zuvo::state::Ref& ref) { return std::optional<zuvo::state::Ref>(ref); }};
+
+// One statement page of two movements, whatever the filters; the queries are kept.
+struct OnePage final : zuvo::data::WalletRepository {
+    QList<zuvo::domain::StatementQuery> asked;
+    zuvo::data::Outcome<zuvo::domain::WalletBalance> balance() override {
+        co_return zuvo::core::Ok{zuvo::domain::WalletBalance{1250000, 0}};
+    }
+    zuvo::data::Outcome<zuvo::domain::StatementPage>
+    statement(zuvo::domain::StatementQuery q) override {
+        asked.append(q);
+        using zuvo::domain::TransactionDirection;
+        using zuvo::domain::WalletKind;
+        const QList<zuvo::domain::WalletMovement> rows{
+            {TransactionDirection::credit, WalletKind::topup, 500000, u8("شارژ کیف پول"), 1250000,
+             QDateTime(QDate(2025, 4, 10), QTime(10, 0))},
+            {TransactionDirection::debit, WalletKind::purchase, 125000, u8("خرید سفارش ZV-1090"),
+             750000, QDateTime(QDate(2025, 4, 9), QTime(9, 0))}};
+        co_return zuvo::core::Ok{zuvo::domain::StatementPage{rows, 1, 1, 2}};
+    }
+    zuvo::data::Outcome<zuvo::domain::TopupIntent> topup(qint64, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64, QString, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+};
+
+TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
+    namespace wallet = zuvo::feature::wallet;
+    auto repo = std::make_shared<OnePage>();
+    zuvo::domain::EnumLabels labels;
+    labels.groups.insert(u8("wallet_transaction_kind"),
+                         {{u8("topup"), u8("شارژ")}, {u8("purchase"), u8("خرید")}});
+    zuvo::state::ProviderContainer container(
+        {wallet::walletRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::WalletRepository>(repo)),
+         wallet::walletLabelsProvider.overrideWithValue(labels)});
+    auto session =
+        std::make_shared<SessionController>(std::make_shared<zuvo::testing::InMemoryTokenStore>());
+    session->signedIn();
+    session->profileCompleted(true);
+    DesktopRouter router(u8("/wallet"), session, container.read(refProvider));
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
+                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
+              nullptr);
+    harness.settle();
+    ASSERT_NE(find("movement-1"), nullptr);
+    EXPECT_EQ(text("filterStatus"), u8("۲ تراکنش"));
+
+    // The kind menu filters the statement.
+    click(find("kindChip"));
+    click(find("kind-purchase"));
+    ASSERT_EQ(repo->asked.size(), 2);
+    EXPECT_TRUE(repo->asked.last().kinds.contains(zuvo::domain::WalletKind::purchase));
+    EXPECT_EQ(find("kindChip")->property("label").toString(), u8("نوع تراکنش (۱)"));
+    click(find("kindChip"));
+    EXPECT_FALSE(shown("kind-purchase"));
+
+    // Top-up: a fresh controller per opening, let go when the dialog closes.
+    click(find("walletTopUp"));
+    ASSERT_TRUE(container.contains(wallet::topupProvider));
+    click(findItem(find("topupPresets"), u8("chip2")));
+    EXPECT_EQ(find("dialogPrimary")->property("label").toString(), u8("پرداخت ۲٬۰۰۰٬۰۰۰ ت"));
+    QMetaObject::invokeMethod(find("dialogSecondary"), "clicked");
+    harness.settle();
+    EXPECT_FALSE(container.contains(wallet::topupProvider));
+    EXPECT_EQ(router.location(), u8("/wallet"));
+
+    click(find("walletWithdraw"));
+    EXPECT_TRUE(find("withdrawForm")->isVisible());
+    EXPECT_TRUE(container.contains(wallet::withdrawProvider));
+    QTest::keyClick(&harness.window(), Qt::Key_Escape);
+    harness.settle();
+    EXPECT_FALSE(container.contains(wallet::withdrawProvider));
+
+    click(find("rangeChip"));
+    EXPECT_TRUE(find("monthGrid")->isVisible());
+    harness.loadQml("import QtQuick\nItem {}\n"); // before the router goes
+}
+
+// The dialogs over a stand-in model: its view map and the calls it was given.
+const char* const dialogModel = R"qml(
+    QtObject {
+        id: fakeModel
+        signal done()
+        property var calls: []
+        function note(what) { calls = calls.concat([what]) }
+        function pickPreset(i) { note("preset " + i) }
+        function setCustom(t) { note("custom " + t) }
+        function submit() { note("submit") }
+        function setAmount(t) { note("amount " + t) }
+        function setIban(t) { note("iban " + t) }
+        function setHolder(t) { note("holder " + t) }
+        function leaveIban() { note("leave") }
+        function review() { note("review") }
+        function edit() { note("edit") }
+        property var view: VIEW
+    })qml";
+
+class WalletDialogScreens : public WalletScreens {
+protected:
+    // `type` opened over the stand-in model holding `view`.
+    QObject* openDialog(const char* type, const char* view) {
+        const QByteArray item = QByteArray(type) +
+                                " { id: dialog; objectName: \"dialog\"; model: fakeModel }\n" +
+                                QByteArray(dialogModel).replace("VIEW", view);
+        if (!load(item)) {
+            return nullptr;
+        }
+        QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
+        if (dialog) {
+            QMetaObject::invokeMethod(dialog, "open");
+            harness.settle();
+        }
+        return dialog;
+    }
+    QStringList calls() {
+        QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
+        const auto model = dialog->property("model").value<QObject*>();
+        return model->property("calls").toStringList();
+    }
+};
+
+TEST_F(WalletDialogScreens, TheTopUpAmount) {
+    QObject* dialog =
+        openDialog("TopupDialog", R"qml(({ presets: ["۵۰۰ هزار", "۱ میلیون", "۲ میلیون"],
+        selected: 1, customText: "", submitting: false, failureText: "",
+        payLabel: "پرداخت ۱٬۰۰۰٬۰۰۰ ت", canPay: true }))qml");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(find("dialogPrimary")->property("label").toString(), u8("پرداخت ۱٬۰۰۰٬۰۰۰ ت"));
+    EXPECT_EQ(find("topupPresets")->property("selectedIndex").toInt(), 1);
+    harness.shoot(u8("wallet-topup"));
+    click(find("dialogPrimary"));
+    EXPECT_EQ(calls(), QStringList({u8("submit")}));
+
+    // While paying: the chips and the field rest, and cancel still closes.
+    QObject* model = dialog->property("model").value<QObject*>();
+    QVariantMap paying = model->property("view").toMap();
+    paying.insert(u8("submitting"), true);
+    paying.insert(u8("canPay"), false);
+    model->setProperty("view", paying);
+    harness.settle();
+    EXPECT_FALSE(find("topupPresets")->isEnabled());
+    EXPECT_FALSE(find("topupCustom")->isEnabled());
+    click(find("dialogPrimary"));
+    EXPECT_EQ(calls().size(), 1);
+    click(find("dialogSecondary"));
+    EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+TEST_F(WalletDialogScreens, TheWithdrawalFormReviewAndQueue) {
+    const char* form = R"qml(({ stage: "form", amountText: "1300000",
+        amountError: "بیشتر از موجودی شماست. حداکثر ۱٬۲۵۰٬۰۰۰ تومان.",
+        withdrawableText: "قابل انتقال: ۱٬۲۵۰٬۰۰۰ تومان", ibanText: "050170000000123456789012",
+        ibanError: "", holderText: "سارا احمدی", canReview: false, canSubmit: true,
+        submitting: false, failureText: "",
+        review: { amount: "۱٬۰۰۰٬۰۰۰ تومان", iban: "IR050170000000123456789012", holder: "سارا احمدی" } }))qml";
+    QObject* dialog = openDialog("WithdrawDialog", form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(find("withdrawForm")->isVisible());
+    EXPECT_EQ(find("withdrawAmount")->property("errorText").toString(),
+              u8("بیشتر از موجودی شماست. حداکثر ۱٬۲۵۰٬۰۰۰ تومان."));
+    EXPECT_FALSE(findItem(find("formActions"), u8("dialogPrimary"))->isEnabled());
+    harness.shoot(u8("wallet-withdraw"));
+
+    QObject* model = dialog->property("model").value<QObject*>();
+    QVariantMap next = model->property("view").toMap();
+    next.insert(u8("stage"), u8("review"));
+    next.insert(u8("failureText"), u8("موجودی کافی نیست"));
+    model->setProperty("view", next);
+    harness.settle();
+    EXPECT_FALSE(find("withdrawForm")->isVisible());
+    ASSERT_TRUE(find("withdrawReview")->isVisible());
+    EXPECT_EQ(text("inlineFailure"), u8("موجودی کافی نیست"));
+    harness.shoot(u8("wallet-withdraw-review"));
+    click(findItem(find("reviewActions"), u8("dialogSecondary")));
+    click(findItem(find("reviewActions"), u8("dialogPrimary")));
+    EXPECT_EQ(calls(), QStringList({u8("edit"), u8("submit")}));
+
+    next.insert(u8("stage"), u8("queued"));
+    next.insert(u8("queued"), QVariantMap{{u8("status"), u8("در انتظار تأیید")},
+                                          {u8("amount"), u8("۱٬۰۰۰٬۰۰۰ تومان")},
+                                          {u8("account"), u8("••••9012")}});
+    model->setProperty("view", next);
+    harness.settle();
+    ASSERT_TRUE(find("withdrawQueued")->isVisible());
+    EXPECT_EQ(text("queuedStatus"), u8("در انتظار تأیید"));
+    EXPECT_EQ(findItem(find("queuedAccount"), u8("summaryValue"))->property("text").toString(),
+              u8("••••9012"));
+    harness.shoot(u8("wallet-withdraw-queued"));
+    click(find("withdrawDone"));
     EXPECT_FALSE(dialog->property("visible").toBool());
 }
 

@@ -9,6 +9,7 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/statement_csv.h"
+#include "zuvo_desktop/src/views/wallet/wallet_dialogs.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -324,6 +325,27 @@ QCoro::Task<> WalletActions::runExport() {
     }
     exporting_ = false;
     emit viewChanged();
+}
+
+QObject* WalletActions::topupDialog() {
+    const auto& ref = router_.ref();
+    if (!ref) {
+        return nullptr;
+    }
+    QPointer<WalletActions> self(this);
+    return new TopupDialogModel(
+        *ref,
+        [self](const domain::TopupIntent& paid) {
+            if (self) {
+                self->topUp(paid.intent, paid.orderNumber);
+            }
+        },
+        this);
+}
+
+QObject* WalletActions::withdrawDialog() {
+    const auto& ref = router_.ref();
+    return ref ? new WithdrawDialogModel(*ref, this) : nullptr;
 }
 
 void WalletActions::topUp(const domain::PaymentIntent& intent, const QString& reference) {

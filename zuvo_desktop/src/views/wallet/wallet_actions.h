@@ -60,6 +60,10 @@ public:
     // Every matching movement into a file in Downloads; a second press meanwhile does nothing.
     Q_INVOKABLE void exportStatement();
 
+    // A fresh top-up dialog model; a payment it starts goes on to the payment page.
+    Q_INVOKABLE QObject* topupDialog();
+    Q_INVOKABLE QObject* withdrawDialog();
+
     void topUp(const domain::PaymentIntent& intent, const QString& reference);
 
 signals:
