@@ -23,12 +23,6 @@ Item {
 
     onTextChanged: if (field.text !== text) field.text = text
 
-    Text {
-        id: mirrorProbe
-        visible: false
-        horizontalAlignment: Text.AlignLeft
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: 12
@@ -84,8 +78,10 @@ Item {
             placeholderTextColor: ZuvoTheme.neutral.searchHint
             height: Math.max(20, contentHeight)
             LayoutMirroring.enabled: false
-            horizontalAlignment: mirrorProbe.effectiveHorizontalAlignment === Text.AlignRight
-                                 ? TextInput.AlignRight : TextInput.AlignLeft
+            // The attached flag follows a mirroring set after the field was made (a popup's
+            // content); a hidden text's effective alignment can stay at its first value.
+            horizontalAlignment: root.LayoutMirroring.enabled ? TextInput.AlignRight
+                                                              : TextInput.AlignLeft
             verticalAlignment: TextInput.AlignVCenter
             selectByMouse: true
             cursorDelegate: Rectangle {

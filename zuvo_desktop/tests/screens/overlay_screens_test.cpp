@@ -250,6 +250,9 @@ TEST_F(SearchScreens, HitsByKindWithTheMatchMarked) {
     EXPECT_EQ(text(in("result4", "secondary")), u8("۶ دقیقه مطالعه"));
     EXPECT_TRUE(text(in("result1", "title")).contains(u8("background-color")));
     harness.shoot(u8("search"), {1380, 1099});
+    // The typed term starts at the right, as the hint does.
+    EXPECT_EQ(in("field", "input")->property("effectiveHorizontalAlignment").toInt(),
+              Qt::AlignRight);
 
     // The field has the focus: arrows and Enter reach the hits.
     ASSERT_TRUE(in("field", "input")->hasActiveFocus());
