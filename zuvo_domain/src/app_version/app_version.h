@@ -1,20 +1,24 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QString>
 #include <QUrl>
 #include <optional>
 
 namespace zuvo::domain {
 
-class AppUpdateVerdict {
-public:
+namespace enums {
+struct AppUpdateVerdict {
     enum Value { upToDate, updateAvailable, updateRequired, unknown };
+    static constexpr EnumText<Value> texts[]{
+        {upToDate}, {updateAvailable}, {updateRequired}, {unknown}};
+    static constexpr Value initial = unknown;
+};
+} // namespace enums
 
-    constexpr AppUpdateVerdict(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-private:
-    Value value_;
+class AppUpdateVerdict : public DomainEnum<AppUpdateVerdict, enums::AppUpdateVerdict> {
+public:
+    using DomainEnum::DomainEnum;
 };
 
 // The outcome of the version check.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include <QDateTime>
@@ -10,35 +11,20 @@
 
 namespace zuvo::domain {
 
-// Kind of post; the wire text is the key of its label in "post_type".
-class PostKind {
-public:
+namespace enums {
+struct PostKind {
     enum Value { text, video, unknown };
+    static constexpr EnumText<Value> texts[]{{text, u"text"}, {video, u"video"}, {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr PostKind(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    static PostKind fromWire(QStringView wire) {
-        if (wire == u"text") {
-            return text;
-        }
-        return wire == u"video" ? video : unknown;
-    }
+// Kind of post; the wire text is the key of its label in "post_type".
+class PostKind : public DomainEnum<PostKind, enums::PostKind> {
+public:
+    using DomainEnum::DomainEnum;
     // Empty for unknown.
-    QString wire() const {
-        switch (value_) {
-        case text:
-            return QStringLiteral("text");
-        case video:
-            return QStringLiteral("video");
-        case unknown:
-            break;
-        }
-        return QString();
-    }
-
-private:
-    Value value_;
+    QString wire() const { return wireText(); }
 };
 
 // A post card, and the post page.

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace zuvo::domain {
 
-class CartLineKind {
-public:
+namespace enums {
+struct CartLineKind {
     enum Value { course, part, unknown };
+    static constexpr EnumText<Value> texts[]{
+        {course, u"course"}, {part, u"part"}, {unknown, u"unknown"}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr CartLineKind(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    // course or part by exact comparison; unknown is never matched.
-    static CartLineKind fromWire(QStringView text);
+class CartLineKind : public DomainEnum<CartLineKind, enums::CartLineKind> {
+public:
+    using DomainEnum::DomainEnum;
     // The wire line type, also sent as the "type" of cart telemetry; "unknown" for unknown.
-    QString type() const;
-
-private:
-    Value value_;
+    QString type() const { return wireText(); }
 };
 
 // One line of the server cart.

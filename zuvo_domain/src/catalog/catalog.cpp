@@ -6,32 +6,6 @@ namespace zuvo::domain {
 
 using core::Fa;
 
-QString CourseSort::name() const {
-    switch (value_) {
-    case popular:
-        return QStringLiteral("popular");
-    case newest:
-        return QStringLiteral("newest");
-    case cheap:
-        return QStringLiteral("cheap");
-    case expensive:
-        return QStringLiteral("expensive");
-    case rating:
-        return QStringLiteral("rating");
-    }
-    return QStringLiteral("popular");
-}
-
-LessonState LessonState::fromWire(QStringView text) {
-    if (text == u"done") {
-        return done;
-    }
-    if (text == u"current") {
-        return current;
-    }
-    return locked;
-}
-
 CourseCtaKind CourseCtaKind::choose(bool isOwned, bool isInCart, bool isSignedIn) {
     if (isOwned) {
         return resume;

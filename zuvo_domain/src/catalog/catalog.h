@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include "zuvo_domain/src/quizzes/course_quiz.h"
@@ -13,53 +14,60 @@
 
 namespace zuvo::domain {
 
-// Sort orders of the course list, in the order the list offers them.
-class CourseSort {
-public:
+namespace enums {
+struct CourseSort {
     enum Value { popular, newest, cheap, expensive, rating };
-    static constexpr std::array<Value, 5> all{popular, newest, cheap, expensive, rating};
+    static constexpr EnumText<Value> texts[]{{popular, u"popular"},
+                                             {newest, u"newest"},
+                                             {cheap, u"cheap"},
+                                             {expensive, u"expensive"},
+                                             {rating, u"rating"}};
+    static constexpr Value initial = popular;
+};
+} // namespace enums
 
-    constexpr CourseSort(Value v = popular) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// Sort orders of the course list, in the order the list offers them.
+class CourseSort : public DomainEnum<CourseSort, enums::CourseSort> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
     // The member name, which is also the service's sort value.
-    QString name() const;
-
-private:
-    Value value_;
+    QString name() const { return wireText(); }
 };
 
-// The learner's state of a lesson.
-class LessonState {
-public:
+namespace enums {
+struct LessonState {
     enum Value { locked, current, done };
+    static constexpr EnumText<Value> texts[]{{locked}, {current, u"current"}, {done, u"done"}};
+    static constexpr Value fallback = locked;
+};
+} // namespace enums
 
-    constexpr LessonState(Value v = locked) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    // "done" and "current" exactly; every other text is locked.
-    static LessonState fromWire(QStringView text);
-
-private:
-    Value value_;
+// The learner's state of a lesson.
+class LessonState : public DomainEnum<LessonState, enums::LessonState> {
+public:
+    using DomainEnum::DomainEnum;
+    // fromWire: "done" and "current" exactly; every other text is locked.
 };
 
 struct CourseSummary;
 
-// The main action of a course page.
-class CourseCtaKind {
-public:
+namespace enums {
+struct CourseCtaKind {
     enum Value { resume, viewCart, buy, signIn };
+    static constexpr EnumText<Value> texts[]{{resume}, {viewCart}, {buy}, {signIn}};
+    static constexpr Value initial = signIn;
+};
+} // namespace enums
 
-    constexpr CourseCtaKind(Value v = signIn) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
+// The main action of a course page.
+class CourseCtaKind : public DomainEnum<CourseCtaKind, enums::CourseCtaKind> {
+public:
+    using DomainEnum::DomainEnum;
     // Owned, then in cart, then signed in, otherwise sign in.
     static CourseCtaKind choose(bool isOwned, bool isInCart, bool isSignedIn);
     static CourseCtaKind forCourse(const CourseSummary& course, bool isSignedIn);
-
-private:
-    Value value_;
 };
 
 // A course card.

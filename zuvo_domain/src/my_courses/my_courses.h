@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QList>
 #include <QString>
 #include <array>
@@ -7,30 +8,23 @@
 
 namespace zuvo::domain {
 
-// Filter tabs of the my-courses page, in this order.
-class MyCoursesFilter {
-public:
+namespace enums {
+struct MyCoursesFilter {
     enum Value { all, learning, completed };
-    static constexpr std::array<Value, 3> members{all, learning, completed};
+    static constexpr EnumText<Value> texts[]{
+        {all, u"all"}, {learning, u"learning"}, {completed, u"completed"}};
+    static constexpr Value initial = all;
+};
+} // namespace enums
 
-    constexpr MyCoursesFilter(Value v = all) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// Filter tabs of the my-courses page, in this order.
+class MyCoursesFilter : public DomainEnum<MyCoursesFilter, enums::MyCoursesFilter> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto members = memberList;
 
     // The filter sent to the service.
-    QString name() const {
-        switch (value_) {
-        case learning:
-            return QStringLiteral("learning");
-        case completed:
-            return QStringLiteral("completed");
-        case all:
-            break;
-        }
-        return QStringLiteral("all");
-    }
-
-private:
-    Value value_;
+    QString name() const { return wireText(); }
 };
 
 struct EnrolledCourse {

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QString>
 #include <QtGlobal>
 
 namespace zuvo::domain {
 
-// State of an offline download; its name is what the record of offline copies stores.
-class DownloadStatus {
-public:
+namespace enums {
+struct DownloadStatus {
     enum Value { queued, downloading, ready, failed };
+    static constexpr EnumText<Value> texts[]{
+        {queued, u"queued"}, {downloading, u"downloading"}, {ready, u"ready"}, {failed, u"failed"}};
+    static constexpr Value fallback = failed;
+    static constexpr Value initial = queued;
+};
+} // namespace enums
 
-    constexpr DownloadStatus(Value v = queued) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    QString name() const;
+// State of an offline download; its name is what the record of offline copies stores.
+class DownloadStatus : public DomainEnum<DownloadStatus, enums::DownloadStatus> {
+public:
+    using DomainEnum::DomainEnum;
+    QString name() const { return wireText(); }
     // A stored text that names no member reads as failed.
-    static DownloadStatus fromName(QStringView name);
-
-private:
-    Value value_;
+    static DownloadStatus fromName(QStringView name) { return fromWire(name); }
 };
 
 // The identity of a downloaded lesson.

@@ -1,29 +1,10 @@
 #include "zuvo_domain/src/orders/orders.h"
 
-#include "zuvo_domain/src/wire_table.h"
-
 #include "zuvo_domain/src/checkout/checkout.h"
 
 #include <QHash>
 
 namespace zuvo::domain {
-
-namespace {
-constexpr detail::WireEntry<OrderStatus::Value> kStatusWire[] = {
-    {OrderStatus::pending, u"pending"},     {OrderStatus::awaitingPayment, u"awaiting_payment"},
-    {OrderStatus::paid, u"paid"},           {OrderStatus::processing, u"processing"},
-    {OrderStatus::shipped, u"shipped"},     {OrderStatus::delivered, u"delivered"},
-    {OrderStatus::cancelled, u"cancelled"}, {OrderStatus::refunded, u"refunded"},
-};
-} // namespace
-
-OrderStatus OrderStatus::fromWire(QStringView text) {
-    return detail::fromWireTable(text, kStatusWire, unknown);
-}
-
-std::optional<QString> OrderStatus::wire() const {
-    return detail::wireOfTable(value_, kStatusWire);
-}
 
 bool OrderStatus::isPaid() const {
     switch (value_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include <QDateTime>
@@ -10,8 +11,8 @@
 
 namespace zuvo::domain {
 
-class OrderStatus {
-public:
+namespace enums {
+struct OrderStatus {
     enum Value {
         pending,
         awaitingPayment,
@@ -23,34 +24,44 @@ public:
         refunded,
         unknown
     };
+    static constexpr EnumText<Value> texts[]{{pending, u"pending"},
+                                             {awaitingPayment, u"awaiting_payment"},
+                                             {paid, u"paid"},
+                                             {processing, u"processing"},
+                                             {shipped, u"shipped"},
+                                             {delivered, u"delivered"},
+                                             {cancelled, u"cancelled"},
+                                             {refunded, u"refunded"},
+                                             {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr OrderStatus(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+class OrderStatus : public DomainEnum<OrderStatus, enums::OrderStatus> {
+public:
+    using DomainEnum::DomainEnum;
+    // fromWire compares exactly; any other text is unknown. wire() is also the key of the
+    // label in "order_status"; none for unknown.
 
-    // Exact comparison; any other text is unknown.
-    static OrderStatus fromWire(QStringView text);
-    // Also the key of the label in "order_status"; none for unknown.
-    std::optional<QString> wire() const;
     // Paid, processing, shipped, delivered or refunded.
     bool isPaid() const;
-
-private:
-    Value value_;
 };
 
-// A stage of the order progress bar; each stands for the status of the same name.
-class OrderStage {
-public:
+namespace enums {
+struct OrderStage {
     enum Value { paid, processing, shipped, delivered };
-    static constexpr std::array<Value, 4> all{paid, processing, shipped, delivered};
+    static constexpr EnumText<Value> texts[]{{paid}, {processing}, {shipped}, {delivered}};
+    static constexpr Value initial = paid;
+};
+} // namespace enums
 
-    constexpr OrderStage(Value v = paid) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// A stage of the order progress bar; each stands for the status of the same name.
+class OrderStage : public DomainEnum<OrderStage, enums::OrderStage> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
     OrderStatus status() const;
-
-private:
-    Value value_;
 };
 
 // An order row.

@@ -1,46 +1,6 @@
 #include "zuvo_domain/src/parts/parts.h"
 
-#include "zuvo_domain/src/wire_table.h"
-
 namespace zuvo::domain {
-
-namespace {
-constexpr detail::WireEntry<PartStockState::Value> kStockWire[] = {
-    {PartStockState::inStock, u"in_stock"},
-    {PartStockState::low, u"low"},
-    {PartStockState::outOfStock, u"out_of_stock"},
-};
-constexpr detail::WireEntry<PartSort::Value> kSortKeys[] = {
-    {PartSort::popular, u"popular"},     {PartSort::newest, u"newest"}, {PartSort::cheap, u"cheap"},
-    {PartSort::expensive, u"expensive"}, {PartSort::rating, u"rating"},
-};
-} // namespace
-
-PartStockState PartStockState::fromWire(QStringView text) {
-    return detail::fromWireTable(text, kStockWire, unknown);
-}
-
-std::optional<QString> PartStockState::wire() const {
-    return detail::wireOfTable(value_, kStockWire);
-}
-
-QString PartSort::key() const {
-    for (const auto& [value, key] : kSortKeys) {
-        if (value == value_) {
-            return key.toString();
-        }
-    }
-    return QStringLiteral("popular");
-}
-
-std::optional<PartSort> PartSort::fromKey(QStringView key) {
-    for (const auto& [value, name] : kSortKeys) {
-        if (key == name) {
-            return PartSort(value);
-        }
-    }
-    return std::nullopt;
-}
 
 PartQuery PartQuery::copyWith(const Changes& c) const {
     PartQuery next;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include "zuvo_domain/src/collections.h"
@@ -12,36 +13,42 @@
 
 namespace zuvo::domain {
 
-class PartStockState {
-public:
+namespace enums {
+struct PartStockState {
     enum Value { inStock, low, outOfStock, unknown };
+    static constexpr EnumText<Value> texts[]{
+        {inStock, u"in_stock"}, {low, u"low"}, {outOfStock, u"out_of_stock"}, {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr PartStockState(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    // Exact comparison; an absent text is passed as an empty one and gives unknown.
-    static PartStockState fromWire(QStringView text);
-    // None for unknown.
-    std::optional<QString> wire() const;
-
-private:
-    Value value_;
+class PartStockState : public DomainEnum<PartStockState, enums::PartStockState> {
+public:
+    using DomainEnum::DomainEnum;
+    // fromWire compares exactly; an absent text is passed as an empty one and gives unknown.
+    // wire(): none for unknown.
 };
 
-class PartSort {
-public:
+namespace enums {
+struct PartSort {
     enum Value { popular, newest, cheap, expensive, rating };
-    static constexpr std::array<Value, 5> all{popular, newest, cheap, expensive, rating};
+    static constexpr EnumText<Value> texts[]{{popular, u"popular"},
+                                             {newest, u"newest"},
+                                             {cheap, u"cheap"},
+                                             {expensive, u"expensive"},
+                                             {rating, u"rating"}};
+    static constexpr Value initial = popular;
+};
+} // namespace enums
 
-    constexpr PartSort(Value v = popular) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+class PartSort : public DomainEnum<PartSort, enums::PartSort> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
     // The member name; what the page URL holds.
-    QString key() const;
-    static std::optional<PartSort> fromKey(QStringView key);
-
-private:
-    Value value_;
+    QString key() const { return wireText(); }
+    static std::optional<PartSort> fromKey(QStringView key) { return tryFromWire(key); }
 };
 
 // What the parts list asks for.

@@ -1,38 +1,11 @@
 #include "zuvo_domain/src/payments/payments.h"
 
-#include "zuvo_domain/src/wire_table.h"
-
 #include "zuvo_core/src/outside_link.h"
 #include "zuvo_core/src/uri_text.h"
 
 #include <QStringList>
 
 namespace zuvo::domain {
-
-namespace {
-constexpr detail::WireEntry<GatewayKind::Value> kKindWire[] = {
-    {GatewayKind::card, u"card"},
-    {GatewayKind::aggregator, u"aggregator"},
-    {GatewayKind::bnpl, u"bnpl"},
-    {GatewayKind::test, u"test"},
-};
-} // namespace
-
-GatewayKind GatewayKind::fromWire(QStringView text) {
-    return detail::fromWireTable(text, kKindWire, unknown);
-}
-
-std::optional<QString> GatewayKind::wire() const {
-    return detail::wireOfTable(value_, kKindWire);
-}
-
-QString GatewayPurpose::wire() const {
-    return value_ == walletTopup ? QStringLiteral("wallet_topup") : QStringLiteral("orders");
-}
-
-GatewayPurpose GatewayPurpose::fromWire(QStringView text) {
-    return text == u"wallet_topup" ? walletTopup : orders;
-}
 
 std::optional<QString> GatewayOptions::preferred(const std::optional<QString>& lastUsedId) const {
     if (gateways.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/collections.h"
+#include "zuvo_domain/src/domain_enum.h"
 
 #include <QList>
 #include <QString>
@@ -10,52 +11,52 @@
 
 namespace zuvo::domain {
 
-class GatewayKind {
-public:
+namespace enums {
+struct GatewayKind {
     enum Value { card, aggregator, bnpl, test, unknown };
-
-    constexpr GatewayKind(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    static GatewayKind fromWire(QStringView text);
-    // None for unknown.
-    std::optional<QString> wire() const;
-
-private:
-    Value value_;
+    static constexpr EnumText<Value> texts[]{
+        {card, u"card"}, {aggregator, u"aggregator"}, {bnpl, u"bnpl"}, {test, u"test"}, {unknown}};
+    static constexpr Value fallback = unknown;
 };
+} // namespace enums
+
+class GatewayKind : public DomainEnum<GatewayKind, enums::GatewayKind> {
+public:
+    using DomainEnum::DomainEnum;
+    // wire(): none for unknown.
+};
+
+namespace enums {
+struct GatewayPurpose {
+    enum Value { orders, walletTopup };
+    static constexpr EnumText<Value> texts[]{{orders, u"orders"}, {walletTopup, u"wallet_topup"}};
+    static constexpr Value fallback = orders;
+};
+} // namespace enums
 
 // What the gateways are asked for; the first member is the default.
-class GatewayPurpose {
+class GatewayPurpose : public DomainEnum<GatewayPurpose, enums::GatewayPurpose> {
 public:
-    enum Value { orders, walletTopup };
-    static constexpr std::array<Value, 2> all{orders, walletTopup};
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
-    constexpr GatewayPurpose(Value v = orders) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    QString wire() const;
-    static GatewayPurpose fromWire(QStringView text);
-
-private:
-    Value value_;
+    QString wire() const { return wireText(); }
 };
 
-// What happened when the gateway link was handed to the system browser.
-class BrowserOutcome {
-public:
+namespace enums {
+struct BrowserOutcome {
     enum Value { dismissed, unavailable };
+    static constexpr EnumText<Value> texts[]{{dismissed, u"dismissed"},
+                                             {unavailable, u"unavailable"}};
+};
+} // namespace enums
 
-    constexpr BrowserOutcome(Value v) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
+// What happened when the gateway link was handed to the system browser.
+class BrowserOutcome : public DomainEnum<BrowserOutcome, enums::BrowserOutcome> {
+public:
+    using DomainEnum::DomainEnum;
     // Sent as the "status" of the return-from-gateway event.
-    QString name() const {
-        return value_ == dismissed ? QStringLiteral("dismissed") : QStringLiteral("unavailable");
-    }
-
-private:
-    Value value_;
+    QString name() const { return wireText(); }
 };
 
 struct PaymentGateway {

@@ -1,34 +1,25 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QString>
 
 namespace zuvo::domain {
 
-// Client platforms; the desktop program always reports windows.
-class ZuvoPlatform {
-public:
+namespace enums {
+struct ZuvoPlatform {
     enum Value { android, ios, windows, macos };
+    static constexpr EnumText<Value> texts[]{
+        {android, u"android"}, {ios, u"ios"}, {windows, u"windows"}, {macos, u"macos"}};
+    static constexpr Value initial = windows;
+};
+} // namespace enums
 
-    constexpr ZuvoPlatform(Value v = windows) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
+// Client platforms; the desktop program always reports windows.
+class ZuvoPlatform : public DomainEnum<ZuvoPlatform, enums::ZuvoPlatform> {
+public:
+    using DomainEnum::DomainEnum;
     // What sign-in sends as the platform.
-    QString name() const {
-        switch (value_) {
-        case android:
-            return QStringLiteral("android");
-        case ios:
-            return QStringLiteral("ios");
-        case macos:
-            return QStringLiteral("macos");
-        case windows:
-            break;
-        }
-        return QStringLiteral("windows");
-    }
-
-private:
-    Value value_;
+    QString name() const { return wireText(); }
 };
 
 } // namespace zuvo::domain

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/collections.h"
+#include "zuvo_domain/src/domain_enum.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,20 +10,18 @@
 
 namespace zuvo::domain {
 
-class QuizQuestionKind {
-public:
+namespace enums {
+struct QuizQuestionKind {
     enum Value { single, multiple };
+    static constexpr EnumText<Value> texts[]{{single}, {multiple, u"multiple"}};
+    static constexpr Value fallback = single;
+};
+} // namespace enums
 
-    constexpr QuizQuestionKind(Value v = single) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    // "multiple" exactly; every other text is single.
-    static QuizQuestionKind fromWire(QStringView text) {
-        return text == u"multiple" ? multiple : single;
-    }
-
-private:
-    Value value_;
+class QuizQuestionKind : public DomainEnum<QuizQuestionKind, enums::QuizQuestionKind> {
+public:
+    using DomainEnum::DomainEnum;
+    // fromWire: "multiple" exactly; every other text is single.
 };
 
 struct QuizOption {

@@ -4,10 +4,6 @@
 
 namespace zuvo::domain {
 
-QString ReviewSort::value() const {
-    return value_ == newest ? QStringLiteral("newest") : QStringLiteral("helpful");
-}
-
 QString ReviewSort::label() const {
     return value_ == newest ? QStringLiteral("جدیدترین") : QStringLiteral("مفیدترین");
 }

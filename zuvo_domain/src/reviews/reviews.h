@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include <QDateTime>
@@ -10,21 +11,23 @@
 
 namespace zuvo::domain {
 
-// Order of the review list; each member has its service value and its tab label.
-class ReviewSort {
-public:
+namespace enums {
+struct ReviewSort {
     enum Value { helpful, newest };
-    static constexpr std::array<Value, 2> all{helpful, newest};
+    static constexpr EnumText<Value> texts[]{{helpful, u"helpful"}, {newest, u"newest"}};
+    static constexpr Value initial = helpful;
+};
+} // namespace enums
 
-    constexpr ReviewSort(Value v = helpful) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// Order of the review list; each member has its service value and its tab label.
+class ReviewSort : public DomainEnum<ReviewSort, enums::ReviewSort> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
     // Sent as the "sort" query parameter.
-    QString value() const;
+    QString value() const { return wireText(); }
     QString label() const;
-
-private:
-    Value value_;
 };
 
 struct ReviewAuthor {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/collections.h"
+#include "zuvo_domain/src/domain_enum.h"
 
 #include <QList>
 #include <QString>
@@ -9,19 +10,25 @@
 
 namespace zuvo::domain {
 
-// Kinds of hits, in the order of the groups; the name is the key of the hit list in the answer.
-class SearchKind {
-public:
+namespace enums {
+struct SearchKind {
     enum Value { courses, parts, posts, lessons, tickets };
-    static constexpr std::array<Value, 5> all{courses, parts, posts, lessons, tickets};
+    static constexpr EnumText<Value> texts[]{{courses, u"courses"},
+                                             {parts, u"parts"},
+                                             {posts, u"posts"},
+                                             {lessons, u"lessons"},
+                                             {tickets, u"tickets"}};
+    static constexpr Value initial = courses;
+};
+} // namespace enums
 
-    constexpr SearchKind(Value v = courses) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// Kinds of hits, in the order of the groups; the name is the key of the hit list in the answer.
+class SearchKind : public DomainEnum<SearchKind, enums::SearchKind> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
-    QString name() const;
-
-private:
-    Value value_;
+    QString name() const { return wireText(); }
 };
 
 // One hit; the fields after the title are there only for the kinds that have them.

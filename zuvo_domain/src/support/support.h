@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include <QByteArray>
@@ -10,26 +11,22 @@
 
 namespace zuvo::domain {
 
-class TicketStatus {
-public:
+namespace enums {
+struct TicketStatus {
     enum Value { inProgress, answered, closed, unknown };
+    static constexpr EnumText<Value> texts[]{{inProgress, u"open"},
+                                             {inProgress, u"pending"},
+                                             {answered, u"answered"},
+                                             {closed, u"closed"},
+                                             {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr TicketStatus(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    // "open" and "pending" are both in progress.
-    static TicketStatus fromWire(QStringView text) {
-        if (text == u"open" || text == u"pending") {
-            return inProgress;
-        }
-        if (text == u"answered") {
-            return answered;
-        }
-        return text == u"closed" ? closed : unknown;
-    }
-
-private:
-    Value value_;
+class TicketStatus : public DomainEnum<TicketStatus, enums::TicketStatus> {
+public:
+    using DomainEnum::DomainEnum;
+    // fromWire: "open" and "pending" are both in progress.
 };
 
 // A ticket row, and the head of a ticket page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include "zuvo_domain/src/page.h"
 
 #include "zuvo_domain/src/collections.h"
@@ -13,62 +14,68 @@
 
 namespace zuvo::domain {
 
-// Money in or out; labels in "transaction_direction".
-class TransactionDirection {
-public:
+namespace enums {
+struct TransactionDirection {
     enum Value { credit, debit };
-    static constexpr std::array<Value, 2> all{credit, debit};
+    static constexpr EnumText<Value> texts[]{{credit, u"in"}, {debit, u"out"}};
+    static constexpr Value fallback = debit;
+};
+} // namespace enums
 
-    constexpr TransactionDirection(Value v = debit) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
+// Money in or out; labels in "transaction_direction".
+class TransactionDirection : public DomainEnum<TransactionDirection, enums::TransactionDirection> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr auto all = memberList;
 
-    // credit for exactly "in"; debit for anything else (an absent text is passed as empty).
-    static TransactionDirection fromWire(QStringView text) {
-        return text == u"in" ? credit : debit;
-    }
-    QString wire() const { return value_ == credit ? QStringLiteral("in") : QStringLiteral("out"); }
+    // fromWire: credit for exactly "in"; debit for anything else (an absent text is passed as
+    // empty).
+    QString wire() const { return wireText(); }
     // "+" or the minus sign U+2212.
     QString sign() const {
         return value_ == credit ? QStringLiteral("+") : QStringLiteral("\u2212");
     }
-
-private:
-    Value value_;
 };
 
-// What caused a wallet movement; labels in "wallet_transaction_kind".
-class WalletKind {
-public:
+namespace enums {
+struct WalletKind {
     enum Value { topup, purchase, withdrawal, gift, refund, adjustment, unknown };
+    static constexpr EnumText<Value> texts[]{
+        {topup, u"topup"}, {purchase, u"purchase"}, {withdrawal, u"withdrawal"},
+        {gift, u"gift"},   {refund, u"refund"},     {adjustment, u"adjustment"},
+        {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
+
+// What caused a wallet movement; labels in "wallet_transaction_kind".
+class WalletKind : public DomainEnum<WalletKind, enums::WalletKind> {
+public:
+    using DomainEnum::DomainEnum;
     // The six kinds with a wire text, in order.
     static constexpr std::array<Value, 6> known{topup, purchase, withdrawal,
                                                 gift,  refund,   adjustment};
 
-    constexpr WalletKind(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    static WalletKind fromWire(QStringView text);
-    // The member name; none for unknown.
-    std::optional<QString> wire() const;
-
-private:
-    Value value_;
+    // wire(): the member name; none for unknown.
 };
 
-// Labels in "withdrawal_status".
-class WithdrawalStatus {
-public:
+namespace enums {
+struct WithdrawalStatus {
     enum Value { pending, approved, paid, rejected, unknown };
+    static constexpr EnumText<Value> texts[]{{pending, u"pending"},
+                                             {approved, u"approved"},
+                                             {paid, u"paid"},
+                                             {rejected, u"rejected"},
+                                             {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr WithdrawalStatus(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    static WithdrawalStatus fromWire(QStringView text);
-    // The member name; none for unknown.
-    std::optional<QString> wire() const;
-
-private:
-    Value value_;
+// Labels in "withdrawal_status".
+class WithdrawalStatus : public DomainEnum<WithdrawalStatus, enums::WithdrawalStatus> {
+public:
+    using DomainEnum::DomainEnum;
+    // wire(): the member name; none for unknown.
 };
 
 struct WalletBalance {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_domain/src/domain_enum.h"
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
@@ -8,19 +9,22 @@
 
 namespace zuvo::domain {
 
-class WorkshopStatus {
-public:
+namespace enums {
+struct WorkshopStatus {
     enum Value { scheduled, live, ended, cancelled, unknown };
+    static constexpr EnumText<Value> texts[]{{scheduled, u"scheduled"},
+                                             {live, u"live"},
+                                             {ended, u"ended"},
+                                             {cancelled, u"cancelled"},
+                                             {unknown}};
+    static constexpr Value fallback = unknown;
+};
+} // namespace enums
 
-    constexpr WorkshopStatus(Value v = unknown) noexcept : value_(v) {}
-    constexpr operator Value() const noexcept { return value_; }
-
-    static WorkshopStatus fromWire(QStringView text);
-    // None for unknown.
-    std::optional<QString> wire() const;
-
-private:
-    Value value_;
+class WorkshopStatus : public DomainEnum<WorkshopStatus, enums::WorkshopStatus> {
+public:
+    using DomainEnum::DomainEnum;
+    // wire(): none for unknown.
 };
 
 struct WorkshopCourseRef {
