@@ -21,7 +21,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    if (const auto location = zuvo::core::ZuvoDeepLink::resolve(text)) {
+    static const zuvo::core::ZuvoDeepLink links(QStringLiteral("zuvo.example"));
+    if (const auto location = links.resolve(text)) {
         // A resolved location is an absolute path whose segments are never "." or "..".
         if (!location->startsWith(QLatin1Char('/'))) {
             std::abort();
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         // Resolving is stable: a resolved location resolves to itself.
-        if (zuvo::core::ZuvoDeepLink::resolve(*location) != location) {
+        if (links.resolve(*location) != location) {
             std::abort();
         }
     }

@@ -2,10 +2,6 @@
 
 #include "zuvo_core/src/uri_text.h"
 
-#ifndef ZUVO_WEB_HOST
-#error "ZUVO_WEB_HOST must name the web-site host"
-#endif
-
 namespace zuvo::core {
 
 namespace {
@@ -113,11 +109,7 @@ const QList<ZuvoLinkPattern>& ZuvoDeepLink::grammar() {
     return patterns;
 }
 
-QString ZuvoDeepLink::siteHost() {
-    return QStringLiteral(ZUVO_WEB_HOST);
-}
-
-std::optional<QString> ZuvoDeepLink::resolve(const QString& link) {
+std::optional<QString> ZuvoDeepLink::resolve(const QString& link) const {
     const std::optional<UriParts> parts = splitUri(link);
     if (!parts) {
         return std::nullopt;
@@ -136,8 +128,8 @@ std::optional<QString> ZuvoDeepLink::resolve(const QString& link) {
     } else if (parts->scheme == QLatin1String("https")) {
         const std::optional<QString> host =
             parts->authority ? hostOf(*parts->authority) : std::nullopt;
-        const QString site = siteHost().toLower();
-        if (!host || (*host != site && *host != QStringLiteral("www.") + site)) {
+        const QString site = _siteHost.toLower();
+        if (site.isEmpty() || !host || (*host != site && *host != QStringLiteral("www.") + site)) {
             return std::nullopt;
         }
     } else if (parts->scheme || parts->authority) {
@@ -180,8 +172,8 @@ std::optional<QString> ZuvoDeepLink::resolve(const QString& link) {
     return withQuery(encodeUriPath(path), *query);
 }
 
-QString ZuvoDeepLink::url(const QString& path) {
-    return QStringLiteral("https://") + siteHost() +
+QString ZuvoDeepLink::url(const QString& path) const {
+    return QStringLiteral("https://") + _siteHost +
            (path.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + path;
 }
 

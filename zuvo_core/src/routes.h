@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace zuvo::core {
 
@@ -39,18 +40,23 @@ private:
 };
 
 // Outside links ("zuvo:" links, https links on the web site, relative links) to in-app paths,
-// and in-app paths to shareable web links.
+// and in-app paths to shareable web links. The web-site host is the program's build setting,
+// handed in; without one, no https link is ours.
 class ZuvoDeepLink {
 public:
+    explicit ZuvoDeepLink(QString siteHost = {}) : _siteHost(std::move(siteHost)) {}
+
     // The in-app location of a link, or nothing when the link is not one of ours. Links whose
     // decoded segments hold "/" or are "." or "..", and links with a malformed percent escape,
     // are not ours.
-    static std::optional<QString> resolve(const QString& link);
+    std::optional<QString> resolve(const QString& link) const;
     // "https://" + the web-site host + the path ("/" put in front when missing).
-    static QString url(const QString& path);
+    QString url(const QString& path) const;
+    const QString& siteHost() const { return _siteHost; }
     static const QList<ZuvoLinkPattern>& grammar();
-    // The web-site host, a build setting.
-    static QString siteHost();
+
+private:
+    QString _siteHost;
 };
 
 // Whether a location needs a signed-in user.

@@ -12,9 +12,11 @@ namespace {
 QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
-// The configured web-site host with a prefix and a path.
+const ZuvoDeepLink links(QStringLiteral("zuvo.example"));
+
+// The web-site host with a prefix and a path.
 QString site(const char* prefix, const char* path) {
-    return u8(prefix) + ZuvoDeepLink::siteHost() + u8(path);
+    return u8(prefix) + links.siteHost() + u8(path);
 }
 
 } // namespace
@@ -48,8 +50,7 @@ TEST(ZuvoDeepLink, Resolve) {
         {u8("zuvo://courses/abc#reviews"), "/courses/abc"},
         {site("https://", "/blog/post-1"), "/blog/post-1"},
         {site("https://www.", "/parts/AB-12"), "/parts/AB-12"},
-        {u8("HTTPS://WWW.") + ZuvoDeepLink::siteHost().toUpper() + u8("/parts/AB-12"),
-         "/parts/AB-12"},
+        {u8("HTTPS://WWW.") + links.siteHost().toUpper() + u8("/parts/AB-12"), "/parts/AB-12"},
         {u8("/orders/1001"), "/orders/1001"},
         {u8("orders/1001"), "/orders/1001"},
         {u8("zuvo://courses"), "/courses"},
@@ -63,7 +64,7 @@ TEST(ZuvoDeepLink, Resolve) {
         {u8("zuvo://user@courses:80/abc"), "/courses/abc"},
     };
     for (const auto& [link, expected] : rows) {
-        EXPECT_EQ(ZuvoDeepLink::resolve(link), u8(expected)) << link.toStdString();
+        EXPECT_EQ(links.resolve(link), u8(expected)) << link.toStdString();
     }
 }
 
@@ -73,7 +74,7 @@ TEST(ZuvoDeepLink, LinksThatAreNotOurs) {
         site("http://", "/courses/abc"),
         u8("https://elsewhere.example/courses/abc"),
         site("https://evil.", "/courses/abc"),
-        u8("//") + ZuvoDeepLink::siteHost() + u8("/courses/abc"),
+        u8("//") + links.siteHost() + u8("/courses/abc"),
         u8("zuvo://courses/abc/extra"),
         u8("zuvo://learn/abc"),
         u8("zuvo://"),
@@ -101,8 +102,16 @@ TEST(ZuvoDeepLink, LinksThatAreNotOurs) {
         u8("1zuvo://courses/abc"),
     };
     for (const auto& link : rows) {
-        EXPECT_EQ(ZuvoDeepLink::resolve(link), std::nullopt) << link.toStdString();
+        EXPECT_EQ(links.resolve(link), std::nullopt) << link.toStdString();
     }
+}
+
+TEST(ZuvoDeepLink, WithoutASiteHostNoWebLinkIsOurs) {
+    const ZuvoDeepLink none;
+    EXPECT_EQ(none.resolve(site("https://", "/courses/abc")), std::nullopt);
+    EXPECT_EQ(none.resolve(u8("https:///courses/abc")), std::nullopt);
+    EXPECT_EQ(none.resolve(u8("zuvo://courses/abc")), u8("/courses/abc"));
+    EXPECT_EQ(none.resolve(u8("/courses/abc")), u8("/courses/abc"));
 }
 
 TEST(ZuvoDeepLink, GrammarAndUrl) {
@@ -119,12 +128,12 @@ TEST(ZuvoDeepLink, GrammarAndUrl) {
     for (const ZuvoLinkPattern& p : ZuvoDeepLink::grammar()) {
         QString path = p.pattern();
         path.replace(QRegularExpression(QStringLiteral("\\{[a-z]+\\}")), QStringLiteral("x1"));
-        EXPECT_EQ(ZuvoDeepLink::resolve(u8("zuvo:/") + path), path);
-        EXPECT_EQ(ZuvoDeepLink::resolve(ZuvoDeepLink::url(path)), path);
+        EXPECT_EQ(links.resolve(u8("zuvo:/") + path), path);
+        EXPECT_EQ(links.resolve(links.url(path)), path);
     }
 
-    EXPECT_EQ(ZuvoDeepLink::url(u8("/courses/abc")), site("https://", "/courses/abc"));
-    EXPECT_EQ(ZuvoDeepLink::url(u8("courses/abc")), ZuvoDeepLink::url(u8("/courses/abc")));
+    EXPECT_EQ(links.url(u8("/courses/abc")), site("https://", "/courses/abc"));
+    EXPECT_EQ(links.url(u8("courses/abc")), links.url(u8("/courses/abc")));
 }
 
 TEST(ZuvoAuthGuard, RequiresSignIn) {
@@ -155,6 +164,5 @@ TEST(ZuvoAuthGuard, RequiresSignIn) {
         EXPECT_EQ(ZuvoAuthGuard::requiresSignIn(u8(location)), guarded) << location;
     }
     // Every resolved protected link stays guarded.
-    EXPECT_TRUE(
-        ZuvoAuthGuard::requiresSignIn(*ZuvoDeepLink::resolve(u8("zuvo://learn/a%20b/1?x=1"))));
+    EXPECT_TRUE(ZuvoAuthGuard::requiresSignIn(*links.resolve(u8("zuvo://learn/a%20b/1?x=1"))));
 }

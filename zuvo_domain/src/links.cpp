@@ -1,15 +1,15 @@
 #include "zuvo_domain/src/links.h"
 
 #include "zuvo_core/src/outside_link.h"
-#include "zuvo_core/src/routes.h"
 
 namespace zuvo::domain {
 
-std::optional<QString> inAppLocation(const std::optional<QString>& target) {
+std::optional<QString> inAppLocation(const std::optional<QString>& target,
+                                     const core::ZuvoDeepLink& links) {
     if (!target || target->isEmpty()) {
         return std::nullopt;
     }
-    return core::ZuvoDeepLink::resolve(*target);
+    return links.resolve(*target);
 }
 
 std::optional<QUrl> outsideLink(const std::optional<QString>& target) {
@@ -19,8 +19,8 @@ std::optional<QUrl> outsideLink(const std::optional<QString>& target) {
     return QUrl(target->trimmed(), QUrl::StrictMode);
 }
 
-bool isFollowableTarget(const std::optional<QString>& target) {
-    return inAppLocation(target).has_value() || outsideLink(target).has_value();
+bool isFollowableTarget(const std::optional<QString>& target, const core::ZuvoDeepLink& links) {
+    return inAppLocation(target, links).has_value() || outsideLink(target).has_value();
 }
 
 } // namespace zuvo::domain

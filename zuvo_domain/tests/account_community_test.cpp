@@ -52,6 +52,7 @@ TEST(AppVersionStatusTest, FromFlags) {
 }
 
 TEST(CampaignBannerTest, TappableOnlyWithAFollowableTarget) {
+    const zuvo::core::ZuvoDeepLink links(u"zuvo.example"_s);
     const struct {
         std::optional<QString> target;
         bool tappable;
@@ -62,6 +63,7 @@ TEST(CampaignBannerTest, TappableOnlyWithAFollowableTarget) {
         {u""_s, false, std::nullopt, false},
         {u"/courses/abc"_s, true, u"/courses/abc"_s, false},
         {u"zuvo://parts/AB-12"_s, true, u"/parts/AB-12"_s, false},
+        {u"https://zuvo.example/courses/abc"_s, true, u"/courses/abc"_s, true},
         {u"https://shop.example/sale"_s, true, std::nullopt, true},
         {u"http://shop.example/sale"_s, true, std::nullopt, true},
         {u"zuvo://settings"_s, false, std::nullopt, false},
@@ -73,25 +75,26 @@ TEST(CampaignBannerTest, TappableOnlyWithAFollowableTarget) {
         CampaignBanner b;
         b.targetUrl = c.target;
         const std::string name = c.target.value_or(u"(none)"_s).toStdString();
-        EXPECT_EQ(b.isTappable(), c.tappable) << name;
-        EXPECT_EQ(b.inAppTarget(), c.inApp) << name;
+        EXPECT_EQ(b.isTappable(links), c.tappable) << name;
+        EXPECT_EQ(b.inAppTarget(links), c.inApp) << name;
         EXPECT_EQ(b.outsideTarget().has_value(), c.outside) << name;
     }
 }
 
 TEST(AppNotificationTest, DeepLinkPassesTheLinkChecks) {
+    const zuvo::core::ZuvoDeepLink links(u"zuvo.example"_s);
     AppNotification n;
-    EXPECT_FALSE(n.hasFollowableLink());
+    EXPECT_FALSE(n.hasFollowableLink(links));
     EXPECT_FALSE(n.isRead());
     EXPECT_EQ(n.data, QByteArray("{}")); // an object, empty
     n.deepLink = u"/orders/1001"_s;
-    EXPECT_TRUE(n.hasFollowableLink());
-    EXPECT_EQ(n.inAppTarget(), u"/orders/1001"_s);
+    EXPECT_TRUE(n.hasFollowableLink(links));
+    EXPECT_EQ(n.inAppTarget(links), u"/orders/1001"_s);
     EXPECT_EQ(n.outsideLink(), std::nullopt);
     n.deepLink = u"https://blog.example/post"_s;
     EXPECT_EQ(n.outsideLink(), QUrl(u"https://blog.example/post"_s));
     n.deepLink = u"intent://scan"_s;
-    EXPECT_FALSE(n.hasFollowableLink());
+    EXPECT_FALSE(n.hasFollowableLink(links));
     EXPECT_EQ(n.outsideLink(), std::nullopt);
 }
 

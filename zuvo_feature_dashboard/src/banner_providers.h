@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_core/src/routes.h"
 #include "zuvo_data/src/home/home_repositories.h"
 #include "zuvo_state/src/container.h"
 
@@ -9,6 +10,10 @@
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::dashboard {
+
+// The web site whose links open inside the program; none by default (no web link is ours).
+inline const auto siteLinksProvider =
+    state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");
 
 // None = the dashboard shows no campaign banners.
 inline const auto bannerRepositoryProvider =

@@ -22,7 +22,8 @@ namespace {
 
 const QString joiner = QStringLiteral("، ");
 
-QVariant bannerMap(const std::optional<domain::CampaignBanner>& banner) {
+QVariant bannerMap(const std::optional<domain::CampaignBanner>& banner,
+                   const core::ZuvoDeepLink& links) {
     if (!banner) {
         return {};
     }
@@ -32,7 +33,7 @@ QVariant bannerMap(const std::optional<domain::CampaignBanner>& banner) {
         {QStringLiteral("title"), banner->title},
         {QStringLiteral("subtitle"), banner->subtitle.value_or(QString())},
         {QStringLiteral("imageUrl"), banner->imageUrl.value_or(QString())},
-        {QStringLiteral("tappable"), banner->isTappable()},
+        {QStringLiteral("tappable"), banner->isTappable(links)},
         {QStringLiteral("link"), banner->targetUrl.value_or(QString())},
     };
 }
@@ -227,7 +228,8 @@ QString modeOf(const HomeState& home) {
 
 QVariantMap dashboardView(const HomeState& home, const std::optional<domain::StreakDetail>& streak,
                           const std::optional<domain::BadgeBoard>& board,
-                          const std::optional<domain::CampaignBanner>& banner) {
+                          const std::optional<domain::CampaignBanner>& banner,
+                          const core::ZuvoDeepLink& links) {
     const domain::HomeSummary& s = home.summary;
     QVariantList segments;
     for (StreakSegment seg : StreakWeek::from(streak, s.streak.week)) {
@@ -256,7 +258,7 @@ QVariantMap dashboardView(const HomeState& home, const std::optional<domain::Str
     return {
         {QStringLiteral("mode"), modeOf(home)},
         {QStringLiteral("failure"), QVariant::fromValue(ui::ZuvoFailure(home.failure))},
-        {QStringLiteral("banner"), bannerMap(banner)},
+        {QStringLiteral("banner"), bannerMap(banner, links)},
         {QStringLiteral("continueItem"), continueMap(s.continueLearning)},
         {QStringLiteral("ownsCourses"), !s.enrolled.isEmpty()},
         {QStringLiteral("goalText"),
@@ -311,7 +313,8 @@ void DashboardScreenModel::rebuild() {
     shown_ = ref_.read(homeProvider)->state();
     const auto& banners = ref_.read(bannerProvider(QStringLiteral("home")))->state();
     view_ = dashboardView(shown_, streak, board,
-                          banners.isEmpty() ? std::nullopt : std::optional(banners.first()));
+                          banners.isEmpty() ? std::nullopt : std::optional(banners.first()),
+                          ref_.read(siteLinksProvider));
     emit viewChanged();
 }
 

@@ -22,7 +22,8 @@ inline const auto homeUserProvider =
 // "failure") and every text composed.
 QVariantMap dashboardView(const HomeState& home, const std::optional<domain::StreakDetail>& streak,
                           const std::optional<domain::BadgeBoard>& board,
-                          const std::optional<domain::CampaignBanner>& banner);
+                          const std::optional<domain::CampaignBanner>& banner,
+                          const core::ZuvoDeepLink& links);
 
 // The dashboard page: follows the profile, the achievements while signed in, the home summary
 // and the "home" banners, and runs the page's two actions.

@@ -31,6 +31,10 @@ QString BuildSettings::webHost() {
     return QString::fromUtf8(build::kWebHost);
 }
 
+core::ZuvoDeepLink BuildSettings::siteLinks() {
+    return core::ZuvoDeepLink(webHost());
+}
+
 api::CertificatePinning ZuvoConfig::pinning() {
     return pinningFrom(BuildSettings::tlsPins());
 }

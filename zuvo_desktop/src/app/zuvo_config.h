@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_core/src/routes.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct BuildSettings {
     static QString appVersion();
     static QString appIdentifier();
     static QString webHost();
+    // The links of the web site at `webHost()`: ours to open in the program, and shared.
+    static core::ZuvoDeepLink siteLinks();
 };
 
 // Start-up stops with this when the program was built without pinned certificates.

@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
@@ -291,6 +292,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 }
             };
         }),
+        dashboard::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 77
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/outside_link.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -63,7 +64,7 @@ void PageActions::signInPage() {
 }
 
 void PageActions::openBanner(const QString& link) {
-    if (const std::optional<QString> path = core::ZuvoDeepLink::resolve(link)) {
+    if (const std::optional<QString> path = BuildSettings::siteLinks().resolve(link)) {
         go(*path);
         return;
     }

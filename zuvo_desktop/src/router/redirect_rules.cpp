@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/router/redirect_rules.h"
 
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 
 namespace zuvo::desktop {
@@ -13,7 +14,7 @@ const QString dashboard = QStringLiteral("/dashboard");
 
 std::optional<QString> sessionRedirect(SessionController& session, const Location& location) {
     if (location.scheme) {
-        return core::ZuvoDeepLink::resolve(location.text).value_or(dashboard);
+        return BuildSettings::siteLinks().resolve(location.text).value_or(dashboard);
     }
     if (location.path == QLatin1String("/home")) {
         if (!location.hasQuery) {

@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/router/redirect_rules.h"
 
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
@@ -59,8 +60,8 @@ TEST(Redirects, SignedOut) {
         {u8("/support/1042"), "/auth/phone", "/support/1042"},
         {u8("zuvo://courses/abc"), "/courses/abc", std::nullopt},
         {u8("zuvo://courses/abc?utm_source=x"), "/courses/abc?utm_source=x", std::nullopt},
-        {u8("https://") + zuvo::core::ZuvoDeepLink::siteHost() + u8("/no-such-page"), "/dashboard",
-         std::nullopt},
+        {u8("https://") + zuvo::desktop::BuildSettings::webHost() + u8("/no-such-page"),
+         "/dashboard", std::nullopt},
         {u8("ftp://x/y"), "/dashboard", std::nullopt},
         {u8("/no-such-page"), "error", std::nullopt},
     };

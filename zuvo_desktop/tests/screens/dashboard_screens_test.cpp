@@ -3,6 +3,7 @@
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 
@@ -12,6 +13,10 @@
 #include <QTimeZone>
 
 namespace {
+
+zuvo::core::ZuvoDeepLink siteLinks() {
+    return zuvo::desktop::BuildSettings::siteLinks();
+}
 
 using namespace zuvo::desktop;
 using namespace zuvo::feature::dashboard;
@@ -154,7 +159,8 @@ protected:
 };
 
 TEST_F(DashboardScreens, LoadedDashboard) {
-    const auto view = dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner());
+    const auto view =
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     QQuickItem* page = dashboard(view);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
@@ -170,7 +176,8 @@ TEST_F(DashboardScreens, LoadedDashboard) {
 
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {
     auto summary = demoSummary();
-    auto view = dashboardView(loaded(summary), std::nullopt, std::nullopt, demoBanner());
+    auto view =
+        dashboardView(loaded(summary), std::nullopt, std::nullopt, demoBanner(), siteLinks());
     QQuickItem* page = dashboard(view);
     ASSERT_NE(page, nullptr);
     QSignalSpy reports(page, SIGNAL(reportBanner(QString, int, QString)));
@@ -181,7 +188,8 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     EXPECT_EQ(reports.size(), 0);
     auto other = demoBanner();
     other.id = 2;
-    page->setProperty("view", dashboardView(loaded(summary), std::nullopt, std::nullopt, other));
+    page->setProperty(
+        "view", dashboardView(loaded(summary), std::nullopt, std::nullopt, other, siteLinks()));
     harness.settle();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][0], "banner.impression");
@@ -199,7 +207,8 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     auto plain = demoBanner();
     plain.id = 3;
     plain.targetUrl.reset();
-    page->setProperty("view", dashboardView(loaded(summary), std::nullopt, std::nullopt, plain));
+    page->setProperty(
+        "view", dashboardView(loaded(summary), std::nullopt, std::nullopt, plain, siteLinks()));
     harness.settle();
     EXPECT_FALSE(shown("bannerChevron"));
     card = findItem(page, "bannerCard");
@@ -209,18 +218,18 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
 }
 
 TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
-    const QVariantMap loading =
-        dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt, std::nullopt);
+    const QVariantMap loading = dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
+                                              std::nullopt, siteLinks());
     const QVariantMap ready =
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner());
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     QQuickItem* page = dashboard(loading);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shown("dashboardSkeleton"));
     EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
 
     // The summary first, its banner after.
-    page->setProperty(
-        "view", dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), std::nullopt));
+    page->setProperty("view", dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(),
+                                            std::nullopt, siteLinks()));
     harness.settle();
     EXPECT_EQ(findItem(page, "dashboardSkeleton"), nullptr);
     EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
@@ -244,13 +253,15 @@ TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
 
 TEST_F(DashboardScreens, OtherStates) {
     ASSERT_NE(dashboard(dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
-                                      std::nullopt)),
+                                      std::nullopt, siteLinks())),
               nullptr);
     EXPECT_TRUE(shown("dashboardSkeleton"));
     harness.shoot(u8("dashboard-loading"));
 
     HomeState expired{{}, false, core::SessionExpired::make()};
-    ASSERT_NE(dashboard(dashboardView(expired, std::nullopt, std::nullopt, std::nullopt)), nullptr);
+    ASSERT_NE(
+        dashboard(dashboardView(expired, std::nullopt, std::nullopt, std::nullopt, siteLinks())),
+        nullptr);
     EXPECT_TRUE(shown("signInPrompt"));
     EXPECT_FALSE(shown("dashboardLoaded"));
     harness.shoot(u8("dashboard-signin"));
@@ -262,8 +273,9 @@ TEST_F(DashboardScreens, OtherStates) {
     s.recommended.clear();
     s.shop.clear();
     s.activity.clear();
-    ASSERT_NE(dashboard(dashboardView(loaded(s), std::nullopt, std::nullopt, std::nullopt)),
-              nullptr);
+    ASSERT_NE(
+        dashboard(dashboardView(loaded(s), std::nullopt, std::nullopt, std::nullopt, siteLinks())),
+        nullptr);
     EXPECT_EQ(text("emptyHeroTitle"), u8("دست مریزاد!"));
     EXPECT_FALSE(shown("recommendedSection"));
     EXPECT_FALSE(shown("shopSection"));

@@ -149,6 +149,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &shellHasUnreadProvider,
         &notificationsPopoverProvider,
         &globalSearchLauncherProvider,
+        &f::dashboard::siteLinksProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {

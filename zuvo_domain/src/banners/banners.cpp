@@ -4,12 +4,12 @@
 
 namespace zuvo::domain {
 
-bool CampaignBanner::isTappable() const {
-    return isFollowableTarget(targetUrl);
+bool CampaignBanner::isTappable(const core::ZuvoDeepLink& links) const {
+    return isFollowableTarget(targetUrl, links);
 }
 
-std::optional<QString> CampaignBanner::inAppTarget() const {
-    return inAppLocation(targetUrl);
+std::optional<QString> CampaignBanner::inAppTarget(const core::ZuvoDeepLink& links) const {
+    return inAppLocation(targetUrl, links);
 }
 
 std::optional<QUrl> CampaignBanner::outsideTarget() const {

@@ -4,12 +4,12 @@
 
 namespace zuvo::domain {
 
-bool AppNotification::hasFollowableLink() const {
-    return isFollowableTarget(deepLink);
+bool AppNotification::hasFollowableLink(const core::ZuvoDeepLink& links) const {
+    return isFollowableTarget(deepLink, links);
 }
 
-std::optional<QString> AppNotification::inAppTarget() const {
-    return inAppLocation(deepLink);
+std::optional<QString> AppNotification::inAppTarget(const core::ZuvoDeepLink& links) const {
+    return inAppLocation(deepLink, links);
 }
 
 std::optional<QUrl> AppNotification::outsideLink() const {

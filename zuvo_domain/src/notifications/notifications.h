@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_core/src/routes.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -25,9 +27,9 @@ struct AppNotification {
 
     bool isRead() const { return readAt.has_value(); }
     // The link resolves to an in-app location or is an http(s) link.
-    bool hasFollowableLink() const;
+    bool hasFollowableLink(const core::ZuvoDeepLink& links) const;
     // Where the link leads inside the program, when it is one of ours.
-    std::optional<QString> inAppTarget() const;
+    std::optional<QString> inAppTarget(const core::ZuvoDeepLink& links) const;
     // Otherwise the link to open outside the program, when it is an http(s) link.
     std::optional<QUrl> outsideLink() const;
 };

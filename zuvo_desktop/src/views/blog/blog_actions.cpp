@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -16,7 +17,6 @@
 namespace zuvo::desktop {
 
 using namespace feature::blog;
-using core::ZuvoDeepLink;
 using core::ZuvoRoutes;
 
 namespace {
@@ -249,7 +249,8 @@ void PostActions::comment(const QString& body) {
 }
 
 void PostActions::copyLink() {
-    QGuiApplication::clipboard()->setText(ZuvoDeepLink::url(ZuvoRoutes::post(param("slug"))));
+    QGuiApplication::clipboard()->setText(
+        BuildSettings::siteLinks().url(ZuvoRoutes::post(param("slug"))));
     ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/views/courses/course_grid_card.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
@@ -88,7 +89,8 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
 }
 
 void copyCourseLink(state::Ref ref, const QString& slug) {
-    QGuiApplication::clipboard()->setText(core::ZuvoDeepLink::url(core::ZuvoRoutes::course(slug)));
+    QGuiApplication::clipboard()->setText(
+        BuildSettings::siteLinks().url(core::ZuvoRoutes::course(slug)));
     ref.read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک کپی شد"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 
 #include <QDateTime>
@@ -22,7 +23,7 @@ std::optional<QString> notificationRoute(const domain::AppNotification& notifica
     if (link.isEmpty() || !QUrl(link, QUrl::StrictMode).isValid()) {
         return std::nullopt;
     }
-    return core::ZuvoDeepLink::resolve(link);
+    return BuildSettings::siteLinks().resolve(link);
 }
 
 QList<NotificationGroup> groupNotifications(const QList<domain::AppNotification>& items) {

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_ui/src/snack_queue.h"
@@ -314,8 +315,8 @@ void LessonPageModel::lockedLesson() {
 }
 
 void LessonPageModel::copyLink(qint64 lessonId) {
-    const QString link =
-        core::ZuvoDeepLink::url(core::ZuvoRoutes::lesson(course_, QString::number(lessonId)));
+    const QString link = BuildSettings::siteLinks().url(
+        core::ZuvoRoutes::lesson(course_, QString::number(lessonId)));
     QGuiApplication::clipboard()->setText(link);
     ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
 }
