@@ -9,6 +9,7 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,6 +93,18 @@ TEST_F(WalletDialogsTest, TopupPresetsAndCustomAmounts) {
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].orderNumber, u8("WT-2024-0007"));
     EXPECT_EQ(paid[0].intent.paymentUuid, u8("5d1c0b2a-0000-4000-8000-00000000abcd"));
+}
+
+TEST_F(WalletDialogsTest, ATopupClosedWhileStartingOpensNoPaymentPage) {
+    int paid = 0;
+    auto* dialog = new TopupDialogModel(*ref, [&](const domain::TopupIntent&) { ++paid; });
+    QPointer<TopupDialogModel> alive(dialog);
+    dialog->pickPreset(0);
+    dialog->submit();
+    dialog->discard(); // deleted later: the answers may come first
+    test::waitUntil([] { return false; }, 500);
+    EXPECT_EQ(paid, 0);
+    delete alive.data();
 }
 
 TEST_F(WalletDialogsTest, ARefusedTopupStaysInTheDialog) {

@@ -100,7 +100,8 @@ QCoro::Task<> TopupDialogModel::pay() {
     auto controller = controller_;
     auto submitTask = controller->submit();
     const auto intent = co_await std::move(submitTask);
-    if (!self || !intent) {
+    // A dialog closed while the payment was starting goes nowhere.
+    if (!self || self->controller_ != controller || !intent) {
         co_return;
     }
     paid_(*intent);
