@@ -52,13 +52,15 @@ struct FakeMessages final : zuvo::data::ContactMessageRepository {
 
 class ContactPage : public ::testing::Test {
 protected:
-    void open(std::optional<domain::UserProfile> profile) {
+    void open(std::optional<domain::UserProfile> signedIn) {
+        profile = std::move(signedIn);
         container = std::make_unique<ProviderContainer>(std::vector<zuvo::state::Override>{
             settings::contactRepositoryProvider.overrideWithValue(
                 std::shared_ptr<zuvo::data::ContactRepository>(details)),
             contactMessageRepositoryProvider.overrideWithValue(
                 std::shared_ptr<zuvo::data::ContactMessageRepository>(messages)),
-            zuvo::feature::profile::profileUserProvider.overrideWithValue(profile)});
+            zuvo::feature::profile::profileUserProvider.overrideWith(
+                [this](zuvo::state::Ref&) { return this->profile; })});
         session = std::make_shared<SessionController>(
             std::make_shared<zuvo::testing::InMemoryTokenStore>());
         session->signedIn();
@@ -70,6 +72,7 @@ protected:
     ContactActions* page() { return qobject_cast<ContactActions*>(router->top()->actions()); }
     settings::ContactForm* form() { return qobject_cast<settings::ContactForm*>(page()->form()); }
 
+    std::optional<domain::UserProfile> profile;
     std::shared_ptr<FakeDetails> details = std::make_shared<FakeDetails>();
     std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     std::unique_ptr<ProviderContainer> container;
@@ -92,6 +95,15 @@ TEST_F(ContactPage, RowsOpenOnlyWhatTheyCanAndLinksAreEncoded) {
     // Signed out, the form starts empty.
     EXPECT_EQ(form()->name(), QString());
     EXPECT_EQ(form()->phone(), QString());
+    // A profile loaded later fills in what was not typed.
+    form()->setName(u8("مریم"));
+    profile = domain::UserProfile{};
+    profile->name = u8("سارا احمدی");
+    profile->mobile = u8("09121234567");
+    container->invalidate(zuvo::feature::profile::profileUserProvider);
+    settle();
+    EXPECT_EQ(form()->name(), u8("مریم"));
+    EXPECT_EQ(form()->phone(), u8("09121234567"));
 }
 
 TEST_F(ContactPage, TheReceiptReplacesTheFormUntilThePageIsLeft) {

@@ -86,6 +86,19 @@ ContactActions::ContactActions(DesktopRouter& router, RouteEntry& entry)
     };
     form_ = new ContactForm(profile ? profile->name.value_or(QString()) : QString(),
                             profile ? profile->mobile : QString(), std::move(send), this);
+    // The profile may load after the page opens: fill in what has not been typed.
+    watching_.push_back(ref->subscribe(feature::profile::profileUserProvider,
+                                       [this](const std::optional<domain::UserProfile>& p) {
+                                           if (!p) {
+                                               return;
+                                           }
+                                           if (form_->name().isEmpty()) {
+                                               form_->setName(p->name.value_or(QString()));
+                                           }
+                                           if (form_->phone().isEmpty()) {
+                                               form_->setPhone(p->mobile);
+                                           }
+                                       }));
 }
 
 QObject* ContactActions::form() const {
