@@ -1,6 +1,7 @@
 // The support page as `make run` shows it: the router's page over the demo's tickets.
 
 #undef QT_WIDGETS_LIB
+#include "test_support/router_ref.h"
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/support/api_support_repository.h"
@@ -27,8 +28,7 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const state::Provider<std::optional<state::Ref>> refProvider{
-    "refProvider", [](state::Ref& ref) { return std::optional<state::Ref>(ref); }};
+using zuvo::test::refProvider;
 
 class SupportPageScreens : public ScreenTest {
 protected:

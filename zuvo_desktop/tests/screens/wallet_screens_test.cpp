@@ -1,4 +1,5 @@
 #undef QT_WIDGETS_LIB
+#include "test_support/router_ref.h"
 #include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/jalali_range_picker.h"
@@ -271,8 +272,7 @@ TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
-const zuvo::state::Provider<std::optional<zuvo::state::Ref>> refProvider{
-    "refProvider", [](zuvo::state::Ref& ref) { return std::optional<zuvo::state::Ref>(ref); }};
+using zuvo::test::refProvider;
 
 // One statement page of two movements, whatever the filters; the queries are kept.
 struct OnePage final : zuvo::data::WalletRepository {

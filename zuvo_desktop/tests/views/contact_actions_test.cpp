@@ -1,6 +1,7 @@
 // The contact page's actions over a container: the details as rows, the form's first values,
 // the receipt and where its ticket leads.
 
+#include "test_support/router_ref.h"
 #include "test_support/wait_for.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -33,8 +34,7 @@ void settle() {
     }
 }
 
-const Provider<std::optional<Ref>> refProvider{"contactRefProvider",
-                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+using zuvo::test::refProvider;
 
 struct FakeDetails final : zuvo::data::ContactRepository {
     domain::ContactDetails answer;

@@ -1,4 +1,5 @@
 #include "test_support/held_answers.h"
+#include "test_support/router_ref.h"
 #include "test_support/wait_for.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
@@ -44,9 +45,7 @@ void settle() {
     }
 }
 
-// A Ref of the container, as the router gets one.
-const Provider<std::optional<Ref>> refProvider{"refProvider",
-                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+using zuvo::test::refProvider;
 
 // Writes a small PDF to the path it is given; while `hold` is set it waits for the gate.
 class FakeCertificates final : public zuvo::data::CertificateRepository {

@@ -1,5 +1,6 @@
 // The support page's actions over the real repository against the local test service.
 
+#include "test_support/router_ref.h"
 #include "test_support/wait_for.h"
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -25,8 +26,7 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const Provider<std::optional<Ref>> refProvider{"refProvider",
-                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+using zuvo::test::refProvider;
 
 class SupportPage : public zuvo::testing::FakeServiceTest {
 protected:

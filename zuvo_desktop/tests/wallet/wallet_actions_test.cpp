@@ -1,4 +1,5 @@
 #include "test_support/held_answers.h"
+#include "test_support/router_ref.h"
 #include "zuvo_desktop/src/jalali_range_picker.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -46,8 +47,7 @@ void settle() {
     }
 }
 
-const Provider<std::optional<Ref>> refProvider{"refProvider",
-                                               [](Ref& ref) { return std::optional<Ref>(ref); }};
+using zuvo::test::refProvider;
 
 QDateTime noon(int y, int m, int d) {
     return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime);

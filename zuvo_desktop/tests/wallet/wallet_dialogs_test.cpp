@@ -1,4 +1,5 @@
 #include "test_support/gateway_memory.h"
+#include "test_support/router_ref.h"
 #include "test_support/wait_for.h"
 #include "zuvo_api/src/api/payment_api.h"
 #include "zuvo_api/src/api/wallet_api.h"
@@ -26,8 +27,7 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const state::Provider<std::optional<state::Ref>> refProvider{
-    "refProvider", [](state::Ref& ref) { return std::optional<state::Ref>(ref); }};
+using zuvo::test::refProvider;
 
 // The dialogs over the wallet and payment repositories of the local fake service.
 class WalletDialogsTest : public zt::FakeServiceTest {
