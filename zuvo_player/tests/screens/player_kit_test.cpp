@@ -1,4 +1,5 @@
 #include "test_support/screens/screen_harness.h"
+#include "test_support/wait_for.h"
 #include "zuvo_player/src/player_state.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_player/src/video_frame_source.h"
@@ -84,8 +85,9 @@ TEST_F(PlayerKitTest, Screen) {
     ASSERT_NE(video, nullptr);
     QQuickItem* item = qvariant_cast<QQuickItem*>(video->property("item"));
     ASSERT_NE(item, nullptr);
-    QSignalSpy ready(item, SIGNAL(frameReady()));
-    ASSERT_TRUE(ready.wait(5000));
+    // The first frame can land while the page is still loading.
+    ASSERT_TRUE(zuvo::test::waitUntil([item] { return item->property("hasFrame").toBool(); },
+                                      15000));
     harness.settle();
     EXPECT_EQ(harness.find("hud")->property("label").toString(), "۳۷٪");
     harness.shoot("player-kit");
