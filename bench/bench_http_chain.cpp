@@ -1,12 +1,12 @@
 // 500 sequential GETs to the local HTTPS service through the shared client's whole chain
 // (idempotency, auth with a stored token, retry, connectivity probe) against 500 through a bare
 // QNetworkAccessManager with the same pinned TLS settings.
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/auth_interceptor.h"
 #include "zuvo_api/src/client/connectivity_probe.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     url.setPath(url.path() + QStringLiteral("/v1/ping"));
     url.setQuery(QStringLiteral("page=1"));
 
-    zuvo::test::waitFor(viaBare(network, ssl, url, warmUp));
-    zuvo::test::waitFor(viaChain(*client, warmUp));
+    zuvo::testing::waitFor(viaBare(network, ssl, url, warmUp));
+    zuvo::testing::waitFor(viaChain(*client, warmUp));
 
     // Interleaved rounds, alternating which side goes first, so that load on the machine
     // falls on both sides alike.
@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
             const bool bare = (round + side) % 2 == 0;
             timer.restart();
             if (bare) {
-                zuvo::test::waitFor(viaBare(network, ssl, url, requests / rounds));
+                zuvo::testing::waitFor(viaBare(network, ssl, url, requests / rounds));
                 bareMs += double(timer.nsecsElapsed()) / 1e6;
             } else {
-                zuvo::test::waitFor(viaChain(*client, requests / rounds));
+                zuvo::testing::waitFor(viaChain(*client, requests / rounds));
                 chainMs += double(timer.nsecsElapsed()) / 1e6;
             }
         }

@@ -3,7 +3,6 @@
 // file, flushed and renamed, row saves, the local playlist) against curl fetching the same
 // addresses one after another over one connection into the same file system. Five
 // alternating rounds; reports the median of ours/curl throughput.
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/db/zuvo_database.h"
@@ -13,6 +12,7 @@
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,14 +206,14 @@ int main(int argc, char** argv) {
     };
     const auto viaOurs = [&]() -> bool {
         auto run = downloads.download(lesson, [](const domain::OfflineDownload&) {});
-        const auto result = zuvo::test::waitFor(std::move(run));
+        const auto result = zuvo::testing::waitFor(std::move(run));
         if (!result.isOk()) {
             std::fprintf(stderr, "download: %s\n", qPrintable(result.failure()->message()));
             return false;
         }
         return result.value().bytes == lessonBytes;
     };
-    const auto clearOurs = [&] { zuvo::test::waitFor(downloads.deleteCopy(1)); };
+    const auto clearOurs = [&] { zuvo::testing::waitFor(downloads.deleteCopy(1)); };
 
     // Warm-up: the connection, the database and the page cache.
     if (!viaCurl()) {
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     std::vector<double> getsMs, writesMs;
     for (int round = 0; round < rounds; ++round) {
         timer.restart();
-        if (!zuvo::test::waitFor(fetchAll(*segmentClient, urls))) {
+        if (!zuvo::testing::waitFor(fetchAll(*segmentClient, urls))) {
             return 1;
         }
         getsMs.push_back(double(timer.nsecsElapsed()) / 1e6);

@@ -7,7 +7,6 @@
 //   batch bodies to the same service.
 // The files live in a temporary folder on the disk the benchmark runs from, so commits reach it.
 
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_core/src/ulid.h"
 #include "zuvo_data/src/queue/queued_progress_repository.h"
@@ -16,6 +15,7 @@
 #include "zuvo_data/src/telemetry/event_sender.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ constexpr int count = 10000;
 constexpr int awaitedCount = 1000;
 
 template <typename T> T sync(QCoro::Task<T> task) {
-    return zuvo::test::waitFor(std::move(task));
+    return zuvo::testing::waitFor(std::move(task));
 }
 
 double seconds(const QElapsedTimer& t) {

@@ -131,7 +131,7 @@ function(zuvo_fuzz_target exe)
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS})
     add_dependencies(fuzz_all ${exe})
   elseif(ZUVO_TESTS)
-    add_executable(${exe}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/test_support/fuzz_replay.cpp)
+    add_executable(${exe}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/zuvo_testing/support/fuzz_replay.cpp)
     target_compile_options(${exe}_replay PRIVATE ${ZUVO_WARNINGS})
     target_include_directories(${exe}_replay PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${exe}_replay PRIVATE ${ARG_DEPS})
@@ -142,15 +142,15 @@ function(zuvo_fuzz_target exe)
 endfunction()
 
 if(ZUVO_TESTS OR ZUVO_BENCH)
-  # Shared test main (a Qt event loop around GoogleTest) and test helpers under test_support/.
-  add_library(zuvo_test_main STATIC ${PROJECT_SOURCE_DIR}/test_support/test_main.cpp)
+  # Shared test main (a Qt event loop around GoogleTest) and test helpers under zuvo_testing/support/.
+  add_library(zuvo_test_main STATIC ${PROJECT_SOURCE_DIR}/zuvo_testing/support/test_main.cpp)
   target_include_directories(zuvo_test_main PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(zuvo_test_main PUBLIC Qt6::Core QCoro6::Core GTest::gtest)
   target_compile_options(zuvo_test_main PRIVATE ${ZUVO_WARNINGS})
 
-  # The screen harness and the main of the screen tests (test_support/screens/).
-  add_library(zuvo_screen_harness STATIC ${PROJECT_SOURCE_DIR}/test_support/screens/screen_harness.cpp
-              ${PROJECT_SOURCE_DIR}/test_support/screens/screens_main.cpp)
+  # The screen harness and the main of the screen tests (zuvo_testing/support/screens/).
+  add_library(zuvo_screen_harness STATIC ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screen_harness.cpp
+              ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screens_main.cpp)
   target_include_directories(zuvo_screen_harness PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(zuvo_screen_harness PUBLIC zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
                         Qt6::Quick Qt6::QuickControls2 Qt6::Test GTest::gtest)

@@ -1,6 +1,6 @@
 #include "zuvo_core/src/result.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ QCoro::Task<> sleepShort() {
 } // namespace
 
 TEST(Result, GuardWrapsValueAndEveryKindOfThrow) {
-    auto ok = zuvo::test::waitFor(Result<int>::guard(
+    auto ok = zuvo::testing::waitFor(Result<int>::guard(
         []() -> QCoro::Task<int> {
             co_await sleepShort();
             co_return 5;
@@ -42,13 +42,13 @@ TEST(Result, GuardWrapsValueAndEveryKindOfThrow) {
     EXPECT_EQ(ok.value(), 5);
 
     // Thrown before the first suspension, by a plain function building the task.
-    auto early = zuvo::test::waitFor(Result<int>::guard(
+    auto early = zuvo::testing::waitFor(Result<int>::guard(
         []() -> QCoro::Task<int> { throw std::runtime_error("early"); }, mapAny));
     ASSERT_TRUE(early.isErr());
     EXPECT_EQ(early.failure()->trace(), QStringLiteral("early"));
 
     // Thrown after a suspension.
-    auto late = zuvo::test::waitFor(Result<int>::guard(
+    auto late = zuvo::testing::waitFor(Result<int>::guard(
         []() -> QCoro::Task<int> {
             co_await sleepShort();
             throw std::runtime_error("late");
@@ -58,7 +58,7 @@ TEST(Result, GuardWrapsValueAndEveryKindOfThrow) {
     EXPECT_EQ(late.failure()->kind(), QStringLiteral("not_found"));
 
     // A thrown value that is not an exception object.
-    auto text = zuvo::test::waitFor(Result<int>::guard(
+    auto text = zuvo::testing::waitFor(Result<int>::guard(
         []() -> QCoro::Task<int> {
             co_await sleepShort();
             throw "plain text";
@@ -67,7 +67,7 @@ TEST(Result, GuardWrapsValueAndEveryKindOfThrow) {
     ASSERT_TRUE(text.isErr());
     EXPECT_EQ(text.failure()->message(), QStringLiteral("plain text"));
 
-    auto none = zuvo::test::waitFor(
+    auto none = zuvo::testing::waitFor(
         Result<void>::guard([]() -> QCoro::Task<> { co_await sleepShort(); }, mapAny));
     EXPECT_TRUE(none.isOk());
 }
@@ -76,7 +76,7 @@ TEST(Result, ThrowFromHandlerIsNotCaught) {
     auto task = Result<int>::guard(
         []() -> QCoro::Task<int> { throw 1; },
         [](std::exception_ptr) -> FailurePtr { throw std::logic_error("handler"); });
-    EXPECT_THROW(zuvo::test::waitFor(std::move(task)), std::logic_error);
+    EXPECT_THROW(zuvo::testing::waitFor(std::move(task)), std::logic_error);
 }
 
 TEST(Result, EqualityHashAndPrintedForm) {

@@ -1,4 +1,3 @@
-#include "test_support/wait_for.h"
 #include "zuvo_domain/src/app_version/app_version.h"
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_domain/src/banners/banners.h"
@@ -12,6 +11,7 @@
 #include "zuvo_domain/src/search/search.h"
 #include "zuvo_domain/src/support/support.h"
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -204,7 +204,7 @@ TEST(AccountTest, DesktopReportsWindowsAndReadsNoCode) {
     EXPECT_EQ(ZuvoPlatform().name(), u"windows"_s);
     EXPECT_EQ(ZuvoPlatform(ZuvoPlatform::macos).name(), u"macos"_s);
     NoOtpAutofill autofill;
-    EXPECT_EQ(zuvo::test::waitFor(autofill.awaitCode()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(autofill.awaitCode()), std::nullopt);
     const UserProfile profile;
     EXPECT_FALSE(profile.memberSince);
     EXPECT_FALSE(PrivacySettings{}.optedOutAt);

@@ -2,10 +2,10 @@
 
 #include "zuvo_feature_blog/src/blog_providers.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_data/src/blog/api_blog_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -70,7 +70,7 @@ protected:
     // Runs the event loop until `done`, for at most `ms`.
     static bool until(const std::function<bool()>& done, int ms = 5000) {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
-            zuvo::test::waitFor([]() -> QCoro::Task<> {
+            zuvo::testing::waitFor([]() -> QCoro::Task<> {
                 QTimer t;
                 t.setSingleShot(true);
                 t.start(10);

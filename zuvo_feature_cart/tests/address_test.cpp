@@ -1,7 +1,7 @@
-#include "test_support/held_answers.h"
-#include "test_support/wait_for.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/address_form.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ struct FakeAddresses final : data::AddressRepository {
     core::FailurePtr refuse; // refuses the next write and list
     QList<std::optional<QString>> cityQueries;
     int listed = 0;
-    test::Gate* holdDelete = nullptr;
+    zuvo::testing::Gate* holdDelete = nullptr;
 
     data::Outcome<QList<domain::Address>> addresses() override {
         ++listed;
@@ -81,7 +81,7 @@ struct FakeAddresses final : data::AddressRepository {
 
 struct Fixture {
     std::shared_ptr<FakeAddresses> addresses = std::make_shared<FakeAddresses>();
-    test::ManualClock clock;
+    zuvo::testing::ManualClock clock;
     std::unique_ptr<state::ProviderContainer> container;
     QList<domain::AddressDraft> drafts;
     core::FailurePtr refuseSave;
@@ -132,7 +132,7 @@ TEST(AddressForm, ShowsEachProblemOnSubmitAndClearsItOnEdit) {
     form->edit("name", u8("   "));
     form->edit("phone", u8("09123"));
     form->edit("postal", u8("123456789"));
-    test::waitFor(form->submit());
+    zuvo::testing::waitFor(form->submit());
     EXPECT_TRUE(f.drafts.isEmpty());
     EXPECT_EQ(form->errorFor(Field::name), u8("این مورد را کامل کنید"));
     EXPECT_EQ(form->errorFor(Field::phone), u8("شمارهٔ موبایل باید ۱۱ رقم باشد"));
@@ -141,7 +141,7 @@ TEST(AddressForm, ShowsEachProblemOnSubmitAndClearsItOnEdit) {
     form->edit("phone", u8(""));
     EXPECT_EQ(form->errorFor(Field::phone), QString());
     EXPECT_EQ(form->errorFor(Field::name), u8("این مورد را کامل کنید"));
-    test::waitFor(form->submit());
+    zuvo::testing::waitFor(form->submit());
     EXPECT_EQ(form->errorFor(Field::phone), u8("این مورد را کامل کنید"));
 }
 
@@ -156,12 +156,12 @@ TEST(AddressForm, SavesATrimmedDraftWithAsciiDigits) {
     int done = 0;
     QObject::connect(form.get(), &AddressForm::done, [&] { ++done; });
     f.refuseSave = core::ServerUnreachable::make();
-    test::waitFor(form->submit());
+    zuvo::testing::waitFor(form->submit());
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(form->saveMessage().isEmpty());
     EXPECT_FALSE(form->saving());
     f.refuseSave = nullptr;
-    test::waitFor(form->submit());
+    zuvo::testing::waitFor(form->submit());
     EXPECT_EQ(done, 1);
     ASSERT_EQ(f.drafts.size(), 2);
     EXPECT_EQ(f.drafts[1].receiverName, u8("سارا احمدی"));
@@ -178,7 +178,7 @@ TEST(AddressForm, AnotherProvinceClearsTheCity) {
     EXPECT_TRUE(form->isDefault());
     form->pickProvince(9, u8("اصفهان"));
     EXPECT_EQ(form->cityName(), QString());
-    test::waitFor(form->submit());
+    zuvo::testing::waitFor(form->submit());
     EXPECT_EQ(form->problems(), QSet<Field>{Field::city});
 }
 
@@ -219,19 +219,19 @@ TEST(AddressBook, RemovesAtOnceAndPutsARefusedRowBack) {
     ASSERT_EQ(book->state().addresses.size(), 2);
 
     f.addresses->refuse = core::ServerUnreachable::make();
-    test::Gate gate;
+    zuvo::testing::Gate gate;
     f.addresses->holdDelete = &gate;
     auto removing = book->remove(1);
     EXPECT_EQ(book->state().addresses.size(), 1);
     gate.open();
-    test::waitFor(std::move(removing));
+    zuvo::testing::waitFor(std::move(removing));
     ASSERT_EQ(book->state().addresses.size(), 2);
     EXPECT_EQ(book->state().addresses[0].id, 1);
     EXPECT_TRUE(book->state().actionFailure);
 
     // A failed refresh shows the failure in place of the rows; sign-in ended is its own face.
     f.addresses->refuse = core::SessionExpired::make();
-    test::waitFor(book->refresh());
+    zuvo::testing::waitFor(book->refresh());
     EXPECT_TRUE(book->state().addresses.isEmpty());
     EXPECT_TRUE(book->state().signedOut());
     EXPECT_FALSE(book->state().actionFailure);
@@ -243,11 +243,11 @@ TEST(AddressBook, ASaveReloadsTheListAndARefusalLeavesItAlone) {
     settle();
     domain::AddressDraft draft;
     draft.receiverName = u8("مینا");
-    EXPECT_EQ(test::waitFor(book->save(draft, std::nullopt)), nullptr);
+    EXPECT_EQ(zuvo::testing::waitFor(book->save(draft, std::nullopt)), nullptr);
     EXPECT_EQ(book->state().addresses.size(), 3);
     const int listed = f.addresses->listed;
     f.addresses->refuse = core::ServerUnreachable::make();
-    EXPECT_NE(test::waitFor(book->save(draft, std::nullopt)), nullptr);
+    EXPECT_NE(zuvo::testing::waitFor(book->save(draft, std::nullopt)), nullptr);
     EXPECT_EQ(f.addresses->listed, listed);
     EXPECT_EQ(book->state().addresses.size(), 3);
 }

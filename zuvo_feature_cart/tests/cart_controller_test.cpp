@@ -1,6 +1,6 @@
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -232,11 +232,11 @@ TEST_F(CartControllerTest, LoadsOnFirstReadAndRecordsTheView) {
 TEST_F(CartControllerTest, QuantityOutsideOneToNinetyNineOrUnchangedSendsNothing) {
     auto c = loaded();
     for (int q : {0, 100, 2}) {
-        test::waitFor(c->setQuantity(partLine(), q));
+        zuvo::testing::waitFor(c->setQuantity(partLine(), q));
     }
     EXPECT_TRUE(repo->quantities.isEmpty());
     const int quotesBefore = int(repo->quotes.size());
-    test::waitFor(c->setQuantity(partLine(), 99));
+    zuvo::testing::waitFor(c->setQuantity(partLine(), 99));
     ASSERT_EQ(repo->quantities.size(), 1);
     EXPECT_EQ(repo->quantities[0], std::make_pair(qint64(7), 99));
     ASSERT_EQ(telemetry->named("cart.qty.changed").size(), 1);
@@ -253,8 +253,8 @@ TEST_F(CartControllerTest, ABusyLineTakesNoSecondChangeAndAFailedChangeKeepsTheQ
     repo->failWrites = true;
     auto first = c->setQuantity(partLine(), 5);
     EXPECT_TRUE(c->state().busyLines.contains(7));
-    test::waitFor(c->setQuantity(partLine(), 6));
-    test::waitFor(c->remove(partLine()));
+    zuvo::testing::waitFor(c->setQuantity(partLine(), 6));
+    zuvo::testing::waitFor(c->remove(partLine()));
     EXPECT_EQ(repo->quantities.size(), 1);
     EXPECT_TRUE(repo->removals.isEmpty());
     repo->releaseFirst();
@@ -295,7 +295,7 @@ TEST_F(CartControllerTest, RemovingTheOnlyLineEmptiesAtOnceAndARefusalPutsItBack
 
 TEST_F(CartControllerTest, ACouponIsTrimmedValidatedAndDroppedWhenTheQuoteRefusesIt) {
     auto c = loaded();
-    test::waitFor(c->applyCoupon("   "));
+    zuvo::testing::waitFor(c->applyCoupon("   "));
     EXPECT_TRUE(repo->validated.isEmpty());
 
     repo->priced = [](const QuoteCall& call) {
@@ -306,7 +306,7 @@ TEST_F(CartControllerTest, ACouponIsTrimmedValidatedAndDroppedWhenTheQuoteRefuse
         }
         return q;
     };
-    test::waitFor(c->applyCoupon("  OFF20 "));
+    zuvo::testing::waitFor(c->applyCoupon("  OFF20 "));
     EXPECT_EQ(repo->validated, QStringList{"OFF20"});
     ASSERT_TRUE(repo->quotes.last().coupon);
     EXPECT_EQ(*repo->quotes.last().coupon, "OFF20");
@@ -318,13 +318,13 @@ TEST_F(CartControllerTest, ACouponIsTrimmedValidatedAndDroppedWhenTheQuoteRefuse
     EXPECT_EQ(c->state().couponFailure->message(), "حداقل مبلغ رعایت نشده");
     EXPECT_EQ(c->state().couponFailure->kind(), "coupon_min_total");
 
-    test::waitFor(c->removeCoupon());
+    zuvo::testing::waitFor(c->removeCoupon());
     EXPECT_FALSE(c->state().couponFailure);
 }
 
 TEST_F(CartControllerTest, ARefusedCodeKeepsTheAppliedOneAndOneValidationRunsAtATime) {
     auto c = loaded();
-    test::waitFor(c->applyCoupon("OFF20"));
+    zuvo::testing::waitFor(c->applyCoupon("OFF20"));
     ASSERT_TRUE(container->read(appliedCouponProvider)->code());
 
     repo->hold = true;
@@ -359,14 +359,14 @@ TEST_F(CartControllerTest, OnlyTheLatestQuoteApplies) {
     settle();
     EXPECT_EQ(c->state().quote->walletApplied, 0);
     EXPECT_FALSE(c->state().useWallet);
-    test::waitFor(c->setUseWallet(false));
+    zuvo::testing::waitFor(c->setUseWallet(false));
     EXPECT_EQ(telemetry->named("cart.wallet.toggled").size(), 2) << "nothing for the same value";
 }
 
 TEST_F(CartControllerTest, AFailedReloadKeepsTheCartAndAFailedQuoteClearsTheQuote) {
     auto c = loaded();
     repo->failCart = true;
-    test::waitFor(c->refresh());
+    zuvo::testing::waitFor(c->refresh());
     EXPECT_TRUE(c->state().failure);
     EXPECT_FALSE(c->state().isLoading);
     EXPECT_EQ(c->state().lines().size(), 1);
@@ -375,7 +375,7 @@ TEST_F(CartControllerTest, AFailedReloadKeepsTheCartAndAFailedQuoteClearsTheQuot
 
     repo->failCart = false;
     repo->failQuote = true;
-    test::waitFor(c->refresh());
+    zuvo::testing::waitFor(c->refresh());
     EXPECT_FALSE(c->state().failure);
     EXPECT_FALSE(c->state().hasQuote());
     EXPECT_FALSE(c->state().isQuoting);

@@ -1,14 +1,14 @@
-#include "test_support/held_answers.h"
-#include "test_support/wait_for.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace zuvo;
 using feature::cart::CheckoutController;
-using test::Gate;
+using zuvo::testing::Gate;
 
 namespace {
 
@@ -169,8 +169,8 @@ struct FakeMemory final : data::GatewayMemory {
 };
 
 struct Fixture {
-    std::shared_ptr<test::TelemetryRecorder> telemetry =
-        std::make_shared<test::TelemetryRecorder>();
+    std::shared_ptr<zuvo::testing::TelemetryRecorder> telemetry =
+        std::make_shared<zuvo::testing::TelemetryRecorder>();
     std::shared_ptr<core::TelemetryHub> hub = std::make_shared<core::TelemetryHub>();
     std::shared_ptr<FakeCart> cart = std::make_shared<FakeCart>();
     std::shared_ptr<FakeAddresses> addresses = std::make_shared<FakeAddresses>();
@@ -250,7 +250,7 @@ TEST(CheckoutController, OneGatewayIsPaidWithAndNoneLeavesNothingToPay) {
         EXPECT_TRUE(c->state().needsGateway());
         EXPECT_EQ(c->state().gatewayLabel(), u8("پرداخت"));
         EXPECT_FALSE(c->state().canPay());
-        EXPECT_EQ(test::waitFor(c->pay()), std::nullopt);
+        EXPECT_EQ(zuvo::testing::waitFor(c->pay()), std::nullopt);
         EXPECT_EQ(f.orders->placed, 0);
     }
 }
@@ -275,8 +275,8 @@ TEST(CheckoutController, PayPlacesOneOrderAndHandsOverItsOwnOutcome) {
     auto first = c->pay();
     auto second = c->pay();
     gate.open();
-    const auto paying = test::waitFor(std::move(first));
-    EXPECT_EQ(test::waitFor(std::move(second)), std::nullopt);
+    const auto paying = zuvo::testing::waitFor(std::move(first));
+    EXPECT_EQ(zuvo::testing::waitFor(std::move(second)), std::nullopt);
     EXPECT_EQ(f.orders->placed, 1);
     ASSERT_TRUE(paying && paying->intent);
     EXPECT_EQ(paying->orderNumber, u8("P1"));
@@ -290,7 +290,7 @@ TEST(CheckoutController, APaidOrderOpensDirectlyAndALaterFailureOpensNothing) {
     Fixture f;
     f.orders->statuses = {domain::OrderStatus::paid, domain::OrderStatus::awaitingPayment};
     auto c = f.open();
-    const auto paid = test::waitFor(c->pay());
+    const auto paid = zuvo::testing::waitFor(c->pay());
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->orderNumber, u8("P1"));
     EXPECT_FALSE(paid->intent);
@@ -299,7 +299,7 @@ TEST(CheckoutController, APaidOrderOpensDirectlyAndALaterFailureOpensNothing) {
 
     // P1 stays the placed order, but this call placed P2 and could not start its payment.
     f.payments->refuseInit = true;
-    EXPECT_EQ(test::waitFor(c->pay()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(c->pay()), std::nullopt);
     EXPECT_EQ(f.orders->placed, 2);
     EXPECT_EQ(c->state().placedOrder->summary.number, u8("P2"));
     EXPECT_EQ(c->state().placementMessage(), u8("درگاه در دسترس نیست"));
@@ -309,7 +309,7 @@ TEST(CheckoutController, EnteringAgainReloadsWithTheChoicesKept) {
     Fixture f;
     auto c = f.open();
     c->selectGateway(u8("c"));
-    test::waitFor(c->selectAddress(1));
+    zuvo::testing::waitFor(c->selectAddress(1));
     f.cart->subtotal = 990000; // the cart changed meanwhile
     c->entered();
     settle();
@@ -327,10 +327,10 @@ TEST(CheckoutController, OnlyTheLatestQuoteApplies) {
     auto first = c->selectAddress(1);
     f.cart->holdQuote = nullptr;
     f.cart->subtotal = 1000;
-    test::waitFor(c->setUseWallet(true));
+    zuvo::testing::waitFor(c->setUseWallet(true));
     EXPECT_FALSE(c->state().isQuoting);
     older.open();
-    test::waitFor(std::move(first));
+    zuvo::testing::waitFor(std::move(first));
     // The first answer came last: it is dropped.
     EXPECT_EQ(c->state().quote->itemsSubtotal, 1000);
 }
@@ -338,23 +338,23 @@ TEST(CheckoutController, OnlyTheLatestQuoteApplies) {
 TEST(CheckoutController, AddressesAddedFirstAndRemovalsMoveTheChoice) {
     Fixture f;
     auto c = f.open();
-    EXPECT_EQ(test::waitFor(c->addAddress({})), nullptr);
+    EXPECT_EQ(zuvo::testing::waitFor(c->addAddress({})), nullptr);
     EXPECT_EQ(c->state().addresses.first().id, 9);
     EXPECT_EQ(c->state().addressId, 9);
     const int quotes = f.cart->quotes;
     domain::AddressDraft edit;
     edit.receiverName = u8("سارا احمدی");
-    EXPECT_EQ(test::waitFor(c->editAddress(9, edit)), nullptr);
+    EXPECT_EQ(zuvo::testing::waitFor(c->editAddress(9, edit)), nullptr);
     EXPECT_EQ(c->state().address()->receiverName, u8("سارا احمدی"));
     EXPECT_EQ(f.cart->quotes, quotes);
 
-    test::waitFor(c->removeAddress(9));
+    zuvo::testing::waitFor(c->removeAddress(9));
     EXPECT_EQ(c->state().addressId, 2); // the default of the rest
-    test::waitFor(c->removeAddress(1));
+    zuvo::testing::waitFor(c->removeAddress(1));
     EXPECT_EQ(c->state().addressId, 2);
 
     f.addresses->refuseDelete = core::ServerUnreachable::make();
-    test::waitFor(c->removeAddress(2));
+    zuvo::testing::waitFor(c->removeAddress(2));
     EXPECT_EQ(c->state().addresses.size(), 1);
     EXPECT_TRUE(c->state().actionFailure);
     c->noticeShown();

@@ -1,7 +1,7 @@
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_reviews_screen.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -237,7 +237,7 @@ TEST_F(CourseDetailTest, LoadsTheCourseAndItsFirstReviewsAndRecordsTheView) {
     EXPECT_EQ(c->state().reviews->total, 37);
     EXPECT_EQ(telemetry->props("catalog.course.viewed"),
               QStringList{R"({"course_id":41,"slug":"robotics-intro"})"});
-    test::waitFor(c->refresh());
+    zuvo::testing::waitFor(c->refresh());
     EXPECT_EQ(telemetry->props("catalog.course.viewed").size(), 2);
 }
 
@@ -269,14 +269,14 @@ TEST_F(CourseDetailTest, ABundleCountsWhatItAddedAndNothingIsSentBeforeTheCourse
     subscription = container->listen(courseDetailProvider("robotics-intro"), [](const auto&) {});
     auto c = container->read(courseDetailProvider("robotics-intro"));
     settle();
-    test::waitFor(c->addBundle());
+    zuvo::testing::waitFor(c->addBundle());
     EXPECT_EQ(cart->writes, 0);
     gates.hold = false;
     while (!gates.gates.empty()) {
         gates.release();
     }
     settle();
-    test::waitFor(c->addBundle());
+    zuvo::testing::waitFor(c->addBundle());
     EXPECT_EQ(c->state().notice, QStringLiteral("۳ مورد به سبد اضافه شد"));
     EXPECT_EQ(telemetry->props("cart.item.added"),
               QStringList{R"({"type":"course","id":41,"qty":1,"source":"bundle"})"});
@@ -297,7 +297,7 @@ TEST_F(CourseDetailTest, OneReviewPostAtATimeAndARefusalIsReturned) {
     gates.hold = true;
     auto first = c->submitReview({4, QStringLiteral("  0123456789  ")});
     EXPECT_TRUE(c->state().isSubmitting);
-    EXPECT_EQ(test::waitFor(c->submitReview({4, QStringLiteral("0123456789")})), nullptr);
+    EXPECT_EQ(zuvo::testing::waitFor(c->submitReview({4, QStringLiteral("0123456789")})), nullptr);
     EXPECT_EQ(reviews->posts, 1);
     gates.release();
     settle();
@@ -306,7 +306,7 @@ TEST_F(CourseDetailTest, OneReviewPostAtATimeAndARefusalIsReturned) {
     EXPECT_EQ(c->state().notice, QStringLiteral("در انتظار تأیید"));
 
     gates.hold = false;
-    const auto refused = test::waitFor(c->submitReview({1, QStringLiteral("0123456789")}));
+    const auto refused = zuvo::testing::waitFor(c->submitReview({1, QStringLiteral("0123456789")}));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->kind(), QStringLiteral("not_enrolled"));
     EXPECT_EQ(c->state().myReview->review.body, QStringLiteral("0123456789"));
@@ -328,7 +328,7 @@ TEST_F(CourseDetailTest, ReviewPagesOfAnOlderOrderAreDropped) {
     auto r = container->read(courseReviewsProvider("robotics-intro"));
     settle();
     EXPECT_EQ(r->state().reviews.size(), 1);
-    test::waitFor(r->setSort(ReviewSort::helpful)); // the current order
+    zuvo::testing::waitFor(r->setSort(ReviewSort::helpful)); // the current order
     EXPECT_EQ(reviews->asked.size(), 1);
 
     gates.hold = true;

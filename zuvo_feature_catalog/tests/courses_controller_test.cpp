@@ -1,5 +1,5 @@
-#include "test_support/wait_for.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -120,10 +120,10 @@ TEST_F(CoursesControllerTest, OnlyTheLatestCategoryIsShownWhateverOrderTheAnswer
 
 TEST_F(CoursesControllerTest, TheCurrentCategoryOrSortSendsNothing) {
     auto c = loaded();
-    test::waitFor(c->selectCategory(std::nullopt));
-    test::waitFor(c->selectSort(CourseSort::popular));
+    zuvo::testing::waitFor(c->selectCategory(std::nullopt));
+    zuvo::testing::waitFor(c->selectSort(CourseSort::popular));
     EXPECT_EQ(repo->asked.size(), 1);
-    test::waitFor(c->selectSort(CourseSort::cheap));
+    zuvo::testing::waitFor(c->selectSort(CourseSort::cheap));
     ASSERT_EQ(repo->asked.size(), 2);
     EXPECT_EQ(repo->asked[1].sort, CourseSort::cheap);
     EXPECT_EQ(repo->asked[1].page, 1);
@@ -131,10 +131,10 @@ TEST_F(CoursesControllerTest, TheCurrentCategoryOrSortSendsNothing) {
 
 TEST_F(CoursesControllerTest, PagesAppendAndAFailedPageKeepsWhatLoaded) {
     auto c = loaded();
-    test::waitFor(c->loadMore());
+    zuvo::testing::waitFor(c->loadMore());
     EXPECT_EQ(ids(c->state()), (QList<qint64>{101, 102, 103, 104}));
     repo->failingPages = {3};
-    test::waitFor(c->loadMore());
+    zuvo::testing::waitFor(c->loadMore());
     EXPECT_TRUE(c->state().failure);
     EXPECT_EQ(c->state().courses.size(), 4);
     EXPECT_EQ(c->state().total, 6);
@@ -142,15 +142,15 @@ TEST_F(CoursesControllerTest, PagesAppendAndAFailedPageKeepsWhatLoaded) {
     EXPECT_TRUE(c->state().hasMore());
 
     repo->failingPages.clear();
-    test::waitFor(c->loadMore()); // the same page again
+    zuvo::testing::waitFor(c->loadMore()); // the same page again
     EXPECT_EQ(repo->asked.last().page, 3);
     EXPECT_FALSE(c->state().failure);
     EXPECT_EQ(c->state().courses.size(), 6);
     const auto asked = repo->asked.size();
-    test::waitFor(c->loadMore()); // last page
+    zuvo::testing::waitFor(c->loadMore()); // last page
     EXPECT_EQ(repo->asked.size(), asked);
 
-    test::waitFor(c->refresh());
+    zuvo::testing::waitFor(c->refresh());
     EXPECT_EQ(repo->asked.last().page, 1);
     EXPECT_EQ(ids(c->state()), (QList<qint64>{101, 102}));
 }

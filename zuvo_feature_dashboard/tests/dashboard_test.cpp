@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::feature::dashboard;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using zuvo::domain::StreakDay;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
@@ -181,13 +181,13 @@ TEST_F(Dashboard, SessionExpiredIsTheSignInPrompt) {
     make(false);
     EXPECT_EQ(view()["mode"], "signin");
     home->home_.answer = [] { return err<domain::HomeSummary>(core::NoConnectivity::make()); };
-    zuvo::test::waitFor(model->refresh());
+    zuvo::testing::waitFor(model->refresh());
     EXPECT_EQ(view()["mode"], "failure");
 }
 
 TEST_F(Dashboard, RetryReloadsTheSummaryAndTheBanners) {
     make(false);
-    zuvo::test::waitFor(model->refresh());
+    zuvo::testing::waitFor(model->refresh());
     EXPECT_EQ(home->home_.calls, 2);
     EXPECT_EQ(banners->banners_.calls, 2);
 }
@@ -196,16 +196,16 @@ TEST_F(Dashboard, ReminderTogglesFromTheShownSummaryAndReloadsOnlyOnSuccess) {
     home->home_.answer = [] { return ok(fullSummary()); };
     make(false);
     workshops->reminder_.answer = [] { return err<bool>(core::NoConnectivity::make()); };
-    zuvo::test::waitFor(model->toggleReminder());
+    zuvo::testing::waitFor(model->toggleReminder());
     EXPECT_EQ(home->home_.calls, 1);
     workshops->reminder_.answer = [] { return ok(true); };
-    zuvo::test::waitFor(model->toggleReminder());
+    zuvo::testing::waitFor(model->toggleReminder());
     EXPECT_EQ(workshops->reminders, (QList<std::pair<qint64, bool>>{{12, true}, {12, true}}));
     EXPECT_EQ(home->home_.calls, 2);
     // No next workshop: nothing is sent.
     home->home_.answer = [] { return ok(domain::HomeSummary{}); };
-    zuvo::test::waitFor(model->refresh());
-    zuvo::test::waitFor(model->toggleReminder());
+    zuvo::testing::waitFor(model->refresh());
+    zuvo::testing::waitFor(model->toggleReminder());
     EXPECT_EQ(workshops->reminders.size(), 2);
 }
 
@@ -225,7 +225,7 @@ TEST_F(Dashboard, BannersWithoutAPortOrAfterAFailureShowNone) {
     banners->banners_.answer = [] {
         return err<QList<domain::CampaignBanner>>(core::NoConnectivity::make());
     };
-    zuvo::test::waitFor(model->refresh());
+    zuvo::testing::waitFor(model->refresh());
     EXPECT_FALSE(view()["banner"].isValid());
 }
 

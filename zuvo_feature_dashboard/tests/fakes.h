@@ -1,10 +1,10 @@
 #pragma once
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/achievements/achievement_repository.h"
 #include "zuvo_data/src/home/home_repositories.h"
 #include "zuvo_data/src/workshops/workshop_repository.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <qcoro/qcorotimer.h>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 template <typename T> using Answer = std::function<core::Result<T>()>;
 
@@ -106,4 +106,4 @@ template <typename Done> bool pumpUntil(Done done, int ms = 5000) {
     return done();
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

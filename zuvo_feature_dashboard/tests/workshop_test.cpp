@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::feature::dashboard;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using namespace std::chrono_literals;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
@@ -114,11 +114,11 @@ TEST_F(WorkshopPage, CountsDownRepaintingOnlyOnANewText) {
 
 TEST_F(WorkshopPage, ReminderSwitch) {
     open(scheduled());
-    zuvo::test::waitFor(controller().setReminder(false)); // already off
+    zuvo::testing::waitFor(controller().setReminder(false)); // already off
     EXPECT_TRUE(repo->reminders.isEmpty());
 
     repo->reminder_.answer = [] { return err<bool>(core::NoConnectivity::make()); };
-    zuvo::test::waitFor(controller().setReminder(true));
+    zuvo::testing::waitFor(controller().setReminder(true));
     EXPECT_EQ(view()["reminderFailed"], true);
     EXPECT_EQ(view()["hasReminder"], false);
 
@@ -128,8 +128,8 @@ TEST_F(WorkshopPage, ReminderSwitch) {
     auto saving = controller().setReminder(true);
     EXPECT_EQ(view()["savingReminder"], true);
     EXPECT_EQ(view()["reminderFailed"], false);
-    zuvo::test::waitFor(controller().setReminder(true)); // while saving: ignored
-    zuvo::test::waitFor(std::move(saving));
+    zuvo::testing::waitFor(controller().setReminder(true)); // while saving: ignored
+    zuvo::testing::waitFor(std::move(saving));
     EXPECT_EQ(repo->reminders.size(), 2);
     EXPECT_EQ(view()["hasReminder"], false);
     EXPECT_EQ(view()["savingReminder"], false);

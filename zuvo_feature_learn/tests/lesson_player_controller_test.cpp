@@ -1,8 +1,8 @@
-#include "test_support/fake_player.h"
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_learn/src/lesson_player_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_testing/support/fake_player.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -138,7 +138,7 @@ struct Fixture {
     std::shared_ptr<FakePlayback> playback = std::make_shared<FakePlayback>();
     std::shared_ptr<FakeMemory> memory = std::make_shared<FakeMemory>();
     std::shared_ptr<FakeOffline> offline = std::make_shared<FakeOffline>();
-    QList<std::shared_ptr<test::FakePlayer>> players;
+    QList<std::shared_ptr<zuvo::testing::FakePlayer>> players;
     std::unique_ptr<state::ProviderContainer> container;
     std::vector<state::Subscription> watching; // a screen watching each opened lesson
 
@@ -155,7 +155,7 @@ struct Fixture {
             playbackRepositoryProvider.overrideWithValue(playback),
             progressRepositoryProvider.overrideWithValue(std::make_shared<FakeProgress>()),
             playerFactoryProvider.overrideWithValue([this] {
-                players.append(std::make_shared<test::FakePlayer>());
+                players.append(std::make_shared<zuvo::testing::FakePlayer>());
                 return players.last();
             }),
             offlineDownloadsProvider.overrideWithValue(offline),

@@ -1,7 +1,7 @@
-#include "test_support/held_answers.h"
-#include "test_support/wait_for.h"
 #include "zuvo_feature_orders/src/order_labels.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ public:
     int orderCalls = 0;
     int cancelCalls = 0;
     bool hold = false;
-    zuvo::test::Gate gate;
+    zuvo::testing::Gate gate;
 
     zuvo::data::Outcome<OrdersPage> orders(int page) override {
         pagesAsked.append(page);
@@ -131,7 +131,7 @@ TEST_F(OrdersStateTest, FirstReadLoadsTheFirstPageOrKeepsItsFailure) {
 
     const auto gone = zuvo::core::NotFound::make();
     repo->pages = {Err{gone}};
-    zuvo::test::waitFor(list->refresh());
+    zuvo::testing::waitFor(list->refresh());
     EXPECT_TRUE(list->state().page.items.isEmpty());
     EXPECT_EQ(list->state().failure, gone);
     EXPECT_FALSE(list->state().isEmpty()) << "a failure is not the empty state";
@@ -171,12 +171,12 @@ TEST_F(OrdersStateTest, LoadMoreDoesNothingOnTheLastPageAndAFailureKeepsTheRows)
     repo->pages = {ok(page(1, 1, 2, {"A", "B"}))};
     auto list = orders();
     settle();
-    zuvo::test::waitFor(list->loadMore());
+    zuvo::testing::waitFor(list->loadMore());
     EXPECT_EQ(repo->pagesAsked, QList<int>{1});
 
     repo->pages = {ok(page(1, 3, 25, {"A", "B"})), Err{zuvo::core::NoConnectivity::make()}};
-    zuvo::test::waitFor(list->refresh());
-    zuvo::test::waitFor(list->loadMore());
+    zuvo::testing::waitFor(list->refresh());
+    zuvo::testing::waitFor(list->loadMore());
     EXPECT_EQ(numbers(list->state()), (QStringList{"A", "B"}));
     EXPECT_EQ(list->state().page.currentPage, 1);
     EXPECT_EQ(list->state().total(), 25);
@@ -225,11 +225,11 @@ protected:
 
 TEST_F(OrderStateTest, CancelAsksOnlyForALoadedCancellableOrderOnceAtATime) {
     auto refused = open(order("ZV-1", OrderStatus::paid, false));
-    zuvo::test::waitFor(refused->cancel());
+    zuvo::testing::waitFor(refused->cancel());
     EXPECT_EQ(repo->cancelCalls, 0);
 
     auto detail = open(order("ZV-1", OrderStatus::awaitingPayment, true));
-    zuvo::test::waitFor(detail->refresh());
+    zuvo::testing::waitFor(detail->refresh());
     repo->cancels = {Result<Order>(Ok{order("ZV-1", OrderStatus::cancelled, false)})};
     repo->hold = true;
     auto first = detail->cancel();
@@ -249,7 +249,7 @@ TEST_F(OrderStateTest, ACancelledOrderMakesTheListLoadAgain) {
     settle();
     auto detail = open(order("ZV-1", OrderStatus::awaitingPayment, true));
     repo->cancels = {Result<Order>(Ok{order("ZV-1", OrderStatus::cancelled, false)})};
-    zuvo::test::waitFor(detail->cancel());
+    zuvo::testing::waitFor(detail->cancel());
     auto after = orders();
     EXPECT_NE(after.get(), before.get());
     settle();
@@ -260,7 +260,7 @@ TEST_F(OrderStateTest, AFailedCancelKeepsTheOrderAndItsNoticeIsShownOnce) {
     auto detail = open(order("ZV-1", OrderStatus::awaitingPayment, true));
     const auto refused = zuvo::core::Forbidden::make();
     repo->cancels = {Result<Order>(Err{refused})};
-    zuvo::test::waitFor(detail->cancel());
+    zuvo::testing::waitFor(detail->cancel());
     EXPECT_EQ(detail->state().notice, refused);
     EXPECT_EQ(detail->state().number(), "ZV-1");
     EXPECT_FALSE(detail->state().isCancelling);
@@ -284,7 +284,7 @@ TEST_F(OrderStateTest, AReloadDropsTheOrderUntilTheAnswerAndAFailureLeavesNone) 
     settle();
     EXPECT_TRUE(detail->state().hasOrder()) << "the answer asked for before the change";
     repo->hold = false;
-    zuvo::test::waitFor(detail->refresh());
+    zuvo::testing::waitFor(detail->refresh());
     EXPECT_FALSE(detail->state().hasOrder());
     EXPECT_NE(detail->state().failure, nullptr);
 }

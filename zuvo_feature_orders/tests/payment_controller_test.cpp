@@ -1,6 +1,6 @@
-#include "test_support/held_answers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_testing/support/held_answers.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using namespace zuvo;
 using feature::orders::PaymentController;
 using feature::orders::PaymentHandoff;
 using feature::orders::PaymentPhase;
-using test::Gate;
+using zuvo::testing::Gate;
 
 namespace {
 
@@ -102,8 +102,8 @@ domain::PaymentIntent intent(QString action = QStringLiteral("https://pay.exampl
 }
 
 struct Fixture {
-    std::shared_ptr<test::TelemetryRecorder> telemetry =
-        std::make_shared<test::TelemetryRecorder>();
+    std::shared_ptr<zuvo::testing::TelemetryRecorder> telemetry =
+        std::make_shared<zuvo::testing::TelemetryRecorder>();
     std::shared_ptr<core::TelemetryHub> hub = std::make_shared<core::TelemetryHub>();
     std::shared_ptr<FakePayments> payments = std::make_shared<FakePayments>();
     std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();

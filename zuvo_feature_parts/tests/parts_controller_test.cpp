@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using domain::PartQuery;
 using domain::PartSort;
 using domain::PartStockState;

@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 inline void settle() {
     for (int i = 0; i < 5; ++i) {
@@ -183,4 +183,4 @@ inline domain::PartsPage page(QList<qint64> ids, int total, int lastPage = 1) {
     return p;
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

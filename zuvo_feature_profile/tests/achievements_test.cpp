@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::feature::profile;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
 
@@ -38,7 +38,7 @@ TEST_F(Achievements, LoadKeepsBothOrNeither) {
     EXPECT_FALSE(controller->state().streak);
     EXPECT_TRUE(controller->state().failure->is<core::NotFound>());
     repo->badges_.answer = [] { return ok(domain::BadgeBoard{}); };
-    zuvo::test::waitFor(controller->refresh());
+    zuvo::testing::waitFor(controller->refresh());
     EXPECT_TRUE(controller->state().streak && controller->state().board);
     EXPECT_EQ(repo->streak_.calls, 2);
 }
@@ -46,17 +46,17 @@ TEST_F(Achievements, LoadKeepsBothOrNeither) {
 TEST_F(Achievements, GoalIsClampedSentOnceAndTakesTheServicesValue) {
     repo->streak_.answer = [] { return ok(goal(10)); };
     make();
-    zuvo::test::waitFor(controller->setGoal(20)); // before the first load: ignored
+    zuvo::testing::waitFor(controller->setGoal(20)); // before the first load: ignored
     pump();
     repo->goal_.answer = [] { return ok(6); };
-    zuvo::test::waitFor(controller->setGoal(3));
+    zuvo::testing::waitFor(controller->setGoal(3));
     EXPECT_EQ(repo->goals, QList<int>{5});
     EXPECT_EQ(controller->state().streak->goalMinutes, 6);
-    zuvo::test::waitFor(controller->setGoal(6));
+    zuvo::testing::waitFor(controller->setGoal(6));
     EXPECT_EQ(repo->goals.size(), 1);
 
     repo->goal_.answer = [] { return err<int>(core::NoConnectivity::make()); };
-    zuvo::test::waitFor(controller->setGoal(500));
+    zuvo::testing::waitFor(controller->setGoal(500));
     EXPECT_EQ(repo->goals.back(), 480);
     EXPECT_TRUE(controller->state().goalFailed);
     EXPECT_EQ(controller->state().streak->goalMinutes, 6);
@@ -64,8 +64,8 @@ TEST_F(Achievements, GoalIsClampedSentOnceAndTakesTheServicesValue) {
     auto next = controller->setGoal(30);
     EXPECT_FALSE(controller->state().goalFailed);
     EXPECT_TRUE(controller->state().savingGoal);
-    zuvo::test::waitFor(controller->setGoal(45)); // during a save: ignored
-    zuvo::test::waitFor(std::move(next));
+    zuvo::testing::waitFor(controller->setGoal(45)); // during a save: ignored
+    zuvo::testing::waitFor(std::move(next));
     EXPECT_EQ(repo->goals.size(), 3);
 }
 

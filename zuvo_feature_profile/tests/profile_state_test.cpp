@@ -1,10 +1,10 @@
-#include "test_support/held_answers.h"
-#include "test_support/wait_for.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using zuvo::domain::EnrolledCourses;
 using zuvo::domain::MyCoursesFilter;
 using zuvo::state::ProviderContainer;
 
-using zuvo::test::Gate;
+using zuvo::testing::Gate;
 
 QCoro::Task<> passThrough(Gate& gate, bool hold) {
     if (hold) {
@@ -118,7 +118,7 @@ TEST_F(MyCoursesTest, FirstReadIsAllAndTheSameFilterAsksNothing) {
     EXPECT_EQ(repo->asked, QStringList{"all"});
     EXPECT_EQ(list->state().courses.size(), 2);
     EXPECT_EQ(list->state().counts.completed, 2);
-    zuvo::test::waitFor(list->select(MyCoursesFilter::all));
+    zuvo::testing::waitFor(list->select(MyCoursesFilter::all));
     EXPECT_EQ(repo->asked, QStringList{"all"});
 }
 

@@ -2,9 +2,9 @@
 
 #include "zuvo_feature_settings/src/contact_providers.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/contact/api_contact_repositories.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -22,7 +22,7 @@ QString u8(const char* s) {
 // Runs the event loop until `done`, for at most `ms`.
 bool until(const std::function<bool()>& done, int ms = 5000) {
     for (int waited = 0; waited < ms && !done(); waited += 10) {
-        zuvo::test::waitFor([]() -> QCoro::Task<> {
+        zuvo::testing::waitFor([]() -> QCoro::Task<> {
             QTimer t;
             t.setSingleShot(true);
             t.start(10);
@@ -187,7 +187,7 @@ TEST(ContactForm, TypingClearsOnlyItsErrorAndOneSendRunsAtATime) {
     EXPECT_EQ(form.name(), u8("سارا احمدی"));
     form.setSubject(u8("ab"));
     form.setBody(u8("کوتاه"));
-    zuvo::test::waitFor(form.submit());
+    zuvo::testing::waitFor(form.submit());
     EXPECT_TRUE(gate.sent.isEmpty());
     EXPECT_FALSE(form.subjectError().isEmpty());
     EXPECT_FALSE(form.bodyError().isEmpty());

@@ -2,9 +2,9 @@
 
 #include "zuvo_feature_support/src/support_providers.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -96,7 +96,7 @@ protected:
 
     static bool until(const std::function<bool()>& done, int ms = 5000) {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
-            zuvo::test::waitFor([]() -> QCoro::Task<> {
+            zuvo::testing::waitFor([]() -> QCoro::Task<> {
                 QTimer t;
                 t.setSingleShot(true);
                 t.start(10);

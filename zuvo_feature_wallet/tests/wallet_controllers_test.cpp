@@ -1,12 +1,12 @@
-#include "test_support/gateway_memory.h"
-#include "test_support/held_answers.h"
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/payment_api.h"
 #include "zuvo_api/src/api/wallet_api.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/gateway_memory.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -59,7 +59,7 @@ protected:
     // The wallet after its first load.
     std::shared_ptr<WalletController> loaded() {
         auto wallet = container->read(walletProvider);
-        EXPECT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; }));
+        EXPECT_TRUE(zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; }));
         return wallet;
     }
     QList<QByteArray> statementQueries() {
@@ -71,9 +71,10 @@ protected:
     }
 
     std::shared_ptr<core::TelemetryHub> hub = std::make_shared<core::TelemetryHub>();
-    std::shared_ptr<test::TelemetryRecorder> telemetry =
-        std::make_shared<test::TelemetryRecorder>();
-    std::shared_ptr<test::RememberedGateway> memory = std::make_shared<test::RememberedGateway>();
+    std::shared_ptr<zuvo::testing::TelemetryRecorder> telemetry =
+        std::make_shared<zuvo::testing::TelemetryRecorder>();
+    std::shared_ptr<zuvo::testing::RememberedGateway> memory =
+        std::make_shared<zuvo::testing::RememberedGateway>();
     std::unique_ptr<state::ProviderContainer> container;
 };
 
@@ -84,7 +85,7 @@ TEST_F(WalletControllersTest, FirstReadLoadsBalanceAndStatementInAMicrotask) {
     EXPECT_EQ(wallet->state().query.page, 1);
     EXPECT_TRUE(service().requests().isEmpty());
 
-    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; }));
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; }));
     EXPECT_EQ(wallet->state().balance.balance, 150000);
     EXPECT_EQ(wallet->state().page.items.size(), 3);
     EXPECT_FALSE(wallet->state().failure);
@@ -137,7 +138,7 @@ TEST_F(WalletControllersTest, QueriesKeepThePageOnlyForTheSameFilters) {
     };
     for (const Step& step : steps) {
         step.change(q);
-        test::waitFor(wallet->setQuery(q));
+        zuvo::testing::waitFor(wallet->setQuery(q));
         EXPECT_EQ(wallet->state().query.page, step.pageAsked);
         EXPECT_FALSE(wallet->state().isLoadingMore);
         q = wallet->state().query;
@@ -145,8 +146,8 @@ TEST_F(WalletControllersTest, QueriesKeepThePageOnlyForTheSameFilters) {
     EXPECT_TRUE(statementQueries().last().contains("direction=in"));
 
     // A refresh keeps the filters and starts at page 1.
-    test::waitFor(wallet->setQuery(q.atPage(3)));
-    test::waitFor(wallet->refresh());
+    zuvo::testing::waitFor(wallet->setQuery(q.atPage(3)));
+    zuvo::testing::waitFor(wallet->refresh());
     EXPECT_EQ(wallet->state().query.page, 1);
     EXPECT_TRUE(wallet->state().query.from.has_value());
     EXPECT_TRUE(wallet->state().query.direction.has_value());
@@ -157,7 +158,7 @@ TEST_F(WalletControllersTest, AFailedQueryKeepsThePageAndTakesTheFilters) {
     service().script("GET", "/api/v1/wallet/transactions", Answer::problem(500, "server"));
     StatementQuery q = wallet->state().query;
     q.direction = TransactionDirection::debit;
-    test::waitFor(wallet->setQuery(q));
+    zuvo::testing::waitFor(wallet->setQuery(q));
     EXPECT_EQ(wallet->state().page.items.size(), 3);
     EXPECT_TRUE(wallet->state().query.direction.has_value());
     EXPECT_FALSE(wallet->state().failure);
@@ -181,8 +182,8 @@ TEST_F(WalletControllersTest, LateAnswersChangeNothing) {
     auto slowTask = wallet->setQuery(slow);
     StatementQuery fast = slow;
     fast.direction = TransactionDirection::credit;
-    test::waitFor(wallet->setQuery(fast));
-    test::waitFor(std::move(slowTask));
+    zuvo::testing::waitFor(wallet->setQuery(fast));
+    zuvo::testing::waitFor(std::move(slowTask));
     EXPECT_EQ(wallet->state().page.total, 0);
     EXPECT_EQ(wallet->state().query.direction, TransactionDirection::credit);
 
@@ -193,7 +194,7 @@ TEST_F(WalletControllersTest, LateAnswersChangeNothing) {
     QObject::connect(wallet.get(), &WalletController::stateChanged, [&] { ++changes; });
     auto refresh = wallet->refresh();
     changes = 0;
-    test::waitFor(std::move(refresh));
+    zuvo::testing::waitFor(std::move(refresh));
     EXPECT_EQ(changes, 0);
 }
 
@@ -214,7 +215,7 @@ TEST_F(WalletControllersTest, TopupChoosesTheGateway) {
         auto topup = container->read(topupProvider);
         const auto open = container->listen(topupProvider, [](const auto&) {});
         topup->setAmount(500000);
-        const auto intent = test::waitFor(topup->submit());
+        const auto intent = zuvo::testing::waitFor(topup->submit());
         const auto sent = service().requestsTo("POST", "/api/v1/wallet/topup");
         EXPECT_TRUE(service().requestsTo("GET", "/api/v1/payments/gateways")[0].rawQuery.contains(
             "wallet_topup"));
@@ -243,12 +244,12 @@ TEST_F(WalletControllersTest, TopupChoosesTheGateway) {
 TEST_F(WalletControllersTest, TopupWithoutAnAmountOrWhileSubmittingSendsNothing) {
     auto topup = container->read(topupProvider);
     const auto open = container->listen(topupProvider, [](const auto&) {});
-    EXPECT_FALSE(test::waitFor(topup->submit()));
+    EXPECT_FALSE(zuvo::testing::waitFor(topup->submit()));
     topup->setAmount(500000);
     auto first = topup->submit();
     EXPECT_TRUE(topup->state().isSubmitting);
-    EXPECT_FALSE(test::waitFor(topup->submit()));
-    test::waitFor(std::move(first));
+    EXPECT_FALSE(zuvo::testing::waitFor(topup->submit()));
+    zuvo::testing::waitFor(std::move(first));
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/payments/gateways").size(), 1);
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/wallet/topup").size(), 1);
 }
@@ -278,7 +279,7 @@ TEST_F(WalletControllersTest, AQueuedWithdrawalReloadsTheWallet) {
     withdraw->setAmount(300000);
     withdraw->setIban(u8("050170000000123456789012"));
     withdraw->setHolderName(u8(" سارا محمدی "));
-    test::waitFor(withdraw->submit());
+    zuvo::testing::waitFor(withdraw->submit());
 
     const auto sent = only("POST", "/api/v1/wallet/withdrawals");
     EXPECT_TRUE(sent.body.contains("\"050170000000123456789012\"")) << sent.body.toStdString();
@@ -294,7 +295,7 @@ TEST_F(WalletControllersTest, AQueuedWithdrawalReloadsTheWallet) {
 
     // A refusal is kept for the dialog.
     service().script("POST", "/api/v1/wallet/withdrawals", Answer::problem(422, "insufficient"));
-    test::waitFor(withdraw->submit());
+    zuvo::testing::waitFor(withdraw->submit());
     EXPECT_TRUE(withdraw->state().failure);
     EXPECT_FALSE(withdraw->state().isSubmitting);
 }

@@ -1,6 +1,6 @@
-#include "test_support/fake_player.h"
-#include "test_support/wait_for.h"
 #include "zuvo_player/src/playback_controller.h"
+#include "zuvo_testing/support/fake_player.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <coroutine>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@ using zuvo::player::Duration;
 using zuvo::player::PlaybackController;
 using zuvo::player::PlaybackPhase;
 using zuvo::player::PlayerStatus;
-using zuvo::test::FakePlayer;
+using zuvo::testing::FakePlayer;
 template <class T> T run(QCoro::Task<T> t) {
-    return zuvo::test::waitFor(std::move(t));
+    return zuvo::testing::waitFor(std::move(t));
 }
 
 namespace {

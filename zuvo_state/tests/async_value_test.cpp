@@ -1,6 +1,6 @@
 #include "zuvo_state/src/async_value.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ const Provider<int> shownProvider{
 void spin(int ms) {
     QTimer t;
     t.start(ms);
-    zuvo::test::waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
+    zuvo::testing::waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
 }
 
 } // namespace

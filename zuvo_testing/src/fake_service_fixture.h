@@ -7,7 +7,7 @@
 //       service().script("GET", "/api/v1/orders", Answer::json(200, R"({"data":[]})"));
 //       tokens_ = std::make_shared<InMemoryTokenStore>("T1", "R1");   // before apiClient()
 //       auto client = apiClient();                 // shared client, pinned to the service
-//       auto r = zuvo::test::waitFor(client->send(RequestOptions::make("GET", "/v1/orders")));
+//       auto r = zuvo::testing::waitFor(client->send(RequestOptions::make("GET", "/v1/orders")));
 //   }
 //
 // `apiClient()` is the real shared client (idempotency, auth, retry) with a refresh function
@@ -18,7 +18,7 @@
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
 
     // The outcome of a task, run to its end.
     template <typename T> static T run(QCoro::Task<T> task) {
-        return zuvo::test::waitFor(std::move(task));
+        return zuvo::testing::waitFor(std::move(task));
     }
 
     // The one request sent to `path` (a failure when there were others or none).

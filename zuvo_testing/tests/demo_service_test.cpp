@@ -1,4 +1,3 @@
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
 #include "zuvo_api/src/model/blog_records.h"
@@ -12,6 +11,7 @@
 #include "zuvo_testing/src/demo_accounts.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/fixture_answer.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,7 +63,7 @@ protected:
             options->setHeader(name, value);
         }
         try {
-            return zuvo::test::waitFor(client->send(options));
+            return zuvo::testing::waitFor(client->send(options));
         } catch (const api::TransportError& e) {
             return e.response().value_or(api::HttpResponse{});
         }

@@ -1,5 +1,5 @@
-#include "test_support/wait_for.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ protected:
     api::HttpResponse get(const QString& path, const QByteArray& query = {}) {
         auto options = RequestOptions::make("GET", path);
         options->query = query;
-        return zuvo::test::waitFor(bareClient()->send(options));
+        return zuvo::testing::waitFor(bareClient()->send(options));
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(FakeServiceSelfTest, RecordsTheRequestAsSent) {
     options->setHeader("X-Trace", "t-1");
     options->setJsonBody(R"({"body":"یادداشت"})");
 
-    const auto response = zuvo::test::waitFor(bareClient()->send(options));
+    const auto response = zuvo::testing::waitFor(bareClient()->send(options));
 
     EXPECT_EQ(response.status, 201);
     EXPECT_EQ(response.body, R"({"id":7})");
@@ -71,13 +71,14 @@ TEST(FakeServiceFixtures, AnswersFromTheFixturesFolderAndRefusesEscapes) {
     api::HttpClient client(api::ZuvoApiClient::baseOptions(service.apiBaseUrl()));
     api::CertificatePinning{{service.certificatePem()}}.applyTo(client);
 
-    const auto orders = zuvo::test::waitFor(client.send(RequestOptions::make("GET", "/v1/orders")));
+    const auto orders =
+        zuvo::testing::waitFor(client.send(RequestOptions::make("GET", "/v1/orders")));
     EXPECT_EQ(orders.body, R"({"data":[]})");
     EXPECT_EQ(orders.header("x-fixture"), "yes");
 
     for (const char* path : {"/v1/none", "/v1/%2E%2E/%2E%2E/%2E%2E/secret"}) {
         try {
-            zuvo::test::waitFor(client.send(RequestOptions::make("GET", path)));
+            zuvo::testing::waitFor(client.send(RequestOptions::make("GET", path)));
             ADD_FAILURE() << path;
         } catch (const api::TransportError& e) {
             EXPECT_EQ(e.status(), 404) << path;

@@ -1,7 +1,7 @@
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/http_client.h"
 #include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ int fetch(api::HttpClient& client, const QUrl& url, const QByteArray& authorizat
         options->setHeader("Authorization", authorization);
     }
     try {
-        auto answer = zuvo::test::waitFor(client.send(options));
+        auto answer = zuvo::testing::waitFor(client.send(options));
         if (response) {
             *response = answer;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/http_client.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -30,7 +30,7 @@ inline QCoro::Task<Outcome> outcomeOf(QCoro::Task<HttpResponse> task) {
 }
 
 inline Outcome sendNow(HttpClient& client, RequestOptionsPtr options) {
-    return zuvo::test::waitFor(outcomeOf(client.send(std::move(options))));
+    return zuvo::testing::waitFor(outcomeOf(client.send(std::move(options))));
 }
 
 // Runs all the tasks at once and waits for every one.

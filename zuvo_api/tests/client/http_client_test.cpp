@@ -187,7 +187,7 @@ TEST_F(HttpClientTest, DownloadWritesTheFileWithProgress) {
 
     auto task = client->download(RequestOptions::make("GET", "/v1/file"), path,
                                  [&](qint64 done, qint64) { lastDone = done; });
-    Outcome out = zuvo::test::waitFor(outcomeOf(std::move(task)));
+    Outcome out = zuvo::testing::waitFor(outcomeOf(std::move(task)));
 
     ASSERT_TRUE(out.ok());
     EXPECT_TRUE(out.response->body.isEmpty());
@@ -209,7 +209,7 @@ TEST_F(HttpClientTest, FailedOrCancelledDownloadLeavesNoFile) {
     QTemporaryDir dir;
 
     const QString missing = dir.filePath(QStringLiteral("missing.bin"));
-    Outcome notFound = zuvo::test::waitFor(
+    Outcome notFound = zuvo::testing::waitFor(
         outcomeOf(client->download(RequestOptions::make("GET", "/v1/gone"), missing)));
     ASSERT_FALSE(notFound.ok());
     EXPECT_EQ(notFound.error->status(), 404);
@@ -223,7 +223,7 @@ TEST_F(HttpClientTest, FailedOrCancelledDownloadLeavesNoFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old copy");
     }
-    Outcome refused = zuvo::test::waitFor(
+    Outcome refused = zuvo::testing::waitFor(
         outcomeOf(client->download(RequestOptions::make("GET", "/v1/gone"), kept)));
     ASSERT_FALSE(refused.ok());
     QFile keptFile(kept);
@@ -234,7 +234,7 @@ TEST_F(HttpClientTest, FailedOrCancelledDownloadLeavesNoFile) {
     auto options = RequestOptions::make("GET", "/v1/big");
     options->cancelToken = std::make_shared<CancelToken>();
     bool sawProgress = false;
-    Outcome cancelled = zuvo::test::waitFor(
+    Outcome cancelled = zuvo::testing::waitFor(
         outcomeOf(client->download(options, partial, [&](qint64 done, qint64 total) {
             if (done > 0 && (total < 0 || done < total)) {
                 sawProgress = true;

@@ -8,7 +8,7 @@ namespace zuvo::api::test {
 namespace {
 
 Step run(IdempotencyInterceptor& interceptor, RequestOptionsPtr options) {
-    return zuvo::test::waitFor(interceptor.onRequest(std::move(options)));
+    return zuvo::testing::waitFor(interceptor.onRequest(std::move(options)));
 }
 
 TEST(Idempotency, WritesGetAKeyUnlessTheyCarryOne) {

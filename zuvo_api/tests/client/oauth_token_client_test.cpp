@@ -17,7 +17,7 @@ protected:
                                 QStringLiteral("8f14e45f-ceea-467f-a8f6-4b6d2f0e7c11"));
     }
     Result<TokenPair> exchange(OAuthTokenClient& client) {
-        return zuvo::test::waitFor(
+        return zuvo::testing::waitFor(
             client.exchangeOtp("1.0.0+1", "12345", "dev-1", "09121234567", "windows"));
     }
     void answerToken(Answer answer) { service().script("POST", "/oauth/token", answer); }
@@ -48,7 +48,7 @@ TEST_F(TokenClientTest, RefreshSendsTheRefreshGrant) {
     answerToken(Answer::json(200, R"({"access_token":"A2","refresh_token":"R2"})"));
     auto client = tokenClient();
 
-    Result<TokenPair> result = zuvo::test::waitFor(client.refresh("R1"));
+    Result<TokenPair> result = zuvo::testing::waitFor(client.refresh("R1"));
 
     ASSERT_TRUE(result.isOk());
     EXPECT_EQ(result.value(), (TokenPair{"A2", "R2"}));
@@ -130,7 +130,7 @@ TEST_F(TokenClientTest, RefreshOutcomeTellsRefusalFromAnUnreachableEndpoint) {
     };
     for (const Case& c : cases) {
         answerToken(c.answer);
-        RefreshOutcome outcome = zuvo::test::waitFor(client.refreshFunction()("R1"));
+        RefreshOutcome outcome = zuvo::testing::waitFor(client.refreshFunction()("R1"));
         EXPECT_EQ(outcome.kind, c.kind) << c.answer.status << " " << c.answer.body.toStdString();
     }
 
@@ -139,7 +139,7 @@ TEST_F(TokenClientTest, RefreshOutcomeTellsRefusalFromAnUnreachableEndpoint) {
     const QUrl closed(QStringLiteral("https://127.0.0.1:%1/api").arg(probe.serverPort()));
     probe.close();
     auto nowhere = tokenClient(closed);
-    RefreshOutcome gone = zuvo::test::waitFor(nowhere.refreshOutcome("R1"));
+    RefreshOutcome gone = zuvo::testing::waitFor(nowhere.refreshOutcome("R1"));
     EXPECT_EQ(gone.kind, RefreshOutcome::Kind::unreachable);
 }
 

@@ -20,7 +20,7 @@
 #include "zuvo_api/src/client/error_mapper.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -312,7 +312,7 @@ TEST_F(LearnEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsFixture) {
         SCOPED_TRACE(c.name);
         service().clearRequests();
         bool record = false;
-        ASSERT_NO_THROW(record = zuvo::test::waitFor(c.call(apis)));
+        ASSERT_NO_THROW(record = zuvo::testing::waitFor(c.call(apis)));
         EXPECT_EQ(record, c.record);
         const auto requests = service().requests();
         ASSERT_EQ(requests.size(), 1);
@@ -360,17 +360,17 @@ TEST_F(LearnEndpointsTest, TextPathArgumentsStayOneSegment) {
     Apis apis(apiClient());
 
     const auto reviews =
-        zuvo::test::waitFor(apis.review.coursesReviewsIndex(u"a b/c"_s, u"newest"_s, 1));
+        zuvo::testing::waitFor(apis.review.coursesReviewsIndex(u"a b/c"_s, u"newest"_s, 1));
     ASSERT_TRUE(reviews.data.has_value());
     EXPECT_TRUE(reviews.data->meta.distribution.isEmpty());
-    const auto beat = zuvo::test::waitFor(apis.heartbeat.playbackHeartbeat(
+    const auto beat = zuvo::testing::waitFor(apis.heartbeat.playbackHeartbeat(
         u"s 1?x"_s, HeartbeatRequest{.positionSeconds = 1, .watchedDeltaSeconds = 1}));
     ASSERT_TRUE(beat.data.has_value());
     EXPECT_FALSE(beat.data->data.courseProgressPct.has_value());
-    EXPECT_THROW(zuvo::test::waitFor(apis.course.coursesShow(u"آردوینو"_s)), TransportError);
+    EXPECT_THROW(zuvo::testing::waitFor(apis.course.coursesShow(u"آردوینو"_s)), TransportError);
     // Empty, "." and ".." never reach the wire.
     for (const QString& bad : {u""_s, u"."_s, u".."_s}) {
-        EXPECT_THROW(zuvo::test::waitFor(apis.course.coursesShow(bad)), TransportError);
+        EXPECT_THROW(zuvo::testing::waitFor(apis.course.coursesShow(bad)), TransportError);
     }
 
     const auto requests = service().requests();
@@ -386,17 +386,17 @@ TEST_F(LearnEndpointsTest, DeletingANoteAcceptsOnlyAnEmptyAnswer) {
     Apis apis(apiClient());
 
     service().script("DELETE", path, Answer::json(200, ""));
-    EXPECT_FALSE(zuvo::test::waitFor(apis.note.lessonsNotesDestroy(7, 8)).data.has_value());
+    EXPECT_FALSE(zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8)).data.has_value());
 
     service().script("DELETE", path, Answer::json(200, "[]"));
-    const auto empty = zuvo::test::waitFor(apis.note.lessonsNotesDestroy(7, 8));
+    const auto empty = zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8));
     ASSERT_TRUE(empty.data.has_value());
     EXPECT_TRUE(empty.data->isEmpty());
 
     for (const QByteArray& body : {QByteArray("[1]"), QByteArray("{}"), QByteArray("\"ok\"")}) {
         service().script("DELETE", path, Answer::json(200, body));
         try {
-            zuvo::test::waitFor(apis.note.lessonsNotesDestroy(7, 8));
+            zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8));
             ADD_FAILURE() << "decoded " << body.toStdString();
         } catch (const TransportError& e) {
             EXPECT_EQ(e.kind(), TransportErrorKind::unknown) << body.toStdString();
@@ -419,7 +419,7 @@ TEST_F(LearnEndpointsTest, AnAnswerOfTheWrongShapeFailsAsUnknown) {
               co_return hasRecord(co_await a.search.search(u"q"_s));
           }}) {
         try {
-            zuvo::test::waitFor(call(apis));
+            zuvo::testing::waitFor(call(apis));
             ADD_FAILURE() << "decoded";
         } catch (const TransportError& e) {
             EXPECT_EQ(e.kind(), TransportErrorKind::unknown);

@@ -1,10 +1,10 @@
 // The operation pattern over real HTTPS against the local test service.
 
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/client/error_mapper.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
                        QString n) -> QCoro::Task<ApiResponse<T>> {
             co_return co_await send<T>(std::move(c), std::move(o), std::move(n));
         }(std::move(client), std::move(op), std::move(name));
-        return zuvo::test::waitFor(std::move(task));
+        return zuvo::testing::waitFor(std::move(task));
     }
     QByteArray sentQuery(QueryBuilder query) {
         service().script("GET", "/api/v1/courses", Answer::json(200, meta));

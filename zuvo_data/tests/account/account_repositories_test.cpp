@@ -1,8 +1,8 @@
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/app_version/api_app_version_repository.h"
 #include "zuvo_data/src/notifications/api_notification_repositories.h"
 #include "zuvo_data/src/privacy/api_privacy_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "zuvo_data/src/addresses/api_address_repository.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/oauth_token_client.h"
 #include "zuvo_data/src/auth/api_auth_repository.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +95,7 @@ protected:
     }
 
     template <typename T> T wait(QCoro::Task<T> task) {
-        return zuvo::test::waitFor(std::move(task));
+        return zuvo::testing::waitFor(std::move(task));
     }
 
     QTemporaryDir home_;
@@ -332,18 +332,18 @@ TEST_F(AuthRepositoryTest, LogoutAnswersDecodeAsAnEmptyListOnly) {
         secureTokens_);
     api::LogoutApi logout(client);
 
-    auto none = zuvo::test::waitFor(logout.authLogout());
+    auto none = zuvo::testing::waitFor(logout.authLogout());
     EXPECT_FALSE(none.data.has_value());
 
     service().script("POST", "/api/v1/auth/logout", Answer::json(200, "[]"));
-    auto empty = zuvo::test::waitFor(logout.authLogout());
+    auto empty = zuvo::testing::waitFor(logout.authLogout());
     ASSERT_TRUE(empty.data.has_value());
     EXPECT_TRUE(empty.data->isEmpty());
 
     for (const char* body : {R"({"ok":true})", "[1]"}) {
         service().script("POST", "/api/v1/auth/logout", Answer::json(200, body));
         try {
-            zuvo::test::waitFor(logout.authLogout());
+            zuvo::testing::waitFor(logout.authLogout());
             ADD_FAILURE() << body << " decoded";
         } catch (const api::TransportError& e) {
             EXPECT_EQ(e.kind(), api::TransportErrorKind::unknown) << body;

@@ -3,8 +3,8 @@
 
 #include "zuvo_data/src/cart/api_cart_repository.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Shared by the learning repository tests: a signed-in client against the local service, the
 // shipped fixtures as editable JSON, and a short way to wait for an outcome.
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "zuvo_data/src/contact/api_contact_repositories.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/deserialize.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

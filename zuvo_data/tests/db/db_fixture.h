@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/db/zuvo_database.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace zuvo::data::test {
 
 // Blocks on a task (QCoro's own waitFor is found by argument lookup, so the name differs).
 template <typename T> T sync(QCoro::Task<T> task) {
-    return zuvo::test::waitFor(std::move(task));
+    return zuvo::testing::waitFor(std::move(task));
 }
 
 // A temporary folder with a database file path in it, and direct SQLite access to the file

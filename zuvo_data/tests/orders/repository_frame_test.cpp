@@ -1,8 +1,8 @@
 // The frame shared by every repository, seen through its smallest member and its helpers.
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/meta/api_meta_repository.h"
 #include "zuvo_data/src/repository_frame.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
 
     core::Result<domain::EnumLabels> enums() {
         data::MetaRepository& port = *repo_;
-        return zuvo::test::waitFor(port.enums());
+        return zuvo::testing::waitFor(port.enums());
     }
 
     std::unique_ptr<data::ApiMetaRepository> repo_;
@@ -86,16 +86,16 @@ TEST(RepositoryFrame, GuardedTurnsAnyThrowIntoAFailure) {
         throw 42;
         co_return 0;
     });
-    const auto thrown = zuvo::test::waitFor(std::move(throwsInt));
+    const auto thrown = zuvo::testing::waitFor(std::move(throwsInt));
     ASSERT_TRUE(thrown.isErr());
     EXPECT_TRUE(thrown.failure()->is<core::UnknownFailure>());
 
     auto ok = data::guarded<int>([]() -> QCoro::Task<int> { co_return 7; });
-    EXPECT_EQ(zuvo::test::waitFor(std::move(ok)).value(), 7);
+    EXPECT_EQ(zuvo::testing::waitFor(std::move(ok)).value(), 7);
 
     auto noBody = data::guarded<int>(
         []() -> QCoro::Task<int> { co_return data::requireData(api::ApiResponse<int>{}); });
-    EXPECT_TRUE(zuvo::test::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
+    EXPECT_TRUE(zuvo::testing::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
 }
 
 TEST(RepositoryFrame, DateRules) {

@@ -2,9 +2,9 @@
 
 #include "zuvo_data/src/parts/api_part_repository.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/payments/payment_intent.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

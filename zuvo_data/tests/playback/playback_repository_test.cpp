@@ -38,9 +38,9 @@ protected:
 };
 
 TEST_F(PlaybackRepositoryTest, OpenSendsOneDeviceIdentifierThePlatformAndTheVersion) {
-    ASSERT_FALSE(zuvo::test::waitFor(store_->read(QStringLiteral("zuvo.device_uid"))));
+    ASSERT_FALSE(zuvo::testing::waitFor(store_->read(QStringLiteral("zuvo.device_uid"))));
     const auto s = session();
-    const auto made = zuvo::test::waitFor(store_->read(QStringLiteral("zuvo.device_uid")));
+    const auto made = zuvo::testing::waitFor(store_->read(QStringLiteral("zuvo.device_uid")));
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(made->size(), 36);
 

@@ -1,5 +1,5 @@
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/prefs/app_preferences.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ namespace zuvo::data::test {
 namespace {
 
 template <typename T> T sync(QCoro::Task<T> task) {
-    return zuvo::test::waitFor(std::move(task));
+    return zuvo::testing::waitFor(std::move(task));
 }
 
 class PreferencesTest : public ::testing::Test {

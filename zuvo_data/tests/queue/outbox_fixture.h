@@ -1,9 +1,9 @@
 #pragma once
 
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/client/transport_error.h"
 #include "zuvo_data/src/queue/mutation_drainer.h"
 #include "zuvo_data/src/queue/queued_progress_repository.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTemporaryDir>
 #include <coroutine>
@@ -13,7 +13,7 @@
 namespace zuvo::data::test {
 
 template <typename T> T sync(QCoro::Task<T> task) {
-    return zuvo::test::waitFor(std::move(task));
+    return zuvo::testing::waitFor(std::move(task));
 }
 
 // Holds a coroutine until released.

@@ -3,7 +3,7 @@
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,25 +78,27 @@ TEST_F(SecureStoreTest, TokensAndIdentifierSurviveAReopenAndAreNotInTheClear) {
         auto store = open();
         SecureTokenStore tokens(store);
         DeviceIdentity identity(store);
-        EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
-        EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
-        zuvo::test::waitFor(tokens.write(QStringLiteral("access-token-AAAA"),
-                                         QStringLiteral("refresh-token-RRRR")));
-        const QString uid = zuvo::test::waitFor(identity.ensure());
+        EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()), std::nullopt);
+        EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), std::nullopt);
+        zuvo::testing::waitFor(tokens.write(QStringLiteral("access-token-AAAA"),
+                                            QStringLiteral("refresh-token-RRRR")));
+        const QString uid = zuvo::testing::waitFor(identity.ensure());
         EXPECT_TRUE(uuidShape.match(uid).hasMatch()) << uid.toStdString();
-        zuvo::test::waitFor(
+        zuvo::testing::waitFor(
             store->write(QStringLiteral("probe"), QStringLiteral("the-saved-uid:") + uid));
     }
 
     // A fresh object over the same file, as after a restart.
     auto store = open();
     SecureTokenStore tokens(store);
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), QStringLiteral("access-token-AAAA"));
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), QStringLiteral("refresh-token-RRRR"));
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()),
+              QStringLiteral("access-token-AAAA"));
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()),
+              QStringLiteral("refresh-token-RRRR"));
     CountingRandom random;
     DeviceIdentity identity(store, random.source());
-    const QString uid = zuvo::test::waitFor(identity.ensure());
-    EXPECT_EQ(zuvo::test::waitFor(store->read(QStringLiteral("probe"))),
+    const QString uid = zuvo::testing::waitFor(identity.ensure());
+    EXPECT_EQ(zuvo::testing::waitFor(store->read(QStringLiteral("probe"))),
               QStringLiteral("the-saved-uid:") + uid);
     EXPECT_EQ(*random.calls, 0);
 
@@ -112,16 +114,16 @@ TEST_F(SecureStoreTest, ClearRemovesBothTokensAndKeepsTheIdentifier) {
     auto store = open();
     SecureTokenStore tokens(store);
     DeviceIdentity identity(store);
-    zuvo::test::waitFor(tokens.clear()); // nothing stored yet: still fine
-    const QString uid = zuvo::test::waitFor(identity.ensure());
-    zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
-    zuvo::test::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), QStringLiteral("A2"));
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), QStringLiteral("R2"));
-    zuvo::test::waitFor(tokens.clear());
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
-    EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
-    EXPECT_EQ(zuvo::test::waitFor(identity.ensure()), uid);
+    zuvo::testing::waitFor(tokens.clear()); // nothing stored yet: still fine
+    const QString uid = zuvo::testing::waitFor(identity.ensure());
+    zuvo::testing::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+    zuvo::testing::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()), QStringLiteral("A2"));
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), QStringLiteral("R2"));
+    zuvo::testing::waitFor(tokens.clear());
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(identity.ensure()), uid);
 }
 
 // Collects what telemetry records while it lives.
@@ -170,15 +172,15 @@ TEST_F(StoreThatDoesNotOpen, ReadsAsSignedOutIsSetAsideOnceAndSignInThenWorks) {
         recorded->events.clear();
         {
             SecureTokenStore tokens(open(c.sealWith));
-            zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+            zuvo::testing::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
         }
         const QByteArray damaged = c.damage(fileBytes());
         overwrite(damaged);
 
         auto store = open();
         SecureTokenStore tokens(store);
-        EXPECT_EQ(zuvo::test::waitFor(tokens.readAccessToken()), std::nullopt);
-        EXPECT_EQ(zuvo::test::waitFor(tokens.readRefreshToken()), std::nullopt);
+        EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()), std::nullopt);
+        EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), std::nullopt);
         EXPECT_FALSE(QFile::exists(path()));
         QFile aside(SecureStore::asidePath(path()));
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -190,12 +192,12 @@ TEST_F(StoreThatDoesNotOpen, ReadsAsSignedOutIsSetAsideOnceAndSignInThenWorks) {
 
         // Signing in makes a fresh store that survives a restart.
         DeviceIdentity identity(store);
-        const QString uid = zuvo::test::waitFor(identity.ensure());
-        zuvo::test::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
+        const QString uid = zuvo::testing::waitFor(identity.ensure());
+        zuvo::testing::waitFor(tokens.write(QStringLiteral("A2"), QStringLiteral("R2")));
         SecureTokenStore restarted(open());
-        EXPECT_EQ(zuvo::test::waitFor(restarted.readAccessToken()), QStringLiteral("A2"));
-        EXPECT_EQ(zuvo::test::waitFor(restarted.readRefreshToken()), QStringLiteral("R2"));
-        EXPECT_EQ(zuvo::test::waitFor(DeviceIdentity(open()).ensure()), uid);
+        EXPECT_EQ(zuvo::testing::waitFor(restarted.readAccessToken()), QStringLiteral("A2"));
+        EXPECT_EQ(zuvo::testing::waitFor(restarted.readRefreshToken()), QStringLiteral("R2"));
+        EXPECT_EQ(zuvo::testing::waitFor(DeviceIdentity(open()).ensure()), uid);
         EXPECT_EQ(recorded->events.size(), 1);
         EXPECT_EQ(modeOf(path()), 0600u);
     }
@@ -204,40 +206,41 @@ TEST_F(StoreThatDoesNotOpen, ReadsAsSignedOutIsSetAsideOnceAndSignInThenWorks) {
 TEST_F(StoreThatDoesNotOpen, AKeyThatCannotBeHadIsStillAFailureAndTheStoreIsKept) {
     {
         SecureTokenStore tokens(open());
-        zuvo::test::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
+        zuvo::testing::waitFor(tokens.write(QStringLiteral("A"), QStringLiteral("R")));
     }
     const QByteArray bytes = fileBytes();
     // A key of the wrong size is no key.
     SecureTokenStore tokens(open(QByteArray(16, 'k')));
-    EXPECT_THROW(zuvo::test::waitFor(tokens.readAccessToken()), SecureStoreError);
-    EXPECT_THROW(zuvo::test::waitFor(tokens.write(QStringLiteral("B"), QStringLiteral("R"))),
+    EXPECT_THROW(zuvo::testing::waitFor(tokens.readAccessToken()), SecureStoreError);
+    EXPECT_THROW(zuvo::testing::waitFor(tokens.write(QStringLiteral("B"), QStringLiteral("R"))),
                  SecureStoreError);
     EXPECT_EQ(fileBytes(), bytes);
     EXPECT_FALSE(QFile::exists(SecureStore::asidePath(path())));
     EXPECT_TRUE(recorded->events.isEmpty());
-    EXPECT_EQ(zuvo::test::waitFor(SecureTokenStore(open()).readAccessToken()), QStringLiteral("A"));
+    EXPECT_EQ(zuvo::testing::waitFor(SecureTokenStore(open()).readAccessToken()),
+              QStringLiteral("A"));
 }
 
 TEST_F(SecureStoreTest, EnsureMakesOneVersion4IdentifierAndKeepsIt) {
     auto store = open();
     CountingRandom random;
     DeviceIdentity identity(store, random.source());
-    const QString uid = zuvo::test::waitFor(identity.ensure());
+    const QString uid = zuvo::testing::waitFor(identity.ensure());
     EXPECT_EQ(uid, QStringLiteral("00112233-4455-4677-8899-aabbccddeeff"));
-    EXPECT_EQ(zuvo::test::waitFor(identity.ensure()), uid);
+    EXPECT_EQ(zuvo::testing::waitFor(identity.ensure()), uid);
     EXPECT_EQ(*random.calls, 1);
-    EXPECT_EQ(zuvo::test::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
+    EXPECT_EQ(zuvo::testing::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
 }
 
 TEST_F(SecureStoreTest, AnEmptyStoredIdentifierIsReplaced) {
     auto store = open();
-    zuvo::test::waitFor(store->write(QString::fromLatin1(DeviceIdentity::key), QString()));
+    zuvo::testing::waitFor(store->write(QString::fromLatin1(DeviceIdentity::key), QString()));
     CountingRandom random;
     DeviceIdentity identity(store, random.source());
-    const QString uid = zuvo::test::waitFor(identity.ensure());
+    const QString uid = zuvo::testing::waitFor(identity.ensure());
     EXPECT_EQ(uid.size(), 36);
     EXPECT_EQ(*random.calls, 1);
-    EXPECT_EQ(zuvo::test::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
+    EXPECT_EQ(zuvo::testing::waitFor(store->read(QString::fromLatin1(DeviceIdentity::key))), uid);
 }
 
 TEST_F(SecureStoreTest, OverlappingFirstEnsuresMakeOneIdentifier) {
@@ -251,7 +254,7 @@ TEST_F(SecureStoreTest, OverlappingFirstEnsuresMakeOneIdentifier) {
         QString b = co_await std::move(second);
         co_return std::pair{a, b};
     };
-    const auto [a, b] = zuvo::test::waitFor(both());
+    const auto [a, b] = zuvo::testing::waitFor(both());
     EXPECT_EQ(a, b);
     EXPECT_EQ(*random.calls, 1);
 }

@@ -3,9 +3,9 @@
 
 #include "zuvo_data/src/support/api_support_repository.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/tests/support/multipart_form.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

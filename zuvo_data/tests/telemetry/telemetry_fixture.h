@@ -1,8 +1,8 @@
 #pragma once
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/telemetry/database_telemetry_sink.h"
 #include "zuvo_data/src/telemetry/event_drainer.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace zuvo::data::test {
 
 template <typename T> T sync(QCoro::Task<T> task) {
-    return zuvo::test::waitFor(std::move(task));
+    return zuvo::testing::waitFor(std::move(task));
 }
 
 inline core::TelemetryEvent

@@ -1,6 +1,6 @@
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "zuvo_desktop/src/app/desktop_window_store.h"
 #include "zuvo_desktop/src/app/window_placement.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@ class WindowStore : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        prefs = zuvo::test::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
+        prefs = zuvo::testing::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
         store = std::make_unique<DesktopWindowStore>(prefs);
     }
     QString path() const { return dir.filePath("prefs/preferences.json"); }
     void reopen() {
-        prefs = zuvo::test::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
+        prefs = zuvo::testing::waitFor(zuvo::data::JsonPreferencesStore::load(path()));
         store = std::make_unique<DesktopWindowStore>(prefs);
     }
 
@@ -50,7 +50,7 @@ TEST_F(WindowStore, StoredBoundsAreReadOnlyWhenWellFormedAndLargeEnough) {
     EXPECT_EQ(store->bounds(), std::nullopt);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        zuvo::test::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, c.stored));
+        zuvo::testing::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, c.stored));
         EXPECT_EQ(store->bounds(), c.bounds);
     }
 }
@@ -61,11 +61,11 @@ TEST_F(WindowStore, BoundsAreWrittenRoundedWithOneDigitAndSurviveAReopen) {
         {QRectF(-1921.5, -0.4, 1024.49, 720.5), "-1922.0,0.0,1024.0,721.0"},
     };
     for (const auto& [rect, text] : cases) {
-        zuvo::test::waitFor(store->rememberBounds(rect));
+        zuvo::testing::waitFor(store->rememberBounds(rect));
         EXPECT_EQ(prefs->getString(DesktopWindowStore::kBoundsKey), QString(text));
     }
-    zuvo::test::waitFor(store->rememberMaximised(true));
-    zuvo::test::waitFor(store->rememberRoute("/courses?page=2"));
+    zuvo::testing::waitFor(store->rememberMaximised(true));
+    zuvo::testing::waitFor(store->rememberRoute("/courses?page=2"));
     reopen();
     EXPECT_EQ(store->bounds(), QRectF(-1922, 0, 1024, 721));
     EXPECT_TRUE(store->wasMaximised());
@@ -75,13 +75,13 @@ TEST_F(WindowStore, BoundsAreWrittenRoundedWithOneDigitAndSurviveAReopen) {
 TEST_F(WindowStore, CacheCapFallsBackTo20GiBUnlessPositive) {
     EXPECT_EQ(store->cacheCapBytes(), 21474836480);
     for (qint64 stored : {qint64(0), qint64(-5)}) {
-        zuvo::test::waitFor(store->setCacheCapBytes(stored));
+        zuvo::testing::waitFor(store->setCacheCapBytes(stored));
         EXPECT_EQ(store->cacheCapBytes(), 21474836480);
     }
-    zuvo::test::waitFor(store->setCacheCapBytes(10737418240));
+    zuvo::testing::waitFor(store->setCacheCapBytes(10737418240));
     reopen();
     EXPECT_EQ(store->cacheCapBytes(), 10737418240);
-    zuvo::test::waitFor(prefs->setString(DesktopWindowStore::kCacheCapKey, "5"));
+    zuvo::testing::waitFor(prefs->setString(DesktopWindowStore::kCacheCapKey, "5"));
     EXPECT_EQ(store->cacheCapBytes(), 21474836480) << "a value of another type counts as absent";
     EXPECT_FALSE(store->wasMaximised());
     EXPECT_EQ(store->lastRoute(), std::nullopt);

@@ -1,8 +1,8 @@
 #include "zuvo_desktop/src/gate/version_gate.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/platform/open_external.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "test_support/live_server.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/reverb_socket.h"
 #include "zuvo_desktop/src/live/ticket_live_socket.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/live_server.h"
 
 #include <QJsonDocument>
 #include <QSslCertificate>

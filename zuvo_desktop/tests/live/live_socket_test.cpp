@@ -4,7 +4,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/tests/live/scripted_server.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -196,7 +196,7 @@ TEST_F(ReverbSocketTest, AfterDisposeStreamsAreDoneAndNothingConnects) {
     auto handle = socket->subscribe("private-a")
                       ->listen([](const ReverbEvent&) {}, [&] { firstDone = true; });
     ASSERT_TRUE(server.waitForPeers(1));
-    zuvo::test::waitFor(socket->dispose());
+    zuvo::testing::waitFor(socket->dispose());
     EXPECT_TRUE(firstDone);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.peers[0]->open; }));
 

@@ -1,13 +1,13 @@
 // A ticket's thread over the real live socket: a message pushed on its channel is a bubble
 // before the quiet refresh reads the thread again.
 
-#include "test_support/live_server.h"
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/reverb_socket.h"
 #include "zuvo_desktop/src/live/ticket_live_socket.h"
 #include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/live_server.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

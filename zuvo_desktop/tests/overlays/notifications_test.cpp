@@ -8,7 +8,7 @@
 #include "zuvo_desktop/src/views/notifications/notifications_popover.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 
-#include "test_support/private_session_bus.h"
+#include "zuvo_testing/support/private_session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -21,7 +21,7 @@ QString u8(const char* s) {
 }
 
 using namespace zuvo::desktop;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using zuvo::core::Err;
 using zuvo::core::Ok;
 using zuvo::domain::AppNotification;

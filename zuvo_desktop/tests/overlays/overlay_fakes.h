@@ -3,9 +3,9 @@
 // Fakes shared by the bell and search tests: a router that records where it went, a toaster
 // that keeps its toasts, and a container over them.
 
-#include "test_support/held_answers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_testing/support/held_answers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 class RecordingRouter final : public desktop::Navigation {
 public:
@@ -93,4 +93,4 @@ inline void spinFor(int ms) {
     }
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

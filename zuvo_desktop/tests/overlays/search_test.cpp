@@ -18,7 +18,7 @@ QString u8(const char* s) {
 }
 
 using namespace zuvo::desktop;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using zuvo::core::Err;
 using zuvo::core::Ok;
 using zuvo::domain::SearchGroup;

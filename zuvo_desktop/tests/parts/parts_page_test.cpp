@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo;
-using namespace zuvo::test;
+using namespace zuvo::testing;
 using desktop::PartsFilters;
 using desktop::PartsScreenModel;
 using desktop::PartTilesModel;

@@ -2,8 +2,8 @@
 #include "zuvo_desktop/src/platform/open_external.h"
 #include "zuvo_desktop/src/platform/system_toaster.h"
 
-#include "test_support/private_session_bus.h"
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/private_session_bus.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -91,8 +91,8 @@ TEST(SystemToaster, SetsUpOnceShowsEachToastAndRunsTheClick) {
 
     SystemToaster toaster(bus.connection());
     int clicks = 0;
-    zuvo::test::waitFor(toaster.show("درس تازه", "متن", [&] { ++clicks; }));
-    zuvo::test::waitFor(toaster.show("دوم", "متن"));
+    zuvo::testing::waitFor(toaster.show("درس تازه", "متن", [&] { ++clicks; }));
+    zuvo::testing::waitFor(toaster.show("دوم", "متن"));
     EXPECT_EQ(fake.serverInformationCalls, 1);
     EXPECT_EQ(fake.titles, (QStringList{"درس تازه", "دوم"}));
     EXPECT_EQ(fake.apps, (QStringList{"Velmar Academy", "Velmar Academy"}));
@@ -110,7 +110,7 @@ TEST(SystemToaster, WithoutAServiceTheFallbackShowsItElseTheSetUpFailsAndIsRetri
     PrivateSessionBus bus;
     ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
     SystemToaster bare(bus.connection());
-    EXPECT_ANY_THROW(zuvo::test::waitFor(bare.show("a", "b")));
+    EXPECT_ANY_THROW(zuvo::testing::waitFor(bare.show("a", "b")));
     EXPECT_FALSE(bare.isSetUp());
 
     QStringList shown;
@@ -118,16 +118,16 @@ TEST(SystemToaster, WithoutAServiceTheFallbackShowsItElseTheSetUpFailsAndIsRetri
         shown << t;
         return true;
     });
-    zuvo::test::waitFor(withTray.show("a", "b"));
+    zuvo::testing::waitFor(withTray.show("a", "b"));
     EXPECT_EQ(shown, QStringList{"a"});
 }
 
 TEST(OpenExternal, OnlyWebLinksAreHandedToTheLauncher) {
     auto launcher = std::make_shared<UrlRecorder>();
-    EXPECT_TRUE(zuvo::test::waitFor(openExternal("https://x.test/p", launcher)));
+    EXPECT_TRUE(zuvo::testing::waitFor(openExternal("https://x.test/p", launcher)));
     for (const char* link :
          {"mailto:a@b.c", "file:///etc/passwd", "words", "", "javascript:alert(1)"}) {
-        EXPECT_FALSE(zuvo::test::waitFor(openExternal(link, launcher))) << link;
+        EXPECT_FALSE(zuvo::testing::waitFor(openExternal(link, launcher))) << link;
     }
     EXPECT_EQ(launcher->launched, QStringList{"https://x.test/p"});
 }
@@ -143,7 +143,7 @@ TEST(PickAttachments, FirstFiveByNameLargeOnesBySizeOnlyAndAnyFailureGivesNothin
         f.write(QByteArray(i, 'x'));
         paths << path;
     }
-    auto picked = zuvo::test::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(paths)));
+    auto picked = zuvo::testing::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(paths)));
     ASSERT_EQ(picked.size(), 5);
     EXPECT_EQ(picked[0].name, "f1.txt");
     EXPECT_EQ(picked[4].bytes, QByteArray(5, 'x'));
@@ -155,17 +155,18 @@ TEST(PickAttachments, FirstFiveByNameLargeOnesBySizeOnlyAndAnyFailureGivesNothin
         f.open(QIODevice::WriteOnly);
         f.resize(20 * 1024 * 1024); // sparse: nothing is read
     }
-    picked = zuvo::test::waitFor(
+    picked = zuvo::testing::waitFor(
         pickAttachments(std::make_shared<ScriptedDialog>(QStringList{paths[0], film})));
     ASSERT_EQ(picked.size(), 2);
     EXPECT_EQ(picked[1].name, "film.mp4");
     EXPECT_EQ(picked[1].sizeBytes, 20 * 1024 * 1024);
     EXPECT_TRUE(picked[1].bytes.isEmpty());
 
-    EXPECT_TRUE(zuvo::test::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(std::nullopt)))
-                    .isEmpty());
-    EXPECT_TRUE(zuvo::test::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(
-                                        QStringList{paths[0], dir.filePath("missing")})))
+    EXPECT_TRUE(
+        zuvo::testing::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(std::nullopt)))
+            .isEmpty());
+    EXPECT_TRUE(zuvo::testing::waitFor(pickAttachments(std::make_shared<ScriptedDialog>(
+                                           QStringList{paths[0], dir.filePath("missing")})))
                     .isEmpty());
 }
 

@@ -3,8 +3,8 @@
 
 #include "zuvo_core/src/fa.h"
 
-#include "test_support/private_session_bus.h"
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/private_session_bus.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using zuvo::desktop::DesktopDownloadsSink;
-namespace zt = zuvo::test;
+namespace zt = zuvo::testing;
 
 namespace {
 

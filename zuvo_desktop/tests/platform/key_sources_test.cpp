@@ -1,6 +1,6 @@
 #include "zuvo_desktop/src/platform/secure_store_keys.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,16 +46,16 @@ TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
     const QString storePath = QDir(home.path()).filePath(QStringLiteral("data/secure-store.bin"));
     {
         SecureStore store(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
-        zuvo::test::waitFor(store.write(QStringLiteral("k"), QStringLiteral("v")));
+        zuvo::testing::waitFor(store.write(QStringLiteral("k"), QStringLiteral("v")));
     }
     EXPECT_TRUE(QFile::exists(keyPath));
     SecureStore again(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
-    EXPECT_EQ(zuvo::test::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
+    EXPECT_EQ(zuvo::testing::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
 
     // The key file is gone but the store is there: a failure, and no new key is made.
     ASSERT_TRUE(QFile::remove(keyPath));
     SecureStore lost(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
-    EXPECT_THROW(zuvo::test::waitFor(lost.read(QStringLiteral("k"))), SecureStoreError);
+    EXPECT_THROW(zuvo::testing::waitFor(lost.read(QStringLiteral("k"))), SecureStoreError);
     EXPECT_FALSE(QFile::exists(keyPath));
     if (!bus.isEmpty()) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
@@ -72,7 +72,7 @@ TEST(PlatformKeySourceTest, AStoreWhoseKeyFileWasReplacedReadsAsSignedOutAndIsRe
         return std::make_shared<SecureStore>(
             storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
     };
-    zuvo::test::waitFor(
+    zuvo::testing::waitFor(
         openStore()->write(QStringLiteral("zuvo.access_token"), QStringLiteral("A")));
 
     // Another key in its place, as after restoring a backup of one folder but not the other.
@@ -82,10 +82,11 @@ TEST(PlatformKeySourceTest, AStoreWhoseKeyFileWasReplacedReadsAsSignedOutAndIsRe
     key.close();
 
     auto store = openStore();
-    EXPECT_EQ(zuvo::test::waitFor(store->read(QStringLiteral("zuvo.access_token"))), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(store->read(QStringLiteral("zuvo.access_token"))),
+              std::nullopt);
     EXPECT_TRUE(QFile::exists(SecureStore::asidePath(storePath)));
-    zuvo::test::waitFor(store->write(QStringLiteral("zuvo.access_token"), QStringLiteral("B")));
-    EXPECT_EQ(zuvo::test::waitFor(openStore()->read(QStringLiteral("zuvo.access_token"))),
+    zuvo::testing::waitFor(store->write(QStringLiteral("zuvo.access_token"), QStringLiteral("B")));
+    EXPECT_EQ(zuvo::testing::waitFor(openStore()->read(QStringLiteral("zuvo.access_token"))),
               QStringLiteral("B"));
     if (!bus.isEmpty()) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);

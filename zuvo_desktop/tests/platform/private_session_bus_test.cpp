@@ -1,4 +1,4 @@
-#include "test_support/private_session_bus.h"
+#include "zuvo_testing/support/private_session_bus.h"
 
 #include <QDBusConnectionInterface>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "zuvo_desktop/src/app/reduced_motion_host.h"
 #include "zuvo_desktop/src/platform/reduced_motion.h"
 
-#include "test_support/private_session_bus.h"
+#include "zuvo_testing/support/private_session_bus.h"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>

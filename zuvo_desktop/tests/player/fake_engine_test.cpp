@@ -1,6 +1,6 @@
 // The player's status machine and rendition choice over a scripted engine.
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ struct Fixture {
     void loadWithFirstFrame(zuvo::domain::PlaybackSession s = session()) {
         auto task = player.load(std::move(s));
         engine->showFirstFrame();
-        zuvo::test::waitFor(std::move(task));
+        zuvo::testing::waitFor(std::move(task));
     }
 };
 
@@ -121,7 +121,7 @@ TEST(MpvZuvoPlayer, LoadingHoldsUntilTheFirstFrameThenTheMediaOpensPaused) {
     f.engine->engine.playing = false;
     f.engine->engine.buffering = false;
     emit f.engine->changed();
-    zuvo::test::waitFor(std::move(task));
+    zuvo::testing::waitFor(std::move(task));
     EXPECT_EQ(f.player.state().status, PlayerStatus::paused);
     EXPECT_EQ(f.player.state().quality, 720);
     EXPECT_EQ(f.player.state().videoWidth, 1280);
@@ -150,7 +150,7 @@ TEST(MpvZuvoPlayer, ChoosesTheTallestRenditionWithinTheMaximum) {
         f.engine->current = "4";
         f.loadWithFirstFrame();
         f.engine->calls.clear();
-        zuvo::test::waitFor(f.player.setMaxHeight(c.max));
+        zuvo::testing::waitFor(f.player.setMaxHeight(c.max));
         EXPECT_EQ(f.engine->calls, QStringList{"vid " + c.selected}) << c.max.value_or(-1);
     }
 }
@@ -159,11 +159,11 @@ TEST(MpvZuvoPlayer, SendsNoSelectionForOneSizedTrackOrTheCurrentOne) {
     Fixture f;
     f.engine->tracks = {{"1", 720}, {"2", std::nullopt}};
     f.loadWithFirstFrame();
-    zuvo::test::waitFor(f.player.setMaxHeight(360));
+    zuvo::testing::waitFor(f.player.setMaxHeight(360));
 
     f.engine->tracks = {{"1", 720}, {"2", 360}};
     f.engine->current = "2";
-    zuvo::test::waitFor(f.player.setMaxHeight(360));
+    zuvo::testing::waitFor(f.player.setMaxHeight(360));
     EXPECT_EQ(f.engine->calls.filter("vid").size(), 0);
 
     // After the first frame the session's preferred height is applied.
@@ -176,19 +176,19 @@ TEST(MpvZuvoPlayer, SendsNoSelectionForOneSizedTrackOrTheCurrentOne) {
 
 TEST(MpvZuvoPlayer, HoldsTheSpeedAndIgnoresCommandsBeforeALoad) {
     Fixture f;
-    zuvo::test::waitFor(f.player.play());
-    zuvo::test::waitFor(f.player.pause());
-    zuvo::test::waitFor(f.player.seek(5s));
+    zuvo::testing::waitFor(f.player.play());
+    zuvo::testing::waitFor(f.player.pause());
+    zuvo::testing::waitFor(f.player.seek(5s));
     EXPECT_TRUE(f.engine->calls.isEmpty());
-    zuvo::test::waitFor(f.player.setSpeed(3.0));
-    zuvo::test::waitFor(f.player.setSpeed(0.25));
-    zuvo::test::waitFor(f.player.setSpeed(1.25));
+    zuvo::testing::waitFor(f.player.setSpeed(3.0));
+    zuvo::testing::waitFor(f.player.setSpeed(0.25));
+    zuvo::testing::waitFor(f.player.setSpeed(1.25));
     EXPECT_EQ(f.engine->calls, (QStringList{"rate 2", "rate 0.5", "rate 1.25"}));
 }
 
 TEST(MpvZuvoPlayer, NoFirstFrameInTimeFailsAndTheNextLoadStartsAfresh) {
     Fixture f;
-    zuvo::test::waitFor(f.player.load(session()));
+    zuvo::testing::waitFor(f.player.load(session()));
     EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
     ASSERT_TRUE(f.player.state().failure);
     EXPECT_EQ(f.player.state().failure->message(), "پخش این درس روی این دستگاه ممکن نیست");
@@ -198,7 +198,7 @@ TEST(MpvZuvoPlayer, NoFirstFrameInTimeFailsAndTheNextLoadStartsAfresh) {
     EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
     EXPECT_FALSE(f.player.state().failure);
     f.engine->showFirstFrame();
-    zuvo::test::waitFor(std::move(task));
+    zuvo::testing::waitFor(std::move(task));
     EXPECT_EQ(f.player.state().status, PlayerStatus::paused);
 
     emit f.engine->failed();
@@ -209,9 +209,9 @@ TEST(MpvZuvoPlayer, RefusesMediaOutsideTheWebAndMissingLocalCopies) {
     Fixture f;
     auto s = session();
     s.masterUrl = QUrl("file:///etc/passwd");
-    zuvo::test::waitFor(f.player.load(s));
+    zuvo::testing::waitFor(f.player.load(s));
     EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
-    zuvo::test::waitFor(f.player.loadOffline("/nonexistent/index.m3u8"));
+    zuvo::testing::waitFor(f.player.loadOffline("/nonexistent/index.m3u8"));
     EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
     EXPECT_EQ(f.engine->calls.filter("open").size(), 0);
 }
@@ -221,7 +221,7 @@ TEST(MpvZuvoPlayer, DisposePublishesOneIdleStateWithoutFrameThenEnds) {
     f.loadWithFirstFrame();
     ASSERT_TRUE(f.player.state().hasFrame);
     f.states.clear();
-    zuvo::test::waitFor(f.player.dispose());
+    zuvo::testing::waitFor(f.player.dispose());
     ASSERT_EQ(f.states.size(), 1);
     EXPECT_EQ(f.states[0].status, PlayerStatus::idle);
     EXPECT_FALSE(f.states[0].hasFrame);
@@ -231,8 +231,8 @@ TEST(MpvZuvoPlayer, DisposePublishesOneIdleStateWithoutFrameThenEnds) {
     EXPECT_EQ(f.player.frameSource(), nullptr);
 
     f.engine->showFirstFrame();
-    zuvo::test::waitFor(f.player.dispose());
-    zuvo::test::waitFor(f.player.load(session()));
+    zuvo::testing::waitFor(f.player.dispose());
+    zuvo::testing::waitFor(f.player.load(session()));
     EXPECT_EQ(f.states.size(), 1);
 }
 

@@ -1,9 +1,9 @@
 // The OpenGL video item over the real engine shows the frame ffmpeg decodes, upright.
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_player/src/video_items.h"
 #include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -78,7 +78,7 @@ TEST(GlVideoItem, ShowsTheDecodedFrameUpright) {
     s.token = FakeService::playbackToken;
     s.masterUrl = service.mediaUrl("stream/arduino-basics/master.m3u8");
     s.renditions = {720, 360};
-    zuvo::test::waitFor(player.load(s));
+    zuvo::testing::waitFor(player.load(s));
     ASSERT_EQ(player.state().status, zuvo::player::PlayerStatus::paused)
         << player.state().failureMessage().toStdString();
 

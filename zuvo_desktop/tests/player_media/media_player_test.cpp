@@ -1,6 +1,5 @@
 // The player over the real engine, against the HLS lesson the build makes, served over HTTPS
 // by the local service.
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
@@ -8,6 +7,7 @@
 #include "zuvo_desktop/src/player/player_providers.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ namespace {
 const QString master = QStringLiteral("stream/arduino-basics/master.m3u8");
 
 template <class T> T run(QCoro::Task<T> t) {
-    return zuvo::test::waitFor(std::move(t));
+    return zuvo::testing::waitFor(std::move(t));
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {

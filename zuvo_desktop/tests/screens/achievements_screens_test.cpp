@@ -6,8 +6,8 @@
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::u8;
+using zuvo::testing::findItem;
+using zuvo::testing::u8;
 namespace domain = zuvo::domain;
 namespace profile = zuvo::feature::profile;
 
@@ -66,7 +66,7 @@ profile::AchievementsState loaded(int goal = 30) {
     return s;
 }
 
-class AchievementsScreens : public zuvo::test::ViewScreenTest {
+class AchievementsScreens : public zuvo::testing::ViewScreenTest {
 protected:
     // The page inside the box the shell gives it (the sidebar on the right), on the page
     // colour, as it is seen.

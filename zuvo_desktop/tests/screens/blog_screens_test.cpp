@@ -1,6 +1,6 @@
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -8,8 +8,8 @@
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

@@ -1,8 +1,8 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QQuickItem>
@@ -12,8 +12,8 @@ namespace {
 using namespace zuvo;
 using feature::cart::AddressBookState;
 using feature::cart::CheckoutState;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

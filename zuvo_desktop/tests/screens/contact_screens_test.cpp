@@ -1,8 +1,8 @@
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/wait_for.h"
 #include "zuvo_tokens/src/theme.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
@@ -14,8 +14,8 @@ namespace {
 using namespace zuvo::desktop;
 using zuvo::feature::settings::ContactForm;
 using zuvo::feature::settings::ContactMessage;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

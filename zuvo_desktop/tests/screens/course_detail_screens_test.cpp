@@ -1,7 +1,7 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -13,8 +13,8 @@ namespace catalog = zuvo::feature::catalog;
 namespace domain = zuvo::domain;
 namespace data = zuvo::data;
 namespace core = zuvo::core;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

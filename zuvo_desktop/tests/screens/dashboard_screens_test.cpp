@@ -1,11 +1,11 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -20,8 +20,8 @@ zuvo::core::ZuvoDeepLink siteLinks() {
 
 using namespace zuvo::desktop;
 using namespace zuvo::feature::dashboard;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
 

@@ -1,10 +1,10 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -16,8 +16,8 @@ using domain::DownloadStatus;
 using domain::OfflineDownload;
 using feature::learn::LessonDownloadState;
 using feature::learn::LessonRowState;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

@@ -1,9 +1,9 @@
 // The harness runs a QGuiApplication: QTest's key and mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/gate/version_gate.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -13,7 +13,7 @@ namespace {
 using namespace zuvo::desktop;
 using zuvo::domain::AppUpdateVerdict;
 using zuvo::domain::AppVersionStatus;
-using zuvo::test::ScreenTest;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

@@ -10,7 +10,7 @@ using namespace zuvo::feature::profile;
 using zuvo::domain::Certificate;
 using zuvo::domain::EnrolledCourse;
 using zuvo::domain::MyCoursesFilter;
-using zuvo::test::u8;
+using zuvo::testing::u8;
 
 EnrolledCourse course(const char* slug, const char* title, int pct, int watched, int duration) {
     EnrolledCourse c;
@@ -71,7 +71,7 @@ CertificatesState threeCertificates() {
         {first, certificate("VA-2026-000377", "پروژه‌های بی‌سیم"), revoked});
 }
 
-class LearnerScreens : public zuvo::test::ViewScreenTest {
+class LearnerScreens : public zuvo::testing::ViewScreenTest {
 protected:
     QQuickItem* courses(const MyCoursesState& s, const CertificatesState& c = certificates({})) {
         return view("MyCoursesDesktopView", {{"coursesState", QVariant::fromValue(s)},

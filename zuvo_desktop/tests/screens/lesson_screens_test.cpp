@@ -1,9 +1,6 @@
 // The lesson page over the local service's demo course: the stage, its keys and controls,
 // the course panel and the page's layout; the pictures with the real player.
 #undef QT_WIDGETS_LIB
-#include "test_support/fake_player.h"
-#include "test_support/screens/screen_harness.h"
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/course_category_api.h"
 #include "zuvo_api/src/api/playback_api.h"
@@ -21,6 +18,9 @@
 #include "zuvo_feature_learn/src/learn_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/support/fake_player.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/wait_for.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
@@ -40,8 +40,8 @@ using namespace std::chrono_literals;
 using namespace zuvo;
 using desktop::LessonPageModel;
 using player::PlayerStatus;
-using test::findItem;
 using zuvo::testing::FakeService;
+using zuvo::testing::findItem;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
@@ -87,7 +87,7 @@ bool spinUntil(const std::function<bool()>& done, int ms = 10000) {
     return done();
 }
 
-class LessonScreens : public test::ScreenTest {
+class LessonScreens : public zuvo::testing::ScreenTest {
 protected:
     LessonScreens() : ScreenTest({&desktop::registerQmlModule}) { std::setlocale(LC_NUMERIC, "C"); }
 
@@ -119,7 +119,7 @@ protected:
             domain::ZuvoPlatform::windows, "1.0.0+1");
         using namespace feature::learn;
         feature::learn::PlayerFactory factory = [this] {
-            players.append(std::make_shared<test::FakePlayer>());
+            players.append(std::make_shared<zuvo::testing::FakePlayer>());
             return std::shared_ptr<player::ZuvoPlayer>(players.last());
         };
         if (realPlayer) {
@@ -173,7 +173,7 @@ Rectangle {
         harness.settle();
         return view;
     }
-    test::FakePlayer& fake() { return *players.last(); }
+    zuvo::testing::FakePlayer& fake() { return *players.last(); }
     void show(PlayerStatus status, double at, double length = 600, double rate = 1.0) {
         fake().current.rate = rate;
         fake().show(status, player::Duration(qint64(at * 1e6)),
@@ -201,7 +201,7 @@ Rectangle {
     std::shared_ptr<zuvo::testing::InMemoryTokenStore> tokens =
         std::make_shared<zuvo::testing::InMemoryTokenStore>("demo-access-token", "R");
     QTemporaryDir home;
-    QList<std::shared_ptr<test::FakePlayer>> players;
+    QList<std::shared_ptr<zuvo::testing::FakePlayer>> players;
     std::unique_ptr<state::ProviderContainer> container;
     std::unique_ptr<LessonPageModel> model;
 };
@@ -317,7 +317,7 @@ TEST_F(LessonScreens, CaptionsNoticeLastsFromTheLastPress) {
 }
 
 // The controls alone, on a 10-minute lesson.
-class ControlOverlay : public test::ScreenTest {
+class ControlOverlay : public zuvo::testing::ScreenTest {
 protected:
     ControlOverlay() : ScreenTest({&desktop::registerQmlModule}) {}
     QQuickItem* load(QVariantMap props = {}) {
@@ -561,7 +561,7 @@ TEST_F(LessonScreens, PanelBesideOrUnderThePageByWidth) {
 }
 
 TEST(CourseAside, ProgressIsClampedForTheBarAndTheText) {
-    test::ScreenHarness harness({&desktop::registerQmlModule});
+    zuvo::testing::ScreenHarness harness({&desktop::registerQmlModule});
     for (const auto& [progress, text] : {std::pair{1.3, "۱۰۰٪"}, std::pair{0.4, "۴۰٪"}}) {
         QQuickItem* aside = harness.loadQml(
             "import QtQuick\nimport Zuvo.Desktop\nCourseContentAside { width: 340 }\n",
@@ -594,7 +594,7 @@ TEST_F(LessonScreens, PicturesWithTheRealPlayer) {
         << model->stageFailure().toStdString();
     // Straight to the player: a seek through the page would report a heartbeat.
     auto seek = model->controller()->player().seek(4s);
-    test::waitFor(std::move(seek));
+    zuvo::testing::waitFor(std::move(seek));
     ASSERT_TRUE(spinUntil([&] { return at(4); }, 10000));
     QTest::qWait(300); // the worker paints the new frame
     harness.settle();

@@ -12,8 +12,8 @@ using zuvo::domain::EnumLabels;
 using zuvo::domain::Order;
 using zuvo::domain::OrderStatus;
 using zuvo::domain::OrderSummary;
-using zuvo::test::findItem;
-using zuvo::test::u8;
+using zuvo::testing::findItem;
+using zuvo::testing::u8;
 
 QDateTime at(const char* iso) {
     return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
@@ -92,7 +92,7 @@ OrderState loaded(Order o) {
     return s;
 }
 
-class OrdersScreens : public zuvo::test::ViewScreenTest {
+class OrdersScreens : public zuvo::testing::ViewScreenTest {
 protected:
     QQuickItem* list(const OrdersState& s, OrderLabels labels = demoLabels()) {
         return view("OrdersDesktopView", {{"ordersState", QVariant::fromValue(s)},

@@ -15,8 +15,8 @@ namespace {
 
 using namespace zuvo::desktop;
 using zuvo::domain::AppNotification;
-using zuvo::test::findItem;
-using zuvo::test::u8;
+using zuvo::testing::findItem;
+using zuvo::testing::u8;
 
 AppNotification note(const char* id, const char* title, const char* body, const char* category,
                      bool read, int hoursAgo, const char* link = "") {
@@ -65,7 +65,7 @@ Rectangle {
 }
 )";
 
-class OverlayScreens : public zuvo::test::ViewScreenTest {
+class OverlayScreens : public zuvo::testing::ViewScreenTest {
 protected:
     QQuickItem* popover(const QVariantMap& props) {
         QQuickItem* item = harness.loadQml(popoverPage, props);
@@ -313,7 +313,7 @@ TEST_F(SearchScreens, TheOverlayOpensOnceTakesTheTypingAndClosesOnEscape) {
         searchRepositoryProvider.overrideWithValue(repo),
         recentSearchStoreProvider.overrideWithValue(std::make_shared<zuvo::data::AppPreferences>(
             std::make_shared<zuvo::testing::InMemoryPreferences>())),
-        routerProvider.overrideWithValue(std::make_shared<zuvo::test::RecordingRouter>()),
+        routerProvider.overrideWithValue(std::make_shared<zuvo::testing::RecordingRouter>()),
         zuvo::feature::catalog::enumLabelsProvider.overrideWith(
             zuvo::state::FutureProvider<zuvo::domain::EnumLabels>::factoryOf(
                 [](zuvo::state::Ref&) -> QCoro::Task<zuvo::domain::EnumLabels> {
@@ -349,7 +349,7 @@ Item {
     QTest::keyClick(&harness.window(), 'b');
     harness.settle();
     EXPECT_EQ(model->term(), "ab");
-    EXPECT_TRUE(zuvo::test::spinUntil([&] { return !repo->asked.isEmpty(); }));
+    EXPECT_TRUE(zuvo::testing::spinUntil([&] { return !repo->asked.isEmpty(); }));
     EXPECT_EQ(repo->asked, QStringList({"ab"}));
 
     QTest::keyClick(&harness.window(), Qt::Key_Escape);

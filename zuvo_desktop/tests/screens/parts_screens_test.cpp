@@ -1,7 +1,7 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,8 +12,8 @@ namespace {
 using namespace zuvo;
 using namespace zuvo::desktop;
 using domain::PartStockState;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
@@ -290,11 +290,11 @@ namespace {
 
 // The routed pages over the program's container, as the router shows them.
 TEST_F(PartsScreens, RoutedPagesDriveTheirControllers) {
-    auto repo = std::make_shared<zuvo::test::FakeParts>();
-    auto cart = std::make_shared<zuvo::test::FakeCart>();
+    auto repo = std::make_shared<zuvo::testing::FakeParts>();
+    auto cart = std::make_shared<zuvo::testing::FakeCart>();
     domain::PartDetail d = detail();
     repo->autoDetail = core::Ok(d);
-    auto answer = zuvo::test::page({1, 2, 3}, 3);
+    auto answer = zuvo::testing::page({1, 2, 3}, 3);
     answer.facets.groups = listing(0).facets.groups;
     repo->autoAnswer = core::Ok(answer);
     state::ProviderContainer container(

@@ -1,6 +1,6 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 
@@ -9,7 +9,7 @@ namespace {
 using namespace zuvo;
 using feature::orders::PaymentPhase;
 using feature::orders::PaymentScreenState;
-using zuvo::test::ScreenTest;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

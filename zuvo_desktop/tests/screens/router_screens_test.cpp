@@ -1,10 +1,10 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_table.h"
 #include "zuvo_desktop/src/router/view_transition.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -12,8 +12,8 @@
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

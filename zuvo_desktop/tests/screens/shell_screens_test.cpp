@@ -1,6 +1,5 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -8,6 +7,7 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/shell/shell_host.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -15,8 +15,8 @@
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 namespace profile = zuvo::feature::profile;
 namespace state = zuvo::state;
 

@@ -1,15 +1,15 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

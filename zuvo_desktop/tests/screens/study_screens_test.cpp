@@ -1,6 +1,6 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/player/study_panel.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
@@ -16,8 +16,8 @@ using domain::LessonAttachment;
 using domain::LessonNote;
 using domain::LessonQuestion;
 using domain::QuestionPage;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

@@ -1,8 +1,6 @@
 // The support page as `make run` shows it: the router's page over the demo's tickets.
 
 #undef QT_WIDGETS_LIB
-#include "test_support/router_ref.h"
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_desktop/src/app/root_view.h"
@@ -12,6 +10,8 @@
 #include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,15 +23,15 @@ namespace {
 
 using namespace zuvo;
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
 using zuvo::testing::FakeService;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 class SupportPageScreens : public ScreenTest {
 protected:

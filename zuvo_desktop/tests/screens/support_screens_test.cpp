@@ -1,7 +1,7 @@
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/support/support_actions.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -17,8 +17,8 @@ using zuvo::feature::support::StagedFiles;
 using zuvo::feature::support::SupportState;
 using zuvo::feature::support::ThreadState;
 using zuvo::feature::support::TicketFilter;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);

@@ -3,13 +3,13 @@
 // A screen test of one desktop view loaded with fake state: finding its parts by object name,
 // reading them and clicking them.
 #undef QT_WIDGETS_LIB
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 inline QString u8(const char* s) {
     return QString::fromUtf8(s);
@@ -49,4 +49,4 @@ protected:
     }
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

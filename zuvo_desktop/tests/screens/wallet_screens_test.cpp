@@ -1,6 +1,4 @@
 #undef QT_WIDGETS_LIB
-#include "test_support/router_ref.h"
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/jalali_range_picker.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -8,6 +6,8 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -16,8 +16,8 @@
 namespace {
 
 using namespace zuvo::desktop;
-using zuvo::test::findItem;
-using zuvo::test::ScreenTest;
+using zuvo::testing::findItem;
+using zuvo::testing::ScreenTest;
 
 QString u8(const char* s) {
     return QString::fromUtf8(s);
@@ -272,7 +272,7 @@ TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 // One statement page of two movements, whatever the filters; the queries are kept.
 struct OnePage final : zuvo::data::WalletRepository {

@@ -31,18 +31,18 @@ QByteArray profileJson(int id, bool completed) {
     return QByteArray::fromStdString(fixture["body"].dump());
 }
 
-class Account : public zuvo::test::DesktopTest {
+class Account : public zuvo::testing::DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
         tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
     }
     void loadAccount(bool report = false) {
-        zuvo::test::waitFor(container->read(loadAccountProvider)(report));
+        zuvo::testing::waitFor(container->read(loadAccountProvider)(report));
     }
     QString support() const { return dir.filePath("support"); }
     int pendingRows() {
-        auto rows = zuvo::test::waitFor(
+        auto rows = zuvo::testing::waitFor(
             container->read(zuvoDatabaseProvider)->query("SELECT COUNT(*) FROM pending_mutations"));
         return int(rows.first().integer(0));
     }
@@ -117,8 +117,8 @@ TEST_F(Account, AnotherLearnersProfileFirstErasesThePreviousOwnersData) {
     const QString folder = QDir(support()).filePath("offline/account-42");
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile(folder + "/segment.ts").open(QIODevice::WriteOnly);
-    zuvo::test::waitFor(container->read(mutationQueueProvider)
-                            ->enqueue({{"position_seconds", 5}}, "/v1/lessons/1/progress"));
+    zuvo::testing::waitFor(container->read(mutationQueueProvider)
+                               ->enqueue({{"position_seconds", 5}}, "/v1/lessons/1/progress"));
     ASSERT_EQ(pendingRows(), 1);
 
     loadAccount(); // the same owner keeps everything
@@ -135,14 +135,14 @@ TEST_F(Account, SignOutErasesTheAccountAndEndsTheSession) {
     container =
         makeContainer({zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
     auto session = container->read(sessionControllerProvider);
-    zuvo::test::waitFor(session->restore());
+    zuvo::testing::waitFor(session->restore());
     loadAccount();
     const QString folder = *container->read(downloadRootProvider);
     ASSERT_TRUE(QDir().mkpath(folder));
-    zuvo::test::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
-    zuvo::test::waitFor(container->read(mutationQueueProvider)->enqueue({{"a", 1}}, "/v1/x"));
+    zuvo::testing::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+    zuvo::testing::waitFor(container->read(mutationQueueProvider)->enqueue({{"a", 1}}, "/v1/x"));
 
-    zuvo::test::waitFor(container->read(signOutEverywhereProvider)());
+    zuvo::testing::waitFor(container->read(signOutEverywhereProvider)());
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/auth/logout").size(), 1);
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(pendingRows(), 0);
@@ -160,11 +160,11 @@ TEST_F(Account, AFailingWipeStillEndsTheSessionAndIsTheResult) {
         makeContainer({databasePathProvider.overrideWithValue(dir.filePath("blocked.sqlite")),
                        zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
     auto session = container->read(sessionControllerProvider);
-    zuvo::test::waitFor(session->restore());
+    zuvo::testing::waitFor(session->restore());
     loadAccount();
-    zuvo::test::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+    zuvo::testing::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
 
-    EXPECT_ANY_THROW(zuvo::test::waitFor(container->read(signOutEverywhereProvider)()));
+    EXPECT_ANY_THROW(zuvo::testing::waitFor(container->read(signOutEverywhereProvider)()));
     EXPECT_TRUE(prefs->lastWatermark().has_value()); // the steps after the wipe did not run
     EXPECT_FALSE(container->read(profileProvider)->state().has_value());
     EXPECT_FALSE(session->isSignedIn());

@@ -57,7 +57,7 @@ namespace f = zuvo::feature;
 
 namespace {
 
-class CompositionRoot : public zuvo::test::DesktopTest {
+class CompositionRoot : public zuvo::testing::DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
@@ -246,7 +246,7 @@ TEST_F(CompositionRoot, ContactMessagesGoThroughTheSharedClient) {
     make();
     auto submitTask = container->read(contactMessageRepositoryProvider)
                           ->submit("متن", "سارا", "09121234567", "پرسش");
-    const auto receipt = zuvo::test::waitFor(std::move(submitTask));
+    const auto receipt = zuvo::testing::waitFor(std::move(submitTask));
     ASSERT_TRUE(receipt.isOk());
     EXPECT_EQ(receipt.value().ticketNumber, QString("TK-2001"));
     const auto sent = service().requestsTo("POST", "/api/v1/contact");
@@ -269,9 +269,9 @@ TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWi
 TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
     // The account load starts a privacy load nobody waits for: one that ends at once.
     list.push_back(f::settings::privacyRepositoryProvider.overrideWithValue(
-        std::make_shared<zuvo::test::NoPrivacy>()));
+        std::make_shared<zuvo::testing::NoPrivacy>()));
     make();
-    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
     const auto activity = container->read(desktopDownloadActivityProvider);
     ASSERT_TRUE(activity);
     EXPECT_EQ(container->read(f::learn::offlineDownloadsProvider).get(), activity.get());
@@ -305,7 +305,7 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
                      zuvo::testing::Answer::json(201, body));
     list.push_back(mediaAuthoritiesProvider.overrideWithValue(service().certificatePem().toUtf8()));
     make();
-    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
 
     auto downloads = container->read(f::learn::offlineDownloadsProvider);
     ASSERT_TRUE(downloads);
@@ -362,7 +362,7 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
     recorder->props.clear();
 
     auto page = std::make_unique<QObject>();
-    zuvo::test::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
+    zuvo::testing::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
     ASSERT_EQ(recorder->names, (QStringList{"cart.item.added", "cart.viewed"}));
     EXPECT_EQ(recorder->props[0].dump(), R"({"type":"course","id":42,"qty":1,"source":"list"})");
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
@@ -373,7 +373,7 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
     auto gone = std::make_unique<QObject>();
     auto adding = addCourseFromList(ref, QPointer<QObject>(gone.get()), 42);
     gone.reset(); // the page closes before the answer
-    zuvo::test::waitFor(std::move(adding));
+    zuvo::testing::waitFor(std::move(adding));
     EXPECT_EQ(recorder->names.size(), 2);
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
     EXPECT_FALSE(queue.showing());
@@ -397,7 +397,7 @@ TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccou
     auto* actions = qobject_cast<ProfileActions*>(router->top()->actions());
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->editProfile(), nullptr); // no profile yet: nothing to edit
-    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
     const auto loads = [&] { return service().requestsTo("GET", "/api/v1/me").size(); };
 
     // Nothing changed: saved at once, nothing sent, the account loaded again.

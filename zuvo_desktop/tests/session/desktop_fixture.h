@@ -4,7 +4,6 @@
 // address and certificate, an in-memory token store, and a database, preferences and secure
 // store in a temporary folder.
 
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/prefs/app_preferences.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -15,11 +14,12 @@
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 class NoPrivacy final : public data::PrivacyRepository {
 public:
@@ -37,8 +37,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        store =
-            zuvo::test::waitFor(data::JsonPreferencesStore::load(dir.filePath("preferences.json")));
+        store = zuvo::testing::waitFor(
+            data::JsonPreferencesStore::load(dir.filePath("preferences.json")));
         prefs = std::make_shared<data::AppPreferences>(store);
         windowStore = std::make_shared<desktop::DesktopWindowStore>(store);
     }
@@ -88,7 +88,7 @@ protected:
         QTimer t;
         t.setSingleShot(true);
         t.start(ms);
-        zuvo::test::waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
+        zuvo::testing::waitFor([](QTimer& timer) -> QCoro::Task<> { co_await timer; }(t));
     }
     // Runs the event loop until `done` or about `ms`.
     static bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
@@ -111,4 +111,4 @@ protected:
     std::shared_ptr<desktop::AppExit> exit = std::make_shared<desktop::AppExit>();
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

@@ -1,12 +1,12 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
 using zuvo::desktop::SessionController;
-namespace test = zuvo::test;
+namespace test = zuvo::testing;
 using zuvo::testing::InMemoryTokenStore;
 
 namespace {
@@ -28,7 +28,7 @@ TEST(SessionController, RestoreSignsInForAnyStoredAccessTokenEvenAnEmptyOne) {
     for (auto stored :
          {std::optional<QString>(), std::optional<QString>(""), std::optional<QString>("a")}) {
         Watched w(std::make_shared<InMemoryTokenStore>(stored, std::nullopt));
-        test::waitFor(w.session.restore());
+        zuvo::testing::waitFor(w.session.restore());
         EXPECT_TRUE(w.session.isRestored());
         EXPECT_EQ(w.session.isSignedIn(), stored.has_value());
         EXPECT_EQ(w.notifications, 1);
@@ -71,12 +71,12 @@ TEST(SessionController, IntentSkipsSignInPagesAndIsTakenOnce) {
 
 TEST(SessionController, SignOutClearsTokensKeepsCountersAndNextSignInCounts) {
     Watched w(std::make_shared<InMemoryTokenStore>(QString("a"), QString("r")));
-    test::waitFor(w.session.restore());
+    zuvo::testing::waitFor(w.session.restore());
     w.session.signedIn(); // already signed in: nothing
     w.session.expired();
     w.session.signedIn();
     w.session.profileCompleted(false);
-    test::waitFor(w.session.signOut());
+    zuvo::testing::waitFor(w.session.signOut());
     EXPECT_EQ(w.tokens->clears(), 1);
     EXPECT_FALSE(w.tokens->accessToken().has_value());
     EXPECT_FALSE(w.session.isSignedIn());

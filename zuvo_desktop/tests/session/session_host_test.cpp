@@ -29,7 +29,7 @@ public:
     QStringList seen;
 };
 
-class SessionHost : public zuvo::test::DesktopTest {
+class SessionHost : public zuvo::testing::DesktopTest {
 protected:
     // A host over a container whose account loads and resets are recorded.
     void startHost(bool withSnackArea = true) {
@@ -124,7 +124,7 @@ TEST_F(SessionHost, WithoutASnackAreaAnExpiryOnlyNavigates) {
 TEST_F(SessionHost, SigningOutResetsOnceWithoutMessageOrNavigation) {
     tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
     startHost();
-    zuvo::test::waitFor(session().signOut());
+    zuvo::testing::waitFor(session().signOut());
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(snacks->seen.isEmpty());
     EXPECT_TRUE(navigation->gone.isEmpty());

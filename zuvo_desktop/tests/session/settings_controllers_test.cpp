@@ -28,7 +28,7 @@ Answer profileWith(const std::string& paletteId) {
     return Answer::json(200, QByteArray::fromStdString(fixture["body"].dump()));
 }
 
-class SettingsControllers : public zuvo::test::DesktopTest {
+class SettingsControllers : public zuvo::testing::DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
@@ -58,7 +58,7 @@ TEST_F(SettingsControllers, StartsInTheStoredPaletteOrClassic) {
          std::vector<std::pair<QString, ZuvoPalette>>{{"", ZuvoPalette::classic},
                                                       {"neon", ZuvoPalette::classic},
                                                       {"emerald", ZuvoPalette::emerald}}) {
-        zuvo::test::waitFor(store->setString(paletteKey, storedId));
+        zuvo::testing::waitFor(store->setString(paletteKey, storedId));
         make(false);
         EXPECT_EQ(palette()->state(), expected) << storedId.toStdString();
     }
@@ -66,13 +66,13 @@ TEST_F(SettingsControllers, StartsInTheStoredPaletteOrClassic) {
 
 TEST_F(SettingsControllers, SignedOutChoiceStaysOnThisMachine) {
     make(false);
-    zuvo::test::waitFor(palette()->choose(ZuvoPalette::emerald));
+    zuvo::testing::waitFor(palette()->choose(ZuvoPalette::emerald));
     EXPECT_EQ(palette()->state(), ZuvoPalette::emerald);
     EXPECT_EQ(stored(paletteKey), "emerald");
     EXPECT_EQ(patchesOfMe(), 0);
     // The same palette again writes nothing.
-    zuvo::test::waitFor(store->remove(paletteKey));
-    zuvo::test::waitFor(palette()->choose(ZuvoPalette::emerald));
+    zuvo::testing::waitFor(store->remove(paletteKey));
+    zuvo::testing::waitFor(palette()->choose(ZuvoPalette::emerald));
     EXPECT_EQ(stored(paletteKey), std::nullopt);
 }
 
@@ -83,7 +83,7 @@ TEST_F(SettingsControllers, SignedInChoiceIsStoredLocallyBeforeTheAccount) {
                          return profileWith("crimson");
                      }));
     make(true);
-    zuvo::test::waitFor(palette()->choose(ZuvoPalette::crimson));
+    zuvo::testing::waitFor(palette()->choose(ZuvoPalette::crimson));
     ASSERT_EQ(patchesOfMe(), 1);
     EXPECT_EQ(nlohmann::json::parse(service().requestsTo("PATCH", "/api/v1/me")[0].body),
               nlohmann::json::parse(R"({"preferred_palette":"crimson"})"));
@@ -92,7 +92,7 @@ TEST_F(SettingsControllers, SignedInChoiceIsStoredLocallyBeforeTheAccount) {
 
     // A refused update leaves the remembered account palette.
     service().script("PATCH", "/api/v1/me", Answer::problem(500, "server"));
-    zuvo::test::waitFor(palette()->choose(ZuvoPalette::electric));
+    zuvo::testing::waitFor(palette()->choose(ZuvoPalette::electric));
     EXPECT_EQ(palette()->state(), ZuvoPalette::electric);
     EXPECT_EQ(stored(paletteKey), "electric");
     EXPECT_EQ(stored(serverKey), "crimson");
@@ -107,8 +107,8 @@ TEST_F(SettingsControllers, OverlappingChoicesGoOutInOrderAndTheLastOneShows) {
     auto first = palette()->choose(ZuvoPalette::crimson);
     auto second = palette()->choose(ZuvoPalette::emerald);
     EXPECT_EQ(palette()->state(), ZuvoPalette::emerald);
-    zuvo::test::waitFor(std::move(first));
-    zuvo::test::waitFor(std::move(second));
+    zuvo::testing::waitFor(std::move(first));
+    zuvo::testing::waitFor(std::move(second));
     const auto sent = service().requestsTo("PATCH", "/api/v1/me");
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(nlohmann::json::parse(sent[0].body)["preferred_palette"], "crimson");
@@ -122,22 +122,22 @@ TEST_F(SettingsControllers, AnAccountPaletteIsTakenOverOncePerSignIn) {
     auto controller = palette();
     int redraws = 0;
     QObject::connect(controller.get(), &PaletteController::stateChanged, [&] { ++redraws; });
-    zuvo::test::waitFor(store->setString(serverKey, "crimson"));
-    zuvo::test::waitFor(controller->followAccount(QString("crimson")));
-    zuvo::test::waitFor(controller->followAccount(std::nullopt));
-    zuvo::test::waitFor(controller->followAccount(QString()));
+    zuvo::testing::waitFor(store->setString(serverKey, "crimson"));
+    zuvo::testing::waitFor(controller->followAccount(QString("crimson")));
+    zuvo::testing::waitFor(controller->followAccount(std::nullopt));
+    zuvo::testing::waitFor(controller->followAccount(QString()));
     EXPECT_EQ(controller->state(), ZuvoPalette::classic);
     EXPECT_EQ(redraws, 0);
 
-    zuvo::test::waitFor(controller->forgetAccount());
+    zuvo::testing::waitFor(controller->forgetAccount());
     EXPECT_EQ(stored(serverKey), std::nullopt);
-    zuvo::test::waitFor(controller->followAccount(QString("crimson")));
+    zuvo::testing::waitFor(controller->followAccount(QString("crimson")));
     EXPECT_EQ(controller->state(), ZuvoPalette::crimson);
     EXPECT_EQ(stored(paletteKey), "crimson");
     EXPECT_EQ(stored(serverKey), "crimson");
     EXPECT_EQ(redraws, 1);
 
-    zuvo::test::waitFor(controller->followAccount(QString("neon")));
+    zuvo::testing::waitFor(controller->followAccount(QString("neon")));
     EXPECT_EQ(controller->state(), ZuvoPalette::crimson);
     EXPECT_EQ(stored(paletteKey), "crimson");
     EXPECT_EQ(stored(serverKey), "neon");
@@ -153,7 +153,7 @@ TEST_F(SettingsControllers, PrivacyStartsFromTheLocalFlagAndLoadsTheAccount) {
     service().script("GET", "/api/v1/me/privacy",
                      Answer::json(200, R"({"data":{"analytics_enabled":false,
                          "opted_out_at":"2024-03-20T08:30:00Z","operational_events":[]}})"));
-    zuvo::test::waitFor(privacy()->load());
+    zuvo::testing::waitFor(privacy()->load());
     const auto& s = privacy()->state();
     EXPECT_FALSE(s.enabled);
     EXPECT_TRUE(s.synced);
@@ -164,13 +164,13 @@ TEST_F(SettingsControllers, PrivacyStartsFromTheLocalFlagAndLoadsTheAccount) {
     service().script("GET", "/api/v1/me/privacy",
                      Answer::json(200, R"({"data":{"analytics_enabled":false,
                          "opted_out_at":"yesterday","operational_events":[]}})"));
-    zuvo::test::waitFor(privacy()->load());
+    zuvo::testing::waitFor(privacy()->load());
     EXPECT_FALSE(privacy()->state().enabled);
     EXPECT_EQ(privacy()->state().offSinceText(), QString());
 
     // A failed load changes nothing.
     service().script("GET", "/api/v1/me/privacy", Answer::problem(500, "server"));
-    zuvo::test::waitFor(privacy()->load());
+    zuvo::testing::waitFor(privacy()->load());
     EXPECT_TRUE(privacy()->state().synced);
 }
 
@@ -186,8 +186,8 @@ TEST_F(SettingsControllers, PrivacyChangeWritesTheFlagFirstAndKeepsItOnFailure) 
     EXPECT_TRUE(privacy()->state().saving);
     EXPECT_FALSE(privacy()->state().offSinceText().isEmpty());
     // Ignored while the first is in flight.
-    zuvo::test::waitFor(privacy()->setEnabled(true));
-    zuvo::test::waitFor(std::move(change));
+    zuvo::testing::waitFor(privacy()->setEnabled(true));
+    zuvo::testing::waitFor(std::move(change));
     EXPECT_EQ(flagWhenSent, true);
     EXPECT_EQ(service().requestsTo("PATCH", "/api/v1/me/privacy").size(), 1);
     EXPECT_FALSE(privacy()->state().enabled);
@@ -197,7 +197,7 @@ TEST_F(SettingsControllers, PrivacyChangeWritesTheFlagFirstAndKeepsItOnFailure) 
 
     // Back on: the account's answer is shown, the flag stays as written.
     service().clearScripts();
-    zuvo::test::waitFor(privacy()->setEnabled(true));
+    zuvo::testing::waitFor(privacy()->setEnabled(true));
     EXPECT_TRUE(privacy()->state().enabled);
     EXPECT_TRUE(privacy()->state().synced);
     EXPECT_EQ(store->getBool(optedOutKey), false);
@@ -208,15 +208,15 @@ TEST_F(SettingsControllers, LoadingTheAccountFollowsItsPaletteAndPrivacy) {
                      Answer::json(200, R"({"data":{"analytics_enabled":false,
                          "opted_out_at":null,"operational_events":[]}})"));
     make(true);
-    zuvo::test::waitFor(store->setString(serverKey, "crimson"));
-    zuvo::test::waitFor(container->read(loadAccountProvider)(false));
+    zuvo::testing::waitFor(store->setString(serverKey, "crimson"));
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
     // The shipped profile's palette is emerald.
     EXPECT_EQ(stored(serverKey), "emerald");
     EXPECT_EQ(palette()->state(), ZuvoPalette::emerald);
     EXPECT_TRUE(spinUntil([&] { return privacy()->state().synced; }));
     EXPECT_FALSE(privacy()->state().enabled);
 
-    zuvo::test::waitFor(container->read(signOutEverywhereProvider)());
+    zuvo::testing::waitFor(container->read(signOutEverywhereProvider)());
     EXPECT_EQ(stored(serverKey), std::nullopt);
 }
 

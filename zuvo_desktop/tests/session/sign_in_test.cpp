@@ -20,7 +20,7 @@ using zuvo::testing::InMemoryTokenStore;
 
 namespace {
 
-class SignIn : public zuvo::test::DesktopTest {
+class SignIn : public zuvo::testing::DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
@@ -51,14 +51,14 @@ protected:
 TEST_F(SignIn, ANumberIsSentInOneFormOrRefusedUnderTheField) {
     make();
     for (const QString typed : {"+98 912 345 6789", "۰۰۹۸۹۱۲۳۴۵۶۷۸۹", "9123456789"}) {
-        EXPECT_TRUE(zuvo::test::waitFor(flow().requestCode(typed))) << typed.toStdString();
+        EXPECT_TRUE(zuvo::testing::waitFor(flow().requestCode(typed))) << typed.toStdString();
     }
     for (const auto& body : bodiesTo("POST", "/api/v1/auth/otp/request")) {
         EXPECT_EQ(body, nlohmann::json::parse(R"({"mobile":"09123456789"})"));
     }
     const auto before = flow().state();
     service().clearRequests();
-    EXPECT_FALSE(zuvo::test::waitFor(flow().requestCode("0912345678")));
+    EXPECT_FALSE(zuvo::testing::waitFor(flow().requestCode("0912345678")));
     EXPECT_TRUE(service().requests().isEmpty());
     EXPECT_EQ(flow().state().inlineErrorFor("mobile"), QString("شماره موبایل معتبر نیست"));
     EXPECT_EQ(flow().state().inlineErrorFor("code"), QString());
@@ -69,9 +69,9 @@ TEST_F(SignIn, ANumberIsSentInOneFormOrRefusedUnderTheField) {
 
 TEST_F(SignIn, AWrongCodeShowsUnderTheBoxesAndTheRightOneSignsIn) {
     make();
-    EXPECT_FALSE(zuvo::test::waitFor(flow().verify("12345"))); // no number yet
+    EXPECT_FALSE(zuvo::testing::waitFor(flow().verify("12345"))); // no number yet
     EXPECT_TRUE(service().requestsTo("POST", "/oauth/token").isEmpty());
-    ASSERT_TRUE(zuvo::test::waitFor(flow().requestCode("09121234567")));
+    ASSERT_TRUE(zuvo::testing::waitFor(flow().requestCode("09121234567")));
 
     OtpBoxesModel boxes;
     boxes.setFlow(&flow());
@@ -126,7 +126,7 @@ TEST_F(SignIn, TheCountDownFollowsTheClock) {
                      Answer::json(202, R"({"data":{"expires_in":120,"resend_after":120}})"));
     make();
     QDateTime now = QDateTime::currentDateTime();
-    ASSERT_TRUE(zuvo::test::waitFor(flow().requestCode("09121234567")));
+    ASSERT_TRUE(zuvo::testing::waitFor(flow().requestCode("09121234567")));
     OtpBoxesModel boxes;
     boxes.setClock([&] { return now; });
     now = flow().state().sentAt->addSecs(30);
@@ -153,11 +153,11 @@ TEST_F(SignIn, TheProfileFormTrimsAndChecksTheName) {
     tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
     make();
     auto form = container->read(profileFormProvider);
-    EXPECT_FALSE(zuvo::test::waitFor(form->save("a", "")));
+    EXPECT_FALSE(zuvo::testing::waitFor(form->save("a", "")));
     EXPECT_EQ(form->state().inlineErrorFor("name"), QString("نام را وارد کنید"));
     EXPECT_TRUE(service().requestsTo("PATCH", "/api/v1/me").isEmpty());
 
-    EXPECT_TRUE(zuvo::test::waitFor(form->save(" ab ", "")));
+    EXPECT_TRUE(zuvo::testing::waitFor(form->save(" ab ", "")));
     EXPECT_EQ(bodiesTo("PATCH", "/api/v1/me"),
               QList<nlohmann::json>{nlohmann::json::parse(R"({"name":"ab","email":""})")});
     EXPECT_TRUE(form->state().profile.has_value());
@@ -179,8 +179,8 @@ TEST_F(SignIn, AChannelLocksWhileItsChangeIsInFlight) {
     auto change = channels->setPush("learning", false);
     EXPECT_EQ(channels->state().saving, QSet<QString>{"learning"});
     EXPECT_TRUE(channels->state().settings[0].push);
-    zuvo::test::waitFor(channels->setPush("learning", false)); // ignored
-    zuvo::test::waitFor(std::move(change));
+    zuvo::testing::waitFor(channels->setPush("learning", false)); // ignored
+    zuvo::testing::waitFor(std::move(change));
     EXPECT_EQ(service().requestsTo("PATCH", "/api/v1/me/notification-preferences").size(), 1);
     EXPECT_TRUE(channels->state().saving.isEmpty());
     EXPECT_TRUE(channels->state().settings[0].push);

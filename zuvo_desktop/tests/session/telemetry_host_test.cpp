@@ -31,7 +31,7 @@ std::vector<std::string> keysOf(const nlohmann::ordered_json& o) {
     return keys;
 }
 
-class TelemetryHost : public zuvo::test::DesktopTest {
+class TelemetryHost : public zuvo::testing::DesktopTest {
 protected:
     void TearDown() override {
         // Background drains end before the container goes.
@@ -42,7 +42,7 @@ protected:
             // Statements run in order: once this one is answered, the buffer's inserts are too.
             auto database = container->read(zuvoDatabaseProvider);
             auto last = database->query(QStringLiteral("SELECT 1"));
-            zuvo::test::waitFor(std::move(last));
+            zuvo::testing::waitFor(std::move(last));
             container.reset();
         }
     }
@@ -91,7 +91,7 @@ TEST_F(TelemetryHost, HideRestoreAndExitEndTheSessionOnceAndTheExitWaitsForAFlus
     clock = clock.addSecs(42);
     host->lifecycleChanged(Lifecycle::hidden);
     host->lifecycleChanged(Lifecycle::resumed);
-    EXPECT_EQ(zuvo::test::waitFor(host->onExitRequested()), ExitResponse::exit);
+    EXPECT_EQ(zuvo::testing::waitFor(host->onExitRequested()), ExitResponse::exit);
     EXPECT_EQ(sink->names(), (QStringList{"session.started", "session.ended"}));
     EXPECT_EQ(sink->events[1].props["duration_seconds"], 42);
 
@@ -109,10 +109,10 @@ TEST_F(TelemetryHost, AnExitThatALaterHandlerRefusedIsRecordedAgainAtTheRealExit
     const auto refusing =
         exit->addHandler([]() -> QCoro::Task<ExitResponse> { co_return ExitResponse::cancel; });
     clock = clock.addSecs(10);
-    EXPECT_EQ(zuvo::test::waitFor(exit->request()), ExitResponse::cancel);
+    EXPECT_EQ(zuvo::testing::waitFor(exit->request()), ExitResponse::cancel);
     exit->removeHandler(refusing);
     clock = clock.addSecs(50);
-    EXPECT_EQ(zuvo::test::waitFor(host->onExitRequested()), ExitResponse::exit);
+    EXPECT_EQ(zuvo::testing::waitFor(host->onExitRequested()), ExitResponse::exit);
     ASSERT_EQ(sink->names(), (QStringList{"session.started", "session.ended", "session.ended"}));
     EXPECT_EQ(sink->events[2].props["duration_seconds"], 60);
     host->stop();
@@ -137,6 +137,6 @@ TEST_F(TelemetryHost, TheBufferedEventsAreSentAtStartAndAHungFlushDoesNotHoldThe
     host->setExitFlushLimit(std::chrono::milliseconds(300));
     QElapsedTimer waited;
     waited.start();
-    EXPECT_EQ(zuvo::test::waitFor(host->onExitRequested()), ExitResponse::exit);
+    EXPECT_EQ(zuvo::testing::waitFor(host->onExitRequested()), ExitResponse::exit);
     EXPECT_LT(waited.elapsed(), 1200);
 }

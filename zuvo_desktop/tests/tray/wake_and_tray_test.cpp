@@ -1,10 +1,10 @@
-#include "test_support/fake_player.h"
-#include "test_support/private_session_bus.h"
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/platform/screen_saver_inhibitor.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
+#include "zuvo_testing/support/fake_player.h"
+#include "zuvo_testing/support/private_session_bus.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -142,7 +142,7 @@ TEST(WakeLock, CallsReachTheSwitchOneAfterTheOtherAndFailuresDoNotStopThem) {
 TEST(WakeLock, APlayerHoldsItWhilePlayingOrBufferingAndLetsGoWhenPausedOrDisposed) {
     SwitchLog log;
     auto lock = DesktopWakeLock::create(log.keepAwake());
-    auto inner = std::make_unique<zuvo::test::FakePlayer>();
+    auto inner = std::make_unique<zuvo::testing::FakePlayer>();
     auto* fake = inner.get();
     AwakeWhilePlaying player(std::move(inner), lock);
     QList<PlayerStatus> forwarded;
@@ -166,8 +166,8 @@ TEST(WakeLock, APlayerHoldsItWhilePlayingOrBufferingAndLetsGoWhenPausedOrDispose
     EXPECT_FALSE(lock->applied());
 
     fake->show(PlayerStatus::playing, {});
-    zuvo::test::waitFor(player.play());
-    zuvo::test::waitFor(player.dispose());
+    zuvo::testing::waitFor(player.play());
+    zuvo::testing::waitFor(player.dispose());
     EXPECT_EQ(lock->holds(), 0);
     EXPECT_EQ(fake->calls, (QStringList{"play", "dispose"}));
     EXPECT_EQ(forwarded.last(), PlayerStatus::idle);
@@ -220,9 +220,9 @@ TEST(ScreenSaverInhibitor, WithoutAServiceNothingIsKeptAndTheOffDoesNothing) {
     PrivateSessionBus bus;
     ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
     ScreenSaverInhibitor inhibitor(bus.connection());
-    zuvo::test::waitFor(inhibitor.keepAwake(true));
+    zuvo::testing::waitFor(inhibitor.keepAwake(true));
     EXPECT_FALSE(inhibitor.inhibiting());
-    zuvo::test::waitFor(inhibitor.keepAwake(false));
+    zuvo::testing::waitFor(inhibitor.keepAwake(false));
 }
 
 TEST(DownloadActivity, AveragesTheRunningDownloadsAndHoldsTheLockForEach) {
@@ -247,21 +247,21 @@ TEST(DownloadActivity, AveragesTheRunningDownloadsAndHoldsTheLockForEach) {
     EXPECT_EQ(reported, QList<int>{2});
 
     service->finish(2, zuvo::core::Err{zuvo::core::sharedUnknownFailure()});
-    EXPECT_TRUE(zuvo::test::waitFor(std::move(two)).isErr());
+    EXPECT_TRUE(zuvo::testing::waitFor(std::move(two)).isErr());
     EXPECT_EQ(activity.progress()->value(), (TrayDownloads{1, 20}));
     service->report(1, 199, 200);
     EXPECT_EQ(activity.progress()->value(), (TrayDownloads{1, 100}));
 
     service->fail(1);
-    EXPECT_THROW(zuvo::test::waitFor(std::move(one)), std::runtime_error);
+    EXPECT_THROW(zuvo::testing::waitFor(std::move(one)), std::runtime_error);
     EXPECT_EQ(activity.progress()->value(), TrayDownloads{});
     EXPECT_EQ(activity.progress()->value().label(), "آکادمی ولمار");
     EXPECT_EQ(lock->holds(), 0);
     EXPECT_EQ(log.calls, (QList<bool>{true, false}));
 
-    zuvo::test::waitFor(activity.deleteCopy(7));
+    zuvo::testing::waitFor(activity.deleteCopy(7));
     EXPECT_EQ(service->deleted, QList<qint64>{7});
-    EXPECT_EQ(zuvo::test::waitFor(activity.playablePath(7)), std::optional<QString>("/x.m3u8"));
+    EXPECT_EQ(zuvo::testing::waitFor(activity.playablePath(7)), std::optional<QString>("/x.m3u8"));
 }
 
 TEST(DownloadActivity, AfterDisposeReportsChangeNothing) {
@@ -276,7 +276,7 @@ TEST(DownloadActivity, AfterDisposeReportsChangeNothing) {
     EXPECT_EQ(activity->progress()->value(), before);
     activity.reset(); // the download outlives the activity
     service->finish(1, zuvo::core::Ok{OfflineDownload{}});
-    EXPECT_TRUE(zuvo::test::waitFor(std::move(running)).isOk());
+    EXPECT_TRUE(zuvo::testing::waitFor(std::move(running)).isOk());
     EXPECT_EQ(lock->holds(), 0);
 }
 
@@ -334,7 +334,7 @@ TEST(SystemTray, DrawsTheSummaryAndRoutesClicksByTheCurrentMenu) {
     SystemTray tray(platform);
     int shown = 0;
     int quits = 0;
-    zuvo::test::waitFor(tray.install([&] { ++shown; }, [&] { ++quits; }));
+    zuvo::testing::waitFor(tray.install([&] { ++shown; }, [&] { ++quits; }));
     ASSERT_TRUE(tray.installed());
     EXPECT_EQ(platform->iconSize, QSize(64, 64));
     EXPECT_EQ(platform->calls, (QStringList{"icon", "tooltip آکادمی ولمار", "menu"}));
@@ -347,7 +347,7 @@ TEST(SystemTray, DrawsTheSummaryAndRoutesClicksByTheCurrentMenu) {
     EXPECT_EQ(platform->menu[3].label, "خروج");
 
     const int oldQuit = platform->idOf("خروج");
-    zuvo::test::waitFor(tray.showDownloads({2, 35}));
+    zuvo::testing::waitFor(tray.showDownloads({2, 35}));
     EXPECT_EQ(platform->calls.at(3), "tooltip در حال دانلود ۳۵٪");
     EXPECT_EQ(platform->menu[0].label, "در حال دانلود ۳۵٪");
 
@@ -365,10 +365,10 @@ TEST(SystemTray, DrawsTheSummaryAndRoutesClicksByTheCurrentMenu) {
     spinUntil([&] { return platform->calls.last() == "popup"; });
     EXPECT_EQ(platform->calls.last(), "popup");
 
-    zuvo::test::waitFor(tray.remove());
+    zuvo::testing::waitFor(tray.remove());
     EXPECT_EQ(platform->calls.last(), "destroy");
     EXPECT_FALSE(tray.installed());
-    zuvo::test::waitFor(tray.showDownloads({1, 10}));
+    zuvo::testing::waitFor(tray.showDownloads({1, 10}));
     EXPECT_EQ(platform->calls.last(), "destroy");
 }
 
@@ -376,9 +376,9 @@ TEST(SystemTray, WithoutATrayNothingIsInstalledAndNothingFails) {
     auto platform = std::make_shared<FakePlatformTray>();
     platform->noTray = true;
     SystemTray tray(platform);
-    zuvo::test::waitFor(tray.install({}, {}));
+    zuvo::testing::waitFor(tray.install({}, {}));
     EXPECT_FALSE(tray.installed());
-    zuvo::test::waitFor(tray.showDownloads({1, 50}));
+    zuvo::testing::waitFor(tray.showDownloads({1, 50}));
     EXPECT_EQ(platform->calls, QStringList{"icon"});
 }
 
@@ -408,7 +408,7 @@ TEST(TrayHost, ASummaryBeforeTheInstallHasFinishedIsDroppedAndTheNextIsDrawn) {
         emit platform->button(PlatformTray::Button::leftDown);
         EXPECT_EQ(shown, 1);
         service->finish(1, zuvo::core::Ok{OfflineDownload{}});
-        EXPECT_TRUE(zuvo::test::waitFor(std::move(running)).isOk());
+        EXPECT_TRUE(zuvo::testing::waitFor(std::move(running)).isOk());
         spinUntil([&] { return platform->menu[0].label == "آکادمی ولمار"; });
         EXPECT_EQ(platform->menu[0].label, "آکادمی ولمار");
     }

@@ -1,8 +1,6 @@
 // The contact page's actions over a container: the details as rows, the form's first values,
 // the receipt and where its ticket leads.
 
-#include "test_support/router_ref.h"
-#include "test_support/wait_for.h"
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
@@ -10,6 +8,8 @@
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ void settle() {
     }
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 struct FakeDetails final : zuvo::data::ContactRepository {
     domain::ContactDetails answer;
@@ -122,7 +122,7 @@ TEST_F(ContactPage, TheReceiptReplacesTheFormUntilThePageIsLeft) {
     EXPECT_EQ(form()->phone(), u8("09121234567"));
     form()->setSubject(u8("پیگیری سفارش"));
     form()->setBody(u8("سفارش ZV-2041 هنوز به دستم نرسیده است."));
-    zuvo::test::waitFor(form()->submit());
+    zuvo::testing::waitFor(form()->submit());
     EXPECT_EQ(messages->sent, QStringList({u8("سارا احمدی"), u8("09121234567"), u8("پیگیری سفارش"),
                                            u8("سفارش ZV-2041 هنوز به دستم نرسیده است.")}));
     EXPECT_EQ(page()->receipt().value("ticketNumber").toString(), u8("TK-1052"));

@@ -1,5 +1,5 @@
-#include "test_support/held_answers.h"
 #include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_testing/support/held_answers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ struct FakePorts {
     core::FailurePtr saveFailure;
     QList<std::pair<qint64, std::optional<QString>>> searches;
     QList<domain::City> found{{11, u8("تهران")}, {12, u8("ری")}};
-    zuvo::test::Gate held{true, {}};
+    zuvo::testing::Gate held{true, {}};
 
     static QCoro::Task<core::FailurePtr> save(FakePorts* self, Sent sent) {
         self->saves.append(sent);

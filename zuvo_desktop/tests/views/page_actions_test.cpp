@@ -1,6 +1,3 @@
-#include "test_support/held_answers.h"
-#include "test_support/router_ref.h"
-#include "test_support/wait_for.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -11,6 +8,9 @@
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/wait_for.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
@@ -45,7 +45,7 @@ void settle() {
     }
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 // Writes a small PDF to the path it is given; while `hold` is set it waits for the gate.
 class FakeCertificates final : public zuvo::data::CertificateRepository {
@@ -54,7 +54,7 @@ public:
     QStringList failing; // serials whose download fails
     int downloads = 0;
     bool hold = false;
-    zuvo::test::Gate gate;
+    zuvo::testing::Gate gate;
 
     zuvo::data::Outcome<QList<Certificate>> certificates() override { co_return Ok{list}; }
     zuvo::data::Outcome<void> download(QString serial, QString savePath) override {

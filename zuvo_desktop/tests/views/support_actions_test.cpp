@@ -1,7 +1,5 @@
 // The support page's actions over the real repository against the local test service.
 
-#include "test_support/router_ref.h"
-#include "test_support/wait_for.h"
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
@@ -9,6 +7,8 @@
 #include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -26,7 +26,7 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 class SupportPage : public zuvo::testing::FakeServiceTest {
 protected:
@@ -55,7 +55,7 @@ protected:
     SupportActions* page() { return qobject_cast<SupportActions*>(router->top()->actions()); }
     static bool until(const std::function<bool()>& done, int ms = 5000) {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
-            zuvo::test::waitFor([]() -> QCoro::Task<> {
+            zuvo::testing::waitFor([]() -> QCoro::Task<> {
                 QTimer t;
                 t.setSingleShot(true);
                 t.start(10);

@@ -1,7 +1,7 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/statement_csv.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +88,8 @@ TEST(StatementCsv, WritesTheStatementAsSpreadsheetText) {
     QTemporaryDir dir;
     DesktopDownloadsSink sink(dir.path());
     const QDateTime now = local(2024, 3, 20, 18, 0);
-    const QString first = zuvo::test::waitFor(StatementCsv::save(sink, movements(), labels(), now));
+    const QString first =
+        zuvo::testing::waitFor(StatementCsv::save(sink, movements(), labels(), now));
     EXPECT_EQ(QFileInfo(first).fileName(), u8("گزارش کیف پول — ۱ فروردین ۱۴۰۳.csv"));
 
     QFile file(first);
@@ -104,7 +105,7 @@ TEST(StatementCsv, WritesTheStatementAsSpreadsheetText) {
     EXPECT_EQ(bytes, expected);
 
     const QString second =
-        zuvo::test::waitFor(StatementCsv::save(sink, movements(), labels(), now));
+        zuvo::testing::waitFor(StatementCsv::save(sink, movements(), labels(), now));
     EXPECT_EQ(QFileInfo(second).fileName(), u8("گزارش کیف پول — ۱ فروردین ۱۴۰۳ (۲).csv"));
 }
 
@@ -117,7 +118,7 @@ TEST(StatementCsv, GathersEveryPageOfTheFilters) {
     for (const Case& c : {Case{1, 0, 2}, Case{3, 3, 3}, Case{55, 40, 40}}) {
         Pages repo;
         repo.lastPage = c.lastPage;
-        const auto rows = zuvo::test::waitFor(StatementCsv::gather(repo, showing(c.lastPage)));
+        const auto rows = zuvo::testing::waitFor(StatementCsv::gather(repo, showing(c.lastPage)));
         ASSERT_TRUE(rows.isOk());
         EXPECT_EQ(rows.value().size(), c.rows) << c.lastPage;
         ASSERT_EQ(repo.asked.size(), c.requests) << c.lastPage;
@@ -130,7 +131,7 @@ TEST(StatementCsv, GathersEveryPageOfTheFilters) {
     Pages failing;
     failing.lastPage = 3;
     failing.failOn = 2;
-    const auto failed = zuvo::test::waitFor(StatementCsv::gather(failing, showing(3)));
+    const auto failed = zuvo::testing::waitFor(StatementCsv::gather(failing, showing(3)));
     EXPECT_TRUE(failed.isErr());
     EXPECT_EQ(failing.asked.size(), 2);
 
@@ -138,7 +139,7 @@ TEST(StatementCsv, GathersEveryPageOfTheFilters) {
     Pages repo;
     WalletState stale = showing(1);
     stale.query.direction = TransactionDirection::debit;
-    const auto fetched = zuvo::test::waitFor(StatementCsv::gather(repo, stale));
+    const auto fetched = zuvo::testing::waitFor(StatementCsv::gather(repo, stale));
     ASSERT_TRUE(fetched.isOk());
     ASSERT_EQ(repo.asked.size(), 1);
     EXPECT_EQ(repo.asked[0].direction, TransactionDirection::debit);
@@ -159,7 +160,7 @@ TEST(StatementCsv, QuotesAndNeutralisesCells) {
 
 TEST(StatementCsv, AFolderThatCannotBeWrittenThrows) {
     LostFolder sink;
-    EXPECT_THROW(zuvo::test::waitFor(
+    EXPECT_THROW(zuvo::testing::waitFor(
                      StatementCsv::save(sink, movements(), labels(), local(2024, 3, 20, 18, 0))),
                  std::runtime_error);
 }

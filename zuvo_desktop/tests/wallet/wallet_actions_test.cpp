@@ -1,5 +1,3 @@
-#include "test_support/held_answers.h"
-#include "test_support/router_ref.h"
 #include "zuvo_desktop/src/jalali_range_picker.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
@@ -9,6 +7,8 @@
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/router_ref.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ void settle() {
     }
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 QDateTime noon(int y, int m, int d) {
     return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime);
@@ -60,7 +60,7 @@ struct FakeWallet final : zuvo::data::WalletRepository {
     int balances = 0;
     bool hold = false;
     zuvo::core::FailurePtr balanceFailure;
-    zuvo::test::Gate gate;
+    zuvo::testing::Gate gate;
     QList<StatementQuery> asked;
 
     zuvo::data::Outcome<zuvo::domain::WalletBalance> balance() override {

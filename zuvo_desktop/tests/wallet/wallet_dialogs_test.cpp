@@ -1,6 +1,3 @@
-#include "test_support/gateway_memory.h"
-#include "test_support/router_ref.h"
-#include "test_support/wait_for.h"
 #include "zuvo_api/src/api/payment_api.h"
 #include "zuvo_api/src/api/wallet_api.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
@@ -8,6 +5,9 @@
 #include "zuvo_desktop/src/views/wallet/wallet_dialogs.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/gateway_memory.h"
+#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,7 +27,7 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-using zuvo::test::refProvider;
+using zuvo::testing::refProvider;
 
 // The dialogs over the wallet and payment repositories of the local fake service.
 class WalletDialogsTest : public zt::FakeServiceTest {
@@ -42,7 +42,8 @@ protected:
                 std::make_shared<data::ApiWalletRepository>(api::WalletApi(client))),
             paymentRepositoryProvider.overrideWithValue(
                 std::make_shared<data::ApiPaymentRepository>(api::PaymentApi(client))),
-            gatewayMemoryProvider.overrideWithValue(std::make_shared<test::RememberedGateway>()),
+            gatewayMemoryProvider.overrideWithValue(
+                std::make_shared<zuvo::testing::RememberedGateway>()),
             walletLabelsProvider.overrideWithValue(labels),
         });
         ref = container->read(refProvider);
@@ -89,7 +90,7 @@ TEST_F(WalletDialogsTest, TopupPresetsAndCustomAmounts) {
     dialog.submit();
     EXPECT_TRUE(dialog.view().value(u8("submitting")).toBool());
     EXPECT_FALSE(dialog.view().value(u8("canPay")).toBool());
-    ASSERT_TRUE(test::waitUntil([&] { return done.size() == 1; }));
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return done.size() == 1; }));
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].orderNumber, u8("WT-2024-0007"));
     EXPECT_EQ(paid[0].intent.paymentUuid, u8("5d1c0b2a-0000-4000-8000-00000000abcd"));
@@ -102,7 +103,7 @@ TEST_F(WalletDialogsTest, ATopupClosedWhileStartingOpensNoPaymentPage) {
     dialog->pickPreset(0);
     dialog->submit();
     dialog->discard(); // deleted later: the answers may come first
-    test::waitUntil([] { return false; }, 500);
+    zuvo::testing::waitUntil([] { return false; }, 500);
     EXPECT_EQ(paid, 0);
     delete alive.data();
 }
@@ -116,7 +117,8 @@ TEST_F(WalletDialogsTest, ARefusedTopupStaysInTheDialog) {
     QSignalSpy done(&dialog, &TopupDialogModel::done);
     dialog.pickPreset(0);
     dialog.submit();
-    ASSERT_TRUE(test::waitUntil([&] { return !dialog.view().value(u8("submitting")).toBool(); }));
+    ASSERT_TRUE(
+        zuvo::testing::waitUntil([&] { return !dialog.view().value(u8("submitting")).toBool(); }));
     EXPECT_EQ(dialog.view().value(u8("failureText")).toString(),
               u8("در حال حاضر درگاهی برای شارژ کیف پول در دسترس نیست. لطفاً بعداً تلاش کنید."));
     EXPECT_EQ(paid, 0);
@@ -126,7 +128,8 @@ TEST_F(WalletDialogsTest, ARefusedTopupStaysInTheDialog) {
 
 TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) {
     auto wallet = container->read(walletProvider);
-    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; })); // 150,000 available
+    ASSERT_TRUE(
+        zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // 150,000 available
     WithdrawDialogModel dialog(*ref);
     const auto view = [&] { return dialog.view(); };
 
@@ -169,14 +172,15 @@ TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) 
 
     dialog.review();
     dialog.submit();
-    ASSERT_TRUE(
-        test::waitUntil([&] { return view().value(u8("stage")).toString() == u8("queued"); }));
+    ASSERT_TRUE(zuvo::testing::waitUntil(
+        [&] { return view().value(u8("stage")).toString() == u8("queued"); }));
     const QVariantMap queued = view().value(u8("queued")).toMap();
     // The fixture's request was rejected; the label table names it.
     EXPECT_EQ(queued.value(u8("status")).toString(), u8("ردشده"));
     EXPECT_EQ(queued.value(u8("account")).toString(), u8("••••6001"));
     EXPECT_EQ(queued.value(u8("amount")).toString(), u8("۳۰۰٬۰۰۰ تومان"));
-    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
+    ASSERT_TRUE(
+        zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
 }
 
 TEST_F(WalletDialogsTest, AQueuedStatusWithoutALabelReadsPending) {
@@ -187,17 +191,18 @@ TEST_F(WalletDialogsTest, AQueuedStatusWithoutALabelReadsPending) {
                                   R"("paid_at":null,"bank_reference":null,"reject_reason":null,)"
                                   R"("created_at":"2025-04-10T08:00:00Z"}})"));
     auto wallet = container->read(walletProvider);
-    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; }));
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; }));
     WithdrawDialogModel dialog(*ref);
     dialog.setAmount(u8("1000"));
     dialog.setIban(u8("050170000000123456789012"));
     dialog.setHolder(u8("سارا احمدی"));
     dialog.submit();
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(zuvo::testing::waitUntil(
         [&] { return dialog.view().value(u8("stage")).toString() == u8("queued"); }));
     EXPECT_EQ(dialog.view().value(u8("queued")).toMap().value(u8("status")).toString(),
               u8("در انتظار تأیید"));
-    ASSERT_TRUE(test::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
+    ASSERT_TRUE(
+        zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
 }
 
 } // namespace

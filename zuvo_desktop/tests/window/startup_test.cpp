@@ -4,7 +4,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 
-#include "test_support/wait_for.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include "zuvo_testing/src/fake_service.h"
 
@@ -22,7 +22,7 @@ TEST(StartUp, WithoutPinsStopsBeforeAnyWindowExists) {
     }
     const auto windowsBefore = QGuiApplication::topLevelWindows().size();
     try {
-        zuvo::test::waitFor(startUp({"zuvo://courses/x"}));
+        zuvo::testing::waitFor(startUp({"zuvo://courses/x"}));
         FAIL() << "start-up went on without pins";
     } catch (const PinningOffError& e) {
         EXPECT_STREQ(e.what(), "release build has no ZUVO_TLS_PINS; certificate pinning is off");
@@ -67,7 +67,7 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        auto app = zuvo::test::waitFor(startUp({"zuvo://courses/x"}, settings()));
+        auto app = zuvo::testing::waitFor(startUp({"zuvo://courses/x"}, settings()));
         ASSERT_TRUE(app && app->window);
         EXPECT_TRUE(app->window->isVisible());
         EXPECT_EQ(app->launchUri, QUrl("zuvo://courses/x"));

@@ -4,8 +4,8 @@
 #include "zuvo_desktop/src/app/window_placement.h"
 #include "zuvo_desktop/src/app/zuvo_window.h"
 
-#include "test_support/wait_for.h"
 #include "zuvo_testing/src/in_memory_preferences.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -34,14 +34,14 @@ protected:
     }
 
     void stored(const char* bounds, bool maximised = false) {
-        zuvo::test::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, bounds));
-        zuvo::test::waitFor(prefs->setBool(DesktopWindowStore::kMaximisedKey, maximised));
+        zuvo::testing::waitFor(prefs->setString(DesktopWindowStore::kBoundsKey, bounds));
+        zuvo::testing::waitFor(prefs->setBool(DesktopWindowStore::kMaximisedKey, maximised));
         prefs->forgetWrites();
     }
     QQuickWindow* open() {
         engine = std::make_unique<QQmlApplicationEngine>();
         QQuickWindow* w = loadRootView(*engine);
-        zuvo::test::waitFor(mainWindow->bootstrap(w, store));
+        zuvo::testing::waitFor(mainWindow->bootstrap(w, store));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
     }
@@ -156,7 +156,7 @@ TEST_F(MainWindow, ClosingOrQuittingAsksTheExitHandlersAndARefusalKeepsTheWindow
         ++asked;
         co_return ExitResponse::cancel;
     });
-    EXPECT_EQ(zuvo::test::waitFor(mainWindow->requestQuit()), ExitResponse::cancel);
+    EXPECT_EQ(zuvo::testing::waitFor(mainWindow->requestQuit()), ExitResponse::cancel);
     w->close();
     QTest::qWait(20);
     exit->removeHandler(id);
@@ -165,7 +165,7 @@ TEST_F(MainWindow, ClosingOrQuittingAsksTheExitHandlersAndARefusalKeepsTheWindow
 
     w->showMinimized();
     QTest::qWait(20);
-    zuvo::test::waitFor(mainWindow->reveal());
+    zuvo::testing::waitFor(mainWindow->reveal());
     QTest::qWait(20);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->windowStates() & Qt::WindowMinimized);

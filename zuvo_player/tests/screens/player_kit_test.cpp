@@ -1,8 +1,8 @@
-#include "test_support/screens/screen_harness.h"
-#include "test_support/wait_for.h"
 #include "zuvo_player/src/player_state.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_player/src/video_frame_source.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/wait_for.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -55,7 +55,7 @@ QImage firstFrame() {
     return image;
 }
 
-class PlayerKitTest : public zuvo::test::ScreenTest {
+class PlayerKitTest : public zuvo::testing::ScreenTest {
 protected:
     PlayerKitTest() : ScreenTest({&zuvo::player::registerQmlModule}) {}
 
@@ -86,8 +86,8 @@ TEST_F(PlayerKitTest, Screen) {
     QQuickItem* item = qvariant_cast<QQuickItem*>(video->property("item"));
     ASSERT_NE(item, nullptr);
     // The first frame can land while the page is still loading.
-    ASSERT_TRUE(zuvo::test::waitUntil([item] { return item->property("hasFrame").toBool(); },
-                                      15000));
+    ASSERT_TRUE(
+        zuvo::testing::waitUntil([item] { return item->property("hasFrame").toBool(); }, 15000));
     harness.settle();
     EXPECT_EQ(harness.find("hud")->property("label").toString(), "۳۷٪");
     harness.shoot("player-kit");

@@ -1,4 +1,4 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/theme.h"
 
@@ -7,7 +7,7 @@ namespace {
 using zuvo::tokens::ZuvoPalette;
 using zuvo::tokens::ZuvoTheme;
 
-class PaintingTest : public zuvo::test::ScreenTest {
+class PaintingTest : public zuvo::testing::ScreenTest {
 protected:
     PaintingTest() : ScreenTest({&zuvo::tokens::registerQmlModule}) {}
     ~PaintingTest() override { ZuvoTheme::instance().setPalette(ZuvoPalette::classic); }

@@ -1,4 +1,4 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_tokens/src/theme.h"
 #include "zuvo_ui/src/register.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using zuvo::test::ScreenTest;
+using zuvo::testing::ScreenTest;
 using zuvo::tokens::ZuvoBoxShadow;
 using zuvo::tokens::ZuvoTheme;
 

@@ -1,4 +1,4 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QAccessible>
@@ -6,7 +6,7 @@
 
 namespace {
 
-using zuvo::test::ScreenTest;
+using zuvo::testing::ScreenTest;
 
 class ControlsTest : public ScreenTest {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 // A screen test whose QML images come from the fake service over HTTPS, trusting its
 // certificate; /media/ holds one small PNG, "cover.png".
@@ -41,4 +41,4 @@ inline QUrl screenPage(const char* name) {
     return QUrl::fromLocalFile(QStringLiteral(ZUVO_SCREENS_SOURCE "/") + QString::fromLatin1(name));
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

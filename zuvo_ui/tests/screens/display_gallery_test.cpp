@@ -7,8 +7,8 @@
 
 namespace {
 
-using zuvo::test::MediaScreenTest;
-using zuvo::test::screenPage;
+using zuvo::testing::MediaScreenTest;
+using zuvo::testing::screenPage;
 namespace core = zuvo::core;
 
 class DisplayGalleryTest : public MediaScreenTest {};

@@ -4,7 +4,7 @@
 
 namespace {
 
-using zuvo::test::MediaScreenTest;
+using zuvo::testing::MediaScreenTest;
 
 class DisplayTest : public MediaScreenTest {
 protected:

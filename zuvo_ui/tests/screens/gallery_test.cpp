@@ -1,4 +1,4 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/register.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-class GalleryTest : public zuvo::test::ScreenTest {
+class GalleryTest : public zuvo::testing::ScreenTest {
 protected:
     GalleryTest() : ScreenTest({&zuvo::ui::registerQmlModule}) {}
 

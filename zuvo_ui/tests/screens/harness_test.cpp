@@ -1,4 +1,4 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QFont>
@@ -7,8 +7,8 @@
 
 namespace {
 
-using zuvo::test::ScreenHarness;
-using zuvo::test::ScreenTest;
+using zuvo::testing::ScreenHarness;
+using zuvo::testing::ScreenTest;
 
 TEST(ScreenHarnessTest, BrokenSnippetFillsTheWarnings) {
     ScreenHarness harness({&zuvo::ui::registerQmlModule});

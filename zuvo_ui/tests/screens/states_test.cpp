@@ -1,6 +1,6 @@
-#include "test_support/screens/screen_harness.h"
 #include "zuvo_core/src/failure.h"
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/register.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
@@ -12,7 +12,7 @@ namespace {
 namespace core = zuvo::core;
 using zuvo::ui::ZuvoFailure;
 
-class StatesTest : public zuvo::test::ScreenTest {
+class StatesTest : public zuvo::testing::ScreenTest {
 protected:
     StatesTest() : ScreenTest({&zuvo::ui::registerQmlModule}) {}
 

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 class FakePlayer final : public player::ZuvoPlayer {
 public:
@@ -69,4 +69,4 @@ public:
     player::VideoFrameSource* frameSource() const override { return nullptr; }
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

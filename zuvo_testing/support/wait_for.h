@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 template <typename T> T waitFor(QCoro::Task<T> task) {
     QEventLoop loop;
@@ -54,7 +54,7 @@ template <typename A>
 requires(!isTask<A>) auto waitFor(A awaitable) {
     using T = decltype(awaitable.await_resume());
     auto task = [&awaitable]() -> QCoro::Task<T> { co_return co_await std::move(awaitable); };
-    return zuvo::test::waitFor(task());
+    return zuvo::testing::waitFor(task());
 }
 
 // Runs the event loop until `done` holds or `ms` have passed; answers whether it holds.
@@ -66,4 +66,4 @@ inline bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
     return done();
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 // `co_await gate.wait()` suspends until `open`; every waiter resumes then.
 struct Gate {
@@ -90,4 +90,4 @@ struct TelemetryRecorder final : core::TelemetrySink {
     }
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 // A Ref of the container, as the router gets one.
 inline const state::Provider<std::optional<state::Ref>> refProvider{
     "refProvider", [](state::Ref& ref) { return std::optional<state::Ref>(ref); }};
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

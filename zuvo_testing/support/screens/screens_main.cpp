@@ -1,7 +1,7 @@
 // Main of the screen tests: a GUI application fixed as the harness promises (offscreen,
 // software, dpr 1, right-to-left, Basic style, fa_IR, the bundled fonts); QML warnings are
 // recorded for the tests to fail on.
-#include "test_support/screens/screen_warnings.h"
+#include "zuvo_testing/support/screens/screen_warnings.h"
 #include "zuvo_tokens/src/fonts.h"
 
 #include <QGuiApplication>
@@ -41,7 +41,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 } // namespace
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 void recordScreenWarning(const QString& warning) {
     std::fprintf(stderr, "screen warning: %s\n", qPrintable(warning));
@@ -54,7 +54,7 @@ QStringList takeScreenWarnings() {
     return std::exchange(recorded, {});
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 // Warnings of QML (bindings, imports, type errors, console) and of the harness since the
 // last take; each is also printed.
 void recordScreenWarning(const QString& warning);
 QStringList takeScreenWarnings();
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

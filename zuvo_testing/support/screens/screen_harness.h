@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 // Loads a QML component with fake state at a fixed size and renders it as a screen is seen:
 // offscreen, software scene graph, device pixel ratio 1, right-to-left root, Controls style
@@ -81,4 +81,4 @@ protected:
     ScreenHarness harness;
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

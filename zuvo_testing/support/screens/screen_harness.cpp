@@ -1,7 +1,7 @@
-#include "test_support/screens/screen_harness.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
 
-#include "test_support/screens/screen_warnings.h"
 #include "zuvo_core/src/fa_date.h"
+#include "zuvo_testing/support/screens/screen_warnings.h"
 #include "zuvo_tokens/src/theme.h"
 
 #include <QAbstractAnimation>
@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 namespace {
 
 // Time stands still between advance() calls. As with the stock driver, it counts from the
@@ -261,4 +261,4 @@ void ScreenTest::TearDown() {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
-} // namespace zuvo::test
+} // namespace zuvo::testing

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace zuvo::test {
+namespace zuvo::testing {
 
 struct RememberedGateway final : data::GatewayMemory {
     std::optional<QString> last;
@@ -17,4 +17,4 @@ struct RememberedGateway final : data::GatewayMemory {
     }
 };
 
-} // namespace zuvo::test
+} // namespace zuvo::testing
