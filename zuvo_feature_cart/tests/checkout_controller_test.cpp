@@ -1,5 +1,6 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/wait_for.h"
 
@@ -159,14 +160,7 @@ struct FakePayments final : data::PaymentRepository {
     }
 };
 
-struct FakeMemory final : data::GatewayMemory {
-    std::optional<QString> last;
-    std::optional<QString> lastGateway() const override { return last; }
-    QCoro::Task<> rememberGateway(QString g) override {
-        last = g;
-        co_return;
-    }
-};
+using FakeMemory = zuvo::testing::RememberedGateway;
 
 struct Fixture {
     std::shared_ptr<zuvo::testing::TelemetryRecorder> telemetry =

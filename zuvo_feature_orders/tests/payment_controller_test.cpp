@@ -1,5 +1,6 @@
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
 
 #include <QCoreApplication>
@@ -82,14 +83,7 @@ struct FakeBrowser final : feature::orders::PaymentBrowser {
     }
 };
 
-struct FakeMemory final : data::GatewayMemory {
-    std::optional<QString> last;
-    std::optional<QString> lastGateway() const override { return last; }
-    QCoro::Task<> rememberGateway(QString g) override {
-        last = g;
-        co_return;
-    }
-};
+using FakeMemory = zuvo::testing::RememberedGateway;
 
 domain::PaymentIntent intent(QString action = QStringLiteral("https://pay.example/gw"),
                              QString method = QStringLiteral("GET")) {
