@@ -49,9 +49,7 @@ protected:
             return QStringLiteral("<none>");
         }
         harness.item()->setProperty("last", QString());
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, c.toPoint());
-        harness.settle();
+        harness.click(item);
         return harness.item()->property("last").toString();
     }
 };
@@ -291,10 +289,7 @@ TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
     EXPECT_EQ(tap("copy1"), ""); // an unfinished copy does not open
     EXPECT_EQ(QStringLiteral("remove103"), [&] {
         harness.item()->setProperty("last", QString());
-        QQuickItem* button = findItem(find("copy1"), "removeCopy");
-        const QPointF c = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, c.toPoint());
-        harness.settle();
+        harness.click(findItem(find("copy1"), "removeCopy"));
         return harness.item()->property("last").toString();
     }());
     EXPECT_EQ(tap("removeAll"), "removeAll");

@@ -107,9 +107,7 @@ Item {
     }
     void tap(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) {
         ASSERT_NE(item, nullptr);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), button, {}, c.toPoint());
-        harness.settle();
+        harness.click(item, button);
     }
 
     Feeds feeds;

@@ -90,18 +90,8 @@ Item {
     }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
-        // Two clicks closer than the double-click interval make the second a double click,
-        // which the buttons do not take as a tap.
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        if (sinceClick.isValid() && sinceClick.elapsed() <= interval) {
-            QTest::qWait(int(interval - sinceClick.elapsed()) + 10);
-        }
-        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        sinceClick.start();
-        harness.settle();
+        harness.click(item);
     }
-    QElapsedTimer sinceClick;
 
     std::unique_ptr<FakeService> service = std::make_unique<FakeService>(
         zuvo::testing::TestCertificate::shared(), 0,

@@ -132,11 +132,7 @@ Rectangle {
     }
     QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
-    void click(QQuickItem* item) {
-        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        harness.settle();
-    }
+    void click(QQuickItem* item) { harness.click(item); }
     void setThread(const QVariantMap& thread) {
         harness.item()->setProperty("thread", thread);
         harness.settle();

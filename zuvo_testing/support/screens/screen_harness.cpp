@@ -8,8 +8,13 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QStyleHints>
 #include <QTimeZone>
+#undef QT_WIDGETS_LIB
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 
@@ -174,6 +179,24 @@ void ScreenHarness::settle() {
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+}
+
+void ScreenHarness::click(QQuickItem* item, Qt::MouseButton button) {
+    if (!item) {
+        ADD_FAILURE() << "nothing to click";
+        return;
+    }
+    clickAt(item->mapToScene({item->width() / 2, item->height() / 2}), button);
+}
+
+void ScreenHarness::clickAt(QPointF scenePoint, Qt::MouseButton button) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (_sinceClick.isValid() && _sinceClick.elapsed() <= interval) {
+        QTest::qWait(int(interval - _sinceClick.elapsed()) + 10);
+    }
+    QTest::mouseClick(_window.get(), button, {}, scenePoint.toPoint());
+    _sinceClick.start();
+    settle();
 }
 
 QImage ScreenHarness::grab() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -45,6 +46,11 @@ public:
     void advance(int ms);
     // Delivers pending events and runs animations to their end (at most 10 s of them).
     void settle();
+    // Clicks the item's centre, or a point of the scene, then settles. A click closer to the
+    // last one than the double-click interval waits first, so it is never taken as a double
+    // click (which buttons do not take as a tap).
+    void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton);
+    void clickAt(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton);
     QImage grab();
     // Renders the loaded item at each width and writes <ZUVO_SCREENS_DIR>/<name>-<width>.png
     // when that variable is set; answers the files written.
@@ -66,6 +72,7 @@ private:
     QPointer<QQuickItem> _root;
     QPointer<QQuickItem> _item;
     int _height = 0;
+    QElapsedTimer _sinceClick;
 };
 
 // `root` or a descendant by object name, through the visual tree (depth first), for looking
