@@ -43,9 +43,7 @@ protected:
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        harness.settle();
+        harness.click(item);
     }
 };
 
