@@ -6,6 +6,9 @@
 // - the recorded events drained to the local test service, against bare POSTs of the same
 //   batch bodies to the same service.
 // The files live in a temporary folder on the disk the benchmark runs from, so commits reach it.
+// Each figure is the median, over several rounds, of ours / baseline measured back to back (the
+// side that goes first alternates, and a warm-up round is not counted), so a disk or scheduler
+// stall in one round does not decide it. Every round starts from a fresh file on both sides.
 
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_core/src/ulid.h"
@@ -23,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <qcoro/qcoronetworkreply.h>
 #include <sqlite3.h>
@@ -106,11 +110,58 @@ double bareInserts(const QString& file, const Durability& d, const char* sql, Co
     return s;
 }
 
-void report(const char* what, double ours, const char* baseline, double bare, double limit,
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Seconds of each side, per counted round.
+struct Rounds {
+    std::vector<double> ours;
+    std::vector<double> bare;
+};
+
+// `rounds` counted rounds after `warmUp` ones; `ours(r)` and `bare(r)` time round r, and the
+// side that goes first alternates.
+template <typename Ours, typename Bare>
+Rounds measure(int rounds, int warmUp, Ours&& ours, Bare&& bare) {
+    Rounds out;
+    for (int r = 0; r < warmUp + rounds; ++r) {
+        double o = 0;
+        double b = 0;
+        if (r % 2 == 0) {
+            o = ours(r);
+            b = bare(r);
+        } else {
+            b = bare(r);
+            o = ours(r);
+        }
+        if (r >= warmUp) {
+            out.ours.push_back(o);
+            out.bare.push_back(b);
+        }
+    }
+    return out;
+}
+
+void report(const char* what, const Rounds& m, const char* baseline, double limit,
             int rows = count) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < m.ours.size(); ++i) {
+        ratios.push_back(m.ours[i] / m.bare[i]);
+    }
+    const double ours = median(m.ours);
+    const double bare = median(m.bare);
     std::printf("%-52s %8.3f s %9.0f /s\n", what, ours, rows / ours);
     std::printf("  %-50s %8.3f s %9.0f /s\n", baseline, bare, rows / bare);
-    std::printf("  %-50s %8.2fx (at most %.1fx)\n", "ratio ours / baseline", ours / bare, limit);
+    std::printf("  %-50s %8.2fx (at most %.1fx)\n", "ratio ours / baseline, median", median(ratios),
+                limit);
+    std::printf("  %-50s", "ratios of the rounds");
+    for (double r : ratios) {
+        std::printf(" %.2f", r);
+    }
+    std::printf("\n");
 }
 
 const char* const bareProgress =
@@ -129,45 +180,75 @@ QCoro::Task<> awaitAll(std::vector<QCoro::Task<>> tasks) {
     }
 }
 
+QString roundFile(const QDir& dir, const char* name, int round) {
+    return dir.filePath(QStringLiteral("%1-%2.sqlite").arg(QLatin1String(name)).arg(round));
+}
+
+// A fresh outbox, opened before any timing starts.
+struct Outbox {
+    explicit Outbox(const QString& file)
+        : db(file), queue(db), repository(queue), durability(durabilityOf(db)) {}
+    ZuvoDatabase db;
+    MutationQueue queue;
+    QueuedProgressRepository repository;
+    Durability durability;
+};
+
 void progress(const QDir& dir) {
-    ZuvoDatabase db(dir.filePath(QStringLiteral("outbox.sqlite")));
-    MutationQueue queue(db);
-    QueuedProgressRepository repository(queue);
-    const Durability durability = durabilityOf(db);
+    const Durability durability =
+        Outbox(dir.filePath(QStringLiteral("outbox-probe.sqlite"))).durability;
     std::printf("database: journal_mode %s, synchronous %s\n", durability.journalMode.constData(),
                 durability.synchronous.constData());
 
     // One report per lesson, so each one is a new row.
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < awaitedCount; ++i) {
-        sync(repository.record(i, std::chrono::seconds(i), std::chrono::seconds(10)));
-    }
-    const double oneByOne = seconds(t);
-    const double perRow = bareInserts(dir.filePath(QStringLiteral("bare-a.sqlite")), durability,
-                                      bareProgress, Commit::perRow, awaitedCount);
-    report("1,000 progress reports, each awaited", oneByOne,
-           "(a) bare SQLite, one transaction per row", perRow, 1.3, awaitedCount);
+    const Rounds awaited = measure(
+        3, 0,
+        [&](int r) {
+            Outbox outbox(roundFile(dir, "awaited", r));
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < awaitedCount; ++i) {
+                sync(
+                    outbox.repository.record(i, std::chrono::seconds(i), std::chrono::seconds(10)));
+            }
+            return seconds(t);
+        },
+        [&](int r) {
+            return bareInserts(roundFile(dir, "bare-a", r), durability, bareProgress,
+                               Commit::perRow, awaitedCount);
+        });
+    report("1,000 progress reports, each awaited", awaited,
+           "(a) bare SQLite, one transaction per row", 1.3, awaitedCount);
 
-    sync(db.execute(QStringLiteral("DELETE FROM pending_mutations")));
-    t.restart();
-    std::vector<QCoro::Task<>> reports;
-    reports.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        reports.push_back(
-            repository.record(count + i, std::chrono::seconds(i), std::chrono::seconds(10)));
-    }
-    sync(awaitAll(std::move(reports)));
-    const double together = seconds(t);
-    const double once = bareInserts(dir.filePath(QStringLiteral("bare-b1.sqlite")), durability,
-                                    bareProgress, Commit::once);
+    const Rounds together = measure(
+        5, 1,
+        [&](int r) {
+            Outbox outbox(roundFile(dir, "together", r));
+            QElapsedTimer t;
+            t.start();
+            std::vector<QCoro::Task<>> reports;
+            reports.reserve(count);
+            for (int i = 0; i < count; ++i) {
+                reports.push_back(
+                    outbox.repository.record(i, std::chrono::seconds(i), std::chrono::seconds(10)));
+            }
+            sync(awaitAll(std::move(reports)));
+            const double s = seconds(t);
+            const qint64 stored =
+                sync(outbox.db.query(QStringLiteral("SELECT count(*) FROM pending_mutations")))
+                    .at(0)
+                    .integer(0);
+            if (stored != count) {
+                throw std::runtime_error("progress rows missing");
+            }
+            return s;
+        },
+        [&](int r) {
+            return bareInserts(roundFile(dir, "bare-b1", r), durability, bareProgress,
+                               Commit::once);
+        });
     report("10,000 progress reports, issued together", together,
-           "(b) bare SQLite, one transaction for the batch", once, 2.0);
-    const qint64 stored =
-        sync(db.query(QStringLiteral("SELECT count(*) FROM pending_mutations"))).at(0).integer(0);
-    if (stored != count) {
-        throw std::runtime_error("progress rows missing");
-    }
+           "(b) bare SQLite, one transaction for the batch", 2.0);
 }
 
 QCoro::Task<> postBare(QNetworkAccessManager& network, const QSslConfiguration& ssl, QUrl url,
@@ -191,6 +272,18 @@ QCoro::Task<> postBare(QNetworkAccessManager& network, const QSslConfiguration& 
     }
 }
 
+// A fresh event buffer and its sink, opened before any timing starts.
+struct Events {
+    explicit Events(const QString& file)
+        : db(file), buffer(db), sink(
+                                    buffer, core::Ulid::mint(), [] { return false; }, [] {}),
+          durability(durabilityOf(db)) {}
+    ZuvoDatabase db;
+    EventBuffer buffer;
+    DatabaseTelemetrySink sink;
+    Durability durability;
+};
+
 void telemetry(const QDir& dir) {
     testing::FakeService service;
     service.script(
@@ -205,34 +298,46 @@ void telemetry(const QDir& dir) {
         },
         tokens);
 
-    ZuvoDatabase db(dir.filePath(QStringLiteral("telemetry.sqlite")));
-    EventBuffer buffer(db);
-    EventDrainer drainer(buffer, eventApiSender(std::make_shared<EventApi>(client)),
-                         [] { return false; });
-    DatabaseTelemetrySink sink(
-        buffer, core::Ulid::mint(), [] { return false; }, [] {});
-    const Durability durability = durabilityOf(db);
+    const Durability durability =
+        Events(dir.filePath(QStringLiteral("telemetry-probe.sqlite"))).durability;
+    // The last round's events are the ones drained.
+    std::unique_ptr<Events> last;
+    qint64 stored = 0;
+    const Rounds recording = measure(
+        5, 1,
+        [&](int r) {
+            auto events = std::make_unique<Events>(roundFile(dir, "telemetry", r));
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < count; ++i) {
+                const QDateTime now = QDateTime::currentDateTimeUtc();
+                events->sink.record(core::TelemetryEvent{core::Ulid::mint(now),
+                                                         QStringLiteral("screen.viewed"),
+                                                         {{"route", "/courses"}, {"i", i}},
+                                                         now,
+                                                         core::TelemetryCategory::product});
+            }
+            // The worker runs statements in order: this completes after the last insert.
+            stored = sync(events->db.query(QStringLiteral("SELECT count(*) FROM analytic_events")))
+                         .at(0)
+                         .integer(0);
+            const double s = seconds(t);
+            if (stored != count) {
+                throw std::runtime_error("events missing");
+            }
+            last = std::move(events);
+            return s;
+        },
+        [&](int r) {
+            return bareInserts(roundFile(dir, "bare-b2", r), durability, bareEvent, Commit::once);
+        });
+    report("10,000 events recorded (sink to disk)", recording,
+           "(b) bare SQLite, one transaction for the batch", 2.0);
 
+    EventDrainer drainer(last->buffer, eventApiSender(std::make_shared<EventApi>(client)),
+                         [] { return false; });
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < count; ++i) {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        sink.record(core::TelemetryEvent{core::Ulid::mint(now),
-                                         QStringLiteral("screen.viewed"),
-                                         {{"route", "/courses"}, {"i", i}},
-                                         now,
-                                         core::TelemetryCategory::product});
-    }
-    // The worker runs statements in order: this completes after the last insert.
-    const qint64 stored =
-        sync(db.query(QStringLiteral("SELECT count(*) FROM analytic_events"))).at(0).integer(0);
-    const double recorded = seconds(t);
-    const double once = bareInserts(dir.filePath(QStringLiteral("bare-b2.sqlite")), durability,
-                                    bareEvent, Commit::once);
-    report("10,000 events recorded (sink to disk)", recorded,
-           "(b) bare SQLite, one transaction for the batch", once, 2.0);
-
-    t.restart();
     int sent = 0;
     for (int n; (n = sync(drainer.drain())) > 0;) {
         sent += n;
@@ -251,11 +356,11 @@ void telemetry(const QDir& dir) {
     const double bare = seconds(t);
     std::printf("telemetry: %lld stored, %d sent in %lld batches\n", stored, sent,
                 qint64(posts.size()));
-    if (stored != count || sent != count) {
+    if (sent != count) {
         throw std::runtime_error("events missing");
     }
-    report("10,000 events drained to the service", drained, "bare POSTs of the same batch bodies",
-           bare, 1.5);
+    report("10,000 events drained to the service", Rounds{{drained}, {bare}},
+           "bare POSTs of the same batch bodies", 1.5);
 }
 
 } // namespace

@@ -207,6 +207,7 @@ public:
     // The present slots, in column order.
     Assignments assignments() const {
         Assignments out;
+        out.reserve(qsizetype(count));
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             const auto declared = R::columns();
             ((std::get<I>(slots_)

@@ -1,6 +1,8 @@
 #include "zuvo_data/src/db/sqlite.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -23,8 +25,9 @@ namespace {
 class Statement {
 public:
     Statement(SqliteConnection& c, const QString& sql)
-        : c_(c), db_(c.handle()), sql_(sql), stmt_(c.takeKept(sql)) {
-        if (stmt_) {
+        : c_(c), db_(c.handle()), sql_(sql), kept_(c.takeKept(sql)) {
+        if (kept_) {
+            stmt_ = kept_->stmt;
             return;
         }
         const QByteArray text = sql.toUtf8();
@@ -38,38 +41,54 @@ public:
     }
     ~Statement() {
         if (stmt_) {
-            c_.keep(sql_, stmt_);
+            c_.keep(kept_, sql_, stmt_);
         }
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(const QList<SqlValue>& params) {
-        if (params.size() != sqlite3_bind_parameter_count(stmt_)) {
+    // Binds `count` values, `valueAt(i)` being the i-th. Texts are bound as UTF-8 from this
+    // statement's own buffer, which outlives their use (the reset comes first).
+    template <typename ValueAt> void bind(qsizetype count, ValueAt valueAt) {
+        if (count != sqlite3_bind_parameter_count(stmt_)) {
             throw DatabaseError(SQLITE_RANGE,
                                 QStringLiteral("statement takes %1 parameters, %2 given")
                                     .arg(sqlite3_bind_parameter_count(stmt_))
-                                    .arg(params.size()));
+                                    .arg(count));
         }
-        for (int i = 0; i < params.size(); ++i) {
-            const SqlValue& v = params.at(i);
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        qsizetype space = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (const auto* s = std::get_if<QString>(&valueAt(i))) {
+                space += utf8.requiredSpace(s->size());
+            }
+        }
+        // Sized once, so the bound texts do not move.
+        text_.resize(space);
+        char* out = text_.data();
+        for (qsizetype i = 0; i < count; ++i) {
+            const SqlValue& v = valueAt(i);
+            const int at = int(i + 1);
             int rc = SQLITE_OK;
             if (std::holds_alternative<std::monostate>(v)) {
-                rc = sqlite3_bind_null(stmt_, i + 1);
+                rc = sqlite3_bind_null(stmt_, at);
             } else if (const auto* n = std::get_if<qint64>(&v)) {
-                rc = sqlite3_bind_int64(stmt_, i + 1, *n);
+                rc = sqlite3_bind_int64(stmt_, at, *n);
             } else if (const auto* d = std::get_if<double>(&v)) {
-                rc = sqlite3_bind_double(stmt_, i + 1, *d);
+                rc = sqlite3_bind_double(stmt_, at, *d);
             } else {
-                const QByteArray utf8 = std::get<QString>(v).toUtf8();
-                rc =
-                    sqlite3_bind_text64(stmt_, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                char* const start = out;
+                out = utf8.appendToBuffer(out, std::get<QString>(v));
+                rc = sqlite3_bind_text64(stmt_, at, start, sqlite3_uint64(out - start),
+                                         SQLITE_STATIC, SQLITE_UTF8);
             }
             if (rc != SQLITE_OK) {
                 throwFor(rc);
             }
         }
+    }
+    void bind(const QList<SqlValue>& params) {
+        bind(params.size(), [&](qsizetype i) -> const SqlValue& { return params[i]; });
     }
 
     // True while a row is available.
@@ -127,7 +146,10 @@ private:
     SqliteConnection& c_;
     sqlite3* db_;
     const QString& sql_;
+    SqliteConnection::Kept* kept_;
     sqlite3_stmt* stmt_ = nullptr;
+    // Holds the bound texts; most fit without a heap block.
+    QVarLengthArray<char, 1024> text_;
 };
 
 constexpr qsizetype keptStatements = 32;
@@ -221,49 +243,57 @@ SqliteConnection::SqliteConnection(const QString& path) {
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (const Kept& kept : std::as_const(kept_)) {
+    for (const auto& [sql, kept] : kept_) {
         sqlite3_finalize(kept.stmt);
     }
     sqlite3_close(db_);
 }
 
-sqlite3_stmt* SqliteConnection::takeKept(const QString& sql) {
+SqliteConnection::Kept* SqliteConnection::takeKept(const QString& sql) {
     const auto found = kept_.find(sql);
-    if (found == kept_.end() || found->inUse) {
+    if (found == kept_.end() || found->second.inUse) {
         return nullptr;
     }
-    found->inUse = true;
-    return found->stmt;
+    found->second.inUse = true;
+    return &found->second;
 }
 
-void SqliteConnection::keep(const QString& sql, sqlite3_stmt* stmt) noexcept {
+void SqliteConnection::keep(Kept* kept, const QString& sql, sqlite3_stmt* stmt) noexcept {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    const auto found = kept_.find(sql);
-    if (found != kept_.end()) {
-        if (found->stmt == stmt) {
-            found->inUse = false;
-        } else {
-            // A second one of the same text, made while the kept one was in use.
-            sqlite3_finalize(stmt);
-        }
+    if (kept) {
+        kept->inUse = false;
         return;
     }
-    if (kept_.size() >= keptStatements) {
+    if (kept_.contains(sql)) {
+        // A second one of the same text, made while the kept one was in use.
+        sqlite3_finalize(stmt);
+        return;
+    }
+    if (qsizetype(kept_.size()) >= keptStatements) {
         for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-            if (!it->inUse) {
-                sqlite3_finalize(it->stmt);
+            if (!it->second.inUse) {
+                sqlite3_finalize(it->second.stmt);
                 kept_.erase(it);
                 break;
             }
         }
     }
-    kept_.insert(sql, Kept{stmt, false});
+    kept_.emplace(sql, Kept{stmt, false});
 }
 
 int SqliteConnection::execute(const QString& sql, const QList<SqlValue>& params) {
     Statement stmt(*this, sql);
     stmt.bind(params);
+    while (stmt.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+int SqliteConnection::execute(const QString& sql,
+                              const QList<std::pair<const char*, SqlValue>>& values) {
+    Statement stmt(*this, sql);
+    stmt.bind(values.size(), [&](qsizetype i) -> const SqlValue& { return values[i].second; });
     while (stmt.step()) {
     }
     return sqlite3_changes(db_);

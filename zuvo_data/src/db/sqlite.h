@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -85,6 +87,8 @@ public:
     // Runs one statement with bound parameters; returns the number of rows it changed. Prepared
     // statements are kept for reuse, keyed by their text.
     int execute(const QString& sql, const QList<SqlValue>& params = {});
+    // The same with the values of (column, value) pairs, in order.
+    int execute(const QString& sql, const QList<std::pair<const char*, SqlValue>>& values);
     // Runs a statement and collects its rows.
     QList<SqlRow> query(const QString& sql, const QList<SqlValue>& params = {});
     // Runs one or more statements without parameters.
@@ -121,20 +125,24 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-    // A kept prepared statement of `sql` that is not in use, or null; `keep` hands one back
-    // (reset, its bindings cleared) to be kept, or finalizes it when enough are kept.
-    sqlite3_stmt* takeKept(const QString& sql);
-    void keep(const QString& sql, sqlite3_stmt* stmt) noexcept;
-
-private:
-    void undoSavepoint() noexcept;
-
+    // A prepared statement kept for reuse, keyed by its text.
     struct Kept {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
     };
+    // The kept statement of `sql`, marked in use, or null when there is none or it is in use.
+    // It stays in place until `keep` hands it back.
+    Kept* takeKept(const QString& sql);
+    // Hands back `stmt` (reset, its bindings cleared): the kept one `kept` is freed for reuse;
+    // a new one is kept, or finalized when enough are kept or one of its text already is.
+    void keep(Kept* kept, const QString& sql, sqlite3_stmt* stmt) noexcept;
+
+private:
+    void undoSavepoint() noexcept;
+
     sqlite3* db_ = nullptr;
-    QHash<QString, Kept> kept_;
+    // Node-based, so a kept entry stays where it is while other statements come and go.
+    std::unordered_map<QString, Kept> kept_;
 };
 
 // Points the engine's temporary files at `folder`, once per process, before the first

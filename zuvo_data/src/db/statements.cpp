@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 // GCC 12 at -O3 reports a QString inside std::variant as maybe uninitialized when the
@@ -148,23 +149,21 @@ qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values
             throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
         }
     }
-    QList<SqlValue> params;
-    params.reserve(values.size());
     // The statement depends only on the table, the mode and the columns named: it is built
     // once per worker for each such combination.
-    QByteArray key(t.name);
-    key += char('0' + int(mode));
+    QVarLengthArray<char, 256> key;
+    key.append(t.name, qsizetype(qstrlen(t.name)));
+    key.append(char('0' + int(mode)));
     for (const auto& [name, v] : values) {
-        key += ',';
-        key += name;
-        params.append(v);
+        key.append(',');
+        key.append(name, qsizetype(qstrlen(name)));
     }
     thread_local QHash<QByteArray, QString> texts;
-    QString& text = texts[key];
-    if (text.isEmpty()) {
-        text = insertText(t, values, mode);
+    auto text = texts.find(QByteArray::fromRawData(key.constData(), key.size()));
+    if (text == texts.end()) {
+        text = texts.insert(QByteArray(key.constData(), key.size()), insertText(t, values, mode));
     }
-    const int changed = c.execute(text, params);
+    const int changed = c.execute(*text, values);
     return changed > 0 ? c.lastInsertRowId() : 0;
 }
 

@@ -251,7 +251,9 @@ QList<ZuvoDatabase::Job*> ZuvoDatabase::takeLate() {
 }
 
 void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job*>& jobs, bool takeLateJobs) {
-    if (jobs.size() == 1 || !c.isAutocommit()) {
+    // A lone job commits by itself unless jobs may still join it: the first job of a burst
+    // opens the transaction the next ones share, so the burst does not pay a commit more.
+    if ((jobs.size() == 1 && !takeLateJobs) || !c.isAutocommit()) {
         for (Job* job : jobs) {
             ++serial_;
             if (!job->execute(c)) {

@@ -246,6 +246,58 @@ TEST_F(StatementsTest, LateJobsJoinTheOpenGroupInTheirOrder) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
+// The first job after an idle spell keeps its transaction open for the jobs queued while it
+// runs, so a burst pays one commit.
+TEST_F(StatementsTest, JobsQueuedWhileALoneJobRunsShareItsCommit) {
+    int commits = 0;
+    sync(db_->run<void>([&commits](SqliteConnection& c) {
+        sqlite3_commit_hook(
+            c.handle(),
+            [](void* n) {
+                ++*static_cast<int*>(n);
+                return 0;
+            },
+            &commits);
+    }));
+    QSemaphore held;
+    auto lone = db_->run<void>([&held](SqliteConnection& c) {
+        held.acquire();
+        c.execute("INSERT INTO pending_mutations (method, path, idempotency_key, queued_at) "
+                  "VALUES ('POST', '/p', 'k0', 0)");
+    });
+    std::vector<QCoro::Task<qint64>> late;
+    for (int i = 1; i <= 3; ++i) {
+        late.push_back(db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+            "POST", "/p", std::nullopt, QStringLiteral("k%1").arg(i),
+            QDateTime::currentDateTime())));
+    }
+    held.release();
+    sync(std::move(lone));
+    for (auto& task : late) {
+        sync(std::move(task));
+    }
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(sync(db_->pendingMutations().select()).size(), 4);
+    sync(db_->run<void>(
+        [](SqliteConnection& c) { sqlite3_commit_hook(c.handle(), nullptr, nullptr); }));
+}
+
+// Texts are bound as they are, whatever their size or script, and an empty one is not NULL.
+TEST_F(StatementsTest, TextsAreBoundWhole) {
+    const QString persian = QStringLiteral("درس\u200Cها");
+    const QString wide = QStringLiteral("\U0001F600 ok");
+    const QString large = QString(100000, QChar(0x0641));
+    const QList<SqlValue> params{QString(), persian, wide, large, large + "x", qint64(7)};
+    const auto row = sync(db_->query("SELECT ?1, typeof(?1), ?2, ?3, ?4, ?5, ?6", params)).at(0);
+    EXPECT_EQ(row.text(0), QString());
+    EXPECT_EQ(row.text(1), "text");
+    EXPECT_EQ(row.text(2), persian);
+    EXPECT_EQ(row.text(3), wide);
+    EXPECT_EQ(row.text(4), large);
+    EXPECT_EQ(row.text(5), large + "x");
+    EXPECT_EQ(row.integer(6), 7);
+}
+
 // Callers of one group resume from one event, in order; one that runs a nested event loop
 // does not hold back the ones after it.
 TEST_F(StatementsTest, ANestedEventLoopInOneCallerLetsTheNextResume) {
