@@ -3,7 +3,8 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // A grey block standing in for content while it loads; a light band sweeps across it
-// towards the end edge every 1200 ms, unless motion is reduced (then it is flat).
+// towards the end edge every 1200 ms while it shows, unless motion is reduced (then it is
+// flat).
 ZuvoShimmerPaint {
     id: root
     readonly property bool running: sweep.running
@@ -20,6 +21,6 @@ ZuvoShimmerPaint {
         to: 1
         duration: 1200
         loops: Animation.Infinite
-        running: !ZuvoTheme.reducedMotion
+        running: !ZuvoTheme.reducedMotion && root.visible
     }
 }

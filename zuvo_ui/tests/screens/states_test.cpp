@@ -221,7 +221,7 @@ Rectangle {
     EXPECT_EQ(find("ring")->property("percentText").toString(), QStringLiteral("۱۰۰٪"));
 }
 
-TEST_F(StatesTest, ShimmerIsFlatUnderReducedMotionAndSweepsOtherwise) {
+TEST_F(StatesTest, ShimmerIsFlatUnderReducedMotionAndSweepsOtherwiseWhileShown) {
     ASSERT_NE(show(R"(Shimmer { objectName: "shimmer"; width: 300; height: 40 })", {}, {300, 40}),
               nullptr);
     const auto distinct = [&] {
@@ -237,6 +237,11 @@ TEST_F(StatesTest, ShimmerIsFlatUnderReducedMotionAndSweepsOtherwise) {
     harness.advance(600);
     EXPECT_TRUE(find("shimmer")->property("running").toBool());
     EXPECT_GT(distinct().size(), 3);
+    // Hidden, it stops, so nothing redraws for it.
+    find("shimmer")->setVisible(false);
+    EXPECT_FALSE(find("shimmer")->property("running").toBool());
+    find("shimmer")->setVisible(true);
+    EXPECT_TRUE(find("shimmer")->property("running").toBool());
     harness.setReducedMotion(true);
     harness.advance(16);
     EXPECT_EQ(distinct(), QSet<QRgb>{0xFFF0ECE2});

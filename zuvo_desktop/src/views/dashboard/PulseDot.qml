@@ -2,8 +2,8 @@ import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
 
-// The live dot: a red circle whose glow pulses every 2 s; still and without glow when motion
-// is reduced.
+// The live dot: a red circle whose glow pulses every 2 s while it shows; still and without
+// glow when motion is reduced.
 Item {
     id: root
 
@@ -19,7 +19,7 @@ Item {
         to: 1
         duration: 2000
         loops: Animation.Infinite
-        running: root._period > 0
+        running: root._period > 0 && root.visible
         onRunningChanged: if (!running) root.pulse = 0
     }
 
