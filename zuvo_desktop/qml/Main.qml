@@ -60,18 +60,36 @@ Window {
             visible: children.length > 0
         }
 
-        NotificationsPopoverScreen {
-            objectName: "notificationsPopover"
-            overlays: window.app !== null ? window.app.overlays : null
+        // The overlays and the snack bar are made while they show, not at start.
+        Loader {
+            active: window.app !== null && window.app.overlays.notifications !== null
+            sourceComponent: Item {
+                NotificationsPopoverScreen {
+                    objectName: "notificationsPopover"
+                    overlays: window.app.overlays
+                }
+            }
         }
 
-        SearchOverlayScreen {
-            objectName: "searchOverlay"
-            overlays: window.app !== null ? window.app.overlays : null
+        Loader {
+            active: window.app !== null && window.app.overlays.search !== null
+            sourceComponent: Item {
+                SearchOverlayScreen {
+                    objectName: "searchOverlay"
+                    overlays: window.app.overlays
+                }
+            }
         }
 
-        ZuvoSnackHost {
-            objectName: "snackHost"
+        Loader {
+            anchors.fill: parent
+            z: 1000
+            active: ZuvoSnack.showing
+            sourceComponent: Item {
+                ZuvoSnackHost {
+                    objectName: "snackHost"
+                }
+            }
         }
     }
 }

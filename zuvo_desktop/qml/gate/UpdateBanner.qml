@@ -3,22 +3,18 @@ import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
 
-// The bar of a newer build above every page. "بستن" hides it for as long as this item
-// lives; without a link it offers no update button.
+// The bar of a newer build above every page; its holder makes it while it shows and drops it
+// on `dismissed` ("بستن"). Without a link it offers no update button.
 Item {
     id: root
 
     signal update()
+    signal dismissed()
 
-    property bool available: false
     property bool hasLink: false
-    property bool dismissed: false
-
-    readonly property bool shown: available && !dismissed
     readonly property zuvoStatusStyle _tint: ZuvoTheme.colors.tint("warning")
 
-    visible: shown
-    implicitHeight: shown ? row.implicitHeight + 12 : 0
+    implicitHeight: row.implicitHeight + 12
     height: implicitHeight
 
     Accessible.role: Accessible.AlertMessage
@@ -62,7 +58,7 @@ Item {
             label: ZuvoStrings.dismiss
             variant: ZuvoButton.Text
             size: ZuvoButton.Compact
-            onClicked: root.dismissed = true
+            onClicked: root.dismissed()
         }
     }
 }

@@ -11,19 +11,25 @@ Item {
     property Component content
 
     readonly property bool updateRequired: gate !== null && gate.updateRequired
+    // "بستن" on the banner holds until a required update takes its place.
+    property bool bannerDismissed: false
 
+    onUpdateRequiredChanged: if (updateRequired) bannerDismissed = false
+
+    // The banner is made only while it shows.
     Loader {
         id: banner
         objectName: "bannerSlot"
         width: parent.width
         height: item ? item.height : 0
-        active: !root.updateRequired
+        active: !root.updateRequired && !root.bannerDismissed && root.gate !== null
+                && root.gate.updateAvailable
         sourceComponent: UpdateBanner {
             objectName: "updateBanner"
             width: banner.width
-            available: root.gate !== null && root.gate.updateAvailable
             hasLink: root.gate !== null && root.gate.hasLink
             onUpdate: root.gate.openUpdate()
+            onDismissed: root.bannerDismissed = true
         }
     }
     Loader {
@@ -41,7 +47,7 @@ Item {
         sourceComponent: UpdateRequiredScreen {
             objectName: "updateRequired"
             notes: root.gate.notes
-            hasLink: root.gate.hasLink
+            hasLink: root.gate !== null && root.gate.hasLink
             onDownload: root.gate.openUpdate()
         }
     }

@@ -142,7 +142,7 @@ TEST_F(GateScreens, WithoutALinkTheBannerHasNoUpdateButton) {
 TEST_F(GateScreens, UpToDateShowsThePageAlone) {
     ASSERT_NE(open({AppUpdateVerdict::upToDate, std::nullopt, u8("https://example.com/d")}),
               nullptr);
-    EXPECT_FALSE(shown("updateBanner"));
+    EXPECT_EQ(find("updateBanner"), nullptr);
     EXPECT_TRUE(shown("page"));
     EXPECT_EQ(find("page")->mapToScene({0, 0}).y(), 0);
 }
