@@ -1,7 +1,7 @@
 // Time to the first frame and memory at rest: an empty QML window against the
 // program's main window, each started as a fresh child process, alternating, ten times.
-// Reports the median time from main() to the first frameSwapped and the resident memory
-// after three seconds idle.
+// Reports the median time from main() to the first frameSwapped, the resident memory after
+// three seconds idle, and how many frames each drew in those three seconds.
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -9,6 +9,8 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_dashboard/src/banner_providers.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 
 #include <QCoreApplication>
@@ -112,6 +114,50 @@ public:
     }
 };
 
+// The demo learner's seven badges, four earned, and a streak week with a partial day.
+class DemoAchievements : public zuvo::data::AchievementRepository {
+public:
+    zuvo::data::Outcome<zuvo::domain::BadgeBoard> badges() override {
+        zuvo::domain::BadgeBoard board;
+        for (int i = 0; i < 7; ++i) {
+            zuvo::domain::AchievementBadge b;
+            b.key = QStringLiteral("badge-%1").arg(i);
+            b.title = QStringLiteral("نشان ") + b.key;
+            b.target = 5;
+            b.icon = QStringLiteral("workspace_premium");
+            b.tint = QStringLiteral("primary");
+            b.earned = i < 4;
+            b.progress = i < 4 ? 5 : 2;
+            b.available = i != 6;
+            board.badges.append(b);
+        }
+        board.earnedCount = 4;
+        board.total = 7;
+        co_return zuvo::core::Ok{board};
+    }
+    zuvo::data::Outcome<zuvo::domain::StreakDetail> streak() override {
+        zuvo::domain::StreakDetail d;
+        d.currentDays = 4;
+        d.longestDays = 11;
+        d.isLive = true;
+        d.goalMinutes = 30;
+        for (int i = 0; i < 7; ++i) {
+            d.week.append({i, i < 4 ? 35 : (i == 4 ? 10 : 0), i < 5 ? 1 : 0, i<4, i == 4, i> 4});
+        }
+        co_return zuvo::core::Ok{d};
+    }
+    zuvo::data::Outcome<int> setGoal(int minutes) override { co_return zuvo::core::Ok{minutes}; }
+};
+
+zuvo::domain::UserProfile demoLearner() {
+    zuvo::domain::UserProfile p;
+    p.id = QStringLiteral("demo");
+    p.mobile = QStringLiteral("09120000000");
+    p.profileCompleted = true;
+    p.name = QStringLiteral("سارا احمدی");
+    return p;
+}
+
 int child(bool mainWindow, int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -135,7 +181,13 @@ int child(bool mainWindow, int argc, char** argv) {
          zuvo::feature::dashboard::homeRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::HomeRepository>(std::make_shared<DemoHome>())),
          zuvo::feature::dashboard::bannerRepositoryProvider.overrideWithValue(
-             std::shared_ptr<zuvo::data::BannerRepository>(std::make_shared<DemoBanners>()))});
+             std::shared_ptr<zuvo::data::BannerRepository>(std::make_shared<DemoBanners>())),
+         // The learner's profile, so the badge board loads instead of its skeleton.
+         zuvo::feature::profile::profileUserProvider.overrideWithValue(
+             std::optional<zuvo::domain::UserProfile>(demoLearner())),
+         zuvo::feature::profile::achievementRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::AchievementRepository>(
+                 std::make_shared<DemoAchievements>()))});
     std::unique_ptr<zuvo::desktop::DesktopApp> root;
     if (mainWindow) {
         zuvo::desktop::installFontsAndDirection();
@@ -152,8 +204,10 @@ int child(bool mainWindow, int argc, char** argv) {
     }
     window->resize(1380, 868);
     bool first = true;
+    int idleFrames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
         if (!first) {
+            ++idleFrames;
             return;
         }
         first = false;
@@ -162,8 +216,8 @@ int child(bool mainWindow, int argc, char** argv) {
                 .count();
         std::printf("frame %.2f\n", ms);
         std::fflush(stdout);
-        QTimer::singleShot(3000, &app, [] {
-            std::printf("rss %ld\n", residentKilobytes());
+        QTimer::singleShot(3000, &app, [&idleFrames] {
+            std::printf("rss %ld\nidle %d\n", residentKilobytes(), idleFrames);
             QCoreApplication::exit(0);
         });
     });
@@ -174,6 +228,7 @@ int child(bool mainWindow, int argc, char** argv) {
 struct Sample {
     double frameMs = -1;
     long rssKb = -1;
+    int idleFrames = -1;
 };
 
 Sample run(const QString& program, const QString& mode) {
@@ -186,6 +241,8 @@ Sample run(const QString& program, const QString& mode) {
             s.frameMs = line.mid(6).toDouble();
         } else if (line.startsWith("rss ")) {
             s.rssKb = line.mid(4).toLong();
+        } else if (line.startsWith("idle ")) {
+            s.idleFrames = line.mid(5).toInt();
         }
     }
     return s;
@@ -206,7 +263,9 @@ int main(int argc, char** argv) {
     const QString program = QCoreApplication::applicationFilePath();
     std::vector<double> emptyMs, mainMs;
     std::vector<long> emptyRss, mainRss;
-    for (int i = 0; i < 10; ++i) {
+    std::vector<int> emptyIdle, mainIdle;
+    constexpr int runs = 10;
+    for (int i = 0; i < runs; ++i) {
         const Sample e = run(program, QStringLiteral("empty"));
         const Sample m = run(program, QStringLiteral("main"));
         if (e.frameMs < 0 || m.frameMs < 0) {
@@ -217,15 +276,20 @@ int main(int argc, char** argv) {
         mainMs.push_back(m.frameMs);
         emptyRss.push_back(e.rssKb);
         mainRss.push_back(m.rssKb);
+        emptyIdle.push_back(e.idleFrames);
+        mainIdle.push_back(m.idleFrames);
     }
     const double e = median(emptyMs);
     const double m = median(mainMs);
     const long er = median(emptyRss);
     const long mr = median(mainRss);
+    std::printf("medians of %d runs each\n", runs);
     std::printf(
         "first frame: empty window %.1f ms, main window %.1f ms, ratio %.2f (goal <= 1.3)\n", e, m,
         m / e);
     std::printf("resident after 3 s idle: empty %.1f MB, main %.1f MB, +%.1f MB (goal <= +60)\n",
                 er / 1024.0, mr / 1024.0, (mr - er) / 1024.0);
+    std::printf("frames drawn in those 3 s: empty %d, main %d\n", median(emptyIdle),
+                median(mainIdle));
     return 0;
 }
