@@ -25,14 +25,17 @@
 //       api::NoteApi api_;
 //   };
 //
-//   // zuvo_data/src/notes/api_note_repository.cpp: includes this header
+//   // zuvo_data/src/notes/api_note_repository.cpp: includes this header; one request and a
+//   // mapping of its answer is `fetched` (below), anything else a body of its own in `guarded`
 //   Outcome<domain::NotePage> ApiNoteRepository::notes(qint64 lessonId, int page) {
-//       using Page = domain::NotePage;
-//       return guarded<Page>([this, lessonId, page]() -> QCoro::Task<Page> {
-//           auto reply = requireData(co_await api_.notesIndex(lessonId, page));
-//           co_return toNotePage(reply); // e.g. requiredLocalDate(reply.createdAt)
-//       });
+//       return fetched<domain::NotePage>(
+//           [this, lessonId, page] { return api_.notesIndex(lessonId, page); },
+//           [](const auto& reply) { return pageOf(reply, toNote); }); // e.g. requiredLocalDate
 //   }
+//
+// A reply section whose keys match a domain value one for one is read straight into it (the
+// record is declared over the domain value with ZUVO_WIRE_RECORD_OF in zuvo_api), so it needs
+// no mapper here.
 //
 //   // tests (zuvo_data/tests/notes/): against the local service, over real HTTPS
 //   // in a zuvo::testing::FakeServiceTest; set `tokens_` first for a signed-in client
@@ -52,6 +55,7 @@
 #include "zuvo_domain/src/page.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <exception>
 #include <optional>
@@ -92,13 +96,42 @@ template <typename T> T requireData(api::ApiResponse<T>&& response) {
     return std::move(*response.data);
 }
 
+// The operation of one request: `send` makes the call, `map` turns the answer's body into the
+// domain value, both inside `guarded` and behind `requireData`:
+//
+//   return fetched<domain::Workshop>([this, id] { return api_.workshopsShow(id); },
+//                                    [](const auto& reply) { return toWorkshop(reply.data); });
+//
+// `send` runs when the operation starts, so capture its arguments by value.
+template <typename T, typename Send, typename Map> Outcome<T> fetched(Send send, Map map) {
+    return guarded<T>([send = std::move(send), map = std::move(map)]() -> QCoro::Task<T> {
+        auto pending = send();
+        co_return map(requireData(co_await std::move(pending)));
+    });
+}
+
+// The body of the answer, as it was decoded (for replies read straight into domain values).
+inline constexpr auto replyData = [](auto&& reply) { return std::move(reply.data); };
+
+// An optional service integer as an optional int.
+template <typename T> std::optional<int> narrowed(const std::optional<T>& v) {
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+
+// Each of `rows` mapped, in their order.
+template <typename Rows, typename Map> auto mapEach(const Rows& rows, Map map) {
+    QList<std::decay_t<decltype(map(*rows.begin()))>> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        out.append(map(row));
+    }
+    return out;
+}
+
 // The domain page of a paged reply: its items mapped one by one, its numbers from its meta.
 template <typename Reply, typename Map> auto pageOf(const Reply& reply, Map map) {
     domain::Page<std::decay_t<decltype(map(reply.data.front()))>> page;
-    page.items.reserve(reply.data.size());
-    for (const auto& row : reply.data) {
-        page.items.append(map(row));
-    }
+    page.items = mapEach(reply.data, map);
     page.currentPage = int(reply.meta.currentPage);
     page.lastPage = int(reply.meta.lastPage);
     page.total = int(reply.meta.total);

@@ -136,7 +136,7 @@ struct Operation {
 
     // Sets the JSON body to a record's encoding.
     template <wire::Record R> Operation& body(R record) {
-        jsonBody = [r = std::move(record)] { return r.toJson(); };
+        jsonBody = [r = std::move(record)] { return wire::encodeFields(r); };
         return *this;
     }
 };
@@ -180,7 +180,7 @@ ApiResponse<T> decodeAnswer(const HttpResponse& response, RequestOptionsPtr opti
     }
     if (answerType.isEmpty()) {
         if constexpr (wire::Record<T>) {
-            answerType = QString::fromLatin1(T::wireName);
+            answerType = QString::fromLatin1(wire::nameOf<T>());
         }
     }
     try {

@@ -4,6 +4,7 @@
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/catalog/catalog.h"
 
 namespace zuvo::api {
 
@@ -121,17 +122,10 @@ struct CourseCategoryRef {
 
 // ---- Course page ---------------------------------------------------------------------------
 
-struct LessonAttachmentRow {
-    QString id{};
-    QString title{};
-    QString mime{};
-    qint64 sizeBytes = 0;
-
-    ZUVO_WIRE_RECORD(LessonAttachmentRow, w::required("id", &LessonAttachmentRow::id),
-                     w::required("title", &LessonAttachmentRow::title),
-                     w::required("mime", &LessonAttachmentRow::mime),
-                     w::required("size_bytes", &LessonAttachmentRow::sizeBytes))
-};
+ZUVO_WIRE_RECORD_OF(domain::LessonAttachment, LessonAttachmentRow, w::required("id", &R::id),
+                    w::required("title", &R::title), w::required("mime", &R::mime),
+                    w::required("size_bytes", &R::sizeBytes))
+using LessonAttachmentRow = domain::LessonAttachment;
 
 struct LessonResource {
     qint64 id = 0;

@@ -1,23 +1,21 @@
 #pragma once
 
 // My courses, the home dashboard and its sections, streak and daily goal, badges and banners.
+// Where a section matches its domain value key for key, the reply is read straight into it.
 
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/banners/banners.h"
+#include "zuvo_domain/src/home/home.h"
+#include "zuvo_domain/src/my_courses/my_courses.h"
 
 namespace zuvo::api {
 
 // ---- My courses ----------------------------------------------------------------------------
 
-struct MeCourses200ResponseMetaCounts {
-    qint64 all = 0;
-    qint64 learning = 0;
-    qint64 completed = 0;
-
-    ZUVO_WIRE_RECORD(MeCourses200ResponseMetaCounts,
-                     w::required("all", &MeCourses200ResponseMetaCounts::all),
-                     w::required("learning", &MeCourses200ResponseMetaCounts::learning),
-                     w::required("completed", &MeCourses200ResponseMetaCounts::completed))
-};
+ZUVO_WIRE_RECORD_OF(domain::MyCoursesCounts, MeCourses200ResponseMetaCounts,
+                    w::required("all", &R::all), w::required("learning", &R::learning),
+                    w::required("completed", &R::completed))
+using MeCourses200ResponseMetaCounts = domain::MyCoursesCounts;
 
 struct MeCourses200ResponseMeta {
     QString filter{};
@@ -176,20 +174,11 @@ struct PopularCourse {
                      w::nullable("compare_at_price", &R::compareAtPrice))
 };
 
-struct ShopPick {
-    qint64 id = 0;
-    QString sku{};
-    QString name{};
-    std::optional<QString> imageUrl{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-
-    using R = ShopPick;
-    ZUVO_WIRE_RECORD(ShopPick, w::required("id", &R::id), w::required("sku", &R::sku),
-                     w::required("name", &R::name), w::nullable("image_url", &R::imageUrl),
-                     w::required("price", &R::price),
-                     w::nullable("compare_at_price", &R::compareAtPrice))
-};
+ZUVO_WIRE_RECORD_OF(domain::ShopPick, ShopPick, w::required("id", &R::id),
+                    w::required("sku", &R::sku), w::required("name", &R::name),
+                    w::nullable("image_url", &R::imageUrl), w::required("price", &R::price),
+                    w::nullable("compare_at_price", &R::compareAtPrice))
+using ShopPick = domain::ShopPick;
 
 struct BlogPick {
     qint64 id = 0;
@@ -286,34 +275,18 @@ struct HomeWorkshopCard {
 
 // ---- Streak and daily goal -----------------------------------------------------------------
 
-struct MeHome200ResponseDataStreak {
-    qint64 current = 0;
-    qint64 longest = 0;
-    bool isLive = false;
-    QList<bool> week{};
+ZUVO_WIRE_RECORD_OF(domain::Streak, MeHome200ResponseDataStreak,
+                    w::required("current", &R::current), w::required("longest", &R::longest),
+                    w::required("is_live", &R::isLive), w::required("week", &R::week))
+using MeHome200ResponseDataStreak = domain::Streak;
 
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataStreak,
-                     w::required("current", &MeHome200ResponseDataStreak::current),
-                     w::required("longest", &MeHome200ResponseDataStreak::longest),
-                     w::required("is_live", &MeHome200ResponseDataStreak::isLive),
-                     w::required("week", &MeHome200ResponseDataStreak::week))
-};
-
-struct MeHome200ResponseDataDailyGoal {
-    qint64 minutesWatched = 0;
-    qint64 goalMinutes = 0;
-    qint64 lessonsCompleted = 0;
-    bool goalMet = false;
-    qint64 progressPct = 0;
-
-    using R = MeHome200ResponseDataDailyGoal;
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataDailyGoal,
-                     w::required("minutes_watched", &R::minutesWatched),
-                     w::required("goal_minutes", &R::goalMinutes),
-                     w::required("lessons_completed", &R::lessonsCompleted),
-                     w::required("goal_met", &R::goalMet),
-                     w::required("progress_pct", &R::progressPct))
-};
+ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
+                    w::required("minutes_watched", &R::minutesWatched),
+                    w::required("goal_minutes", &R::goalMinutes),
+                    w::required("lessons_completed", &R::lessonsCompleted),
+                    w::required("goal_met", &R::goalMet),
+                    w::required("progress_pct", &R::progressPct))
+using MeHome200ResponseDataDailyGoal = domain::DailyGoal;
 
 struct StreakDay {
     QString date{};
@@ -378,18 +351,12 @@ struct MeGoalUpdate200Response {
 
 // ---- Home dashboard reply ------------------------------------------------------------------
 
-struct MeHome200ResponseDataStats {
-    qint64 activeCourses = 0;
-    qint64 hoursLearned = 0;
-    qint64 certificates = 0;
-    qint64 walletBalance = 0;
-
-    using R = MeHome200ResponseDataStats;
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataStats, w::required("active_courses", &R::activeCourses),
-                     w::required("hours_learned", &R::hoursLearned),
-                     w::required("certificates", &R::certificates),
-                     w::required("wallet_balance", &R::walletBalance))
-};
+ZUVO_WIRE_RECORD_OF(domain::HomeStats, MeHome200ResponseDataStats,
+                    w::required("active_courses", &R::activeCourses),
+                    w::required("hours_learned", &R::hoursLearned),
+                    w::required("certificates", &R::certificates),
+                    w::required("wallet_balance", &R::walletBalance))
+using MeHome200ResponseDataStats = domain::HomeStats;
 
 // The twelve dashboard sections, converted in this order.
 struct MeHome200ResponseData {
@@ -485,20 +452,11 @@ struct MeBadges200Response {
 
 // ---- Banners -------------------------------------------------------------------------------
 
-struct BannerResource {
-    qint64 id = 0;
-    QString placement{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> imageUrl{};
-    std::optional<QString> targetUrl{};
-
-    using R = BannerResource;
-    ZUVO_WIRE_RECORD(BannerResource, w::required("id", &R::id),
-                     w::required("placement", &R::placement), w::required("title", &R::title),
-                     w::nullable("subtitle", &R::subtitle), w::nullable("image_url", &R::imageUrl),
-                     w::nullable("target_url", &R::targetUrl))
-};
+ZUVO_WIRE_RECORD_OF(domain::CampaignBanner, BannerResource, w::required("id", &R::id),
+                    w::required("placement", &R::placement), w::required("title", &R::title),
+                    w::nullable("subtitle", &R::subtitle), w::nullable("image_url", &R::imageUrl),
+                    w::nullable("target_url", &R::targetUrl))
+using BannerResource = domain::CampaignBanner;
 
 struct BannersIndex200Response {
     QList<BannerResource> data{};

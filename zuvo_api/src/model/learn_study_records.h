@@ -4,6 +4,7 @@
 
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/quizzes/quizzes.h"
 
 namespace zuvo::api {
 
@@ -101,13 +102,9 @@ struct LessonsQuestionsStore201Response {
 
 // ---- Quiz page -----------------------------------------------------------------------------
 
-struct QuizOptionRow {
-    qint64 id = 0;
-    QString body{};
-
-    ZUVO_WIRE_RECORD(QuizOptionRow, w::required("id", &QuizOptionRow::id),
-                     w::required("body", &QuizOptionRow::body))
-};
+ZUVO_WIRE_RECORD_OF(domain::QuizOption, QuizOptionRow, w::required("id", &R::id),
+                    w::required("body", &R::body))
+using QuizOptionRow = domain::QuizOption;
 
 struct QuizQuestionRow {
     qint64 id = 0;
@@ -215,17 +212,11 @@ struct QuizzesAttemptsSubmit200ResponseDataAttempts {
                      w::nullable("max", &QuizzesAttemptsSubmit200ResponseDataAttempts::max))
 };
 
-struct QuizReviewRow {
-    qint64 questionId = 0;
-    bool correct = false;
-    QList<qint64> selectedOptionIds{};
-    QList<qint64> correctOptionIds{};
-
-    ZUVO_WIRE_RECORD(QuizReviewRow, w::required("question_id", &QuizReviewRow::questionId),
-                     w::required("correct", &QuizReviewRow::correct),
-                     w::required("selected_option_ids", &QuizReviewRow::selectedOptionIds),
-                     w::required("correct_option_ids", &QuizReviewRow::correctOptionIds))
-};
+ZUVO_WIRE_RECORD_OF(domain::QuizReview, QuizReviewRow, w::required("question_id", &R::questionId),
+                    w::required("correct", &R::correct),
+                    w::required("selected_option_ids", &R::selectedOptionIds),
+                    w::required("correct_option_ids", &R::correctOptionIds))
+using QuizReviewRow = domain::QuizReview;
 
 struct QuizzesAttemptsSubmit200ResponseData {
     qint64 attemptId = 0;

@@ -32,7 +32,7 @@ public:
     };
 
     template <wire::Record... R> void add() {
-        (addEntry(R::wireName, {&decodeRecord<R>, &encodeAs<R>, true}), ...);
+        (addEntry(wire::nameOf<R>(), {&decodeRecord<R>, &encodeAs<R>, true}), ...);
     }
     template <wire::Enumeration... E> void addEnum() {
         (addEntry(wire::enumTable<E>().name, {&decodeEnum<E>, &encodeAs<E>, false}), ...);

@@ -60,6 +60,11 @@
 // - A record that repeats another's keys and adds some derives from it and is declared with
 //   `ZUVO_WIRE_RECORD_ON` (see below); set the base's members by name after construction, as
 //   designated initializers cannot reach them.
+// - A value declared elsewhere (a domain value whose fields match a reply's keys one for one)
+//   becomes a record without a wire copy of it: declare its fields next to the records, at
+//   namespace scope in zuvo::api, with `ZUVO_WIRE_RECORD_OF` (see below). Its codec is the same;
+//   it has no `fromJson`/`toJson` members, so use `wire::decodeRecord<T>` and
+//   `wire::encodeFields`.
 // - `fromJson` throws `WireDecodeError` (record, key, the object being read, a message); a
 //   failure inside a nested record keeps the nested record's name, key and object. Input nested
 //   deeper than 64 levels is refused before anything is read.
@@ -278,6 +283,32 @@ constexpr Field<R, std::optional<M>> optional(const char* key, std::optional<M> 
     return {key, member, Presence::optional};
 }
 
+// The name and fields of a record: its own (ZUVO_WIRE_RECORD in the struct), or those declared
+// for a type of another layer with ZUVO_WIRE_RECORD_OF.
+template <typename T> struct RecordOf {};
+template <typename T>
+requires requires {
+    T::wireFields();
+    { T::wireName } -> std::convertible_to<const char*>;
+}
+struct RecordOf<T> {
+    static constexpr const char* wireName = T::wireName;
+    static constexpr auto wireFields() { return T::wireFields(); }
+};
+
+template <typename R>
+concept Record = requires {
+    RecordOf<R>::wireFields();
+    { RecordOf<R>::wireName } -> std::convertible_to<const char*>;
+};
+
+template <Record R> constexpr auto fieldsOf() {
+    return RecordOf<R>::wireFields();
+}
+template <Record R> constexpr const char* nameOf() {
+    return RecordOf<R>::wireName;
+}
+
 // The fields of the record `Base` as fields of `R`, a record derived from it.
 template <typename R, typename Base> constexpr auto baseFields() {
     static_assert(std::is_base_of_v<Base, R>);
@@ -286,14 +317,8 @@ template <typename R, typename Base> constexpr auto baseFields() {
             return std::make_tuple(Field<R, typename decltype(field)::Member>{
                 field.key, field.member, field.presence}...);
         },
-        Base::wireFields());
+        fieldsOf<Base>());
 }
-
-template <typename R>
-concept Record = requires {
-    R::wireFields();
-    { R::wireName } -> std::convertible_to<const char*>;
-};
 
 // ---- Helpers (wire_record.cpp) -------------------------------------------------------------
 
@@ -352,6 +377,13 @@ template <> struct Codec<qint64> {
     static qint64 decode(const Json& v) { return decodeInteger(v); }
     static Json encode(qint64 v) { return v; }
     static qint64 hash(qint64 v) { return v; }
+};
+
+// An integer held in an int (a count, a percentage): read as qint64, then narrowed.
+template <> struct Codec<int> {
+    static int decode(const Json& v) { return int(decodeInteger(v)); }
+    static Json encode(int v) { return qint64(v); }
+    static qint64 hash(int v) { return v; }
 };
 
 template <> struct Codec<WireNumber> {
@@ -546,19 +578,19 @@ void decodeField(R& record, const F& field, const Json* value, const Json& objec
     using V = typename ValueOf<M>::type;
     if (value == nullptr || value->is_null()) {
         if (field.presence == Presence::required) {
-            throwField(R::wireName, field.key, object, QStringLiteral("null where a value is due"));
+            throwField(nameOf<R>(), field.key, object, QStringLiteral("null where a value is due"));
         }
         return;
     }
     try {
         record.*(field.member) = Codec<V>::decode(*value);
     } catch (const KindError& e) {
-        throwField(R::wireName, field.key, object, e.message);
+        throwField(nameOf<R>(), field.key, object, e.message);
     }
 }
 
 template <Record R> R decodeFields(const Json& object) {
-    constexpr auto fields = R::wireFields();
+    constexpr auto fields = fieldsOf<R>();
     constexpr std::size_t n = std::tuple_size_v<decltype(fields)>;
     const auto& entries = object.get_ref<const Json::object_t&>();
     std::array<const Json*, n> found{};
@@ -579,7 +611,7 @@ template <Record R> R decodeFields(const Json& object) {
              ...);
         }
         (std::make_index_sequence<n>());
-        throwMissing(R::wireName, object, keys);
+        throwMissing(nameOf<R>(), object, keys);
     }
     R record{};
     [&]<std::size_t... I>(std::index_sequence<I...>) {
@@ -590,9 +622,9 @@ template <Record R> R decodeFields(const Json& object) {
 }
 
 template <Record R> R decodeRecord(const Json& json) {
-    checkDepth(json, R::wireName);
+    checkDepth(json, nameOf<R>());
     if (!json.is_object()) {
-        throwNotObject(R::wireName, json);
+        throwNotObject(nameOf<R>(), json);
     }
     return decodeFields<R>(json);
 }
@@ -618,7 +650,7 @@ template <Record R> Json encodeFields(const R& record) {
             };
             (one(field), ...);
         },
-        R::wireFields());
+        fieldsOf<R>());
     return out;
 }
 
@@ -637,7 +669,7 @@ template <Record R> qint64 hashFields(const R& record) {
             };
             (one(field), ...);
         },
-        R::wireFields());
+        fieldsOf<R>());
     return sum;
 }
 
@@ -647,7 +679,7 @@ template <typename T> bool equal(const T& a, const T& b);
 template <Record R> bool equalFields(const R& a, const R& b) {
     return std::apply(
         [&](const auto&... field) { return (equal(a.*(field.member), b.*(field.member)) && ...); },
-        R::wireFields());
+        fieldsOf<R>());
 }
 
 template <typename T> bool equal(const T& a, const T& b) {
@@ -722,6 +754,24 @@ template <typename T> bool equal(const T& a, const T& b) {
         return std::tuple_cat(w::baseFields<Type, Base>(), std::make_tuple(__VA_ARGS__));          \
     }                                                                                              \
     ZUVO_WIRE_RECORD_CODEC(Type)
+
+// Makes `Type`, a value of another layer whose fields match the keys one for one, a record named
+// `Name`, without a wire copy of it. At namespace scope in zuvo::api, next to the records:
+//
+//   ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
+//                       w::required("minutes_watched", &R::minutesWatched), ...)
+//   using MeHome200ResponseDataDailyGoal = domain::DailyGoal;
+//
+// `R` names `Type` in the field list. The type stays as it is: no members are added to it.
+#define ZUVO_WIRE_RECORD_OF(Type, Name, ...)                                                       \
+    template <> struct wire::RecordOf<Type> {                                                      \
+        static constexpr const char* wireName = #Name;                                             \
+        static constexpr auto wireFields() {                                                       \
+            namespace w = ::zuvo::api::wire;                                                       \
+            using R = Type;                                                                        \
+            return std::make_tuple(__VA_ARGS__);                                                   \
+        }                                                                                          \
+    };
 
 #define ZUVO_WIRE_RECORD_CODEC(Type)                                                               \
     static constexpr const char* wireName = #Type;                                                 \

@@ -69,8 +69,8 @@ using NestedCommerceRecords =
 using Encoder = std::function<Json(const std::any&)>;
 
 template <typename... R> void addEncoders(QHash<QString, Encoder>& out, Types<R...>) {
-    ((out[QString::fromLatin1(R::wireName)] =
-          [](const std::any& v) { return std::any_cast<const R&>(v).toJson(); }),
+    ((out[QString::fromLatin1(wire::nameOf<R>())] =
+          [](const std::any& v) { return wire::encodeFields(std::any_cast<const R&>(v)); }),
      ...);
 }
 
@@ -85,7 +85,7 @@ inline const QHash<QString, Encoder>& encoders() {
 }
 
 template <typename... R> QStringList wireNames(Types<R...>) {
-    return {QString::fromLatin1(R::wireName)...};
+    return {QString::fromLatin1(wire::nameOf<R>())...};
 }
 
 // One minimal valid object per learning record (read from minimal_records.json): every required

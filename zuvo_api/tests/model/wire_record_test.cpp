@@ -1,9 +1,11 @@
+#include "zuvo_api/src/model/record_table.h"
 #include "zuvo_api/tests/model/test_records.h"
 
 #include <gtest/gtest.h>
 
 using namespace zuvo::api;
 using namespace zuvo::api::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,7 +47,7 @@ struct DetailRow : CardRow {
 
 template <typename R> WireDecodeError decodeError(const Json& json) {
     try {
-        R::fromJson(json);
+        wire::decodeRecord<R>(json);
     } catch (const WireDecodeError& e) {
         return e;
     }
@@ -54,6 +56,57 @@ template <typename R> WireDecodeError decodeError(const Json& json) {
 }
 
 } // namespace
+
+// A value of another layer: no kit members, int counts.
+namespace plain {
+struct Goal {
+    int minutes = 0;
+    std::optional<QString> note{};
+};
+} // namespace plain
+
+namespace zuvo::api {
+ZUVO_WIRE_RECORD_OF(plain::Goal, GoalRow, w::required("minutes", &R::minutes),
+                    w::nullable("note", &R::note))
+} // namespace zuvo::api
+
+namespace {
+struct GoalsRow {
+    QList<plain::Goal> goals{};
+
+    ZUVO_WIRE_RECORD(GoalsRow, w::required("goals", &GoalsRow::goals))
+};
+} // namespace
+
+TEST(WireRecord, AValueOfAnotherLayerDecodesUnderItsDeclaredName) {
+    const Json json = Json::parse(R"({"minutes": 12.9, "note": null})");
+    const auto goal = wire::decodeRecord<plain::Goal>(json);
+    EXPECT_EQ(goal.minutes, 12);
+    EXPECT_EQ(goal.note, std::nullopt);
+    EXPECT_EQ(wire::encodeFields(goal).dump(), R"({"minutes":12,"note":null})");
+    EXPECT_TRUE(wire::equal(goal, plain::Goal{12, std::nullopt}));
+    EXPECT_FALSE(wire::equal(goal, plain::Goal{12, u"n"_s}));
+
+    // Failures, nested or not, carry the declared name and the kit's texts.
+    const auto missing = decodeError<plain::Goal>(Json::parse(R"({"note": "n"})"));
+    EXPECT_EQ(missing.record(), "GoalRow");
+    EXPECT_EQ(missing.key(), "minutes");
+    const auto nested = decodeError<GoalsRow>(Json::parse(R"({"goals": [{"minutes": "5",
+                                                              "note": null}]})"));
+    EXPECT_EQ(nested.record(), "GoalRow");
+    EXPECT_EQ(nested.key(), "minutes");
+
+    // As a list element, and through the registry.
+    const auto goals =
+        GoalsRow::fromJson(Json::parse(R"({"goals": [{"minutes": 3, "note": "a"}]})"));
+    ASSERT_EQ(goals.goals.size(), 1);
+    EXPECT_EQ(goals.goals[0].note, u"a"_s);
+    RecordTable table;
+    table.add<plain::Goal>();
+    ASSERT_NE(table.find(u"GoalRow"_s), nullptr);
+    EXPECT_EQ(table.find(u"GoalRow"_s)->encode(table.find(u"GoalRow"_s)->decode(json)).dump(),
+              R"({"minutes":12,"note":null})");
+}
 
 TEST(WireRecord, MissingKeysNameTheFirstAndListAll) {
     Json json = chapter();

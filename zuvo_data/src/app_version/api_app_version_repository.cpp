@@ -1,25 +1,8 @@
 #include "zuvo_data/src/app_version/api_app_version_repository.h"
 #include "zuvo_data/src/repository_frame.h"
+#include "zuvo_data/src/service_platform.h"
 
 namespace zuvo::data {
-
-namespace {
-
-api::Platform servicePlatform(domain::ZuvoPlatform platform) {
-    switch (platform) {
-    case domain::ZuvoPlatform::android:
-        return api::Platform::android;
-    case domain::ZuvoPlatform::ios:
-        return api::Platform::ios;
-    case domain::ZuvoPlatform::macos:
-        return api::Platform::macos;
-    case domain::ZuvoPlatform::windows:
-        break;
-    }
-    return api::Platform::windows;
-}
-
-} // namespace
 
 Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
     return guarded<domain::AppVersionStatus>([this]() -> QCoro::Task<domain::AppVersionStatus> {

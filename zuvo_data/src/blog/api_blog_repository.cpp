@@ -37,15 +37,6 @@ domain::BlogPost toCard(const api::PostResource& r) {
     return post;
 }
 
-QList<domain::BlogPost> toCards(const QList<api::PostResource>& posts) {
-    QList<domain::BlogPost> out;
-    out.reserve(posts.size());
-    for (const auto& p : posts) {
-        out.append(toCard(p));
-    }
-    return out;
-}
-
 // A comment without its answers.
 domain::PostComment toCommentAlone(const api::CommentResource& r) {
     domain::PostComment comment;
@@ -70,90 +61,81 @@ domain::PostComment toComment(const api::CommentResource& r) {
 
 Outcome<domain::PostPage> ApiBlogRepository::posts(std::optional<QString> category, int page,
                                                    std::optional<int> perPage) {
-    return guarded<domain::PostPage>(
-        [this, category = std::move(category), page, perPage]() -> QCoro::Task<domain::PostPage> {
+    return fetched<domain::PostPage>(
+        [this, category = std::move(category), page, perPage] {
             std::optional<qint64> size;
             if (perPage) {
                 size = *perPage;
             }
-            auto call = posts_.postsIndex(category, page, size);
-            const auto reply = requireData(co_await std::move(call));
-            co_return pageOf(reply, [](const auto& post) { return toCard(post); });
-        });
+            return posts_.postsIndex(category, page, size);
+        },
+        [](const auto& reply) { return pageOf(reply, toCard); });
 }
 
 Outcome<QList<domain::BlogPost>> ApiBlogRepository::popular() {
-    return guarded<QList<domain::BlogPost>>([this]() -> QCoro::Task<QList<domain::BlogPost>> {
-        auto call = posts_.postsPopular();
-        const auto reply = requireData(co_await std::move(call));
-        co_return toCards(reply.data);
-    });
+    return fetched<QList<domain::BlogPost>>(
+        [this] { return posts_.postsPopular(); },
+        [](const auto& reply) { return mapEach(reply.data, toCard); });
 }
 
 Outcome<domain::BlogPost> ApiBlogRepository::post(QString slug) {
-    return guarded<domain::BlogPost>(
-        [this, slug = std::move(slug)]() -> QCoro::Task<domain::BlogPost> {
-            auto call = posts_.postsShow(slug);
-            const auto reply = requireData(co_await std::move(call));
+    return fetched<domain::BlogPost>(
+        [this, slug = std::move(slug)] { return posts_.postsShow(slug); },
+        [](const auto& reply) {
             domain::BlogPost post = toCard(reply.data);
             post.body = reply.data.body;
-            co_return post;
+            return post;
         });
 }
 
 Outcome<domain::CommentPage> ApiBlogRepository::comments(QString slug) {
-    return guarded<domain::CommentPage>(
-        [this, slug = std::move(slug)]() -> QCoro::Task<domain::CommentPage> {
-            auto call = comments_.postsCommentsIndex(slug);
-            const auto reply = requireData(co_await std::move(call));
-            co_return domain::CommentPage{pageOf(reply, [](const auto& c) { return toComment(c); }),
-                                          int(reply.meta.commentsTotal)};
+    return fetched<domain::CommentPage>(
+        [this, slug = std::move(slug)] { return comments_.postsCommentsIndex(slug); },
+        [](const auto& reply) {
+            return domain::CommentPage{pageOf(reply, toComment), int(reply.meta.commentsTotal)};
         });
 }
 
 Outcome<domain::PostedComment> ApiBlogRepository::writeComment(QString slug, QString body,
                                                                std::optional<qint64> parentId) {
-    return guarded<domain::PostedComment>([this, slug = std::move(slug), body = std::move(body),
-                                           parentId]() -> QCoro::Task<domain::PostedComment> {
-        api::CommentRequest request;
-        request.body = body;
-        request.parentId = parentId;
-        auto call = comments_.postsCommentsStore(slug, std::move(request));
-        const auto reply = requireData(co_await std::move(call));
-        domain::PostedComment out;
-        out.comment = toCommentAlone(reply.data);
-        out.moderationNote = reply.data.statusLabel.value_or(QString());
-        co_return out;
-    });
+    return fetched<domain::PostedComment>(
+        [this, slug = std::move(slug), body = std::move(body), parentId] {
+            api::CommentRequest request;
+            request.body = body;
+            request.parentId = parentId;
+            return comments_.postsCommentsStore(slug, std::move(request));
+        },
+        [](const auto& reply) {
+            domain::PostedComment out;
+            out.comment = toCommentAlone(reply.data);
+            out.moderationNote = reply.data.statusLabel.value_or(QString());
+            return out;
+        });
 }
 
 Outcome<QList<domain::RecentComment>> ApiBlogRepository::recentComments() {
-    using Recent = QList<domain::RecentComment>;
-    return guarded<Recent>([this]() -> QCoro::Task<Recent> {
-        auto call = comments_.commentsRecent();
-        const auto reply = requireData(co_await std::move(call));
-        Recent out;
-        out.reserve(reply.data.size());
-        for (const auto& c : reply.data) {
-            domain::RecentComment recent;
-            recent.comment = toCommentAlone(c);
-            if (c.subject) {
-                recent.postSlug = c.subject->slug;
-            }
-            out.append(std::move(recent));
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::RecentComment>>(
+        [this] { return comments_.commentsRecent(); },
+        [](const auto& reply) {
+            return mapEach(reply.data, [](const api::CommentResource& c) {
+                domain::RecentComment recent;
+                recent.comment = toCommentAlone(c);
+                if (c.subject) {
+                    recent.postSlug = c.subject->slug;
+                }
+                return recent;
+            });
+        });
 }
 
 Outcome<QString> ApiBlogRepository::subscribeToNewsletter(QString email) {
-    return guarded<QString>([this, email = std::move(email)]() -> QCoro::Task<QString> {
-        api::NewsletterRequest request;
-        request.email = email;
-        auto call = newsletter_.newsletterSubscribe(std::move(request));
-        const auto reply = requireData(co_await std::move(call));
-        co_return api::wire::wireValue(reply.data.message);
-    });
+    return fetched<QString>(
+        [this, email = std::move(email)] {
+            api::NewsletterRequest request;
+            request.email = email;
+            return newsletter_.newsletterSubscribe(std::move(request));
+        },
+        [](const auto& reply) { return api::wire::wireValue(reply.data.message); });
 }
 
 } // namespace zuvo::data

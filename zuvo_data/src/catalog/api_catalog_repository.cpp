@@ -27,10 +27,6 @@ template <typename R> domain::CourseSummary toSummary(const R& r) {
     return s;
 }
 
-template <typename T> std::optional<int> narrowed(const std::optional<T>& v) {
-    return v ? std::optional<int>(int(*v)) : std::nullopt;
-}
-
 domain::CourseLesson toLesson(const api::LessonResource& r) {
     domain::CourseLesson lesson;
     lesson.id = r.id;
@@ -39,9 +35,7 @@ domain::CourseLesson toLesson(const api::LessonResource& r) {
     lesson.state = domain::LessonState::fromWire(r.state);
     lesson.isAccessible = r.isAccessible;
     lesson.isFreePreview = r.isFreePreview;
-    for (const auto& a : r.attachments) {
-        lesson.attachments.append({a.id, a.title, a.mime, a.sizeBytes});
-    }
+    lesson.attachments = r.attachments;
     return lesson;
 }
 
@@ -126,58 +120,52 @@ api::CourseSort serviceSort(domain::CourseSort sort) {
 } // namespace
 
 Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery query) {
-    using Page = domain::CoursePage;
-    return guarded<Page>([this, query]() -> QCoro::Task<Page> {
-        auto pending = courseApi_.coursesIndex(query.category, serviceSort(query.sort), query.page);
-        const auto reply = requireData(co_await std::move(pending));
-        co_return pageOf(reply, [](const auto& row) { return toSummary(row); });
-    });
+    return fetched<domain::CoursePage>(
+        [this, query] {
+            return courseApi_.coursesIndex(query.category, serviceSort(query.sort), query.page);
+        },
+        [](const auto& reply) {
+            return pageOf(reply, [](const auto& row) { return toSummary(row); });
+        });
 }
 
 Outcome<domain::CourseDetail> ApiCatalogRepository::course(QString slug) {
-    using Detail = domain::CourseDetail;
-    return guarded<Detail>([this, slug]() -> QCoro::Task<Detail> {
-        auto pending = courseApi_.coursesShow(slug);
-        co_return toDetail(requireData(co_await std::move(pending)).data);
-    });
+    return fetched<domain::CourseDetail>([this, slug] { return courseApi_.coursesShow(slug); },
+                                         [](const auto& reply) { return toDetail(reply.data); });
 }
 
+// Top level only.
 Outcome<QList<domain::CourseCategory>> ApiCatalogRepository::categories() {
-    using List = QList<domain::CourseCategory>;
-    return guarded<List>([this]() -> QCoro::Task<List> {
-        auto pending = categoryApi_.courseCategoriesIndex();
-        const auto reply = requireData(co_await std::move(pending));
-        List out;
-        out.reserve(reply.data.size());
-        for (const auto& node : reply.data) {
-            // Top level only.
-            out.append({node.slug, node.title});
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::CourseCategory>>(
+        [this] { return categoryApi_.courseCategoriesIndex(); },
+        [](const auto& reply) {
+            return mapEach(reply.data, [](const api::CourseCategoryNode& node) {
+                return domain::CourseCategory{node.slug, node.title};
+            });
+        });
 }
 
 Outcome<domain::ReviewPage> ApiReviewRepository::reviews(QString slug, int page,
                                                          domain::ReviewSort sort) {
-    using Page = domain::ReviewPage;
-    return guarded<Page>([this, slug, page, sort]() -> QCoro::Task<Page> {
-        auto pending = api_.coursesReviewsIndex(slug, sort.value(), page);
-        const auto reply = requireData(co_await std::move(pending));
-        co_return pageOf(reply, [](const auto& comment) { return toReview(comment); });
-    });
+    return fetched<domain::ReviewPage>(
+        [this, slug, page, sort] { return api_.coursesReviewsIndex(slug, sort.value(), page); },
+        [](const auto& reply) { return pageOf(reply, toReview); });
 }
 
 Outcome<domain::SubmittedReview> ApiReviewRepository::submit(QString slug,
                                                              domain::ReviewDraft draft) {
-    using Submitted = domain::SubmittedReview;
-    return guarded<Submitted>([this, slug, draft]() -> QCoro::Task<Submitted> {
-        api::ReviewRequest body;
-        body.rating = draft.rating;
-        body.body = draft.trimmed();
-        auto pending = api_.coursesReviewsStore(slug, std::move(body));
-        const auto stored = requireData(co_await std::move(pending)).data;
-        co_return Submitted{toReview(stored), stored.statusLabel.value_or(QString())};
-    });
+    return fetched<domain::SubmittedReview>(
+        [this, slug, draft] {
+            api::ReviewRequest body;
+            body.rating = draft.rating;
+            body.body = draft.trimmed();
+            return api_.coursesReviewsStore(slug, std::move(body));
+        },
+        [](const auto& reply) {
+            const auto& stored = reply.data;
+            return domain::SubmittedReview{toReview(stored),
+                                           stored.statusLabel.value_or(QString())};
+        });
 }
 
 } // namespace zuvo::data

@@ -22,17 +22,14 @@ domain::HomeSummary toHome(const api::MeHome200ResponseData& r) {
         }
         h.continueLearning = card;
     }
-    h.dailyGoal = {int(r.dailyGoal.minutesWatched), int(r.dailyGoal.goalMinutes),
-                   int(r.dailyGoal.lessonsCompleted), r.dailyGoal.goalMet,
-                   int(r.dailyGoal.progressPct)};
-    h.streak = {int(r.streak.current), int(r.streak.longest), r.streak.isLive, r.streak.week};
+    h.dailyGoal = r.dailyGoal;
+    h.streak = r.streak;
     if (r.nextWorkshop) {
         const auto& w = *r.nextWorkshop;
         h.upcomingWorkshop =
             domain::UpcomingWorkshop{w.id, w.title, localDateOrEpoch(w.startsAt), w.hasReminder};
     }
-    h.stats = {int(r.stats.activeCourses), int(r.stats.hoursLearned), int(r.stats.certificates),
-               r.stats.walletBalance};
+    h.stats = r.stats;
     for (const auto& c : r.recommended) {
         h.recommended.append({c.id, c.slug, c.title, c.price, c.compareAtPrice, int(c.lessonsCount),
                               c.tag, c.coverUrl, c.reason.label});
@@ -43,9 +40,7 @@ domain::HomeSummary toHome(const api::MeHome200ResponseData& r) {
     for (const auto& c : r.popular) {
         h.popular.append({c.id, c.slug, c.title, c.coverUrl, int(c.studentsCount)});
     }
-    for (const auto& p : r.shop) {
-        h.shop.append({p.id, p.sku, p.name, p.imageUrl, p.price, p.compareAtPrice});
-    }
+    h.shop = r.shop;
     for (const auto& b : r.blog) {
         h.blog.append({b.slug, b.title, b.coverUrl, int(b.readingMinutes),
                        domain::BlogPick::isVideoType(b.type)});
@@ -96,78 +91,65 @@ domain::OrderedMap<QString, QString> pendingOf(const api::Json& pending) {
     return out;
 }
 
+domain::SearchResults toResults(const api::Search200Response& reply) {
+    using Results = domain::SearchResults;
+    Results out;
+    out.query = reply.meta.query;
+    out.groups = Results::groupsFrom([&reply](domain::SearchKind kind) {
+        QList<domain::SearchHit> hits;
+        if (const auto* rows = reply.data.find(kind.name())) {
+            hits.reserve(rows->size());
+            for (const auto& row : *rows) {
+                hits.append(toHit(kind, row));
+            }
+        }
+        return hits;
+    });
+    out.returned = int(reply.meta.returned);
+    out.pending = pendingOf(reply.meta.pending);
+    return out;
+}
+
+domain::EnrolledCourses toEnrolled(const api::MeCourses200Response& reply) {
+    domain::EnrolledCourses out;
+    out.items.reserve(reply.data.size());
+    for (const auto& e : reply.data) {
+        domain::EnrolledCourse c;
+        c.slug = e.course.slug;
+        c.title = e.course.title;
+        c.subtitle = e.course.subtitle;
+        c.coverUrl = e.course.coverUrl;
+        c.progressPct = int(e.progressPct);
+        c.watchedMinutes = int(e.watchedMinutes);
+        c.durationMinutes = int(e.course.durationMinutes);
+        c.lastLessonId = e.lastLessonId;
+        c.lastLessonTitle = e.lastLessonTitle;
+        out.items.append(c);
+    }
+    out.counts = reply.meta.counts;
+    return out;
+}
+
 } // namespace
 
 Outcome<domain::HomeSummary> ApiHomeRepository::home() {
-    using Home = domain::HomeSummary;
-    return guarded<Home>([this]() -> QCoro::Task<Home> {
-        auto pending = api_.meHome();
-        co_return toHome(requireData(co_await std::move(pending)).data);
-    });
+    return fetched<domain::HomeSummary>([this] { return api_.meHome(); },
+                                        [](const auto& reply) { return toHome(reply.data); });
 }
 
+// Taken as listed, whatever their placement.
 Outcome<QList<domain::CampaignBanner>> ApiBannerRepository::banners(QString placement) {
-    using List = QList<domain::CampaignBanner>;
-    return guarded<List>([this, placement]() -> QCoro::Task<List> {
-        auto pending = api_.bannersIndex(placement);
-        const auto reply = requireData(co_await std::move(pending));
-        List out;
-        out.reserve(reply.data.size());
-        for (const auto& b : reply.data) {
-            // Taken as listed, whatever their placement.
-            out.append({b.id, b.placement, b.title, b.subtitle, b.targetUrl, b.imageUrl});
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::CampaignBanner>>(
+        [this, placement] { return api_.bannersIndex(placement); }, replyData);
 }
 
 Outcome<domain::SearchResults> ApiSearchRepository::search(QString text) {
-    using Results = domain::SearchResults;
-    return guarded<Results>([this, text]() -> QCoro::Task<Results> {
-        auto pending = api_.search(text);
-        const auto reply = requireData(co_await std::move(pending));
-        Results out;
-        out.query = reply.meta.query;
-        out.groups = Results::groupsFrom([&reply](domain::SearchKind kind) {
-            QList<domain::SearchHit> hits;
-            if (const auto* rows = reply.data.find(kind.name())) {
-                hits.reserve(rows->size());
-                for (const auto& row : *rows) {
-                    hits.append(toHit(kind, row));
-                }
-            }
-            return hits;
-        });
-        out.returned = int(reply.meta.returned);
-        out.pending = pendingOf(reply.meta.pending);
-        co_return out;
-    });
+    return fetched<domain::SearchResults>([this, text] { return api_.search(text); }, toResults);
 }
 
 Outcome<domain::EnrolledCourses> ApiMyCoursesRepository::enrolled(domain::MyCoursesFilter filter) {
-    using Enrolled = domain::EnrolledCourses;
-    return guarded<Enrolled>([this, filter]() -> QCoro::Task<Enrolled> {
-        auto pending = api_.meCourses(filter.name());
-        const auto reply = requireData(co_await std::move(pending));
-        Enrolled out;
-        out.items.reserve(reply.data.size());
-        for (const auto& e : reply.data) {
-            domain::EnrolledCourse c;
-            c.slug = e.course.slug;
-            c.title = e.course.title;
-            c.subtitle = e.course.subtitle;
-            c.coverUrl = e.course.coverUrl;
-            c.progressPct = int(e.progressPct);
-            c.watchedMinutes = int(e.watchedMinutes);
-            c.durationMinutes = int(e.course.durationMinutes);
-            c.lastLessonId = e.lastLessonId;
-            c.lastLessonTitle = e.lastLessonTitle;
-            out.items.append(c);
-        }
-        const auto& counts = reply.meta.counts;
-        out.counts = {int(counts.all), int(counts.learning), int(counts.completed)};
-        co_return out;
-    });
+    return fetched<domain::EnrolledCourses>(
+        [this, filter] { return api_.meCourses(filter.name()); }, toEnrolled);
 }
 
 } // namespace zuvo::data

@@ -31,16 +31,9 @@ bool isFieldKey(const std::string& key) {
     return false;
 }
 
-QList<domain::NotificationSetting> toSettings(const QList<api::NotificationPreferenceRow>& rows) {
-    QList<domain::NotificationSetting> out;
-    out.reserve(rows.size());
-    for (const auto& row : rows) {
-        out.append({.category = row.category,
-                    .label = row.label,
-                    .push = row.push,
-                    .optional = row.optional});
-    }
-    return out;
+domain::NotificationSetting toSetting(const api::NotificationPreferenceRow& row) {
+    return {
+        .category = row.category, .label = row.label, .push = row.push, .optional = row.optional};
 }
 
 std::optional<Category> categoryOf(const QString& code) {
@@ -75,54 +68,48 @@ domain::AppNotification toNotification(const api::NotificationResource& resource
     return n;
 }
 
+// The settings of the list and of the update answer alike.
+QList<domain::NotificationSetting>
+settingsOf(const api::MeNotificationPreferencesShow200Response& reply) {
+    return mapEach(reply.data, toSetting);
+}
+
 } // namespace
 
 Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
-    return guarded<domain::NotificationFeed>([this]() -> QCoro::Task<domain::NotificationFeed> {
-        auto call = api_.notificationsIndex();
-        auto reply = requireData(co_await std::move(call));
-        domain::NotificationFeed feed;
-        feed.items.reserve(reply.data.size());
-        for (const auto& resource : reply.data) {
-            feed.items.append(toNotification(resource));
-        }
-        feed.unread = int(reply.meta.unread);
-        co_return feed;
-    });
+    return fetched<domain::NotificationFeed>([this] { return api_.notificationsIndex(); },
+                                             [](const auto& reply) {
+                                                 domain::NotificationFeed feed;
+                                                 feed.items = mapEach(reply.data, toNotification);
+                                                 feed.unread = int(reply.meta.unread);
+                                                 return feed;
+                                             });
 }
 
 Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>> ids) {
-    return guarded<qint64>([this, ids = std::move(ids)]() -> QCoro::Task<qint64> {
-        auto call = api_.notificationsRead({.ids = ids});
-        auto reply = requireData(co_await std::move(call));
-        co_return reply.data.unread;
-    });
+    return fetched<qint64>(
+        [this, ids = std::move(ids)] { return api_.notificationsRead({.ids = ids}); },
+        [](const auto& reply) { return reply.data.unread; });
 }
 
 Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {
-    return guarded<QList<domain::NotificationSetting>>(
-        [this]() -> QCoro::Task<QList<domain::NotificationSetting>> {
-            auto call = api_.meNotificationPreferencesShow();
-            auto reply = requireData(co_await std::move(call));
-            co_return toSettings(reply.data);
-        });
+    return fetched<QList<domain::NotificationSetting>>(
+        [this] { return api_.meNotificationPreferencesShow(); }, settingsOf);
 }
 
 Outcome<QList<domain::NotificationSetting>>
 ApiNotificationPreferencesRepository::setPush(QString category, bool push) {
-    return guarded<QList<domain::NotificationSetting>>(
-        [this, category = std::move(category),
-         push]() -> QCoro::Task<QList<domain::NotificationSetting>> {
+    return fetched<QList<domain::NotificationSetting>>(
+        [this, category = std::move(category), push] {
             const std::optional<Category> member = categoryOf(category);
             if (!member) {
                 throw MappingError(QStringLiteral("no notification category \"%1\"").arg(category));
             }
             api::MeNotificationPreferencesUpdateRequest body{
                 .preferences = {{.category = *member, .push = push}}};
-            auto call = api_.meNotificationPreferencesUpdate(std::move(body));
-            auto reply = requireData(co_await std::move(call));
-            co_return toSettings(reply.data);
-        });
+            return api_.meNotificationPreferencesUpdate(std::move(body));
+        },
+        settingsOf);
 }
 
 } // namespace zuvo::data

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <coroutine>
+#include <optional>
 #include <cstdio>
 #include <qcoro/qcorofuture.h>
 #include <unistd.h>
@@ -298,25 +299,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             }
             co_return true;
         };
-
-        for (int n = 0; n < manifest.uris().size(); ++n) {
-            const QString path = dir.filePath(segmentName(n));
-            const QFileInfo stored(path);
-            if (stored.isFile() && stored.size() >= 1) {
-                auto settling = settle();
-                const bool settled = co_await std::move(settling);
-                if (token->isCancelled()) {
-                    co_return cancelled();
-                }
-                if (!settled) {
-                    auto failing = fail(core::UnknownFailure::make());
-                    co_return co_await std::move(failing);
-                }
-                copy = copy.withProgress(copy.bytes + stored.size(), n + 1);
-                continue;
-            }
-            auto getting = fetch(manifest.uris().at(n), token);
-            const auto body = co_await std::move(getting);
+        // Settles the write in flight; what to end with when stopped or when that write failed.
+        const auto settleOrEnd =
+            [&]() -> QCoro::Task<std::optional<core::Result<OfflineDownload>>> {
             auto settling = settle();
             const bool settled = co_await std::move(settling);
             if (token->isCancelled()) {
@@ -326,20 +311,35 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
                 auto failing = fail(core::UnknownFailure::make());
                 co_return co_await std::move(failing);
             }
+            co_return std::nullopt;
+        };
+
+        for (int n = 0; n < manifest.uris().size(); ++n) {
+            const QString path = dir.filePath(segmentName(n));
+            const QFileInfo stored(path);
+            if (stored.isFile() && stored.size() >= 1) {
+                auto settling = settleOrEnd();
+                if (auto end = co_await std::move(settling)) {
+                    co_return std::move(*end);
+                }
+                copy = copy.withProgress(copy.bytes + stored.size(), n + 1);
+                continue;
+            }
+            auto getting = fetch(manifest.uris().at(n), token);
+            const auto body = co_await std::move(getting);
+            auto settling = settleOrEnd();
+            if (auto end = co_await std::move(settling)) {
+                co_return std::move(*end);
+            }
             if (!body) {
                 auto failing = fail(core::NoConnectivity::make());
                 co_return co_await std::move(failing);
             }
             pending = PendingWrite{writeOnWorker(path, *body), body->size(), n};
         }
-        auto settlingLast = settle();
-        const bool lastSettled = co_await std::move(settlingLast);
-        if (token->isCancelled()) {
-            co_return cancelled();
-        }
-        if (!lastSettled) {
-            auto failing = fail(core::UnknownFailure::make());
-            co_return co_await std::move(failing);
+        auto settlingLast = settleOrEnd();
+        if (auto end = co_await std::move(settlingLast)) {
+            co_return std::move(*end);
         }
 
         auto writingPlaylist =

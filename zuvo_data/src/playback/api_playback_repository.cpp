@@ -1,5 +1,6 @@
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/repository_frame.h"
+#include "zuvo_data/src/service_platform.h"
 
 #include "zuvo_core/src/iso_time.h"
 
@@ -8,20 +9,6 @@
 namespace zuvo::data {
 
 namespace {
-
-api::Platform servicePlatform(domain::ZuvoPlatform platform) {
-    switch (platform) {
-    case domain::ZuvoPlatform::android:
-        return api::Platform::android;
-    case domain::ZuvoPlatform::ios:
-        return api::Platform::ios;
-    case domain::ZuvoPlatform::macos:
-        return api::Platform::macos;
-    case domain::ZuvoPlatform::windows:
-        break;
-    }
-    return api::Platform::windows;
-}
 
 // A date that must read, kept with its own offset.
 QDateTime requiredDate(const QString& text) {
@@ -82,23 +69,25 @@ Outcome<domain::PlaybackSession> ApiPlaybackRepository::open(qint64 lessonId) {
 Outcome<domain::PlaybackHeartbeat> ApiPlaybackRepository::beat(domain::PlaybackSession session,
                                                                std::chrono::milliseconds position,
                                                                std::chrono::milliseconds watched) {
-    using Beat = domain::PlaybackHeartbeat;
-    return guarded<Beat>([this, session, position, watched]() -> QCoro::Task<Beat> {
-        api::HeartbeatRequest body;
-        body.positionSeconds = wholeSeconds(position);
-        body.watchedDeltaSeconds = wholeSeconds(watched);
-        body.token = session.token;
-        auto pending = heartbeatApi_.playbackHeartbeat(session.sessionId, std::move(body));
-        const auto r = requireData(co_await std::move(pending)).data;
-        Beat beat;
-        beat.expiresAt = requiredDate(r.expiresAt);
-        beat.interval = std::chrono::seconds(r.heartbeatSeconds);
-        beat.lessonCompleted = r.lessonCompleted;
-        if (r.courseProgressPct) {
-            beat.courseProgressPct = int(*r.courseProgressPct);
-        }
-        co_return beat;
-    });
+    return fetched<domain::PlaybackHeartbeat>(
+        [this, session, position, watched] {
+            api::HeartbeatRequest body;
+            body.positionSeconds = wholeSeconds(position);
+            body.watchedDeltaSeconds = wholeSeconds(watched);
+            body.token = session.token;
+            return heartbeatApi_.playbackHeartbeat(session.sessionId, std::move(body));
+        },
+        [](const auto& reply) {
+            const auto& r = reply.data;
+            domain::PlaybackHeartbeat beat;
+            beat.expiresAt = requiredDate(r.expiresAt);
+            beat.interval = std::chrono::seconds(r.heartbeatSeconds);
+            beat.lessonCompleted = r.lessonCompleted;
+            if (r.courseProgressPct) {
+                beat.courseProgressPct = int(*r.courseProgressPct);
+            }
+            return beat;
+        });
 }
 
 } // namespace zuvo::data

@@ -34,44 +34,40 @@ domain::LessonQuestion toQuestion(const api::QuestionResource& r) {
     return q;
 }
 
+domain::LessonNote noteOf(const api::LessonsNotesStore201Response& reply) {
+    return toNote(reply.data);
+}
+
 } // namespace
 
 Outcome<QList<domain::LessonNote>> ApiStudyRepository::notes(qint64 lessonId) {
-    using List = QList<domain::LessonNote>;
-    return guarded<List>([this, lessonId]() -> QCoro::Task<List> {
-        auto pending = noteApi_.lessonsNotesIndex(lessonId);
-        const auto reply = requireData(co_await std::move(pending));
-        List out;
-        out.reserve(reply.data.size());
-        for (const auto& note : reply.data) {
-            out.append(toNote(note));
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::LessonNote>>(
+        [this, lessonId] { return noteApi_.lessonsNotesIndex(lessonId); },
+        [](const auto& reply) { return mapEach(reply.data, toNote); });
 }
 
 Outcome<domain::LessonNote> ApiStudyRepository::addNote(std::chrono::milliseconds position,
                                                         QString body, qint64 lessonId) {
-    using Note = domain::LessonNote;
-    return guarded<Note>([this, position, body, lessonId]() -> QCoro::Task<Note> {
-        api::NoteRequest request;
-        request.body = body;
-        request.timestampSeconds =
-            std::chrono::duration_cast<std::chrono::seconds>(position).count();
-        auto pending = noteApi_.lessonsNotesStore(lessonId, std::move(request));
-        co_return toNote(requireData(co_await std::move(pending)).data);
-    });
+    return fetched<domain::LessonNote>(
+        [this, position, body, lessonId] {
+            api::NoteRequest request;
+            request.body = body;
+            request.timestampSeconds =
+                std::chrono::duration_cast<std::chrono::seconds>(position).count();
+            return noteApi_.lessonsNotesStore(lessonId, std::move(request));
+        },
+        noteOf);
 }
 
 Outcome<domain::LessonNote> ApiStudyRepository::updateNote(QString body, qint64 lessonId,
                                                            qint64 noteId) {
-    using Note = domain::LessonNote;
-    return guarded<Note>([this, body, lessonId, noteId]() -> QCoro::Task<Note> {
-        api::NoteRequest request;
-        request.body = body;
-        auto pending = noteApi_.lessonsNotesUpdate(lessonId, noteId, std::move(request));
-        co_return toNote(requireData(co_await std::move(pending)).data);
-    });
+    return fetched<domain::LessonNote>(
+        [this, body, lessonId, noteId] {
+            api::NoteRequest request;
+            request.body = body;
+            return noteApi_.lessonsNotesUpdate(lessonId, noteId, std::move(request));
+        },
+        noteOf);
 }
 
 Outcome<void> ApiStudyRepository::deleteNote(qint64 lessonId, qint64 noteId) {
@@ -82,24 +78,21 @@ Outcome<void> ApiStudyRepository::deleteNote(qint64 lessonId, qint64 noteId) {
 }
 
 Outcome<domain::QuestionPage> ApiStudyRepository::questions(qint64 lessonId, int page) {
-    using Page = domain::QuestionPage;
-    return guarded<Page>([this, lessonId, page]() -> QCoro::Task<Page> {
-        auto pending = questionApi_.lessonsQuestionsIndex(lessonId, page);
-        const auto reply = requireData(co_await std::move(pending));
-        co_return pageOf(reply, toQuestion);
-    });
+    return fetched<domain::QuestionPage>(
+        [this, lessonId, page] { return questionApi_.lessonsQuestionsIndex(lessonId, page); },
+        [](const auto& reply) { return pageOf(reply, toQuestion); });
 }
 
 Outcome<domain::LessonQuestion> ApiStudyRepository::ask(QString body, qint64 lessonId,
                                                         std::optional<qint64> parentId) {
-    using Question = domain::LessonQuestion;
-    return guarded<Question>([this, body, lessonId, parentId]() -> QCoro::Task<Question> {
-        api::QuestionRequest request;
-        request.body = body;
-        request.parentId = parentId;
-        auto pending = questionApi_.lessonsQuestionsStore(lessonId, std::move(request));
-        co_return toQuestion(requireData(co_await std::move(pending)).data);
-    });
+    return fetched<domain::LessonQuestion>(
+        [this, body, lessonId, parentId] {
+            api::QuestionRequest request;
+            request.body = body;
+            request.parentId = parentId;
+            return questionApi_.lessonsQuestionsStore(lessonId, std::move(request));
+        },
+        [](const auto& reply) { return toQuestion(reply.data); });
 }
 
 Outcome<void> ApiStudyRepository::downloadAttachment(QString attachmentId, qint64 lessonId,
