@@ -1,13 +1,13 @@
 #include "zuvo_tokens/src/painting.h"
 
-#include <QCache>
-#include <QHash>
+#include "zuvo_tokens/src/shared_images.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QRadialGradient>
-#include <QSGImageNode>
+#include <QSGRectangleNode>
 
 #include <array>
 #include <cmath>
@@ -95,23 +95,32 @@ void blurColumns(QImage& mask, int radius) {
     }
 }
 
-struct ShadowKey {
-    int width;
-    int height;
-    int radius;
-    int blur;
-    QRgb color;
-    friend bool operator==(const ShadowKey&, const ShadowKey&) = default;
-};
-
-size_t qHash(const ShadowKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.width, k.height, k.radius, k.blur, k.color);
+// Texels of blur around a box: three box blurs reach no further.
+int blurExtent(const ZuvoBoxShadow& shadow) {
+    const double sigma = shadow.sigma();
+    return sigma > 0 ? int(std::ceil(3 * sigma)) + 1 : 0;
 }
 
-QCache<ShadowKey, QImage>& shadowCache() {
-    // Cost in kilobytes; about 32 MB of masks.
-    static QCache<ShadowKey, QImage> cache(32 * 1024);
-    return cache;
+// One axis of a box shadow: the box length to draw, the length it covers and how it is
+// laid out. A length past both corners and twice the blur (and a texel either side) has a
+// run of equal texels in its middle, so a shorter box is drawn and its middle stretched.
+struct ShadowAxis {
+    double drawn;
+    double target;
+    NinePatchAxis patch;
+};
+
+ShadowAxis shadowAxis(double length, double radius, int extent) {
+    const double shortest = 2 * (std::ceil(radius) + extent) + 4;
+    if (length > shortest) {
+        return {shortest, length + 2 * extent, {true, extent + int(shortest) / 2}};
+    }
+    return {length, std::ceil(length) + 2 * extent, {false, 0}};
+}
+
+void appendNumber(QByteArray& key, double value) {
+    key += QByteArray::number(std::lround(value * 64));
+    key += '|';
 }
 
 } // namespace
@@ -152,15 +161,10 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
     const int w = int(std::ceil(box.width()));
     const int h = int(std::ceil(box.height()));
     const double sigma = shadow.sigma();
-    const int extent = sigma > 0 ? int(std::ceil(3 * sigma)) + 1 : 0;
+    const int extent = blurExtent(shadow);
     *origin = QPointF(shadow.offsetX - extent, shadow.offsetY - extent);
     if (w <= 0 || h <= 0 || shadow.isNone()) {
         return {};
-    }
-    const ShadowKey key{w, h, int(std::lround(radius * 4)), int(std::lround(shadow.blur * 4)),
-                        shadow.color.rgba()};
-    if (const QImage* cached = shadowCache().object(key)) {
-        return *cached;
     }
 
     QImage mask(w + 2 * extent, h + 2 * extent, QImage::Format_Alpha8);
@@ -196,35 +200,43 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
             line[x] = shade[in[x]];
         }
     }
-    shadowCache().insert(key, new QImage(out), std::max<qsizetype>(1, out.sizeInBytes() / 1024));
     return out;
 }
 
 QSGNode* ZuvoShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    QPointF origin;
-    if (_dirty || !node) {
-        const QImage image = render(size(), _radius, _shadow, &origin);
-        if (image.isNull()) {
-            delete node;
-            _dirty = false;
-            return nullptr;
-        }
-        if (!node) {
-            node = window()->createImageNode();
-            node->setOwnsTexture(true);
-            node->setFiltering(QSGTexture::Linear);
-        }
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setRect(QRectF(origin, image.size()));
-        node->setSourceRect(QRectF(QPointF(0, 0), image.size()));
-        _dirty = false;
+    if (!_dirty && old) {
+        return old;
     }
-    return node;
+    _dirty = false;
+    const QSizeF box = size();
+    if (box.width() <= 0 || box.height() <= 0 || _shadow.isNone()) {
+        delete old;
+        return nullptr;
+    }
+    const double radius = std::min(_radius, std::min(box.width(), box.height()) / 2);
+    const int extent = blurExtent(_shadow);
+    const ShadowAxis x = shadowAxis(box.width(), radius, extent);
+    const ShadowAxis y = shadowAxis(box.height(), radius, extent);
+    QByteArray key("shadow|");
+    for (const double v : {x.drawn, y.drawn, radius, _shadow.blur}) {
+        appendNumber(key, v);
+    }
+    key += QByteArray::number(_shadow.color.rgba());
+
+    QPointF origin;
+    const QImage image = sharedImage(
+        key, [&] { return render(QSizeF(x.drawn, y.drawn), radius, _shadow, &origin); });
+    delete old;
+    if (image.isNull()) {
+        return nullptr;
+    }
+    origin = QPointF(_shadow.offsetX - extent, _shadow.offsetY - extent);
+    return ninePatchNode(window(), image, QRectF(origin, QSizeF(x.target, y.target)), 1.0, x.patch,
+                         y.patch);
 }
 
-ZuvoFillBase::ZuvoFillBase(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+ZuvoFillBase::ZuvoFillBase(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
 }
 
 template <typename T> void ZuvoFillBase::set(T& field, const T& value) {
@@ -255,6 +267,20 @@ void ZuvoFillBase::setMirrored(bool mirrored) {
     set(_mirrored, mirrored);
 }
 
+void ZuvoFillBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+void ZuvoFillBase::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged) {
+        update();
+    }
+}
+
 QBrush ZuvoFillBase::brush(const ZuvoGradient& gradient, QSizeF size, bool mirrored) {
     QGradientStops stops;
     for (const ZuvoGradient::Stop& s : gradient.stops) {
@@ -282,25 +308,91 @@ QBrush ZuvoFillBase::brush(const ZuvoGradient& gradient, QSizeF size, bool mirro
     return QBrush(g);
 }
 
-void ZuvoFillBase::paint(QPainter* painter) {
-    const QSizeF box = size();
-    if (box.isEmpty()) {
-        return;
-    }
+void ZuvoFillBase::paintShape(QPainter* painter, QSizeF shape, double radius,
+                              const QBrush& fill) const {
     painter->setRenderHint(QPainter::Antialiasing);
-    const double r = std::min(_radius, std::min(box.width(), box.height()) / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(0, 0), box), r, r);
-    painter->fillPath(shape,
-                      _gradient.isNone() ? QBrush(_color) : brush(_gradient, box, _mirrored));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), shape), radius, radius);
+    painter->fillPath(path, fill);
     if (_borderWidth > 0 && _borderColor.alpha() > 0) {
         const double half = _borderWidth / 2;
-        const double inner = std::max(0.0, r - half);
+        const double inner = std::max(0.0, radius - half);
         painter->setPen(QPen(_borderColor, _borderWidth));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(QPointF(0, 0), box).adjusted(half, half, -half, -half),
+        painter->drawRoundedRect(QRectF(QPointF(0, 0), shape).adjusted(half, half, -half, -half),
                                  inner, inner);
     }
+}
+
+QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const QSizeF box = size();
+    const bool bordered = _borderWidth > 0 && _borderColor.alpha() > 0;
+    const bool graded = !_gradient.isNone();
+    if (box.width() <= 0 || box.height() <= 0 || (!graded && _color.alpha() == 0 && !bordered)) {
+        delete old;
+        return nullptr;
+    }
+    const double radius = std::min(_radius, std::min(box.width(), box.height()) / 2);
+    if (!graded && radius <= 0 && !bordered) {
+        delete old;
+        QSGRectangleNode* node = window()->createRectangleNode();
+        node->setRect(QRectF(QPointF(0, 0), box));
+        node->setColor(_color);
+        return node;
+    }
+
+    const double dpr = window()->effectiveDevicePixelRatio();
+    // A plain colour stretches a texel past its corners (and border); a gradient is drawn
+    // whole. One axis drawn whole with the other stretched fills its texels and is scaled.
+    const int corner = graded ? -1 : int(std::ceil(std::max(radius, _borderWidth) * dpr));
+    const auto axis = [&](double length, int* texels) {
+        *texels = int(std::ceil(length * dpr));
+        if (corner >= 0 && *texels > 2 * corner + 3) {
+            *texels = 2 * corner + 3;
+            return NinePatchAxis{true, corner + 1};
+        }
+        return NinePatchAxis{false, 0};
+    };
+    QSize texels;
+    const NinePatchAxis x = axis(box.width(), &texels.rwidth());
+    const NinePatchAxis y = axis(box.height(), &texels.rheight());
+    // Drawn whole, the box keeps its size in the texture and only that part is shown.
+    const bool whole = !x.stretch && !y.stretch;
+    const QSizeF shape = whole ? box : QSizeF(texels) / dpr;
+
+    QByteArray key(graded ? "gradient|" : "fill|");
+    for (const double v : {shape.width(), shape.height(), radius, _borderWidth, dpr}) {
+        appendNumber(key, v);
+    }
+    key += QByteArray::number(_color.rgba()) + '|' + QByteArray::number(_borderColor.rgba());
+    if (graded) {
+        const ZuvoGradient& g = _gradient;
+        key += g.radial ? "|r" : "|l";
+        key += g.repeat ? 'r' : 'p';
+        key += _mirrored && g.directional ? 'm' : 'n';
+        key += '|';
+        for (const double v : {g.begin.x(), g.begin.y(), g.end.x(), g.end.y(), g.center.x(),
+                               g.center.y(), g.radius}) {
+            appendNumber(key, v);
+        }
+        for (const ZuvoGradient::Stop& s : g.stops) {
+            appendNumber(key, s.position);
+            key += QByteArray::number(s.color.rgba()) + '|';
+        }
+    }
+
+    const QImage image = sharedImage(key, [&] {
+        QImage out(texels, QImage::Format_ARGB32_Premultiplied);
+        out.setDevicePixelRatio(dpr);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        paintShape(&painter, shape, radius,
+                   graded ? brush(_gradient, shape, _mirrored) : QBrush(_color));
+        return out;
+    });
+    delete old;
+    return ninePatchNode(window(), image, QRectF(QPointF(0, 0), box), dpr, x, y,
+                         whole ? box * dpr : QSizeF());
 }
 
 ZuvoMark::ZuvoMark(QQuickItem* parent) : QQuickPaintedItem(parent) {

@@ -11,8 +11,9 @@
 namespace zuvo::tokens {
 
 // A box shadow of a rounded rectangle the size of the item, drawn past the item's bounds
-// (offset and blur), under whatever comes after it. The blurred masks are kept in a small
-// least-recently-used cache.
+// (offset and blur), under whatever comes after it. A box longer than its corners and blur
+// need is drawn from the shadow of a shorter one, its middle stretched, so boxes of one
+// radius and shadow share one small texture.
 class ZuvoShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -45,8 +46,10 @@ private:
 
 // A rounded box filled with a colour or a gradient token, with an optional border. A
 // directional gradient runs from the start edge, so it is mirrored where the layout is
-// (ZuvoFill binds `mirrored` to the item's layout mirroring).
-class ZuvoFillBase : public QQuickPaintedItem {
+// (ZuvoFill binds `mirrored` to the item's layout mirroring). A plain colour is drawn from a
+// small texture of its corners shared by every box of the same look; a gradient from one
+// texture per size and look.
+class ZuvoFillBase : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -75,13 +78,18 @@ public:
     // The brush of `gradient` over a box of `size`.
     static QBrush brush(const ZuvoGradient& gradient, QSizeF size, bool mirrored);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void changed();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     template <typename T> void set(T& field, const T& value);
+    // The box drawn into a texture of `shape` logical pixels.
+    void paintShape(QPainter* painter, QSizeF shape, double radius, const QBrush& fill) const;
 
     QColor _color = Qt::transparent;
     ZuvoGradient _gradient;

@@ -91,3 +91,40 @@ ZuvoSurface {
 }
 
 } // namespace
+
+TEST_F(PaintingTest, FillsAndShadowsHaveNoSeamsAtFractionalPositionsAndSizes) {
+    // Boxes drawn in pieces must meet without a gap, wherever they fall: every pixel 3 px
+    // inside the rounded outline is the fill's.
+    const QImage image = shot(R"(
+Rectangle { anchors.fill: parent; color: "black" }
+Repeater {
+    model: 14
+    Item {
+        x: 2 + index * 21.37; y: 5 + index * 0.17; width: 19 + (index % 5) * 0.21
+        height: 150 + index * 0.29
+        ZuvoShadow { anchors.fill: parent; radius: 6; shadow: ZuvoTheme.shadows.liftHover }
+        ZuvoFill {
+            anchors.fill: parent; radius: 6; color: "white"
+            borderColor: index % 2 ? "#ECE7DC" : "transparent"; borderWidth: index % 2
+        }
+    }
+})");
+
+    for (int i = 0; i < 14; ++i) {
+        const QRectF box(2 + i * 21.37, 5 + i * 0.17, 19 + (i % 5) * 0.21, 150 + i * 0.29);
+        const QRectF inner = box.adjusted(6, 6, -6, -6);
+        for (int y = int(box.top()); y < int(box.bottom()) + 1; ++y) {
+            for (int x = int(box.left()); x < int(box.right()) + 1; ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                const QPointF nearest(std::clamp(p.x(), inner.left(), inner.right()),
+                                      std::clamp(p.y(), inner.top(), inner.bottom()));
+                const double outside = std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+                if (outside > 6 - 3) {
+                    continue;
+                }
+                ASSERT_LT(distance(image.pixel(x, y), 0xFFFFFFFF), 40)
+                    << "box " << i << " at " << x << "," << y;
+            }
+        }
+    }
+}

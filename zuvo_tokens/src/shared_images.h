@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+
+#include <functional>
+
+class QQuickWindow;
+class QSGNode;
+
+namespace zuvo::tokens {
+
+// The image of a drawn look (a box's corners, a shadow) by its key, drawn once: items that
+// draw the same look share its pixels, as does the software scene graph's texture of it.
+// Kept while in use or among the last few megabytes drawn.
+QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw);
+
+// How one axis of an image is laid over a length: `head` texels at the start and all after
+// the one that follows them keep their size, and that one stretches. Without a stretch the
+// whole image covers the length.
+struct NinePatchAxis {
+    bool stretch = false;
+    int head = 0;
+};
+
+// A node of its own texture of `image` (device pixels at `dpr`) over `bounds` (logical).
+// Without a stretch, `source` (texels, the whole image when empty) is what covers it.
+QSGNode* ninePatchNode(QQuickWindow* window, const QImage& image, QRectF bounds, double dpr,
+                       NinePatchAxis x, NinePatchAxis y, QSizeF source = {});
+
+} // namespace zuvo::tokens
