@@ -34,7 +34,9 @@ signals:
     void shownChanged();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible, so the engine takes `create()` and shares the one flag (a
+    // constructible singleton would be made afresh for QML, always shown).
+    FirstFrame() = default;
     void setShown(bool shown);
 
     bool shown_ = true;

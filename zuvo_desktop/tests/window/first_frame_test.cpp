@@ -1,5 +1,8 @@
 #include "zuvo_desktop/src/app/first_frame.h"
+#include "zuvo_desktop/src/app/root_view.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,4 +37,21 @@ TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
     EXPECT_FALSE(frame.shown());
     hidden.reset();
     EXPECT_TRUE(frame.shown());
+}
+
+TEST(FirstFrame, PagesReadTheSameFlag) {
+    zuvo::desktop::registerQmlModule();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Zuvo.Desktop\n"
+                      "QtObject { property bool shown: FirstFrame.shown }",
+                      QUrl());
+    auto window = std::make_unique<QQuickWindow>();
+    FirstFrame::instance().waitFor(window.get());
+    std::unique_ptr<QObject> page(component.create());
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    EXPECT_FALSE(page->property("shown").toBool());
+    window.reset();
+    EXPECT_TRUE(page->property("shown").toBool());
 }
