@@ -31,64 +31,58 @@ api::AddressRequest toRequest(const domain::AddressDraft& d) {
                                .isDefault = d.isDefault};
 }
 
+// The address of a reply that carries one.
+domain::Address addressOf(const api::AddressesStore201Response& reply) {
+    return toAddress(reply.data);
+}
+
 } // namespace
 
 Outcome<QList<domain::Address>> ApiAddressRepository::addresses() {
-    return guarded<QList<domain::Address>>([this]() -> QCoro::Task<QList<domain::Address>> {
-        const auto reply = requireData(co_await addresses_.addressesIndex());
-        QList<domain::Address> out;
-        out.reserve(reply.data.size());
-        for (const auto& a : reply.data) {
-            out.append(toAddress(a));
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::Address>>(
+        [this] { return addresses_.addressesIndex(); },
+        [](const auto& reply) { return mapEach(reply.data, toAddress); });
 }
 
 Outcome<QList<domain::Province>> ApiAddressRepository::provinces() {
-    return guarded<QList<domain::Province>>([this]() -> QCoro::Task<QList<domain::Province>> {
-        const auto reply = requireData(co_await geography_.provincesIndex());
-        QList<domain::Province> out;
-        out.reserve(reply.data.size());
-        for (const auto& p : reply.data) {
-            out.append(domain::Province{.id = p.id, .name = p.name});
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::Province>>([this] { return geography_.provincesIndex(); },
+                                            [](const auto& reply) {
+                                                return mapEach(reply.data, [](const auto& p) {
+                                                    return domain::Province{.id = p.id,
+                                                                            .name = p.name};
+                                                });
+                                            });
 }
 
 Outcome<QList<domain::City>> ApiAddressRepository::cities(qint64 provinceId,
                                                           std::optional<QString> query) {
-    return guarded<QList<domain::City>>(
-        [this, provinceId, query = std::move(query)]() -> QCoro::Task<QList<domain::City>> {
+    return fetched<QList<domain::City>>(
+        [this, provinceId, query = std::move(query)] {
             std::optional<QString> q;
             if (query && !query->isEmpty()) {
                 q = query;
             }
-            const auto reply = requireData(co_await geography_.provincesCities(provinceId, q));
-            QList<domain::City> out;
-            out.reserve(reply.data.size());
-            for (const auto& c : reply.data) {
-                out.append(domain::City{.id = c.id, .name = c.name});
-            }
-            co_return out;
+            return geography_.provincesCities(provinceId, q);
+        },
+        [](const auto& reply) {
+            return mapEach(reply.data,
+                           [](const auto& c) { return domain::City{.id = c.id, .name = c.name}; });
         });
 }
 
 Outcome<domain::Address> ApiAddressRepository::createAddress(domain::AddressDraft draft) {
-    return guarded<domain::Address>([this,
-                                     draft = std::move(draft)]() -> QCoro::Task<domain::Address> {
-        co_return toAddress(requireData(co_await addresses_.addressesStore(toRequest(draft))).data);
-    });
+    return fetched<domain::Address>(
+        [this, draft = std::move(draft)] { return addresses_.addressesStore(toRequest(draft)); },
+        addressOf);
 }
 
 Outcome<domain::Address> ApiAddressRepository::updateAddress(qint64 id,
                                                              domain::AddressDraft draft) {
-    return guarded<domain::Address>(
-        [this, id, draft = std::move(draft)]() -> QCoro::Task<domain::Address> {
-            co_return toAddress(
-                requireData(co_await addresses_.addressesUpdate(id, toRequest(draft))).data);
-        });
+    return fetched<domain::Address>(
+        [this, id, draft = std::move(draft)] {
+            return addresses_.addressesUpdate(id, toRequest(draft));
+        },
+        addressOf);
 }
 
 Outcome<void> ApiAddressRepository::deleteAddress(qint64 id) {

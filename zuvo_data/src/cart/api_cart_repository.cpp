@@ -8,8 +8,7 @@ namespace {
 domain::Cart toCart(const api::CartResource& r) {
     domain::Cart cart;
     cart.count = int(r.itemsCount);
-    cart.lines.reserve(r.items.size());
-    for (const auto& item : r.items) {
+    cart.lines = mapEach(r.items, [](const api::CartLineResource& item) {
         domain::CartLine line;
         line.itemId = item.id;
         line.kind = domain::CartLineKind::fromWire(item.type);
@@ -20,8 +19,8 @@ domain::Cart toCart(const api::CartResource& r) {
         line.category = item.category;
         line.stockState = item.stockState;
         line.isAvailable = item.isAvailable;
-        cart.lines.append(line);
-    }
+        return line;
+    });
     return cart;
 }
 
@@ -31,10 +30,9 @@ domain::AppliedCoupon toCoupon(const api::AppliedCoupon& c) {
 
 domain::CartQuote toQuote(const api::CartQuote200ResponseData& r) {
     domain::CartQuote quote;
-    quote.lines.reserve(r.lines.size());
-    for (const auto& row : r.lines) {
-        quote.lines.append(domain::QuoteLine{.itemId = row.cartItemId, .lineTotal = row.lineTotal});
-    }
+    quote.lines = mapEach(r.lines, [](const auto& row) {
+        return domain::QuoteLine{.itemId = row.cartItemId, .lineTotal = row.lineTotal};
+    });
     quote.itemsSubtotal = r.itemsSubtotal;
     quote.discountTotal = r.discountTotal;
     quote.shippingTotal = r.shippingTotal;
@@ -64,98 +62,105 @@ std::optional<api::QuoteRequestShippingMethodEnum> quoteMethod(const std::option
     throw MappingError(QStringLiteral("no shipping method \"%1\"").arg(*code));
 }
 
+// The cart of a reply that carries the whole cart.
+domain::Cart cartOf(const api::CartShow200Response& reply) {
+    return toCart(reply.data);
+}
+
+// What adding one course or part answered: the new count, and that one was added.
+domain::CartWrite oneAdded(const api::CartShow200Response& reply) {
+    return domain::CartWrite{.itemCount = int(reply.data.itemsCount), .added = 1};
+}
+
 } // namespace
 
 Outcome<domain::Cart> ApiCartRepository::cart() {
-    return guarded<domain::Cart>([this]() -> QCoro::Task<domain::Cart> {
-        co_return toCart(requireData(co_await cart_.cartShow()).data);
-    });
+    return fetched<domain::Cart>([this] { return cart_.cartShow(); }, cartOf);
 }
 
 Outcome<int> ApiCartRepository::itemCount() {
-    return guarded<int>([this]() -> QCoro::Task<int> {
-        co_return int(requireData(co_await cart_.cartShow()).data.itemsCount);
-    });
+    return fetched<int>([this] { return cart_.cartShow(); },
+                        [](const auto& reply) { return int(reply.data.itemsCount); });
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
-    return guarded<domain::CartWrite>([this, courseId]() -> QCoro::Task<domain::CartWrite> {
-        auto call = cart_.cartItemsStore(
-            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId});
-        const auto reply = requireData(co_await std::move(call));
-        co_return domain::CartWrite{.itemCount = int(reply.data.itemsCount), .added = 1};
-    });
+    return fetched<domain::CartWrite>(
+        [this, courseId] {
+            return cart_.cartItemsStore(
+                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId});
+        },
+        oneAdded);
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
-    return guarded<domain::CartWrite>([this, courseId]() -> QCoro::Task<domain::CartWrite> {
-        const auto reply = requireData(co_await cart_.cartBundle(courseId));
-        co_return domain::CartWrite{.itemCount = int(reply.data.itemsCount),
-                                    .added = int(reply.data.addedCount.value_or(0))};
-    });
+    return fetched<domain::CartWrite>([this, courseId] { return cart_.cartBundle(courseId); },
+                                      [](const auto& reply) {
+                                          return domain::CartWrite{
+                                              .itemCount = int(reply.data.itemsCount),
+                                              .added = int(reply.data.addedCount.value_or(0))};
+                                      });
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
-    return guarded<domain::CartWrite>([this, partId]() -> QCoro::Task<domain::CartWrite> {
-        auto call = cart_.cartItemsStore(
-            api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId});
-        const auto reply = requireData(co_await std::move(call));
-        co_return domain::CartWrite{.itemCount = int(reply.data.itemsCount), .added = 1};
-    });
+    return fetched<domain::CartWrite>(
+        [this, partId] {
+            return cart_.cartItemsStore(
+                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId});
+        },
+        oneAdded);
 }
 
 Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity) {
-    return guarded<domain::Cart>([this, itemId, quantity]() -> QCoro::Task<domain::Cart> {
-        auto call = cart_.cartItemsUpdate(itemId, api::CartItemsUpdateRequest{.qty = quantity});
-        co_return toCart(requireData(co_await std::move(call)).data);
-    });
+    return fetched<domain::Cart>(
+        [this, itemId, quantity] {
+            return cart_.cartItemsUpdate(itemId, api::CartItemsUpdateRequest{.qty = quantity});
+        },
+        cartOf);
 }
 
 Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
-    return guarded<domain::Cart>([this, itemId]() -> QCoro::Task<domain::Cart> {
-        co_return toCart(requireData(co_await cart_.cartItemsDestroy(itemId)).data);
-    });
+    return fetched<domain::Cart>([this, itemId] { return cart_.cartItemsDestroy(itemId); }, cartOf);
 }
 
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
-    return guarded<domain::AppliedCoupon>(
-        [this, code = std::move(code)]() -> QCoro::Task<domain::AppliedCoupon> {
-            auto call = coupons_.couponsValidate(api::CouponsValidateRequest{.code = code});
-            const auto reply = requireData(co_await std::move(call));
-            co_return toCoupon(reply.data);
-        });
+    return fetched<domain::AppliedCoupon>(
+        [this, code = std::move(code)] {
+            return coupons_.couponsValidate(api::CouponsValidateRequest{.code = code});
+        },
+        [](const auto& reply) { return toCoupon(reply.data); });
 }
 
 Outcome<domain::ShippingOptions> ApiCartRepository::shippingMethods() {
-    return guarded<domain::ShippingOptions>([this]() -> QCoro::Task<domain::ShippingOptions> {
-        const auto reply = requireData(co_await shipping_.shippingMethods());
-        domain::ShippingOptions options;
-        options.methods.reserve(reply.data.size());
-        for (const auto& m : reply.data) {
-            options.methods.append(domain::ShippingMethod{.code = m.code,
-                                                          .title = m.title,
-                                                          .cost = m.cost,
-                                                          .isFree = m.isFree,
-                                                          .estimatedDays = int(m.estimatedDays)});
-        }
-        options.hasPhysical = reply.meta.hasPhysical;
-        co_return options;
-    });
+    return fetched<domain::ShippingOptions>(
+        [this] { return shipping_.shippingMethods(); },
+        [](const api::ShippingMethods200Response& reply) {
+            return domain::ShippingOptions{.methods = mapEach(reply.data,
+                                                              [](const auto& m) {
+                                                                  return domain::ShippingMethod{
+                                                                      .code = m.code,
+                                                                      .title = m.title,
+                                                                      .cost = m.cost,
+                                                                      .isFree = m.isFree,
+                                                                      .estimatedDays =
+                                                                          int(m.estimatedDays)};
+                                                              }),
+                                           .hasPhysical = reply.meta.hasPhysical};
+        });
 }
 
 Outcome<domain::CartQuote> ApiCartRepository::quote(std::optional<QString> couponCode,
                                                     bool useWallet, std::optional<qint64> addressId,
                                                     std::optional<QString> shippingMethod) {
-    return guarded<domain::CartQuote>(
+    return fetched<domain::CartQuote>(
         [this, couponCode = std::move(couponCode), useWallet, addressId,
-         shippingMethod = std::move(shippingMethod)]() -> QCoro::Task<domain::CartQuote> {
-            api::QuoteRequest request{.couponCode = couponCode,
-                                      .useWallet = useWallet,
-                                      .addressId = addressId,
-                                      .shippingMethod = quoteMethod(shippingMethod)};
-            const auto reply = requireData(co_await cart_.cartQuote(std::move(request)));
-            co_return toQuote(reply.data);
-        });
+         shippingMethod = std::move(shippingMethod)] {
+            return cart_.cartQuote(
+                api::QuoteRequest{.couponCode = couponCode,
+                                  .useWallet = useWallet,
+                                  .addressId = addressId,
+                                  .shippingMethod = quoteMethod(shippingMethod)});
+        },
+        [](const auto& reply) { return toQuote(reply.data); });
 }
 
 } // namespace zuvo::data

@@ -86,35 +86,36 @@ shippingMethodOf(const std::optional<QString>& code) {
     throw MappingError(QStringLiteral("no such shipping method: \"%1\"").arg(*code));
 }
 
+// The order of a reply that carries one.
+domain::Order orderOf(const api::OrdersStore201Response& reply) {
+    return toOrder(reply.data);
+}
+
 } // namespace
 
 Outcome<domain::OrdersPage> ApiOrderRepository::orders(int page) {
-    return guarded<domain::OrdersPage>([this, page]() -> QCoro::Task<domain::OrdersPage> {
-        co_return toPage(requireData(co_await api_.ordersIndex(page)));
-    });
+    return fetched<domain::OrdersPage>([this, page] { return api_.ordersIndex(page); }, toPage);
 }
 
 Outcome<domain::Order> ApiOrderRepository::order(QString number) {
-    return guarded<domain::Order>([this, number]() -> QCoro::Task<domain::Order> {
-        co_return toOrder(requireData(co_await api_.ordersShow(number)).data);
-    });
+    return fetched<domain::Order>([this, number] { return api_.ordersShow(number); }, orderOf);
 }
 
 Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
-    return guarded<domain::Order>([this, draft]() -> QCoro::Task<domain::Order> {
-        api::PlaceOrderRequest body;
-        body.couponCode = draft.couponCode;
-        body.useWallet = draft.useWallet;
-        body.addressId = draft.addressId;
-        body.shippingMethod = shippingMethodOf(draft.shippingMethod);
-        co_return toOrder(requireData(co_await api_.ordersStore(std::move(body))).data);
-    });
+    return fetched<domain::Order>(
+        [this, draft] {
+            api::PlaceOrderRequest body;
+            body.couponCode = draft.couponCode;
+            body.useWallet = draft.useWallet;
+            body.addressId = draft.addressId;
+            body.shippingMethod = shippingMethodOf(draft.shippingMethod);
+            return api_.ordersStore(std::move(body));
+        },
+        orderOf);
 }
 
 Outcome<domain::Order> ApiOrderRepository::cancel(QString number) {
-    return guarded<domain::Order>([this, number]() -> QCoro::Task<domain::Order> {
-        co_return toOrder(requireData(co_await api_.ordersCancel(number)).data);
-    });
+    return fetched<domain::Order>([this, number] { return api_.ordersCancel(number); }, orderOf);
 }
 
 } // namespace zuvo::data

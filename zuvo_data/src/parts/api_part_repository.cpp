@@ -81,53 +81,46 @@ domain::PartDetail toDetail(const api::PartDetailResource& r) {
 }
 
 domain::PartCategory toCategory(const api::PartCategoryNode& node) {
-    domain::PartCategory c{.key = node.key, .title = node.title, .count = int(node.partsCount)};
-    c.children.reserve(node.children.size());
-    for (const auto& child : node.children) {
-        c.children.append(toCategory(child));
-    }
-    return c;
+    return domain::PartCategory{.key = node.key,
+                                .title = node.title,
+                                .count = int(node.partsCount),
+                                .children = mapEach(node.children, toCategory)};
 }
 
 } // namespace
 
 Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
-    return guarded<domain::PartsPage>([this, query = std::move(
-                                                 query)]() -> QCoro::Task<domain::PartsPage> {
-        std::optional<QList<QString>> brands;
-        if (!query.brands.isEmpty()) {
-            brands = query.brands.values();
-        }
-        std::optional<bool> stock;
-        if (query.inStockOnly) {
-            stock = true;
-        }
-        const auto reply = requireData(co_await parts_.partsIndex(
-            query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice, stock,
-            toWireSort(query.sort), query.page));
-        co_return domain::PartsPage{pageOf(reply, [](const auto& card) { return toSummary(card); }),
-                                    toFacets(reply.meta.facets)};
-    });
+    return fetched<domain::PartsPage>(
+        [this, query = std::move(query)] {
+            std::optional<QList<QString>> brands;
+            if (!query.brands.isEmpty()) {
+                brands = query.brands.values();
+            }
+            std::optional<bool> stock;
+            if (query.inStockOnly) {
+                stock = true;
+            }
+            return parts_.partsIndex(query.search, query.category, query.sub, brands,
+                                     query.minPrice, query.maxPrice, stock, toWireSort(query.sort),
+                                     query.page);
+        },
+        [](const api::PartsIndex200Response& reply) {
+            return domain::PartsPage{
+                pageOf(reply, [](const auto& card) { return toSummary(card); }),
+                toFacets(reply.meta.facets)};
+        });
 }
 
 Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {
-    return guarded<domain::PartDetail>(
-        [this, sku = std::move(sku)]() -> QCoro::Task<domain::PartDetail> {
-            co_return toDetail(requireData(co_await parts_.partsShow(sku)).data);
-        });
+    return fetched<domain::PartDetail>(
+        [this, sku = std::move(sku)] { return parts_.partsShow(sku); },
+        [](const auto& reply) { return toDetail(reply.data); });
 }
 
 Outcome<QList<domain::PartCategory>> ApiPartRepository::categories() {
-    return guarded<QList<domain::PartCategory>>(
-        [this]() -> QCoro::Task<QList<domain::PartCategory>> {
-            const auto reply = requireData(co_await categories_.partCategoriesIndex());
-            QList<domain::PartCategory> roots;
-            roots.reserve(reply.data.size());
-            for (const auto& node : reply.data) {
-                roots.append(toCategory(node));
-            }
-            co_return roots;
-        });
+    return fetched<QList<domain::PartCategory>>(
+        [this] { return categories_.partCategoriesIndex(); },
+        [](const auto& reply) { return mapEach(reply.data, toCategory); });
 }
 
 Outcome<void> ApiPartRepository::requestRestock(qint64 partId) {

@@ -9,7 +9,7 @@ namespace {
 
 domain::GatewayOptions toOptions(const api::PaymentsGateways200Response& r) {
     domain::GatewayOptions options;
-    for (const auto& g : r.data) {
+    options.gateways = mapEach(r.data, [](const api::GatewayOption& g) {
         domain::PaymentGateway gateway;
         gateway.id = g.driver;
         gateway.title = g.title;
@@ -17,13 +17,14 @@ domain::GatewayOptions toOptions(const api::PaymentsGateways200Response& r) {
         gateway.logoUrl = g.logoUrl;
         gateway.kind = domain::GatewayKind::fromWire(g.kind);
         gateway.isDefault = g.isDefault;
-        options.gateways.append(gateway);
-    }
+        return gateway;
+    });
     options.amount = r.meta.amount;
     return options;
 }
 
-domain::PaymentState toState(const api::PaymentsVerify200ResponseData& d) {
+domain::PaymentState stateOf(const api::PaymentsVerify200Response& reply) {
+    const auto& d = reply.data;
     domain::PaymentState state;
     state.status = d.status;
     state.orderNumber = d.orderNumber;
@@ -38,35 +39,30 @@ domain::PaymentState toState(const api::PaymentsVerify200ResponseData& d) {
 } // namespace
 
 Outcome<domain::GatewayOptions> ApiPaymentRepository::gateways(domain::GatewayPurpose purpose) {
-    return guarded<domain::GatewayOptions>(
-        [this, purpose]() -> QCoro::Task<domain::GatewayOptions> {
-            co_return toOptions(requireData(co_await api_.paymentsGateways(purpose.wire())));
-        });
+    return fetched<domain::GatewayOptions>(
+        [this, purpose] { return api_.paymentsGateways(purpose.wire()); }, toOptions);
 }
 
 Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
                                                                  QString orderNumber) {
-    return guarded<domain::PaymentIntent>([this, driver,
-                                           orderNumber]() -> QCoro::Task<domain::PaymentIntent> {
-        api::PaymentsInitRequest body;
-        body.orderNumber = orderNumber;
-        body.driver = driver;
-        co_return toPaymentIntent(requireData(co_await api_.paymentsInit(std::move(body))).data);
-    });
+    return fetched<domain::PaymentIntent>(
+        [this, driver, orderNumber] {
+            api::PaymentsInitRequest body;
+            body.orderNumber = orderNumber;
+            body.driver = driver;
+            return api_.paymentsInit(std::move(body));
+        },
+        [](const auto& reply) { return toPaymentIntent(reply.data); });
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::paymentState(QString paymentUuid) {
-    return guarded<domain::PaymentState>(
-        [this, paymentUuid]() -> QCoro::Task<domain::PaymentState> {
-            co_return toState(requireData(co_await api_.paymentsShow(paymentUuid)).data);
-        });
+    return fetched<domain::PaymentState>(
+        [this, paymentUuid] { return api_.paymentsShow(paymentUuid); }, stateOf);
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::verifyPayment(QString paymentUuid) {
-    return guarded<domain::PaymentState>(
-        [this, paymentUuid]() -> QCoro::Task<domain::PaymentState> {
-            co_return toState(requireData(co_await api_.paymentsVerify(paymentUuid)).data);
-        });
+    return fetched<domain::PaymentState>(
+        [this, paymentUuid] { return api_.paymentsVerify(paymentUuid); }, stateOf);
 }
 
 } // namespace zuvo::data

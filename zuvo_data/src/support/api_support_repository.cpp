@@ -45,35 +45,37 @@ domain::TicketMessage toMessage(const api::TicketsMessagesStore201ResponseData& 
     m.createdAt = ticketDateOrNow(r.createdAt);
     m.senderLabel = r.senderLabel;
     m.isStaff = domain::TicketMessage::isStaffRole(r.senderRole);
-    m.attachments.reserve(r.attachments.size());
-    for (const auto& chip : r.attachments) {
-        m.attachments.append(
-            domain::TicketAttachment{.name = chip.name, .sizeBytes = chip.sizeBytes});
-    }
+    m.attachments = mapEach(r.attachments, [](const auto& chip) {
+        return domain::TicketAttachment{.name = chip.name, .sizeBytes = chip.sizeBytes};
+    });
     return m;
 }
 
 domain::TicketThread toThread(const api::TicketResource& r) {
     domain::TicketThread thread;
     thread.ticket = toTicket(r);
-    thread.messages.reserve(r.messages.size());
-    for (const auto& m : r.messages) {
-        thread.messages.append(toMessage(m));
-    }
+    thread.messages = mapEach(r.messages, toMessage);
     return thread;
 }
 
+// The thread of a reply that carries one.
+domain::TicketThread threadOf(const api::TicketsStore201Response& reply) {
+    return toThread(reply.data);
+}
+
+// The ticket of a reply that carries one.
+domain::SupportTicket ticketOf(const api::TicketsClose200Response& reply) {
+    return toTicket(reply.data);
+}
+
 QList<api::TicketFilePart> fileParts(const QList<domain::TicketDraftFile>& files) {
-    QList<api::TicketFilePart> parts;
-    parts.reserve(files.size());
-    for (const auto& f : files) {
+    return mapEach(files, [](const domain::TicketDraftFile& f) {
         api::TicketFilePart part;
         part.fileName = f.name;
         part.bytes = f.bytes;
         part.mediaType = ApiSupportRepository::mediaTypeOf(f.name);
-        parts.append(std::move(part));
-    }
-    return parts;
+        return part;
+    });
 }
 
 // The category of a code, compared exactly; `other` when none matches.
@@ -96,19 +98,14 @@ QByteArray ApiSupportRepository::mediaTypeOf(const QString& fileName) {
 }
 
 Outcome<domain::TicketPage> ApiSupportRepository::tickets(int page) {
-    return guarded<domain::TicketPage>([this, page]() -> QCoro::Task<domain::TicketPage> {
-        auto call = api_.ticketsIndex(page);
-        const auto reply = requireData(co_await std::move(call));
-        co_return pageOf(reply, [](const auto& t) { return toTicket(t); });
-    });
+    return fetched<domain::TicketPage>(
+        [this, page] { return api_.ticketsIndex(page); },
+        [](const auto& reply) { return pageOf(reply, [](const auto& t) { return toTicket(t); }); });
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::thread(QString number) {
-    return guarded<domain::TicketThread>(
-        [this, number = std::move(number)]() -> QCoro::Task<domain::TicketThread> {
-            auto call = api_.ticketsShow(number);
-            co_return toThread(requireData(co_await std::move(call)).data);
-        });
+    return fetched<domain::TicketThread>(
+        [this, number = std::move(number)] { return api_.ticketsShow(number); }, threadOf);
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::open(QString subject, QString body,
@@ -116,50 +113,43 @@ Outcome<domain::TicketThread> ApiSupportRepository::open(QString subject, QStrin
                                                          QList<domain::TicketDraftFile> attachments,
                                                          std::optional<qint64> courseId,
                                                          std::optional<qint64> orderId) {
-    return guarded<domain::TicketThread>([this, subject = std::move(subject),
-                                          body = std::move(body), category = std::move(category),
-                                          attachments = std::move(attachments), courseId,
-                                          orderId]() -> QCoro::Task<domain::TicketThread> {
-        api::TicketsStoreForm form;
-        form.subject = subject;
-        form.category = categoryOf(category);
-        form.body = body;
-        form.courseId = courseId;
-        form.orderId = orderId;
-        form.attachments = fileParts(attachments);
-        auto call = api_.ticketsStore(std::move(form));
-        co_return toThread(requireData(co_await std::move(call)).data);
-    });
+    return fetched<domain::TicketThread>(
+        [this, subject = std::move(subject), body = std::move(body), category = std::move(category),
+         attachments = std::move(attachments), courseId, orderId] {
+            api::TicketsStoreForm form;
+            form.subject = subject;
+            form.category = categoryOf(category);
+            form.body = body;
+            form.courseId = courseId;
+            form.orderId = orderId;
+            form.attachments = fileParts(attachments);
+            return api_.ticketsStore(std::move(form));
+        },
+        threadOf);
 }
 
 Outcome<domain::TicketMessage>
 ApiSupportRepository::reply(QString number, QString body,
                             QList<domain::TicketDraftFile> attachments) {
-    return guarded<domain::TicketMessage>(
+    return fetched<domain::TicketMessage>(
         [this, number = std::move(number), body = std::move(body),
-         attachments = std::move(attachments)]() -> QCoro::Task<domain::TicketMessage> {
+         attachments = std::move(attachments)] {
             api::TicketsMessagesStoreForm form;
             form.body = body;
             form.attachments = fileParts(attachments);
-            auto call = api_.ticketsMessagesStore(number, std::move(form));
-            co_return toMessage(requireData(co_await std::move(call)).data);
-        });
+            return api_.ticketsMessagesStore(number, std::move(form));
+        },
+        [](const auto& reply) { return toMessage(reply.data); });
 }
 
 Outcome<domain::SupportTicket> ApiSupportRepository::close(QString number) {
-    return guarded<domain::SupportTicket>(
-        [this, number = std::move(number)]() -> QCoro::Task<domain::SupportTicket> {
-            auto call = api_.ticketsClose(number);
-            co_return toTicket(requireData(co_await std::move(call)).data);
-        });
+    return fetched<domain::SupportTicket>(
+        [this, number = std::move(number)] { return api_.ticketsClose(number); }, ticketOf);
 }
 
 Outcome<domain::SupportTicket> ApiSupportRepository::reopen(QString number) {
-    return guarded<domain::SupportTicket>(
-        [this, number = std::move(number)]() -> QCoro::Task<domain::SupportTicket> {
-            auto call = api_.ticketsReopen(number);
-            co_return toTicket(requireData(co_await std::move(call)).data);
-        });
+    return fetched<domain::SupportTicket>(
+        [this, number = std::move(number)] { return api_.ticketsReopen(number); }, ticketOf);
 }
 
 } // namespace zuvo::data

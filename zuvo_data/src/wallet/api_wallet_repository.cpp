@@ -88,51 +88,56 @@ domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
 } // namespace
 
 Outcome<domain::WalletBalance> ApiWalletRepository::balance() {
-    return guarded<domain::WalletBalance>([this]() -> QCoro::Task<domain::WalletBalance> {
-        const auto reply = requireData(co_await api_.walletShow());
-        domain::WalletBalance balance;
-        balance.balance = reply.balance;
-        balance.held = reply.held;
-        co_return balance;
-    });
+    return fetched<domain::WalletBalance>([this] { return api_.walletShow(); },
+                                          [](const api::WalletShow200Response& reply) {
+                                              domain::WalletBalance balance;
+                                              balance.balance = reply.balance;
+                                              balance.held = reply.held;
+                                              return balance;
+                                          });
 }
 
 Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQuery query) {
-    return guarded<domain::StatementPage>([this, query]() -> QCoro::Task<domain::StatementPage> {
-        co_return toPage(requireData(co_await api_.walletTransactions(
-            fromOf(query.from), toOf(query.to), kindsOf(query.kinds), directionOf(query.direction),
-            query.page)));
-    });
+    return fetched<domain::StatementPage>(
+        [this, query] {
+            return api_.walletTransactions(fromOf(query.from), toOf(query.to), kindsOf(query.kinds),
+                                           directionOf(query.direction), query.page);
+        },
+        toPage);
 }
 
 Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString driver) {
-    return guarded<domain::TopupIntent>(
-        [this, amount, driver]() -> QCoro::Task<domain::TopupIntent> {
+    return fetched<domain::TopupIntent>(
+        [this, amount, driver] {
             api::TopupRequest body;
             body.amount = amount;
             body.driver = driver;
-            const auto reply = requireData(co_await api_.walletTopup(std::move(body)));
+            return api_.walletTopup(std::move(body));
+        },
+        [](const api::PaymentsInit201Response& reply) {
             domain::TopupIntent topup;
             topup.orderNumber = reply.data.orderNumber;
             topup.intent = toPaymentIntent(reply.data);
-            co_return topup;
+            return topup;
         });
 }
 
 Outcome<domain::Withdrawal> ApiWalletRepository::withdraw(qint64 amount, QString holderName,
                                                           QString iban) {
-    return guarded<domain::Withdrawal>(
-        [this, amount, holderName, iban]() -> QCoro::Task<domain::Withdrawal> {
+    return fetched<domain::Withdrawal>(
+        [this, amount, holderName, iban] {
             api::WithdrawalRequestRequest body;
             body.amount = amount;
             body.iban = iban;
             body.holderName = holderName;
-            const auto reply = requireData(co_await api_.walletWithdrawalsStore(std::move(body)));
+            return api_.walletWithdrawalsStore(std::move(body));
+        },
+        [](const api::WalletWithdrawalsStore201Response& reply) {
             domain::Withdrawal withdrawal;
             withdrawal.amount = reply.data.amount;
             withdrawal.status = domain::WithdrawalStatus::fromWire(reply.data.status);
             withdrawal.ibanLast4 = reply.data.ibanLast4;
-            co_return withdrawal;
+            return withdrawal;
         });
 }
 

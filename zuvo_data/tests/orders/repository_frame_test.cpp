@@ -98,6 +98,36 @@ TEST(RepositoryFrame, GuardedTurnsAnyThrowIntoAFailure) {
     EXPECT_TRUE(zuvo::testing::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
 }
 
+TEST_F(MetaRepositoryTest, FetchedMapsTheRecordAndRefusesWhatTheCallThrows) {
+    api::MetaApi api(apiClient());
+    auto mapped = data::fetched<int>([&api] { return api.metaEnums(); },
+                                     [](const auto& reply) { return int(reply.data.size()); });
+    EXPECT_EQ(zuvo::testing::waitFor(std::move(mapped)).value(), 2);
+
+    const auto before = service().requestsTo("GET", "/api/v1/meta/enums").size();
+    auto refused = data::fetched<int>(
+        [&api]() -> decltype(api.metaEnums()) {
+            throw data::MappingError(QStringLiteral("no such code"));
+        },
+        [](const auto&) { return 0; });
+    const auto failed = zuvo::testing::waitFor(std::move(refused));
+    ASSERT_TRUE(failed.isErr());
+    EXPECT_TRUE(failed.failure()->is<core::UnknownFailure>());
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/meta/enums").size(), before);
+
+    service().script("GET", "/api/v1/meta/enums", Answer::json(200, ""));
+    auto noBody =
+        data::fetched<int>([&api] { return api.metaEnums(); }, [](const auto&) { return 0; });
+    EXPECT_TRUE(zuvo::testing::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
+}
+
+TEST(RepositoryFrame, MapEachKeepsTheOrder) {
+    const QList<int> numbers{3, 1, 2};
+    EXPECT_EQ(data::mapEach(numbers, [](int n) { return QString::number(n); }),
+              (QList<QString>{"3", "1", "2"}));
+    EXPECT_TRUE(data::mapEach(QList<int>{}, [](int n) { return n; }).isEmpty());
+}
+
 TEST(RepositoryFrame, DateRules) {
     const QDateTime noonTehran(QDate(2024, 5, 1), QTime(12, 0), Qt::LocalTime);
     const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0);
