@@ -1,9 +1,10 @@
 #pragma once
 
 // The server cart (every cart write answers with the whole cart), the price quote, the coupon
-// check and the shipping methods.
+// check and the shipping methods (read straight into their domain values).
 
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/checkout/checkout.h"
 
 namespace zuvo::api {
 
@@ -208,19 +209,11 @@ struct CouponsValidate200Response {
 
 // ---- Shipping ------------------------------------------------------------------------------
 
-struct ShippingMethodResource {
-    QString code{};
-    QString title{};
-    qint64 cost = 0;
-    bool isFree = false;
-    qint64 estimatedDays = 0;
-
-    ZUVO_WIRE_RECORD(ShippingMethodResource, w::required("code", &ShippingMethodResource::code),
-                     w::required("title", &ShippingMethodResource::title),
-                     w::required("cost", &ShippingMethodResource::cost),
-                     w::required("is_free", &ShippingMethodResource::isFree),
-                     w::required("estimated_days", &ShippingMethodResource::estimatedDays))
-};
+ZUVO_WIRE_RECORD_OF(domain::ShippingMethod, ShippingMethodResource, w::required("code", &R::code),
+                    w::required("title", &R::title), w::required("cost", &R::cost),
+                    w::required("is_free", &R::isFree),
+                    w::required("estimated_days", &R::estimatedDays))
+using ShippingMethodResource = domain::ShippingMethod;
 
 struct ShippingMethods200ResponseMeta {
     bool hasPhysical = false;

@@ -1,8 +1,10 @@
 #pragma once
 
-// The contact form, the site's contact settings and the newsletter.
+// The contact form, the site's contact settings and the newsletter. The form's receipt and the
+// settings are read straight into their domain values.
 
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/contact/contact.h"
 
 namespace zuvo::api {
 
@@ -20,15 +22,11 @@ struct ContactRequest {
                      w::required("body", &ContactRequest::body))
 };
 
-struct ContactStore201ResponseData {
-    // The ticket opened for the message; none when the service opened none.
-    std::optional<QString> ticketNumber{};
-    QString message{};
-
-    ZUVO_WIRE_RECORD(ContactStore201ResponseData,
-                     w::nullable("ticket_number", &ContactStore201ResponseData::ticketNumber),
-                     w::required("message", &ContactStore201ResponseData::message))
-};
+// The ticket opened for the message is none when the service opened none.
+ZUVO_WIRE_RECORD_OF(domain::ContactReceipt, ContactStore201ResponseData,
+                    w::nullable("ticket_number", &R::ticketNumber),
+                    w::required("message", &R::message))
+using ContactStore201ResponseData = domain::ContactReceipt;
 
 struct ContactStore201Response {
     ContactStore201ResponseData data{};
@@ -38,37 +36,17 @@ struct ContactStore201Response {
 
 // ---- Contact settings ----------------------------------------------------------------------
 
-struct SettingsContact200ResponseDataSocialsInner {
-    QString key{};
-    QString label{};
-    QString url{};
-    QString color{};
-    QString glyph{};
+ZUVO_WIRE_RECORD_OF(domain::SocialLink, SettingsContact200ResponseDataSocialsInner,
+                    w::required("key", &R::key), w::required("label", &R::label),
+                    w::required("url", &R::url), w::required("color", &R::color),
+                    w::required("glyph", &R::glyph))
+using SettingsContact200ResponseDataSocialsInner = domain::SocialLink;
 
-    ZUVO_WIRE_RECORD(SettingsContact200ResponseDataSocialsInner,
-                     w::required("key", &SettingsContact200ResponseDataSocialsInner::key),
-                     w::required("label", &SettingsContact200ResponseDataSocialsInner::label),
-                     w::required("url", &SettingsContact200ResponseDataSocialsInner::url),
-                     w::required("color", &SettingsContact200ResponseDataSocialsInner::color),
-                     w::required("glyph", &SettingsContact200ResponseDataSocialsInner::glyph))
-};
-
-struct SettingsContact200ResponseData {
-    QString address{};
-    QString phone{};
-    QString email{};
-    std::optional<QString> workingHours{};
-    std::optional<QString> mapUrl{};
-    QList<SettingsContact200ResponseDataSocialsInner> socials{};
-
-    ZUVO_WIRE_RECORD(SettingsContact200ResponseData,
-                     w::required("address", &SettingsContact200ResponseData::address),
-                     w::required("phone", &SettingsContact200ResponseData::phone),
-                     w::required("email", &SettingsContact200ResponseData::email),
-                     w::nullable("working_hours", &SettingsContact200ResponseData::workingHours),
-                     w::nullable("map_url", &SettingsContact200ResponseData::mapUrl),
-                     w::required("socials", &SettingsContact200ResponseData::socials))
-};
+ZUVO_WIRE_RECORD_OF(domain::ContactDetails, SettingsContact200ResponseData,
+                    w::required("address", &R::address), w::required("phone", &R::phone),
+                    w::required("email", &R::email), w::nullable("working_hours", &R::workingHours),
+                    w::nullable("map_url", &R::mapUrl), w::required("socials", &R::socials))
+using SettingsContact200ResponseData = domain::ContactDetails;
 
 struct SettingsContact200Response {
     SettingsContact200ResponseData data{};

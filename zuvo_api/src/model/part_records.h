@@ -1,10 +1,12 @@
 #pragma once
 
 // The parts shop: the paged list with its facets, one part's page, the category tree, and the
-// brand list (known to the registry only). The part card itself is shared with the course page.
+// brand list (known to the registry only). The part card itself is shared with the course page;
+// the category tree is read straight into its domain value.
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/parts/parts.h"
 
 namespace zuvo::api {
 
@@ -139,18 +141,11 @@ struct PartsIndex200Response {
 
 // ---- Category tree -------------------------------------------------------------------------
 
-struct PartCategoryNode {
-    QString key{};
-    QString title{};
-    qint64 partsCount = 0;
-    // Same record at any depth; empty for a leaf.
-    QList<PartCategoryNode> children{};
-
-    ZUVO_WIRE_RECORD(PartCategoryNode, w::required("key", &PartCategoryNode::key),
-                     w::required("title", &PartCategoryNode::title),
-                     w::required("parts_count", &PartCategoryNode::partsCount),
-                     w::required("children", &PartCategoryNode::children))
-};
+// The same record at any depth; no children for a leaf.
+ZUVO_WIRE_RECORD_OF(domain::PartCategory, PartCategoryNode, w::required("key", &R::key),
+                    w::required("title", &R::title), w::required("parts_count", &R::count),
+                    w::required("children", &R::children))
+using PartCategoryNode = domain::PartCategory;
 
 struct PartCategoriesIndex200Response {
     QList<PartCategoryNode> data{};

@@ -2,21 +2,19 @@
 
 // Wallet: the balance, the statement page and its rows, top-up and withdrawal bodies, the
 // withdrawal, and the two enumerations the statement query carries. Times, directions, kinds
-// and statuses are plain text in these records.
+// and statuses are plain text in these records; the balance is read straight into its domain
+// value.
 
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
+#include "zuvo_domain/src/wallet/wallet.h"
 
 namespace zuvo::api {
 
 // The reply object itself, without a "data" envelope.
-struct WalletShow200Response {
-    qint64 balance = 0;
-    qint64 held = 0;
-
-    ZUVO_WIRE_RECORD(WalletShow200Response, w::required("balance", &WalletShow200Response::balance),
-                     w::required("held", &WalletShow200Response::held))
-};
+ZUVO_WIRE_RECORD_OF(domain::WalletBalance, WalletShow200Response,
+                    w::required("balance", &R::balance), w::required("held", &R::held))
+using WalletShow200Response = domain::WalletBalance;
 
 // One statement row; the amount carries no sign, the direction says which way it went.
 struct WalletTransactionResource {

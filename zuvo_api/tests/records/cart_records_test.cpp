@@ -76,7 +76,7 @@ TEST(CartRecordsTest, DecodedValues) {
     EXPECT_EQ(line.type, QStringLiteral("gift_card"));
     EXPECT_FALSE(line.unitPrice.has_value());
 
-    const auto method = ShippingMethodResource::fromJson(
+    const auto method = wire::decodeRecord<ShippingMethodResource>(
         Json::parse(R"({"code":"flat","title":"t","cost":1,"is_free":true,"estimated_days":2.5})"));
     EXPECT_EQ(method.estimatedDays, 2);
 }

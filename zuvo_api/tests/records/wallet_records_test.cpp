@@ -8,7 +8,7 @@ namespace {
 
 template <typename R> std::pair<QString, QString> failure(const Json& json) {
     try {
-        R::fromJson(json);
+        wire::decodeRecord<R>(json);
     } catch (const WireDecodeError& e) {
         return {e.record(), e.key().value_or(QStringLiteral("(none)"))};
     }
@@ -30,7 +30,8 @@ Json row() {
 }
 
 TEST(WalletRecords, Balance) {
-    const auto balance = WalletShow200Response::fromJson({{"balance", 150000.0}, {"held", 0}});
+    const auto balance =
+        wire::decodeRecord<WalletShow200Response>({{"balance", 150000.0}, {"held", 0}});
     EXPECT_EQ(balance.balance, 150000);
     EXPECT_EQ(balance.held, 0);
     EXPECT_EQ(failure<WalletShow200Response>({{"data", {{"balance", 1}, {"held", 0}}}}),

@@ -131,21 +131,12 @@ Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
 }
 
 Outcome<domain::ShippingOptions> ApiCartRepository::shippingMethods() {
-    return fetched<domain::ShippingOptions>(
-        [this] { return shipping_.shippingMethods(); },
-        [](const api::ShippingMethods200Response& reply) {
-            return domain::ShippingOptions{.methods = mapEach(reply.data,
-                                                              [](const auto& m) {
-                                                                  return domain::ShippingMethod{
-                                                                      .code = m.code,
-                                                                      .title = m.title,
-                                                                      .cost = m.cost,
-                                                                      .isFree = m.isFree,
-                                                                      .estimatedDays =
-                                                                          int(m.estimatedDays)};
-                                                              }),
-                                           .hasPhysical = reply.meta.hasPhysical};
-        });
+    return fetched<domain::ShippingOptions>([this] { return shipping_.shippingMethods(); },
+                                            [](api::ShippingMethods200Response&& reply) {
+                                                return domain::ShippingOptions{
+                                                    .methods = std::move(reply.data),
+                                                    .hasPhysical = reply.meta.hasPhysical};
+                                            });
 }
 
 Outcome<domain::CartQuote> ApiCartRepository::quote(std::optional<QString> couponCode,

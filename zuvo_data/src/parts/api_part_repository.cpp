@@ -80,13 +80,6 @@ domain::PartDetail toDetail(const api::PartDetailResource& r) {
     return d;
 }
 
-domain::PartCategory toCategory(const api::PartCategoryNode& node) {
-    return domain::PartCategory{.key = node.key,
-                                .title = node.title,
-                                .count = int(node.partsCount),
-                                .children = mapEach(node.children, toCategory)};
-}
-
 } // namespace
 
 Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
@@ -119,8 +112,7 @@ Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {
 
 Outcome<QList<domain::PartCategory>> ApiPartRepository::categories() {
     return fetched<QList<domain::PartCategory>>(
-        [this] { return categories_.partCategoriesIndex(); },
-        [](const auto& reply) { return mapEach(reply.data, toCategory); });
+        [this] { return categories_.partCategoriesIndex(); }, replyData);
 }
 
 Outcome<void> ApiPartRepository::requestRestock(qint64 partId) {

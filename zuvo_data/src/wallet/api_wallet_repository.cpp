@@ -89,12 +89,7 @@ domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
 
 Outcome<domain::WalletBalance> ApiWalletRepository::balance() {
     return fetched<domain::WalletBalance>([this] { return api_.walletShow(); },
-                                          [](const api::WalletShow200Response& reply) {
-                                              domain::WalletBalance balance;
-                                              balance.balance = reply.balance;
-                                              balance.held = reply.held;
-                                              return balance;
-                                          });
+                                          [](domain::WalletBalance&& balance) { return balance; });
 }
 
 Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQuery query) {

@@ -109,11 +109,13 @@ TEST(ContactRecordsTest, NullableKeysEncodeAsNull) {
         api::Json::parse(R"({"address":"a","phone":"p","email":"e","working_hours":null,
             "map_url":null,"socials":[]})"),
         QStringLiteral("SettingsContact200ResponseData"));
-    EXPECT_EQ(data.toJson().dump(),
+    EXPECT_EQ(api::wire::encodeFields(data).dump(),
               R"({"address":"a","phone":"p","email":"e","working_hours":null,"map_url":null,)"
               R"("socials":[]})");
-    EXPECT_EQ(api::ContactStore201ResponseData{.message = QStringLiteral("m")}.toJson().dump(),
-              R"({"ticket_number":null,"message":"m"})");
+    EXPECT_EQ(
+        api::wire::encodeFields(api::ContactStore201ResponseData{.message = QStringLiteral("m")})
+            .dump(),
+        R"({"ticket_number":null,"message":"m"})");
 }
 
 } // namespace
