@@ -3,6 +3,7 @@
 // The address book and the public geography (provinces and their cities).
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -47,20 +48,10 @@ struct AddressResource {
                      w::required("is_default", &AddressResource::isDefault))
 };
 
-struct AddressesIndex200Response {
-    QList<AddressResource> data{};
-
-    ZUVO_WIRE_RECORD(AddressesIndex200Response,
-                     w::required("data", &AddressesIndex200Response::data))
-};
+using AddressesIndex200Response = DataReply<"AddressesIndex200Response", QList<AddressResource>>;
 
 // The answer to a create or an update.
-struct AddressesStore201Response {
-    AddressResource data{};
-
-    ZUVO_WIRE_RECORD(AddressesStore201Response,
-                     w::required("data", &AddressesStore201Response::data))
-};
+using AddressesStore201Response = DataReply<"AddressesStore201Response", AddressResource>;
 
 struct ProvinceResource {
     qint64 id = 0;
@@ -72,12 +63,7 @@ struct ProvinceResource {
                      w::required("code", &ProvinceResource::code))
 };
 
-struct ProvincesIndex200Response {
-    QList<ProvinceResource> data{};
-
-    ZUVO_WIRE_RECORD(ProvincesIndex200Response,
-                     w::required("data", &ProvincesIndex200Response::data))
-};
+using ProvincesIndex200Response = DataReply<"ProvincesIndex200Response", QList<ProvinceResource>>;
 
 struct CityResource {
     qint64 id = 0;
@@ -89,11 +75,6 @@ struct CityResource {
                      w::required("is_capital", &CityResource::isCapital))
 };
 
-struct ProvincesCities200Response {
-    QList<CityResource> data{};
-
-    ZUVO_WIRE_RECORD(ProvincesCities200Response,
-                     w::required("data", &ProvincesCities200Response::data))
-};
+using ProvincesCities200Response = DataReply<"ProvincesCities200Response", QList<CityResource>>;
 
 } // namespace zuvo::api

@@ -3,6 +3,7 @@
 // The server cart (every cart write answers with the whole cart), the price quote, the coupon
 // check and the shipping methods (read straight into their domain values).
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 
@@ -56,11 +57,7 @@ struct CartResource {
                      w::nullable("added_count", &CartResource::addedCount))
 };
 
-struct CartShow200Response {
-    CartResource data{};
-
-    ZUVO_WIRE_RECORD(CartShow200Response, w::required("data", &CartShow200Response::data))
-};
+using CartShow200Response = DataReply<"CartShow200Response", CartResource>;
 
 enum class CartItemRequestTypeEnum { course, part_ };
 ZUVO_WIRE_ENUM(CartItemRequestTypeEnum, {CartItemRequestTypeEnum::course, "course"},
@@ -186,11 +183,7 @@ struct CartQuote200ResponseData {
                      w::required("unavailable_count", &CartQuote200ResponseData::unavailableCount))
 };
 
-struct CartQuote200Response {
-    CartQuote200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(CartQuote200Response, w::required("data", &CartQuote200Response::data))
-};
+using CartQuote200Response = DataReply<"CartQuote200Response", CartQuote200ResponseData>;
 
 // ---- Coupon check --------------------------------------------------------------------------
 
@@ -200,12 +193,7 @@ struct CouponsValidateRequest {
     ZUVO_WIRE_RECORD(CouponsValidateRequest, w::required("code", &CouponsValidateRequest::code))
 };
 
-struct CouponsValidate200Response {
-    AppliedCoupon data{};
-
-    ZUVO_WIRE_RECORD(CouponsValidate200Response,
-                     w::required("data", &CouponsValidate200Response::data))
-};
+using CouponsValidate200Response = DataReply<"CouponsValidate200Response", AppliedCoupon>;
 
 // ---- Shipping ------------------------------------------------------------------------------
 
@@ -225,13 +213,8 @@ struct ShippingMethods200ResponseMeta {
                                  &ShippingMethods200ResponseMeta::freeShippingThreshold))
 };
 
-struct ShippingMethods200Response {
-    QList<ShippingMethodResource> data{};
-    ShippingMethods200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(ShippingMethods200Response,
-                     w::required("data", &ShippingMethods200Response::data),
-                     w::required("meta", &ShippingMethods200Response::meta))
-};
+using ShippingMethods200Response =
+    DataMetaReply<"ShippingMethods200Response", QList<ShippingMethodResource>,
+                  ShippingMethods200ResponseMeta>;
 
 } // namespace zuvo::api

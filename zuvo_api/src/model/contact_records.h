@@ -3,6 +3,7 @@
 // The contact form, the site's contact settings and the newsletter. The form's receipt and the
 // settings are read straight into their domain values.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/contact/contact.h"
 
@@ -28,11 +29,7 @@ ZUVO_WIRE_RECORD_OF(domain::ContactReceipt, ContactStore201ResponseData,
                     w::required("message", &R::message))
 using ContactStore201ResponseData = domain::ContactReceipt;
 
-struct ContactStore201Response {
-    ContactStore201ResponseData data{};
-
-    ZUVO_WIRE_RECORD(ContactStore201Response, w::required("data", &ContactStore201Response::data))
-};
+using ContactStore201Response = DataReply<"ContactStore201Response", ContactStore201ResponseData>;
 
 // ---- Contact settings ----------------------------------------------------------------------
 
@@ -48,12 +45,8 @@ ZUVO_WIRE_RECORD_OF(domain::ContactDetails, SettingsContact200ResponseData,
                     w::nullable("map_url", &R::mapUrl), w::required("socials", &R::socials))
 using SettingsContact200ResponseData = domain::ContactDetails;
 
-struct SettingsContact200Response {
-    SettingsContact200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(SettingsContact200Response,
-                     w::required("data", &SettingsContact200Response::data))
-};
+using SettingsContact200Response =
+    DataReply<"SettingsContact200Response", SettingsContact200ResponseData>;
 
 // ---- Newsletter ----------------------------------------------------------------------------
 
@@ -77,12 +70,8 @@ struct NewsletterSubscribe202ResponseData {
                      w::required("message", &NewsletterSubscribe202ResponseData::message))
 };
 
-struct NewsletterSubscribe202Response {
-    NewsletterSubscribe202ResponseData data{};
-
-    ZUVO_WIRE_RECORD(NewsletterSubscribe202Response,
-                     w::required("data", &NewsletterSubscribe202Response::data))
-};
+using NewsletterSubscribe202Response =
+    DataReply<"NewsletterSubscribe202Response", NewsletterSubscribe202ResponseData>;
 
 // Known to the registry only; no operation answers with it.
 struct NewsletterConfirm200ResponseData {
@@ -94,11 +83,7 @@ struct NewsletterConfirm200ResponseData {
                      w::required("message", &NewsletterConfirm200ResponseData::message))
 };
 
-struct NewsletterConfirm200Response {
-    NewsletterConfirm200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(NewsletterConfirm200Response,
-                     w::required("data", &NewsletterConfirm200Response::data))
-};
+using NewsletterConfirm200Response =
+    DataReply<"NewsletterConfirm200Response", NewsletterConfirm200ResponseData>;
 
 } // namespace zuvo::api

@@ -4,6 +4,7 @@
 // and the body that places an order from the cart. Statuses, kinds and times are plain text
 // here; the order repository reads them.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -40,13 +41,8 @@ struct OrderSummaryResource {
                      w::required("can_cancel", &OrderSummaryResource::canCancel))
 };
 
-struct OrdersIndex200Response {
-    QList<OrderSummaryResource> data;
-    OrdersIndex200ResponseMeta meta;
-
-    ZUVO_WIRE_RECORD(OrdersIndex200Response, w::required("data", &OrdersIndex200Response::data),
-                     w::required("meta", &OrdersIndex200Response::meta))
-};
+using OrdersIndex200Response = DataMetaReply<"OrdersIndex200Response", QList<OrderSummaryResource>,
+                                             OrdersIndex200ResponseMeta>;
 
 // One line of an order.
 struct OrderLineResource {
@@ -131,11 +127,7 @@ struct OrderResource : OrderSummaryResource {
 };
 
 // The reply of placing, showing and cancelling an order.
-struct OrdersStore201Response {
-    OrderResource data;
-
-    ZUVO_WIRE_RECORD(OrdersStore201Response, w::required("data", &OrdersStore201Response::data))
-};
+using OrdersStore201Response = DataReply<"OrdersStore201Response", OrderResource>;
 
 enum class PlaceOrderRequestShippingMethodEnum { flat };
 ZUVO_WIRE_ENUM(PlaceOrderRequestShippingMethodEnum,

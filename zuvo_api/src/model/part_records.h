@@ -5,6 +5,7 @@
 // the category tree is read straight into its domain value.
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/parts/parts.h"
 
@@ -67,11 +68,7 @@ struct PartDetailResource : PartCardResource {
                         w::required("courses", &R::courses))
 };
 
-struct PartsShow200Response {
-    PartDetailResource data{};
-
-    ZUVO_WIRE_RECORD(PartsShow200Response, w::required("data", &PartsShow200Response::data))
-};
+using PartsShow200Response = DataReply<"PartsShow200Response", PartDetailResource>;
 
 // ---- Parts list ----------------------------------------------------------------------------
 
@@ -131,13 +128,8 @@ struct PartsIndex200ResponseMeta {
                      w::required("facets", &PartsIndex200ResponseMeta::facets))
 };
 
-struct PartsIndex200Response {
-    QList<PartCardResource> data{};
-    PartsIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(PartsIndex200Response, w::required("data", &PartsIndex200Response::data),
-                     w::required("meta", &PartsIndex200Response::meta))
-};
+using PartsIndex200Response =
+    DataMetaReply<"PartsIndex200Response", QList<PartCardResource>, PartsIndex200ResponseMeta>;
 
 // ---- Category tree -------------------------------------------------------------------------
 
@@ -147,12 +139,8 @@ ZUVO_WIRE_RECORD_OF(domain::PartCategory, PartCategoryNode, w::required("key", &
                     w::required("children", &R::children))
 using PartCategoryNode = domain::PartCategory;
 
-struct PartCategoriesIndex200Response {
-    QList<PartCategoryNode> data{};
-
-    ZUVO_WIRE_RECORD(PartCategoriesIndex200Response,
-                     w::required("data", &PartCategoriesIndex200Response::data))
-};
+using PartCategoriesIndex200Response =
+    DataReply<"PartCategoriesIndex200Response", QList<PartCategoryNode>>;
 
 // ---- Brand list (registry only) ------------------------------------------------------------
 
@@ -166,10 +154,6 @@ struct BrandResource {
                      w::required("parts_count", &BrandResource::partsCount))
 };
 
-struct BrandsIndex200Response {
-    QList<BrandResource> data{};
-
-    ZUVO_WIRE_RECORD(BrandsIndex200Response, w::required("data", &BrandsIndex200Response::data))
-};
+using BrandsIndex200Response = DataReply<"BrandsIndex200Response", QList<BrandResource>>;
 
 } // namespace zuvo::api

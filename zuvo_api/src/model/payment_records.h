@@ -4,6 +4,7 @@
 // answer to a wallet top-up) and a payment's state. Statuses, kinds and the form method are
 // plain text.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -41,14 +42,9 @@ struct PaymentsGateways200ResponseMeta {
                      w::required("purpose", &PaymentsGateways200ResponseMeta::purpose))
 };
 
-struct PaymentsGateways200Response {
-    QList<GatewayOption> data;
-    PaymentsGateways200ResponseMeta meta;
-
-    ZUVO_WIRE_RECORD(PaymentsGateways200Response,
-                     w::required("data", &PaymentsGateways200Response::data),
-                     w::required("meta", &PaymentsGateways200Response::meta))
-};
+using PaymentsGateways200Response =
+    DataMetaReply<"PaymentsGateways200Response", QList<GatewayOption>,
+                  PaymentsGateways200ResponseMeta>;
 
 // Starts the payment of an order.
 struct PaymentsInitRequest {
@@ -82,11 +78,7 @@ struct PaymentsInit201ResponseData {
                      w::required("order_number", &PaymentsInit201ResponseData::orderNumber))
 };
 
-struct PaymentsInit201Response {
-    PaymentsInit201ResponseData data;
-
-    ZUVO_WIRE_RECORD(PaymentsInit201Response, w::required("data", &PaymentsInit201Response::data))
-};
+using PaymentsInit201Response = DataReply<"PaymentsInit201Response", PaymentsInit201ResponseData>;
 
 // A payment's state.
 struct PaymentsVerify200ResponseData {
@@ -118,12 +110,8 @@ struct PaymentsVerify200ResponseData {
                      w::nullable("verified_at", &PaymentsVerify200ResponseData::verifiedAt))
 };
 
-struct PaymentsVerify200Response {
-    PaymentsVerify200ResponseData data;
-
-    ZUVO_WIRE_RECORD(PaymentsVerify200Response,
-                     w::required("data", &PaymentsVerify200Response::data))
-};
+using PaymentsVerify200Response =
+    DataReply<"PaymentsVerify200Response", PaymentsVerify200ResponseData>;
 
 // The payment webhook's answer (known to the registry only; the client never calls it).
 struct WebhooksPayments200ResponseData {
@@ -133,11 +121,7 @@ struct WebhooksPayments200ResponseData {
                      w::required("received", &WebhooksPayments200ResponseData::received))
 };
 
-struct WebhooksPayments200Response {
-    WebhooksPayments200ResponseData data;
-
-    ZUVO_WIRE_RECORD(WebhooksPayments200Response,
-                     w::required("data", &WebhooksPayments200Response::data))
-};
+using WebhooksPayments200Response =
+    DataReply<"WebhooksPayments200Response", WebhooksPayments200ResponseData>;
 
 } // namespace zuvo::api

@@ -4,6 +4,7 @@
 // attachment chips, the answers of the ticket operations and the ticket categories. Codes,
 // labels and dates travel as text and are kept unparsed.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -87,33 +88,17 @@ struct TicketResource : TicketSummaryResource {
                         w::required("messages", &TicketResource::messages))
 };
 
-struct TicketsIndex200Response {
-    QList<TicketSummaryResource> data{};
-    LessonsQuestionsIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(TicketsIndex200Response, w::required("data", &TicketsIndex200Response::data),
-                     w::required("meta", &TicketsIndex200Response::meta))
-};
+using TicketsIndex200Response =
+    DataMetaReply<"TicketsIndex200Response", QList<TicketSummaryResource>,
+                  LessonsQuestionsIndex200ResponseMeta>;
 
 // A new ticket, and one ticket read.
-struct TicketsStore201Response {
-    TicketResource data{};
-
-    ZUVO_WIRE_RECORD(TicketsStore201Response, w::required("data", &TicketsStore201Response::data))
-};
+using TicketsStore201Response = DataReply<"TicketsStore201Response", TicketResource>;
 
 // A closed or reopened ticket.
-struct TicketsClose200Response {
-    TicketSummaryResource data{};
+using TicketsClose200Response = DataReply<"TicketsClose200Response", TicketSummaryResource>;
 
-    ZUVO_WIRE_RECORD(TicketsClose200Response, w::required("data", &TicketsClose200Response::data))
-};
-
-struct TicketsMessagesStore201Response {
-    TicketsMessagesStore201ResponseData data{};
-
-    ZUVO_WIRE_RECORD(TicketsMessagesStore201Response,
-                     w::required("data", &TicketsMessagesStore201Response::data))
-};
+using TicketsMessagesStore201Response =
+    DataReply<"TicketsMessagesStore201Response", TicketsMessagesStore201ResponseData>;
 
 } // namespace zuvo::api

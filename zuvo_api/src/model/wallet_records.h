@@ -5,6 +5,7 @@
 // and statuses are plain text in these records; the balance is read straight into its domain
 // value.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/wallet/wallet.h"
@@ -39,14 +40,9 @@ struct WalletTransactionResource {
                      w::required("created_at", &WalletTransactionResource::createdAt))
 };
 
-struct WalletTransactions200Response {
-    QList<WalletTransactionResource> data;
-    OrdersIndex200ResponseMeta meta;
-
-    ZUVO_WIRE_RECORD(WalletTransactions200Response,
-                     w::required("data", &WalletTransactions200Response::data),
-                     w::required("meta", &WalletTransactions200Response::meta))
-};
+using WalletTransactions200Response =
+    DataMetaReply<"WalletTransactions200Response", QList<WalletTransactionResource>,
+                  OrdersIndex200ResponseMeta>;
 
 struct TopupRequest {
     qint64 amount = 0;
@@ -91,22 +87,13 @@ struct WithdrawalResource {
                      w::nullable("created_at", &WithdrawalResource::createdAt))
 };
 
-struct WalletWithdrawalsStore201Response {
-    WithdrawalResource data;
-
-    ZUVO_WIRE_RECORD(WalletWithdrawalsStore201Response,
-                     w::required("data", &WalletWithdrawalsStore201Response::data))
-};
+using WalletWithdrawalsStore201Response =
+    DataReply<"WalletWithdrawalsStore201Response", WithdrawalResource>;
 
 // Known to the registry only; no operation of the client lists withdrawals.
-struct WalletWithdrawalsIndex200Response {
-    QList<WithdrawalResource> data;
-    OrdersIndex200ResponseMeta meta;
-
-    ZUVO_WIRE_RECORD(WalletWithdrawalsIndex200Response,
-                     w::required("data", &WalletWithdrawalsIndex200Response::data),
-                     w::required("meta", &WalletWithdrawalsIndex200Response::meta))
-};
+using WalletWithdrawalsIndex200Response =
+    DataMetaReply<"WalletWithdrawalsIndex200Response", QList<WithdrawalResource>,
+                  OrdersIndex200ResponseMeta>;
 
 // Query values of the statement ("kind[]" and "direction").
 enum class WalletTransactionKind { topup, purchase, withdrawal, gift, refund, adjustment };

@@ -775,6 +775,10 @@ template <typename T> bool equal(const T& a, const T& b) {
 
 #define ZUVO_WIRE_RECORD_CODEC(Type)                                                               \
     static constexpr const char* wireName = #Type;                                                 \
+    ZUVO_WIRE_RECORD_MEMBERS(Type)
+
+// The members of a record that has its `wireName` and `wireFields()` (a record template).
+#define ZUVO_WIRE_RECORD_MEMBERS(Type)                                                             \
     static Type fromJson(const ::zuvo::api::Json& json) {                                          \
         return ::zuvo::api::wire::decodeRecord<Type>(json);                                        \
     }                                                                                              \
