@@ -150,4 +150,13 @@ QDateTime localDateOrEpoch(const QString& text);
 // Converted to local time; none when missing or when it does not parse.
 std::optional<QDateTime> optionalLocalDate(const std::optional<QString>& text);
 
+// ---- Enumerations ------------------------------------------------------------------------
+
+// The wire enumeration's member whose text is the domain member's own (what a query sends);
+// none when the domain member has no text or the wire enumeration has no such member.
+template <api::wire::Enumeration E, typename Member> std::optional<E> wireMember(Member member) {
+    const std::optional<QString> text = member.wire();
+    return text ? api::wire::enumFromText<E>(*text) : std::nullopt;
+}
+
 } // namespace zuvo::data

@@ -9,22 +9,6 @@ static_assert(ApiPartRepository::pageSize == api::PartApi::pageSize);
 
 namespace {
 
-api::PartSort toWireSort(domain::PartSort sort) {
-    switch (sort) {
-    case domain::PartSort::popular:
-        return api::PartSort::popular;
-    case domain::PartSort::newest:
-        return api::PartSort::newest;
-    case domain::PartSort::cheap:
-        return api::PartSort::cheap;
-    case domain::PartSort::expensive:
-        return api::PartSort::expensive;
-    case domain::PartSort::rating:
-        return api::PartSort::rating;
-    }
-    return api::PartSort::popular;
-}
-
 // The fourteen card keys, which the part page shares.
 template <typename R> domain::PartSummary toSummary(const R& r) {
     domain::PartSummary s;
@@ -93,9 +77,10 @@ Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
             if (query.inStockOnly) {
                 stock = true;
             }
-            return parts_.partsIndex(query.search, query.category, query.sub, brands,
-                                     query.minPrice, query.maxPrice, stock, toWireSort(query.sort),
-                                     query.page);
+            return parts_.partsIndex(
+                query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice,
+                stock, wireMember<api::PartSort>(query.sort).value_or(api::PartSort::popular),
+                query.page);
         },
         [](const api::PartsIndex200Response& reply) {
             return domain::PartsPage{

@@ -9,33 +9,12 @@ namespace {
 
 using domain::WalletKind;
 
-// The query member of the same name; none for unknown.
-std::optional<api::WalletTransactionKind> queryKindOf(WalletKind kind) {
-    switch (kind) {
-    case WalletKind::topup:
-        return api::WalletTransactionKind::topup;
-    case WalletKind::purchase:
-        return api::WalletTransactionKind::purchase;
-    case WalletKind::withdrawal:
-        return api::WalletTransactionKind::withdrawal;
-    case WalletKind::gift:
-        return api::WalletTransactionKind::gift;
-    case WalletKind::refund:
-        return api::WalletTransactionKind::refund;
-    case WalletKind::adjustment:
-        return api::WalletTransactionKind::adjustment;
-    case WalletKind::unknown:
-        break;
-    }
-    return std::nullopt;
-}
-
 // The selected kinds in the set's order; none when no kind has a query member.
 std::optional<QList<api::WalletTransactionKind>>
 kindsOf(const domain::OrderedSet<WalletKind>& kinds) {
     QList<api::WalletTransactionKind> out;
     for (const WalletKind kind : kinds) {
-        if (auto member = queryKindOf(kind)) {
+        if (auto member = wireMember<api::WalletTransactionKind>(kind)) {
             out.append(*member);
         }
     }
@@ -63,11 +42,7 @@ std::optional<QDateTime> toOf(const std::optional<QDateTime>& to) {
 
 std::optional<api::TransactionDirection>
 directionOf(const std::optional<domain::TransactionDirection>& direction) {
-    if (!direction) {
-        return std::nullopt;
-    }
-    return *direction == domain::TransactionDirection::credit ? api::TransactionDirection::in_
-                                                              : api::TransactionDirection::out;
+    return direction ? wireMember<api::TransactionDirection>(*direction) : std::nullopt;
 }
 
 domain::WalletMovement toMovement(const api::WalletTransactionResource& row) {

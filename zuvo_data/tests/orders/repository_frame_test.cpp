@@ -1,6 +1,10 @@
 // The frame shared by every repository, seen through its smallest member and its helpers.
+#include "zuvo_api/src/model/cart_records.h"
+#include "zuvo_api/src/model/part_records.h"
+#include "zuvo_api/src/model/wallet_records.h"
 #include "zuvo_data/src/meta/api_meta_repository.h"
 #include "zuvo_data/src/repository_frame.h"
+#include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
@@ -126,6 +130,24 @@ TEST(RepositoryFrame, MapEachKeepsTheOrder) {
     EXPECT_EQ(data::mapEach(numbers, [](int n) { return QString::number(n); }),
               (QList<QString>{"3", "1", "2"}));
     EXPECT_TRUE(data::mapEach(QList<int>{}, [](int n) { return n; }).isEmpty());
+}
+
+TEST(RepositoryFrame, WireMemberGoesByTheDomainMembersText) {
+    EXPECT_EQ(data::wireMember<api::PartSort>(domain::PartSort(domain::PartSort::expensive)),
+              api::PartSort::expensive);
+    EXPECT_EQ(data::wireMember<api::WalletTransactionKind>(
+                  domain::WalletKind(domain::WalletKind::adjustment)),
+              api::WalletTransactionKind::adjustment);
+    // No text, and a text the wire enumeration lacks.
+    EXPECT_EQ(data::wireMember<api::WalletTransactionKind>(
+                  domain::WalletKind(domain::WalletKind::unknown)),
+              std::nullopt);
+    EXPECT_EQ(data::wireMember<api::CartItemRequestTypeEnum>(
+                  domain::CartLineKind(domain::CartLineKind::unknown)),
+              std::nullopt);
+    EXPECT_EQ(data::wireMember<api::CartItemRequestTypeEnum>(
+                  domain::CartLineKind(domain::CartLineKind::part)),
+              api::CartItemRequestTypeEnum::part_);
 }
 
 TEST(RepositoryFrame, DateRules) {
