@@ -2,7 +2,7 @@
 
 #include "zuvo_data/src/addresses/api_address_repository.h"
 
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,10 @@ namespace {
 
 using testing::Answer;
 
-class AddressRepositoryTest : public zuvo::testing::FakeServiceTest {
+class AddressRepositoryTest
+    : public zuvo::testing::RepositoryTest<ApiAddressRepository, api::AddressApi,
+                                           api::GeographyApi> {
 protected:
-    AddressRepositoryTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
-        auto client = apiClient();
-        repo_ = std::make_unique<ApiAddressRepository>(api::AddressApi(client),
-                                                       api::GeographyApi(client));
-    }
-
     static domain::AddressDraft draft(bool isDefault) {
         return domain::AddressDraft{.receiverName = QStringLiteral("علی رضایی"),
                                     .phone = QStringLiteral("09351234567"),
@@ -31,11 +25,6 @@ protected:
                                     .postalCode = QStringLiteral("8715678901"),
                                     .isDefault = isDefault};
     }
-
-    ApiAddressRepository& repo() { return *repo_; }
-
-private:
-    std::unique_ptr<ApiAddressRepository> repo_;
 };
 
 TEST_F(AddressRepositoryTest, AddressesKeepOrderAndAbsentNames) {

@@ -3,7 +3,7 @@
 
 #include "zuvo_data/src/cart/api_cart_repository.h"
 
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +15,8 @@ using core::CouponRefused;
 using core::UnknownFailure;
 using testing::Answer;
 
-class CartRepositoryTest : public zuvo::testing::FakeServiceTest {
-protected:
-    CartRepositoryTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
-        auto client = apiClient();
-        repo_ = std::make_unique<ApiCartRepository>(api::CartApi(client), api::CouponApi(client),
-                                                    api::ShippingApi(client));
-    }
-
-    ApiCartRepository& repo() { return *repo_; }
-
-private:
-    std::unique_ptr<ApiCartRepository> repo_;
+class CartRepositoryTest : public zuvo::testing::RepositoryTest<ApiCartRepository, api::CartApi,
+                                                                api::CouponApi, api::ShippingApi> {
 };
 
 TEST_F(CartRepositoryTest, AddCourseSendsTypeAndIdAndReportsOneAddedWhateverTheReplySays) {

@@ -1,5 +1,5 @@
 #include "zuvo_data/src/orders/api_order_repository.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +20,9 @@ api::Json bodyOf(const zt::RecordedRequest& request) {
     return api::Json::parse(request.body.toStdString());
 }
 
-class OrderRepositoryTest : public zt::FakeServiceTest {
+class OrderRepositoryTest : public zt::RepositoryTest<data::ApiOrderRepository, api::OrderApi> {
 protected:
-    OrderRepositoryTest() {
-        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
-        repo_ = std::make_unique<data::ApiOrderRepository>(api::OrderApi(apiClient()));
-    }
-
-    data::OrderRepository& port() { return *repo_; }
+    data::OrderRepository& port() { return repo(); }
 
     // A full order reply with the given changes to its "data".
     static QByteArray orderReply(const api::Json& changes = api::Json::object()) {
@@ -54,8 +49,6 @@ protected:
         order.update(changes);
         return QByteArray::fromStdString(api::Json{{"data", order}}.dump());
     }
-
-    std::unique_ptr<data::ApiOrderRepository> repo_;
 };
 
 TEST_F(OrderRepositoryTest, ListsTheFirstPageFromTheService) {

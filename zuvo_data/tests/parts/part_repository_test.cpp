@@ -3,7 +3,7 @@
 #include "zuvo_data/src/parts/api_part_repository.h"
 
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +15,8 @@ using domain::PartQuery;
 using domain::PartSort;
 using testing::Answer;
 
-class PartRepositoryTest : public zuvo::testing::FakeServiceTest {
-protected:
-    PartRepositoryTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
-        auto client = apiClient();
-        repo_ =
-            std::make_unique<ApiPartRepository>(api::PartApi(client), api::PartCategoryApi(client));
-    }
-
-    ApiPartRepository& repo() { return *repo_; }
-
-private:
-    std::unique_ptr<ApiPartRepository> repo_;
+class PartRepositoryTest
+    : public zuvo::testing::RepositoryTest<ApiPartRepository, api::PartApi, api::PartCategoryApi> {
 };
 
 TEST_F(PartRepositoryTest, TheQueryGoesOutKeyByKeyInOrder) {

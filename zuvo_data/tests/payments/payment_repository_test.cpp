@@ -1,6 +1,6 @@
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/payments/payment_intent.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,10 @@ namespace {
 
 const QString kUuid = QStringLiteral("9b2f6c1e-4d5a-4e8f-a1b2-c3d4e5f60718");
 
-class PaymentRepositoryTest : public zt::FakeServiceTest {
+class PaymentRepositoryTest
+    : public zt::RepositoryTest<data::ApiPaymentRepository, api::PaymentApi> {
 protected:
-    PaymentRepositoryTest() {
-        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
-        repo_ = std::make_unique<data::ApiPaymentRepository>(api::PaymentApi(apiClient()));
-    }
-
-    data::PaymentRepository& port() { return *repo_; }
+    data::PaymentRepository& port() { return repo(); }
 
     // An init reply whose "data" has these changes.
     static QByteArray initReply(const api::Json& changes) {
@@ -37,8 +33,6 @@ protected:
         data.update(changes);
         return QByteArray::fromStdString(api::Json{{"data", data}}.dump());
     }
-
-    std::unique_ptr<data::ApiPaymentRepository> repo_;
 };
 
 TEST_F(PaymentRepositoryTest, ListsTheGatewaysForOrdersByDefault) {

@@ -4,7 +4,7 @@
 #include "zuvo_data/src/support/api_support_repository.h"
 
 #include "zuvo_data/tests/support/multipart_form.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,9 @@ using core::UnknownFailure;
 using domain::TicketStatus;
 using testing::Answer;
 
-class SupportRepositoryTest : public zuvo::testing::FakeServiceTest {
+class SupportRepositoryTest
+    : public zuvo::testing::RepositoryTest<ApiSupportRepository, api::TicketApi> {
 protected:
-    SupportRepositoryTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
-        repo_ = std::make_unique<ApiSupportRepository>(api::TicketApi(apiClient()));
-    }
-
     // The form the service received on `path` (the last request there).
     test::Form formSentTo(const QByteArray& path) {
         const auto sent = service().requestsTo("POST", path);
@@ -35,11 +30,6 @@ protected:
         EXPECT_TRUE(last.header("idempotency-key").has_value());
         return test::readForm(last.header("content-type").value_or(QByteArray()), last.body);
     }
-
-    ApiSupportRepository& repo() { return *repo_; }
-
-private:
-    std::unique_ptr<ApiSupportRepository> repo_;
 };
 
 // Name, file name (none for a text part), content type and bytes of each part.

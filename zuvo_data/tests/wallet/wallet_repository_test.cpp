@@ -1,5 +1,5 @@
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +17,13 @@ QDateTime local(int y, int mo, int d, int h, int mi) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
 }
 
-class WalletRepositoryTest : public zt::FakeServiceTest {
+class WalletRepositoryTest : public zt::RepositoryTest<data::ApiWalletRepository, api::WalletApi> {
 protected:
-    WalletRepositoryTest() {
-        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
-        repo_ = std::make_unique<data::ApiWalletRepository>(api::WalletApi(apiClient()));
-    }
-
-    data::WalletRepository& port() { return *repo_; }
+    data::WalletRepository& port() { return repo(); }
 
     QByteArray lastStatementQuery() {
         return service().requestsTo("GET", "/api/v1/wallet/transactions").last().rawQuery;
     }
-
-    std::unique_ptr<data::ApiWalletRepository> repo_;
 };
 
 TEST_F(WalletRepositoryTest, ReadsTheBalance) {
