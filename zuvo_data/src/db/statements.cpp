@@ -138,19 +138,8 @@ QList<SqlRow> select(SqliteConnection& c, const TableSpec& t, const Condition& w
 }
 
 qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values, InsertMode mode) {
-    for (const auto& column : t.columns) {
-        if (!column.requiredOnInsert) {
-            continue;
-        }
-        const bool present = std::any_of(values.begin(), values.end(), [&](const auto& v) {
-            return qstrcmp(v.first, column.name) == 0;
-        });
-        if (!present) {
-            throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
-        }
-    }
-    // The statement depends only on the table, the mode and the columns named: it is built
-    // once per worker for each such combination.
+    // The statement, and whether the required columns are there, depend only on the table,
+    // the mode and the columns named: both are settled once per worker for each combination.
     QVarLengthArray<char, 256> key;
     key.append(t.name, qsizetype(qstrlen(t.name)));
     key.append(char('0' + int(mode)));
@@ -161,6 +150,17 @@ qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values
     thread_local QHash<QByteArray, QString> texts;
     auto text = texts.find(QByteArray::fromRawData(key.constData(), key.size()));
     if (text == texts.end()) {
+        for (const auto& column : t.columns) {
+            if (!column.requiredOnInsert) {
+                continue;
+            }
+            const bool present = std::any_of(values.begin(), values.end(), [&](const auto& v) {
+                return qstrcmp(v.first, column.name) == 0;
+            });
+            if (!present) {
+                throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
+            }
+        }
         text = texts.insert(QByteArray(key.constData(), key.size()), insertText(t, values, mode));
     }
     const int changed = c.execute(*text, values);
