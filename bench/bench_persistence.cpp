@@ -202,7 +202,7 @@ void progress(const QDir& dir) {
 
     // One report per lesson, so each one is a new row.
     const Rounds awaited = measure(
-        3, 0,
+        5, 0,
         [&](int r) {
             Outbox outbox(roundFile(dir, "awaited", r));
             QElapsedTimer t;
