@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -56,7 +57,8 @@ public:
                                     .arg(sqlite3_bind_parameter_count(stmt_))
                                     .arg(count));
         }
-        QStringEncoder utf8(QStringEncoder::Utf8);
+        // Stateless: a lone surrogate at the end of one text must not reach into the next.
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
         qsizetype space = 0;
         for (qsizetype i = 0; i < count; ++i) {
             if (const auto* s = std::get_if<QString>(&valueAt(i))) {
@@ -77,8 +79,15 @@ public:
             } else if (const auto* d = std::get_if<double>(&v)) {
                 rc = sqlite3_bind_double(stmt_, at, *d);
             } else {
+                const QString& text = std::get<QString>(v);
                 char* const start = out;
-                out = utf8.appendToBuffer(out, std::get<QString>(v));
+                out = utf8.appendToBuffer(out, text);
+                if (utf8.hasError()) {
+                    // Ill-formed UTF-16 is stored as it always was: each lone surrogate as '?'.
+                    const QByteArray same = text.toUtf8();
+                    out = std::copy(same.begin(), same.end(), start);
+                    utf8.resetState();
+                }
                 rc = sqlite3_bind_text64(stmt_, at, start, sqlite3_uint64(out - start),
                                          SQLITE_STATIC, SQLITE_UTF8);
             }

@@ -287,8 +287,15 @@ TEST_F(StatementsTest, TextsAreBoundWhole) {
     const QString persian = QStringLiteral("درس\u200Cها");
     const QString wide = QStringLiteral("\U0001F600 ok");
     const QString large = QString(100000, QChar(0x0641));
-    const QList<SqlValue> params{QString(), persian, wide, large, large + "x", qint64(7)};
-    const auto row = sync(db_->query("SELECT ?1, typeof(?1), ?2, ?3, ?4, ?5, ?6", params)).at(0);
+    // A lone surrogate ending one text and one starting the next stay apart, each one '?'.
+    const QString endsHigh = QStringLiteral("a") + QChar(0xD83D);
+    const QString startsLow = QString(QChar(0xDE00)) + QStringLiteral("b");
+    const QList<SqlValue> params{QString(),   persian,   wide,     large,
+                                 large + "x", qint64(7), endsHigh, startsLow};
+    const auto row =
+        sync(db_->query("SELECT ?1, typeof(?1), ?2, ?3, ?4, ?5, ?6, ?7, ?8", params)).at(0);
+    EXPECT_EQ(row.text(7), "a?");
+    EXPECT_EQ(row.text(8), "?b");
     EXPECT_EQ(row.text(0), QString());
     EXPECT_EQ(row.text(1), "text");
     EXPECT_EQ(row.text(2), persian);
