@@ -116,12 +116,15 @@ Item {
             anchors.fill: parent
             implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight) + 22
 
-            ZuvoSurface {
+            // Only the current row has its lit surface.
+            Loader {
                 anchors.fill: parent
-                radius: 11
-                visible: navRow.selected
-                gradient: ZuvoTheme.gradients.progressFill
-                shadow: ZuvoTheme.shadows.primaryGlowMd
+                active: navRow.selected
+                sourceComponent: ZuvoSurface {
+                    radius: 11
+                    gradient: ZuvoTheme.gradients.progressFill
+                    shadow: ZuvoTheme.shadows.primaryGlowMd
+                }
             }
             Rectangle {
                 anchors.fill: parent

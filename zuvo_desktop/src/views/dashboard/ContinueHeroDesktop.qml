@@ -133,37 +133,40 @@ Item {
         }
     }
 
-    Column {
+    // The invitation is made only when there is nothing to resume.
+    Loader {
         id: empty
-        visible: !root._hasItem
+        active: !root._hasItem
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 28
-        spacing: 12
-        ZuvoLabel {
-            objectName: "emptyHeroTitle"
-            width: parent.width
-            text: root.ownsCourses ? "دست مریزاد!" : "شروع یادگیری"
-            style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
-                   .withColor("white")
-        }
-        ZuvoLabel {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: root.ownsCourses
-                  ? "همهٔ دوره‌هایتان را تمام کرده‌اید. دورهٔ تازه‌ای انتخاب کنید."
-                  : "هنوز دوره‌ای شروع نکرده‌اید. از میان دوره‌ها یکی را انتخاب کنید."
-            style: ZuvoTheme.text.bodyMedium.withColor("#B3FFFFFF")
-        }
-        Item {
-            width: parent.width
-            height: browse.height
-            ZuvoButton {
-                id: browse
-                anchors.left: parent.left
-                label: "دیدن دوره‌ها"
-                onClicked: root.browseCourses()
+        sourceComponent: Column {
+            spacing: 12
+            ZuvoLabel {
+                objectName: "emptyHeroTitle"
+                width: parent.width
+                text: root.ownsCourses ? "دست مریزاد!" : "شروع یادگیری"
+                style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
+                       .withColor("white")
+            }
+            ZuvoLabel {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.ownsCourses
+                      ? "همهٔ دوره‌هایتان را تمام کرده‌اید. دورهٔ تازه‌ای انتخاب کنید."
+                      : "هنوز دوره‌ای شروع نکرده‌اید. از میان دوره‌ها یکی را انتخاب کنید."
+                style: ZuvoTheme.text.bodyMedium.withColor("#B3FFFFFF")
+            }
+            Item {
+                width: parent.width
+                height: browse.height
+                ZuvoButton {
+                    id: browse
+                    anchors.left: parent.left
+                    label: "دیدن دوره‌ها"
+                    onClicked: root.browseCourses()
+                }
             }
         }
     }
