@@ -8,7 +8,8 @@
 // The files live in a temporary folder on the disk the benchmark runs from, so commits reach it.
 // Each figure is the median, over several rounds, of ours / baseline measured back to back (the
 // side that goes first alternates, and a warm-up round is not counted), so a disk or scheduler
-// stall in one round does not decide it. Every round starts from a fresh file on both sides.
+// stall in one round does not decide it. Every round starts from a fresh file on both sides, and
+// both sides store rows of one shape: the bare outbox rows carry random keys as the queue's do.
 
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_core/src/ulid.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -71,9 +73,14 @@ void check(int rc, sqlite3* db) {
 
 enum class Commit { perRow, once };
 
-// `count` inserts of `sql` (the row number bound to each of its parameters) on a fresh schema.
+// `count` inserts of `sql` on a fresh schema: the row number bound to ?1 and, where the row
+// has a key, one made ahead of timing the way the queue makes its keys bound to ?2.
 double bareInserts(const QString& file, const Durability& d, const char* sql, Commit commit,
                    int rows = count) {
+    QList<QByteArray> keys;
+    for (int i = 0; i < rows; ++i) {
+        keys.append(MutationQueue::newIdempotencyKey(*QRandomGenerator::system()).toUtf8());
+    }
     {
         ZuvoDatabase made(file);
         sync(made.close());
@@ -95,8 +102,10 @@ double bareInserts(const QString& file, const Durability& d, const char* sql, Co
     }
     for (int i = 0; i < rows; ++i) {
         const QByteArray text = QByteArray::number(i);
-        for (int c = 1; c <= sqlite3_bind_parameter_count(stmt); ++c) {
-            sqlite3_bind_text(stmt, c, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        if (sqlite3_bind_parameter_count(stmt) >= 2) {
+            const QByteArray& key = keys.at(i);
+            sqlite3_bind_text(stmt, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
         }
         check(sqlite3_step(stmt), db);
         sqlite3_reset(stmt);
@@ -167,7 +176,7 @@ void report(const char* what, const Rounds& m, const char* baseline, double limi
 const char* const bareProgress =
     "INSERT INTO pending_mutations (method, path, body, idempotency_key, queued_at) VALUES "
     "('POST', '/v1/lessons/' || ?1 || '/progress', "
-    "'{\"position_seconds\":1,\"watched_delta_seconds\":10}', ?1, 1714558830)";
+    "'{\"position_seconds\":1,\"watched_delta_seconds\":10}', ?2, 1714558830)";
 
 const char* const bareEvent =
     "INSERT INTO analytic_events (event_id, name, properties, occurred_at, session_id, "
