@@ -18,7 +18,8 @@
 //       }
 //   };
 //
-// An operation with a query builds its `operation(...)`, adds the query and `send`s it.
+// An operation with a query hands `call` its QueryBuilder; one with another kind of body builds
+// its `operation(...)`, sets the body and `send`s it.
 //
 // Every failure is a TransportError: the client's own, or the `unknown` kind for a path
 // argument that is refused, a body that failed to encode and an answer that failed to decode.
@@ -262,6 +263,14 @@ protected:
     template <typename R>
     PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs = {}) const {
         return send(endpoint, operation(endpoint, std::move(pathArgs)));
+    }
+    // With a query, keys in the order given: `call(e, {}, QueryBuilder().always("page", page))`.
+    template <typename R>
+    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs,
+                          QueryBuilder query) const {
+        Operation op = operation(endpoint, std::move(pathArgs));
+        op.query = std::move(query);
+        return send(endpoint, std::move(op));
     }
     // With a JSON body.
     template <typename R, wire::Record Body>

@@ -27,7 +27,9 @@ public:
     }
     // "q" only when given.
     PendingAnswer<ProvincesCities200Response>
-    provincesCities(qint64 province, std::optional<QString> q = std::nullopt) const;
+    provincesCities(qint64 province, std::optional<QString> q = std::nullopt) const {
+        return call(GeographyEndpoints::provincesCities, {province}, QueryBuilder().given("q", q));
+    }
 };
 
 } // namespace zuvo::api

@@ -25,7 +25,9 @@ class OrderApi : public ServiceApi {
 public:
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<OrdersIndex200Response> ordersIndex(qint64 page) const;
+    PendingAnswer<OrdersIndex200Response> ordersIndex(qint64 page) const {
+        return call(OrderEndpoints::ordersIndex, {}, QueryBuilder().always("page", page));
+    }
     PendingAnswer<OrdersStore201Response> ordersStore(PlaceOrderRequest body) const {
         return call(OrderEndpoints::ordersStore, {}, std::move(body));
     }

@@ -31,7 +31,20 @@ public:
     partsIndex(std::optional<QString> q, std::optional<QString> category,
                std::optional<QString> sub, std::optional<QList<QString>> brands,
                std::optional<qint64> min, std::optional<qint64> max, std::optional<bool> stock,
-               PartSort sort, qint64 page) const;
+               PartSort sort, qint64 page) const {
+        return call(PartEndpoints::partsIndex, {},
+                    QueryBuilder()
+                        .always("q", q)
+                        .always("category", category)
+                        .always("sub", sub)
+                        .given("brand[]", brands)
+                        .always("min", min)
+                        .always("max", max)
+                        .given("stock", stock)
+                        .always("sort", sort)
+                        .always("page", page)
+                        .always("per_page", pageSize));
+    }
     PendingAnswer<PartsShow200Response> partsShow(QString sku) const {
         return call(PartEndpoints::partsShow, {std::move(sku)});
     }

@@ -27,7 +27,14 @@ class PaymentApi : public ServiceApi {
 public:
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<PaymentsGateways200Response> paymentsGateways(QString purpose) const;
+    // The service reads the first two keys without a value.
+    PendingAnswer<PaymentsGateways200Response> paymentsGateways(QString purpose) const {
+        return call(PaymentEndpoints::paymentsGateways, {},
+                    QueryBuilder()
+                        .always("order_number", std::optional<QString>())
+                        .always("amount", std::optional<qint64>())
+                        .always("purpose", purpose));
+    }
     PendingAnswer<PaymentsInit201Response> paymentsInit(PaymentsInitRequest body) const {
         return call(PaymentEndpoints::paymentsInit, {}, std::move(body));
     }

@@ -47,12 +47,6 @@ QList<MultipartPart> ticketFormParts(const TicketsMessagesStoreForm& form) {
     return parts;
 }
 
-PendingAnswer<TicketsIndex200Response> TicketApi::ticketsIndex(qint64 page) const {
-    Operation op = operation(TicketEndpoints::ticketsIndex);
-    op.query.always("page", page);
-    return send(TicketEndpoints::ticketsIndex, std::move(op));
-}
-
 PendingAnswer<TicketsStore201Response> TicketApi::ticketsStore(TicketsStoreForm form) const {
     Operation op = operation(TicketEndpoints::ticketsStore);
     op.multipart = ticketFormParts(form);

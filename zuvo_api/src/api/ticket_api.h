@@ -63,7 +63,9 @@ class TicketApi : public ServiceApi {
 public:
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<TicketsIndex200Response> ticketsIndex(qint64 page) const;
+    PendingAnswer<TicketsIndex200Response> ticketsIndex(qint64 page) const {
+        return call(TicketEndpoints::ticketsIndex, {}, QueryBuilder().always("page", page));
+    }
     // A multipart form.
     PendingAnswer<TicketsStore201Response> ticketsStore(TicketsStoreForm form) const;
     PendingAnswer<TicketsStore201Response> ticketsShow(QString number) const {

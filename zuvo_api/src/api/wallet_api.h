@@ -39,12 +39,20 @@ public:
     PendingAnswer<PaymentsInit201Response> walletTopup(TopupRequest body) const {
         return call(WalletEndpoints::walletTopup, {}, std::move(body));
     }
-    // The first four
-    // only when given.
+    // The first four only when given.
     PendingAnswer<WalletTransactions200Response>
     walletTransactions(std::optional<QDateTime> from, std::optional<QDateTime> to,
                        std::optional<QList<WalletTransactionKind>> kinds,
-                       std::optional<TransactionDirection> direction, qint64 page) const;
+                       std::optional<TransactionDirection> direction, qint64 page) const {
+        return call(WalletEndpoints::walletTransactions, {},
+                    QueryBuilder()
+                        .given("from", from)
+                        .given("to", to)
+                        .given("kind[]", kinds)
+                        .given("direction", direction)
+                        .always("per_page", statementPageSize)
+                        .always("page", page));
+    }
     PendingAnswer<WalletWithdrawalsStore201Response>
     walletWithdrawalsStore(WithdrawalRequestRequest body) const {
         return call(WalletEndpoints::walletWithdrawalsStore, {}, std::move(body));

@@ -2,7 +2,7 @@
 
 // The parts shop: the paged list with its facets, one part's page, the category tree, and the
 // brand list (known to the registry only). The part card itself is shared with the course page;
-// the category tree is read straight into its domain value.
+// the category tree and the group facets are read straight into their domain values.
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
 #include "zuvo_api/src/model/reply_records.h"
@@ -72,15 +72,10 @@ using PartsShow200Response = DataReply<"PartsShow200Response", PartDetailResourc
 
 // ---- Parts list ----------------------------------------------------------------------------
 
-struct PartFacetGroup {
-    QString key{};
-    QString title{};
-    qint64 count = 0;
-
-    ZUVO_WIRE_RECORD(PartFacetGroup, w::required("key", &PartFacetGroup::key),
-                     w::required("title", &PartFacetGroup::title),
-                     w::required("count", &PartFacetGroup::count))
-};
+// A group facet, read straight into the domain facet (its title is the label).
+ZUVO_WIRE_RECORD_OF(domain::PartFacet, PartFacetGroup, w::required("key", &R::key),
+                    w::required("title", &R::label), w::required("count", &R::count))
+using PartFacetGroup = domain::PartFacet;
 
 struct PartFacetBrand {
     QString slug{};

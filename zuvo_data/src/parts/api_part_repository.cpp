@@ -30,10 +30,7 @@ template <typename R> domain::PartSummary toSummary(const R& r) {
 
 domain::PartFacets toFacets(const api::PartFacetSet& f) {
     domain::PartFacets facets;
-    for (const auto& g : f.groups) {
-        facets.groups.append(
-            domain::PartFacet{.key = g.key, .label = g.title, .count = int(g.count)});
-    }
+    facets.groups = f.groups;
     for (const auto& b : f.brands) {
         facets.brands.append(
             domain::PartFacet{.key = b.slug, .label = b.name, .count = int(b.count)});
