@@ -1,5 +1,6 @@
 #include "zuvo_tokens/src/painting.h"
 
+#include "zuvo_tokens/src/look_item.h"
 #include "zuvo_tokens/src/shared_images.h"
 
 #include <QLinearGradient>
@@ -118,11 +119,6 @@ ShadowAxis shadowAxis(double length, double radius, int extent) {
     return {length, std::ceil(length) + 2 * extent, {false, 0}};
 }
 
-void appendNumber(QByteArray& key, double value) {
-    key += QByteArray::number(std::lround(value * 64));
-    key += '|';
-}
-
 } // namespace
 
 ZuvoShadow::ZuvoShadow(QQuickItem* parent) : QQuickItem(parent) {
@@ -219,13 +215,14 @@ QSGNode* ZuvoShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const ShadowAxis y = shadowAxis(box.height(), radius, extent);
     QByteArray key("shadow|");
     for (const double v : {x.drawn, y.drawn, radius, _shadow.blur}) {
-        appendNumber(key, v);
+        key += lookOf(v);
     }
-    key += QByteArray::number(_shadow.color.rgba());
+    key += lookOf(_shadow.color);
 
     QPointF origin;
     const QImage image = sharedImage(
-        key, [&] { return render(QSizeF(x.drawn, y.drawn), radius, _shadow, &origin); });
+        key, [&] { return render(QSizeF(x.drawn, y.drawn), radius, _shadow, &origin); },
+        _history.worthKeeping(key));
     delete old;
     if (image.isNull()) {
         return nullptr;
@@ -362,26 +359,14 @@ QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     QByteArray key(graded ? "gradient|" : "fill|");
     for (const double v : {shape.width(), shape.height(), radius, _borderWidth, dpr}) {
-        appendNumber(key, v);
+        key += lookOf(v);
     }
-    key += QByteArray::number(_color.rgba()) + '|' + QByteArray::number(_borderColor.rgba());
+    key += lookOf(_color) + lookOf(_borderColor);
     if (graded) {
-        const ZuvoGradient& g = _gradient;
-        key += g.radial ? "|r" : "|l";
-        key += g.repeat ? 'r' : 'p';
-        key += _mirrored && g.directional ? 'm' : 'n';
-        key += '|';
-        for (const double v : {g.begin.x(), g.begin.y(), g.end.x(), g.end.y(), g.center.x(),
-                               g.center.y(), g.radius}) {
-            appendNumber(key, v);
-        }
-        for (const ZuvoGradient::Stop& s : g.stops) {
-            appendNumber(key, s.position);
-            key += QByteArray::number(s.color.rgba()) + '|';
-        }
+        key += lookOf(_gradient, _mirrored);
     }
 
-    const QImage image = sharedImage(key, [&] {
+    const auto draw = [&] {
         QImage out(texels, QImage::Format_ARGB32_Premultiplied);
         out.setDevicePixelRatio(dpr);
         out.fill(Qt::transparent);
@@ -389,14 +374,14 @@ QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         paintShape(&painter, shape, radius,
                    graded ? brush(_gradient, shape, _mirrored) : QBrush(_color));
         return out;
-    });
+    };
+    const QImage image = sharedImage(key, draw, _history.worthKeeping(key));
     delete old;
     return ninePatchNode(window(), image, QRectF(QPointF(0, 0), box), dpr, x, y,
                          whole ? box * dpr : QSizeF());
 }
 
-ZuvoMark::ZuvoMark(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+ZuvoMark::ZuvoMark(QQuickItem* parent) : ZuvoLookItem(parent) {
     setImplicitSize(_size, _size);
 }
 
@@ -444,6 +429,10 @@ void ZuvoMark::paintMark(QPainter* painter, QSizeF box, const QColor& color) {
                                  b.radius, b.radius);
     }
     painter->restore();
+}
+
+QByteArray ZuvoMark::look() const {
+    return lookOf(_color);
 }
 
 void ZuvoMark::paint(QPainter* painter) {

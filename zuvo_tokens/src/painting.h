@@ -1,11 +1,12 @@
 #pragma once
 
 #include "zuvo_tokens/src/effects.h"
+#include "zuvo_tokens/src/look_item.h"
+#include "zuvo_tokens/src/shared_images.h"
 
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::tokens {
@@ -42,6 +43,7 @@ private:
     ZuvoBoxShadow _shadow;
     double _radius = 0;
     bool _dirty = true;
+    LookHistory _history;
 };
 
 // A rounded box filled with a colour or a gradient token, with an optional border. A
@@ -97,10 +99,11 @@ private:
     double _borderWidth = 0;
     double _radius = 0;
     bool _mirrored = false;
+    LookHistory _history;
 };
 
 // The brand mark: four rounded bars on a 512-unit grid, centred in the item's square.
-class ZuvoMark : public QQuickPaintedItem {
+class ZuvoMark : public ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -115,6 +118,7 @@ public:
     void setSize(double size);
 
     static void paintMark(QPainter* painter, QSizeF box, const QColor& color);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:

@@ -23,7 +23,7 @@ Images& images() {
 
 } // namespace
 
-QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw) {
+QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw, bool keep) {
     Images& i = images();
     {
         const std::lock_guard lock(i.mutex);
@@ -32,11 +32,19 @@ QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw) {
         }
     }
     QImage image = draw();
-    if (!image.isNull()) {
+    if (keep && !image.isNull()) {
         const std::lock_guard lock(i.mutex);
         i.cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     }
     return image;
+}
+
+bool LookHistory::worthKeeping(const QByteArray& key) {
+    const bool animating =
+        key != _key && !_key.isEmpty() && _drawn.isValid() && _drawn.elapsed() < 250;
+    _key = key;
+    _drawn.start();
+    return !animating;
 }
 
 QSGNode* ninePatchNode(QQuickWindow* window, const QImage& image, QRectF bounds, double dpr,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRectF>
 
@@ -13,8 +14,21 @@ namespace zuvo::tokens {
 
 // The image of a drawn look (a box's corners, a shadow) by its key, drawn once: items that
 // draw the same look share its pixels, as does the software scene graph's texture of it.
-// Kept while in use or among the last few megabytes drawn.
-QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw);
+// Kept while in use or among the last few megabytes drawn; one drawn without `keep` is not
+// kept.
+QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw, bool keep = true);
+
+// What an item drew last: a look that replaces another within moments (an animation) is not
+// worth keeping.
+class LookHistory {
+public:
+    // Whether the image of `key`, about to be drawn, is worth keeping.
+    bool worthKeeping(const QByteArray& key);
+
+private:
+    QByteArray _key;
+    QElapsedTimer _drawn;
+};
 
 // How one axis of an image is laid over a length: `head` texels at the start and all after
 // the one that follows them keep their size, and that one stretches. Without a stretch the

@@ -17,7 +17,7 @@ size_t qHash(const ZuvoHatch& hatch, size_t seed) {
     return qHashMulti(seed, hatch.angle, hatch.alpha, hatch.spacing);
 }
 
-ZuvoHatchPaint::ZuvoHatchPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+ZuvoHatchPaint::ZuvoHatchPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 void ZuvoHatchPaint::setHatch(const ZuvoHatch& hatch) {
     if (hatch == _hatch)
@@ -25,6 +25,11 @@ void ZuvoHatchPaint::setHatch(const ZuvoHatch& hatch) {
     _hatch = hatch;
     emit hatchChanged();
     update();
+}
+
+QByteArray ZuvoHatchPaint::look() const {
+    return tokens::lookOf(_hatch.angle) + tokens::lookOf(_hatch.alpha) +
+           tokens::lookOf(_hatch.spacing);
 }
 
 void ZuvoHatchPaint::paint(QPainter* painter) {
@@ -45,9 +50,7 @@ void ZuvoHatchPaint::paint(QPainter* painter) {
     painter->fillRect(QRectF(0, 0, w, h), gradient);
 }
 
-ZuvoPlayGlyph::ZuvoPlayGlyph(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+ZuvoPlayGlyph::ZuvoPlayGlyph(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 void ZuvoPlayGlyph::setColor(const QColor& color) {
     if (color == _color)
@@ -55,6 +58,10 @@ void ZuvoPlayGlyph::setColor(const QColor& color) {
     _color = color;
     emit colorChanged();
     update();
+}
+
+QByteArray ZuvoPlayGlyph::look() const {
+    return tokens::lookOf(_color);
 }
 
 void ZuvoPlayGlyph::paint(QPainter* painter) {
@@ -69,8 +76,10 @@ void ZuvoPlayGlyph::paint(QPainter* painter) {
     painter->fillPath(triangle, _color);
 }
 
-ZuvoDashedOutline::ZuvoDashedOutline(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+ZuvoDashedOutline::ZuvoDashedOutline(QQuickItem* parent) : ZuvoLookItem(parent) {}
+
+QByteArray ZuvoDashedOutline::look() const {
+    return "outline";
 }
 
 void ZuvoDashedOutline::paint(QPainter* painter) {
@@ -86,9 +95,7 @@ void ZuvoDashedOutline::paint(QPainter* painter) {
     painter->drawRoundedRect(QRectF(inset, inset, width() - stroke, height() - stroke), 15, 15);
 }
 
-ZuvoRingPaint::ZuvoRingPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+ZuvoRingPaint::ZuvoRingPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 template <typename T> void ZuvoRingPaint::set(T& field, const T& value) {
     if (field == value)
@@ -114,6 +121,11 @@ void ZuvoRingPaint::setEndColor(const QColor& color) {
     set(_endColor, color);
 }
 
+QByteArray ZuvoRingPaint::look() const {
+    return tokens::lookOf(_value) + tokens::lookOf(_stroke) + tokens::lookOf(_trackColor) +
+           tokens::lookOf(_startColor) + tokens::lookOf(_endColor);
+}
+
 void ZuvoRingPaint::paint(QPainter* painter) {
     const double side = std::min(width(), height());
     const double r = (side - _stroke) / 2;
@@ -136,9 +148,7 @@ void ZuvoRingPaint::paint(QPainter* painter) {
     painter->drawArc(circle, 90 * 16, int(std::lround(_value * 360 * 16)));
 }
 
-ZuvoBarPaint::ZuvoBarPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+ZuvoBarPaint::ZuvoBarPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 template <typename T> void ZuvoBarPaint::set(T& field, const T& value) {
     if (field == value)
@@ -164,6 +174,11 @@ void ZuvoBarPaint::setMirrored(bool mirrored) {
     set(_mirrored, mirrored);
 }
 
+QByteArray ZuvoBarPaint::look() const {
+    return tokens::lookOf(_value) + tokens::lookOf(_radius) + tokens::lookOf(_trackColor) +
+           (_mirrored ? "m|" : "n|") + tokens::lookOf(_gradient, _mirrored);
+}
+
 void ZuvoBarPaint::paint(QPainter* painter) {
     const QRectF box(0, 0, width(), height());
     if (box.isEmpty())
@@ -182,9 +197,7 @@ void ZuvoBarPaint::paint(QPainter* painter) {
     painter->fillRect(part, brush);
 }
 
-ZuvoShimmerPaint::ZuvoShimmerPaint(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+ZuvoShimmerPaint::ZuvoShimmerPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 template <typename T> void ZuvoShimmerPaint::set(T& field, const T& value) {
     if (field == value)
@@ -205,6 +218,14 @@ void ZuvoShimmerPaint::setRadius(double radius) {
 }
 void ZuvoShimmerPaint::setMirrored(bool mirrored) {
     set(_mirrored, mirrored);
+}
+
+QByteArray ZuvoShimmerPaint::look() const {
+    // A sweep changes every frame.
+    if (_sweeping) {
+        return {};
+    }
+    return tokens::lookOf(_radius);
 }
 
 void ZuvoShimmerPaint::paint(QPainter* painter) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "zuvo_tokens/src/effects.h"
+#include "zuvo_tokens/src/look_item.h"
 
 #include <QColor>
 #include <QObject>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::ui {
@@ -48,7 +48,7 @@ public:
 };
 
 // Paints a hatch over the whole item: a repeating linear gradient, half stripe, half clear.
-class ZuvoHatchPaint : public QQuickPaintedItem {
+class ZuvoHatchPaint : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zuvo::ui::ZuvoHatch hatch READ hatch WRITE setHatch NOTIFY hatchChanged)
@@ -57,6 +57,7 @@ public:
     explicit ZuvoHatchPaint(QQuickItem* parent = nullptr);
     ZuvoHatch hatch() const { return _hatch; }
     void setHatch(const ZuvoHatch& hatch);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:
@@ -67,7 +68,7 @@ private:
 };
 
 // The play triangle of a disc, never mirrored.
-class ZuvoPlayGlyph : public QQuickPaintedItem {
+class ZuvoPlayGlyph : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -76,6 +77,7 @@ public:
     explicit ZuvoPlayGlyph(QQuickItem* parent = nullptr);
     QColor color() const { return _color; }
     void setColor(const QColor& color);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:
@@ -86,18 +88,19 @@ private:
 };
 
 // Dashed rounded outline of the empty-state panel: 5 px dashes, 4 px gaps, 1.2 px wide.
-class ZuvoDashedOutline : public QQuickPaintedItem {
+class ZuvoDashedOutline : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     explicit ZuvoDashedOutline(QQuickItem* parent = nullptr);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 };
 
 // The progress ring's track and arc: the arc starts at 12 o'clock and runs counter-clockwise,
 // with a left-to-right gradient across the painted area. Never mirrored.
-class ZuvoRingPaint : public QQuickPaintedItem {
+class ZuvoRingPaint : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
@@ -118,6 +121,7 @@ public:
     void setStartColor(const QColor& color);
     QColor endColor() const { return _endColor; }
     void setEndColor(const QColor& color);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:
@@ -135,7 +139,7 @@ private:
 
 // The progress bar: a rounded track with a gradient fill of `value` of its width, from the
 // start edge (the right one when mirrored).
-class ZuvoBarPaint : public QQuickPaintedItem {
+class ZuvoBarPaint : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
@@ -156,6 +160,7 @@ public:
     void setGradient(const tokens::ZuvoGradient& gradient);
     bool mirrored() const { return _mirrored; }
     void setMirrored(bool mirrored);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:
@@ -173,7 +178,7 @@ private:
 
 // A loading block: flat, or with a light band at `value` (0..1) from the start edge while
 // `sweeping`.
-class ZuvoShimmerPaint : public QQuickPaintedItem {
+class ZuvoShimmerPaint : public tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
@@ -191,6 +196,7 @@ public:
     void setRadius(double radius);
     bool mirrored() const { return _mirrored; }
     void setMirrored(bool mirrored);
+    QByteArray look() const override;
     void paint(QPainter* painter) override;
 
 signals:

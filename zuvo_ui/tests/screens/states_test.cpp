@@ -178,6 +178,24 @@ ZuvoProgressBar { objectName: "bar"; width: 400; height: 10; semanticLabel: "Ù¾Û
     }
 }
 
+TEST_F(StatesTest, BarsOfOneSizeShareOnlyWhatTheyDrawAlike) {
+    // Drawn images are shared by look: values half a pixel apart and colours must not meet.
+    ASSERT_NE(show(R"(
+Item {
+    ZuvoProgressBar { objectName: "a"; y: 0; width: 400; height: 10; value: 0.5 }
+    ZuvoProgressBar { y: 20; width: 400; height: 10; value: 0.505 }
+    ZuvoProgressBar { y: 40; width: 400; height: 10; value: 0.5; trackColor: "#0000FF" }
+})",
+                   {}, {400, 50}),
+              nullptr);
+    const QImage image = harness.grab();
+    const QRgb track = 0xFFF0ECE2;
+    EXPECT_EQ(image.pixel(199, 5), track);
+    EXPECT_NE(image.pixel(199, 25), track);
+    EXPECT_EQ(image.pixel(199, 45), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(201, 5), image.pixel(201, 45)) << "the same fill";
+}
+
 TEST_F(StatesTest, RingDrawsCounterClockwiseFromTheTop) {
     // Track in pure blue, so the arc is every pixel that is neither blue nor the page.
     const auto arcPixels = [&](QRect rect) {
