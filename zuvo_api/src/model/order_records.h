@@ -139,7 +139,7 @@ struct PlaceOrderRequest {
     std::optional<bool> useWallet;
     std::optional<qint64> addressId;
     std::optional<PlaceOrderRequestShippingMethodEnum> shippingMethod;
-    std::optional<QString> notes;
+    std::optional<QString> notes{};
 
     ZUVO_WIRE_RECORD(PlaceOrderRequest, w::optional("coupon_code", &PlaceOrderRequest::couponCode),
                      w::optional("use_wallet", &PlaceOrderRequest::useWallet),

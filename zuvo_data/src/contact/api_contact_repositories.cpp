@@ -12,12 +12,8 @@ ApiContactMessageRepository::submit(QString body, QString name, QString phone, Q
     return fetched<domain::ContactReceipt>(
         [this, body = std::move(body), name = std::move(name), phone = std::move(phone),
          subject = std::move(subject)] {
-            api::ContactRequest request;
-            request.name = name;
-            request.phone = phone;
-            request.subject = subject;
-            request.body = body;
-            return api_.contactStore(std::move(request));
+            return api_.contactStore(api::ContactRequest{
+                .name = name, .phone = phone, .subject = subject, .body = body});
         },
         replyData);
 }

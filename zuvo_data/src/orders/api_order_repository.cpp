@@ -104,12 +104,11 @@ Outcome<domain::Order> ApiOrderRepository::order(QString number) {
 Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
     return fetched<domain::Order>(
         [this, draft] {
-            api::PlaceOrderRequest body;
-            body.couponCode = draft.couponCode;
-            body.useWallet = draft.useWallet;
-            body.addressId = draft.addressId;
-            body.shippingMethod = shippingMethodOf(draft.shippingMethod);
-            return api_.ordersStore(std::move(body));
+            return api_.ordersStore(
+                api::PlaceOrderRequest{.couponCode = draft.couponCode,
+                                       .useWallet = draft.useWallet,
+                                       .addressId = draft.addressId,
+                                       .shippingMethod = shippingMethodOf(draft.shippingMethod)});
         },
         orderOf);
 }

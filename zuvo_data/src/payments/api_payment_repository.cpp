@@ -47,10 +47,8 @@ Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
                                                                  QString orderNumber) {
     return fetched<domain::PaymentIntent>(
         [this, driver, orderNumber] {
-            api::PaymentsInitRequest body;
-            body.orderNumber = orderNumber;
-            body.driver = driver;
-            return api_.paymentsInit(std::move(body));
+            return api_.paymentsInit(
+                api::PaymentsInitRequest{.orderNumber = orderNumber, .driver = driver});
         },
         [](const auto& reply) { return toPaymentIntent(reply.data); });
 }

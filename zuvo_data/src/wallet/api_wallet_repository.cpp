@@ -79,10 +79,7 @@ Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQ
 Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString driver) {
     return fetched<domain::TopupIntent>(
         [this, amount, driver] {
-            api::TopupRequest body;
-            body.amount = amount;
-            body.driver = driver;
-            return api_.walletTopup(std::move(body));
+            return api_.walletTopup(api::TopupRequest{.amount = amount, .driver = driver});
         },
         [](const api::PaymentsInit201Response& reply) {
             domain::TopupIntent topup;
@@ -96,11 +93,8 @@ Outcome<domain::Withdrawal> ApiWalletRepository::withdraw(qint64 amount, QString
                                                           QString iban) {
     return fetched<domain::Withdrawal>(
         [this, amount, holderName, iban] {
-            api::WithdrawalRequestRequest body;
-            body.amount = amount;
-            body.iban = iban;
-            body.holderName = holderName;
-            return api_.walletWithdrawalsStore(std::move(body));
+            return api_.walletWithdrawalsStore(api::WithdrawalRequestRequest{
+                .amount = amount, .iban = iban, .holderName = holderName});
         },
         [](const api::WalletWithdrawalsStore201Response& reply) {
             domain::Withdrawal withdrawal;
