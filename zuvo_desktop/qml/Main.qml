@@ -60,24 +60,23 @@ Window {
             visible: children.length > 0
         }
 
-        // The overlays and the snack bar are made while they show, not at start.
+        // The overlays and the snack bar are made while they show; the overlays load from
+        // their files then, so their types are not even compiled at start.
         Loader {
             active: window.app !== null && window.app.overlays.notifications !== null
-            sourceComponent: Item {
-                NotificationsPopoverScreen {
-                    objectName: "notificationsPopover"
-                    overlays: window.app.overlays
-                }
+            source: "NotificationsPopoverScreen.qml"
+            onLoaded: {
+                item.objectName = "notificationsPopover";
+                item.overlays = window.app.overlays;
             }
         }
 
         Loader {
             active: window.app !== null && window.app.overlays.search !== null
-            sourceComponent: Item {
-                SearchOverlayScreen {
-                    objectName: "searchOverlay"
-                    overlays: window.app.overlays
-                }
+            source: "SearchOverlayScreen.qml"
+            onLoaded: {
+                item.objectName = "searchOverlay";
+                item.overlays = window.app.overlays;
             }
         }
 

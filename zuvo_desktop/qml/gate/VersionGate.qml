@@ -16,7 +16,7 @@ Item {
 
     onUpdateRequiredChanged: if (updateRequired) bannerDismissed = false
 
-    // The banner is made only while it shows.
+    // The banner is made only while it shows, from its file, so its types load only then.
     Loader {
         id: banner
         objectName: "bannerSlot"
@@ -24,12 +24,12 @@ Item {
         height: item ? item.height : 0
         active: !root.updateRequired && !root.bannerDismissed && root.gate !== null
                 && root.gate.updateAvailable
-        sourceComponent: UpdateBanner {
-            objectName: "updateBanner"
-            width: banner.width
-            hasLink: root.gate !== null && root.gate.hasLink
-            onUpdate: root.gate.openUpdate()
-            onDismissed: root.bannerDismissed = true
+        source: "UpdateBanner.qml"
+        onLoaded: {
+            item.objectName = "updateBanner";
+            item.hasLink = Qt.binding(() => root.gate !== null && root.gate.hasLink);
+            item.update.connect(() => root.gate.openUpdate());
+            item.dismissed.connect(() => root.bannerDismissed = true);
         }
     }
     Loader {

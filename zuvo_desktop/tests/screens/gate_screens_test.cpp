@@ -44,6 +44,11 @@ protected:
                 appBuildVersionProvider.overrideWithValue(QStringLiteral("1.0.0+1")),
                 appVersionRepositoryProvider.overrideWithValue(
                     std::shared_ptr<zuvo::data::AppVersionRepository>(repository)),
+                updateLauncherProvider.overrideWithValue(
+                    UpdateLauncher([links = launched](QString link) -> QCoro::Task<bool> {
+                        links->append(link);
+                        co_return true;
+                    })),
             });
         gate = std::make_unique<DesktopVersionGate>(*container);
         QQuickItem* root = harness.loadQml(R"(
@@ -93,6 +98,7 @@ VersionGate {
         ScreenTest::TearDown();
     }
 
+    std::shared_ptr<QStringList> launched = std::make_shared<QStringList>();
     std::shared_ptr<OneAnswer> repository;
     std::unique_ptr<zuvo::state::ProviderContainer> container;
     std::unique_ptr<DesktopVersionGate> gate;
@@ -116,6 +122,12 @@ TEST_F(GateScreens, ANewerBuildShowsTheBannerAboveThePageUntilItIsClosed) {
     EXPECT_EQ(searchesAfterCtrlK(), 1);
     EXPECT_EQ(harness.shoot(u8("update-banner")).size(),
               qEnvironmentVariableIsSet("ZUVO_SCREENS_DIR") ? 1 : 0);
+
+    QQuickItem* update = find("updateButton")->findChild<QQuickItem*>(u8("pressable"));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      update->mapToScene({update->width() / 2, update->height() / 2}).toPoint());
+    harness.settle();
+    EXPECT_EQ(*launched, QStringList{u8("https://example.com/download")});
 
     QQuickItem* dismiss = find("dismissButton")->findChild<QQuickItem*>(u8("pressable"));
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {},

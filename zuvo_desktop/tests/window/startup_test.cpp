@@ -1,4 +1,5 @@
 #include "zuvo_core/src/detached.h"
+#include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/startup.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -10,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -90,6 +92,24 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
         } else {
             EXPECT_EQ(prefs->recentSearches(), QStringList{QStringLiteral("صرف فعل")});
         }
+
+        // The search overlay is made while it is open, over the window, and goes once closed.
+        auto* desktop = app->window->property("app").value<DesktopApp*>();
+        ASSERT_NE(desktop, nullptr);
+        EXPECT_EQ(app->window->findChild<QObject*>(QStringLiteral("searchOverlay")), nullptr);
+        desktop->overlays()->openSearch();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QObject* popup = app->window->findChild<QObject*>(QStringLiteral("searchOverlay"));
+            return popup && popup->property("opened").toBool();
+        }));
+        QObject* popup = app->window->findChild<QObject*>(QStringLiteral("searchOverlay"));
+        ASSERT_NE(popup, nullptr);
+        auto* layer = popup->property("parent").value<QQuickItem*>();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_STREQ(layer->metaObject()->className(), "QQuickOverlay");
+        desktop->overlays()->closeSearch();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !app->window->findChild<QObject*>(QStringLiteral("searchOverlay")); }));
 
         // The first drain and flush end before the program stops.
         auto outbox = container.read(mutationDrainerProvider);
