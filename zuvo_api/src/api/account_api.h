@@ -98,7 +98,10 @@ public:
     using ServiceApi::ServiceApi;
 
     // Only the first page is ever read.
-    PendingAnswer<NotificationsIndex200Response> notificationsIndex() const;
+    PendingAnswer<NotificationsIndex200Response> notificationsIndex() const {
+        return call(NotificationEndpoints::notificationsIndex, {},
+                    QueryBuilder().always("page", qint64(1)));
+    }
     PendingAnswer<NotificationsRead200Response>
     notificationsRead(NotificationsReadRequest body) const {
         return call(NotificationEndpoints::notificationsRead, {}, std::move(body));
@@ -142,7 +145,10 @@ public:
     using ServiceApi::ServiceApi;
 
     // Never with a token.
-    PendingAnswer<AppVersion200Response> appVersion(Platform platform, QString version) const;
+    PendingAnswer<AppVersion200Response> appVersion(Platform platform, QString version) const {
+        return call(AppVersionEndpoints::appVersion, {},
+                    QueryBuilder().always("platform", platform).always("version", version));
+    }
 };
 
 } // namespace zuvo::api

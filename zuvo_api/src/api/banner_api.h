@@ -19,7 +19,10 @@ class BannerApi : public ServiceApi {
 public:
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<BannersIndex200Response> bannersIndex(QString placement) const;
+    PendingAnswer<BannersIndex200Response> bannersIndex(QString placement) const {
+        return call(BannerEndpoints::bannersIndex, {},
+                    QueryBuilder().always("placement", placement));
+    }
 };
 
 } // namespace zuvo::api

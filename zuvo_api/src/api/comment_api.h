@@ -27,7 +27,10 @@ public:
         return call(CommentEndpoints::commentsRecent);
     }
     // Only the first page is ever read.
-    PendingAnswer<PostsCommentsIndex200Response> postsCommentsIndex(QString slug) const;
+    PendingAnswer<PostsCommentsIndex200Response> postsCommentsIndex(QString slug) const {
+        return call(CommentEndpoints::postsCommentsIndex, {std::move(slug)},
+                    QueryBuilder().always("page", qint64(1)));
+    }
     PendingAnswer<PostsCommentsStore201Response> postsCommentsStore(QString slug,
                                                                     CommentRequest body) const {
         return call(CommentEndpoints::postsCommentsStore, {slug}, std::move(body));

@@ -23,7 +23,18 @@ public:
 
     // "q", "level" and "tag" always go out bare.
     PendingAnswer<CoursesIndex200Response> coursesIndex(std::optional<QString> category,
-                                                        CourseSort sort, qint64 page) const;
+                                                        CourseSort sort, qint64 page) const {
+        const std::optional<QString> none;
+        return call(CourseEndpoints::coursesIndex, {},
+                    QueryBuilder()
+                        .always("q", none)
+                        .always("category", category)
+                        .always("level", none)
+                        .always("tag", none)
+                        .always("sort", sort)
+                        .always("page", page)
+                        .always("per_page", coursePageSize));
+    }
     PendingAnswer<CoursesShow200Response> coursesShow(QString slug) const {
         return call(CourseEndpoints::coursesShow, {std::move(slug)});
     }

@@ -26,7 +26,10 @@ public:
         return call(LessonDownloadEndpoints::lessonsDownload, {lesson}, std::move(body));
     }
     PendingAnswer<LessonsDownloadRelease200Response>
-    lessonsDownloadRelease(qint64 lesson, QString deviceUid) const;
+    lessonsDownloadRelease(qint64 lesson, QString deviceUid) const {
+        return call(LessonDownloadEndpoints::lessonsDownloadRelease, {lesson},
+                    QueryBuilder().always("device_uid", deviceUid));
+    }
 };
 
 } // namespace zuvo::api

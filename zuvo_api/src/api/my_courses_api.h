@@ -20,7 +20,9 @@ public:
     using ServiceApi::ServiceApi;
 
     // The filter is "all", "learning" or "completed".
-    PendingAnswer<MeCourses200Response> meCourses(QString filter) const;
+    PendingAnswer<MeCourses200Response> meCourses(QString filter) const {
+        return call(MyCoursesEndpoints::meCourses, {}, QueryBuilder().always("filter", filter));
+    }
 };
 
 } // namespace zuvo::api

@@ -26,7 +26,18 @@ public:
     // The list offers no search, type, featured or tag filter, so those keys always go
     // out bare.
     PendingAnswer<PostsIndex200Response> postsIndex(std::optional<QString> category, qint64 page,
-                                                    std::optional<qint64> perPage) const;
+                                                    std::optional<qint64> perPage) const {
+        const std::optional<QString> none;
+        return call(PostEndpoints::postsIndex, {},
+                    QueryBuilder()
+                        .always("q", none)
+                        .always("category", category)
+                        .always("type", none)
+                        .always("featured", none)
+                        .always("tag", none)
+                        .always("page", page)
+                        .given("per_page", perPage));
+    }
     PendingAnswer<PostsPopular200Response> postsPopular() const {
         return call(PostEndpoints::postsPopular);
     }

@@ -22,7 +22,10 @@ public:
     using ServiceApi::ServiceApi;
 
     PendingAnswer<LessonsQuestionsIndex200Response> lessonsQuestionsIndex(qint64 lesson,
-                                                                          qint64 page) const;
+                                                                          qint64 page) const {
+        return call(QuestionEndpoints::lessonsQuestionsIndex, {lesson},
+                    QueryBuilder().always("page", page));
+    }
     PendingAnswer<LessonsQuestionsStore201Response>
     lessonsQuestionsStore(qint64 lesson, QuestionRequest body) const {
         return call(QuestionEndpoints::lessonsQuestionsStore, {lesson}, std::move(body));

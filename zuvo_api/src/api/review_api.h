@@ -23,7 +23,10 @@ public:
     using ServiceApi::ServiceApi;
 
     PendingAnswer<CoursesReviewsIndex200Response> coursesReviewsIndex(QString slug, QString sort,
-                                                                      qint64 page) const;
+                                                                      qint64 page) const {
+        return call(ReviewEndpoints::coursesReviewsIndex, {std::move(slug)},
+                    QueryBuilder().always("sort", sort).always("page", page));
+    }
     PendingAnswer<PostsCommentsStore201Response> coursesReviewsStore(QString slug,
                                                                      ReviewRequest body) const {
         return call(ReviewEndpoints::coursesReviewsStore, {std::move(slug)}, std::move(body));

@@ -19,7 +19,10 @@ public:
     using ServiceApi::ServiceApi;
 
     // "types" always goes out bare.
-    PendingAnswer<Search200Response> search(QString q) const;
+    PendingAnswer<Search200Response> search(QString q) const {
+        return call(SearchEndpoints::search, {},
+                    QueryBuilder().always("q", q).always("types", std::optional<QString>()));
+    }
 };
 
 } // namespace zuvo::api

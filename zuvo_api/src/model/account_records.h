@@ -3,6 +3,7 @@
 // Sign-in, the OAuth token schema, the user and profile update, privacy consent and the
 // application-version check. Times are plain text in these records; the repositories parse them.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -25,12 +26,8 @@ struct AuthOtpRequest202ResponseData {
                      w::required("resend_after", &AuthOtpRequest202ResponseData::resendAfter))
 };
 
-struct AuthOtpRequest202Response {
-    AuthOtpRequest202ResponseData data{};
-
-    ZUVO_WIRE_RECORD(AuthOtpRequest202Response,
-                     w::required("data", &AuthOtpRequest202Response::data))
-};
+using AuthOtpRequest202Response =
+    DataReply<"AuthOtpRequest202Response", AuthOtpRequest202ResponseData>;
 
 enum class OauthTokenRequestGrantTypeEnum { otp, refreshToken };
 ZUVO_WIRE_ENUM(OauthTokenRequestGrantTypeEnum, {OauthTokenRequestGrantTypeEnum::otp, "otp"},
@@ -114,11 +111,7 @@ struct UserResource {
                      w::required("profile_completed", &UserResource::profileCompleted))
 };
 
-struct MeShow200Response {
-    UserResource data{};
-
-    ZUVO_WIRE_RECORD(MeShow200Response, w::required("data", &MeShow200Response::data))
-};
+using MeShow200Response = DataReply<"MeShow200Response", UserResource>;
 
 enum class Palette { classic, electric, emerald, crimson };
 ZUVO_WIRE_ENUM(Palette, {Palette::classic, "classic"}, {Palette::electric, "electric"},
@@ -152,11 +145,8 @@ struct MePrivacyShow200ResponseData {
                                  &MePrivacyShow200ResponseData::operationalEvents))
 };
 
-struct MePrivacyShow200Response {
-    MePrivacyShow200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(MePrivacyShow200Response, w::required("data", &MePrivacyShow200Response::data))
-};
+using MePrivacyShow200Response =
+    DataReply<"MePrivacyShow200Response", MePrivacyShow200ResponseData>;
 
 struct MePrivacyUpdateRequest {
     bool analyticsEnabled = false;
@@ -190,10 +180,6 @@ struct AppVersion200ResponseData {
                      w::nullable("apk_size", &AppVersion200ResponseData::apkSize))
 };
 
-struct AppVersion200Response {
-    AppVersion200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(AppVersion200Response, w::required("data", &AppVersion200Response::data))
-};
+using AppVersion200Response = DataReply<"AppVersion200Response", AppVersion200ResponseData>;
 
 } // namespace zuvo::api

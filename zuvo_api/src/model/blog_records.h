@@ -3,6 +3,7 @@
 // Blog posts: the post resource with its author, category and tags, and the answers of the
 // post list, the popular posts and one post.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -71,24 +72,11 @@ struct PostResource {
 };
 
 // A page of posts.
-struct PostsIndex200Response {
-    QList<PostResource> data{};
-    OrdersIndex200ResponseMeta meta{};
+using PostsIndex200Response =
+    DataMetaReply<"PostsIndex200Response", QList<PostResource>, OrdersIndex200ResponseMeta>;
 
-    ZUVO_WIRE_RECORD(PostsIndex200Response, w::required("data", &PostsIndex200Response::data),
-                     w::required("meta", &PostsIndex200Response::meta))
-};
+using PostsPopular200Response = DataReply<"PostsPopular200Response", QList<PostResource>>;
 
-struct PostsPopular200Response {
-    QList<PostResource> data{};
-
-    ZUVO_WIRE_RECORD(PostsPopular200Response, w::required("data", &PostsPopular200Response::data))
-};
-
-struct PostsShow200Response {
-    PostResource data{};
-
-    ZUVO_WIRE_RECORD(PostsShow200Response, w::required("data", &PostsShow200Response::data))
-};
+using PostsShow200Response = DataReply<"PostsShow200Response", PostResource>;
 
 } // namespace zuvo::api

@@ -5,6 +5,7 @@
 // ones course reviews use.
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -25,21 +26,11 @@ struct PostsCommentsIndex200ResponseMeta {
 };
 
 // A page of a post's top-level comments, each with its answers nested.
-struct PostsCommentsIndex200Response {
-    QList<CommentResource> data{};
-    PostsCommentsIndex200ResponseMeta meta{};
+using PostsCommentsIndex200Response =
+    DataMetaReply<"PostsCommentsIndex200Response", QList<CommentResource>,
+                  PostsCommentsIndex200ResponseMeta>;
 
-    ZUVO_WIRE_RECORD(PostsCommentsIndex200Response,
-                     w::required("data", &PostsCommentsIndex200Response::data),
-                     w::required("meta", &PostsCommentsIndex200Response::meta))
-};
-
-struct CommentsRecent200Response {
-    QList<CommentResource> data{};
-
-    ZUVO_WIRE_RECORD(CommentsRecent200Response,
-                     w::required("data", &CommentsRecent200Response::data))
-};
+using CommentsRecent200Response = DataReply<"CommentsRecent200Response", QList<CommentResource>>;
 
 // A new comment; with a parent it answers that comment.
 struct CommentRequest {
@@ -60,10 +51,6 @@ struct CommentsLike200ResponseData {
                      w::required("likes_count", &CommentsLike200ResponseData::likesCount))
 };
 
-struct CommentsLike200Response {
-    CommentsLike200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(CommentsLike200Response, w::required("data", &CommentsLike200Response::data))
-};
+using CommentsLike200Response = DataReply<"CommentsLike200Response", CommentsLike200ResponseData>;
 
 } // namespace zuvo::api

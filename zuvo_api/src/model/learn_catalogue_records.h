@@ -3,6 +3,7 @@
 // Catalogue, categories, course page, reviews and certificates.
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/catalog/catalog.h"
 
@@ -77,13 +78,9 @@ struct CoursesIndex200ResponseMeta {
                      w::required("total", &R::total), w::required("sort", &R::sort))
 };
 
-struct CoursesIndex200Response {
-    QList<CoursesIndex200ResponseDataInner> data{};
-    CoursesIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(CoursesIndex200Response, w::required("data", &CoursesIndex200Response::data),
-                     w::required("meta", &CoursesIndex200Response::meta))
-};
+using CoursesIndex200Response =
+    DataMetaReply<"CoursesIndex200Response", QList<CoursesIndex200ResponseDataInner>,
+                  CoursesIndex200ResponseMeta>;
 
 // ---- Categories ----------------------------------------------------------------------------
 
@@ -102,12 +99,8 @@ struct CourseCategoryNode {
                      w::required("children", &R::children))
 };
 
-struct CourseCategoriesIndex200Response {
-    QList<CourseCategoryNode> data{};
-
-    ZUVO_WIRE_RECORD(CourseCategoriesIndex200Response,
-                     w::required("data", &CourseCategoriesIndex200Response::data))
-};
+using CourseCategoriesIndex200Response =
+    DataReply<"CourseCategoriesIndex200Response", QList<CourseCategoryNode>>;
 
 // A category named by a course page.
 struct CourseCategoryRef {
@@ -227,11 +220,7 @@ struct CourseDetailResource : CoursesIndex200ResponseDataInner {
         w::required("required_parts", &R::requiredParts), w::required("kits", &R::kits))
 };
 
-struct CoursesShow200Response {
-    CourseDetailResource data{};
-
-    ZUVO_WIRE_RECORD(CoursesShow200Response, w::required("data", &CoursesShow200Response::data))
-};
+using CoursesShow200Response = DataReply<"CoursesShow200Response", CourseDetailResource>;
 
 // ---- Reviews -------------------------------------------------------------------------------
 
@@ -255,14 +244,9 @@ struct CoursesReviewsIndex200ResponseMeta {
                      w::required("distribution", &R::distribution))
 };
 
-struct CoursesReviewsIndex200Response {
-    QList<CommentResource> data{};
-    CoursesReviewsIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(CoursesReviewsIndex200Response,
-                     w::required("data", &CoursesReviewsIndex200Response::data),
-                     w::required("meta", &CoursesReviewsIndex200Response::meta))
-};
+using CoursesReviewsIndex200Response =
+    DataMetaReply<"CoursesReviewsIndex200Response", QList<CommentResource>,
+                  CoursesReviewsIndex200ResponseMeta>;
 
 // The body of a new review.
 struct ReviewRequest {
@@ -295,11 +279,7 @@ struct CertificateResource {
         w::nullable("revocation_reason", &R::revocationReason), w::nullable("pdf_url", &R::pdfUrl))
 };
 
-struct MeCertificates200Response {
-    QList<CertificateResource> data{};
-
-    ZUVO_WIRE_RECORD(MeCertificates200Response,
-                     w::required("data", &MeCertificates200Response::data))
-};
+using MeCertificates200Response =
+    DataReply<"MeCertificates200Response", QList<CertificateResource>>;
 
 } // namespace zuvo::api

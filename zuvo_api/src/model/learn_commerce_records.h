@@ -3,6 +3,7 @@
 // Commerce and community records that learning records nest: the instructor reference of a
 // course page, the part cards it offers, and the comment that is also a course review.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -114,11 +115,6 @@ struct CommentResource {
 };
 
 // The comment (or review) just stored.
-struct PostsCommentsStore201Response {
-    CommentResource data{};
-
-    ZUVO_WIRE_RECORD(PostsCommentsStore201Response,
-                     w::required("data", &PostsCommentsStore201Response::data))
-};
+using PostsCommentsStore201Response = DataReply<"PostsCommentsStore201Response", CommentResource>;
 
 } // namespace zuvo::api

@@ -3,6 +3,7 @@
 // My courses, the home dashboard and its sections, streak and daily goal, badges and banners.
 // Where a section matches its domain value key for key, the reply is read straight into it.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/banners/banners.h"
 #include "zuvo_domain/src/home/home.h"
@@ -64,13 +65,8 @@ struct EnrolledCourseResource {
                      w::nullable("started_at", &R::startedAt))
 };
 
-struct MeCourses200Response {
-    QList<EnrolledCourseResource> data{};
-    MeCourses200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(MeCourses200Response, w::required("data", &MeCourses200Response::data),
-                     w::required("meta", &MeCourses200Response::meta))
-};
+using MeCourses200Response =
+    DataMetaReply<"MeCourses200Response", QList<EnrolledCourseResource>, MeCourses200ResponseMeta>;
 
 // A course row of the home dashboard.
 struct OwnedCourse {
@@ -323,11 +319,7 @@ struct MeStreak200ResponseData {
                      w::required("goal_minutes", &R::goalMinutes), w::required("week", &R::week))
 };
 
-struct MeStreak200Response {
-    MeStreak200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(MeStreak200Response, w::required("data", &MeStreak200Response::data))
-};
+using MeStreak200Response = DataReply<"MeStreak200Response", MeStreak200ResponseData>;
 
 struct MeGoalUpdateRequest {
     qint64 dailyMinutes = 0;
@@ -343,11 +335,7 @@ struct MeGoalUpdate200ResponseData {
                      w::required("goal_minutes", &MeGoalUpdate200ResponseData::goalMinutes))
 };
 
-struct MeGoalUpdate200Response {
-    MeGoalUpdate200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(MeGoalUpdate200Response, w::required("data", &MeGoalUpdate200Response::data))
-};
+using MeGoalUpdate200Response = DataReply<"MeGoalUpdate200Response", MeGoalUpdate200ResponseData>;
 
 // ---- Home dashboard reply ------------------------------------------------------------------
 
@@ -390,13 +378,8 @@ struct MeHome200ResponseMeta {
     ZUVO_WIRE_RECORD(MeHome200ResponseMeta, w::required("pending", &MeHome200ResponseMeta::pending))
 };
 
-struct MeHome200Response {
-    MeHome200ResponseData data{};
-    MeHome200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(MeHome200Response, w::required("data", &MeHome200Response::data),
-                     w::required("meta", &MeHome200Response::meta))
-};
+using MeHome200Response =
+    DataMetaReply<"MeHome200Response", MeHome200ResponseData, MeHome200ResponseMeta>;
 
 // ---- Badges --------------------------------------------------------------------------------
 
@@ -442,13 +425,8 @@ struct MeBadges200ResponseMeta {
                      w::required("total", &MeBadges200ResponseMeta::total))
 };
 
-struct MeBadges200Response {
-    QList<BadgeResource> data{};
-    MeBadges200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(MeBadges200Response, w::required("data", &MeBadges200Response::data),
-                     w::required("meta", &MeBadges200Response::meta))
-};
+using MeBadges200Response =
+    DataMetaReply<"MeBadges200Response", QList<BadgeResource>, MeBadges200ResponseMeta>;
 
 // ---- Banners -------------------------------------------------------------------------------
 
@@ -458,10 +436,6 @@ ZUVO_WIRE_RECORD_OF(domain::CampaignBanner, BannerResource, w::required("id", &R
                     w::nullable("target_url", &R::targetUrl))
 using BannerResource = domain::CampaignBanner;
 
-struct BannersIndex200Response {
-    QList<BannerResource> data{};
-
-    ZUVO_WIRE_RECORD(BannersIndex200Response, w::required("data", &BannersIndex200Response::data))
-};
+using BannersIndex200Response = DataReply<"BannersIndex200Response", QList<BannerResource>>;
 
 } // namespace zuvo::api

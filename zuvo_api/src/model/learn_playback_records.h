@@ -2,6 +2,7 @@
 
 // Playback sessions, heartbeats, lesson progress, and lesson download grants and releases.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -58,12 +59,8 @@ struct LessonsPlayback201ResponseData {
                      w::nullable("watermark", &R::watermark), w::required("policy", &R::policy))
 };
 
-struct LessonsPlayback201Response {
-    LessonsPlayback201ResponseData data{};
-
-    ZUVO_WIRE_RECORD(LessonsPlayback201Response,
-                     w::required("data", &LessonsPlayback201Response::data))
-};
+using LessonsPlayback201Response =
+    DataReply<"LessonsPlayback201Response", LessonsPlayback201ResponseData>;
 
 // ---- Heartbeats and progress ---------------------------------------------------------------
 
@@ -91,12 +88,8 @@ struct PlaybackHeartbeat200ResponseData {
                      w::nullable("course_progress_pct", &R::courseProgressPct))
 };
 
-struct PlaybackHeartbeat200Response {
-    PlaybackHeartbeat200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(PlaybackHeartbeat200Response,
-                     w::required("data", &PlaybackHeartbeat200Response::data))
-};
+using PlaybackHeartbeat200Response =
+    DataReply<"PlaybackHeartbeat200Response", PlaybackHeartbeat200ResponseData>;
 
 struct LessonProgressRequest {
     qint64 positionSeconds = 0;
@@ -123,12 +116,8 @@ struct LessonsProgress200ResponseData {
                      w::required("course_completed", &R::courseCompleted))
 };
 
-struct LessonsProgress200Response {
-    LessonsProgress200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(LessonsProgress200Response,
-                     w::required("data", &LessonsProgress200Response::data))
-};
+using LessonsProgress200Response =
+    DataReply<"LessonsProgress200Response", LessonsProgress200ResponseData>;
 
 // ---- Download grant and release ------------------------------------------------------------
 
@@ -151,12 +140,8 @@ struct LessonsDownload201ResponseData {
                      w::required("policy", &LessonsDownload201ResponseData::policy))
 };
 
-struct LessonsDownload201Response {
-    LessonsDownload201ResponseData data{};
-
-    ZUVO_WIRE_RECORD(LessonsDownload201Response,
-                     w::required("data", &LessonsDownload201Response::data))
-};
+using LessonsDownload201Response =
+    DataReply<"LessonsDownload201Response", LessonsDownload201ResponseData>;
 
 struct LessonsDownloadRelease200ResponseData {
     qint64 released = 0;
@@ -165,11 +150,7 @@ struct LessonsDownloadRelease200ResponseData {
                      w::required("released", &LessonsDownloadRelease200ResponseData::released))
 };
 
-struct LessonsDownloadRelease200Response {
-    LessonsDownloadRelease200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(LessonsDownloadRelease200Response,
-                     w::required("data", &LessonsDownloadRelease200Response::data))
-};
+using LessonsDownloadRelease200Response =
+    DataReply<"LessonsDownloadRelease200Response", LessonsDownloadRelease200ResponseData>;
 
 } // namespace zuvo::api

@@ -2,6 +2,7 @@
 
 // Lesson notes, lesson questions, quizzes and quiz attempts.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/quizzes/quizzes.h"
@@ -32,19 +33,9 @@ struct NoteResource {
                      w::required("updated_at", &NoteResource::updatedAt))
 };
 
-struct LessonsNotesIndex200Response {
-    QList<NoteResource> data{};
+using LessonsNotesIndex200Response = DataReply<"LessonsNotesIndex200Response", QList<NoteResource>>;
 
-    ZUVO_WIRE_RECORD(LessonsNotesIndex200Response,
-                     w::required("data", &LessonsNotesIndex200Response::data))
-};
-
-struct LessonsNotesStore201Response {
-    NoteResource data{};
-
-    ZUVO_WIRE_RECORD(LessonsNotesStore201Response,
-                     w::required("data", &LessonsNotesStore201Response::data))
-};
+using LessonsNotesStore201Response = DataReply<"LessonsNotesStore201Response", NoteResource>;
 
 // ---- Questions -----------------------------------------------------------------------------
 
@@ -84,21 +75,12 @@ struct QuestionResource {
                      w::optional("answers", &R::answers))
 };
 
-struct LessonsQuestionsIndex200Response {
-    QList<QuestionResource> data{};
-    LessonsQuestionsIndex200ResponseMeta meta{};
+using LessonsQuestionsIndex200Response =
+    DataMetaReply<"LessonsQuestionsIndex200Response", QList<QuestionResource>,
+                  LessonsQuestionsIndex200ResponseMeta>;
 
-    ZUVO_WIRE_RECORD(LessonsQuestionsIndex200Response,
-                     w::required("data", &LessonsQuestionsIndex200Response::data),
-                     w::required("meta", &LessonsQuestionsIndex200Response::meta))
-};
-
-struct LessonsQuestionsStore201Response {
-    QuestionResource data{};
-
-    ZUVO_WIRE_RECORD(LessonsQuestionsStore201Response,
-                     w::required("data", &LessonsQuestionsStore201Response::data))
-};
+using LessonsQuestionsStore201Response =
+    DataReply<"LessonsQuestionsStore201Response", QuestionResource>;
 
 // ---- Quiz page -----------------------------------------------------------------------------
 
@@ -171,11 +153,7 @@ struct QuizzesShow200ResponseData {
                      w::required("attempts", &R::attempts), w::required("questions", &R::questions))
 };
 
-struct QuizzesShow200Response {
-    QuizzesShow200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(QuizzesShow200Response, w::required("data", &QuizzesShow200Response::data))
-};
+using QuizzesShow200Response = DataReply<"QuizzesShow200Response", QuizzesShow200ResponseData>;
 
 // ---- Quiz attempts -------------------------------------------------------------------------
 
@@ -196,12 +174,8 @@ struct QuizzesAttemptsStore201ResponseData {
                      w::required("questions", &R::questions))
 };
 
-struct QuizzesAttemptsStore201Response {
-    QuizzesAttemptsStore201ResponseData data{};
-
-    ZUVO_WIRE_RECORD(QuizzesAttemptsStore201Response,
-                     w::required("data", &QuizzesAttemptsStore201Response::data))
-};
+using QuizzesAttemptsStore201Response =
+    DataReply<"QuizzesAttemptsStore201Response", QuizzesAttemptsStore201ResponseData>;
 
 struct QuizzesAttemptsSubmit200ResponseDataAttempts {
     qint64 used = 0;
@@ -239,12 +213,8 @@ struct QuizzesAttemptsSubmit200ResponseData {
                      w::required("attempts", &R::attempts), w::required("review", &R::review))
 };
 
-struct QuizzesAttemptsSubmit200Response {
-    QuizzesAttemptsSubmit200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(QuizzesAttemptsSubmit200Response,
-                     w::required("data", &QuizzesAttemptsSubmit200Response::data))
-};
+using QuizzesAttemptsSubmit200Response =
+    DataReply<"QuizzesAttemptsSubmit200Response", QuizzesAttemptsSubmit200ResponseData>;
 
 struct QuizSubmissionRequestAnswersInner {
     qint64 questionId = 0;

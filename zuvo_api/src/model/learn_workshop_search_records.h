@@ -2,6 +2,7 @@
 
 // Live workshops and the global search.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
@@ -71,11 +72,7 @@ struct WorkshopResource {
         w::optional("description", &R::description), w::optional("recording", &R::recording))
 };
 
-struct WorkshopsShow200Response {
-    WorkshopResource data{};
-
-    ZUVO_WIRE_RECORD(WorkshopsShow200Response, w::required("data", &WorkshopsShow200Response::data))
-};
+using WorkshopsShow200Response = DataReply<"WorkshopsShow200Response", WorkshopResource>;
 
 struct WorkshopsReminderSet201ResponseData {
     bool hasReminder = false;
@@ -85,21 +82,12 @@ struct WorkshopsReminderSet201ResponseData {
 };
 
 // The answer of setting and of clearing a reminder.
-struct WorkshopsReminderSet201Response {
-    WorkshopsReminderSet201ResponseData data{};
+using WorkshopsReminderSet201Response =
+    DataReply<"WorkshopsReminderSet201Response", WorkshopsReminderSet201ResponseData>;
 
-    ZUVO_WIRE_RECORD(WorkshopsReminderSet201Response,
-                     w::required("data", &WorkshopsReminderSet201Response::data))
-};
-
-struct WorkshopsIndex200Response {
-    QList<WorkshopResource> data{};
-    LessonsQuestionsIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(WorkshopsIndex200Response,
-                     w::required("data", &WorkshopsIndex200Response::data),
-                     w::required("meta", &WorkshopsIndex200Response::meta))
-};
+using WorkshopsIndex200Response =
+    DataMetaReply<"WorkshopsIndex200Response", QList<WorkshopResource>,
+                  LessonsQuestionsIndex200ResponseMeta>;
 
 // ---- Search --------------------------------------------------------------------------------
 
@@ -155,13 +143,7 @@ struct SearchHit {
                      w::nullable("number", &R::number), w::nullable("status", &R::status))
 };
 
-struct Search200Response {
-    // Kind of hit ("courses", "parts", ...) to its hits, in the order received.
-    WireMap<QList<SearchHit>> data{};
-    Search200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(Search200Response, w::required("data", &Search200Response::data),
-                     w::required("meta", &Search200Response::meta))
-};
+using Search200Response =
+    DataMetaReply<"Search200Response", WireMap<QList<SearchHit>>, Search200ResponseMeta>;
 
 } // namespace zuvo::api

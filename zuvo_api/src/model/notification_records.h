@@ -3,6 +3,7 @@
 // In-app notifications (the list with its unread count, marking as read) and the notification
 // preferences per category. A notification's "data" is kept exactly as the service sent it.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -34,14 +35,9 @@ struct NotificationsIndex200ResponseMeta {
                      w::required("unread", &NotificationsIndex200ResponseMeta::unread))
 };
 
-struct NotificationsIndex200Response {
-    QList<NotificationResource> data{};
-    NotificationsIndex200ResponseMeta meta{};
-
-    ZUVO_WIRE_RECORD(NotificationsIndex200Response,
-                     w::required("data", &NotificationsIndex200Response::data),
-                     w::required("meta", &NotificationsIndex200Response::meta))
-};
+using NotificationsIndex200Response =
+    DataMetaReply<"NotificationsIndex200Response", QList<NotificationResource>,
+                  NotificationsIndex200ResponseMeta>;
 
 // Without ids the service marks every notification of the user.
 struct NotificationsReadRequest {
@@ -59,12 +55,8 @@ struct NotificationsRead200ResponseData {
                      w::required("unread", &NotificationsRead200ResponseData::unread))
 };
 
-struct NotificationsRead200Response {
-    NotificationsRead200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(NotificationsRead200Response,
-                     w::required("data", &NotificationsRead200Response::data))
-};
+using NotificationsRead200Response =
+    DataReply<"NotificationsRead200Response", NotificationsRead200ResponseData>;
 
 // The category stays text here (not the enumeration of the update body).
 struct NotificationPreferenceRow {
@@ -84,12 +76,8 @@ struct NotificationPreferenceRow {
                      w::required("optional", &NotificationPreferenceRow::optional))
 };
 
-struct MeNotificationPreferencesShow200Response {
-    QList<NotificationPreferenceRow> data{};
-
-    ZUVO_WIRE_RECORD(MeNotificationPreferencesShow200Response,
-                     w::required("data", &MeNotificationPreferencesShow200Response::data))
-};
+using MeNotificationPreferencesShow200Response =
+    DataReply<"MeNotificationPreferencesShow200Response", QList<NotificationPreferenceRow>>;
 
 enum class MeNotificationPreferencesUpdateRequestPreferencesInnerCategoryEnum {
     learning,

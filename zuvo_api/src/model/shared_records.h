@@ -3,6 +3,7 @@
 // Wire shapes shared by several API areas: the page metas, the enumeration labels and the
 // client platforms.
 
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 
 namespace zuvo::api {
@@ -36,11 +37,7 @@ struct OrdersIndex200ResponseMeta {
 
 // The service's enumeration labels: group ("order_status") to wire value to label, in the
 // order received.
-struct MetaEnums200Response {
-    WireMap<WireMap<QString>> data{};
-
-    ZUVO_WIRE_RECORD(MetaEnums200Response, w::required("data", &MetaEnums200Response::data))
-};
+using MetaEnums200Response = DataReply<"MetaEnums200Response", WireMap<WireMap<QString>>>;
 
 enum class Platform { android, ios, windows, macos };
 ZUVO_WIRE_ENUM(Platform, {Platform::android, "android"}, {Platform::ios, "ios"},

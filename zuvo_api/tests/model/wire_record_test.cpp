@@ -1,4 +1,5 @@
 #include "zuvo_api/src/model/record_table.h"
+#include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/tests/model/test_records.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,38 @@ TEST(WireRecord, AValueOfAnotherLayerDecodesUnderItsDeclaredName) {
     ASSERT_NE(table.find(u"GoalRow"_s), nullptr);
     EXPECT_EQ(table.find(u"GoalRow"_s)->encode(table.find(u"GoalRow"_s)->decode(json)).dump(),
               R"({"minutes":12,"note":null})");
+}
+
+using GoalReply = DataReply<"GoalShowResponse", plain::Goal>;
+using GoalPage = DataMetaReply<"GoalIndexResponse", QList<plain::Goal>, CardRow>;
+
+TEST(WireRecord, ReplyEnvelopesAreRecordsUnderTheirOwnNames) {
+    const Json one = Json::parse(R"({"data": {"minutes": 4, "note": "n"}})");
+    const auto reply = GoalReply::fromJson(one);
+    EXPECT_EQ(reply.data.minutes, 4);
+    EXPECT_EQ(reply.toJson(), one);
+    EXPECT_EQ(GoalReply::wireName, std::string_view("GoalShowResponse"));
+
+    const Json page = Json::parse(
+        R"({"data": [{"minutes": 1, "note": null}], "meta": {"id": 2, "image": null}})");
+    const auto list = GoalPage::fromJson(page);
+    ASSERT_EQ(list.data.size(), 1);
+    EXPECT_EQ(list.meta.id, 2);
+    EXPECT_EQ(list.toJson(), page);
+    EXPECT_EQ(GoalPage::fromJson(page), list);
+
+    // The envelope's own keys fail under its name, the body's under the body's.
+    Json noMeta = page;
+    noMeta.erase("meta");
+    auto e = decodeError<GoalPage>(noMeta);
+    EXPECT_EQ(e.record(), "GoalIndexResponse");
+    EXPECT_EQ(e.key(), "meta");
+    e = decodeError<GoalReply>(Json::parse(R"({"data": {"note": null}})"));
+    EXPECT_EQ(e.record(), "GoalRow");
+    EXPECT_EQ(e.key(), "minutes");
+    e = decodeError<GoalReply>(Json::parse(R"({"data": null})"));
+    EXPECT_EQ(e.record(), "GoalShowResponse");
+    EXPECT_EQ(e.key(), "data");
 }
 
 TEST(WireRecord, MissingKeysNameTheFirstAndListAll) {

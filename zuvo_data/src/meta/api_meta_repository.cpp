@@ -3,20 +3,20 @@
 
 namespace zuvo::data {
 
+// Group, then code, then label, in the order of the reply.
 Outcome<domain::EnumLabels> ApiMetaRepository::enums() {
-    return guarded<domain::EnumLabels>([this]() -> QCoro::Task<domain::EnumLabels> {
-        const auto reply = requireData(co_await api_.metaEnums());
-        // Group, then code, then label, in the order of the reply.
-        domain::EnumLabels labels;
-        for (const auto& [group, codes] : reply.data) {
-            domain::EnumLabels::Group entries;
-            for (const auto& [code, label] : codes) {
-                entries.insert(code, label);
-            }
-            labels.groups.insert(group, entries);
-        }
-        co_return labels;
-    });
+    return fetched<domain::EnumLabels>([this] { return api_.metaEnums(); },
+                                       [](const auto& reply) {
+                                           domain::EnumLabels labels;
+                                           for (const auto& [group, codes] : reply.data) {
+                                               domain::EnumLabels::Group entries;
+                                               for (const auto& [code, label] : codes) {
+                                                   entries.insert(code, label);
+                                               }
+                                               labels.groups.insert(group, entries);
+                                           }
+                                           return labels;
+                                       });
 }
 
 } // namespace zuvo::data

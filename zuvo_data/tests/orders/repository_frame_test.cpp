@@ -8,7 +8,9 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
+#include <coroutine>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace zuvo;
 namespace zt = zuvo::testing;
@@ -148,6 +150,55 @@ TEST(RepositoryFrame, WireMemberGoesByTheDomainMembersText) {
     EXPECT_EQ(data::wireMember<api::CartItemRequestTypeEnum>(
                   domain::CartLineKind(domain::CartLineKind::part)),
               api::CartItemRequestTypeEnum::part_);
+}
+
+// An answer that is there at once, in place of a request.
+struct ReadyAnswer {
+    api::ApiResponse<int> response;
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) noexcept {}
+    api::ApiResponse<int> await_resume() { return std::move(response); }
+};
+
+TEST(RepositoryFrame, FetchedMapsTheBodyAndTurnsEveryThrowIntoAFailure) {
+    struct Case {
+        const char* name;
+        std::optional<int> body;
+        bool sendThrows;
+        bool mapThrows;
+        std::optional<int> value;
+    } cases[] = {
+        {"mapped", 20, false, false, 21},
+        {"no body", std::nullopt, false, false, std::nullopt},
+        {"send throws", 20, true, false, std::nullopt},
+        {"map throws", 20, false, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        int maps = 0;
+        auto op = data::fetched<int>(
+            [&c] {
+                if (c.sendThrows) {
+                    throw std::runtime_error("unreachable");
+                }
+                return ReadyAnswer{api::ApiResponse<int>{.data = c.body}};
+            },
+            [&c, &maps](int body) {
+                ++maps;
+                if (c.mapThrows) {
+                    throw data::MappingError(QStringLiteral("no"));
+                }
+                return body + 1;
+            });
+        const auto result = zuvo::testing::waitFor(std::move(op));
+        if (c.value) {
+            ASSERT_TRUE(result.isOk()) << c.name;
+            EXPECT_EQ(result.value(), *c.value) << c.name;
+        } else {
+            ASSERT_TRUE(result.isErr()) << c.name;
+            EXPECT_TRUE(result.failure()->is<core::UnknownFailure>()) << c.name;
+        }
+        EXPECT_EQ(maps, c.body && !c.sendThrows ? 1 : 0) << c.name;
+    }
 }
 
 TEST(RepositoryFrame, DateRules) {
