@@ -18,8 +18,7 @@
 //       }
 //   };
 //
-// An operation with a query hands `call` its QueryBuilder; one with another kind of body builds
-// its `operation(...)`, sets the body and `send`s it.
+// An operation with a query hands `call` its QueryBuilder, one with a multipart body its parts.
 //
 // Every failure is a TransportError: the client's own, or the `unknown` kind for a path
 // argument that is refused, a body that failed to encode and an answer that failed to decode.
@@ -270,6 +269,14 @@ protected:
                           QueryBuilder query) const {
         Operation op = operation(endpoint, std::move(pathArgs));
         op.query = std::move(query);
+        return send(endpoint, std::move(op));
+    }
+    // With a multipart body, its parts in the order given.
+    template <typename R>
+    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs,
+                          QList<MultipartPart> parts) const {
+        Operation op = operation(endpoint, std::move(pathArgs));
+        op.multipart = std::move(parts);
         return send(endpoint, std::move(op));
     }
     // With a JSON body.

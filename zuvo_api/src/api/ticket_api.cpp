@@ -47,17 +47,4 @@ QList<MultipartPart> ticketFormParts(const TicketsMessagesStoreForm& form) {
     return parts;
 }
 
-PendingAnswer<TicketsStore201Response> TicketApi::ticketsStore(TicketsStoreForm form) const {
-    Operation op = operation(TicketEndpoints::ticketsStore);
-    op.multipart = ticketFormParts(form);
-    return send(TicketEndpoints::ticketsStore, std::move(op));
-}
-
-PendingAnswer<TicketsMessagesStore201Response>
-TicketApi::ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const {
-    Operation op = operation(TicketEndpoints::ticketsMessagesStore, {number});
-    op.multipart = ticketFormParts(form);
-    return send(TicketEndpoints::ticketsMessagesStore, std::move(op));
-}
-
 } // namespace zuvo::api

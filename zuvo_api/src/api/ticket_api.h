@@ -67,7 +67,9 @@ public:
         return call(TicketEndpoints::ticketsIndex, {}, QueryBuilder().always("page", page));
     }
     // A multipart form.
-    PendingAnswer<TicketsStore201Response> ticketsStore(TicketsStoreForm form) const;
+    PendingAnswer<TicketsStore201Response> ticketsStore(TicketsStoreForm form) const {
+        return call(TicketEndpoints::ticketsStore, {}, ticketFormParts(form));
+    }
     PendingAnswer<TicketsStore201Response> ticketsShow(QString number) const {
         return call(TicketEndpoints::ticketsShow, {number});
     }
@@ -81,7 +83,9 @@ public:
     }
     // A multipart form (the body part alone when nothing is attached).
     PendingAnswer<TicketsMessagesStore201Response>
-    ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const;
+    ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const {
+        return call(TicketEndpoints::ticketsMessagesStore, {number}, ticketFormParts(form));
+    }
 };
 
 } // namespace zuvo::api
