@@ -3,6 +3,7 @@
 // My courses, the home dashboard and its sections, streak and daily goal, badges and banners.
 // Where a section matches its domain value key for key, the reply is read straight into it.
 
+#include "zuvo_api/src/model/learn_workshop_search_records.h"
 #include "zuvo_api/src/model/reply_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/banners/banners.h"
@@ -248,25 +249,15 @@ struct HomeWorkshopCourse {
                      w::required("title", &HomeWorkshopCourse::title))
 };
 
-struct HomeWorkshopCard {
-    qint64 id = 0;
-    QString title{};
-    QString startsAt{};
-    QString startsAtJalali{};
-    qint64 durationMinutes = 0;
-    QString status{};
+struct HomeWorkshopCard : WorkshopTimes {
     bool isFree = false;
     bool hasReminder = false;
     std::optional<HomeWorkshopCourse> course{};
 
     using R = HomeWorkshopCard;
-    ZUVO_WIRE_RECORD(HomeWorkshopCard, w::required("id", &R::id), w::required("title", &R::title),
-                     w::required("starts_at", &R::startsAt),
-                     w::required("starts_at_jalali", &R::startsAtJalali),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("status", &R::status), w::required("is_free", &R::isFree),
-                     w::required("has_reminder", &R::hasReminder),
-                     w::nullable("course", &R::course))
+    ZUVO_WIRE_RECORD_ON(HomeWorkshopCard, WorkshopTimes, w::required("is_free", &R::isFree),
+                        w::required("has_reminder", &R::hasReminder),
+                        w::nullable("course", &R::course))
 };
 
 // ---- Streak and daily goal -----------------------------------------------------------------

@@ -40,7 +40,8 @@ struct WorkshopResourceRecording {
                      w::required("course_slug", &WorkshopResourceRecording::courseSlug))
 };
 
-struct WorkshopResource {
+// The keys a workshop card on the dashboard and a workshop page begin with.
+struct WorkshopTimes {
     qint64 id = 0;
     QString title{};
     QString startsAt{};
@@ -48,6 +49,16 @@ struct WorkshopResource {
     qint64 durationMinutes = 0;
     // Free text: "scheduled", "live", "ended", "cancelled" or anything else.
     QString status{};
+
+    using R = WorkshopTimes;
+    ZUVO_WIRE_RECORD(WorkshopTimes, w::required("id", &R::id), w::required("title", &R::title),
+                     w::required("starts_at", &R::startsAt),
+                     w::required("starts_at_jalali", &R::startsAtJalali),
+                     w::required("duration_minutes", &R::durationMinutes),
+                     w::required("status", &R::status))
+};
+
+struct WorkshopResource : WorkshopTimes {
     QString statusLabel{};
     bool isFree = false;
     std::optional<qint64> capacity{};
@@ -60,13 +71,10 @@ struct WorkshopResource {
     std::optional<WorkshopResourceRecording> recording{};
 
     using R = WorkshopResource;
-    ZUVO_WIRE_RECORD(
-        WorkshopResource, w::required("id", &R::id), w::required("title", &R::title),
-        w::required("starts_at", &R::startsAt), w::required("starts_at_jalali", &R::startsAtJalali),
-        w::required("duration_minutes", &R::durationMinutes), w::required("status", &R::status),
-        w::required("status_label", &R::statusLabel), w::required("is_free", &R::isFree),
-        w::nullable("capacity", &R::capacity), w::required("has_reminder", &R::hasReminder),
-        w::nullable("join_url", &R::joinUrl),
+    ZUVO_WIRE_RECORD_ON(
+        WorkshopResource, WorkshopTimes, w::required("status_label", &R::statusLabel),
+        w::required("is_free", &R::isFree), w::nullable("capacity", &R::capacity),
+        w::required("has_reminder", &R::hasReminder), w::nullable("join_url", &R::joinUrl),
         w::required("join_url_available_at", &R::joinUrlAvailableAt),
         w::nullable("course", &R::course), w::nullable("instructor", &R::instructor),
         w::optional("description", &R::description), w::optional("recording", &R::recording))

@@ -5,13 +5,13 @@
 namespace zuvo::data {
 
 Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
-    return guarded<domain::AppVersionStatus>([this]() -> QCoro::Task<domain::AppVersionStatus> {
-        auto call = api_.appVersion(servicePlatform(platform_), appVersion_);
-        auto reply = requireData(co_await std::move(call));
-        const auto& data = reply.data;
-        co_return domain::AppVersionStatus::fromFlags(data.updateAvailable, data.updateRequired,
-                                                      data.notes, data.url);
-    });
+    return fetched<domain::AppVersionStatus>(
+        [this] { return api_.appVersion(servicePlatform(platform_), appVersion_); },
+        [](const auto& reply) {
+            const auto& data = reply.data;
+            return domain::AppVersionStatus::fromFlags(data.updateAvailable, data.updateRequired,
+                                                       data.notes, data.url);
+        });
 }
 
 } // namespace zuvo::data

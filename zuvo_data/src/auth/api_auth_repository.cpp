@@ -10,7 +10,8 @@ namespace zuvo::data {
 
 namespace {
 
-domain::UserProfile profileFrom(const api::UserResource& user) {
+domain::UserProfile profileFrom(const api::MeShow200Response& reply) {
+    const auto& user = reply.data;
     std::optional<QDateTime> memberSince;
     if (user.memberSince) {
         // As parsed: an offset or "Z" stays that instant, no zone means local time.
@@ -51,11 +52,10 @@ ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::
       appVersion_(std::move(appVersion)) {}
 
 Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
-    return guarded<domain::OtpChallenge>(
-        [this, mobile = std::move(mobile)]() -> QCoro::Task<domain::OtpChallenge> {
-            auto call = otpApi_.authOtpRequest({.mobile = mobile});
-            auto reply = requireData(co_await std::move(call));
-            co_return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
+    return fetched<domain::OtpChallenge>(
+        [this, mobile = std::move(mobile)] { return otpApi_.authOtpRequest({.mobile = mobile}); },
+        [](const auto& reply) {
+            return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
         });
 }
 
@@ -93,26 +93,21 @@ Outcome<void> ApiAuthRepository::signIn(QString code, QString mobile) {
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::me() {
-    return guarded<domain::UserProfile>([this]() -> QCoro::Task<domain::UserProfile> {
-        auto call = meApi_.meShow();
-        auto reply = requireData(co_await std::move(call));
-        co_return profileFrom(reply.data);
-    });
+    return fetched<domain::UserProfile>([this] { return meApi_.meShow(); }, profileFrom);
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate update) {
-    return guarded<domain::UserProfile>(
-        [this, update = std::move(update)]() -> QCoro::Task<domain::UserProfile> {
+    return fetched<domain::UserProfile>(
+        [this, update = std::move(update)] {
             api::ProfileUpdateRequest body{
                 .name = update.name,
                 .email = update.email,
                 .cityId = update.cityId,
                 .preferredPalette = paletteOf(update.preferredPalette),
             };
-            auto call = meApi_.meUpdate(std::move(body));
-            auto reply = requireData(co_await std::move(call));
-            co_return profileFrom(reply.data);
-        });
+            return meApi_.meUpdate(std::move(body));
+        },
+        profileFrom);
 }
 
 Outcome<void> ApiAuthRepository::signOut() {

@@ -6,21 +6,18 @@
 
 namespace zuvo::data {
 
+// One malformed issue date fails the whole list.
 Outcome<QList<domain::Certificate>> ApiCertificateRepository::certificates() {
-    using List = QList<domain::Certificate>;
-    return guarded<List>([this]() -> QCoro::Task<List> {
-        auto pending = api_.meCertificates();
-        const auto reply = requireData(co_await std::move(pending));
-        List out;
-        out.reserve(reply.data.size());
-        for (const auto& c : reply.data) {
-            // One malformed issue date fails the whole list.
-            strictDate(c.issuedAt);
-            out.append({c.serial, c.courseTitle, c.holderName, c.courseSlug, c.issuedOnJalali,
-                        c.revoked, c.revocationReason, c.pdfUrl});
-        }
-        co_return out;
-    });
+    return fetched<QList<domain::Certificate>>(
+        [this] { return api_.meCertificates(); },
+        [](const auto& reply) {
+            return mapEach(reply.data, [](const api::CertificateResource& c) {
+                strictDate(c.issuedAt);
+                return domain::Certificate{c.serial,           c.courseTitle,    c.holderName,
+                                           c.courseSlug,       c.issuedOnJalali, c.revoked,
+                                           c.revocationReason, c.pdfUrl};
+            });
+        });
 }
 
 Outcome<void> ApiCertificateRepository::download(QString serial, QString savePath) {

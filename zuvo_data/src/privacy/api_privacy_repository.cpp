@@ -7,7 +7,8 @@ namespace zuvo::data {
 
 namespace {
 
-domain::PrivacySettings toSettings(const api::MePrivacyShow200ResponseData& data) {
+domain::PrivacySettings toSettings(const api::MePrivacyShow200Response& reply) {
+    const auto& data = reply.data;
     std::optional<QDateTime> optedOutAt;
     if (data.optedOutAt) {
         // As parsed: an offset or "Z" stays that instant, no zone means local time.
@@ -19,20 +20,13 @@ domain::PrivacySettings toSettings(const api::MePrivacyShow200ResponseData& data
 } // namespace
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
-    return guarded<domain::PrivacySettings>([this]() -> QCoro::Task<domain::PrivacySettings> {
-        auto call = api_.mePrivacyShow();
-        auto reply = requireData(co_await std::move(call));
-        co_return toSettings(reply.data);
-    });
+    return fetched<domain::PrivacySettings>([this] { return api_.mePrivacyShow(); }, toSettings);
 }
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {
-    return guarded<domain::PrivacySettings>(
-        [this, enabled]() -> QCoro::Task<domain::PrivacySettings> {
-            auto call = api_.mePrivacyUpdate({.analyticsEnabled = enabled});
-            auto reply = requireData(co_await std::move(call));
-            co_return toSettings(reply.data);
-        });
+    return fetched<domain::PrivacySettings>(
+        [this, enabled] { return api_.mePrivacyUpdate({.analyticsEnabled = enabled}); },
+        toSettings);
 }
 
 } // namespace zuvo::data

@@ -3,7 +3,7 @@
 
 #include "zuvo_data/src/blog/api_blog_repository.h"
 
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +18,9 @@ using testing::Answer;
 const QString sentence =
     QStringLiteral("برای تکمیل عضویت، لینک تأیید ارسال\u200cشده به ایمیل خود را باز کنید.");
 
-class BlogRepositoryTest : public zuvo::testing::FakeServiceTest {
-protected:
-    BlogRepositoryTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
-        auto client = apiClient();
-        repo_ = std::make_unique<ApiBlogRepository>(api::PostApi(client), api::CommentApi(client),
-                                                    api::NewsletterApi(client));
-    }
-
-    ApiBlogRepository& repo() { return *repo_; }
-
-private:
-    std::unique_ptr<ApiBlogRepository> repo_;
-};
+class BlogRepositoryTest
+    : public zuvo::testing::RepositoryTest<ApiBlogRepository, api::PostApi, api::CommentApi,
+                                           api::NewsletterApi> {};
 
 TEST_F(BlogRepositoryTest, PostsSendsTheBareFilterKeysAndThePage) {
     struct Case {

@@ -5,7 +5,7 @@
 #include "zuvo_data/src/meta/api_meta_repository.h"
 #include "zuvo_data/src/repository_frame.h"
 #include "zuvo_domain/src/cart/cart.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <coroutine>
@@ -18,19 +18,12 @@ using zt::Answer;
 
 namespace {
 
-class MetaRepositoryTest : public zt::FakeServiceTest {
+class MetaRepositoryTest : public zt::RepositoryTest<data::ApiMetaRepository, api::MetaApi> {
 protected:
-    MetaRepositoryTest() {
-        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
-        repo_ = std::make_unique<data::ApiMetaRepository>(api::MetaApi(apiClient()));
-    }
-
     core::Result<domain::EnumLabels> enums() {
-        data::MetaRepository& port = *repo_;
+        data::MetaRepository& port = repo();
         return zuvo::testing::waitFor(port.enums());
     }
-
-    std::unique_ptr<data::ApiMetaRepository> repo_;
 };
 
 TEST_F(MetaRepositoryTest, ReadsTheLabelTableInTheReplysOrder) {
