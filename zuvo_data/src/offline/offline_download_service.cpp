@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <coroutine>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <qcoro/qcorofuture.h>
 #include <unistd.h>
 #include <vector>
