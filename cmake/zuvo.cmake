@@ -102,7 +102,9 @@ function(_zuvo_test_exe pkg exe srcs dir deps env)
     target_link_libraries(${exe} PRIVATE zuvo_screen_harness)
     target_compile_definitions(${exe} PRIVATE ZUVO_SCREENS_SOURCE="${dir}")
     set(label ${pkg}_screens)
-  elseif(NOT EXISTS ${dir}/main.cpp)
+  elseif(EXISTS ${dir}/main.cpp)
+    target_link_libraries(${exe} PRIVATE zuvo_qml_warnings)
+  else()
     target_link_libraries(${exe} PRIVATE zuvo_test_main)
   endif()
   target_link_libraries(${exe} PRIVATE ${pkg} GTest::gtest GTest::gmock QCoro6::Core ${deps})
@@ -148,11 +150,17 @@ if(ZUVO_TESTS OR ZUVO_BENCH)
   target_link_libraries(zuvo_test_main PUBLIC Qt6::Core QCoro6::Core GTest::gtest)
   target_compile_options(zuvo_test_main PRIVATE ${ZUVO_WARNINGS})
 
+  # The recorder of QML warnings, for the mains of the screen and window tests.
+  add_library(zuvo_qml_warnings STATIC ${PROJECT_SOURCE_DIR}/zuvo_testing/support/qml_warnings.cpp)
+  target_include_directories(zuvo_qml_warnings PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zuvo_qml_warnings PUBLIC Qt6::Core)
+  target_compile_options(zuvo_qml_warnings PRIVATE ${ZUVO_WARNINGS})
+
   # The screen harness and the main of the screen tests (zuvo_testing/support/screens/).
   add_library(zuvo_screen_harness STATIC ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screen_harness.cpp
               ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screens_main.cpp)
   target_include_directories(zuvo_screen_harness PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zuvo_screen_harness PUBLIC zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
+  target_link_libraries(zuvo_screen_harness PUBLIC zuvo_qml_warnings zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
                         Qt6::Quick Qt6::QuickControls2 Qt6::Test GTest::gtest)
   target_compile_options(zuvo_screen_harness PRIVATE ${ZUVO_WARNINGS})
 endif()

@@ -1,4 +1,4 @@
-#include "qml_warnings.h"
+#include "zuvo_testing/support/qml_warnings.h"
 
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/window_placement.h"
@@ -22,7 +22,7 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        zuvo::desktop::test::takeQmlWarnings();
+        zuvo::testing::takeQmlWarnings();
         prefs = std::make_shared<zuvo::testing::InMemoryPreferences>();
         store = std::make_shared<DesktopWindowStore>(prefs);
         exit = std::make_shared<AppExit>();
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        EXPECT_EQ(zuvo::desktop::test::takeQmlWarnings(), QStringList());
+        EXPECT_EQ(zuvo::testing::takeQmlWarnings(), QStringList());
     }
 
     void stored(const char* bounds, bool maximised = false) {
