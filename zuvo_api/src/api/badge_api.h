@@ -7,18 +7,12 @@
 
 namespace zuvo::api {
 
-// What each call of BadgeApi sends.
-struct BadgeEndpoints {
-    static constexpr Endpoint<MeBadges200Response> meBadges{"GET", "/v1/me/badges", Access::bearer};
-    static constexpr EndpointInfo all[]{meBadges};
-};
-
 // The learner's badges.
-class BadgeApi : public ServiceApi {
-public:
+struct BadgeApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<MeBadges200Response> meBadges() const { return call(BadgeEndpoints::meBadges); }
+    static constexpr Endpoint<MeBadges200Response> meBadges{"GET", "/v1/me/badges", Access::bearer};
+    static constexpr EndpointInfo all[]{meBadges};
 };
 
 } // namespace zuvo::api

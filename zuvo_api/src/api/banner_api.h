@@ -7,21 +7,16 @@
 
 namespace zuvo::api {
 
-// What each call of BannerApi sends.
-struct BannerEndpoints {
-    static constexpr Endpoint<BannersIndex200Response> bannersIndex{"GET", "/v1/banners",
-                                                                    Access::open};
-    static constexpr EndpointInfo all[]{bannersIndex};
-};
-
 // Campaign banners (public).
-class BannerApi : public ServiceApi {
-public:
+struct BannerApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<BannersIndex200Response> bannersIndex(QString placement) const {
-        return call(BannerEndpoints::bannersIndex, {},
-                    QueryBuilder().always("placement", placement));
+    static constexpr Endpoint<BannersIndex200Response, Path<>, QueryBuilder> bannersIndex{
+        "GET", "/v1/banners", Access::open};
+    static constexpr EndpointInfo all[]{bannersIndex};
+
+    static QueryBuilder bannersIndexQuery(QString placement) {
+        return QueryBuilder().always("placement", placement);
     }
 };
 

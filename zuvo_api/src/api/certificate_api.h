@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of CertificateApi sends.
-struct CertificateEndpoints {
+// The learner's certificates.
+struct CertificateApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
     static constexpr Endpoint<MeCertificates200Response> meCertificates{
         "GET", "/v1/me/certificates", Access::bearer};
     static constexpr EndpointInfo all[]{meCertificates};
-};
-
-// The learner's certificates.
-class CertificateApi : public ServiceApi {
-public:
-    using ServiceApi::ServiceApi;
-
-    PendingAnswer<MeCertificates200Response> meCertificates() const {
-        return call(CertificateEndpoints::meCertificates);
-    }
 };
 
 } // namespace zuvo::api

@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of ContactApi sends.
-struct ContactEndpoints {
+// The site's contact details (public).
+struct ContactApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
     static constexpr Endpoint<SettingsContact200Response> settingsContact{
         "GET", "/v1/settings/contact", Access::open};
     static constexpr EndpointInfo all[]{settingsContact};
-};
-
-// The site's contact details (public).
-class ContactApi : public ServiceApi {
-public:
-    using ServiceApi::ServiceApi;
-
-    PendingAnswer<SettingsContact200Response> settingsContact() const {
-        return call(ContactEndpoints::settingsContact);
-    }
 };
 
 } // namespace zuvo::api

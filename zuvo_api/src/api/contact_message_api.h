@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of ContactMessageApi sends.
-struct ContactMessageEndpoints {
-    static constexpr Endpoint<ContactStore201Response> contactStore{"POST", "/v1/contact",
-                                                                    Access::bearer};
-    static constexpr EndpointInfo all[]{contactStore};
-};
-
 // The contact form.
-class ContactMessageApi : public ServiceApi {
-public:
+struct ContactMessageApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<ContactStore201Response> contactStore(ContactRequest body) const {
-        return call(ContactMessageEndpoints::contactStore, {}, std::move(body));
-    }
+    static constexpr Endpoint<ContactStore201Response, Path<>, ContactRequest> contactStore{
+        "POST", "/v1/contact", Access::bearer};
+    static constexpr EndpointInfo all[]{contactStore};
 };
 
 } // namespace zuvo::api

@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of CouponApi sends.
-struct CouponEndpoints {
-    static constexpr Endpoint<CouponsValidate200Response> couponsValidate{
-        "POST", "/v1/coupons/validate", Access::bearer};
-    static constexpr EndpointInfo all[]{couponsValidate};
-};
-
 // The coupon check, with the token.
-class CouponApi : public ServiceApi {
-public:
+struct CouponApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<CouponsValidate200Response> couponsValidate(CouponsValidateRequest body) const {
-        return call(CouponEndpoints::couponsValidate, {}, std::move(body));
-    }
+    static constexpr Endpoint<CouponsValidate200Response, Path<>, CouponsValidateRequest>
+        couponsValidate{"POST", "/v1/coupons/validate", Access::bearer};
+    static constexpr EndpointInfo all[]{couponsValidate};
 };
 
 } // namespace zuvo::api

@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of CourseCategoryApi sends.
-struct CourseCategoryEndpoints {
+// The course category tree (public).
+struct CourseCategoryApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
     static constexpr Endpoint<CourseCategoriesIndex200Response> courseCategoriesIndex{
         "GET", "/v1/course-categories", Access::open};
     static constexpr EndpointInfo all[]{courseCategoriesIndex};
-};
-
-// The course category tree (public).
-class CourseCategoryApi : public ServiceApi {
-public:
-    using ServiceApi::ServiceApi;
-
-    PendingAnswer<CourseCategoriesIndex200Response> courseCategoriesIndex() const {
-        return call(CourseCategoryEndpoints::courseCategoriesIndex);
-    }
 };
 
 } // namespace zuvo::api

@@ -159,6 +159,10 @@ Operation operation(const EndpointInfo& endpoint, QList<PathArg> pathArgs) {
     return op;
 }
 
+QueryBuilder pageQuery(qint64 page) {
+    return QueryBuilder().always("page", page);
+}
+
 QCoro::Task<SentRequest> transmit(std::shared_ptr<HttpClient> client, Operation op) {
     RequestOptionsPtr options = buildRequest(op);
     HttpResponse response = co_await client->send(options);

@@ -1,24 +1,21 @@
 #pragma once
 
-// Every operation of the service is declared once, as data (method, path, whether it carries
-// the token, the answer record), and called through one generic function that fills the path,
-// encodes the body, sends through the shared HTTP client and decodes the answer through the
-// record registry:
+// Every operation of the service is declared once, as data: its method, its path, whether it
+// carries the token, the answer record, the path arguments and what it sends (a JSON record, a
+// query or multipart parts). It is called through the one generic function, which fills the
+// path, encodes what it sends, sends through the shared HTTP client and decodes the answer
+// through the record registry:
 //
-//   struct PartEndpoints {
-//       static constexpr Endpoint<PartsShow200Response> partsShow{"GET", "/v1/parts/{sku}",
-//                                                                 Access::open};
+//   struct PartApi : ServiceApi {
+//       using ServiceApi::ServiceApi;
+//       static constexpr Endpoint<PartsShow200Response, Path<QString>> partsShow{
+//           "GET", "/v1/parts/{sku}", Access::open};
 //       static constexpr EndpointInfo all[]{partsShow};
 //   };
-//   class PartApi : public ServiceApi {
-//   public:
-//       using ServiceApi::ServiceApi;
-//       PendingAnswer<PartsShow200Response> partsShow(QString sku) const {
-//           return call(PartEndpoints::partsShow, {std::move(sku)});
-//       }
-//   };
 //
-// An operation with a query hands `call` its QueryBuilder, one with a multipart body its parts.
+//   ApiResponse<PartsShow200Response> r = co_await api.call(PartApi::partsShow, sku);
+//
+// An operation that sends a query names one small function that builds it.
 //
 // Every failure is a TransportError: the client's own, or the `unknown` kind for a path
 // argument that is refused, a body that failed to encode and an answer that failed to decode.
@@ -37,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <type_traits>
 #include <variant>
 
 namespace zuvo::api {
@@ -247,47 +245,56 @@ struct EndpointInfo {
     }
 };
 
-// An operation whose answer decodes into `Reply`.
-template <typename Reply> struct Endpoint : EndpointInfo { using ReplyType = Reply; };
-
 // One call of `endpoint`, its path filled from `pathArgs`; add a query or a body before sending.
 Operation operation(const EndpointInfo& endpoint, QList<PathArg> pathArgs = {});
 
-// The base of every endpoint class: the one shared HTTP client and the generic call.
+// The path arguments of an operation, in the order of its path's "{name}"s.
+template <typename... Args> struct Path {};
+
+// What an operation without a body or a query sends.
+struct Nothing {};
+
+// What an operation sends, added to its call.
+template <wire::Record R> void attach(Operation& op, R record) {
+    op.body(std::move(record));
+}
+inline void attach(Operation& op, QueryBuilder query) {
+    op.query = std::move(query);
+}
+inline void attach(Operation& op, QList<MultipartPart> parts) {
+    op.multipart = std::move(parts);
+}
+
+// An operation whose answer decodes into `Reply`, called with `PathArgs` and, unless it is
+// Nothing, one `Sends`.
+template <typename Reply, typename PathArgs = Path<>, typename Sends = Nothing> struct Endpoint;
+
+template <typename Reply, typename... PathArgs, typename Sends>
+struct Endpoint<Reply, Path<PathArgs...>, Sends> : EndpointInfo {
+    using ReplyType = Reply;
+
+    // One call, not yet sent.
+    Operation operation(PathArgs... path) const requires std::is_same_v<Sends, Nothing> {
+        return api::operation(*this, {PathArg(std::move(path))...});
+    }
+    Operation operation(PathArgs... path, Sends sends) const
+        requires(!std::is_same_v<Sends, Nothing>) {
+        Operation op = api::operation(*this, {PathArg(std::move(path))...});
+        attach(op, std::move(sends));
+        return op;
+    }
+};
+
+// The one generic call over the shared HTTP client; an area of the service derives from it and
+// declares its operations:
+//   co_await api.call(NoteApi::lessonsNotesUpdate, lesson, note, NoteRequest{...});
 class ServiceApi {
 public:
     explicit ServiceApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
-protected:
-    template <typename R>
-    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs = {}) const {
-        return send(endpoint, operation(endpoint, std::move(pathArgs)));
-    }
-    // With a query, keys in the order given: `call(e, {}, QueryBuilder().always("page", page))`.
-    template <typename R>
-    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs,
-                          QueryBuilder query) const {
-        Operation op = operation(endpoint, std::move(pathArgs));
-        op.query = std::move(query);
-        return send(endpoint, std::move(op));
-    }
-    // With a multipart body, its parts in the order given.
-    template <typename R>
-    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs,
-                          QList<MultipartPart> parts) const {
-        Operation op = operation(endpoint, std::move(pathArgs));
-        op.multipart = std::move(parts);
-        return send(endpoint, std::move(op));
-    }
-    // With a JSON body.
-    template <typename R, wire::Record Body>
-    PendingAnswer<R> call(const Endpoint<R>& endpoint, QList<PathArg> pathArgs, Body body) const {
-        Operation op = operation(endpoint, std::move(pathArgs));
-        op.body(std::move(body));
-        return send(endpoint, std::move(op));
-    }
-    template <typename R> PendingAnswer<R> send(const Endpoint<R>& endpoint, Operation op) const {
-        return api::send<R>(client_, std::move(op),
+    template <typename R, typename PathArgs, typename Sends, typename... Args>
+    PendingAnswer<R> call(const Endpoint<R, PathArgs, Sends>& endpoint, Args&&... args) const {
+        return api::send<R>(client_, endpoint.operation(std::forward<Args>(args)...),
                             endpoint.answerType ? QString::fromLatin1(endpoint.answerType)
                                                 : QString());
     }
@@ -295,5 +302,8 @@ protected:
 private:
     std::shared_ptr<HttpClient> client_;
 };
+
+// The query of a paged list: "page" alone.
+QueryBuilder pageQuery(qint64 page);
 
 } // namespace zuvo::api

@@ -8,22 +8,14 @@
 
 namespace zuvo::api {
 
-// What each call of EventApi sends.
-struct EventEndpoints {
-    static constexpr Endpoint<EventsStore202Response> eventsStore{"POST", "/v1/events",
-                                                                  Access::bearer};
-    static constexpr EndpointInfo all[]{eventsStore};
-};
-
 // The service's events area.
-class EventApi : public ServiceApi {
-public:
+struct EventApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
     // The batch as JSON; the 202 reply decoded (none when the body is empty).
-    PendingAnswer<EventsStore202Response> eventsStore(IngestEventsRequest request) const {
-        return call(EventEndpoints::eventsStore, {}, std::move(request));
-    }
+    static constexpr Endpoint<EventsStore202Response, Path<>, IngestEventsRequest> eventsStore{
+        "POST", "/v1/events", Access::bearer};
+    static constexpr EndpointInfo all[]{eventsStore};
 };
 
 } // namespace zuvo::api

@@ -8,27 +8,19 @@
 
 namespace zuvo::api {
 
-// What each call of GeographyApi sends.
-struct GeographyEndpoints {
-    static constexpr Endpoint<ProvincesIndex200Response> provincesIndex{"GET", "/v1/provinces",
-                                                                        Access::open};
-    static constexpr Endpoint<ProvincesCities200Response> provincesCities{
-        "GET", "/v1/provinces/{province}/cities", Access::open};
-    static constexpr EndpointInfo all[]{provincesIndex, provincesCities};
-};
-
 // Provinces and their cities; public, never sends a token.
-class GeographyApi : public ServiceApi {
-public:
+struct GeographyApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<ProvincesIndex200Response> provincesIndex() const {
-        return call(GeographyEndpoints::provincesIndex);
-    }
+    static constexpr Endpoint<ProvincesIndex200Response> provincesIndex{"GET", "/v1/provinces",
+                                                                        Access::open};
+    static constexpr Endpoint<ProvincesCities200Response, Path<qint64>, QueryBuilder>
+        provincesCities{"GET", "/v1/provinces/{province}/cities", Access::open};
+    static constexpr EndpointInfo all[]{provincesIndex, provincesCities};
+
     // "q" only when given.
-    PendingAnswer<ProvincesCities200Response>
-    provincesCities(qint64 province, std::optional<QString> q = std::nullopt) const {
-        return call(GeographyEndpoints::provincesCities, {province}, QueryBuilder().given("q", q));
+    static QueryBuilder provincesCitiesQuery(std::optional<QString> q) {
+        return QueryBuilder().given("q", q);
     }
 };
 

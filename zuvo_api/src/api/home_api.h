@@ -7,18 +7,12 @@
 
 namespace zuvo::api {
 
-// What each call of HomeApi sends.
-struct HomeEndpoints {
-    static constexpr Endpoint<MeHome200Response> meHome{"GET", "/v1/me/home", Access::bearer};
-    static constexpr EndpointInfo all[]{meHome};
-};
-
 // The learner's home dashboard.
-class HomeApi : public ServiceApi {
-public:
+struct HomeApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<MeHome200Response> meHome() const { return call(HomeEndpoints::meHome); }
+    static constexpr Endpoint<MeHome200Response> meHome{"GET", "/v1/me/home", Access::bearer};
+    static constexpr EndpointInfo all[]{meHome};
 };
 
 } // namespace zuvo::api

@@ -7,19 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of MetaApi sends.
-struct MetaEndpoints {
+// The service's enumeration labels (public).
+struct MetaApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
     static constexpr Endpoint<MetaEnums200Response> metaEnums{"GET", "/v1/meta/enums",
                                                               Access::open};
     static constexpr EndpointInfo all[]{metaEnums};
-};
-
-// The service's enumeration labels (public).
-class MetaApi : public ServiceApi {
-public:
-    using ServiceApi::ServiceApi;
-
-    PendingAnswer<MetaEnums200Response> metaEnums() const { return call(MetaEndpoints::metaEnums); }
 };
 
 } // namespace zuvo::api

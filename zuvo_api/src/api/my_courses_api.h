@@ -7,21 +7,17 @@
 
 namespace zuvo::api {
 
-// What each call of MyCoursesApi sends.
-struct MyCoursesEndpoints {
-    static constexpr Endpoint<MeCourses200Response> meCourses{"GET", "/v1/me/courses",
-                                                              Access::bearer};
-    static constexpr EndpointInfo all[]{meCourses};
-};
-
 // The courses the learner is enrolled in.
-class MyCoursesApi : public ServiceApi {
-public:
+struct MyCoursesApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
+    static constexpr Endpoint<MeCourses200Response, Path<>, QueryBuilder> meCourses{
+        "GET", "/v1/me/courses", Access::bearer};
+    static constexpr EndpointInfo all[]{meCourses};
+
     // The filter is "all", "learning" or "completed".
-    PendingAnswer<MeCourses200Response> meCourses(QString filter) const {
-        return call(MyCoursesEndpoints::meCourses, {}, QueryBuilder().always("filter", filter));
+    static QueryBuilder meCoursesQuery(QString filter) {
+        return QueryBuilder().always("filter", filter);
     }
 };
 

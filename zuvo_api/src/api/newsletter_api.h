@@ -7,22 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of NewsletterApi sends.
-struct NewsletterEndpoints {
-    static constexpr Endpoint<NewsletterSubscribe202Response> newsletterSubscribe{
-        "POST", "/v1/newsletter/subscribe", Access::open};
-    static constexpr EndpointInfo all[]{newsletterSubscribe};
-};
-
 // The newsletter (public).
-class NewsletterApi : public ServiceApi {
-public:
+struct NewsletterApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<NewsletterSubscribe202Response>
-    newsletterSubscribe(NewsletterRequest body) const {
-        return call(NewsletterEndpoints::newsletterSubscribe, {}, std::move(body));
-    }
+    static constexpr Endpoint<NewsletterSubscribe202Response, Path<>, NewsletterRequest>
+        newsletterSubscribe{"POST", "/v1/newsletter/subscribe", Access::open};
+    static constexpr EndpointInfo all[]{newsletterSubscribe};
 };
 
 } // namespace zuvo::api

@@ -9,41 +9,22 @@
 
 namespace zuvo::api {
 
-// What each call of NoteApi sends.
-struct NoteEndpoints {
-    static constexpr Endpoint<LessonsNotesIndex200Response> lessonsNotesIndex{
+// The learner's private notes on a lesson.
+struct NoteApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<LessonsNotesIndex200Response, Path<qint64>> lessonsNotesIndex{
         "GET", "/v1/lessons/{lesson}/notes", Access::bearer};
-    static constexpr Endpoint<LessonsNotesStore201Response> lessonsNotesStore{
-        "POST", "/v1/lessons/{lesson}/notes", Access::bearer};
-    static constexpr Endpoint<LessonsNotesStore201Response> lessonsNotesUpdate{
-        "PATCH", "/v1/lessons/{lesson}/notes/{note}", Access::bearer};
-    static constexpr Endpoint<QList<std::any>> lessonsNotesDestroy{
+    static constexpr Endpoint<LessonsNotesStore201Response, Path<qint64>, NoteRequest>
+        lessonsNotesStore{"POST", "/v1/lessons/{lesson}/notes", Access::bearer};
+    static constexpr Endpoint<LessonsNotesStore201Response, Path<qint64, qint64>, NoteRequest>
+        lessonsNotesUpdate{"PATCH", "/v1/lessons/{lesson}/notes/{note}", Access::bearer};
+    // No record: an empty body gives nothing, an empty
+    // JSON array an empty list, any other body fails to decode
+    static constexpr Endpoint<QList<std::any>, Path<qint64, qint64>> lessonsNotesDestroy{
         "DELETE", "/v1/lessons/{lesson}/notes/{note}", Access::bearer, "List<Object>"};
     static constexpr EndpointInfo all[]{lessonsNotesIndex, lessonsNotesStore, lessonsNotesUpdate,
                                         lessonsNotesDestroy};
-};
-
-// The learner's private notes on a lesson.
-class NoteApi : public ServiceApi {
-public:
-    using ServiceApi::ServiceApi;
-
-    PendingAnswer<LessonsNotesIndex200Response> lessonsNotesIndex(qint64 lesson) const {
-        return call(NoteEndpoints::lessonsNotesIndex, {lesson});
-    }
-    PendingAnswer<LessonsNotesStore201Response> lessonsNotesStore(qint64 lesson,
-                                                                  NoteRequest body) const {
-        return call(NoteEndpoints::lessonsNotesStore, {lesson}, std::move(body));
-    }
-    PendingAnswer<LessonsNotesStore201Response> lessonsNotesUpdate(qint64 lesson, qint64 note,
-                                                                   NoteRequest body) const {
-        return call(NoteEndpoints::lessonsNotesUpdate, {lesson, note}, std::move(body));
-    }
-    // No record: an empty body gives nothing, an empty
-    // JSON array an empty list, any other body fails to decode
-    PendingAnswer<QList<std::any>> lessonsNotesDestroy(qint64 lesson, qint64 note) const {
-        return call(NoteEndpoints::lessonsNotesDestroy, {lesson, note});
-    }
 };
 
 } // namespace zuvo::api

@@ -7,37 +7,19 @@
 
 namespace zuvo::api {
 
-// What each call of OrderApi sends.
-struct OrderEndpoints {
-    static constexpr Endpoint<OrdersIndex200Response> ordersIndex{"GET", "/v1/orders",
-                                                                  Access::bearer};
-    static constexpr Endpoint<OrdersStore201Response> ordersStore{"POST", "/v1/orders",
-                                                                  Access::bearer};
-    static constexpr Endpoint<OrdersStore201Response> ordersShow{"GET", "/v1/orders/{number}",
-                                                                 Access::bearer};
-    static constexpr Endpoint<OrdersStore201Response> ordersCancel{
-        "POST", "/v1/orders/{number}/cancel", Access::bearer};
-    static constexpr EndpointInfo all[]{ordersIndex, ordersStore, ordersShow, ordersCancel};
-};
-
 // The caller's orders: list, show, place from the cart, cancel. Every call carries the token.
-class OrderApi : public ServiceApi {
-public:
+struct OrderApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<OrdersIndex200Response> ordersIndex(qint64 page) const {
-        return call(OrderEndpoints::ordersIndex, {}, QueryBuilder().always("page", page));
-    }
-    PendingAnswer<OrdersStore201Response> ordersStore(PlaceOrderRequest body) const {
-        return call(OrderEndpoints::ordersStore, {}, std::move(body));
-    }
-    PendingAnswer<OrdersStore201Response> ordersShow(QString number) const {
-        return call(OrderEndpoints::ordersShow, {std::move(number)});
-    }
-    // Without a body
-    PendingAnswer<OrdersStore201Response> ordersCancel(QString number) const {
-        return call(OrderEndpoints::ordersCancel, {std::move(number)});
-    }
+    static constexpr Endpoint<OrdersIndex200Response, Path<>, QueryBuilder> ordersIndex{
+        "GET", "/v1/orders", Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response, Path<>, PlaceOrderRequest> ordersStore{
+        "POST", "/v1/orders", Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response, Path<QString>> ordersShow{
+        "GET", "/v1/orders/{number}", Access::bearer};
+    static constexpr Endpoint<OrdersStore201Response, Path<QString>> ordersCancel{
+        "POST", "/v1/orders/{number}/cancel", Access::bearer};
+    static constexpr EndpointInfo all[]{ordersIndex, ordersStore, ordersShow, ordersCancel};
 };
 
 } // namespace zuvo::api

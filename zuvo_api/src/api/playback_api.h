@@ -7,22 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of PlaybackApi sends.
-struct PlaybackEndpoints {
-    static constexpr Endpoint<LessonsPlayback201Response> lessonsPlayback{
-        "POST", "/v1/lessons/{lesson}/playback", Access::bearer};
-    static constexpr EndpointInfo all[]{lessonsPlayback};
-};
-
 // Opening a playback session for a lesson.
-class PlaybackApi : public ServiceApi {
-public:
+struct PlaybackApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<LessonsPlayback201Response> lessonsPlayback(qint64 lesson,
-                                                              PlaybackRequest body) const {
-        return call(PlaybackEndpoints::lessonsPlayback, {lesson}, std::move(body));
-    }
+    static constexpr Endpoint<LessonsPlayback201Response, Path<qint64>, PlaybackRequest>
+        lessonsPlayback{"POST", "/v1/lessons/{lesson}/playback", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsPlayback};
 };
 
 } // namespace zuvo::api

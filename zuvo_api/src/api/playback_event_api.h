@@ -2,13 +2,10 @@
 
 #include "zuvo_api/src/api/endpoint.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The playback-event area of the service; the client calls none of its operations.
-class PlaybackEventApi : public ServiceApi {
-public:
+struct PlaybackEventApi : ServiceApi {
     using ServiceApi::ServiceApi;
 };
 

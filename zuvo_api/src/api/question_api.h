@@ -7,29 +7,15 @@
 
 namespace zuvo::api {
 
-// What each call of QuestionApi sends.
-struct QuestionEndpoints {
-    static constexpr Endpoint<LessonsQuestionsIndex200Response> lessonsQuestionsIndex{
-        "GET", "/v1/lessons/{lesson}/questions", Access::bearer};
-    static constexpr Endpoint<LessonsQuestionsStore201Response> lessonsQuestionsStore{
-        "POST", "/v1/lessons/{lesson}/questions", Access::bearer};
-    static constexpr EndpointInfo all[]{lessonsQuestionsIndex, lessonsQuestionsStore};
-};
-
 // Questions under a lesson and their answers.
-class QuestionApi : public ServiceApi {
-public:
+struct QuestionApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<LessonsQuestionsIndex200Response> lessonsQuestionsIndex(qint64 lesson,
-                                                                          qint64 page) const {
-        return call(QuestionEndpoints::lessonsQuestionsIndex, {lesson},
-                    QueryBuilder().always("page", page));
-    }
-    PendingAnswer<LessonsQuestionsStore201Response>
-    lessonsQuestionsStore(qint64 lesson, QuestionRequest body) const {
-        return call(QuestionEndpoints::lessonsQuestionsStore, {lesson}, std::move(body));
-    }
+    static constexpr Endpoint<LessonsQuestionsIndex200Response, Path<qint64>, QueryBuilder>
+        lessonsQuestionsIndex{"GET", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr Endpoint<LessonsQuestionsStore201Response, Path<qint64>, QuestionRequest>
+        lessonsQuestionsStore{"POST", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsQuestionsIndex, lessonsQuestionsStore};
 };
 
 } // namespace zuvo::api

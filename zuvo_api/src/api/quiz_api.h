@@ -7,21 +7,13 @@
 
 namespace zuvo::api {
 
-// What each call of QuizApi sends.
-struct QuizEndpoints {
-    static constexpr Endpoint<QuizzesShow200Response> quizzesShow{"GET", "/v1/quizzes/{quiz}",
-                                                                  Access::bearer};
-    static constexpr EndpointInfo all[]{quizzesShow};
-};
-
 // A quiz page.
-class QuizApi : public ServiceApi {
-public:
+struct QuizApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<QuizzesShow200Response> quizzesShow(qint64 quiz) const {
-        return call(QuizEndpoints::quizzesShow, {quiz});
-    }
+    static constexpr Endpoint<QuizzesShow200Response, Path<qint64>> quizzesShow{
+        "GET", "/v1/quizzes/{quiz}", Access::bearer};
+    static constexpr EndpointInfo all[]{quizzesShow};
 };
 
 } // namespace zuvo::api

@@ -8,28 +8,18 @@
 
 namespace zuvo::api {
 
-// What each call of ReviewApi sends.
-struct ReviewEndpoints {
-    static constexpr Endpoint<CoursesReviewsIndex200Response> coursesReviewsIndex{
-        "GET", "/v1/courses/{slug}/reviews", Access::bearer};
-    static constexpr Endpoint<PostsCommentsStore201Response> coursesReviewsStore{
-        "POST", "/v1/courses/{slug}/reviews", Access::bearer};
-    static constexpr EndpointInfo all[]{coursesReviewsIndex, coursesReviewsStore};
-};
-
 // A course's reviews and writing a new one.
-class ReviewApi : public ServiceApi {
-public:
+struct ReviewApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<CoursesReviewsIndex200Response> coursesReviewsIndex(QString slug, QString sort,
-                                                                      qint64 page) const {
-        return call(ReviewEndpoints::coursesReviewsIndex, {std::move(slug)},
-                    QueryBuilder().always("sort", sort).always("page", page));
-    }
-    PendingAnswer<PostsCommentsStore201Response> coursesReviewsStore(QString slug,
-                                                                     ReviewRequest body) const {
-        return call(ReviewEndpoints::coursesReviewsStore, {std::move(slug)}, std::move(body));
+    static constexpr Endpoint<CoursesReviewsIndex200Response, Path<QString>, QueryBuilder>
+        coursesReviewsIndex{"GET", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr Endpoint<PostsCommentsStore201Response, Path<QString>, ReviewRequest>
+        coursesReviewsStore{"POST", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr EndpointInfo all[]{coursesReviewsIndex, coursesReviewsStore};
+
+    static QueryBuilder coursesReviewsIndexQuery(QString sort, qint64 page) {
+        return QueryBuilder().always("sort", sort).always("page", page);
     }
 };
 

@@ -7,21 +7,17 @@
 
 namespace zuvo::api {
 
-// What each call of SearchApi sends.
-struct SearchEndpoints {
-    static constexpr Endpoint<Search200Response> search{"GET", "/v1/search", Access::bearer};
-    static constexpr EndpointInfo all[]{search};
-};
-
 // The global search.
-class SearchApi : public ServiceApi {
-public:
+struct SearchApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
+    static constexpr Endpoint<Search200Response, Path<>, QueryBuilder> search{"GET", "/v1/search",
+                                                                              Access::bearer};
+    static constexpr EndpointInfo all[]{search};
+
     // "types" always goes out bare.
-    PendingAnswer<Search200Response> search(QString q) const {
-        return call(SearchEndpoints::search, {},
-                    QueryBuilder().always("q", q).always("types", std::optional<QString>()));
+    static QueryBuilder searchQuery(QString q) {
+        return QueryBuilder().always("q", q).always("types", std::optional<QString>());
     }
 };
 

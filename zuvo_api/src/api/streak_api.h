@@ -7,23 +7,14 @@
 
 namespace zuvo::api {
 
-// What each call of StreakApi sends.
-struct StreakEndpoints {
-    static constexpr Endpoint<MeStreak200Response> meStreak{"GET", "/v1/me/streak", Access::bearer};
-    static constexpr Endpoint<MeGoalUpdate200Response> meGoalUpdate{"PATCH", "/v1/me/goal",
-                                                                    Access::bearer};
-    static constexpr EndpointInfo all[]{meStreak, meGoalUpdate};
-};
-
 // The learning streak and the daily goal.
-class StreakApi : public ServiceApi {
-public:
+struct StreakApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<MeStreak200Response> meStreak() const { return call(StreakEndpoints::meStreak); }
-    PendingAnswer<MeGoalUpdate200Response> meGoalUpdate(MeGoalUpdateRequest body) const {
-        return call(StreakEndpoints::meGoalUpdate, {}, std::move(body));
-    }
+    static constexpr Endpoint<MeStreak200Response> meStreak{"GET", "/v1/me/streak", Access::bearer};
+    static constexpr Endpoint<MeGoalUpdate200Response, Path<>, MeGoalUpdateRequest> meGoalUpdate{
+        "PATCH", "/v1/me/goal", Access::bearer};
+    static constexpr EndpointInfo all[]{meStreak, meGoalUpdate};
 };
 
 } // namespace zuvo::api

@@ -40,52 +40,26 @@ QList<MultipartPart> ticketFormParts(const TicketsStoreForm& form);
 // "body", then one "attachments[]" part per file.
 QList<MultipartPart> ticketFormParts(const TicketsMessagesStoreForm& form);
 
-// What each call of TicketApi sends.
-struct TicketEndpoints {
-    static constexpr Endpoint<TicketsIndex200Response> ticketsIndex{"GET", "/v1/tickets",
-                                                                    Access::bearer};
-    static constexpr Endpoint<TicketsStore201Response> ticketsStore{"POST", "/v1/tickets",
-                                                                    Access::bearer};
-    static constexpr Endpoint<TicketsStore201Response> ticketsShow{"GET", "/v1/tickets/{number}",
-                                                                   Access::bearer};
-    static constexpr Endpoint<TicketsClose200Response> ticketsClose{
-        "POST", "/v1/tickets/{number}/close", Access::bearer};
-    static constexpr Endpoint<TicketsClose200Response> ticketsReopen{
-        "POST", "/v1/tickets/{number}/reopen", Access::bearer};
-    static constexpr Endpoint<TicketsMessagesStore201Response> ticketsMessagesStore{
-        "POST", "/v1/tickets/{number}/messages", Access::bearer};
-    static constexpr EndpointInfo all[]{ticketsIndex, ticketsStore,  ticketsShow,
-                                        ticketsClose, ticketsReopen, ticketsMessagesStore};
-};
-
 // The signed-in user's support tickets. Every call carries the token.
-class TicketApi : public ServiceApi {
-public:
+struct TicketApi : ServiceApi {
     using ServiceApi::ServiceApi;
 
-    PendingAnswer<TicketsIndex200Response> ticketsIndex(qint64 page) const {
-        return call(TicketEndpoints::ticketsIndex, {}, QueryBuilder().always("page", page));
-    }
+    static constexpr Endpoint<TicketsIndex200Response, Path<>, QueryBuilder> ticketsIndex{
+        "GET", "/v1/tickets", Access::bearer};
     // A multipart form.
-    PendingAnswer<TicketsStore201Response> ticketsStore(TicketsStoreForm form) const {
-        return call(TicketEndpoints::ticketsStore, {}, ticketFormParts(form));
-    }
-    PendingAnswer<TicketsStore201Response> ticketsShow(QString number) const {
-        return call(TicketEndpoints::ticketsShow, {number});
-    }
-    // Without a body
-    PendingAnswer<TicketsClose200Response> ticketsClose(QString number) const {
-        return call(TicketEndpoints::ticketsClose, {number});
-    }
-    // Without a body
-    PendingAnswer<TicketsClose200Response> ticketsReopen(QString number) const {
-        return call(TicketEndpoints::ticketsReopen, {number});
-    }
+    static constexpr Endpoint<TicketsStore201Response, Path<>, QList<MultipartPart>> ticketsStore{
+        "POST", "/v1/tickets", Access::bearer};
+    static constexpr Endpoint<TicketsStore201Response, Path<QString>> ticketsShow{
+        "GET", "/v1/tickets/{number}", Access::bearer};
+    static constexpr Endpoint<TicketsClose200Response, Path<QString>> ticketsClose{
+        "POST", "/v1/tickets/{number}/close", Access::bearer};
+    static constexpr Endpoint<TicketsClose200Response, Path<QString>> ticketsReopen{
+        "POST", "/v1/tickets/{number}/reopen", Access::bearer};
     // A multipart form (the body part alone when nothing is attached).
-    PendingAnswer<TicketsMessagesStore201Response>
-    ticketsMessagesStore(QString number, TicketsMessagesStoreForm form) const {
-        return call(TicketEndpoints::ticketsMessagesStore, {number}, ticketFormParts(form));
-    }
+    static constexpr Endpoint<TicketsMessagesStore201Response, Path<QString>, QList<MultipartPart>>
+        ticketsMessagesStore{"POST", "/v1/tickets/{number}/messages", Access::bearer};
+    static constexpr EndpointInfo all[]{ticketsIndex, ticketsStore,  ticketsShow,
+                                        ticketsClose, ticketsReopen, ticketsMessagesStore};
 };
 
 } // namespace zuvo::api

@@ -32,34 +32,8 @@ using zuvo::testing::Answer;
 
 namespace {
 
-struct Apis {
-    explicit Apis(const std::shared_ptr<HttpClient>& c)
-        : course(c), category(c), review(c), note(c), question(c), quiz(c), attempt(c),
-          certificate(c), workshop(c), search(c), home(c), myCourses(c), streak(c), badge(c),
-          banner(c), meta(c), playback(c), heartbeat(c), download(c) {}
-    CourseApi course;
-    CourseCategoryApi category;
-    ReviewApi review;
-    NoteApi note;
-    QuestionApi question;
-    QuizApi quiz;
-    QuizAttemptApi attempt;
-    CertificateApi certificate;
-    WorkshopApi workshop;
-    SearchApi search;
-    HomeApi home;
-    MyCoursesApi myCourses;
-    StreakApi streak;
-    BadgeApi badge;
-    BannerApi banner;
-    MetaApi meta;
-    PlaybackApi playback;
-    PlaybackHeartbeatApi heartbeat;
-    LessonDownloadApi download;
-};
-
 // Calls one operation; true when the answer carried a record.
-using Call = std::function<QCoro::Task<bool>(Apis&)>;
+using Call = std::function<QCoro::Task<bool>(const ServiceApi&)>;
 
 QuizSubmissionRequest oneAnswer() {
     return QuizSubmissionRequest{.answers = {{.questionId = 801, .optionIds = {902}}}};
@@ -84,212 +58,233 @@ struct OperationCase {
 
 std::vector<OperationCase> operationCases() {
     return {
-        {"coursesIndex", CourseEndpoints::coursesIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(
-                 co_await a.course.coursesIndex(u"design"_s, CourseSort::popular, 2));
+        {"coursesIndex", CourseApi::coursesIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(
+                 CourseApi::coursesIndex,
+                 CourseApi::coursesIndexQuery(u"design"_s, CourseSort::popular, 2)));
          },
          "GET", "/api/v1/courses", "q&category=design&level&tag&sort=popular&page=2&per_page=12",
          true, std::nullopt},
-        {"coursesIndex without a category", CourseEndpoints::coursesIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(
-                 co_await a.course.coursesIndex(std::nullopt, CourseSort::expensive, 1));
+        {"coursesIndex without a category", CourseApi::coursesIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(
+                 CourseApi::coursesIndex,
+                 CourseApi::coursesIndexQuery(std::nullopt, CourseSort::expensive, 1)));
          },
          "GET", "/api/v1/courses", "q&category&level&tag&sort=expensive&page=1&per_page=12", true,
          std::nullopt},
-        {"coursesShow", CourseEndpoints::coursesShow,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.course.coursesShow(u"arduino-basics"_s));
+        {"coursesShow", CourseApi::coursesShow,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(CourseApi::coursesShow, u"arduino-basics"_s));
          },
          "GET", "/api/v1/courses/arduino-basics", "", true, std::nullopt},
-        {"courseCategoriesIndex", CourseCategoryEndpoints::courseCategoriesIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.category.courseCategoriesIndex());
+        {"courseCategoriesIndex", CourseCategoryApi::courseCategoriesIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(CourseCategoryApi::courseCategoriesIndex));
          },
          "GET", "/api/v1/course-categories", "", false, std::nullopt},
-        {"coursesReviewsIndex", ReviewEndpoints::coursesReviewsIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
+        {"coursesReviewsIndex", ReviewApi::coursesReviewsIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
              co_return hasRecord(
-                 co_await a.review.coursesReviewsIndex(u"arduino-basics"_s, u"newest"_s, 1));
+                 co_await a.call(ReviewApi::coursesReviewsIndex, u"arduino-basics"_s,
+                                 ReviewApi::coursesReviewsIndexQuery(u"newest"_s, 1)));
          },
          "GET", "/api/v1/courses/arduino-basics/reviews", "sort=newest&page=1", true, std::nullopt},
-        {"coursesReviewsStore", ReviewEndpoints::coursesReviewsStore,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call = a.review.coursesReviewsStore(
-                 u"arduino-basics"_s, ReviewRequest{.rating = 5, .body = u"عالی"_s});
+        {"coursesReviewsStore", ReviewApi::coursesReviewsStore,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(ReviewApi::coursesReviewsStore, u"arduino-basics"_s,
+                                ReviewRequest{.rating = 5, .body = u"عالی"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/courses/arduino-basics/reviews", "", true,
          Json::parse(R"({"rating": 5, "body": "عالی"})")},
-        {"lessonsNotesIndex", NoteEndpoints::lessonsNotesIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.note.lessonsNotesIndex(101));
+        {"lessonsNotesIndex", NoteApi::lessonsNotesIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(NoteApi::lessonsNotesIndex, 101));
          },
          "GET", "/api/v1/lessons/101/notes", "", true, std::nullopt},
-        {"lessonsNotesStore", NoteEndpoints::lessonsNotesStore,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call =
-                 a.note.lessonsNotesStore(101, NoteRequest{.body = u"n"_s, .timestampSeconds = 95});
+        {"lessonsNotesStore", NoteApi::lessonsNotesStore,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(NoteApi::lessonsNotesStore, 101,
+                                NoteRequest{.body = u"n"_s, .timestampSeconds = 95});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/notes", "", true,
          Json::parse(R"({"body": "n", "timestamp_seconds": 95})")},
-        {"lessonsNotesUpdate", NoteEndpoints::lessonsNotesUpdate,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call = a.note.lessonsNotesUpdate(101, 501, NoteRequest{.body = u"n2"_s});
+        {"lessonsNotesUpdate", NoteApi::lessonsNotesUpdate,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call =
+                 a.call(NoteApi::lessonsNotesUpdate, 101, 501, NoteRequest{.body = u"n2"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/lessons/101/notes/501", "", true, Json::parse(R"({"body": "n2"})")},
-        {"lessonsNotesDestroy", NoteEndpoints::lessonsNotesDestroy,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.note.lessonsNotesDestroy(101, 501));
+        {"lessonsNotesDestroy", NoteApi::lessonsNotesDestroy,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(NoteApi::lessonsNotesDestroy, 101, 501));
          },
          "DELETE", "/api/v1/lessons/101/notes/501", "", true, std::nullopt, false},
-        {"lessonsQuestionsIndex", QuestionEndpoints::lessonsQuestionsIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.question.lessonsQuestionsIndex(101, 2));
+        {"lessonsQuestionsIndex", QuestionApi::lessonsQuestionsIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(
+                 co_await a.call(QuestionApi::lessonsQuestionsIndex, 101, pageQuery(2)));
          },
          "GET", "/api/v1/lessons/101/questions", "page=2", true, std::nullopt},
-        {"lessonsQuestionsStore", QuestionEndpoints::lessonsQuestionsStore,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call = a.question.lessonsQuestionsStore(
-                 101, QuestionRequest{.body = u"q"_s, .parentId = 601});
+        {"lessonsQuestionsStore", QuestionApi::lessonsQuestionsStore,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(QuestionApi::lessonsQuestionsStore, 101,
+                                QuestionRequest{.body = u"q"_s, .parentId = 601});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/questions", "", true,
          Json::parse(R"({"body": "q", "parent_id": 601})")},
-        {"quizzesShow", QuizEndpoints::quizzesShow,
-         [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.quiz.quizzesShow(31)); },
+        {"quizzesShow", QuizApi::quizzesShow,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(QuizApi::quizzesShow, 31));
+         },
          "GET", "/api/v1/quizzes/31", "", true, std::nullopt},
-        {"quizzesAttemptsStore", QuizAttemptEndpoints::quizzesAttemptsStore,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.attempt.quizzesAttemptsStore(31));
+        {"quizzesAttemptsStore", QuizAttemptApi::quizzesAttemptsStore,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(QuizAttemptApi::quizzesAttemptsStore, 31));
          },
          "POST", "/api/v1/quizzes/31/attempts", "", true, std::nullopt},
-        {"quizzesAttemptsSubmit", QuizAttemptEndpoints::quizzesAttemptsSubmit,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.attempt.quizzesAttemptsSubmit(31, 77, oneAnswer()));
+        {"quizzesAttemptsSubmit", QuizAttemptApi::quizzesAttemptsSubmit,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(
+                 co_await a.call(QuizAttemptApi::quizzesAttemptsSubmit, 31, 77, oneAnswer()));
          },
          "POST", "/api/v1/quizzes/31/attempts/77/submit", "", true,
          Json::parse(R"({"answers": [{"question_id": 801, "option_ids": [902]}]})")},
-        {"meCertificates", CertificateEndpoints::meCertificates,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.certificate.meCertificates());
+        {"meCertificates", CertificateApi::meCertificates,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(CertificateApi::meCertificates));
          },
          "GET", "/api/v1/me/certificates", "", true, std::nullopt},
-        {"workshopsShow", WorkshopEndpoints::workshopsShow,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.workshop.workshopsShow(9));
+        {"workshopsShow", WorkshopApi::workshopsShow,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(WorkshopApi::workshopsShow, 9));
          },
          "GET", "/api/v1/workshops/9", "", true, std::nullopt},
-        {"workshopsReminderSet", WorkshopEndpoints::workshopsReminderSet,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.workshop.workshopsReminderSet(9));
+        {"workshopsReminderSet", WorkshopApi::workshopsReminderSet,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(WorkshopApi::workshopsReminderSet, 9));
          },
          "POST", "/api/v1/workshops/9/reminder", "", true, std::nullopt},
-        {"workshopsReminderClear", WorkshopEndpoints::workshopsReminderClear,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.workshop.workshopsReminderClear(9));
+        {"workshopsReminderClear", WorkshopApi::workshopsReminderClear,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(WorkshopApi::workshopsReminderClear, 9));
          },
          "DELETE", "/api/v1/workshops/9/reminder", "", true, std::nullopt},
-        {"search", SearchEndpoints::search,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.search.search(u"آردوینو مقدماتی"_s));
+        {"search", SearchApi::search,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(
+                 co_await a.call(SearchApi::search, SearchApi::searchQuery(u"آردوینو مقدماتی"_s)));
          },
          "GET", "/api/v1/search",
          "q=%D8%A2%D8%B1%D8%AF%D9%88%DB%8C%D9%86%D9%88+%D9%85%D9%82%D8%AF%D9%85%D8%A7%D8%AA%DB%8C&"
          "types",
          true, std::nullopt},
-        {"meHome", HomeEndpoints::meHome,
-         [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.home.meHome()); }, "GET",
-         "/api/v1/me/home", "", true, std::nullopt},
-        {"meCourses", MyCoursesEndpoints::meCourses,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.myCourses.meCourses(u"learning"_s));
+        {"meHome", HomeApi::meHome,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(HomeApi::meHome));
+         },
+         "GET", "/api/v1/me/home", "", true, std::nullopt},
+        {"meCourses", MyCoursesApi::meCourses,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(MyCoursesApi::meCourses,
+                                                 MyCoursesApi::meCoursesQuery(u"learning"_s)));
          },
          "GET", "/api/v1/me/courses", "filter=learning", true, std::nullopt},
-        {"meStreak", StreakEndpoints::meStreak,
-         [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.streak.meStreak()); },
+        {"meStreak", StreakApi::meStreak,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(StreakApi::meStreak));
+         },
          "GET", "/api/v1/me/streak", "", true, std::nullopt},
-        {"meGoalUpdate", StreakEndpoints::meGoalUpdate,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call = a.streak.meGoalUpdate(MeGoalUpdateRequest{.dailyMinutes = 30});
+        {"meGoalUpdate", StreakApi::meGoalUpdate,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(StreakApi::meGoalUpdate, MeGoalUpdateRequest{.dailyMinutes = 30});
              co_return hasRecord(co_await std::move(call));
          },
          "PATCH", "/api/v1/me/goal", "", true, Json::parse(R"({"daily_minutes": 30})")},
-        {"meBadges", BadgeEndpoints::meBadges,
-         [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.badge.meBadges()); },
+        {"meBadges", BadgeApi::meBadges,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(BadgeApi::meBadges));
+         },
          "GET", "/api/v1/me/badges", "", true, std::nullopt},
-        {"bannersIndex", BannerEndpoints::bannersIndex,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.banner.bannersIndex(u"home_hero"_s));
+        {"bannersIndex", BannerApi::bannersIndex,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(BannerApi::bannersIndex,
+                                                 BannerApi::bannersIndexQuery(u"home_hero"_s)));
          },
          "GET", "/api/v1/banners", "placement=home_hero", false, std::nullopt},
-        {"metaEnums", MetaEndpoints::metaEnums,
-         [](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.meta.metaEnums()); },
+        {"metaEnums", MetaApi::metaEnums,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(co_await a.call(MetaApi::metaEnums));
+         },
          "GET", "/api/v1/meta/enums", "", false, std::nullopt},
-        {"lessonsPlayback", PlaybackEndpoints::lessonsPlayback,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call =
-                 a.playback.lessonsPlayback(101, PlaybackRequest{.deviceUid = u"dev-1"_s,
-                                                                 .platform = Platform::windows,
-                                                                 .appVersion = u"1.0.0+1"_s});
+        {"lessonsPlayback", PlaybackApi::lessonsPlayback,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(PlaybackApi::lessonsPlayback, 101,
+                                PlaybackRequest{.deviceUid = u"dev-1"_s,
+                                                .platform = Platform::windows,
+                                                .appVersion = u"1.0.0+1"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/playback", "", true,
          Json::parse(
              R"({"device_uid": "dev-1", "platform": "windows", "app_version": "1.0.0+1"})")},
-        {"playbackHeartbeat", PlaybackHeartbeatEndpoints::playbackHeartbeat,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call = a.heartbeat.playbackHeartbeat(u"ps-demo-1"_s,
-                                                       HeartbeatRequest{.positionSeconds = 120,
-                                                                        .watchedDeltaSeconds = 30,
-                                                                        .token = u"pt-demo-1"_s});
+        {"playbackHeartbeat", PlaybackHeartbeatApi::playbackHeartbeat,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(PlaybackHeartbeatApi::playbackHeartbeat, u"ps-demo-1"_s,
+                                HeartbeatRequest{.positionSeconds = 120,
+                                                 .watchedDeltaSeconds = 30,
+                                                 .token = u"pt-demo-1"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/playback/ps-demo-1/heartbeat", "", false,
          Json::parse(
              R"({"position_seconds": 120, "watched_delta_seconds": 30, "token": "pt-demo-1"})")},
-        {"lessonsDownload", LessonDownloadEndpoints::lessonsDownload,
-         [](Apis& a) -> QCoro::Task<bool> {
-             auto call =
-                 a.download.lessonsDownload(101, OfflineDownloadRequest{.deviceUid = u"dev-1"_s});
+        {"lessonsDownload", LessonDownloadApi::lessonsDownload,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             auto call = a.call(LessonDownloadApi::lessonsDownload, 101,
+                                OfflineDownloadRequest{.deviceUid = u"dev-1"_s});
              co_return hasRecord(co_await std::move(call));
          },
          "POST", "/api/v1/lessons/101/download", "", true,
          Json::parse(R"({"device_uid": "dev-1"})")},
-        {"lessonsDownloadRelease", LessonDownloadEndpoints::lessonsDownloadRelease,
-         [](Apis& a) -> QCoro::Task<bool> {
-             co_return hasRecord(co_await a.download.lessonsDownloadRelease(101, u"dev 1/ü"_s));
+        {"lessonsDownloadRelease", LessonDownloadApi::lessonsDownloadRelease,
+         [](const ServiceApi& a) -> QCoro::Task<bool> {
+             co_return hasRecord(
+                 co_await a.call(LessonDownloadApi::lessonsDownloadRelease, 101,
+                                 LessonDownloadApi::lessonsDownloadReleaseQuery(u"dev 1/ü"_s)));
          },
          "DELETE", "/api/v1/lessons/101/download", "device_uid=dev+1%2F%C3%BC", true, std::nullopt},
     };
 }
 
-// Every learning operation the endpoint classes declare.
+// Every learning operation the service areas declare.
 std::vector<EndpointInfo> declaredEndpoints() {
     std::vector<EndpointInfo> out;
     auto add = [&out](const auto& all) { out.insert(out.end(), std::begin(all), std::end(all)); };
-    add(CourseEndpoints::all);
-    add(CourseCategoryEndpoints::all);
-    add(ReviewEndpoints::all);
-    add(NoteEndpoints::all);
-    add(QuestionEndpoints::all);
-    add(QuizEndpoints::all);
-    add(QuizAttemptEndpoints::all);
-    add(CertificateEndpoints::all);
-    add(WorkshopEndpoints::all);
-    add(SearchEndpoints::all);
-    add(HomeEndpoints::all);
-    add(MyCoursesEndpoints::all);
-    add(StreakEndpoints::all);
-    add(BadgeEndpoints::all);
-    add(BannerEndpoints::all);
-    add(MetaEndpoints::all);
-    add(PlaybackEndpoints::all);
-    add(PlaybackHeartbeatEndpoints::all);
-    add(LessonDownloadEndpoints::all);
+    add(CourseApi::all);
+    add(CourseCategoryApi::all);
+    add(ReviewApi::all);
+    add(NoteApi::all);
+    add(QuestionApi::all);
+    add(QuizApi::all);
+    add(QuizAttemptApi::all);
+    add(CertificateApi::all);
+    add(WorkshopApi::all);
+    add(SearchApi::all);
+    add(HomeApi::all);
+    add(MyCoursesApi::all);
+    add(StreakApi::all);
+    add(BadgeApi::all);
+    add(BannerApi::all);
+    add(MetaApi::all);
+    add(PlaybackApi::all);
+    add(PlaybackHeartbeatApi::all);
+    add(LessonDownloadApi::all);
     return out;
 }
 
@@ -305,7 +300,7 @@ protected:
 // Every learning operation, answered from the shipped fixtures: what goes on the wire, and that
 // the fixture decodes into the operation's answer record.
 TEST_F(LearnEndpointsTest, EveryOperationSendsItsRequestAndDecodesItsFixture) {
-    Apis apis(apiClient());
+    ServiceApi apis(apiClient());
     std::set<QByteArray> operations;
     const auto cases = operationCases();
     for (const auto& c : cases) {
@@ -357,20 +352,24 @@ TEST_F(LearnEndpointsTest, TextPathArgumentsStayOneSegment) {
                          "lesson_completed": false, "course_progress_pct": null}})"));
     service().script("GET", "/api/v1/courses/آردوینو",
                      Answer::json(404, R"({"type": "not_found", "title": "x", "status": 404})"));
-    Apis apis(apiClient());
+    ServiceApi apis(apiClient());
 
     const auto reviews =
-        zuvo::testing::waitFor(apis.review.coursesReviewsIndex(u"a b/c"_s, u"newest"_s, 1));
+        zuvo::testing::waitFor(apis.call(ReviewApi::coursesReviewsIndex, u"a b/c"_s,
+                                         ReviewApi::coursesReviewsIndexQuery(u"newest"_s, 1)));
     ASSERT_TRUE(reviews.data.has_value());
     EXPECT_TRUE(reviews.data->meta.distribution.isEmpty());
-    const auto beat = zuvo::testing::waitFor(apis.heartbeat.playbackHeartbeat(
-        u"s 1?x"_s, HeartbeatRequest{.positionSeconds = 1, .watchedDeltaSeconds = 1}));
+    const auto beat = zuvo::testing::waitFor(
+        apis.call(PlaybackHeartbeatApi::playbackHeartbeat, u"s 1?x"_s,
+                  HeartbeatRequest{.positionSeconds = 1, .watchedDeltaSeconds = 1}));
     ASSERT_TRUE(beat.data.has_value());
     EXPECT_FALSE(beat.data->data.courseProgressPct.has_value());
-    EXPECT_THROW(zuvo::testing::waitFor(apis.course.coursesShow(u"آردوینو"_s)), TransportError);
+    EXPECT_THROW(zuvo::testing::waitFor(apis.call(CourseApi::coursesShow, u"آردوینو"_s)),
+                 TransportError);
     // Empty, "." and ".." never reach the wire.
     for (const QString& bad : {u""_s, u"."_s, u".."_s}) {
-        EXPECT_THROW(zuvo::testing::waitFor(apis.course.coursesShow(bad)), TransportError);
+        EXPECT_THROW(zuvo::testing::waitFor(apis.call(CourseApi::coursesShow, bad)),
+                     TransportError);
     }
 
     const auto requests = service().requests();
@@ -383,20 +382,21 @@ TEST_F(LearnEndpointsTest, TextPathArgumentsStayOneSegment) {
 
 TEST_F(LearnEndpointsTest, DeletingANoteAcceptsOnlyAnEmptyAnswer) {
     const QByteArray path = "/api/v1/lessons/7/notes/8";
-    Apis apis(apiClient());
+    ServiceApi apis(apiClient());
 
     service().script("DELETE", path, Answer::json(200, ""));
-    EXPECT_FALSE(zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8)).data.has_value());
+    EXPECT_FALSE(
+        zuvo::testing::waitFor(apis.call(NoteApi::lessonsNotesDestroy, 7, 8)).data.has_value());
 
     service().script("DELETE", path, Answer::json(200, "[]"));
-    const auto empty = zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8));
+    const auto empty = zuvo::testing::waitFor(apis.call(NoteApi::lessonsNotesDestroy, 7, 8));
     ASSERT_TRUE(empty.data.has_value());
     EXPECT_TRUE(empty.data->isEmpty());
 
     for (const QByteArray& body : {QByteArray("[1]"), QByteArray("{}"), QByteArray("\"ok\"")}) {
         service().script("DELETE", path, Answer::json(200, body));
         try {
-            zuvo::testing::waitFor(apis.note.lessonsNotesDestroy(7, 8));
+            zuvo::testing::waitFor(apis.call(NoteApi::lessonsNotesDestroy, 7, 8));
             ADD_FAILURE() << "decoded " << body.toStdString();
         } catch (const TransportError& e) {
             EXPECT_EQ(e.kind(), TransportErrorKind::unknown) << body.toStdString();
@@ -405,7 +405,7 @@ TEST_F(LearnEndpointsTest, DeletingANoteAcceptsOnlyAnEmptyAnswer) {
 }
 
 TEST_F(LearnEndpointsTest, AnAnswerOfTheWrongShapeFailsAsUnknown) {
-    Apis apis(apiClient());
+    ServiceApi apis(apiClient());
     // A dashboard without "badges", and a search whose meta says 10 hits per kind.
     service().script("GET", "/api/v1/me/home",
                      Answer::json(200, R"({"data": {}, "meta": {"pending": 0}})"));
@@ -413,11 +413,13 @@ TEST_F(LearnEndpointsTest, AnAnswerOfTheWrongShapeFailsAsUnknown) {
         "returned": 0, "pending": {}}})");
     service().script("GET", "/api/v1/search",
                      Answer::json(200, QByteArray::fromStdString(search.dump())));
-    for (auto call :
-         {+[](Apis& a) -> QCoro::Task<bool> { co_return hasRecord(co_await a.home.meHome()); },
-          +[](Apis& a) -> QCoro::Task<bool> {
-              co_return hasRecord(co_await a.search.search(u"q"_s));
-          }}) {
+    for (auto call : {+[](const ServiceApi& a) -> QCoro::Task<bool> {
+                          co_return hasRecord(co_await a.call(HomeApi::meHome));
+                      },
+                      +[](const ServiceApi& a) -> QCoro::Task<bool> {
+                          co_return hasRecord(
+                              co_await a.call(SearchApi::search, SearchApi::searchQuery(u"q"_s)));
+                      }}) {
         try {
             zuvo::testing::waitFor(call(apis));
             ADD_FAILURE() << "decoded";

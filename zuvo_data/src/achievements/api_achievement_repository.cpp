@@ -38,7 +38,7 @@ domain::StreakDetail toStreak(const api::MeStreak200ResponseData& r) {
 } // namespace
 
 Outcome<domain::BadgeBoard> ApiAchievementRepository::badges() {
-    return fetched<domain::BadgeBoard>([this] { return badgeApi_.meBadges(); },
+    return fetched<domain::BadgeBoard>([this] { return badgeApi_.call(api::BadgeApi::meBadges); },
                                        [](const auto& reply) {
                                            domain::BadgeBoard board;
                                            board.badges = mapEach(reply.data, toBadge);
@@ -50,8 +50,9 @@ Outcome<domain::BadgeBoard> ApiAchievementRepository::badges() {
 }
 
 Outcome<domain::StreakDetail> ApiAchievementRepository::streak() {
-    return fetched<domain::StreakDetail>([this] { return streakApi_.meStreak(); },
-                                         [](const auto& reply) { return toStreak(reply.data); });
+    return fetched<domain::StreakDetail>(
+        [this] { return streakApi_.call(api::StreakApi::meStreak); },
+        [](const auto& reply) { return toStreak(reply.data); });
 }
 
 Outcome<int> ApiAchievementRepository::setGoal(int minutes) {
@@ -59,7 +60,7 @@ Outcome<int> ApiAchievementRepository::setGoal(int minutes) {
         [this, minutes] {
             api::MeGoalUpdateRequest request;
             request.dailyMinutes = std::clamp(minutes, minGoalMinutes, maxGoalMinutes);
-            return streakApi_.meGoalUpdate(std::move(request));
+            return streakApi_.call(api::StreakApi::meGoalUpdate, std::move(request));
         },
         [](const auto& reply) { return int(reply.data.goalMinutes); });
 }

@@ -40,18 +40,18 @@ domain::Address addressOf(const api::AddressesStore201Response& reply) {
 
 Outcome<QList<domain::Address>> ApiAddressRepository::addresses() {
     return fetched<QList<domain::Address>>(
-        [this] { return addresses_.addressesIndex(); },
+        [this] { return addresses_.call(api::AddressApi::addressesIndex); },
         [](const auto& reply) { return mapEach(reply.data, toAddress); });
 }
 
 Outcome<QList<domain::Province>> ApiAddressRepository::provinces() {
-    return fetched<QList<domain::Province>>([this] { return geography_.provincesIndex(); },
-                                            [](const auto& reply) {
-                                                return mapEach(reply.data, [](const auto& p) {
-                                                    return domain::Province{.id = p.id,
-                                                                            .name = p.name};
-                                                });
-                                            });
+    return fetched<QList<domain::Province>>(
+        [this] { return geography_.call(api::GeographyApi::provincesIndex); },
+        [](const auto& reply) {
+            return mapEach(reply.data, [](const auto& p) {
+                return domain::Province{.id = p.id, .name = p.name};
+            });
+        });
 }
 
 Outcome<QList<domain::City>> ApiAddressRepository::cities(qint64 provinceId,
@@ -62,7 +62,8 @@ Outcome<QList<domain::City>> ApiAddressRepository::cities(qint64 provinceId,
             if (query && !query->isEmpty()) {
                 q = query;
             }
-            return geography_.provincesCities(provinceId, q);
+            return geography_.call(api::GeographyApi::provincesCities, provinceId,
+                                   api::GeographyApi::provincesCitiesQuery(q));
         },
         [](const auto& reply) {
             return mapEach(reply.data,
@@ -72,7 +73,9 @@ Outcome<QList<domain::City>> ApiAddressRepository::cities(qint64 provinceId,
 
 Outcome<domain::Address> ApiAddressRepository::createAddress(domain::AddressDraft draft) {
     return fetched<domain::Address>(
-        [this, draft = std::move(draft)] { return addresses_.addressesStore(toRequest(draft)); },
+        [this, draft = std::move(draft)] {
+            return addresses_.call(api::AddressApi::addressesStore, toRequest(draft));
+        },
         addressOf);
 }
 
@@ -80,7 +83,7 @@ Outcome<domain::Address> ApiAddressRepository::updateAddress(qint64 id,
                                                              domain::AddressDraft draft) {
     return fetched<domain::Address>(
         [this, id, draft = std::move(draft)] {
-            return addresses_.addressesUpdate(id, toRequest(draft));
+            return addresses_.call(api::AddressApi::addressesUpdate, id, toRequest(draft));
         },
         addressOf);
 }
@@ -88,7 +91,7 @@ Outcome<domain::Address> ApiAddressRepository::updateAddress(qint64 id,
 Outcome<void> ApiAddressRepository::deleteAddress(qint64 id) {
     return guarded<void>([this, id]() -> QCoro::Task<> {
         // Nothing of the answer is read.
-        co_await addresses_.addressesDestroy(id);
+        co_await addresses_.call(api::AddressApi::addressesDestroy, id);
     });
 }
 

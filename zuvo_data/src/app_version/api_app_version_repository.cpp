@@ -6,7 +6,11 @@ namespace zuvo::data {
 
 Outcome<domain::AppVersionStatus> ApiAppVersionRepository::check() {
     return fetched<domain::AppVersionStatus>(
-        [this] { return api_.appVersion(servicePlatform(platform_), appVersion_); },
+        [this] {
+            return api_.call(
+                api::AppVersionApi::appVersion,
+                api::AppVersionApi::appVersionQuery(servicePlatform(platform_), appVersion_));
+        },
         [](const auto& reply) {
             const auto& data = reply.data;
             return domain::AppVersionStatus::fromFlags(data.updateAvailable, data.updateRequired,

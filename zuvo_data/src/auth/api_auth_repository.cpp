@@ -53,7 +53,10 @@ ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::
 
 Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
     return fetched<domain::OtpChallenge>(
-        [this, mobile = std::move(mobile)] { return otpApi_.authOtpRequest({.mobile = mobile}); },
+        [this, mobile = std::move(mobile)] {
+            return otpApi_.call(api::OtpApi::authOtpRequest,
+                                api::RequestOtpRequest{.mobile = mobile});
+        },
         [](const auto& reply) {
             return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
         });
@@ -93,7 +96,8 @@ Outcome<void> ApiAuthRepository::signIn(QString code, QString mobile) {
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::me() {
-    return fetched<domain::UserProfile>([this] { return meApi_.meShow(); }, profileFrom);
+    return fetched<domain::UserProfile>([this] { return meApi_.call(api::MeApi::meShow); },
+                                        profileFrom);
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate update) {
@@ -105,7 +109,7 @@ Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate upda
                 .cityId = update.cityId,
                 .preferredPalette = paletteOf(update.preferredPalette),
             };
-            return meApi_.meUpdate(std::move(body));
+            return meApi_.call(api::MeApi::meUpdate, std::move(body));
         },
         profileFrom);
 }
@@ -113,7 +117,7 @@ Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate upda
 Outcome<void> ApiAuthRepository::signOut() {
     auto leaving = guarded<void>([this]() -> QCoro::Task<void> {
         // No body, or an empty list: either is fine.
-        auto call = logoutApi_.authLogout();
+        auto call = logoutApi_.call(api::LogoutApi::authLogout);
         co_await std::move(call);
     });
     Result<void> result = co_await std::move(leaving);

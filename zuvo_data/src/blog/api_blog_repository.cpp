@@ -67,20 +67,21 @@ Outcome<domain::PostPage> ApiBlogRepository::posts(std::optional<QString> catego
             if (perPage) {
                 size = *perPage;
             }
-            return posts_.postsIndex(category, page, size);
+            return posts_.call(api::PostApi::postsIndex,
+                               api::PostApi::postsIndexQuery(category, page, size));
         },
         [](const auto& reply) { return pageOf(reply, toCard); });
 }
 
 Outcome<QList<domain::BlogPost>> ApiBlogRepository::popular() {
     return fetched<QList<domain::BlogPost>>(
-        [this] { return posts_.postsPopular(); },
+        [this] { return posts_.call(api::PostApi::postsPopular); },
         [](const auto& reply) { return mapEach(reply.data, toCard); });
 }
 
 Outcome<domain::BlogPost> ApiBlogRepository::post(QString slug) {
     return fetched<domain::BlogPost>(
-        [this, slug = std::move(slug)] { return posts_.postsShow(slug); },
+        [this, slug = std::move(slug)] { return posts_.call(api::PostApi::postsShow, slug); },
         [](const auto& reply) {
             domain::BlogPost post = toCard(reply.data);
             post.body = reply.data.body;
@@ -90,7 +91,9 @@ Outcome<domain::BlogPost> ApiBlogRepository::post(QString slug) {
 
 Outcome<domain::CommentPage> ApiBlogRepository::comments(QString slug) {
     return fetched<domain::CommentPage>(
-        [this, slug = std::move(slug)] { return comments_.postsCommentsIndex(slug); },
+        [this, slug = std::move(slug)] {
+            return comments_.call(api::CommentApi::postsCommentsIndex, slug, api::pageQuery(1));
+        },
         [](const auto& reply) {
             return domain::CommentPage{pageOf(reply, toComment), int(reply.meta.commentsTotal)};
         });
@@ -103,7 +106,7 @@ Outcome<domain::PostedComment> ApiBlogRepository::writeComment(QString slug, QSt
             api::CommentRequest request;
             request.body = body;
             request.parentId = parentId;
-            return comments_.postsCommentsStore(slug, std::move(request));
+            return comments_.call(api::CommentApi::postsCommentsStore, slug, std::move(request));
         },
         [](const auto& reply) {
             domain::PostedComment out;
@@ -115,7 +118,7 @@ Outcome<domain::PostedComment> ApiBlogRepository::writeComment(QString slug, QSt
 
 Outcome<QList<domain::RecentComment>> ApiBlogRepository::recentComments() {
     return fetched<QList<domain::RecentComment>>(
-        [this] { return comments_.commentsRecent(); },
+        [this] { return comments_.call(api::CommentApi::commentsRecent); },
         [](const auto& reply) {
             return mapEach(reply.data, [](const api::CommentResource& c) {
                 domain::RecentComment recent;
@@ -133,7 +136,7 @@ Outcome<QString> ApiBlogRepository::subscribeToNewsletter(QString email) {
         [this, email = std::move(email)] {
             api::NewsletterRequest request;
             request.email = email;
-            return newsletter_.newsletterSubscribe(std::move(request));
+            return newsletter_.call(api::NewsletterApi::newsletterSubscribe, std::move(request));
         },
         [](const auto& reply) { return api::wire::wireValue(reply.data.message); });
 }

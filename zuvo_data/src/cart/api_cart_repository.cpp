@@ -75,36 +75,38 @@ domain::CartWrite oneAdded(const api::CartShow200Response& reply) {
 } // namespace
 
 Outcome<domain::Cart> ApiCartRepository::cart() {
-    return fetched<domain::Cart>([this] { return cart_.cartShow(); }, cartOf);
+    return fetched<domain::Cart>([this] { return cart_.call(api::CartApi::cartShow); }, cartOf);
 }
 
 Outcome<int> ApiCartRepository::itemCount() {
-    return fetched<int>([this] { return cart_.cartShow(); },
+    return fetched<int>([this] { return cart_.call(api::CartApi::cartShow); },
                         [](const auto& reply) { return int(reply.data.itemsCount); });
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
     return fetched<domain::CartWrite>(
         [this, courseId] {
-            return cart_.cartItemsStore(
+            return cart_.call(
+                api::CartApi::cartItemsStore,
                 api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId});
         },
         oneAdded);
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
-    return fetched<domain::CartWrite>([this, courseId] { return cart_.cartBundle(courseId); },
-                                      [](const auto& reply) {
-                                          return domain::CartWrite{
-                                              .itemCount = int(reply.data.itemsCount),
-                                              .added = int(reply.data.addedCount.value_or(0))};
-                                      });
+    return fetched<domain::CartWrite>(
+        [this, courseId] { return cart_.call(api::CartApi::cartBundle, courseId); },
+        [](const auto& reply) {
+            return domain::CartWrite{.itemCount = int(reply.data.itemsCount),
+                                     .added = int(reply.data.addedCount.value_or(0))};
+        });
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
     return fetched<domain::CartWrite>(
         [this, partId] {
-            return cart_.cartItemsStore(
+            return cart_.call(
+                api::CartApi::cartItemsStore,
                 api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId});
         },
         oneAdded);
@@ -113,30 +115,33 @@ Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
 Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity) {
     return fetched<domain::Cart>(
         [this, itemId, quantity] {
-            return cart_.cartItemsUpdate(itemId, api::CartItemsUpdateRequest{.qty = quantity});
+            return cart_.call(api::CartApi::cartItemsUpdate, itemId,
+                              api::CartItemsUpdateRequest{.qty = quantity});
         },
         cartOf);
 }
 
 Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
-    return fetched<domain::Cart>([this, itemId] { return cart_.cartItemsDestroy(itemId); }, cartOf);
+    return fetched<domain::Cart>(
+        [this, itemId] { return cart_.call(api::CartApi::cartItemsDestroy, itemId); }, cartOf);
 }
 
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
     return fetched<domain::AppliedCoupon>(
         [this, code = std::move(code)] {
-            return coupons_.couponsValidate(api::CouponsValidateRequest{.code = code});
+            return coupons_.call(api::CouponApi::couponsValidate,
+                                 api::CouponsValidateRequest{.code = code});
         },
         [](const auto& reply) { return toCoupon(reply.data); });
 }
 
 Outcome<domain::ShippingOptions> ApiCartRepository::shippingMethods() {
-    return fetched<domain::ShippingOptions>([this] { return shipping_.shippingMethods(); },
-                                            [](api::ShippingMethods200Response&& reply) {
-                                                return domain::ShippingOptions{
-                                                    .methods = std::move(reply.data),
-                                                    .hasPhysical = reply.meta.hasPhysical};
-                                            });
+    return fetched<domain::ShippingOptions>(
+        [this] { return shipping_.call(api::ShippingApi::shippingMethods); },
+        [](api::ShippingMethods200Response&& reply) {
+            return domain::ShippingOptions{.methods = std::move(reply.data),
+                                           .hasPhysical = reply.meta.hasPhysical};
+        });
 }
 
 Outcome<domain::CartQuote> ApiCartRepository::quote(std::optional<QString> couponCode,
@@ -145,11 +150,11 @@ Outcome<domain::CartQuote> ApiCartRepository::quote(std::optional<QString> coupo
     return fetched<domain::CartQuote>(
         [this, couponCode = std::move(couponCode), useWallet, addressId,
          shippingMethod = std::move(shippingMethod)] {
-            return cart_.cartQuote(
-                api::QuoteRequest{.couponCode = couponCode,
-                                  .useWallet = useWallet,
-                                  .addressId = addressId,
-                                  .shippingMethod = quoteMethod(shippingMethod)});
+            return cart_.call(api::CartApi::cartQuote,
+                              api::QuoteRequest{.couponCode = couponCode,
+                                                .useWallet = useWallet,
+                                                .addressId = addressId,
+                                                .shippingMethod = quoteMethod(shippingMethod)});
         },
         [](const auto& reply) { return toQuote(reply.data); });
 }

@@ -122,7 +122,9 @@ api::CourseSort serviceSort(domain::CourseSort sort) {
 Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery query) {
     return fetched<domain::CoursePage>(
         [this, query] {
-            return courseApi_.coursesIndex(query.category, serviceSort(query.sort), query.page);
+            return courseApi_.call(api::CourseApi::coursesIndex,
+                                   api::CourseApi::coursesIndexQuery(
+                                       query.category, serviceSort(query.sort), query.page));
         },
         [](const auto& reply) {
             return pageOf(reply, [](const auto& row) { return toSummary(row); });
@@ -130,14 +132,15 @@ Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery qu
 }
 
 Outcome<domain::CourseDetail> ApiCatalogRepository::course(QString slug) {
-    return fetched<domain::CourseDetail>([this, slug] { return courseApi_.coursesShow(slug); },
-                                         [](const auto& reply) { return toDetail(reply.data); });
+    return fetched<domain::CourseDetail>(
+        [this, slug] { return courseApi_.call(api::CourseApi::coursesShow, slug); },
+        [](const auto& reply) { return toDetail(reply.data); });
 }
 
 // Top level only.
 Outcome<QList<domain::CourseCategory>> ApiCatalogRepository::categories() {
     return fetched<QList<domain::CourseCategory>>(
-        [this] { return categoryApi_.courseCategoriesIndex(); },
+        [this] { return categoryApi_.call(api::CourseCategoryApi::courseCategoriesIndex); },
         [](const auto& reply) {
             return mapEach(reply.data, [](const api::CourseCategoryNode& node) {
                 return domain::CourseCategory{node.slug, node.title};
@@ -148,7 +151,10 @@ Outcome<QList<domain::CourseCategory>> ApiCatalogRepository::categories() {
 Outcome<domain::ReviewPage> ApiReviewRepository::reviews(QString slug, int page,
                                                          domain::ReviewSort sort) {
     return fetched<domain::ReviewPage>(
-        [this, slug, page, sort] { return api_.coursesReviewsIndex(slug, sort.value(), page); },
+        [this, slug, page, sort] {
+            return api_.call(api::ReviewApi::coursesReviewsIndex, slug,
+                             api::ReviewApi::coursesReviewsIndexQuery(sort.value(), page));
+        },
         [](const auto& reply) { return pageOf(reply, toReview); });
 }
 
@@ -159,7 +165,7 @@ Outcome<domain::SubmittedReview> ApiReviewRepository::submit(QString slug,
             api::ReviewRequest body;
             body.rating = draft.rating;
             body.body = draft.trimmed();
-            return api_.coursesReviewsStore(slug, std::move(body));
+            return api_.call(api::ReviewApi::coursesReviewsStore, slug, std::move(body));
         },
         [](const auto& reply) {
             const auto& stored = reply.data;

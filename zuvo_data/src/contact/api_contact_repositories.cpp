@@ -4,7 +4,8 @@
 namespace zuvo::data {
 
 Outcome<domain::ContactDetails> ApiContactRepository::details() {
-    return fetched<domain::ContactDetails>([this] { return api_.settingsContact(); }, replyData);
+    return fetched<domain::ContactDetails>(
+        [this] { return api_.call(api::ContactApi::settingsContact); }, replyData);
 }
 
 Outcome<domain::ContactReceipt>
@@ -12,8 +13,9 @@ ApiContactMessageRepository::submit(QString body, QString name, QString phone, Q
     return fetched<domain::ContactReceipt>(
         [this, body = std::move(body), name = std::move(name), phone = std::move(phone),
          subject = std::move(subject)] {
-            return api_.contactStore(api::ContactRequest{
-                .name = name, .phone = phone, .subject = subject, .body = body});
+            return api_.call(api::ContactMessageApi::contactStore,
+                             api::ContactRequest{
+                                 .name = name, .phone = phone, .subject = subject, .body = body});
         },
         replyData);
 }

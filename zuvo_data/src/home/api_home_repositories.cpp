@@ -133,23 +133,35 @@ domain::EnrolledCourses toEnrolled(const api::MeCourses200Response& reply) {
 } // namespace
 
 Outcome<domain::HomeSummary> ApiHomeRepository::home() {
-    return fetched<domain::HomeSummary>([this] { return api_.meHome(); },
+    return fetched<domain::HomeSummary>([this] { return api_.call(api::HomeApi::meHome); },
                                         [](const auto& reply) { return toHome(reply.data); });
 }
 
 // Taken as listed, whatever their placement.
 Outcome<QList<domain::CampaignBanner>> ApiBannerRepository::banners(QString placement) {
     return fetched<QList<domain::CampaignBanner>>(
-        [this, placement] { return api_.bannersIndex(placement); }, replyData);
+        [this, placement] {
+            return api_.call(api::BannerApi::bannersIndex,
+                             api::BannerApi::bannersIndexQuery(placement));
+        },
+        replyData);
 }
 
 Outcome<domain::SearchResults> ApiSearchRepository::search(QString text) {
-    return fetched<domain::SearchResults>([this, text] { return api_.search(text); }, toResults);
+    return fetched<domain::SearchResults>(
+        [this, text] {
+            return api_.call(api::SearchApi::search, api::SearchApi::searchQuery(text));
+        },
+        toResults);
 }
 
 Outcome<domain::EnrolledCourses> ApiMyCoursesRepository::enrolled(domain::MyCoursesFilter filter) {
     return fetched<domain::EnrolledCourses>(
-        [this, filter] { return api_.meCourses(filter.name()); }, toEnrolled);
+        [this, filter] {
+            return api_.call(api::MyCoursesApi::meCourses,
+                             api::MyCoursesApi::meCoursesQuery(filter.name()));
+        },
+        toEnrolled);
 }
 
 } // namespace zuvo::data

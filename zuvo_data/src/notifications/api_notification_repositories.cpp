@@ -77,24 +77,29 @@ settingsOf(const api::MeNotificationPreferencesShow200Response& reply) {
 } // namespace
 
 Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
-    return fetched<domain::NotificationFeed>([this] { return api_.notificationsIndex(); },
-                                             [](const auto& reply) {
-                                                 domain::NotificationFeed feed;
-                                                 feed.items = mapEach(reply.data, toNotification);
-                                                 feed.unread = int(reply.meta.unread);
-                                                 return feed;
-                                             });
+    return fetched<domain::NotificationFeed>(
+        [this] { return api_.call(api::NotificationApi::notificationsIndex, api::pageQuery(1)); },
+        [](const auto& reply) {
+            domain::NotificationFeed feed;
+            feed.items = mapEach(reply.data, toNotification);
+            feed.unread = int(reply.meta.unread);
+            return feed;
+        });
 }
 
 Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>> ids) {
     return fetched<qint64>(
-        [this, ids = std::move(ids)] { return api_.notificationsRead({.ids = ids}); },
+        [this, ids = std::move(ids)] {
+            return api_.call(api::NotificationApi::notificationsRead,
+                             api::NotificationsReadRequest{.ids = ids});
+        },
         [](const auto& reply) { return reply.data.unread; });
 }
 
 Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {
     return fetched<QList<domain::NotificationSetting>>(
-        [this] { return api_.meNotificationPreferencesShow(); }, settingsOf);
+        [this] { return api_.call(api::NotificationPreferenceApi::meNotificationPreferencesShow); },
+        settingsOf);
 }
 
 Outcome<QList<domain::NotificationSetting>>
@@ -107,7 +112,8 @@ ApiNotificationPreferencesRepository::setPush(QString category, bool push) {
             }
             api::MeNotificationPreferencesUpdateRequest body{
                 .preferences = {{.category = *member, .push = push}}};
-            return api_.meNotificationPreferencesUpdate(std::move(body));
+            return api_.call(api::NotificationPreferenceApi::meNotificationPreferencesUpdate,
+                             std::move(body));
         },
         settingsOf);
 }

@@ -231,7 +231,8 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             auto ensuring = self->deviceIdentity->ensure();
             api::OfflineDownloadRequest body;
             body.deviceUid = co_await std::move(ensuring);
-            auto requesting = self->downloadApi.lessonsDownload(id, std::move(body));
+            auto requesting = self->downloadApi.call(api::LessonDownloadApi::lessonsDownload, id,
+                                                     std::move(body));
             co_return requireData(co_await std::move(requesting)).data.manifest;
         });
         auto granted = co_await std::move(granting);
@@ -401,7 +402,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         try {
             auto ensuring = deviceIdentity->ensure();
             const QString uid = co_await std::move(ensuring);
-            auto releasing = downloadApi.lessonsDownloadRelease(lessonId, uid);
+            auto releasing =
+                downloadApi.call(api::LessonDownloadApi::lessonsDownloadRelease, lessonId,
+                                 api::LessonDownloadApi::lessonsDownloadReleaseQuery(uid));
             co_await std::move(releasing);
         } catch (...) {
             // The copy is gone here whatever the service answers.

@@ -94,17 +94,21 @@ domain::Order orderOf(const api::OrdersStore201Response& reply) {
 } // namespace
 
 Outcome<domain::OrdersPage> ApiOrderRepository::orders(int page) {
-    return fetched<domain::OrdersPage>([this, page] { return api_.ordersIndex(page); }, toPage);
+    return fetched<domain::OrdersPage>(
+        [this, page] { return api_.call(api::OrderApi::ordersIndex, api::pageQuery(page)); },
+        toPage);
 }
 
 Outcome<domain::Order> ApiOrderRepository::order(QString number) {
-    return fetched<domain::Order>([this, number] { return api_.ordersShow(number); }, orderOf);
+    return fetched<domain::Order>(
+        [this, number] { return api_.call(api::OrderApi::ordersShow, number); }, orderOf);
 }
 
 Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
     return fetched<domain::Order>(
         [this, draft] {
-            return api_.ordersStore(
+            return api_.call(
+                api::OrderApi::ordersStore,
                 api::PlaceOrderRequest{.couponCode = draft.couponCode,
                                        .useWallet = draft.useWallet,
                                        .addressId = draft.addressId,
@@ -114,7 +118,8 @@ Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
 }
 
 Outcome<domain::Order> ApiOrderRepository::cancel(QString number) {
-    return fetched<domain::Order>([this, number] { return api_.ordersCancel(number); }, orderOf);
+    return fetched<domain::Order>(
+        [this, number] { return api_.call(api::OrderApi::ordersCancel, number); }, orderOf);
 }
 
 } // namespace zuvo::data

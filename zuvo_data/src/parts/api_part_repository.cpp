@@ -74,10 +74,12 @@ Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
             if (query.inStockOnly) {
                 stock = true;
             }
-            return parts_.partsIndex(
-                query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice,
-                stock, wireMember<api::PartSort>(query.sort).value_or(api::PartSort::popular),
-                query.page);
+            return parts_.call(
+                api::PartApi::partsIndex,
+                api::PartApi::partsIndexQuery(
+                    query.search, query.category, query.sub, brands, query.minPrice, query.maxPrice,
+                    stock, wireMember<api::PartSort>(query.sort).value_or(api::PartSort::popular),
+                    query.page));
         },
         [](const api::PartsIndex200Response& reply) {
             return domain::PartsPage{
@@ -88,13 +90,13 @@ Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
 
 Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {
     return fetched<domain::PartDetail>(
-        [this, sku = std::move(sku)] { return parts_.partsShow(sku); },
+        [this, sku = std::move(sku)] { return parts_.call(api::PartApi::partsShow, sku); },
         [](const auto& reply) { return toDetail(reply.data); });
 }
 
 Outcome<QList<domain::PartCategory>> ApiPartRepository::categories() {
     return fetched<QList<domain::PartCategory>>(
-        [this] { return categories_.partCategoriesIndex(); }, replyData);
+        [this] { return categories_.call(api::PartCategoryApi::partCategoriesIndex); }, replyData);
 }
 
 Outcome<void> ApiPartRepository::requestRestock(qint64 partId) {

@@ -40,14 +40,19 @@ domain::PaymentState stateOf(const api::PaymentsVerify200Response& reply) {
 
 Outcome<domain::GatewayOptions> ApiPaymentRepository::gateways(domain::GatewayPurpose purpose) {
     return fetched<domain::GatewayOptions>(
-        [this, purpose] { return api_.paymentsGateways(purpose.wire()); }, toOptions);
+        [this, purpose] {
+            return api_.call(api::PaymentApi::paymentsGateways,
+                             api::PaymentApi::paymentsGatewaysQuery(purpose.wire()));
+        },
+        toOptions);
 }
 
 Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
                                                                  QString orderNumber) {
     return fetched<domain::PaymentIntent>(
         [this, driver, orderNumber] {
-            return api_.paymentsInit(
+            return api_.call(
+                api::PaymentApi::paymentsInit,
                 api::PaymentsInitRequest{.orderNumber = orderNumber, .driver = driver});
         },
         [](const auto& reply) { return toPaymentIntent(reply.data); });
@@ -55,12 +60,14 @@ Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
 
 Outcome<domain::PaymentState> ApiPaymentRepository::paymentState(QString paymentUuid) {
     return fetched<domain::PaymentState>(
-        [this, paymentUuid] { return api_.paymentsShow(paymentUuid); }, stateOf);
+        [this, paymentUuid] { return api_.call(api::PaymentApi::paymentsShow, paymentUuid); },
+        stateOf);
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::verifyPayment(QString paymentUuid) {
     return fetched<domain::PaymentState>(
-        [this, paymentUuid] { return api_.paymentsVerify(paymentUuid); }, stateOf);
+        [this, paymentUuid] { return api_.call(api::PaymentApi::paymentsVerify, paymentUuid); },
+        stateOf);
 }
 
 } // namespace zuvo::data

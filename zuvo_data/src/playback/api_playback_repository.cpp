@@ -40,7 +40,8 @@ Outcome<domain::PlaybackSession> ApiPlaybackRepository::open(qint64 lessonId) {
         body.deviceUid = co_await deviceIdentity_->ensure();
         body.platform = servicePlatform(platform_);
         body.appVersion = appVersion_;
-        auto pending = playbackApi_.lessonsPlayback(lessonId, std::move(body));
+        auto pending =
+            playbackApi_.call(api::PlaybackApi::lessonsPlayback, lessonId, std::move(body));
         const auto grant = requireData(co_await std::move(pending)).data;
 
         requiredDate(grant.expiresAt); // checked, not kept
@@ -75,7 +76,8 @@ Outcome<domain::PlaybackHeartbeat> ApiPlaybackRepository::beat(domain::PlaybackS
             body.positionSeconds = wholeSeconds(position);
             body.watchedDeltaSeconds = wholeSeconds(watched);
             body.token = session.token;
-            return heartbeatApi_.playbackHeartbeat(session.sessionId, std::move(body));
+            return heartbeatApi_.call(api::PlaybackHeartbeatApi::playbackHeartbeat,
+                                      session.sessionId, std::move(body));
         },
         [](const auto& reply) {
             const auto& r = reply.data;

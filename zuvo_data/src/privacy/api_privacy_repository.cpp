@@ -20,12 +20,16 @@ domain::PrivacySettings toSettings(const api::MePrivacyShow200Response& reply) {
 } // namespace
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
-    return fetched<domain::PrivacySettings>([this] { return api_.mePrivacyShow(); }, toSettings);
+    return fetched<domain::PrivacySettings>(
+        [this] { return api_.call(api::PrivacyApi::mePrivacyShow); }, toSettings);
 }
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {
     return fetched<domain::PrivacySettings>(
-        [this, enabled] { return api_.mePrivacyUpdate({.analyticsEnabled = enabled}); },
+        [this, enabled] {
+            return api_.call(api::PrivacyApi::mePrivacyUpdate,
+                             api::MePrivacyUpdateRequest{.analyticsEnabled = enabled});
+        },
         toSettings);
 }
 

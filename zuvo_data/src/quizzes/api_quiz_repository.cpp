@@ -70,13 +70,16 @@ domain::QuizResult toResult(const api::QuizzesAttemptsSubmit200ResponseData& r) 
 } // namespace
 
 Outcome<domain::Quiz> ApiQuizRepository::quiz(qint64 quizId) {
-    return fetched<domain::Quiz>([this, quizId] { return quizApi_.quizzesShow(quizId); },
-                                 [](const auto& reply) { return toQuiz(reply.data); });
+    return fetched<domain::Quiz>(
+        [this, quizId] { return quizApi_.call(api::QuizApi::quizzesShow, quizId); },
+        [](const auto& reply) { return toQuiz(reply.data); });
 }
 
 Outcome<domain::StartedQuizAttempt> ApiQuizRepository::start(qint64 quizId) {
     return fetched<domain::StartedQuizAttempt>(
-        [this, quizId] { return attemptApi_.quizzesAttemptsStore(quizId); },
+        [this, quizId] {
+            return attemptApi_.call(api::QuizAttemptApi::quizzesAttemptsStore, quizId);
+        },
         [](const auto& reply) { return toStarted(reply.data); });
 }
 
@@ -88,7 +91,8 @@ Outcome<domain::QuizResult> ApiQuizRepository::submit(domain::QuizSubmission ans
             for (const auto& [questionId, optionIds] : answers) {
                 request.answers.append({questionId, optionIds});
             }
-            return attemptApi_.quizzesAttemptsSubmit(quizId, attemptId, std::move(request));
+            return attemptApi_.call(api::QuizAttemptApi::quizzesAttemptsSubmit, quizId, attemptId,
+                                    std::move(request));
         },
         [](const auto& reply) { return toResult(reply.data); });
 }

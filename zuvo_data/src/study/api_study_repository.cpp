@@ -42,7 +42,7 @@ domain::LessonNote noteOf(const api::LessonsNotesStore201Response& reply) {
 
 Outcome<QList<domain::LessonNote>> ApiStudyRepository::notes(qint64 lessonId) {
     return fetched<QList<domain::LessonNote>>(
-        [this, lessonId] { return noteApi_.lessonsNotesIndex(lessonId); },
+        [this, lessonId] { return noteApi_.call(api::NoteApi::lessonsNotesIndex, lessonId); },
         [](const auto& reply) { return mapEach(reply.data, toNote); });
 }
 
@@ -54,7 +54,7 @@ Outcome<domain::LessonNote> ApiStudyRepository::addNote(std::chrono::millisecond
             request.body = body;
             request.timestampSeconds =
                 std::chrono::duration_cast<std::chrono::seconds>(position).count();
-            return noteApi_.lessonsNotesStore(lessonId, std::move(request));
+            return noteApi_.call(api::NoteApi::lessonsNotesStore, lessonId, std::move(request));
         },
         noteOf);
 }
@@ -65,21 +65,25 @@ Outcome<domain::LessonNote> ApiStudyRepository::updateNote(QString body, qint64 
         [this, body, lessonId, noteId] {
             api::NoteRequest request;
             request.body = body;
-            return noteApi_.lessonsNotesUpdate(lessonId, noteId, std::move(request));
+            return noteApi_.call(api::NoteApi::lessonsNotesUpdate, lessonId, noteId,
+                                 std::move(request));
         },
         noteOf);
 }
 
 Outcome<void> ApiStudyRepository::deleteNote(qint64 lessonId, qint64 noteId) {
     return guarded<void>([this, lessonId, noteId]() -> QCoro::Task<void> {
-        auto pending = noteApi_.lessonsNotesDestroy(lessonId, noteId);
+        auto pending = noteApi_.call(api::NoteApi::lessonsNotesDestroy, lessonId, noteId);
         co_await std::move(pending);
     });
 }
 
 Outcome<domain::QuestionPage> ApiStudyRepository::questions(qint64 lessonId, int page) {
     return fetched<domain::QuestionPage>(
-        [this, lessonId, page] { return questionApi_.lessonsQuestionsIndex(lessonId, page); },
+        [this, lessonId, page] {
+            return questionApi_.call(api::QuestionApi::lessonsQuestionsIndex, lessonId,
+                                     api::pageQuery(page));
+        },
         [](const auto& reply) { return pageOf(reply, toQuestion); });
 }
 
@@ -90,7 +94,8 @@ Outcome<domain::LessonQuestion> ApiStudyRepository::ask(QString body, qint64 les
             api::QuestionRequest request;
             request.body = body;
             request.parentId = parentId;
-            return questionApi_.lessonsQuestionsStore(lessonId, std::move(request));
+            return questionApi_.call(api::QuestionApi::lessonsQuestionsStore, lessonId,
+                                     std::move(request));
         },
         [](const auto& reply) { return toQuestion(reply.data); });
 }

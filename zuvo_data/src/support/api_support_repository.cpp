@@ -99,13 +99,16 @@ QByteArray ApiSupportRepository::mediaTypeOf(const QString& fileName) {
 
 Outcome<domain::TicketPage> ApiSupportRepository::tickets(int page) {
     return fetched<domain::TicketPage>(
-        [this, page] { return api_.ticketsIndex(page); },
+        [this, page] { return api_.call(api::TicketApi::ticketsIndex, api::pageQuery(page)); },
         [](const auto& reply) { return pageOf(reply, [](const auto& t) { return toTicket(t); }); });
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::thread(QString number) {
     return fetched<domain::TicketThread>(
-        [this, number = std::move(number)] { return api_.ticketsShow(number); }, threadOf);
+        [this, number = std::move(number)] {
+            return api_.call(api::TicketApi::ticketsShow, number);
+        },
+        threadOf);
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::open(QString subject, QString body,
@@ -123,7 +126,7 @@ Outcome<domain::TicketThread> ApiSupportRepository::open(QString subject, QStrin
             form.courseId = courseId;
             form.orderId = orderId;
             form.attachments = fileParts(attachments);
-            return api_.ticketsStore(std::move(form));
+            return api_.call(api::TicketApi::ticketsStore, api::ticketFormParts(std::move(form)));
         },
         threadOf);
 }
@@ -137,19 +140,26 @@ ApiSupportRepository::reply(QString number, QString body,
             api::TicketsMessagesStoreForm form;
             form.body = body;
             form.attachments = fileParts(attachments);
-            return api_.ticketsMessagesStore(number, std::move(form));
+            return api_.call(api::TicketApi::ticketsMessagesStore, number,
+                             api::ticketFormParts(std::move(form)));
         },
         [](const auto& reply) { return toMessage(reply.data); });
 }
 
 Outcome<domain::SupportTicket> ApiSupportRepository::close(QString number) {
     return fetched<domain::SupportTicket>(
-        [this, number = std::move(number)] { return api_.ticketsClose(number); }, ticketOf);
+        [this, number = std::move(number)] {
+            return api_.call(api::TicketApi::ticketsClose, number);
+        },
+        ticketOf);
 }
 
 Outcome<domain::SupportTicket> ApiSupportRepository::reopen(QString number) {
     return fetched<domain::SupportTicket>(
-        [this, number = std::move(number)] { return api_.ticketsReopen(number); }, ticketOf);
+        [this, number = std::move(number)] {
+            return api_.call(api::TicketApi::ticketsReopen, number);
+        },
+        ticketOf);
 }
 
 } // namespace zuvo::data

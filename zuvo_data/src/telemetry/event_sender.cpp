@@ -4,7 +4,7 @@ namespace zuvo::data {
 
 namespace {
 QCoro::Task<> sendBatch(std::shared_ptr<EventApi> api, IngestEventsRequest request) {
-    auto sending = api->eventsStore(std::move(request));
+    auto sending = api->call(api::EventApi::eventsStore, std::move(request));
     co_await std::move(sending);
 }
 } // namespace

@@ -63,15 +63,17 @@ domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
 } // namespace
 
 Outcome<domain::WalletBalance> ApiWalletRepository::balance() {
-    return fetched<domain::WalletBalance>([this] { return api_.walletShow(); },
+    return fetched<domain::WalletBalance>([this] { return api_.call(api::WalletApi::walletShow); },
                                           [](domain::WalletBalance&& balance) { return balance; });
 }
 
 Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQuery query) {
     return fetched<domain::StatementPage>(
         [this, query] {
-            return api_.walletTransactions(fromOf(query.from), toOf(query.to), kindsOf(query.kinds),
-                                           directionOf(query.direction), query.page);
+            return api_.call(api::WalletApi::walletTransactions,
+                             api::WalletApi::walletTransactionsQuery(
+                                 fromOf(query.from), toOf(query.to), kindsOf(query.kinds),
+                                 directionOf(query.direction), query.page));
         },
         toPage);
 }
@@ -79,7 +81,8 @@ Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQ
 Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString driver) {
     return fetched<domain::TopupIntent>(
         [this, amount, driver] {
-            return api_.walletTopup(api::TopupRequest{.amount = amount, .driver = driver});
+            return api_.call(api::WalletApi::walletTopup,
+                             api::TopupRequest{.amount = amount, .driver = driver});
         },
         [](const api::PaymentsInit201Response& reply) {
             domain::TopupIntent topup;
@@ -93,8 +96,9 @@ Outcome<domain::Withdrawal> ApiWalletRepository::withdraw(qint64 amount, QString
                                                           QString iban) {
     return fetched<domain::Withdrawal>(
         [this, amount, holderName, iban] {
-            return api_.walletWithdrawalsStore(api::WithdrawalRequestRequest{
-                .amount = amount, .iban = iban, .holderName = holderName});
+            return api_.call(api::WalletApi::walletWithdrawalsStore,
+                             api::WithdrawalRequestRequest{
+                                 .amount = amount, .iban = iban, .holderName = holderName});
         },
         [](const api::WalletWithdrawalsStore201Response& reply) {
             domain::Withdrawal withdrawal;

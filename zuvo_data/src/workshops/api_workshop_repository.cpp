@@ -37,15 +37,16 @@ domain::Workshop toWorkshop(const api::WorkshopResource& r) {
 } // namespace
 
 Outcome<domain::Workshop> ApiWorkshopRepository::workshop(qint64 workshopId) {
-    return fetched<domain::Workshop>([this, workshopId] { return api_.workshopsShow(workshopId); },
-                                     [](const auto& reply) { return toWorkshop(reply.data); });
+    return fetched<domain::Workshop>(
+        [this, workshopId] { return api_.call(api::WorkshopApi::workshopsShow, workshopId); },
+        [](const auto& reply) { return toWorkshop(reply.data); });
 }
 
 Outcome<bool> ApiWorkshopRepository::setReminder(qint64 workshopId, bool on) {
     return fetched<bool>(
         [this, workshopId, on] {
-            return on ? api_.workshopsReminderSet(workshopId)
-                      : api_.workshopsReminderClear(workshopId);
+            return on ? api_.call(api::WorkshopApi::workshopsReminderSet, workshopId)
+                      : api_.call(api::WorkshopApi::workshopsReminderClear, workshopId);
         },
         [](const auto& reply) { return reply.data.hasReminder; });
 }

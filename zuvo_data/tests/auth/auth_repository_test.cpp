@@ -332,18 +332,18 @@ TEST_F(AuthRepositoryTest, LogoutAnswersDecodeAsAnEmptyListOnly) {
         secureTokens_);
     api::LogoutApi logout(client);
 
-    auto none = zuvo::testing::waitFor(logout.authLogout());
+    auto none = zuvo::testing::waitFor(logout.call(api::LogoutApi::authLogout));
     EXPECT_FALSE(none.data.has_value());
 
     service().script("POST", "/api/v1/auth/logout", Answer::json(200, "[]"));
-    auto empty = zuvo::testing::waitFor(logout.authLogout());
+    auto empty = zuvo::testing::waitFor(logout.call(api::LogoutApi::authLogout));
     ASSERT_TRUE(empty.data.has_value());
     EXPECT_TRUE(empty.data->isEmpty());
 
     for (const char* body : {R"({"ok":true})", "[1]"}) {
         service().script("POST", "/api/v1/auth/logout", Answer::json(200, body));
         try {
-            zuvo::testing::waitFor(logout.authLogout());
+            zuvo::testing::waitFor(logout.call(api::LogoutApi::authLogout));
             ADD_FAILURE() << body << " decoded";
         } catch (const api::TransportError& e) {
             EXPECT_EQ(e.kind(), api::TransportErrorKind::unknown) << body;

@@ -99,13 +99,13 @@ TEST(RepositoryFrame, GuardedTurnsAnyThrowIntoAFailure) {
 
 TEST_F(MetaRepositoryTest, FetchedMapsTheRecordAndRefusesWhatTheCallThrows) {
     api::MetaApi api(apiClient());
-    auto mapped = data::fetched<int>([&api] { return api.metaEnums(); },
+    auto mapped = data::fetched<int>([&api] { return api.call(api::MetaApi::metaEnums); },
                                      [](const auto& reply) { return int(reply.data.size()); });
     EXPECT_EQ(zuvo::testing::waitFor(std::move(mapped)).value(), 2);
 
     const auto before = service().requestsTo("GET", "/api/v1/meta/enums").size();
     auto refused = data::fetched<int>(
-        [&api]() -> decltype(api.metaEnums()) {
+        [&api]() -> decltype(api.call(api::MetaApi::metaEnums)) {
             throw data::MappingError(QStringLiteral("no such code"));
         },
         [](const auto&) { return 0; });
@@ -115,8 +115,8 @@ TEST_F(MetaRepositoryTest, FetchedMapsTheRecordAndRefusesWhatTheCallThrows) {
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/meta/enums").size(), before);
 
     service().script("GET", "/api/v1/meta/enums", Answer::json(200, ""));
-    auto noBody =
-        data::fetched<int>([&api] { return api.metaEnums(); }, [](const auto&) { return 0; });
+    auto noBody = data::fetched<int>([&api] { return api.call(api::MetaApi::metaEnums); },
+                                     [](const auto&) { return 0; });
     EXPECT_TRUE(zuvo::testing::waitFor(std::move(noBody)).failure()->is<core::UnknownFailure>());
 }
 
