@@ -1,9 +1,9 @@
 #include "zuvo_data/src/db/statements.h"
 
-#include <QHash>
 #include <QStringList>
-#include <QVarLengthArray>
+#include <cstring>
 #include <sqlite3.h>
+#include <unordered_map>
 
 // GCC 12 at -O3 reports a QString inside std::variant as maybe uninitialized when the
 // variant is copied into a list (a known false positive).
@@ -70,6 +70,72 @@ QString insertText(const TableSpec& t, const Assignments& values, InsertMode mod
     }
     return text;
 }
+
+// What an insert's text depends on: the table, the mode and the columns named, in order. Its
+// bytes are the table's name, the mode and ",name" for each column; they are hashed and
+// compared piece by piece, so a lookup builds nothing.
+struct InsertShape {
+    const TableSpec& table;
+    InsertMode mode;
+    const Assignments& values;
+
+    template <typename Piece> void forEachPiece(Piece piece) const {
+        piece(table.name, qstrlen(table.name));
+        const char m = char('0' + int(mode));
+        piece(&m, 1);
+        for (const auto& [name, v] : values) {
+            piece(",", 1);
+            piece(name, qstrlen(name));
+        }
+    }
+    QByteArray bytes() const {
+        QByteArray out;
+        forEachPiece([&](const char* p, std::size_t n) { out.append(p, qsizetype(n)); });
+        return out;
+    }
+};
+
+// FNV-1a over the bytes, however they are cut.
+struct Fnv {
+    std::size_t value = 14695981039346656037ULL;
+    void add(const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            value = (value ^ quint8(p[i])) * 1099511628211ULL;
+        }
+    }
+};
+
+struct InsertShapeHash {
+    using is_transparent = void;
+    std::size_t operator()(const QByteArray& bytes) const {
+        Fnv h;
+        h.add(bytes.constData(), std::size_t(bytes.size()));
+        return h.value;
+    }
+    std::size_t operator()(const InsertShape& shape) const {
+        Fnv h;
+        shape.forEachPiece([&](const char* p, std::size_t n) { h.add(p, n); });
+        return h.value;
+    }
+};
+
+struct InsertShapeEqual {
+    using is_transparent = void;
+    bool operator()(const QByteArray& a, const QByteArray& b) const { return a == b; }
+    bool operator()(const InsertShape& shape, const QByteArray& bytes) const {
+        std::size_t at = 0;
+        bool same = true;
+        shape.forEachPiece([&](const char* p, std::size_t n) {
+            same = same && at + n <= std::size_t(bytes.size()) &&
+                   std::memcmp(bytes.constData() + at, p, n) == 0;
+            at += n;
+        });
+        return same && at == std::size_t(bytes.size());
+    }
+    bool operator()(const QByteArray& bytes, const InsertShape& shape) const {
+        return (*this)(shape, bytes);
+    }
+};
 
 } // namespace
 
@@ -140,15 +206,9 @@ QList<SqlRow> select(SqliteConnection& c, const TableSpec& t, const Condition& w
 qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values, InsertMode mode) {
     // The statement, and whether the required columns are there, depend only on the table,
     // the mode and the columns named: both are settled once per worker for each combination.
-    QVarLengthArray<char, 256> key;
-    key.append(t.name, qsizetype(qstrlen(t.name)));
-    key.append(char('0' + int(mode)));
-    for (const auto& [name, v] : values) {
-        key.append(',');
-        key.append(name, qsizetype(qstrlen(name)));
-    }
-    thread_local QHash<QByteArray, QString> texts;
-    auto text = texts.find(QByteArray::fromRawData(key.constData(), key.size()));
+    thread_local std::unordered_map<QByteArray, QString, InsertShapeHash, InsertShapeEqual> texts;
+    const InsertShape shape{t, mode, values};
+    auto text = texts.find(shape);
     if (text == texts.end()) {
         for (const auto& column : t.columns) {
             if (!column.requiredOnInsert) {
@@ -161,9 +221,9 @@ qint64 insert(SqliteConnection& c, const TableSpec& t, const Assignments& values
                 throw MissingColumnError(QLatin1String(t.name), QLatin1String(column.name));
             }
         }
-        text = texts.insert(QByteArray(key.constData(), key.size()), insertText(t, values, mode));
+        text = texts.emplace(shape.bytes(), insertText(t, values, mode)).first;
     }
-    const int changed = c.execute(*text, values);
+    const int changed = c.execute(text->second, values);
     return changed > 0 ? c.lastInsertRowId() : 0;
 }
 

@@ -9,9 +9,10 @@ using db::PendingMutation;
 using db::PendingMutationsCompanion;
 
 namespace {
-// Newest by queued_at, then by id: the order the outbox reads "newest" in.
+// Newest by queued_at, then by id: the order the outbox reads "newest" in. An empty entry
+// (id 0) takes any row.
 template <typename Newest> void keepNewer(Newest& kept, const Newest& row) {
-    if (std::tie(row.queuedAt, row.id) > std::tie(kept.queuedAt, kept.id)) {
+    if (kept.id == 0 || std::tie(row.queuedAt, row.id) > std::tie(kept.queuedAt, kept.id)) {
         kept = row;
     }
 }
@@ -137,7 +138,7 @@ QCoro::Task<> MutationQueue::amend(qint64 id, nlohmann::ordered_json body) {
 }
 
 std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c,
-                                                             const QString& path) {
+                                                             const PathKey& path, Newest** slot) {
     // This job moved the serial on once when it started.
     bool trusted = unsent_.serial && *unsent_.serial + 1 == db_.serial();
     unsent_.serial.reset();
@@ -150,16 +151,19 @@ std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c
             for (const SqlRow& r : rows) {
                 const Newest row{r.integer(2), r.integer(0)};
                 if (!inFlight_.contains(row.id)) {
-                    keepNewer(unsent_.byPath[r.text(1)], row);
+                    keepNewer(unsent_.byPath[PathKey(r.text(1))], row);
                 }
             }
         }
-        const auto found = unsent_.byPath.constFind(path);
-        if (found == unsent_.byPath.cend()) {
+        Newest& newest = unsent_.byPath[path];
+        if (slot) {
+            *slot = &newest;
+        }
+        if (newest.id == 0) {
             return std::nullopt;
         }
         const auto rows = sql::selectRows<PendingMutation>(
-            c, Condition::equals("id", found->id) && Condition::equals("path", path) &&
+            c, Condition::equals("id", newest.id) && Condition::equals("path", path.path) &&
                    Condition::equals("attempts", qint64(0)));
         if (!rows.isEmpty()) {
             return rows.first();
@@ -174,7 +178,7 @@ std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c
 
 QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString path) {
     auto reading = db_.runOneWrite<std::optional<PendingMutation>>(
-        [this, path = std::move(path)](SqliteConnection& c) {
+        [this, path = PathKey(std::move(path))](SqliteConnection& c) {
             auto row = newestUnsentOn(c, path);
             unsent_.serial = db_.serial();
             return row;
@@ -183,15 +187,16 @@ QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString 
 }
 
 QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold) {
-    // The new row is made here, so the worker only has to write it.
+    // The new row and the path's hash are made here, so the worker only has to write it.
     const QDateTime queuedAt = now();
     Assignments values = PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
                                                            encodeBody(body), nextKey(), queuedAt)
                              .assignments();
-    return db_.runOneWrite<void>([this, path = std::move(path), values = std::move(values),
+    return db_.runOneWrite<void>([this, path = PathKey(std::move(path)), values = std::move(values),
                                   fold = std::move(fold),
                                   queued = encodeDateTime(queuedAt)](SqliteConnection& c) {
-        const auto row = newestUnsentOn(c, path);
+        Newest* newest = nullptr;
+        const auto row = newestUnsentOn(c, path, &newest);
         if (row) {
             if (const auto folded = fold(row->body)) {
                 PendingMutationsCompanion change;
@@ -203,7 +208,7 @@ QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json 
             }
         }
         const qint64 id = sql::insert(c, PendingMutation::table(), values, InsertMode::plain);
-        keepNewer(unsent_.byPath[path], Newest{queued, id});
+        keepNewer(*newest, Newest{queued, id});
         unsent_.serial = db_.serial();
     });
 }

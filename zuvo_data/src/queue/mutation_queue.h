@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <unordered_map>
 
 namespace zuvo::data {
 
@@ -70,17 +71,34 @@ private:
     QString nextKey();
     static QString keyOf(const quint32* words);
 
-    // Worker side.
-    std::optional<db::PendingMutation> newestUnsentOn(SqliteConnection& c, const QString& path);
-    // The unsent rows that are not being sent, newest by path, as the last of this queue's
-    // jobs left them; trusted only while no other job ran since (the database's serial).
+    // A path with its hash, worked out on the caller's thread so the worker does not have to.
+    struct PathKey {
+        explicit PathKey(QString p) : path(std::move(p)), hash(qHash(path)) {}
+        bool operator==(const PathKey& other) const {
+            return hash == other.hash && path == other.path;
+        }
+        QString path;
+        std::size_t hash;
+    };
+    struct PathKeyHash {
+        std::size_t operator()(const PathKey& key) const noexcept { return key.hash; }
+    };
+    // A path's newest unsent row; id 0 for none.
     struct Newest {
         qint64 queuedAt = 0;
         qint64 id = 0;
     };
+
+    // Worker side. `slot`, when given, is pointed at the path's entry in the cache, made empty
+    // when the path has no unsent row; it stays valid until the next job.
+    std::optional<db::PendingMutation> newestUnsentOn(SqliteConnection& c, const PathKey& path,
+                                                      Newest** slot = nullptr);
+    // The unsent rows that are not being sent, newest by path, as the last of this queue's
+    // jobs left them; trusted only while no other job ran since (the database's serial).
+    // Node-based, so an entry stays where it is while others are added.
     struct Unsent {
         std::optional<quint64> serial;
-        QHash<QString, Newest> byPath;
+        std::unordered_map<PathKey, Newest, PathKeyHash> byPath;
     };
 
     ZuvoDatabase& db_;
