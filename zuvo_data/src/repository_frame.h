@@ -4,7 +4,7 @@
 // implementations only, never by a port.
 //
 // A feature's port is an abstract class of operations only (`NoteRepository`); its one
-// implementation, `Api` + the port's name, holds its endpoint classes (all over the one shared
+// implementation, `Api` + the port's name, holds its service areas (all over the one shared
 // HTTP client) and nothing that changes between calls. Every operation returns `Outcome<T>`
 // and runs its body inside `guarded`, so it completes with Ok and a domain value, or with Err
 // and the failure of `ErrorMapper::map`; nothing is thrown past it.
@@ -13,24 +13,23 @@
 //   class NoteRepository {
 //   public:
 //       virtual ~NoteRepository() = default;
-//       virtual Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) = 0;
+//       virtual Outcome<QList<domain::Note>> notes(qint64 lessonId) = 0;
 //   };
 //
-//   // zuvo_data/src/notes/api_note_repository.h: holds what it is given, nothing else
-//   class ApiNoteRepository final : public NoteRepository {
+//   // zuvo_data/src/notes/api_note_repository.h: holds what it is given, nothing else (one
+//   // area is `api_` of an AreaRepository, several are members of their own)
+//   class ApiNoteRepository final : public AreaRepository<NoteRepository, api::NoteApi> {
 //   public:
-//       explicit ApiNoteRepository(api::NoteApi api) : api_(std::move(api)) {}
-//       Outcome<domain::NotePage> notes(qint64 lessonId, int page = 1) override;
-//   private:
-//       api::NoteApi api_;
+//       using AreaRepository::AreaRepository;
+//       Outcome<QList<domain::Note>> notes(qint64 lessonId) override;
 //   };
 //
 //   // zuvo_data/src/notes/api_note_repository.cpp: includes this header; one request and a
 //   // mapping of its answer is `fetched` (below), anything else a body of its own in `guarded`
-//   Outcome<domain::NotePage> ApiNoteRepository::notes(qint64 lessonId, int page) {
-//       return fetched<domain::NotePage>(
-//           [this, lessonId, page] { return api_.notesIndex(lessonId, page); },
-//           [](const auto& reply) { return pageOf(reply, toNote); }); // e.g. requiredLocalDate
+//   Outcome<QList<domain::Note>> ApiNoteRepository::notes(qint64 lessonId) {
+//       return fetched<QList<domain::Note>>(
+//           calling(api_, api::NoteApi::lessonsNotesIndex, lessonId),
+//           [](const auto& reply) { return mapEach(reply.data, toNote); });
 //   }
 //
 // A reply section whose keys match a domain value one for one is read straight into it (the
@@ -99,15 +98,25 @@ template <typename T> T requireData(api::ApiResponse<T>&& response) {
 // The operation of one request: `send` makes the call, `map` turns the answer's body into the
 // domain value, both inside `guarded` and behind `requireData`:
 //
-//   return fetched<domain::Workshop>([this, id] { return api_.workshopsShow(id); },
+//   return fetched<domain::Workshop>(calling(api_, api::WorkshopApi::workshopsShow, id),
 //                                    [](const auto& reply) { return toWorkshop(reply.data); });
 //
-// `send` runs when the operation starts, so capture its arguments by value.
+// `send` runs when the operation starts, so capture its arguments by value; work out inside it
+// what may throw (a request built by a mapping), so that the throw ends the operation as Err.
 template <typename T, typename Send, typename Map> Outcome<T> fetched(Send send, Map map) {
     return guarded<T>([send = std::move(send), map = std::move(map)]() -> QCoro::Task<T> {
         auto pending = send();
         co_return map(requireData(co_await std::move(pending)));
     });
+}
+
+// The `send` of `fetched` for one call of `endpoint` through `area`, its arguments kept by value
+// (they are worked out before the operation starts, so nothing in them may throw):
+//
+//   return fetched<domain::Order>(calling(api_, api::OrderApi::ordersShow, number), orderOf);
+template <typename Area, typename Endpoint, typename... Args>
+auto calling(const Area& area, const Endpoint& endpoint, Args... args) {
+    return [&area, &endpoint, ... args = std::move(args)] { return area.call(endpoint, args...); };
 }
 
 // The body of the answer, as it was decoded (for replies read straight into domain values).

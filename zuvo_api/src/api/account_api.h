@@ -9,7 +9,6 @@
 #include "zuvo_api/src/model/shared_records.h"
 
 #include <any>
-#include <memory>
 
 namespace zuvo::api {
 

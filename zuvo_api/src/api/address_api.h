@@ -4,7 +4,6 @@
 #include "zuvo_api/src/model/address_records.h"
 
 #include <any>
-#include <memory>
 
 namespace zuvo::api {
 

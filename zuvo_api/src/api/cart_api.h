@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/cart_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The server cart and its quote. Every call carries the token; every write but the quote

@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/comment_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // Comments on blog posts. Every call carries the token.

@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/contact_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The contact form.

@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/cart_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The coupon check, with the token.

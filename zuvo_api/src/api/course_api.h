@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The course catalogue and one course's page.

@@ -4,8 +4,6 @@
 #include "zuvo_api/src/client/http_client.h"
 #include "zuvo_api/src/model/event_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The service's events area.

@@ -3,7 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/address_records.h"
 
-#include <memory>
 #include <optional>
 
 namespace zuvo::api {

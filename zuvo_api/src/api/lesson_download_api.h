@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_playback_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // Granting a lesson for offline viewing and giving it back.

@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/shared_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The service's enumeration labels (public).

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <any>
-#include <memory>
 
 namespace zuvo::api {
 

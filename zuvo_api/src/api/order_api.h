@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/order_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The caller's orders: list, show, place from the cart, cancel. Every call carries the token.

@@ -4,7 +4,6 @@
 #include "zuvo_api/src/model/part_records.h"
 
 #include <QList>
-#include <memory>
 #include <optional>
 
 namespace zuvo::api {

@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/part_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The part category tree; public, never sends a token.

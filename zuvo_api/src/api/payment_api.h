@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/payment_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // Payment gateways, the start of an order's payment and a payment's state. Every call carries

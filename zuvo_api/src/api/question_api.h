@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_study_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // Questions under a lesson and their answers.

@@ -4,8 +4,6 @@
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_commerce_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // A course's reviews and writing a new one.

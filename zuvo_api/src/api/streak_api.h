@@ -3,8 +3,6 @@
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_dashboard_records.h"
 
-#include <memory>
-
 namespace zuvo::api {
 
 // The learning streak and the daily goal.

@@ -4,7 +4,6 @@
 #include "zuvo_api/src/model/ticket_records.h"
 
 #include <QByteArray>
-#include <memory>
 #include <optional>
 
 namespace zuvo::api {

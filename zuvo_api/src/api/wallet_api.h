@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <memory>
 #include <optional>
 
 namespace zuvo::api {

@@ -38,7 +38,7 @@ domain::StreakDetail toStreak(const api::MeStreak200ResponseData& r) {
 } // namespace
 
 Outcome<domain::BadgeBoard> ApiAchievementRepository::badges() {
-    return fetched<domain::BadgeBoard>([this] { return badgeApi_.call(api::BadgeApi::meBadges); },
+    return fetched<domain::BadgeBoard>(calling(badgeApi_, api::BadgeApi::meBadges),
                                        [](const auto& reply) {
                                            domain::BadgeBoard board;
                                            board.badges = mapEach(reply.data, toBadge);
@@ -50,9 +50,8 @@ Outcome<domain::BadgeBoard> ApiAchievementRepository::badges() {
 }
 
 Outcome<domain::StreakDetail> ApiAchievementRepository::streak() {
-    return fetched<domain::StreakDetail>(
-        [this] { return streakApi_.call(api::StreakApi::meStreak); },
-        [](const auto& reply) { return toStreak(reply.data); });
+    return fetched<domain::StreakDetail>(calling(streakApi_, api::StreakApi::meStreak),
+                                         [](const auto& reply) { return toStreak(reply.data); });
 }
 
 Outcome<int> ApiAchievementRepository::setGoal(int minutes) {

@@ -40,14 +40,13 @@ domain::Address addressOf(const api::AddressesStore201Response& reply) {
 
 Outcome<QList<domain::Address>> ApiAddressRepository::addresses() {
     return fetched<QList<domain::Address>>(
-        [this] { return addresses_.call(api::AddressApi::addressesIndex); },
+        calling(addresses_, api::AddressApi::addressesIndex),
         [](const auto& reply) { return mapEach(reply.data, toAddress); });
 }
 
 Outcome<QList<domain::Province>> ApiAddressRepository::provinces() {
     return fetched<QList<domain::Province>>(
-        [this] { return geography_.call(api::GeographyApi::provincesIndex); },
-        [](const auto& reply) {
+        calling(geography_, api::GeographyApi::provincesIndex), [](const auto& reply) {
             return mapEach(reply.data, [](const auto& p) {
                 return domain::Province{.id = p.id, .name = p.name};
             });

@@ -96,8 +96,7 @@ Outcome<void> ApiAuthRepository::signIn(QString code, QString mobile) {
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::me() {
-    return fetched<domain::UserProfile>([this] { return meApi_.call(api::MeApi::meShow); },
-                                        profileFrom);
+    return fetched<domain::UserProfile>(calling(meApi_, api::MeApi::meShow), profileFrom);
 }
 
 Outcome<domain::UserProfile> ApiAuthRepository::updateProfile(ProfileUpdate update) {

@@ -75,25 +75,23 @@ Outcome<domain::PostPage> ApiBlogRepository::posts(std::optional<QString> catego
 
 Outcome<QList<domain::BlogPost>> ApiBlogRepository::popular() {
     return fetched<QList<domain::BlogPost>>(
-        [this] { return posts_.call(api::PostApi::postsPopular); },
+        calling(posts_, api::PostApi::postsPopular),
         [](const auto& reply) { return mapEach(reply.data, toCard); });
 }
 
 Outcome<domain::BlogPost> ApiBlogRepository::post(QString slug) {
-    return fetched<domain::BlogPost>(
-        [this, slug = std::move(slug)] { return posts_.call(api::PostApi::postsShow, slug); },
-        [](const auto& reply) {
-            domain::BlogPost post = toCard(reply.data);
-            post.body = reply.data.body;
-            return post;
-        });
+    return fetched<domain::BlogPost>(calling(posts_, api::PostApi::postsShow, std::move(slug)),
+                                     [](const auto& reply) {
+                                         domain::BlogPost post = toCard(reply.data);
+                                         post.body = reply.data.body;
+                                         return post;
+                                     });
 }
 
 Outcome<domain::CommentPage> ApiBlogRepository::comments(QString slug) {
+    // Only the first page is ever read.
     return fetched<domain::CommentPage>(
-        [this, slug = std::move(slug)] {
-            return comments_.call(api::CommentApi::postsCommentsIndex, slug, api::pageQuery(1));
-        },
+        calling(comments_, api::CommentApi::postsCommentsIndex, std::move(slug), api::pageQuery(1)),
         [](const auto& reply) {
             return domain::CommentPage{pageOf(reply, toComment), int(reply.meta.commentsTotal)};
         });
@@ -118,8 +116,7 @@ Outcome<domain::PostedComment> ApiBlogRepository::writeComment(QString slug, QSt
 
 Outcome<QList<domain::RecentComment>> ApiBlogRepository::recentComments() {
     return fetched<QList<domain::RecentComment>>(
-        [this] { return comments_.call(api::CommentApi::commentsRecent); },
-        [](const auto& reply) {
+        calling(comments_, api::CommentApi::commentsRecent), [](const auto& reply) {
             return mapEach(reply.data, [](const api::CommentResource& c) {
                 domain::RecentComment recent;
                 recent.comment = toCommentAlone(c);

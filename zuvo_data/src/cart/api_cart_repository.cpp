@@ -75,11 +75,11 @@ domain::CartWrite oneAdded(const api::CartShow200Response& reply) {
 } // namespace
 
 Outcome<domain::Cart> ApiCartRepository::cart() {
-    return fetched<domain::Cart>([this] { return cart_.call(api::CartApi::cartShow); }, cartOf);
+    return fetched<domain::Cart>(calling(cart_, api::CartApi::cartShow), cartOf);
 }
 
 Outcome<int> ApiCartRepository::itemCount() {
-    return fetched<int>([this] { return cart_.call(api::CartApi::cartShow); },
+    return fetched<int>(calling(cart_, api::CartApi::cartShow),
                         [](const auto& reply) { return int(reply.data.itemsCount); });
 }
 
@@ -95,8 +95,7 @@ Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
 
 Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
     return fetched<domain::CartWrite>(
-        [this, courseId] { return cart_.call(api::CartApi::cartBundle, courseId); },
-        [](const auto& reply) {
+        calling(cart_, api::CartApi::cartBundle, courseId), [](const auto& reply) {
             return domain::CartWrite{.itemCount = int(reply.data.itemsCount),
                                      .added = int(reply.data.addedCount.value_or(0))};
         });
@@ -122,8 +121,7 @@ Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity
 }
 
 Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
-    return fetched<domain::Cart>(
-        [this, itemId] { return cart_.call(api::CartApi::cartItemsDestroy, itemId); }, cartOf);
+    return fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsDestroy, itemId), cartOf);
 }
 
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
@@ -136,12 +134,12 @@ Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
 }
 
 Outcome<domain::ShippingOptions> ApiCartRepository::shippingMethods() {
-    return fetched<domain::ShippingOptions>(
-        [this] { return shipping_.call(api::ShippingApi::shippingMethods); },
-        [](api::ShippingMethods200Response&& reply) {
-            return domain::ShippingOptions{.methods = std::move(reply.data),
-                                           .hasPhysical = reply.meta.hasPhysical};
-        });
+    return fetched<domain::ShippingOptions>(calling(shipping_, api::ShippingApi::shippingMethods),
+                                            [](api::ShippingMethods200Response&& reply) {
+                                                return domain::ShippingOptions{
+                                                    .methods = std::move(reply.data),
+                                                    .hasPhysical = reply.meta.hasPhysical};
+                                            });
 }
 
 Outcome<domain::CartQuote> ApiCartRepository::quote(std::optional<QString> couponCode,

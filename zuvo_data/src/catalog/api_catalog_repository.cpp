@@ -132,15 +132,14 @@ Outcome<domain::CoursePage> ApiCatalogRepository::courses(domain::CourseQuery qu
 }
 
 Outcome<domain::CourseDetail> ApiCatalogRepository::course(QString slug) {
-    return fetched<domain::CourseDetail>(
-        [this, slug] { return courseApi_.call(api::CourseApi::coursesShow, slug); },
-        [](const auto& reply) { return toDetail(reply.data); });
+    return fetched<domain::CourseDetail>(calling(courseApi_, api::CourseApi::coursesShow, slug),
+                                         [](const auto& reply) { return toDetail(reply.data); });
 }
 
 // Top level only.
 Outcome<QList<domain::CourseCategory>> ApiCatalogRepository::categories() {
     return fetched<QList<domain::CourseCategory>>(
-        [this] { return categoryApi_.call(api::CourseCategoryApi::courseCategoriesIndex); },
+        calling(categoryApi_, api::CourseCategoryApi::courseCategoriesIndex),
         [](const auto& reply) {
             return mapEach(reply.data, [](const api::CourseCategoryNode& node) {
                 return domain::CourseCategory{node.slug, node.title};

@@ -3,6 +3,7 @@
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/course_category_api.h"
 #include "zuvo_api/src/api/review_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/catalog/catalog_repository.h"
 
 namespace zuvo::data {
@@ -24,17 +25,14 @@ private:
     api::CourseCategoryApi categoryApi_;
 };
 
-class ApiReviewRepository final : public ReviewRepository {
+class ApiReviewRepository final : public AreaRepository<ReviewRepository, api::ReviewApi> {
 public:
-    explicit ApiReviewRepository(api::ReviewApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::ReviewPage>
     reviews(QString slug, int page = 1,
             domain::ReviewSort sort = domain::ReviewSort::helpful) override;
     Outcome<domain::SubmittedReview> submit(QString slug, domain::ReviewDraft draft) override;
-
-private:
-    api::ReviewApi api_;
 };
 
 } // namespace zuvo::data

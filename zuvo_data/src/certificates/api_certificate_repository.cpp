@@ -9,8 +9,7 @@ namespace zuvo::data {
 // One malformed issue date fails the whole list.
 Outcome<QList<domain::Certificate>> ApiCertificateRepository::certificates() {
     return fetched<QList<domain::Certificate>>(
-        [this] { return api_.call(api::CertificateApi::meCertificates); },
-        [](const auto& reply) {
+        calling(api_, api::CertificateApi::meCertificates), [](const auto& reply) {
             return mapEach(reply.data, [](const api::CertificateResource& c) {
                 strictDate(c.issuedAt);
                 return domain::Certificate{c.serial,           c.courseTitle,    c.holderName,

@@ -4,8 +4,8 @@
 namespace zuvo::data {
 
 Outcome<domain::ContactDetails> ApiContactRepository::details() {
-    return fetched<domain::ContactDetails>(
-        [this] { return api_.call(api::ContactApi::settingsContact); }, replyData);
+    return fetched<domain::ContactDetails>(calling(api_, api::ContactApi::settingsContact),
+                                           replyData);
 }
 
 Outcome<domain::ContactReceipt>

@@ -2,29 +2,25 @@
 
 #include "zuvo_api/src/api/contact_api.h"
 #include "zuvo_api/src/api/contact_message_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/contact/contact_repository.h"
 
 namespace zuvo::data {
 
-class ApiContactRepository final : public ContactRepository {
+class ApiContactRepository final : public AreaRepository<ContactRepository, api::ContactApi> {
 public:
-    explicit ApiContactRepository(api::ContactApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::ContactDetails> details() override;
-
-private:
-    api::ContactApi api_;
 };
 
-class ApiContactMessageRepository final : public ContactMessageRepository {
+class ApiContactMessageRepository final
+    : public AreaRepository<ContactMessageRepository, api::ContactMessageApi> {
 public:
-    explicit ApiContactMessageRepository(api::ContactMessageApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::ContactReceipt> submit(QString body, QString name, QString phone,
                                            QString subject) override;
-
-private:
-    api::ContactMessageApi api_;
 };
 
 } // namespace zuvo::data

@@ -133,7 +133,7 @@ domain::EnrolledCourses toEnrolled(const api::MeCourses200Response& reply) {
 } // namespace
 
 Outcome<domain::HomeSummary> ApiHomeRepository::home() {
-    return fetched<domain::HomeSummary>([this] { return api_.call(api::HomeApi::meHome); },
+    return fetched<domain::HomeSummary>(calling(api_, api::HomeApi::meHome),
                                         [](const auto& reply) { return toHome(reply.data); });
 }
 

@@ -4,44 +4,33 @@
 #include "zuvo_api/src/api/home_api.h"
 #include "zuvo_api/src/api/my_courses_api.h"
 #include "zuvo_api/src/api/search_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/home/home_repositories.h"
 
 namespace zuvo::data {
 
-class ApiHomeRepository final : public HomeRepository {
+class ApiHomeRepository final : public AreaRepository<HomeRepository, api::HomeApi> {
 public:
-    explicit ApiHomeRepository(api::HomeApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
     Outcome<domain::HomeSummary> home() override;
-
-private:
-    api::HomeApi api_;
 };
 
-class ApiBannerRepository final : public BannerRepository {
+class ApiBannerRepository final : public AreaRepository<BannerRepository, api::BannerApi> {
 public:
-    explicit ApiBannerRepository(api::BannerApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
     Outcome<QList<domain::CampaignBanner>> banners(QString placement) override;
-
-private:
-    api::BannerApi api_;
 };
 
-class ApiSearchRepository final : public SearchRepository {
+class ApiSearchRepository final : public AreaRepository<SearchRepository, api::SearchApi> {
 public:
-    explicit ApiSearchRepository(api::SearchApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
     Outcome<domain::SearchResults> search(QString text) override;
-
-private:
-    api::SearchApi api_;
 };
 
-class ApiMyCoursesRepository final : public MyCoursesRepository {
+class ApiMyCoursesRepository final : public AreaRepository<MyCoursesRepository, api::MyCoursesApi> {
 public:
-    explicit ApiMyCoursesRepository(api::MyCoursesApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
     Outcome<domain::EnrolledCourses> enrolled(domain::MyCoursesFilter filter) override;
-
-private:
-    api::MyCoursesApi api_;
 };
 
 } // namespace zuvo::data

@@ -5,7 +5,7 @@ namespace zuvo::data {
 
 // Group, then code, then label, in the order of the reply.
 Outcome<domain::EnumLabels> ApiMetaRepository::enums() {
-    return fetched<domain::EnumLabels>([this] { return api_.call(api::MetaApi::metaEnums); },
+    return fetched<domain::EnumLabels>(calling(api_, api::MetaApi::metaEnums),
                                        [](const auto& reply) {
                                            domain::EnumLabels labels;
                                            for (const auto& [group, codes] : reply.data) {

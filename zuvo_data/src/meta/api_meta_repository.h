@@ -1,18 +1,16 @@
 #pragma once
 
 #include "zuvo_api/src/api/meta_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/meta/meta_repository.h"
 
 namespace zuvo::data {
 
-class ApiMetaRepository final : public MetaRepository {
+class ApiMetaRepository final : public AreaRepository<MetaRepository, api::MetaApi> {
 public:
-    explicit ApiMetaRepository(api::MetaApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::EnumLabels> enums() override;
-
-private:
-    api::MetaApi api_;
 };
 
 } // namespace zuvo::data

@@ -77,8 +77,9 @@ settingsOf(const api::MeNotificationPreferencesShow200Response& reply) {
 } // namespace
 
 Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
+    // Only the first page is ever read.
     return fetched<domain::NotificationFeed>(
-        [this] { return api_.call(api::NotificationApi::notificationsIndex, api::pageQuery(1)); },
+        calling(api_, api::NotificationApi::notificationsIndex, api::pageQuery(1)),
         [](const auto& reply) {
             domain::NotificationFeed feed;
             feed.items = mapEach(reply.data, toNotification);
@@ -98,8 +99,7 @@ Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>
 
 Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {
     return fetched<QList<domain::NotificationSetting>>(
-        [this] { return api_.call(api::NotificationPreferenceApi::meNotificationPreferencesShow); },
-        settingsOf);
+        calling(api_, api::NotificationPreferenceApi::meNotificationPreferencesShow), settingsOf);
 }
 
 Outcome<QList<domain::NotificationSetting>>

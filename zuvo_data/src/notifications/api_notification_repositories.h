@@ -1,31 +1,27 @@
 #pragma once
 
 #include "zuvo_api/src/api/account_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/notifications/notification_repositories.h"
 
 namespace zuvo::data {
 
-class ApiNotificationRepository final : public NotificationRepository {
+class ApiNotificationRepository final
+    : public AreaRepository<NotificationRepository, api::NotificationApi> {
 public:
-    explicit ApiNotificationRepository(api::NotificationApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::NotificationFeed> notifications() override;
     Outcome<qint64> markRead(std::optional<QList<QString>> ids) override;
-
-private:
-    api::NotificationApi api_;
 };
 
-class ApiNotificationPreferencesRepository final : public NotificationPreferencesRepository {
+class ApiNotificationPreferencesRepository final
+    : public AreaRepository<NotificationPreferencesRepository, api::NotificationPreferenceApi> {
 public:
-    explicit ApiNotificationPreferencesRepository(api::NotificationPreferenceApi api)
-        : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<QList<domain::NotificationSetting>> settings() override;
     Outcome<QList<domain::NotificationSetting>> setPush(QString category, bool push) override;
-
-private:
-    api::NotificationPreferenceApi api_;
 };
 
 } // namespace zuvo::data

@@ -95,13 +95,11 @@ domain::Order orderOf(const api::OrdersStore201Response& reply) {
 
 Outcome<domain::OrdersPage> ApiOrderRepository::orders(int page) {
     return fetched<domain::OrdersPage>(
-        [this, page] { return api_.call(api::OrderApi::ordersIndex, api::pageQuery(page)); },
-        toPage);
+        calling(api_, api::OrderApi::ordersIndex, api::pageQuery(page)), toPage);
 }
 
 Outcome<domain::Order> ApiOrderRepository::order(QString number) {
-    return fetched<domain::Order>(
-        [this, number] { return api_.call(api::OrderApi::ordersShow, number); }, orderOf);
+    return fetched<domain::Order>(calling(api_, api::OrderApi::ordersShow, number), orderOf);
 }
 
 Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
@@ -118,8 +116,7 @@ Outcome<domain::Order> ApiOrderRepository::place(domain::OrderDraft draft) {
 }
 
 Outcome<domain::Order> ApiOrderRepository::cancel(QString number) {
-    return fetched<domain::Order>(
-        [this, number] { return api_.call(api::OrderApi::ordersCancel, number); }, orderOf);
+    return fetched<domain::Order>(calling(api_, api::OrderApi::ordersCancel, number), orderOf);
 }
 
 } // namespace zuvo::data

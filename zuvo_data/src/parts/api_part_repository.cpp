@@ -89,14 +89,13 @@ Outcome<domain::PartsPage> ApiPartRepository::parts(domain::PartQuery query) {
 }
 
 Outcome<domain::PartDetail> ApiPartRepository::part(QString sku) {
-    return fetched<domain::PartDetail>(
-        [this, sku = std::move(sku)] { return parts_.call(api::PartApi::partsShow, sku); },
-        [](const auto& reply) { return toDetail(reply.data); });
+    return fetched<domain::PartDetail>(calling(parts_, api::PartApi::partsShow, std::move(sku)),
+                                       [](const auto& reply) { return toDetail(reply.data); });
 }
 
 Outcome<QList<domain::PartCategory>> ApiPartRepository::categories() {
     return fetched<QList<domain::PartCategory>>(
-        [this] { return categories_.call(api::PartCategoryApi::partCategoriesIndex); }, replyData);
+        calling(categories_, api::PartCategoryApi::partCategoriesIndex), replyData);
 }
 
 Outcome<void> ApiPartRepository::requestRestock(qint64 partId) {

@@ -59,15 +59,13 @@ Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::paymentState(QString paymentUuid) {
-    return fetched<domain::PaymentState>(
-        [this, paymentUuid] { return api_.call(api::PaymentApi::paymentsShow, paymentUuid); },
-        stateOf);
+    return fetched<domain::PaymentState>(calling(api_, api::PaymentApi::paymentsShow, paymentUuid),
+                                         stateOf);
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::verifyPayment(QString paymentUuid) {
     return fetched<domain::PaymentState>(
-        [this, paymentUuid] { return api_.call(api::PaymentApi::paymentsVerify, paymentUuid); },
-        stateOf);
+        calling(api_, api::PaymentApi::paymentsVerify, paymentUuid), stateOf);
 }
 
 } // namespace zuvo::data

@@ -20,8 +20,8 @@ domain::PrivacySettings toSettings(const api::MePrivacyShow200Response& reply) {
 } // namespace
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
-    return fetched<domain::PrivacySettings>(
-        [this] { return api_.call(api::PrivacyApi::mePrivacyShow); }, toSettings);
+    return fetched<domain::PrivacySettings>(calling(api_, api::PrivacyApi::mePrivacyShow),
+                                            toSettings);
 }
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "zuvo_api/src/api/account_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/privacy/privacy_repository.h"
 
 namespace zuvo::data {
 
-class ApiPrivacyRepository final : public PrivacyRepository {
+class ApiPrivacyRepository final : public AreaRepository<PrivacyRepository, api::PrivacyApi> {
 public:
-    explicit ApiPrivacyRepository(api::PrivacyApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::PrivacySettings> settings() override;
     Outcome<domain::PrivacySettings> setAnalytics(bool enabled) override;
-
-private:
-    api::PrivacyApi api_;
 };
 
 } // namespace zuvo::data

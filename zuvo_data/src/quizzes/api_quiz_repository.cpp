@@ -70,16 +70,13 @@ domain::QuizResult toResult(const api::QuizzesAttemptsSubmit200ResponseData& r) 
 } // namespace
 
 Outcome<domain::Quiz> ApiQuizRepository::quiz(qint64 quizId) {
-    return fetched<domain::Quiz>(
-        [this, quizId] { return quizApi_.call(api::QuizApi::quizzesShow, quizId); },
-        [](const auto& reply) { return toQuiz(reply.data); });
+    return fetched<domain::Quiz>(calling(quizApi_, api::QuizApi::quizzesShow, quizId),
+                                 [](const auto& reply) { return toQuiz(reply.data); });
 }
 
 Outcome<domain::StartedQuizAttempt> ApiQuizRepository::start(qint64 quizId) {
     return fetched<domain::StartedQuizAttempt>(
-        [this, quizId] {
-            return attemptApi_.call(api::QuizAttemptApi::quizzesAttemptsStore, quizId);
-        },
+        calling(attemptApi_, api::QuizAttemptApi::quizzesAttemptsStore, quizId),
         [](const auto& reply) { return toStarted(reply.data); });
 }
 

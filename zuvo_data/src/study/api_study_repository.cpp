@@ -42,7 +42,7 @@ domain::LessonNote noteOf(const api::LessonsNotesStore201Response& reply) {
 
 Outcome<QList<domain::LessonNote>> ApiStudyRepository::notes(qint64 lessonId) {
     return fetched<QList<domain::LessonNote>>(
-        [this, lessonId] { return noteApi_.call(api::NoteApi::lessonsNotesIndex, lessonId); },
+        calling(noteApi_, api::NoteApi::lessonsNotesIndex, lessonId),
         [](const auto& reply) { return mapEach(reply.data, toNote); });
 }
 
@@ -80,10 +80,8 @@ Outcome<void> ApiStudyRepository::deleteNote(qint64 lessonId, qint64 noteId) {
 
 Outcome<domain::QuestionPage> ApiStudyRepository::questions(qint64 lessonId, int page) {
     return fetched<domain::QuestionPage>(
-        [this, lessonId, page] {
-            return questionApi_.call(api::QuestionApi::lessonsQuestionsIndex, lessonId,
-                                     api::pageQuery(page));
-        },
+        calling(questionApi_, api::QuestionApi::lessonsQuestionsIndex, lessonId,
+                api::pageQuery(page)),
         [](const auto& reply) { return pageOf(reply, toQuestion); });
 }
 

@@ -99,16 +99,13 @@ QByteArray ApiSupportRepository::mediaTypeOf(const QString& fileName) {
 
 Outcome<domain::TicketPage> ApiSupportRepository::tickets(int page) {
     return fetched<domain::TicketPage>(
-        [this, page] { return api_.call(api::TicketApi::ticketsIndex, api::pageQuery(page)); },
+        calling(api_, api::TicketApi::ticketsIndex, api::pageQuery(page)),
         [](const auto& reply) { return pageOf(reply, [](const auto& t) { return toTicket(t); }); });
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::thread(QString number) {
     return fetched<domain::TicketThread>(
-        [this, number = std::move(number)] {
-            return api_.call(api::TicketApi::ticketsShow, number);
-        },
-        threadOf);
+        calling(api_, api::TicketApi::ticketsShow, std::move(number)), threadOf);
 }
 
 Outcome<domain::TicketThread> ApiSupportRepository::open(QString subject, QString body,
@@ -148,18 +145,12 @@ ApiSupportRepository::reply(QString number, QString body,
 
 Outcome<domain::SupportTicket> ApiSupportRepository::close(QString number) {
     return fetched<domain::SupportTicket>(
-        [this, number = std::move(number)] {
-            return api_.call(api::TicketApi::ticketsClose, number);
-        },
-        ticketOf);
+        calling(api_, api::TicketApi::ticketsClose, std::move(number)), ticketOf);
 }
 
 Outcome<domain::SupportTicket> ApiSupportRepository::reopen(QString number) {
     return fetched<domain::SupportTicket>(
-        [this, number = std::move(number)] {
-            return api_.call(api::TicketApi::ticketsReopen, number);
-        },
-        ticketOf);
+        calling(api_, api::TicketApi::ticketsReopen, std::move(number)), ticketOf);
 }
 
 } // namespace zuvo::data

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "zuvo_api/src/api/ticket_api.h"
+#include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/support/support_repository.h"
 
 namespace zuvo::data {
 
-class ApiSupportRepository final : public SupportRepository {
+class ApiSupportRepository final : public AreaRepository<SupportRepository, api::TicketApi> {
 public:
-    explicit ApiSupportRepository(api::TicketApi api) : api_(std::move(api)) {}
+    using AreaRepository::AreaRepository;
 
     Outcome<domain::TicketPage> tickets(int page = 1) override;
     Outcome<domain::TicketThread> thread(QString number) override;
@@ -23,9 +24,6 @@ public:
     // The media type registered for the file name's extension (the name trimmed first);
     // "application/octet-stream" when there is none.
     static QByteArray mediaTypeOf(const QString& fileName);
-
-private:
-    api::TicketApi api_;
 };
 
 } // namespace zuvo::data

@@ -63,7 +63,7 @@ domain::StatementPage toPage(const api::WalletTransactions200Response& r) {
 } // namespace
 
 Outcome<domain::WalletBalance> ApiWalletRepository::balance() {
-    return fetched<domain::WalletBalance>([this] { return api_.call(api::WalletApi::walletShow); },
+    return fetched<domain::WalletBalance>(calling(api_, api::WalletApi::walletShow),
                                           [](domain::WalletBalance&& balance) { return balance; });
 }
 

@@ -37,9 +37,8 @@ domain::Workshop toWorkshop(const api::WorkshopResource& r) {
 } // namespace
 
 Outcome<domain::Workshop> ApiWorkshopRepository::workshop(qint64 workshopId) {
-    return fetched<domain::Workshop>(
-        [this, workshopId] { return api_.call(api::WorkshopApi::workshopsShow, workshopId); },
-        [](const auto& reply) { return toWorkshop(reply.data); });
+    return fetched<domain::Workshop>(calling(api_, api::WorkshopApi::workshopsShow, workshopId),
+                                     [](const auto& reply) { return toWorkshop(reply.data); });
 }
 
 Outcome<bool> ApiWorkshopRepository::setReminder(qint64 workshopId, bool on) {
