@@ -35,4 +35,8 @@ std::optional<QDateTime> optionalLocalDate(const std::optional<QString>& text) {
     return std::nullopt;
 }
 
+std::optional<QDateTime> optionalDate(const std::optional<QString>& text) {
+    return text ? core::parseIsoDateTime(*text) : std::nullopt;
+}
+
 } // namespace zuvo::data

@@ -158,6 +158,9 @@ QDateTime dateOrNow(const QString& text);
 QDateTime localDateOrEpoch(const QString& text);
 // Converted to local time; none when missing or when it does not parse.
 std::optional<QDateTime> optionalLocalDate(const std::optional<QString>& text);
+// As parsed (local without a zone, that instant with one); none when missing or when it does
+// not parse.
+std::optional<QDateTime> optionalDate(const std::optional<QString>& text);
 
 // ---- Enumerations ------------------------------------------------------------------------
 

@@ -1,9 +1,12 @@
 #pragma once
 
+// The address book and the provinces and cities it is written in.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/address_records.h"
 
 #include <any>
+#include <optional>
 
 namespace zuvo::api {
 
@@ -23,6 +26,22 @@ struct AddressApi : ServiceApi {
         "DELETE", "/v1/addresses/{address}", Access::bearer, "List<Object>"};
     static constexpr EndpointInfo all[]{addressesIndex, addressesStore, addressesUpdate,
                                         addressesDestroy};
+};
+
+// Provinces and their cities; public, never sends a token.
+struct GeographyApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<ProvincesIndex200Response> provincesIndex{"GET", "/v1/provinces",
+                                                                        Access::open};
+    static constexpr Endpoint<ProvincesCities200Response, Path<qint64>, QueryBuilder>
+        provincesCities{"GET", "/v1/provinces/{province}/cities", Access::open};
+    static constexpr EndpointInfo all[]{provincesIndex, provincesCities};
+
+    // "q" only when given.
+    static QueryBuilder provincesCitiesQuery(std::optional<QString> q) {
+        return QueryBuilder().given("q", q);
+    }
 };
 
 } // namespace zuvo::api

@@ -1,5 +1,7 @@
 #pragma once
 
+// The cart side of the service: the server cart, coupons and shipping methods.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/cart_records.h"
 
@@ -23,6 +25,24 @@ struct CartApi : ServiceApi {
         "POST", "/v1/cart/quote", Access::bearer};
     static constexpr EndpointInfo all[]{cartShow,         cartItemsStore, cartItemsUpdate,
                                         cartItemsDestroy, cartBundle,     cartQuote};
+};
+
+// The coupon check, with the token.
+struct CouponApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<CouponsValidate200Response, Path<>, CouponsValidateRequest>
+        couponsValidate{"POST", "/v1/coupons/validate", Access::bearer};
+    static constexpr EndpointInfo all[]{couponsValidate};
+};
+
+// The shipping methods for the caller's cart, with the token.
+struct ShippingApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<ShippingMethods200Response> shippingMethods{
+        "GET", "/v1/shipping/methods", Access::bearer};
+    static constexpr EndpointInfo all[]{shippingMethods};
 };
 
 } // namespace zuvo::api

@@ -1,7 +1,10 @@
 #pragma once
 
+// The course side of the service: the catalogue, its categories and the courses' reviews.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
+#include "zuvo_api/src/model/learn_commerce_records.h"
 
 namespace zuvo::api {
 
@@ -30,6 +33,30 @@ struct CourseApi : ServiceApi {
             .always("sort", sort)
             .always("page", page)
             .always("per_page", coursePageSize);
+    }
+};
+
+// The course category tree (public).
+struct CourseCategoryApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<CourseCategoriesIndex200Response> courseCategoriesIndex{
+        "GET", "/v1/course-categories", Access::open};
+    static constexpr EndpointInfo all[]{courseCategoriesIndex};
+};
+
+// A course's reviews and writing a new one.
+struct ReviewApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<CoursesReviewsIndex200Response, Path<QString>, QueryBuilder>
+        coursesReviewsIndex{"GET", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr Endpoint<PostsCommentsStore201Response, Path<QString>, ReviewRequest>
+        coursesReviewsStore{"POST", "/v1/courses/{slug}/reviews", Access::bearer};
+    static constexpr EndpointInfo all[]{coursesReviewsIndex, coursesReviewsStore};
+
+    static QueryBuilder coursesReviewsIndexQuery(QString sort, qint64 page) {
+        return QueryBuilder().always("sort", sort).always("page", page);
     }
 };
 

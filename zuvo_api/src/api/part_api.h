@@ -1,5 +1,7 @@
 #pragma once
 
+// The parts shop: its catalogue and its category tree.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/part_records.h"
 
@@ -40,6 +42,15 @@ struct PartApi : ServiceApi {
             .always("page", page)
             .always("per_page", pageSize);
     }
+};
+
+// The part category tree; public, never sends a token.
+struct PartCategoryApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<PartCategoriesIndex200Response> partCategoriesIndex{
+        "GET", "/v1/part-categories", Access::open};
+    static constexpr EndpointInfo all[]{partCategoriesIndex};
 };
 
 } // namespace zuvo::api

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/api/badge_api.h"
-#include "zuvo_api/src/api/streak_api.h"
+#include "zuvo_api/src/api/achievement_api.h"
 #include "zuvo_data/src/achievements/achievement_repository.h"
 
 namespace zuvo::data {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/address_api.h"
-#include "zuvo_api/src/api/geography_api.h"
 #include "zuvo_data/src/addresses/address_repository.h"
 
 namespace zuvo::data {

@@ -2,7 +2,6 @@
 #include "zuvo_data/src/repository_frame.h"
 
 #include "zuvo_core/src/fa.h"
-#include "zuvo_core/src/iso_time.h"
 
 #include <chrono>
 
@@ -12,16 +11,11 @@ namespace {
 
 domain::UserProfile profileFrom(const api::MeShow200Response& reply) {
     const auto& user = reply.data;
-    std::optional<QDateTime> memberSince;
-    if (user.memberSince) {
-        // As parsed: an offset or "Z" stays that instant, no zone means local time.
-        memberSince = core::parseIsoDateTime(*user.memberSince);
-    }
     return domain::UserProfile{
         .id = QString::number(user.id),
         .mobile = user.mobile,
         .profileCompleted = user.profileCompleted,
-        .memberSince = memberSince,
+        .memberSince = optionalDate(user.memberSince),
         .name = user.name,
         .email = user.email,
         .cityId = user.cityId,
@@ -53,10 +47,7 @@ ApiAuthRepository::ApiAuthRepository(api::OtpApi otpApi, api::MeApi meApi, api::
 
 Outcome<domain::OtpChallenge> ApiAuthRepository::requestCode(QString mobile) {
     return fetched<domain::OtpChallenge>(
-        [this, mobile = std::move(mobile)] {
-            return otpApi_.call(api::OtpApi::authOtpRequest,
-                                api::RequestOtpRequest{.mobile = mobile});
-        },
+        calling(otpApi_, api::OtpApi::authOtpRequest, api::RequestOtpRequest{.mobile = mobile}),
         [](const auto& reply) {
             return domain::OtpChallenge{std::chrono::seconds(reply.data.resendAfter)};
         });

@@ -1,20 +1,9 @@
 #include "zuvo_data/src/blog/api_blog_repository.h"
 #include "zuvo_data/src/repository_frame.h"
 
-#include "zuvo_core/src/iso_time.h"
-
 namespace zuvo::data {
 
 namespace {
-
-// An ISO-8601 date or date-time as parsed (local without a zone, that instant with one); none
-// when missing, empty or not a date.
-std::optional<QDateTime> parsedDate(const std::optional<QString>& text) {
-    if (!text || text->isEmpty()) {
-        return std::nullopt;
-    }
-    return core::parseIsoDateTime(*text);
-}
 
 // A post card: everything but the body.
 domain::BlogPost toCard(const api::PostResource& r) {
@@ -27,7 +16,7 @@ domain::BlogPost toCard(const api::PostResource& r) {
     post.readingMinutes = int(r.readingMinutes);
     post.videoUrl = r.videoUrl;
     post.coverUrl = r.coverUrl;
-    post.publishedAt = parsedDate(r.publishedAt);
+    post.publishedAt = optionalDate(r.publishedAt);
     post.authorName = r.author.name;
     if (r.category) {
         post.categorySlug = r.category->slug;

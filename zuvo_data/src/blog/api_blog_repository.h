@@ -1,8 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/api/comment_api.h"
-#include "zuvo_api/src/api/newsletter_api.h"
-#include "zuvo_api/src/api/post_api.h"
+#include "zuvo_api/src/api/blog_api.h"
 #include "zuvo_data/src/blog/blog_repository.h"
 
 namespace zuvo::data {

@@ -85,11 +85,8 @@ Outcome<int> ApiCartRepository::itemCount() {
 
 Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
     return fetched<domain::CartWrite>(
-        [this, courseId] {
-            return cart_.call(
-                api::CartApi::cartItemsStore,
-                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId});
-        },
+        calling(cart_, api::CartApi::cartItemsStore,
+                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId}),
         oneAdded);
 }
 
@@ -103,21 +100,15 @@ Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
 
 Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
     return fetched<domain::CartWrite>(
-        [this, partId] {
-            return cart_.call(
-                api::CartApi::cartItemsStore,
-                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId});
-        },
+        calling(cart_, api::CartApi::cartItemsStore,
+                api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId}),
         oneAdded);
 }
 
 Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity) {
-    return fetched<domain::Cart>(
-        [this, itemId, quantity] {
-            return cart_.call(api::CartApi::cartItemsUpdate, itemId,
-                              api::CartItemsUpdateRequest{.qty = quantity});
-        },
-        cartOf);
+    return fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsUpdate, itemId,
+                                         api::CartItemsUpdateRequest{.qty = quantity}),
+                                 cartOf);
 }
 
 Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
@@ -125,12 +116,9 @@ Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
 }
 
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {
-    return fetched<domain::AppliedCoupon>(
-        [this, code = std::move(code)] {
-            return coupons_.call(api::CouponApi::couponsValidate,
-                                 api::CouponsValidateRequest{.code = code});
-        },
-        [](const auto& reply) { return toCoupon(reply.data); });
+    return fetched<domain::AppliedCoupon>(calling(coupons_, api::CouponApi::couponsValidate,
+                                                  api::CouponsValidateRequest{.code = code}),
+                                          [](const auto& reply) { return toCoupon(reply.data); });
 }
 
 Outcome<domain::ShippingOptions> ApiCartRepository::shippingMethods() {

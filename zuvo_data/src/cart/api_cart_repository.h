@@ -1,8 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/cart_api.h"
-#include "zuvo_api/src/api/coupon_api.h"
-#include "zuvo_api/src/api/shipping_api.h"
 #include "zuvo_data/src/cart/cart_repository.h"
 
 namespace zuvo::data {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/course_api.h"
-#include "zuvo_api/src/api/course_category_api.h"
-#include "zuvo_api/src/api/review_api.h"
 #include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/catalog/catalog_repository.h"
 

@@ -11,12 +11,9 @@ Outcome<domain::ContactDetails> ApiContactRepository::details() {
 Outcome<domain::ContactReceipt>
 ApiContactMessageRepository::submit(QString body, QString name, QString phone, QString subject) {
     return fetched<domain::ContactReceipt>(
-        [this, body = std::move(body), name = std::move(name), phone = std::move(phone),
-         subject = std::move(subject)] {
-            return api_.call(api::ContactMessageApi::contactStore,
-                             api::ContactRequest{
-                                 .name = name, .phone = phone, .subject = subject, .body = body});
-        },
+        calling(
+            api_, api::ContactMessageApi::contactStore,
+            api::ContactRequest{.name = name, .phone = phone, .subject = subject, .body = body}),
         replyData);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/contact_api.h"
-#include "zuvo_api/src/api/contact_message_api.h"
 #include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/contact/contact_repository.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/api/banner_api.h"
 #include "zuvo_api/src/api/home_api.h"
-#include "zuvo_api/src/api/my_courses_api.h"
-#include "zuvo_api/src/api/search_api.h"
 #include "zuvo_data/src/area_repository.h"
 #include "zuvo_data/src/home/home_repositories.h"
 

@@ -89,12 +89,9 @@ Outcome<domain::NotificationFeed> ApiNotificationRepository::notifications() {
 }
 
 Outcome<qint64> ApiNotificationRepository::markRead(std::optional<QList<QString>> ids) {
-    return fetched<qint64>(
-        [this, ids = std::move(ids)] {
-            return api_.call(api::NotificationApi::notificationsRead,
-                             api::NotificationsReadRequest{.ids = ids});
-        },
-        [](const auto& reply) { return reply.data.unread; });
+    return fetched<qint64>(calling(api_, api::NotificationApi::notificationsRead,
+                                   api::NotificationsReadRequest{.ids = ids}),
+                           [](const auto& reply) { return reply.data.unread; });
 }
 
 Outcome<QList<domain::NotificationSetting>> ApiNotificationPreferencesRepository::settings() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/part_api.h"
-#include "zuvo_api/src/api/part_category_api.h"
 #include "zuvo_data/src/parts/part_repository.h"
 
 namespace zuvo::data {

@@ -50,11 +50,8 @@ Outcome<domain::GatewayOptions> ApiPaymentRepository::gateways(domain::GatewayPu
 Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
                                                                  QString orderNumber) {
     return fetched<domain::PaymentIntent>(
-        [this, driver, orderNumber] {
-            return api_.call(
-                api::PaymentApi::paymentsInit,
-                api::PaymentsInitRequest{.orderNumber = orderNumber, .driver = driver});
-        },
+        calling(api_, api::PaymentApi::paymentsInit,
+                api::PaymentsInitRequest{.orderNumber = orderNumber, .driver = driver}),
         [](const auto& reply) { return toPaymentIntent(reply.data); });
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/playback_api.h"
-#include "zuvo_api/src/api/playback_event_api.h"
-#include "zuvo_api/src/api/playback_heartbeat_api.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/playback/playback_repository.h"
 #include "zuvo_domain/src/platform/platform.h"

@@ -1,20 +1,13 @@
 #include "zuvo_data/src/privacy/api_privacy_repository.h"
 #include "zuvo_data/src/repository_frame.h"
 
-#include "zuvo_core/src/iso_time.h"
-
 namespace zuvo::data {
 
 namespace {
 
 domain::PrivacySettings toSettings(const api::MePrivacyShow200Response& reply) {
     const auto& data = reply.data;
-    std::optional<QDateTime> optedOutAt;
-    if (data.optedOutAt) {
-        // As parsed: an offset or "Z" stays that instant, no zone means local time.
-        optedOutAt = core::parseIsoDateTime(*data.optedOutAt);
-    }
-    return {.analyticsEnabled = data.analyticsEnabled, .optedOutAt = optedOutAt};
+    return {.analyticsEnabled = data.analyticsEnabled, .optedOutAt = optionalDate(data.optedOutAt)};
 }
 
 } // namespace
@@ -26,10 +19,8 @@ Outcome<domain::PrivacySettings> ApiPrivacyRepository::settings() {
 
 Outcome<domain::PrivacySettings> ApiPrivacyRepository::setAnalytics(bool enabled) {
     return fetched<domain::PrivacySettings>(
-        [this, enabled] {
-            return api_.call(api::PrivacyApi::mePrivacyUpdate,
-                             api::MePrivacyUpdateRequest{.analyticsEnabled = enabled});
-        },
+        calling(api_, api::PrivacyApi::mePrivacyUpdate,
+                api::MePrivacyUpdateRequest{.analyticsEnabled = enabled}),
         toSettings);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zuvo_api/src/api/quiz_api.h"
-#include "zuvo_api/src/api/quiz_attempt_api.h"
 #include "zuvo_data/src/quizzes/quiz_repository.h"
 
 namespace zuvo::data {

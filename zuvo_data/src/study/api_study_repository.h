@@ -1,7 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/api/note_api.h"
-#include "zuvo_api/src/api/question_api.h"
+#include "zuvo_api/src/api/study_api.h"
 #include "zuvo_data/src/study/study_repository.h"
 
 #include <memory>

@@ -80,10 +80,8 @@ Outcome<domain::StatementPage> ApiWalletRepository::statement(domain::StatementQ
 
 Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString driver) {
     return fetched<domain::TopupIntent>(
-        [this, amount, driver] {
-            return api_.call(api::WalletApi::walletTopup,
-                             api::TopupRequest{.amount = amount, .driver = driver});
-        },
+        calling(api_, api::WalletApi::walletTopup,
+                api::TopupRequest{.amount = amount, .driver = driver}),
         [](const api::PaymentsInit201Response& reply) {
             domain::TopupIntent topup;
             topup.orderNumber = reply.data.orderNumber;
@@ -95,11 +93,9 @@ Outcome<domain::TopupIntent> ApiWalletRepository::topup(qint64 amount, QString d
 Outcome<domain::Withdrawal> ApiWalletRepository::withdraw(qint64 amount, QString holderName,
                                                           QString iban) {
     return fetched<domain::Withdrawal>(
-        [this, amount, holderName, iban] {
-            return api_.call(api::WalletApi::walletWithdrawalsStore,
-                             api::WithdrawalRequestRequest{
-                                 .amount = amount, .iban = iban, .holderName = holderName});
-        },
+        calling(api_, api::WalletApi::walletWithdrawalsStore,
+                api::WithdrawalRequestRequest{
+                    .amount = amount, .iban = iban, .holderName = holderName}),
         [](const api::WalletWithdrawalsStore201Response& reply) {
             domain::Withdrawal withdrawal;
             withdrawal.amount = reply.data.amount;

@@ -2,10 +2,7 @@
 // the course panel and the page's layout; the pictures with the real player.
 #undef QT_WIDGETS_LIB
 #include "zuvo_api/src/api/course_api.h"
-#include "zuvo_api/src/api/course_category_api.h"
 #include "zuvo_api/src/api/playback_api.h"
-#include "zuvo_api/src/api/playback_event_api.h"
-#include "zuvo_api/src/api/playback_heartbeat_api.h"
 #include "zuvo_data/src/catalog/api_catalog_repository.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"

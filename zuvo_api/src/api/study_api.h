@@ -1,5 +1,7 @@
 #pragma once
 
+// What a learner writes under a lesson: private notes and questions.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/learn_study_records.h"
 
@@ -24,6 +26,17 @@ struct NoteApi : ServiceApi {
         "DELETE", "/v1/lessons/{lesson}/notes/{note}", Access::bearer, "List<Object>"};
     static constexpr EndpointInfo all[]{lessonsNotesIndex, lessonsNotesStore, lessonsNotesUpdate,
                                         lessonsNotesDestroy};
+};
+
+// Questions under a lesson and their answers.
+struct QuestionApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<LessonsQuestionsIndex200Response, Path<qint64>, QueryBuilder>
+        lessonsQuestionsIndex{"GET", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr Endpoint<LessonsQuestionsStore201Response, Path<qint64>, QuestionRequest>
+        lessonsQuestionsStore{"POST", "/v1/lessons/{lesson}/questions", Access::bearer};
+    static constexpr EndpointInfo all[]{lessonsQuestionsIndex, lessonsQuestionsStore};
 };
 
 } // namespace zuvo::api

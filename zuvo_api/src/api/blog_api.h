@@ -1,7 +1,11 @@
 #pragma once
 
+// The blog side of the service: posts, their comments and the newsletter.
+
 #include "zuvo_api/src/api/endpoint.h"
 #include "zuvo_api/src/model/blog_records.h"
+#include "zuvo_api/src/model/comment_records.h"
+#include "zuvo_api/src/model/contact_records.h"
 
 #include <optional>
 
@@ -33,6 +37,28 @@ struct PostApi : ServiceApi {
             .always("page", page)
             .given("per_page", perPage);
     }
+};
+
+// Comments on blog posts. Every call carries the token.
+struct CommentApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<CommentsRecent200Response> commentsRecent{
+        "GET", "/v1/comments/recent", Access::bearer};
+    static constexpr Endpoint<PostsCommentsIndex200Response, Path<QString>, QueryBuilder>
+        postsCommentsIndex{"GET", "/v1/posts/{slug}/comments", Access::bearer};
+    static constexpr Endpoint<PostsCommentsStore201Response, Path<QString>, CommentRequest>
+        postsCommentsStore{"POST", "/v1/posts/{slug}/comments", Access::bearer};
+    static constexpr EndpointInfo all[]{commentsRecent, postsCommentsIndex, postsCommentsStore};
+};
+
+// The newsletter (public).
+struct NewsletterApi : ServiceApi {
+    using ServiceApi::ServiceApi;
+
+    static constexpr Endpoint<NewsletterSubscribe202Response, Path<>, NewsletterRequest>
+        newsletterSubscribe{"POST", "/v1/newsletter/subscribe", Access::open};
+    static constexpr EndpointInfo all[]{newsletterSubscribe};
 };
 
 } // namespace zuvo::api
