@@ -41,9 +41,11 @@ using namespace zuvo::data;
 namespace {
 
 constexpr int count = 10000;
-// Each awaited report waits for its own commit to reach the disk (milliseconds each), so that
-// comparison runs on fewer rows.
-constexpr int awaitedCount = 1000;
+// Each awaited report waits for its own commit to reach the disk, so that comparison runs on
+// fewer rows, in many short rounds: how fast the disk syncs changes from moment to moment, and
+// short rounds back to back see it alike.
+constexpr int awaitedCount = 200;
+constexpr int awaitedRounds = 15;
 
 template <typename T> T sync(QCoro::Task<T> task) {
     return zuvo::testing::waitFor(std::move(task));
@@ -211,7 +213,7 @@ void progress(const QDir& dir) {
 
     // One report per lesson, so each one is a new row.
     const Rounds awaited = measure(
-        5, 0,
+        awaitedRounds, 1,
         [&](int r) {
             Outbox outbox(roundFile(dir, "awaited", r));
             QElapsedTimer t;
@@ -226,7 +228,7 @@ void progress(const QDir& dir) {
             return bareInserts(roundFile(dir, "bare-a", r), durability, bareProgress,
                                Commit::perRow, awaitedCount);
         });
-    report("1,000 progress reports, each awaited", awaited,
+    report("200 progress reports, each awaited", awaited,
            "(a) bare SQLite, one transaction per row", 1.3, awaitedCount);
 
     const Rounds together = measure(

@@ -37,15 +37,21 @@ void CompletionQueue::post() {
 void CompletionQueue::drain() {
     {
         QMutexLocker lock(&mutex_);
-        ready_.insert(ready_.end(), incoming_.begin(), incoming_.end());
-        incoming_.clear();
+        if (next_ == ready_.size()) {
+            // Nothing left from before: take the incoming list whole.
+            ready_.clear();
+            next_ = 0;
+            ready_.swap(incoming_);
+        } else {
+            ready_.insert(ready_.end(), incoming_.begin(), incoming_.end());
+            incoming_.clear();
+        }
         posted_ = false;
     }
-    while (!ready_.empty()) {
-        const std::coroutine_handle<> handle = ready_.front();
-        ready_.pop_front();
+    while (next_ < ready_.size()) {
+        const std::coroutine_handle<> handle = ready_[next_++];
         // Should this one run a nested event loop, the rest resume from there.
-        if (!ready_.empty() && !rescuePosted_) {
+        if (next_ < ready_.size() && !rescuePosted_) {
             rescuePosted_ = true;
             QMetaObject::invokeMethod(
                 &context_,

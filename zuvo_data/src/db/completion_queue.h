@@ -3,7 +3,6 @@
 #include <QMutex>
 #include <QObject>
 #include <coroutine>
-#include <deque>
 #include <vector>
 
 namespace zuvo::data {
@@ -32,8 +31,9 @@ private:
     QMutex mutex_;
     std::vector<std::coroutine_handle<>> incoming_;
     bool posted_ = false;
-    // The queue's thread only.
-    std::deque<std::coroutine_handle<>> ready_;
+    // The queue's thread only: the handles taken in, resumed from `next_` on.
+    std::vector<std::coroutine_handle<>> ready_;
+    std::size_t next_ = 0;
     bool rescuePosted_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
@@ -197,12 +198,33 @@ void ZuvoDatabase::finish(const QList<Job*>& jobs) {
 }
 
 void ZuvoDatabase::runPending() {
-    QList<Job*> batch;
-    {
-        QMutexLocker lock(&pendingMutex_);
-        batch.swap(pending_);
-        scheduled_ = false;
+    // A caller that awaited a job tends to issue its next one moments after it resumes: the
+    // worker watches for it a little while before it goes to sleep, rather than be woken for
+    // it. While it watches, it stays scheduled, so new jobs post nothing.
+    QElapsedTimer idle;
+    for (;;) {
+        QList<Job*> batch;
+        {
+            QMutexLocker lock(&pendingMutex_);
+            if (!pending_.isEmpty()) {
+                batch.swap(pending_);
+            } else if (!idle.isValid()) {
+                idle.start();
+            } else if (idle.nsecsElapsed() >= watchNanoseconds) {
+                scheduled_ = false;
+                return;
+            }
+        }
+        if (batch.isEmpty()) {
+            QThread::yieldCurrentThread();
+            continue;
+        }
+        idle.invalidate();
+        runBatch(batch);
     }
+}
+
+void ZuvoDatabase::runBatch(const QList<Job*>& batch) {
     QList<Job*> group;
     // Only the batch's last group may take jobs queued after the batch: they come after it.
     const auto flush = [&](bool last) {

@@ -118,6 +118,7 @@ private:
     void open();
     SqliteConnection& connection();
     void runPending();
+    void runBatch(const QList<Job*>& batch);
     void runGroup(SqliteConnection& c, QList<Job*>& jobs, bool takeLateJobs);
     // The jobs queued since the batch was taken, up to the first one that runs alone.
     QList<Job*> takeLate();
@@ -127,6 +128,8 @@ private:
     // A group stops taking late jobs once it has run this long, so its first ones are not
     // held for long.
     static constexpr qint64 maxGroupMilliseconds = 25;
+    // How long the worker watches for a next job once it has none.
+    static constexpr qint64 watchNanoseconds = 250'000;
 
     QString path_;
     QMutex pendingMutex_;

@@ -186,11 +186,11 @@ QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString 
     co_return co_await std::move(reading);
 }
 
-QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold) {
+QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, QString body, Fold fold) {
     // The new row and the path's hash are made here, so the worker only has to write it.
     const QDateTime queuedAt = now();
     Assignments values = PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
-                                                           encodeBody(body), nextKey(), queuedAt)
+                                                           std::move(body), nextKey(), queuedAt)
                              .assignments();
     return db_.runOneWrite<void>([this, path = PathKey(std::move(path)), values = std::move(values),
                                   fold = std::move(fold),

@@ -46,9 +46,9 @@ public:
     using Fold =
         std::function<std::optional<nlohmann::ordered_json>(const std::optional<QString>& body)>;
     // Folds a write into the newest unsent row of `path` when `fold` gives that row a new
-    // body; otherwise queues a POST of `body` to `path`. One job on the worker, so no drain
-    // takes the row between the read and the write.
-    QCoro::Task<> foldOrEnqueue(QString path, nlohmann::ordered_json body, Fold fold);
+    // body; otherwise queues a POST of the JSON text `body` to `path`. One job on the worker,
+    // so no drain takes the row between the read and the write.
+    QCoro::Task<> foldOrEnqueue(QString path, QString body, Fold fold);
     // Marks the row as being sent and reads it, in one job: writes folded after this leave it
     // alone and start a new row. None when the row is gone.
     QCoro::Task<std::optional<db::PendingMutation>> take(qint64 id);

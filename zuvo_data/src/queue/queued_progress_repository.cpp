@@ -1,5 +1,7 @@
 #include "zuvo_data/src/queue/queued_progress_repository.h"
 
+#include <cstdio>
+
 namespace zuvo::data {
 
 namespace {
@@ -9,7 +11,9 @@ qint64 wholeSeconds(std::chrono::milliseconds d) {
 } // namespace
 
 QString QueuedProgressRepository::pathFor(qint64 lessonId) {
-    return QStringLiteral("/v1/lessons/") + QString::number(lessonId) + QStringLiteral("/progress");
+    char text[64];
+    const int n = std::snprintf(text, sizeof text, "/v1/lessons/%lld/progress", lessonId);
+    return QString::fromLatin1(text, n);
 }
 
 nlohmann::ordered_json QueuedProgressRepository::body(std::chrono::milliseconds position,
@@ -18,6 +22,15 @@ nlohmann::ordered_json QueuedProgressRepository::body(std::chrono::milliseconds 
     out["position_seconds"] = wholeSeconds(position);
     out["watched_delta_seconds"] = wholeSeconds(watchedDelta);
     return out;
+}
+
+QString QueuedProgressRepository::bodyText(std::chrono::milliseconds position,
+                                           std::chrono::milliseconds watchedDelta) {
+    char text[96];
+    const int n = std::snprintf(text, sizeof text,
+                                "{\"position_seconds\":%lld,\"watched_delta_seconds\":%lld}",
+                                qint64(wholeSeconds(position)), qint64(wholeSeconds(watchedDelta)));
+    return QString::fromLatin1(text, n);
 }
 
 std::optional<nlohmann::ordered_json>
@@ -49,7 +62,7 @@ QueuedProgressRepository::merge(const std::optional<QString>& oldBody,
 
 QCoro::Task<> QueuedProgressRepository::record(qint64 lessonId, std::chrono::milliseconds position,
                                                std::chrono::milliseconds watchedDelta) {
-    return queue_.foldOrEnqueue(pathFor(lessonId), body(position, watchedDelta),
+    return queue_.foldOrEnqueue(pathFor(lessonId), bodyText(position, watchedDelta),
                                 [position, watchedDelta](const std::optional<QString>& old) {
                                     return merge(old, position, watchedDelta);
                                 });

@@ -26,6 +26,9 @@ public:
     // {"position_seconds", "watched_delta_seconds"}, both truncated to whole seconds.
     static nlohmann::ordered_json body(std::chrono::milliseconds position,
                                        std::chrono::milliseconds watchedDelta);
+    // The stored text of `body`, written out without building the JSON value.
+    static QString bodyText(std::chrono::milliseconds position,
+                            std::chrono::milliseconds watchedDelta);
     // The old row's body with the new position and the summed delta; none when the old body
     // has no integer delta or the sum passes the cap.
     static std::optional<nlohmann::ordered_json> merge(const std::optional<QString>& oldBody,

@@ -1,5 +1,7 @@
 #include "outbox_fixture.h"
 
+#include <limits>
+
 namespace zuvo::data::test {
 namespace {
 
@@ -23,6 +25,22 @@ TEST_F(ProgressTest, DurationsAreTruncatedToWholeSeconds) {
     sync(progress_.record(7, milliseconds(90700), milliseconds(400)));
     EXPECT_EQ(rows().at(0).body,
               std::optional<QString>(R"({"position_seconds":90,"watched_delta_seconds":0})"));
+}
+
+TEST(ProgressBodyTest, WrittenTextIsWhatTheEncoderGives) {
+    const std::pair<milliseconds, milliseconds> cases[] = {
+        {milliseconds(0), milliseconds(0)},
+        {milliseconds(-1500), milliseconds(-999)},
+        {milliseconds(90700), milliseconds(400)},
+        {milliseconds(std::numeric_limits<qint64>::max()),
+         milliseconds(std::numeric_limits<qint64>::min())},
+    };
+    for (const auto& [position, delta] : cases) {
+        EXPECT_EQ(QueuedProgressRepository::bodyText(position, delta),
+                  MutationQueue::encodeBody(QueuedProgressRepository::body(position, delta)))
+            << position.count() << " " << delta.count();
+    }
+    EXPECT_EQ(QueuedProgressRepository::pathFor(-3), "/v1/lessons/-3/progress");
 }
 
 TEST_F(ProgressTest, AnHourIsTheMostOneRowReports) {
