@@ -11,19 +11,15 @@ namespace zuvo::api {
 // ---- Sign-in ---------------------------------------------------------------------------------
 
 struct RequestOtpRequest {
-    QString mobile{};
-
-    ZUVO_WIRE_RECORD(RequestOtpRequest, w::required("mobile", &RequestOtpRequest::mobile))
+    ZUVO_WIRE_FIELDS(RequestOtpRequest);
+    ZUVO_WIRE_REQUIRED(QString, mobile, "mobile");
 };
 
 struct AuthOtpRequest202ResponseData {
-    qint64 expiresIn = 0;
+    ZUVO_WIRE_FIELDS(AuthOtpRequest202ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, expiresIn, "expires_in");
     // Seconds before another code may be asked for.
-    qint64 resendAfter = 0;
-
-    ZUVO_WIRE_RECORD(AuthOtpRequest202ResponseData,
-                     w::required("expires_in", &AuthOtpRequest202ResponseData::expiresIn),
-                     w::required("resend_after", &AuthOtpRequest202ResponseData::resendAfter))
+    ZUVO_WIRE_REQUIRED(qint64, resendAfter, "resend_after");
 };
 
 using AuthOtpRequest202Response =
@@ -41,74 +37,48 @@ ZUVO_WIRE_ENUM(OauthTokenRequestPlatformEnum, {OauthTokenRequestPlatformEnum::an
 
 // The token endpoint's request schema (the token client writes its bodies itself).
 struct OauthTokenRequest {
-    OauthTokenRequestGrantTypeEnum grantType{};
-    QString clientId{};
-    std::optional<QString> mobile{};
-    std::optional<QString> code{};
-    std::optional<QString> deviceUid{};
-    std::optional<OauthTokenRequestPlatformEnum> platform{};
-    std::optional<QString> appVersion{};
-    std::optional<QString> refreshToken{};
-    std::optional<QString> scope{};
-
-    ZUVO_WIRE_RECORD(OauthTokenRequest, w::required("grant_type", &OauthTokenRequest::grantType),
-                     w::required("client_id", &OauthTokenRequest::clientId),
-                     w::optional("mobile", &OauthTokenRequest::mobile),
-                     w::optional("code", &OauthTokenRequest::code),
-                     w::optional("device_uid", &OauthTokenRequest::deviceUid),
-                     w::optional("platform", &OauthTokenRequest::platform),
-                     w::optional("app_version", &OauthTokenRequest::appVersion),
-                     w::optional("refresh_token", &OauthTokenRequest::refreshToken),
-                     w::optional("scope", &OauthTokenRequest::scope))
+    ZUVO_WIRE_FIELDS(OauthTokenRequest);
+    ZUVO_WIRE_REQUIRED(OauthTokenRequestGrantTypeEnum, grantType, "grant_type");
+    ZUVO_WIRE_REQUIRED(QString, clientId, "client_id");
+    ZUVO_WIRE_OPTIONAL(QString, mobile, "mobile");
+    ZUVO_WIRE_OPTIONAL(QString, code, "code");
+    ZUVO_WIRE_OPTIONAL(QString, deviceUid, "device_uid");
+    ZUVO_WIRE_OPTIONAL(OauthTokenRequestPlatformEnum, platform, "platform");
+    ZUVO_WIRE_OPTIONAL(QString, appVersion, "app_version");
+    ZUVO_WIRE_OPTIONAL(QString, refreshToken, "refresh_token");
+    ZUVO_WIRE_OPTIONAL(QString, scope, "scope");
 };
 
 // "expires_in" is text in this schema.
 struct OauthToken200Response {
-    std::optional<QString> tokenType{};
-    std::optional<QString> expiresIn{};
-    std::optional<QString> accessToken{};
-    std::optional<QString> refreshToken{};
-
-    ZUVO_WIRE_RECORD(OauthToken200Response,
-                     w::optional("token_type", &OauthToken200Response::tokenType),
-                     w::optional("expires_in", &OauthToken200Response::expiresIn),
-                     w::optional("access_token", &OauthToken200Response::accessToken),
-                     w::optional("refresh_token", &OauthToken200Response::refreshToken))
+    ZUVO_WIRE_FIELDS(OauthToken200Response);
+    ZUVO_WIRE_OPTIONAL(QString, tokenType, "token_type");
+    ZUVO_WIRE_OPTIONAL(QString, expiresIn, "expires_in");
+    ZUVO_WIRE_OPTIONAL(QString, accessToken, "access_token");
+    ZUVO_WIRE_OPTIONAL(QString, refreshToken, "refresh_token");
 };
 
 struct OauthToken400Response {
-    std::optional<QString> error{};
-    std::optional<QString> errorDescription{};
-
-    ZUVO_WIRE_RECORD(OauthToken400Response, w::optional("error", &OauthToken400Response::error),
-                     w::optional("error_description", &OauthToken400Response::errorDescription))
+    ZUVO_WIRE_FIELDS(OauthToken400Response);
+    ZUVO_WIRE_OPTIONAL(QString, error, "error");
+    ZUVO_WIRE_OPTIONAL(QString, errorDescription, "error_description");
 };
 
 // ---- The user and the profile ------------------------------------------------------------------
 
 struct UserResource {
-    qint64 id = 0;
-    QString mobile{};
-    std::optional<QString> name{};
-    std::optional<QString> email{};
-    std::optional<qint64> cityId{};
-    QString tier{};
+    ZUVO_WIRE_FIELDS(UserResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, mobile, "mobile");
+    ZUVO_WIRE_NULLABLE(QString, name, "name");
+    ZUVO_WIRE_NULLABLE(QString, email, "email");
+    ZUVO_WIRE_NULLABLE(qint64, cityId, "city_id");
+    ZUVO_WIRE_REQUIRED(QString, tier, "tier");
     // Any text: not the palette enumeration.
-    QString preferredPalette{};
-    std::optional<QString> memberSince{};
-    QList<QString> roles{};
-    bool profileCompleted = false;
-
-    ZUVO_WIRE_RECORD(UserResource, w::required("id", &UserResource::id),
-                     w::required("mobile", &UserResource::mobile),
-                     w::nullable("name", &UserResource::name),
-                     w::nullable("email", &UserResource::email),
-                     w::nullable("city_id", &UserResource::cityId),
-                     w::required("tier", &UserResource::tier),
-                     w::required("preferred_palette", &UserResource::preferredPalette),
-                     w::nullable("member_since", &UserResource::memberSince),
-                     w::required("roles", &UserResource::roles),
-                     w::required("profile_completed", &UserResource::profileCompleted))
+    ZUVO_WIRE_REQUIRED(QString, preferredPalette, "preferred_palette");
+    ZUVO_WIRE_NULLABLE(QString, memberSince, "member_since");
+    ZUVO_WIRE_REQUIRED(QList<QString>, roles, "roles");
+    ZUVO_WIRE_REQUIRED(bool, profileCompleted, "profile_completed");
 };
 
 using MeShow200Response = DataReply<"MeShow200Response", UserResource>;
@@ -119,65 +89,43 @@ ZUVO_WIRE_ENUM(Palette, {Palette::classic, "classic"}, {Palette::electric, "elec
 
 // Only the keys that are set go out; the service leaves the others unchanged.
 struct ProfileUpdateRequest {
-    std::optional<QString> name{};
-    std::optional<QString> email{};
-    std::optional<qint64> cityId{};
-    std::optional<Palette> preferredPalette{};
-
-    ZUVO_WIRE_RECORD(ProfileUpdateRequest, w::optional("name", &ProfileUpdateRequest::name),
-                     w::optional("email", &ProfileUpdateRequest::email),
-                     w::optional("city_id", &ProfileUpdateRequest::cityId),
-                     w::optional("preferred_palette", &ProfileUpdateRequest::preferredPalette))
+    ZUVO_WIRE_FIELDS(ProfileUpdateRequest);
+    ZUVO_WIRE_OPTIONAL(QString, name, "name");
+    ZUVO_WIRE_OPTIONAL(QString, email, "email");
+    ZUVO_WIRE_OPTIONAL(qint64, cityId, "city_id");
+    ZUVO_WIRE_OPTIONAL(Palette, preferredPalette, "preferred_palette");
 };
 
 // ---- Privacy -----------------------------------------------------------------------------------
 
 struct MePrivacyShow200ResponseData {
-    bool analyticsEnabled = false;
-    std::optional<QString> optedOutAt{};
-    QList<Json> operationalEvents{};
-
-    ZUVO_WIRE_RECORD(MePrivacyShow200ResponseData,
-                     w::required("analytics_enabled",
-                                 &MePrivacyShow200ResponseData::analyticsEnabled),
-                     w::nullable("opted_out_at", &MePrivacyShow200ResponseData::optedOutAt),
-                     w::required("operational_events",
-                                 &MePrivacyShow200ResponseData::operationalEvents))
+    ZUVO_WIRE_FIELDS(MePrivacyShow200ResponseData);
+    ZUVO_WIRE_REQUIRED(bool, analyticsEnabled, "analytics_enabled");
+    ZUVO_WIRE_NULLABLE(QString, optedOutAt, "opted_out_at");
+    ZUVO_WIRE_REQUIRED(QList<Json>, operationalEvents, "operational_events");
 };
 
 using MePrivacyShow200Response =
     DataReply<"MePrivacyShow200Response", MePrivacyShow200ResponseData>;
 
 struct MePrivacyUpdateRequest {
-    bool analyticsEnabled = false;
-
-    ZUVO_WIRE_RECORD(MePrivacyUpdateRequest,
-                     w::required("analytics_enabled", &MePrivacyUpdateRequest::analyticsEnabled))
+    ZUVO_WIRE_FIELDS(MePrivacyUpdateRequest);
+    ZUVO_WIRE_REQUIRED(bool, analyticsEnabled, "analytics_enabled");
 };
 
 // ---- Application version -----------------------------------------------------------------------
 
 struct AppVersion200ResponseData {
-    QString latest{};
-    QString minSupported{};
-    std::optional<QString> notes{};
-    std::optional<QString> url{};
-    std::optional<bool> updateAvailable{};
-    std::optional<bool> updateRequired{};
-    std::optional<QString> apkUrl{};
-    std::optional<QString> apkSha256{};
-    std::optional<qint64> apkSize{};
-
-    ZUVO_WIRE_RECORD(AppVersion200ResponseData,
-                     w::required("latest", &AppVersion200ResponseData::latest),
-                     w::required("min_supported", &AppVersion200ResponseData::minSupported),
-                     w::nullable("notes", &AppVersion200ResponseData::notes),
-                     w::nullable("url", &AppVersion200ResponseData::url),
-                     w::nullable("update_available", &AppVersion200ResponseData::updateAvailable),
-                     w::nullable("update_required", &AppVersion200ResponseData::updateRequired),
-                     w::nullable("apk_url", &AppVersion200ResponseData::apkUrl),
-                     w::nullable("apk_sha256", &AppVersion200ResponseData::apkSha256),
-                     w::nullable("apk_size", &AppVersion200ResponseData::apkSize))
+    ZUVO_WIRE_FIELDS(AppVersion200ResponseData);
+    ZUVO_WIRE_REQUIRED(QString, latest, "latest");
+    ZUVO_WIRE_REQUIRED(QString, minSupported, "min_supported");
+    ZUVO_WIRE_NULLABLE(QString, notes, "notes");
+    ZUVO_WIRE_NULLABLE(QString, url, "url");
+    ZUVO_WIRE_NULLABLE(bool, updateAvailable, "update_available");
+    ZUVO_WIRE_NULLABLE(bool, updateRequired, "update_required");
+    ZUVO_WIRE_NULLABLE(QString, apkUrl, "apk_url");
+    ZUVO_WIRE_NULLABLE(QString, apkSha256, "apk_sha256");
+    ZUVO_WIRE_NULLABLE(qint64, apkSize, "apk_size");
 };
 
 using AppVersion200Response = DataReply<"AppVersion200Response", AppVersion200ResponseData>;

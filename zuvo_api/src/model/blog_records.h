@@ -10,65 +10,46 @@
 namespace zuvo::api {
 
 struct PostResourceAuthor {
-    std::optional<QString> name{};
-
-    ZUVO_WIRE_RECORD(PostResourceAuthor, w::nullable("name", &PostResourceAuthor::name))
+    ZUVO_WIRE_FIELDS(PostResourceAuthor);
+    ZUVO_WIRE_NULLABLE(QString, name, "name");
 };
 
 struct PostCategoryRef {
-    QString slug{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(PostCategoryRef, w::required("slug", &PostCategoryRef::slug),
-                     w::required("title", &PostCategoryRef::title))
+    ZUVO_WIRE_FIELDS(PostCategoryRef);
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 struct PostTagResource {
-    QString slug{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(PostTagResource, w::required("slug", &PostTagResource::slug),
-                     w::required("title", &PostTagResource::title))
+    ZUVO_WIRE_FIELDS(PostTagResource);
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 enum class PostResourceBodyFormatEnum { markdown };
 ZUVO_WIRE_ENUM(PostResourceBodyFormatEnum, {PostResourceBodyFormatEnum::markdown, "markdown"})
 
 struct PostResource {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    QString excerpt{};
+    ZUVO_WIRE_FIELDS(PostResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, excerpt, "excerpt");
     // Free text; the data layer gives "text" and "video" their meaning.
-    QString type{};
-    QString tint{};
-    std::optional<QString> videoUrl{};
-    std::optional<QString> coverUrl{};
-    qint64 readingMinutes = 0;
-    qint64 viewsCount = 0;
-    bool isFeatured = false;
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, tint, "tint");
+    ZUVO_WIRE_NULLABLE(QString, videoUrl, "video_url");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, readingMinutes, "reading_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, viewsCount, "views_count");
+    ZUVO_WIRE_REQUIRED(bool, isFeatured, "is_featured");
     // Kept as text; the data layer parses it.
-    std::optional<QString> publishedAt{};
-    PostResourceAuthor author{};
-    std::optional<PostCategoryRef> category{};
-    std::optional<PostResourceBodyFormatEnum> bodyFormat{};
-    std::optional<QString> body{};
-    QList<PostTagResource> tags{};
-
-    ZUVO_WIRE_RECORD(
-        PostResource, w::required("id", &PostResource::id),
-        w::required("slug", &PostResource::slug), w::required("title", &PostResource::title),
-        w::required("excerpt", &PostResource::excerpt), w::required("type", &PostResource::type),
-        w::required("tint", &PostResource::tint), w::nullable("video_url", &PostResource::videoUrl),
-        w::nullable("cover_url", &PostResource::coverUrl),
-        w::required("reading_minutes", &PostResource::readingMinutes),
-        w::required("views_count", &PostResource::viewsCount),
-        w::required("is_featured", &PostResource::isFeatured),
-        w::nullable("published_at", &PostResource::publishedAt),
-        w::required("author", &PostResource::author),
-        w::nullable("category", &PostResource::category),
-        w::nullable("body_format", &PostResource::bodyFormat),
-        w::nullable("body", &PostResource::body), w::required("tags", &PostResource::tags))
+    ZUVO_WIRE_NULLABLE(QString, publishedAt, "published_at");
+    ZUVO_WIRE_REQUIRED(PostResourceAuthor, author, "author");
+    ZUVO_WIRE_NULLABLE(PostCategoryRef, category, "category");
+    ZUVO_WIRE_NULLABLE(PostResourceBodyFormatEnum, bodyFormat, "body_format");
+    ZUVO_WIRE_NULLABLE(QString, body, "body");
+    ZUVO_WIRE_REQUIRED(QList<PostTagResource>, tags, "tags");
 };
 
 // A page of posts.

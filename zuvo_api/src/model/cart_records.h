@@ -12,49 +12,31 @@ namespace zuvo::api {
 // ---- Cart ----------------------------------------------------------------------------------
 
 struct CartLineResource {
-    qint64 id = 0;
+    ZUVO_WIRE_FIELDS(CartLineResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
     // Any text; the data layer decides the kind.
-    QString type{};
-    qint64 qty = 0;
-    bool isAvailable = false;
-    qint64 purchasableId = 0;
-    std::optional<QString> slug{};
-    std::optional<QString> name{};
-    std::optional<qint64> unitPrice{};
-    std::optional<QString> image{};
-    std::optional<QString> category{};
-    std::optional<QString> stockState{};
-
-    ZUVO_WIRE_RECORD(CartLineResource, w::required("id", &CartLineResource::id),
-                     w::required("type", &CartLineResource::type),
-                     w::required("qty", &CartLineResource::qty),
-                     w::required("is_available", &CartLineResource::isAvailable),
-                     w::required("purchasable_id", &CartLineResource::purchasableId),
-                     w::nullable("slug", &CartLineResource::slug),
-                     w::nullable("name", &CartLineResource::name),
-                     w::nullable("unit_price", &CartLineResource::unitPrice),
-                     w::nullable("image", &CartLineResource::image),
-                     w::nullable("category", &CartLineResource::category),
-                     w::nullable("stock_state", &CartLineResource::stockState))
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(qint64, qty, "qty");
+    ZUVO_WIRE_REQUIRED(bool, isAvailable, "is_available");
+    ZUVO_WIRE_REQUIRED(qint64, purchasableId, "purchasable_id");
+    ZUVO_WIRE_NULLABLE(QString, slug, "slug");
+    ZUVO_WIRE_NULLABLE(QString, name, "name");
+    ZUVO_WIRE_NULLABLE(qint64, unitPrice, "unit_price");
+    ZUVO_WIRE_NULLABLE(QString, image, "image");
+    ZUVO_WIRE_NULLABLE(QString, category, "category");
+    ZUVO_WIRE_NULLABLE(QString, stockState, "stock_state");
 };
 
 struct CartResource {
-    QList<CartLineResource> items{};
-    qint64 itemsCount = 0;
-    qint64 unitsCount = 0;
-    bool hasPhysical = false;
-    std::optional<QString> sessionToken{};
-    std::optional<qint64> mergedCount{};
+    ZUVO_WIRE_FIELDS(CartResource);
+    ZUVO_WIRE_REQUIRED(QList<CartLineResource>, items, "items");
+    ZUVO_WIRE_REQUIRED(qint64, itemsCount, "items_count");
+    ZUVO_WIRE_REQUIRED(qint64, unitsCount, "units_count");
+    ZUVO_WIRE_REQUIRED(bool, hasPhysical, "has_physical");
+    ZUVO_WIRE_NULLABLE(QString, sessionToken, "session_token");
+    ZUVO_WIRE_NULLABLE(qint64, mergedCount, "merged_count");
     // How many items the write added (a course bundle).
-    std::optional<qint64> addedCount{};
-
-    ZUVO_WIRE_RECORD(CartResource, w::required("items", &CartResource::items),
-                     w::required("items_count", &CartResource::itemsCount),
-                     w::required("units_count", &CartResource::unitsCount),
-                     w::required("has_physical", &CartResource::hasPhysical),
-                     w::nullable("session_token", &CartResource::sessionToken),
-                     w::nullable("merged_count", &CartResource::mergedCount),
-                     w::nullable("added_count", &CartResource::addedCount))
+    ZUVO_WIRE_NULLABLE(qint64, addedCount, "added_count");
 };
 
 using CartShow200Response = DataReply<"CartShow200Response", CartResource>;
@@ -65,28 +47,22 @@ ZUVO_WIRE_ENUM(CartItemRequestTypeEnum, {CartItemRequestTypeEnum::course, "cours
 
 // Adds one course or part.
 struct CartItemRequest {
-    CartItemRequestTypeEnum type{};
-    qint64 id = 0;
-    std::optional<qint64> qty{};
-
-    ZUVO_WIRE_RECORD(CartItemRequest, w::required("type", &CartItemRequest::type),
-                     w::required("id", &CartItemRequest::id),
-                     w::optional("qty", &CartItemRequest::qty))
+    ZUVO_WIRE_FIELDS(CartItemRequest);
+    ZUVO_WIRE_REQUIRED(CartItemRequestTypeEnum, type, "type");
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_OPTIONAL(qint64, qty, "qty");
 };
 
 // Sets a line's quantity.
 struct CartItemsUpdateRequest {
-    qint64 qty = 0;
-
-    ZUVO_WIRE_RECORD(CartItemsUpdateRequest, w::required("qty", &CartItemsUpdateRequest::qty))
+    ZUVO_WIRE_FIELDS(CartItemsUpdateRequest);
+    ZUVO_WIRE_REQUIRED(qint64, qty, "qty");
 };
 
 // Known to the registry only; no operation sends it.
 struct CartMergeRequest {
-    QString sessionToken{};
-
-    ZUVO_WIRE_RECORD(CartMergeRequest,
-                     w::required("session_token", &CartMergeRequest::sessionToken))
+    ZUVO_WIRE_FIELDS(CartMergeRequest);
+    ZUVO_WIRE_REQUIRED(QString, sessionToken, "session_token");
 };
 
 // ---- Quote ---------------------------------------------------------------------------------
@@ -95,92 +71,58 @@ enum class QuoteRequestShippingMethodEnum { flat };
 ZUVO_WIRE_ENUM(QuoteRequestShippingMethodEnum, {QuoteRequestShippingMethodEnum::flat, "flat"})
 
 struct QuoteRequest {
-    std::optional<QString> couponCode{};
-    std::optional<bool> useWallet{};
-    std::optional<qint64> addressId{};
-    std::optional<QuoteRequestShippingMethodEnum> shippingMethod{};
-
-    ZUVO_WIRE_RECORD(QuoteRequest, w::optional("coupon_code", &QuoteRequest::couponCode),
-                     w::optional("use_wallet", &QuoteRequest::useWallet),
-                     w::optional("address_id", &QuoteRequest::addressId),
-                     w::optional("shipping_method", &QuoteRequest::shippingMethod))
+    ZUVO_WIRE_FIELDS(QuoteRequest);
+    ZUVO_WIRE_OPTIONAL(QString, couponCode, "coupon_code");
+    ZUVO_WIRE_OPTIONAL(bool, useWallet, "use_wallet");
+    ZUVO_WIRE_OPTIONAL(qint64, addressId, "address_id");
+    ZUVO_WIRE_OPTIONAL(QuoteRequestShippingMethodEnum, shippingMethod, "shipping_method");
 };
 
 struct QuoteLineRow {
-    qint64 cartItemId = 0;
-    QString type{};
-    qint64 purchasableId = 0;
-    QString name{};
-    qint64 qty = 0;
-    qint64 unitPrice = 0;
-    qint64 lineTotal = 0;
-    bool isPhysical = false;
-
-    ZUVO_WIRE_RECORD(QuoteLineRow, w::required("cart_item_id", &QuoteLineRow::cartItemId),
-                     w::required("type", &QuoteLineRow::type),
-                     w::required("purchasable_id", &QuoteLineRow::purchasableId),
-                     w::required("name", &QuoteLineRow::name),
-                     w::required("qty", &QuoteLineRow::qty),
-                     w::required("unit_price", &QuoteLineRow::unitPrice),
-                     w::required("line_total", &QuoteLineRow::lineTotal),
-                     w::required("is_physical", &QuoteLineRow::isPhysical))
+    ZUVO_WIRE_FIELDS(QuoteLineRow);
+    ZUVO_WIRE_REQUIRED(qint64, cartItemId, "cart_item_id");
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(qint64, purchasableId, "purchasable_id");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(qint64, qty, "qty");
+    ZUVO_WIRE_REQUIRED(qint64, unitPrice, "unit_price");
+    ZUVO_WIRE_REQUIRED(qint64, lineTotal, "line_total");
+    ZUVO_WIRE_REQUIRED(bool, isPhysical, "is_physical");
 };
 
 // An accepted coupon (inside a quote, and the answer of the coupon check).
 struct AppliedCoupon {
-    QString code{};
-    std::optional<QString> description{};
-    QString type{};
-    QString scope{};
-    qint64 eligibleSubtotal = 0;
-    qint64 discount = 0;
-    qint64 walletGift = 0;
-
-    ZUVO_WIRE_RECORD(AppliedCoupon, w::required("code", &AppliedCoupon::code),
-                     w::nullable("description", &AppliedCoupon::description),
-                     w::required("type", &AppliedCoupon::type),
-                     w::required("scope", &AppliedCoupon::scope),
-                     w::required("eligible_subtotal", &AppliedCoupon::eligibleSubtotal),
-                     w::required("discount", &AppliedCoupon::discount),
-                     w::required("wallet_gift", &AppliedCoupon::walletGift))
+    ZUVO_WIRE_FIELDS(AppliedCoupon);
+    ZUVO_WIRE_REQUIRED(QString, code, "code");
+    ZUVO_WIRE_NULLABLE(QString, description, "description");
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, scope, "scope");
+    ZUVO_WIRE_REQUIRED(qint64, eligibleSubtotal, "eligible_subtotal");
+    ZUVO_WIRE_REQUIRED(qint64, discount, "discount");
+    ZUVO_WIRE_REQUIRED(qint64, walletGift, "wallet_gift");
 };
 
 // A coupon the quote refused.
 struct CouponErrorRow {
-    QString type{};
-    QString title{};
-    QString detail{};
-
-    ZUVO_WIRE_RECORD(CouponErrorRow, w::required("type", &CouponErrorRow::type),
-                     w::required("title", &CouponErrorRow::title),
-                     w::required("detail", &CouponErrorRow::detail))
+    ZUVO_WIRE_FIELDS(CouponErrorRow);
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, detail, "detail");
 };
 
 struct CartQuote200ResponseData {
-    QList<QuoteLineRow> lines{};
-    qint64 itemsSubtotal = 0;
-    qint64 discountTotal = 0;
-    qint64 shippingTotal = 0;
-    qint64 walletApplied = 0;
-    qint64 grandTotal = 0;
-    qint64 walletGift = 0;
-    std::optional<AppliedCoupon> coupon{};
-    std::optional<CouponErrorRow> couponError{};
-    bool hasPhysical = false;
-    qint64 unavailableCount = 0;
-
-    ZUVO_WIRE_RECORD(CartQuote200ResponseData,
-                     w::required("lines", &CartQuote200ResponseData::lines),
-                     w::required("items_subtotal", &CartQuote200ResponseData::itemsSubtotal),
-                     w::required("discount_total", &CartQuote200ResponseData::discountTotal),
-                     w::required("shipping_total", &CartQuote200ResponseData::shippingTotal),
-                     w::required("wallet_applied", &CartQuote200ResponseData::walletApplied),
-                     w::required("grand_total", &CartQuote200ResponseData::grandTotal),
-                     w::required("wallet_gift", &CartQuote200ResponseData::walletGift),
-                     w::nullable("coupon", &CartQuote200ResponseData::coupon),
-                     w::nullable("coupon_error", &CartQuote200ResponseData::couponError),
-                     w::required("has_physical", &CartQuote200ResponseData::hasPhysical),
-                     w::required("unavailable_count", &CartQuote200ResponseData::unavailableCount))
+    ZUVO_WIRE_FIELDS(CartQuote200ResponseData);
+    ZUVO_WIRE_REQUIRED(QList<QuoteLineRow>, lines, "lines");
+    ZUVO_WIRE_REQUIRED(qint64, itemsSubtotal, "items_subtotal");
+    ZUVO_WIRE_REQUIRED(qint64, discountTotal, "discount_total");
+    ZUVO_WIRE_REQUIRED(qint64, shippingTotal, "shipping_total");
+    ZUVO_WIRE_REQUIRED(qint64, walletApplied, "wallet_applied");
+    ZUVO_WIRE_REQUIRED(qint64, grandTotal, "grand_total");
+    ZUVO_WIRE_REQUIRED(qint64, walletGift, "wallet_gift");
+    ZUVO_WIRE_NULLABLE(AppliedCoupon, coupon, "coupon");
+    ZUVO_WIRE_NULLABLE(CouponErrorRow, couponError, "coupon_error");
+    ZUVO_WIRE_REQUIRED(bool, hasPhysical, "has_physical");
+    ZUVO_WIRE_REQUIRED(qint64, unavailableCount, "unavailable_count");
 };
 
 using CartQuote200Response = DataReply<"CartQuote200Response", CartQuote200ResponseData>;
@@ -188,9 +130,8 @@ using CartQuote200Response = DataReply<"CartQuote200Response", CartQuote200Respo
 // ---- Coupon check --------------------------------------------------------------------------
 
 struct CouponsValidateRequest {
-    QString code{};
-
-    ZUVO_WIRE_RECORD(CouponsValidateRequest, w::required("code", &CouponsValidateRequest::code))
+    ZUVO_WIRE_FIELDS(CouponsValidateRequest);
+    ZUVO_WIRE_REQUIRED(QString, code, "code");
 };
 
 using CouponsValidate200Response = DataReply<"CouponsValidate200Response", AppliedCoupon>;
@@ -204,13 +145,9 @@ ZUVO_WIRE_RECORD_OF(domain::ShippingMethod, ShippingMethodResource, w::required(
 using ShippingMethodResource = domain::ShippingMethod;
 
 struct ShippingMethods200ResponseMeta {
-    bool hasPhysical = false;
-    qint64 freeShippingThreshold = 0;
-
-    ZUVO_WIRE_RECORD(ShippingMethods200ResponseMeta,
-                     w::required("has_physical", &ShippingMethods200ResponseMeta::hasPhysical),
-                     w::required("free_shipping_threshold",
-                                 &ShippingMethods200ResponseMeta::freeShippingThreshold))
+    ZUVO_WIRE_FIELDS(ShippingMethods200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(bool, hasPhysical, "has_physical");
+    ZUVO_WIRE_REQUIRED(qint64, freeShippingThreshold, "free_shipping_threshold");
 };
 
 using ShippingMethods200Response =

@@ -12,17 +12,11 @@ namespace zuvo::api {
 
 // The meta of a post's comment page; "comments_total" is the post's comment count.
 struct PostsCommentsIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 total = 0;
-    qint64 commentsTotal = 0;
-
-    ZUVO_WIRE_RECORD(PostsCommentsIndex200ResponseMeta,
-                     w::required("current_page", &PostsCommentsIndex200ResponseMeta::currentPage),
-                     w::required("last_page", &PostsCommentsIndex200ResponseMeta::lastPage),
-                     w::required("total", &PostsCommentsIndex200ResponseMeta::total),
-                     w::required("comments_total",
-                                 &PostsCommentsIndex200ResponseMeta::commentsTotal))
+    ZUVO_WIRE_FIELDS(PostsCommentsIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(qint64, commentsTotal, "comments_total");
 };
 
 // A page of a post's top-level comments, each with its answers nested.
@@ -34,21 +28,16 @@ using CommentsRecent200Response = DataReply<"CommentsRecent200Response", QList<C
 
 // A new comment; with a parent it answers that comment.
 struct CommentRequest {
-    QString body{};
-    std::optional<qint64> parentId{};
-
-    ZUVO_WIRE_RECORD(CommentRequest, w::required("body", &CommentRequest::body),
-                     w::optional("parent_id", &CommentRequest::parentId))
+    ZUVO_WIRE_FIELDS(CommentRequest);
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
+    ZUVO_WIRE_OPTIONAL(qint64, parentId, "parent_id");
 };
 
 // Known to the registry only; no operation answers with it.
 struct CommentsLike200ResponseData {
-    bool liked = false;
-    qint64 likesCount = 0;
-
-    ZUVO_WIRE_RECORD(CommentsLike200ResponseData,
-                     w::required("liked", &CommentsLike200ResponseData::liked),
-                     w::required("likes_count", &CommentsLike200ResponseData::likesCount))
+    ZUVO_WIRE_FIELDS(CommentsLike200ResponseData);
+    ZUVO_WIRE_REQUIRED(bool, liked, "liked");
+    ZUVO_WIRE_REQUIRED(qint64, likesCount, "likes_count");
 };
 
 using CommentsLike200Response = DataReply<"CommentsLike200Response", CommentsLike200ResponseData>;

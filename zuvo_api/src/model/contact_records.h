@@ -12,15 +12,11 @@ namespace zuvo::api {
 // ---- Contact form --------------------------------------------------------------------------
 
 struct ContactRequest {
-    QString name{};
-    QString phone{};
-    QString subject{};
-    QString body{};
-
-    ZUVO_WIRE_RECORD(ContactRequest, w::required("name", &ContactRequest::name),
-                     w::required("phone", &ContactRequest::phone),
-                     w::required("subject", &ContactRequest::subject),
-                     w::required("body", &ContactRequest::body))
+    ZUVO_WIRE_FIELDS(ContactRequest);
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(QString, phone, "phone");
+    ZUVO_WIRE_REQUIRED(QString, subject, "subject");
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
 };
 
 // The ticket opened for the message is none when the service opened none.
@@ -51,9 +47,8 @@ using SettingsContact200Response =
 // ---- Newsletter ----------------------------------------------------------------------------
 
 struct NewsletterRequest {
-    QString email{};
-
-    ZUVO_WIRE_RECORD(NewsletterRequest, w::required("email", &NewsletterRequest::email))
+    ZUVO_WIRE_FIELDS(NewsletterRequest);
+    ZUVO_WIRE_REQUIRED(QString, email, "email");
 };
 
 // The one sentence the service answers a subscription with (64 characters, a zero-width
@@ -64,10 +59,8 @@ ZUVO_WIRE_ENUM(NewsletterSubscribe202ResponseDataMessageEnum,
                 "برای تکمیل عضویت، لینک تأیید ارسال\u200cشده به ایمیل خود را باز کنید."})
 
 struct NewsletterSubscribe202ResponseData {
-    NewsletterSubscribe202ResponseDataMessageEnum message{};
-
-    ZUVO_WIRE_RECORD(NewsletterSubscribe202ResponseData,
-                     w::required("message", &NewsletterSubscribe202ResponseData::message))
+    ZUVO_WIRE_FIELDS(NewsletterSubscribe202ResponseData);
+    ZUVO_WIRE_REQUIRED(NewsletterSubscribe202ResponseDataMessageEnum, message, "message");
 };
 
 using NewsletterSubscribe202Response =
@@ -75,12 +68,9 @@ using NewsletterSubscribe202Response =
 
 // Known to the registry only; no operation answers with it.
 struct NewsletterConfirm200ResponseData {
-    bool confirmed = false;
-    QString message{};
-
-    ZUVO_WIRE_RECORD(NewsletterConfirm200ResponseData,
-                     w::required("confirmed", &NewsletterConfirm200ResponseData::confirmed),
-                     w::required("message", &NewsletterConfirm200ResponseData::message))
+    ZUVO_WIRE_FIELDS(NewsletterConfirm200ResponseData);
+    ZUVO_WIRE_REQUIRED(bool, confirmed, "confirmed");
+    ZUVO_WIRE_REQUIRED(QString, message, "message");
 };
 
 using NewsletterConfirm200Response =

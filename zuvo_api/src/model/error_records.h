@@ -8,33 +8,24 @@ namespace zuvo::api {
 
 // A validation error body.
 struct InlineObject {
-    QString message{};
-    WireMap<QList<QString>> errors{};
-
-    ZUVO_WIRE_RECORD(InlineObject, w::required("message", &InlineObject::message),
-                     w::required("errors", &InlineObject::errors))
+    ZUVO_WIRE_FIELDS(InlineObject);
+    ZUVO_WIRE_REQUIRED(QString, message, "message");
+    ZUVO_WIRE_REQUIRED(WireMap<QList<QString>>, errors, "errors");
 };
 
 // A problem body.
 struct DevicesStore409Response {
-    QString type{};
-    QString title{};
-    qint64 status = 0;
-    std::optional<QString> detail{};
-    QString traceId{};
-
-    ZUVO_WIRE_RECORD(DevicesStore409Response, w::required("type", &DevicesStore409Response::type),
-                     w::required("title", &DevicesStore409Response::title),
-                     w::required("status", &DevicesStore409Response::status),
-                     w::optional("detail", &DevicesStore409Response::detail),
-                     w::required("trace_id", &DevicesStore409Response::traceId))
+    ZUVO_WIRE_FIELDS(DevicesStore409Response);
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, status, "status");
+    ZUVO_WIRE_OPTIONAL(QString, detail, "detail");
+    ZUVO_WIRE_REQUIRED(QString, traceId, "trace_id");
 };
 
 struct LessonsAttachments403Response {
-    QString message{};
-
-    ZUVO_WIRE_RECORD(LessonsAttachments403Response,
-                     w::required("message", &LessonsAttachments403Response::message))
+    ZUVO_WIRE_FIELDS(LessonsAttachments403Response);
+    ZUVO_WIRE_REQUIRED(QString, message, "message");
 };
 
 } // namespace zuvo::api

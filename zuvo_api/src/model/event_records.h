@@ -13,58 +13,41 @@ namespace zuvo::api {
 
 // One event of the batch.
 struct IngestEventsRequestBatchInner {
-    QString id{};
-    QString name{};
-    QDateTime occurredAt{};
-    std::optional<QString> sessionId{};
-    std::optional<WireMap<Json>> props{};
-
-    ZUVO_WIRE_RECORD(IngestEventsRequestBatchInner,
-                     w::required("id", &IngestEventsRequestBatchInner::id),
-                     w::required("name", &IngestEventsRequestBatchInner::name),
-                     w::required("occurred_at", &IngestEventsRequestBatchInner::occurredAt),
-                     w::optional("session_id", &IngestEventsRequestBatchInner::sessionId),
-                     w::optional("props", &IngestEventsRequestBatchInner::props))
+    ZUVO_WIRE_FIELDS(IngestEventsRequestBatchInner);
+    ZUVO_WIRE_REQUIRED(QString, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(QDateTime, occurredAt, "occurred_at");
+    ZUVO_WIRE_OPTIONAL(QString, sessionId, "session_id");
+    ZUVO_WIRE_OPTIONAL(WireMap<Json>, props, "props");
 };
 
 struct IngestEventsRequest {
-    QList<IngestEventsRequestBatchInner> batch{};
-
-    ZUVO_WIRE_RECORD(IngestEventsRequest, w::required("batch", &IngestEventsRequest::batch))
+    ZUVO_WIRE_FIELDS(IngestEventsRequest);
+    ZUVO_WIRE_REQUIRED(QList<IngestEventsRequestBatchInner>, batch, "batch");
 };
 
 struct EventsStore202ResponseData {
-    qint64 accepted = 0;
-    qint64 droppedOptedOut = 0;
-
-    ZUVO_WIRE_RECORD(EventsStore202ResponseData,
-                     w::required("accepted", &EventsStore202ResponseData::accepted),
-                     w::required("dropped_opted_out", &EventsStore202ResponseData::droppedOptedOut))
+    ZUVO_WIRE_FIELDS(EventsStore202ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, accepted, "accepted");
+    ZUVO_WIRE_REQUIRED(qint64, droppedOptedOut, "dropped_opted_out");
 };
 
 struct EventsStore202Response {
-    EventsStore202ResponseData data{};
-
-    ZUVO_WIRE_RECORD(EventsStore202Response, w::required("data", &EventsStore202Response::data))
+    ZUVO_WIRE_FIELDS(EventsStore202Response);
+    ZUVO_WIRE_REQUIRED(EventsStore202ResponseData, data, "data");
 };
 
 // The service's registry of event names (known to the record registry only).
 struct EventsRegistry200ResponseData {
-    QList<Json> events{};
-    QList<QString> deprecated{};
-    QList<Json> operational{};
-
-    ZUVO_WIRE_RECORD(EventsRegistry200ResponseData,
-                     w::required("events", &EventsRegistry200ResponseData::events),
-                     w::required("deprecated", &EventsRegistry200ResponseData::deprecated),
-                     w::required("operational", &EventsRegistry200ResponseData::operational))
+    ZUVO_WIRE_FIELDS(EventsRegistry200ResponseData);
+    ZUVO_WIRE_REQUIRED(QList<Json>, events, "events");
+    ZUVO_WIRE_REQUIRED(QList<QString>, deprecated, "deprecated");
+    ZUVO_WIRE_REQUIRED(QList<Json>, operational, "operational");
 };
 
 struct EventsRegistry200Response {
-    EventsRegistry200ResponseData data{};
-
-    ZUVO_WIRE_RECORD(EventsRegistry200Response,
-                     w::required("data", &EventsRegistry200Response::data))
+    ZUVO_WIRE_FIELDS(EventsRegistry200Response);
+    ZUVO_WIRE_REQUIRED(EventsRegistry200ResponseData, data, "data");
 };
 
 } // namespace zuvo::api

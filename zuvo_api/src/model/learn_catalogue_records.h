@@ -29,53 +29,34 @@ ZUVO_WIRE_ENUM(CourseTag, {CourseTag::bestseller, "bestseller"}, {CourseTag::new
 
 // One course card.
 struct CoursesIndex200ResponseDataInner {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    QString level{};
-    std::optional<QString> tag{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-    bool isDiscounted = false;
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
-    qint64 studentsCount = 0;
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-    qint64 chaptersCount = 0;
-    std::optional<QString> coverUrl{};
-    bool isOwned = false;
-    bool isInCart = false;
-
-    using R = CoursesIndex200ResponseDataInner;
-    ZUVO_WIRE_RECORD(CoursesIndex200ResponseDataInner, w::required("id", &R::id),
-                     w::required("slug", &R::slug), w::required("title", &R::title),
-                     w::nullable("subtitle", &R::subtitle), w::required("level", &R::level),
-                     w::nullable("tag", &R::tag), w::required("price", &R::price),
-                     w::nullable("compare_at_price", &R::compareAtPrice),
-                     w::required("is_discounted", &R::isDiscounted),
-                     w::required("rating_avg", &R::ratingAvg),
-                     w::required("rating_count", &R::ratingCount),
-                     w::required("students_count", &R::studentsCount),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("lessons_count", &R::lessonsCount),
-                     w::required("chapters_count", &R::chaptersCount),
-                     w::nullable("cover_url", &R::coverUrl), w::required("is_owned", &R::isOwned),
-                     w::required("is_in_cart", &R::isInCart))
+    ZUVO_WIRE_FIELDS(CoursesIndex200ResponseDataInner);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");
+    ZUVO_WIRE_REQUIRED(QString, level, "level");
+    ZUVO_WIRE_NULLABLE(QString, tag, "tag");
+    ZUVO_WIRE_REQUIRED(qint64, price, "price");
+    ZUVO_WIRE_NULLABLE(qint64, compareAtPrice, "compare_at_price");
+    ZUVO_WIRE_REQUIRED(bool, isDiscounted, "is_discounted");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(qint64, ratingCount, "rating_count");
+    ZUVO_WIRE_REQUIRED(qint64, studentsCount, "students_count");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
+    ZUVO_WIRE_REQUIRED(qint64, chaptersCount, "chapters_count");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(bool, isOwned, "is_owned");
+    ZUVO_WIRE_REQUIRED(bool, isInCart, "is_in_cart");
 };
 
 struct CoursesIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 perPage = 0;
-    qint64 total = 0;
-    QString sort{};
-
-    using R = CoursesIndex200ResponseMeta;
-    ZUVO_WIRE_RECORD(CoursesIndex200ResponseMeta, w::required("current_page", &R::currentPage),
-                     w::required("last_page", &R::lastPage), w::required("per_page", &R::perPage),
-                     w::required("total", &R::total), w::required("sort", &R::sort))
+    ZUVO_WIRE_FIELDS(CoursesIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, perPage, "per_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(QString, sort, "sort");
 };
 
 using CoursesIndex200Response =
@@ -86,17 +67,12 @@ using CoursesIndex200Response =
 
 // A category with its sub-categories, to any depth.
 struct CourseCategoryNode {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    qint64 coursesCount = 0;
-    QList<CourseCategoryNode> children{};
-
-    using R = CourseCategoryNode;
-    ZUVO_WIRE_RECORD(CourseCategoryNode, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title),
-                     w::required("courses_count", &R::coursesCount),
-                     w::required("children", &R::children))
+    ZUVO_WIRE_FIELDS(CourseCategoryNode);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, coursesCount, "courses_count");
+    ZUVO_WIRE_REQUIRED(QList<CourseCategoryNode>, children, "children");
 };
 
 using CourseCategoriesIndex200Response =
@@ -104,13 +80,10 @@ using CourseCategoriesIndex200Response =
 
 // A category named by a course page.
 struct CourseCategoryRef {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(CourseCategoryRef, w::required("id", &CourseCategoryRef::id),
-                     w::required("slug", &CourseCategoryRef::slug),
-                     w::required("title", &CourseCategoryRef::title))
+    ZUVO_WIRE_FIELDS(CourseCategoryRef);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 // ---- Course page ---------------------------------------------------------------------------
@@ -121,103 +94,65 @@ ZUVO_WIRE_RECORD_OF(domain::LessonAttachment, LessonAttachmentRow, w::required("
 using LessonAttachmentRow = domain::LessonAttachment;
 
 struct LessonResource {
-    qint64 id = 0;
-    QString title{};
-    qint64 position = 0;
-    qint64 durationSeconds = 0;
-    QString duration{};
-    QString state{};
-    bool isAccessible = false;
-    bool isFreePreview = false;
-    QList<LessonAttachmentRow> attachments{};
-    bool hasVideo = false;
-
-    using R = LessonResource;
-    ZUVO_WIRE_RECORD(LessonResource, w::required("id", &R::id), w::required("title", &R::title),
-                     w::required("position", &R::position),
-                     w::required("duration_seconds", &R::durationSeconds),
-                     w::required("duration", &R::duration), w::required("state", &R::state),
-                     w::required("is_accessible", &R::isAccessible),
-                     w::required("is_free_preview", &R::isFreePreview),
-                     w::required("attachments", &R::attachments),
-                     w::required("has_video", &R::hasVideo))
+    ZUVO_WIRE_FIELDS(LessonResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, position, "position");
+    ZUVO_WIRE_REQUIRED(qint64, durationSeconds, "duration_seconds");
+    ZUVO_WIRE_REQUIRED(QString, duration, "duration");
+    ZUVO_WIRE_REQUIRED(QString, state, "state");
+    ZUVO_WIRE_REQUIRED(bool, isAccessible, "is_accessible");
+    ZUVO_WIRE_REQUIRED(bool, isFreePreview, "is_free_preview");
+    ZUVO_WIRE_REQUIRED(QList<LessonAttachmentRow>, attachments, "attachments");
+    ZUVO_WIRE_REQUIRED(bool, hasVideo, "has_video");
 };
 
 struct ChapterResource {
-    qint64 id = 0;
-    QString title{};
-    qint64 position = 0;
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-    QList<LessonResource> lessons{};
-
-    using R = ChapterResource;
-    ZUVO_WIRE_RECORD(ChapterResource, w::required("id", &R::id), w::required("title", &R::title),
-                     w::required("position", &R::position),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("lessons_count", &R::lessonsCount),
-                     w::required("lessons", &R::lessons))
+    ZUVO_WIRE_FIELDS(ChapterResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, position, "position");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
+    ZUVO_WIRE_REQUIRED(QList<LessonResource>, lessons, "lessons");
 };
 
 // One quiz of a course, with the user's standing in it.
 struct CourseQuizRow {
-    qint64 id = 0;
-    std::optional<qint64> chapterId{};
-    QString title{};
-    qint64 questionCount = 0;
-    qint64 totalPoints = 0;
-    qint64 passScore = 0;
-    std::optional<qint64> timeLimitMinutes{};
-    qint64 attemptsUsed = 0;
-    std::optional<qint64> maxAttempts{};
-    std::optional<qint64> attemptsRemaining{};
-    std::optional<qint64> bestScore{};
-    bool passed = false;
-
-    using R = CourseQuizRow;
-    ZUVO_WIRE_RECORD(CourseQuizRow, w::required("id", &R::id),
-                     w::nullable("chapter_id", &R::chapterId), w::required("title", &R::title),
-                     w::required("question_count", &R::questionCount),
-                     w::required("total_points", &R::totalPoints),
-                     w::required("pass_score", &R::passScore),
-                     w::nullable("time_limit_minutes", &R::timeLimitMinutes),
-                     w::required("attempts_used", &R::attemptsUsed),
-                     w::nullable("max_attempts", &R::maxAttempts),
-                     w::nullable("attempts_remaining", &R::attemptsRemaining),
-                     w::nullable("best_score", &R::bestScore), w::required("passed", &R::passed))
+    ZUVO_WIRE_FIELDS(CourseQuizRow);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_NULLABLE(qint64, chapterId, "chapter_id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, questionCount, "question_count");
+    ZUVO_WIRE_REQUIRED(qint64, totalPoints, "total_points");
+    ZUVO_WIRE_REQUIRED(qint64, passScore, "pass_score");
+    ZUVO_WIRE_NULLABLE(qint64, timeLimitMinutes, "time_limit_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, attemptsUsed, "attempts_used");
+    ZUVO_WIRE_NULLABLE(qint64, maxAttempts, "max_attempts");
+    ZUVO_WIRE_NULLABLE(qint64, attemptsRemaining, "attempts_remaining");
+    ZUVO_WIRE_NULLABLE(qint64, bestScore, "best_score");
+    ZUVO_WIRE_REQUIRED(bool, passed, "passed");
 };
 
 // The course page: the card's fields, then description, access, instructor, chapters,
 // quizzes and offered parts.
 struct CourseDetailResource : CoursesIndex200ResponseDataInner {
-    QString description{};
-    QString accessType{};
-    std::optional<qint64> accessDays{};
-    bool allowOffline = false;
-    std::optional<qint64> maxPlaybackHeight{};
-    std::optional<QString> publishedAt{};
-    AddressResourceProvince instructor{};
-    QList<CourseCategoryRef> categories{};
-    std::optional<qint64> previewLessonId{};
-    bool isEnrolled = false;
-    QList<ChapterResource> chapters{};
-    QList<CourseQuizRow> quizzes{};
-    QList<QString> includes{};
-    QList<PartCardResource> requiredParts{};
-    QList<PartCardResource> kits{};
-
-    using R = CourseDetailResource;
-    ZUVO_WIRE_RECORD_ON(
-        CourseDetailResource, CoursesIndex200ResponseDataInner,
-        w::required("description", &R::description), w::required("access_type", &R::accessType),
-        w::nullable("access_days", &R::accessDays), w::required("allow_offline", &R::allowOffline),
-        w::nullable("max_playback_height", &R::maxPlaybackHeight),
-        w::nullable("published_at", &R::publishedAt), w::required("instructor", &R::instructor),
-        w::required("categories", &R::categories),
-        w::nullable("preview_lesson_id", &R::previewLessonId),
-        w::required("is_enrolled", &R::isEnrolled), w::required("chapters", &R::chapters),
-        w::required("quizzes", &R::quizzes), w::required("includes", &R::includes),
-        w::required("required_parts", &R::requiredParts), w::required("kits", &R::kits))
+    ZUVO_WIRE_FIELDS_ON(CourseDetailResource, CoursesIndex200ResponseDataInner);
+    ZUVO_WIRE_REQUIRED(QString, description, "description");
+    ZUVO_WIRE_REQUIRED(QString, accessType, "access_type");
+    ZUVO_WIRE_NULLABLE(qint64, accessDays, "access_days");
+    ZUVO_WIRE_REQUIRED(bool, allowOffline, "allow_offline");
+    ZUVO_WIRE_NULLABLE(qint64, maxPlaybackHeight, "max_playback_height");
+    ZUVO_WIRE_NULLABLE(QString, publishedAt, "published_at");
+    ZUVO_WIRE_REQUIRED(AddressResourceProvince, instructor, "instructor");
+    ZUVO_WIRE_REQUIRED(QList<CourseCategoryRef>, categories, "categories");
+    ZUVO_WIRE_NULLABLE(qint64, previewLessonId, "preview_lesson_id");
+    ZUVO_WIRE_REQUIRED(bool, isEnrolled, "is_enrolled");
+    ZUVO_WIRE_REQUIRED(QList<ChapterResource>, chapters, "chapters");
+    ZUVO_WIRE_REQUIRED(QList<CourseQuizRow>, quizzes, "quizzes");
+    ZUVO_WIRE_REQUIRED(QList<QString>, includes, "includes");
+    ZUVO_WIRE_REQUIRED(QList<PartCardResource>, requiredParts, "required_parts");
+    ZUVO_WIRE_REQUIRED(QList<PartCardResource>, kits, "kits");
 };
 
 using CoursesShow200Response = DataReply<"CoursesShow200Response", CourseDetailResource>;
@@ -226,22 +161,15 @@ using CoursesShow200Response = DataReply<"CoursesShow200Response", CourseDetailR
 
 // Paging of the review list and the course's rating summary.
 struct CoursesReviewsIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 total = 0;
-    QString sort{};
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
+    ZUVO_WIRE_FIELDS(CoursesReviewsIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(QString, sort, "sort");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(qint64, ratingCount, "rating_count");
     // Score ("5") to number of ratings; counts with a fraction are refused.
-    WireMap<qint64> distribution{};
-
-    using R = CoursesReviewsIndex200ResponseMeta;
-    ZUVO_WIRE_RECORD(CoursesReviewsIndex200ResponseMeta,
-                     w::required("current_page", &R::currentPage),
-                     w::required("last_page", &R::lastPage), w::required("total", &R::total),
-                     w::required("sort", &R::sort), w::required("rating_avg", &R::ratingAvg),
-                     w::required("rating_count", &R::ratingCount),
-                     w::required("distribution", &R::distribution))
+    ZUVO_WIRE_REQUIRED(WireMap<qint64>, distribution, "distribution");
 };
 
 using CoursesReviewsIndex200Response =
@@ -250,33 +178,24 @@ using CoursesReviewsIndex200Response =
 
 // The body of a new review.
 struct ReviewRequest {
-    qint64 rating = 0;
-    QString body{};
-
-    ZUVO_WIRE_RECORD(ReviewRequest, w::required("rating", &ReviewRequest::rating),
-                     w::required("body", &ReviewRequest::body))
+    ZUVO_WIRE_FIELDS(ReviewRequest);
+    ZUVO_WIRE_REQUIRED(qint64, rating, "rating");
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
 };
 
 // ---- Certificates --------------------------------------------------------------------------
 
 struct CertificateResource {
-    QString serial{};
-    QString courseTitle{};
-    QString holderName{};
-    QString courseSlug{};
-    QString issuedAt{};
-    QString issuedOnJalali{};
-    bool revoked = false;
-    std::optional<QString> revocationReason{};
-    std::optional<QString> pdfUrl{};
-
-    using R = CertificateResource;
-    ZUVO_WIRE_RECORD(
-        CertificateResource, w::required("serial", &R::serial),
-        w::required("course_title", &R::courseTitle), w::required("holder_name", &R::holderName),
-        w::required("course_slug", &R::courseSlug), w::required("issued_at", &R::issuedAt),
-        w::required("issued_on_jalali", &R::issuedOnJalali), w::required("revoked", &R::revoked),
-        w::nullable("revocation_reason", &R::revocationReason), w::nullable("pdf_url", &R::pdfUrl))
+    ZUVO_WIRE_FIELDS(CertificateResource);
+    ZUVO_WIRE_REQUIRED(QString, serial, "serial");
+    ZUVO_WIRE_REQUIRED(QString, courseTitle, "course_title");
+    ZUVO_WIRE_REQUIRED(QString, holderName, "holder_name");
+    ZUVO_WIRE_REQUIRED(QString, courseSlug, "course_slug");
+    ZUVO_WIRE_REQUIRED(QString, issuedAt, "issued_at");
+    ZUVO_WIRE_REQUIRED(QString, issuedOnJalali, "issued_on_jalali");
+    ZUVO_WIRE_REQUIRED(bool, revoked, "revoked");
+    ZUVO_WIRE_NULLABLE(QString, revocationReason, "revocation_reason");
+    ZUVO_WIRE_NULLABLE(QString, pdfUrl, "pdf_url");
 };
 
 using MeCertificates200Response =

@@ -10,108 +10,72 @@ namespace zuvo::api {
 
 // A place (province or city) of an address; also a course page's instructor.
 struct AddressResourceProvince {
-    qint64 id = 0;
-    std::optional<QString> name{};
-
-    ZUVO_WIRE_RECORD(AddressResourceProvince, w::required("id", &AddressResourceProvince::id),
-                     w::nullable("name", &AddressResourceProvince::name))
+    ZUVO_WIRE_FIELDS(AddressResourceProvince);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_NULLABLE(QString, name, "name");
 };
 
 struct PartCardResourceBrand {
-    QString slug{};
-    QString name{};
-
-    ZUVO_WIRE_RECORD(PartCardResourceBrand, w::required("slug", &PartCardResourceBrand::slug),
-                     w::required("name", &PartCardResourceBrand::name))
+    ZUVO_WIRE_FIELDS(PartCardResourceBrand);
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
 };
 
 struct PartCardResourceCategory {
-    QString key{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(PartCardResourceCategory, w::required("key", &PartCardResourceCategory::key),
-                     w::required("title", &PartCardResourceCategory::title))
+    ZUVO_WIRE_FIELDS(PartCardResourceCategory);
+    ZUVO_WIRE_REQUIRED(QString, key, "key");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 // One part card of the shop, and a part or kit offered with a course.
 struct PartCardResource {
-    qint64 id = 0;
-    QString sku{};
-    QString slug{};
-    QString name{};
-    std::optional<QString> image{};
-    PartCardResourceBrand brand{};
-    PartCardResourceCategory category{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-    bool isDiscounted = false;
-    QString stockState{};
-    bool isPurchasable = false;
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
-
-    ZUVO_WIRE_RECORD(PartCardResource, w::required("id", &PartCardResource::id),
-                     w::required("sku", &PartCardResource::sku),
-                     w::required("slug", &PartCardResource::slug),
-                     w::required("name", &PartCardResource::name),
-                     w::nullable("image", &PartCardResource::image),
-                     w::required("brand", &PartCardResource::brand),
-                     w::required("category", &PartCardResource::category),
-                     w::required("price", &PartCardResource::price),
-                     w::nullable("compare_at_price", &PartCardResource::compareAtPrice),
-                     w::required("is_discounted", &PartCardResource::isDiscounted),
-                     w::required("stock_state", &PartCardResource::stockState),
-                     w::required("is_purchasable", &PartCardResource::isPurchasable),
-                     w::required("rating_avg", &PartCardResource::ratingAvg),
-                     w::required("rating_count", &PartCardResource::ratingCount))
+    ZUVO_WIRE_FIELDS(PartCardResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, sku, "sku");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_NULLABLE(QString, image, "image");
+    ZUVO_WIRE_REQUIRED(PartCardResourceBrand, brand, "brand");
+    ZUVO_WIRE_REQUIRED(PartCardResourceCategory, category, "category");
+    ZUVO_WIRE_REQUIRED(qint64, price, "price");
+    ZUVO_WIRE_NULLABLE(qint64, compareAtPrice, "compare_at_price");
+    ZUVO_WIRE_REQUIRED(bool, isDiscounted, "is_discounted");
+    ZUVO_WIRE_REQUIRED(QString, stockState, "stock_state");
+    ZUVO_WIRE_REQUIRED(bool, isPurchasable, "is_purchasable");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(qint64, ratingCount, "rating_count");
 };
 
 enum class CommentResourceSubjectTypeEnum { post };
 ZUVO_WIRE_ENUM(CommentResourceSubjectTypeEnum, {CommentResourceSubjectTypeEnum::post, "post"})
 
 struct CommentResourceAuthor {
-    std::optional<QString> name{};
-
-    ZUVO_WIRE_RECORD(CommentResourceAuthor, w::nullable("name", &CommentResourceAuthor::name))
+    ZUVO_WIRE_FIELDS(CommentResourceAuthor);
+    ZUVO_WIRE_NULLABLE(QString, name, "name");
 };
 
 struct CommentResourceSubject {
-    CommentResourceSubjectTypeEnum type{};
-    QString slug{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(CommentResourceSubject, w::required("type", &CommentResourceSubject::type),
-                     w::required("slug", &CommentResourceSubject::slug),
-                     w::required("title", &CommentResourceSubject::title))
+    ZUVO_WIRE_FIELDS(CommentResourceSubject);
+    ZUVO_WIRE_REQUIRED(CommentResourceSubjectTypeEnum, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 // A comment on a post, or a course review; answers nest as further comments.
 struct CommentResource {
-    qint64 id = 0;
-    QString body{};
-    qint64 likesCount = 0;
-    bool likedByMe = false;
-    QString createdAt{};
-    CommentResourceAuthor author{};
-    std::optional<qint64> rating{};
-    bool isInstructor = false;
-    std::optional<CommentResourceSubject> subject{};
-    std::optional<QString> status{};
-    std::optional<QString> statusLabel{};
-    QList<CommentResource> replies{};
-
-    ZUVO_WIRE_RECORD(CommentResource, w::required("id", &CommentResource::id),
-                     w::required("body", &CommentResource::body),
-                     w::required("likes_count", &CommentResource::likesCount),
-                     w::required("liked_by_me", &CommentResource::likedByMe),
-                     w::required("created_at", &CommentResource::createdAt),
-                     w::required("author", &CommentResource::author),
-                     w::nullable("rating", &CommentResource::rating),
-                     w::required("is_instructor", &CommentResource::isInstructor),
-                     w::optional("subject", &CommentResource::subject),
-                     w::optional("status", &CommentResource::status),
-                     w::optional("status_label", &CommentResource::statusLabel),
-                     w::required("replies", &CommentResource::replies))
+    ZUVO_WIRE_FIELDS(CommentResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
+    ZUVO_WIRE_REQUIRED(qint64, likesCount, "likes_count");
+    ZUVO_WIRE_REQUIRED(bool, likedByMe, "liked_by_me");
+    ZUVO_WIRE_REQUIRED(QString, createdAt, "created_at");
+    ZUVO_WIRE_REQUIRED(CommentResourceAuthor, author, "author");
+    ZUVO_WIRE_NULLABLE(qint64, rating, "rating");
+    ZUVO_WIRE_REQUIRED(bool, isInstructor, "is_instructor");
+    ZUVO_WIRE_OPTIONAL(CommentResourceSubject, subject, "subject");
+    ZUVO_WIRE_OPTIONAL(QString, status, "status");
+    ZUVO_WIRE_OPTIONAL(QString, statusLabel, "status_label");
+    ZUVO_WIRE_REQUIRED(QList<CommentResource>, replies, "replies");
 };
 
 // The comment (or review) just stored.

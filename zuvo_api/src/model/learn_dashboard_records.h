@@ -20,50 +20,32 @@ ZUVO_WIRE_RECORD_OF(domain::MyCoursesCounts, MeCourses200ResponseMetaCounts,
 using MeCourses200ResponseMetaCounts = domain::MyCoursesCounts;
 
 struct MeCourses200ResponseMeta {
-    QString filter{};
-    MeCourses200ResponseMetaCounts counts{};
-
-    ZUVO_WIRE_RECORD(MeCourses200ResponseMeta,
-                     w::required("filter", &MeCourses200ResponseMeta::filter),
-                     w::required("counts", &MeCourses200ResponseMeta::counts))
+    ZUVO_WIRE_FIELDS(MeCourses200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(QString, filter, "filter");
+    ZUVO_WIRE_REQUIRED(MeCourses200ResponseMetaCounts, counts, "counts");
 };
 
 struct EnrolledCourseResourceCourse {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> coverUrl{};
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-
-    using R = EnrolledCourseResourceCourse;
-    ZUVO_WIRE_RECORD(EnrolledCourseResourceCourse, w::required("id", &R::id),
-                     w::required("slug", &R::slug), w::required("title", &R::title),
-                     w::nullable("subtitle", &R::subtitle), w::nullable("cover_url", &R::coverUrl),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("lessons_count", &R::lessonsCount))
+    ZUVO_WIRE_FIELDS(EnrolledCourseResourceCourse);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
 };
 
 struct EnrolledCourseResource {
-    EnrolledCourseResourceCourse course{};
-    qint64 progressPct = 0;
-    qint64 watchedMinutes = 0;
-    std::optional<qint64> lastLessonId{};
-    std::optional<QString> lastLessonTitle{};
-    bool isCompleted = false;
-    std::optional<QString> completedAt{};
-    std::optional<QString> startedAt{};
-
-    using R = EnrolledCourseResource;
-    ZUVO_WIRE_RECORD(EnrolledCourseResource, w::required("course", &R::course),
-                     w::required("progress_pct", &R::progressPct),
-                     w::required("watched_minutes", &R::watchedMinutes),
-                     w::nullable("last_lesson_id", &R::lastLessonId),
-                     w::nullable("last_lesson_title", &R::lastLessonTitle),
-                     w::required("is_completed", &R::isCompleted),
-                     w::nullable("completed_at", &R::completedAt),
-                     w::nullable("started_at", &R::startedAt))
+    ZUVO_WIRE_FIELDS(EnrolledCourseResource);
+    ZUVO_WIRE_REQUIRED(EnrolledCourseResourceCourse, course, "course");
+    ZUVO_WIRE_REQUIRED(qint64, progressPct, "progress_pct");
+    ZUVO_WIRE_REQUIRED(qint64, watchedMinutes, "watched_minutes");
+    ZUVO_WIRE_NULLABLE(qint64, lastLessonId, "last_lesson_id");
+    ZUVO_WIRE_NULLABLE(QString, lastLessonTitle, "last_lesson_title");
+    ZUVO_WIRE_REQUIRED(bool, isCompleted, "is_completed");
+    ZUVO_WIRE_NULLABLE(QString, completedAt, "completed_at");
+    ZUVO_WIRE_NULLABLE(QString, startedAt, "started_at");
 };
 
 using MeCourses200Response =
@@ -71,104 +53,73 @@ using MeCourses200Response =
 
 // A course row of the home dashboard.
 struct OwnedCourse {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> coverUrl{};
-    qint64 progressPct = 0;
-    qint64 lessonsCount = 0;
-    bool isCompleted = false;
-
-    using R = OwnedCourse;
-    ZUVO_WIRE_RECORD(OwnedCourse, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title), w::nullable("cover_url", &R::coverUrl),
-                     w::required("progress_pct", &R::progressPct),
-                     w::required("lessons_count", &R::lessonsCount),
-                     w::required("is_completed", &R::isCompleted))
+    ZUVO_WIRE_FIELDS(OwnedCourse);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, progressPct, "progress_pct");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
+    ZUVO_WIRE_REQUIRED(bool, isCompleted, "is_completed");
 };
 
 // ---- Continue card and recommendations -----------------------------------------------------
 
 // The course of the continue card: the enrolled course's keys.
 struct ContinueCourse : EnrolledCourseResourceCourse {
-    ZUVO_WIRE_RECORD_ON(ContinueCourse, EnrolledCourseResourceCourse)
+    ZUVO_WIRE_FIELDS_ON(ContinueCourse, EnrolledCourseResourceCourse);
 };
 
 struct ContinueLesson {
-    qint64 id = 0;
-    QString title{};
-
-    ZUVO_WIRE_RECORD(ContinueLesson, w::required("id", &ContinueLesson::id),
-                     w::required("title", &ContinueLesson::title))
+    ZUVO_WIRE_FIELDS(ContinueLesson);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 struct ContinueCard {
-    ContinueCourse course{};
-    qint64 progressPct = 0;
-    qint64 watchedMinutes = 0;
-    std::optional<ContinueLesson> lastLesson{};
-
-    ZUVO_WIRE_RECORD(ContinueCard, w::required("course", &ContinueCard::course),
-                     w::required("progress_pct", &ContinueCard::progressPct),
-                     w::required("watched_minutes", &ContinueCard::watchedMinutes),
-                     w::nullable("last_lesson", &ContinueCard::lastLesson))
+    ZUVO_WIRE_FIELDS(ContinueCard);
+    ZUVO_WIRE_REQUIRED(ContinueCourse, course, "course");
+    ZUVO_WIRE_REQUIRED(qint64, progressPct, "progress_pct");
+    ZUVO_WIRE_REQUIRED(qint64, watchedMinutes, "watched_minutes");
+    ZUVO_WIRE_NULLABLE(ContinueLesson, lastLesson, "last_lesson");
 };
 
 struct RecommendationNote {
-    QString code{};
-    QString label{};
-
-    ZUVO_WIRE_RECORD(RecommendationNote, w::required("code", &RecommendationNote::code),
-                     w::required("label", &RecommendationNote::label))
+    ZUVO_WIRE_FIELDS(RecommendationNote);
+    ZUVO_WIRE_REQUIRED(QString, code, "code");
+    ZUVO_WIRE_REQUIRED(QString, label, "label");
 };
 
 struct RecommendedCourse {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> coverUrl{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-    WireNumber ratingAvg{};
-    qint64 ratingCount = 0;
-    qint64 studentsCount = 0;
-    std::optional<QString> tag{};
-    RecommendationNote reason{};
-
-    using R = RecommendedCourse;
-    ZUVO_WIRE_RECORD(RecommendedCourse, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title), w::nullable("subtitle", &R::subtitle),
-                     w::nullable("cover_url", &R::coverUrl), w::required("price", &R::price),
-                     w::nullable("compare_at_price", &R::compareAtPrice),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("lessons_count", &R::lessonsCount),
-                     w::required("rating_avg", &R::ratingAvg),
-                     w::required("rating_count", &R::ratingCount),
-                     w::required("students_count", &R::studentsCount), w::nullable("tag", &R::tag),
-                     w::required("reason", &R::reason))
+    ZUVO_WIRE_FIELDS(RecommendedCourse);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, price, "price");
+    ZUVO_WIRE_NULLABLE(qint64, compareAtPrice, "compare_at_price");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(qint64, ratingCount, "rating_count");
+    ZUVO_WIRE_REQUIRED(qint64, studentsCount, "students_count");
+    ZUVO_WIRE_NULLABLE(QString, tag, "tag");
+    ZUVO_WIRE_REQUIRED(RecommendationNote, reason, "reason");
 };
 
 // ---- Picks, activity, badge summary, next workshop -----------------------------------------
 
 struct PopularCourse {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> coverUrl{};
-    qint64 studentsCount = 0;
-    WireNumber ratingAvg{};
-    qint64 price = 0;
-    std::optional<qint64> compareAtPrice{};
-
-    using R = PopularCourse;
-    ZUVO_WIRE_RECORD(PopularCourse, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title), w::nullable("cover_url", &R::coverUrl),
-                     w::required("students_count", &R::studentsCount),
-                     w::required("rating_avg", &R::ratingAvg), w::required("price", &R::price),
-                     w::nullable("compare_at_price", &R::compareAtPrice))
+    ZUVO_WIRE_FIELDS(PopularCourse);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, studentsCount, "students_count");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(qint64, price, "price");
+    ZUVO_WIRE_NULLABLE(qint64, compareAtPrice, "compare_at_price");
 };
 
 ZUVO_WIRE_RECORD_OF(domain::ShopPick, ShopPick, w::required("id", &R::id),
@@ -178,86 +129,59 @@ ZUVO_WIRE_RECORD_OF(domain::ShopPick, ShopPick, w::required("id", &R::id),
 using ShopPick = domain::ShopPick;
 
 struct BlogPick {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    std::optional<QString> coverUrl{};
-    qint64 readingMinutes = 0;
+    ZUVO_WIRE_FIELDS(BlogPick);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_REQUIRED(qint64, readingMinutes, "reading_minutes");
     // Free text; "video" marks a video post.
-    QString type{};
-
-    using R = BlogPick;
-    ZUVO_WIRE_RECORD(BlogPick, w::required("id", &R::id), w::required("slug", &R::slug),
-                     w::required("title", &R::title), w::nullable("cover_url", &R::coverUrl),
-                     w::required("reading_minutes", &R::readingMinutes),
-                     w::required("type", &R::type))
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
 };
 
 struct MeHome200ResponseDataActivityInnerSubject {
-    qint64 id = 0;
-    QString title{};
-
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataActivityInnerSubject,
-                     w::required("id", &MeHome200ResponseDataActivityInnerSubject::id),
-                     w::required("title", &MeHome200ResponseDataActivityInnerSubject::title))
+    ZUVO_WIRE_FIELDS(MeHome200ResponseDataActivityInnerSubject);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 struct MeHome200ResponseDataActivityInner {
-    QString kind{};
-    QString icon{};
-    QString tint{};
-    QString title{};
-    QString occurredAt{};
-    MeHome200ResponseDataActivityInnerSubject subject{};
-
-    using R = MeHome200ResponseDataActivityInner;
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataActivityInner, w::required("kind", &R::kind),
-                     w::required("icon", &R::icon), w::required("tint", &R::tint),
-                     w::required("title", &R::title), w::required("occurred_at", &R::occurredAt),
-                     w::required("subject", &R::subject))
+    ZUVO_WIRE_FIELDS(MeHome200ResponseDataActivityInner);
+    ZUVO_WIRE_REQUIRED(QString, kind, "kind");
+    ZUVO_WIRE_REQUIRED(QString, icon, "icon");
+    ZUVO_WIRE_REQUIRED(QString, tint, "tint");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, occurredAt, "occurred_at");
+    ZUVO_WIRE_REQUIRED(MeHome200ResponseDataActivityInnerSubject, subject, "subject");
 };
 
 struct HomeBadge {
-    QString key{};
-    QString title{};
-    QString icon{};
-    QString tint{};
-    QString earnedAt{};
-
-    ZUVO_WIRE_RECORD(HomeBadge, w::required("key", &HomeBadge::key),
-                     w::required("title", &HomeBadge::title), w::required("icon", &HomeBadge::icon),
-                     w::required("tint", &HomeBadge::tint),
-                     w::required("earned_at", &HomeBadge::earnedAt))
+    ZUVO_WIRE_FIELDS(HomeBadge);
+    ZUVO_WIRE_REQUIRED(QString, key, "key");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, icon, "icon");
+    ZUVO_WIRE_REQUIRED(QString, tint, "tint");
+    ZUVO_WIRE_REQUIRED(QString, earnedAt, "earned_at");
 };
 
 struct MeHome200ResponseDataBadges {
-    qint64 earned = 0;
-    qint64 total = 0;
-    QList<HomeBadge> items{};
-
-    ZUVO_WIRE_RECORD(MeHome200ResponseDataBadges,
-                     w::required("earned", &MeHome200ResponseDataBadges::earned),
-                     w::required("total", &MeHome200ResponseDataBadges::total),
-                     w::required("items", &MeHome200ResponseDataBadges::items))
+    ZUVO_WIRE_FIELDS(MeHome200ResponseDataBadges);
+    ZUVO_WIRE_REQUIRED(qint64, earned, "earned");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(QList<HomeBadge>, items, "items");
 };
 
 struct HomeWorkshopCourse {
-    qint64 id = 0;
-    QString title{};
-
-    ZUVO_WIRE_RECORD(HomeWorkshopCourse, w::required("id", &HomeWorkshopCourse::id),
-                     w::required("title", &HomeWorkshopCourse::title))
+    ZUVO_WIRE_FIELDS(HomeWorkshopCourse);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 struct HomeWorkshopCard : WorkshopTimes {
-    bool isFree = false;
-    bool hasReminder = false;
-    std::optional<HomeWorkshopCourse> course{};
-
-    using R = HomeWorkshopCard;
-    ZUVO_WIRE_RECORD_ON(HomeWorkshopCard, WorkshopTimes, w::required("is_free", &R::isFree),
-                        w::required("has_reminder", &R::hasReminder),
-                        w::nullable("course", &R::course))
+    ZUVO_WIRE_FIELDS_ON(HomeWorkshopCard, WorkshopTimes);
+    ZUVO_WIRE_REQUIRED(bool, isFree, "is_free");
+    ZUVO_WIRE_REQUIRED(bool, hasReminder, "has_reminder");
+    ZUVO_WIRE_NULLABLE(HomeWorkshopCourse, course, "course");
 };
 
 // ---- Streak and daily goal -----------------------------------------------------------------
@@ -276,54 +200,37 @@ ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
 using MeHome200ResponseDataDailyGoal = domain::DailyGoal;
 
 struct StreakDay {
-    QString date{};
-    qint64 weekday = 0;
-    qint64 minutesWatched = 0;
-    qint64 lessonsCompleted = 0;
-    qint64 goalMinutes = 0;
-    bool goalMet = false;
-    bool isToday = false;
-    bool isFuture = false;
-
-    using R = StreakDay;
-    ZUVO_WIRE_RECORD(StreakDay, w::required("date", &R::date), w::required("weekday", &R::weekday),
-                     w::required("minutes_watched", &R::minutesWatched),
-                     w::required("lessons_completed", &R::lessonsCompleted),
-                     w::required("goal_minutes", &R::goalMinutes),
-                     w::required("goal_met", &R::goalMet), w::required("is_today", &R::isToday),
-                     w::required("is_future", &R::isFuture))
+    ZUVO_WIRE_FIELDS(StreakDay);
+    ZUVO_WIRE_REQUIRED(QString, date, "date");
+    ZUVO_WIRE_REQUIRED(qint64, weekday, "weekday");
+    ZUVO_WIRE_REQUIRED(qint64, minutesWatched, "minutes_watched");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCompleted, "lessons_completed");
+    ZUVO_WIRE_REQUIRED(qint64, goalMinutes, "goal_minutes");
+    ZUVO_WIRE_REQUIRED(bool, goalMet, "goal_met");
+    ZUVO_WIRE_REQUIRED(bool, isToday, "is_today");
+    ZUVO_WIRE_REQUIRED(bool, isFuture, "is_future");
 };
 
 struct MeStreak200ResponseData {
-    qint64 currentDays = 0;
-    qint64 longestDays = 0;
-    std::optional<QString> lastActiveDate{};
-    bool isLive = false;
-    qint64 goalMinutes = 0;
-    QList<StreakDay> week{};
-
-    using R = MeStreak200ResponseData;
-    ZUVO_WIRE_RECORD(MeStreak200ResponseData, w::required("current_days", &R::currentDays),
-                     w::required("longest_days", &R::longestDays),
-                     w::nullable("last_active_date", &R::lastActiveDate),
-                     w::required("is_live", &R::isLive),
-                     w::required("goal_minutes", &R::goalMinutes), w::required("week", &R::week))
+    ZUVO_WIRE_FIELDS(MeStreak200ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, currentDays, "current_days");
+    ZUVO_WIRE_REQUIRED(qint64, longestDays, "longest_days");
+    ZUVO_WIRE_NULLABLE(QString, lastActiveDate, "last_active_date");
+    ZUVO_WIRE_REQUIRED(bool, isLive, "is_live");
+    ZUVO_WIRE_REQUIRED(qint64, goalMinutes, "goal_minutes");
+    ZUVO_WIRE_REQUIRED(QList<StreakDay>, week, "week");
 };
 
 using MeStreak200Response = DataReply<"MeStreak200Response", MeStreak200ResponseData>;
 
 struct MeGoalUpdateRequest {
-    qint64 dailyMinutes = 0;
-
-    ZUVO_WIRE_RECORD(MeGoalUpdateRequest,
-                     w::required("daily_minutes", &MeGoalUpdateRequest::dailyMinutes))
+    ZUVO_WIRE_FIELDS(MeGoalUpdateRequest);
+    ZUVO_WIRE_REQUIRED(qint64, dailyMinutes, "daily_minutes");
 };
 
 struct MeGoalUpdate200ResponseData {
-    qint64 goalMinutes = 0;
-
-    ZUVO_WIRE_RECORD(MeGoalUpdate200ResponseData,
-                     w::required("goal_minutes", &MeGoalUpdate200ResponseData::goalMinutes))
+    ZUVO_WIRE_FIELDS(MeGoalUpdate200ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, goalMinutes, "goal_minutes");
 };
 
 using MeGoalUpdate200Response = DataReply<"MeGoalUpdate200Response", MeGoalUpdate200ResponseData>;
@@ -339,34 +246,25 @@ using MeHome200ResponseDataStats = domain::HomeStats;
 
 // The twelve dashboard sections, converted in this order.
 struct MeHome200ResponseData {
-    std::optional<ContinueCard> continue_{};
-    MeHome200ResponseDataDailyGoal dailyGoal{};
-    MeHome200ResponseDataStreak streak{};
-    std::optional<HomeWorkshopCard> nextWorkshop{};
-    MeHome200ResponseDataStats stats{};
-    QList<RecommendedCourse> recommended{};
-    QList<OwnedCourse> enrolled{};
-    QList<PopularCourse> popular{};
-    QList<ShopPick> shop{};
-    QList<BlogPick> blog{};
-    QList<MeHome200ResponseDataActivityInner> activity{};
-    MeHome200ResponseDataBadges badges{};
-
-    using R = MeHome200ResponseData;
-    ZUVO_WIRE_RECORD(MeHome200ResponseData, w::nullable("continue", &R::continue_),
-                     w::required("daily_goal", &R::dailyGoal), w::required("streak", &R::streak),
-                     w::nullable("next_workshop", &R::nextWorkshop),
-                     w::required("stats", &R::stats), w::required("recommended", &R::recommended),
-                     w::required("enrolled", &R::enrolled), w::required("popular", &R::popular),
-                     w::required("shop", &R::shop), w::required("blog", &R::blog),
-                     w::required("activity", &R::activity), w::required("badges", &R::badges))
+    ZUVO_WIRE_FIELDS(MeHome200ResponseData);
+    ZUVO_WIRE_NULLABLE(ContinueCard, continue_, "continue");
+    ZUVO_WIRE_REQUIRED(MeHome200ResponseDataDailyGoal, dailyGoal, "daily_goal");
+    ZUVO_WIRE_REQUIRED(MeHome200ResponseDataStreak, streak, "streak");
+    ZUVO_WIRE_NULLABLE(HomeWorkshopCard, nextWorkshop, "next_workshop");
+    ZUVO_WIRE_REQUIRED(MeHome200ResponseDataStats, stats, "stats");
+    ZUVO_WIRE_REQUIRED(QList<RecommendedCourse>, recommended, "recommended");
+    ZUVO_WIRE_REQUIRED(QList<OwnedCourse>, enrolled, "enrolled");
+    ZUVO_WIRE_REQUIRED(QList<PopularCourse>, popular, "popular");
+    ZUVO_WIRE_REQUIRED(QList<ShopPick>, shop, "shop");
+    ZUVO_WIRE_REQUIRED(QList<BlogPick>, blog, "blog");
+    ZUVO_WIRE_REQUIRED(QList<MeHome200ResponseDataActivityInner>, activity, "activity");
+    ZUVO_WIRE_REQUIRED(MeHome200ResponseDataBadges, badges, "badges");
 };
 
 struct MeHome200ResponseMeta {
+    ZUVO_WIRE_FIELDS(MeHome200ResponseMeta);
     // Any value but null; not interpreted.
-    Json pending{};
-
-    ZUVO_WIRE_RECORD(MeHome200ResponseMeta, w::required("pending", &MeHome200ResponseMeta::pending))
+    ZUVO_WIRE_REQUIRED(Json, pending, "pending");
 };
 
 using MeHome200Response =
@@ -375,45 +273,31 @@ using MeHome200Response =
 // ---- Badges --------------------------------------------------------------------------------
 
 struct BadgeResourceCriteria {
-    std::optional<QString> metric{};
-    qint64 atLeast = 0;
-
-    ZUVO_WIRE_RECORD(BadgeResourceCriteria, w::nullable("metric", &BadgeResourceCriteria::metric),
-                     w::required("at_least", &BadgeResourceCriteria::atLeast))
+    ZUVO_WIRE_FIELDS(BadgeResourceCriteria);
+    ZUVO_WIRE_NULLABLE(QString, metric, "metric");
+    ZUVO_WIRE_REQUIRED(qint64, atLeast, "at_least");
 };
 
 struct BadgeResource {
-    QString key{};
-    QString title{};
-    QString description{};
-    std::optional<QString> criterionText{};
-    QString icon{};
-    QString tint{};
-    bool earned = false;
-    std::optional<QString> earnedAt{};
-    BadgeResourceCriteria criteria{};
-    qint64 progress = 0;
-    bool available = false;
-    std::optional<QString> pendingMilestone{};
-
-    using R = BadgeResource;
-    ZUVO_WIRE_RECORD(BadgeResource, w::required("key", &R::key), w::required("title", &R::title),
-                     w::required("description", &R::description),
-                     w::nullable("criterion_text", &R::criterionText),
-                     w::required("icon", &R::icon), w::required("tint", &R::tint),
-                     w::required("earned", &R::earned), w::nullable("earned_at", &R::earnedAt),
-                     w::required("criteria", &R::criteria), w::required("progress", &R::progress),
-                     w::required("available", &R::available),
-                     w::nullable("pending_milestone", &R::pendingMilestone))
+    ZUVO_WIRE_FIELDS(BadgeResource);
+    ZUVO_WIRE_REQUIRED(QString, key, "key");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, description, "description");
+    ZUVO_WIRE_NULLABLE(QString, criterionText, "criterion_text");
+    ZUVO_WIRE_REQUIRED(QString, icon, "icon");
+    ZUVO_WIRE_REQUIRED(QString, tint, "tint");
+    ZUVO_WIRE_REQUIRED(bool, earned, "earned");
+    ZUVO_WIRE_NULLABLE(QString, earnedAt, "earned_at");
+    ZUVO_WIRE_REQUIRED(BadgeResourceCriteria, criteria, "criteria");
+    ZUVO_WIRE_REQUIRED(qint64, progress, "progress");
+    ZUVO_WIRE_REQUIRED(bool, available, "available");
+    ZUVO_WIRE_NULLABLE(QString, pendingMilestone, "pending_milestone");
 };
 
 struct MeBadges200ResponseMeta {
-    qint64 earnedCount = 0;
-    qint64 total = 0;
-
-    ZUVO_WIRE_RECORD(MeBadges200ResponseMeta,
-                     w::required("earned_count", &MeBadges200ResponseMeta::earnedCount),
-                     w::required("total", &MeBadges200ResponseMeta::total))
+    ZUVO_WIRE_FIELDS(MeBadges200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, earnedCount, "earned_count");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
 };
 
 using MeBadges200Response =

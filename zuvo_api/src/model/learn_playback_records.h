@@ -11,52 +11,37 @@ namespace zuvo::api {
 // ---- Playback session ----------------------------------------------------------------------
 
 struct PlaybackRequest {
-    QString deviceUid{};
-    Platform platform{};
-    std::optional<QString> appVersion{};
-
-    ZUVO_WIRE_RECORD(PlaybackRequest, w::required("device_uid", &PlaybackRequest::deviceUid),
-                     w::required("platform", &PlaybackRequest::platform),
-                     w::optional("app_version", &PlaybackRequest::appVersion))
+    ZUVO_WIRE_FIELDS(PlaybackRequest);
+    ZUVO_WIRE_REQUIRED(QString, deviceUid, "device_uid");
+    ZUVO_WIRE_REQUIRED(Platform, platform, "platform");
+    ZUVO_WIRE_OPTIONAL(QString, appVersion, "app_version");
 };
 
 // The text laid over the playing video.
 struct PlaybackWatermark {
-    QString text{};
-    WireNumber opacity{};
-    qint64 periodSeconds = 0;
-
-    ZUVO_WIRE_RECORD(PlaybackWatermark, w::required("text", &PlaybackWatermark::text),
-                     w::required("opacity", &PlaybackWatermark::opacity),
-                     w::required("period_seconds", &PlaybackWatermark::periodSeconds))
+    ZUVO_WIRE_FIELDS(PlaybackWatermark);
+    ZUVO_WIRE_REQUIRED(QString, text, "text");
+    ZUVO_WIRE_REQUIRED(WireNumber, opacity, "opacity");
+    ZUVO_WIRE_REQUIRED(qint64, periodSeconds, "period_seconds");
 };
 
 // The playback policy of both the playback and the download grant.
 struct LessonsDownload201ResponseDataPolicy {
-    std::optional<qint64> maxHeight{};
-
-    ZUVO_WIRE_RECORD(LessonsDownload201ResponseDataPolicy,
-                     w::nullable("max_height", &LessonsDownload201ResponseDataPolicy::maxHeight))
+    ZUVO_WIRE_FIELDS(LessonsDownload201ResponseDataPolicy);
+    ZUVO_WIRE_NULLABLE(qint64, maxHeight, "max_height");
 };
 
 // The session grant.
 struct LessonsPlayback201ResponseData {
-    QString session{};
-    QString token{};
-    QString masterUrl{};
-    QString expiresAt{};
-    qint64 heartbeatSeconds = 0;
-    QList<qint64> renditions{};
-    std::optional<PlaybackWatermark> watermark{};
-    LessonsDownload201ResponseDataPolicy policy{};
-
-    using R = LessonsPlayback201ResponseData;
-    ZUVO_WIRE_RECORD(LessonsPlayback201ResponseData, w::required("session", &R::session),
-                     w::required("token", &R::token), w::required("master_url", &R::masterUrl),
-                     w::required("expires_at", &R::expiresAt),
-                     w::required("heartbeat_seconds", &R::heartbeatSeconds),
-                     w::required("renditions", &R::renditions),
-                     w::nullable("watermark", &R::watermark), w::required("policy", &R::policy))
+    ZUVO_WIRE_FIELDS(LessonsPlayback201ResponseData);
+    ZUVO_WIRE_REQUIRED(QString, session, "session");
+    ZUVO_WIRE_REQUIRED(QString, token, "token");
+    ZUVO_WIRE_REQUIRED(QString, masterUrl, "master_url");
+    ZUVO_WIRE_REQUIRED(QString, expiresAt, "expires_at");
+    ZUVO_WIRE_REQUIRED(qint64, heartbeatSeconds, "heartbeat_seconds");
+    ZUVO_WIRE_REQUIRED(QList<qint64>, renditions, "renditions");
+    ZUVO_WIRE_NULLABLE(PlaybackWatermark, watermark, "watermark");
+    ZUVO_WIRE_REQUIRED(LessonsDownload201ResponseDataPolicy, policy, "policy");
 };
 
 using LessonsPlayback201Response =
@@ -65,55 +50,36 @@ using LessonsPlayback201Response =
 // ---- Heartbeats and progress ---------------------------------------------------------------
 
 struct HeartbeatRequest {
-    qint64 positionSeconds = 0;
-    qint64 watchedDeltaSeconds = 0;
-    std::optional<QString> token{};
-
-    ZUVO_WIRE_RECORD(HeartbeatRequest,
-                     w::required("position_seconds", &HeartbeatRequest::positionSeconds),
-                     w::required("watched_delta_seconds", &HeartbeatRequest::watchedDeltaSeconds),
-                     w::optional("token", &HeartbeatRequest::token))
+    ZUVO_WIRE_FIELDS(HeartbeatRequest);
+    ZUVO_WIRE_REQUIRED(qint64, positionSeconds, "position_seconds");
+    ZUVO_WIRE_REQUIRED(qint64, watchedDeltaSeconds, "watched_delta_seconds");
+    ZUVO_WIRE_OPTIONAL(QString, token, "token");
 };
 
 struct PlaybackHeartbeat200ResponseData {
-    QString expiresAt{};
-    qint64 heartbeatSeconds = 0;
-    bool lessonCompleted = false;
-    std::optional<qint64> courseProgressPct{};
-
-    using R = PlaybackHeartbeat200ResponseData;
-    ZUVO_WIRE_RECORD(PlaybackHeartbeat200ResponseData, w::required("expires_at", &R::expiresAt),
-                     w::required("heartbeat_seconds", &R::heartbeatSeconds),
-                     w::required("lesson_completed", &R::lessonCompleted),
-                     w::nullable("course_progress_pct", &R::courseProgressPct))
+    ZUVO_WIRE_FIELDS(PlaybackHeartbeat200ResponseData);
+    ZUVO_WIRE_REQUIRED(QString, expiresAt, "expires_at");
+    ZUVO_WIRE_REQUIRED(qint64, heartbeatSeconds, "heartbeat_seconds");
+    ZUVO_WIRE_REQUIRED(bool, lessonCompleted, "lesson_completed");
+    ZUVO_WIRE_NULLABLE(qint64, courseProgressPct, "course_progress_pct");
 };
 
 using PlaybackHeartbeat200Response =
     DataReply<"PlaybackHeartbeat200Response", PlaybackHeartbeat200ResponseData>;
 
 struct LessonProgressRequest {
-    qint64 positionSeconds = 0;
-    qint64 watchedDeltaSeconds = 0;
-
-    ZUVO_WIRE_RECORD(LessonProgressRequest,
-                     w::required("position_seconds", &LessonProgressRequest::positionSeconds),
-                     w::required("watched_delta_seconds",
-                                 &LessonProgressRequest::watchedDeltaSeconds))
+    ZUVO_WIRE_FIELDS(LessonProgressRequest);
+    ZUVO_WIRE_REQUIRED(qint64, positionSeconds, "position_seconds");
+    ZUVO_WIRE_REQUIRED(qint64, watchedDeltaSeconds, "watched_delta_seconds");
 };
 
 struct LessonsProgress200ResponseData {
-    qint64 lessonId = 0;
-    bool lessonCompleted = false;
-    qint64 lastPositionSeconds = 0;
-    qint64 courseProgressPct = 0;
-    bool courseCompleted = false;
-
-    using R = LessonsProgress200ResponseData;
-    ZUVO_WIRE_RECORD(LessonsProgress200ResponseData, w::required("lesson_id", &R::lessonId),
-                     w::required("lesson_completed", &R::lessonCompleted),
-                     w::required("last_position_seconds", &R::lastPositionSeconds),
-                     w::required("course_progress_pct", &R::courseProgressPct),
-                     w::required("course_completed", &R::courseCompleted))
+    ZUVO_WIRE_FIELDS(LessonsProgress200ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, lessonId, "lesson_id");
+    ZUVO_WIRE_REQUIRED(bool, lessonCompleted, "lesson_completed");
+    ZUVO_WIRE_REQUIRED(qint64, lastPositionSeconds, "last_position_seconds");
+    ZUVO_WIRE_REQUIRED(qint64, courseProgressPct, "course_progress_pct");
+    ZUVO_WIRE_REQUIRED(bool, courseCompleted, "course_completed");
 };
 
 using LessonsProgress200Response =
@@ -122,32 +88,24 @@ using LessonsProgress200Response =
 // ---- Download grant and release ------------------------------------------------------------
 
 struct OfflineDownloadRequest {
-    QString deviceUid{};
-
-    ZUVO_WIRE_RECORD(OfflineDownloadRequest,
-                     w::required("device_uid", &OfflineDownloadRequest::deviceUid))
+    ZUVO_WIRE_FIELDS(OfflineDownloadRequest);
+    ZUVO_WIRE_REQUIRED(QString, deviceUid, "device_uid");
 };
 
 // The download grant; unlike the playback grant its watermark is never null.
 struct LessonsDownload201ResponseData {
-    QString manifest{};
-    PlaybackWatermark watermark{};
-    LessonsDownload201ResponseDataPolicy policy{};
-
-    ZUVO_WIRE_RECORD(LessonsDownload201ResponseData,
-                     w::required("manifest", &LessonsDownload201ResponseData::manifest),
-                     w::required("watermark", &LessonsDownload201ResponseData::watermark),
-                     w::required("policy", &LessonsDownload201ResponseData::policy))
+    ZUVO_WIRE_FIELDS(LessonsDownload201ResponseData);
+    ZUVO_WIRE_REQUIRED(QString, manifest, "manifest");
+    ZUVO_WIRE_REQUIRED(PlaybackWatermark, watermark, "watermark");
+    ZUVO_WIRE_REQUIRED(LessonsDownload201ResponseDataPolicy, policy, "policy");
 };
 
 using LessonsDownload201Response =
     DataReply<"LessonsDownload201Response", LessonsDownload201ResponseData>;
 
 struct LessonsDownloadRelease200ResponseData {
-    qint64 released = 0;
-
-    ZUVO_WIRE_RECORD(LessonsDownloadRelease200ResponseData,
-                     w::required("released", &LessonsDownloadRelease200ResponseData::released))
+    ZUVO_WIRE_FIELDS(LessonsDownloadRelease200ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, released, "released");
 };
 
 using LessonsDownloadRelease200Response =

@@ -11,82 +11,57 @@ namespace zuvo::api {
 // ---- Workshops -----------------------------------------------------------------------------
 
 struct WorkshopCourseRef {
-    qint64 id = 0;
-    QString title{};
-    QString slug{};
-
-    ZUVO_WIRE_RECORD(WorkshopCourseRef, w::required("id", &WorkshopCourseRef::id),
-                     w::required("title", &WorkshopCourseRef::title),
-                     w::required("slug", &WorkshopCourseRef::slug))
+    ZUVO_WIRE_FIELDS(WorkshopCourseRef);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
 };
 
 struct WorkshopInstructorRef {
-    QString name{};
-
-    ZUVO_WIRE_RECORD(WorkshopInstructorRef, w::required("name", &WorkshopInstructorRef::name))
+    ZUVO_WIRE_FIELDS(WorkshopInstructorRef);
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
 };
 
 // The lesson that holds a workshop's recording.
 struct WorkshopResourceRecording {
-    qint64 lessonId = 0;
-    QString title{};
-    qint64 courseId = 0;
-    QString courseSlug{};
-
-    ZUVO_WIRE_RECORD(WorkshopResourceRecording,
-                     w::required("lesson_id", &WorkshopResourceRecording::lessonId),
-                     w::required("title", &WorkshopResourceRecording::title),
-                     w::required("course_id", &WorkshopResourceRecording::courseId),
-                     w::required("course_slug", &WorkshopResourceRecording::courseSlug))
+    ZUVO_WIRE_FIELDS(WorkshopResourceRecording);
+    ZUVO_WIRE_REQUIRED(qint64, lessonId, "lesson_id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, courseId, "course_id");
+    ZUVO_WIRE_REQUIRED(QString, courseSlug, "course_slug");
 };
 
 // The keys a workshop card on the dashboard and a workshop page begin with.
 struct WorkshopTimes {
-    qint64 id = 0;
-    QString title{};
-    QString startsAt{};
-    QString startsAtJalali{};
-    qint64 durationMinutes = 0;
+    ZUVO_WIRE_FIELDS(WorkshopTimes);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, startsAt, "starts_at");
+    ZUVO_WIRE_REQUIRED(QString, startsAtJalali, "starts_at_jalali");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
     // Free text: "scheduled", "live", "ended", "cancelled" or anything else.
-    QString status{};
-
-    using R = WorkshopTimes;
-    ZUVO_WIRE_RECORD(WorkshopTimes, w::required("id", &R::id), w::required("title", &R::title),
-                     w::required("starts_at", &R::startsAt),
-                     w::required("starts_at_jalali", &R::startsAtJalali),
-                     w::required("duration_minutes", &R::durationMinutes),
-                     w::required("status", &R::status))
+    ZUVO_WIRE_REQUIRED(QString, status, "status");
 };
 
 struct WorkshopResource : WorkshopTimes {
-    QString statusLabel{};
-    bool isFree = false;
-    std::optional<qint64> capacity{};
-    bool hasReminder = false;
-    std::optional<QString> joinUrl{};
-    QString joinUrlAvailableAt{};
-    std::optional<WorkshopCourseRef> course{};
-    std::optional<WorkshopInstructorRef> instructor{};
-    std::optional<QString> description{};
-    std::optional<WorkshopResourceRecording> recording{};
-
-    using R = WorkshopResource;
-    ZUVO_WIRE_RECORD_ON(
-        WorkshopResource, WorkshopTimes, w::required("status_label", &R::statusLabel),
-        w::required("is_free", &R::isFree), w::nullable("capacity", &R::capacity),
-        w::required("has_reminder", &R::hasReminder), w::nullable("join_url", &R::joinUrl),
-        w::required("join_url_available_at", &R::joinUrlAvailableAt),
-        w::nullable("course", &R::course), w::nullable("instructor", &R::instructor),
-        w::optional("description", &R::description), w::optional("recording", &R::recording))
+    ZUVO_WIRE_FIELDS_ON(WorkshopResource, WorkshopTimes);
+    ZUVO_WIRE_REQUIRED(QString, statusLabel, "status_label");
+    ZUVO_WIRE_REQUIRED(bool, isFree, "is_free");
+    ZUVO_WIRE_NULLABLE(qint64, capacity, "capacity");
+    ZUVO_WIRE_REQUIRED(bool, hasReminder, "has_reminder");
+    ZUVO_WIRE_NULLABLE(QString, joinUrl, "join_url");
+    ZUVO_WIRE_REQUIRED(QString, joinUrlAvailableAt, "join_url_available_at");
+    ZUVO_WIRE_NULLABLE(WorkshopCourseRef, course, "course");
+    ZUVO_WIRE_NULLABLE(WorkshopInstructorRef, instructor, "instructor");
+    ZUVO_WIRE_OPTIONAL(QString, description, "description");
+    ZUVO_WIRE_OPTIONAL(WorkshopResourceRecording, recording, "recording");
 };
 
 using WorkshopsShow200Response = DataReply<"WorkshopsShow200Response", WorkshopResource>;
 
 struct WorkshopsReminderSet201ResponseData {
-    bool hasReminder = false;
-
-    ZUVO_WIRE_RECORD(WorkshopsReminderSet201ResponseData,
-                     w::required("has_reminder", &WorkshopsReminderSet201ResponseData::hasReminder))
+    ZUVO_WIRE_FIELDS(WorkshopsReminderSet201ResponseData);
+    ZUVO_WIRE_REQUIRED(bool, hasReminder, "has_reminder");
 };
 
 // The answer of setting and of clearing a reminder.
@@ -104,51 +79,35 @@ enum class Search200ResponseMetaPerTypeEnum { number5 };
 ZUVO_WIRE_ENUM(Search200ResponseMetaPerTypeEnum, {Search200ResponseMetaPerTypeEnum::number5, 5})
 
 struct Search200ResponseMeta {
-    QString query{};
+    ZUVO_WIRE_FIELDS(Search200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(QString, query, "query");
     // The kinds searched, as listed by the service (any values but null).
-    QList<Json> types{};
-    Search200ResponseMetaPerTypeEnum perType{};
-    qint64 returned = 0;
+    ZUVO_WIRE_REQUIRED(QList<Json>, types, "types");
+    ZUVO_WIRE_REQUIRED(Search200ResponseMetaPerTypeEnum, perType, "per_type");
+    ZUVO_WIRE_REQUIRED(qint64, returned, "returned");
     // Any value but null, as received.
-    Json pending{};
-
-    ZUVO_WIRE_RECORD(Search200ResponseMeta, w::required("query", &Search200ResponseMeta::query),
-                     w::required("types", &Search200ResponseMeta::types),
-                     w::required("per_type", &Search200ResponseMeta::perType),
-                     w::required("returned", &Search200ResponseMeta::returned),
-                     w::required("pending", &Search200ResponseMeta::pending))
+    ZUVO_WIRE_REQUIRED(Json, pending, "pending");
 };
 
 // One hit of any kind: every key present, only "type" and "title" must hold a value.
 struct SearchHit {
-    QString type{};
-    QString title{};
-    std::optional<QString> slug{};
-    std::optional<qint64> id{};
-    std::optional<QString> subtitle{};
-    std::optional<QString> excerpt{};
-    std::optional<QString> coverUrl{};
-    std::optional<qint64> price{};
-    std::optional<qint64> studentsCount{};
-    std::optional<QString> sku{};
-    std::optional<bool> inStock{};
-    std::optional<qint64> readingMinutes{};
-    std::optional<QString> courseSlug{};
-    std::optional<QString> courseTitle{};
-    std::optional<QString> number{};
-    std::optional<QString> status{};
-
-    using R = SearchHit;
-    ZUVO_WIRE_RECORD(SearchHit, w::required("type", &R::type), w::required("title", &R::title),
-                     w::nullable("slug", &R::slug), w::nullable("id", &R::id),
-                     w::nullable("subtitle", &R::subtitle), w::nullable("excerpt", &R::excerpt),
-                     w::nullable("cover_url", &R::coverUrl), w::nullable("price", &R::price),
-                     w::nullable("students_count", &R::studentsCount), w::nullable("sku", &R::sku),
-                     w::nullable("in_stock", &R::inStock),
-                     w::nullable("reading_minutes", &R::readingMinutes),
-                     w::nullable("course_slug", &R::courseSlug),
-                     w::nullable("course_title", &R::courseTitle),
-                     w::nullable("number", &R::number), w::nullable("status", &R::status))
+    ZUVO_WIRE_FIELDS(SearchHit);
+    ZUVO_WIRE_REQUIRED(QString, type, "type");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_NULLABLE(QString, slug, "slug");
+    ZUVO_WIRE_NULLABLE(qint64, id, "id");
+    ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");
+    ZUVO_WIRE_NULLABLE(QString, excerpt, "excerpt");
+    ZUVO_WIRE_NULLABLE(QString, coverUrl, "cover_url");
+    ZUVO_WIRE_NULLABLE(qint64, price, "price");
+    ZUVO_WIRE_NULLABLE(qint64, studentsCount, "students_count");
+    ZUVO_WIRE_NULLABLE(QString, sku, "sku");
+    ZUVO_WIRE_NULLABLE(bool, inStock, "in_stock");
+    ZUVO_WIRE_NULLABLE(qint64, readingMinutes, "reading_minutes");
+    ZUVO_WIRE_NULLABLE(QString, courseSlug, "course_slug");
+    ZUVO_WIRE_NULLABLE(QString, courseTitle, "course_title");
+    ZUVO_WIRE_NULLABLE(QString, number, "number");
+    ZUVO_WIRE_NULLABLE(QString, status, "status");
 };
 
 using Search200Response =

@@ -9,30 +9,21 @@
 namespace zuvo::api {
 
 struct NotificationResource {
-    QString id{};
+    ZUVO_WIRE_FIELDS(NotificationResource);
+    ZUVO_WIRE_REQUIRED(QString, id, "id");
     // Any value but null; by convention an object.
-    Json data{};
-    std::optional<QString> readAt{};
-    std::optional<QString> createdAt{};
-
-    ZUVO_WIRE_RECORD(NotificationResource, w::required("id", &NotificationResource::id),
-                     w::required("data", &NotificationResource::data),
-                     w::nullable("read_at", &NotificationResource::readAt),
-                     w::nullable("created_at", &NotificationResource::createdAt))
+    ZUVO_WIRE_REQUIRED(Json, data, "data");
+    ZUVO_WIRE_NULLABLE(QString, readAt, "read_at");
+    ZUVO_WIRE_NULLABLE(QString, createdAt, "created_at");
 };
 
 // Not the shared page meta: no "per_page", and the unread count over all pages.
 struct NotificationsIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 total = 0;
-    qint64 unread = 0;
-
-    ZUVO_WIRE_RECORD(NotificationsIndex200ResponseMeta,
-                     w::required("current_page", &NotificationsIndex200ResponseMeta::currentPage),
-                     w::required("last_page", &NotificationsIndex200ResponseMeta::lastPage),
-                     w::required("total", &NotificationsIndex200ResponseMeta::total),
-                     w::required("unread", &NotificationsIndex200ResponseMeta::unread))
+    ZUVO_WIRE_FIELDS(NotificationsIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(qint64, unread, "unread");
 };
 
 using NotificationsIndex200Response =
@@ -41,18 +32,14 @@ using NotificationsIndex200Response =
 
 // Without ids the service marks every notification of the user.
 struct NotificationsReadRequest {
-    std::optional<QList<QString>> ids{};
-
-    ZUVO_WIRE_RECORD(NotificationsReadRequest, w::optional("ids", &NotificationsReadRequest::ids))
+    ZUVO_WIRE_FIELDS(NotificationsReadRequest);
+    ZUVO_WIRE_OPTIONAL(QList<QString>, ids, "ids");
 };
 
 struct NotificationsRead200ResponseData {
-    qint64 marked = 0;
-    qint64 unread = 0;
-
-    ZUVO_WIRE_RECORD(NotificationsRead200ResponseData,
-                     w::required("marked", &NotificationsRead200ResponseData::marked),
-                     w::required("unread", &NotificationsRead200ResponseData::unread))
+    ZUVO_WIRE_FIELDS(NotificationsRead200ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, marked, "marked");
+    ZUVO_WIRE_REQUIRED(qint64, unread, "unread");
 };
 
 using NotificationsRead200Response =
@@ -60,20 +47,13 @@ using NotificationsRead200Response =
 
 // The category stays text here (not the enumeration of the update body).
 struct NotificationPreferenceRow {
-    QString category{};
-    QString label{};
-    bool push = false;
-    bool email = false;
-    bool sms = false;
-    bool optional = false;
-
-    ZUVO_WIRE_RECORD(NotificationPreferenceRow,
-                     w::required("category", &NotificationPreferenceRow::category),
-                     w::required("label", &NotificationPreferenceRow::label),
-                     w::required("push", &NotificationPreferenceRow::push),
-                     w::required("email", &NotificationPreferenceRow::email),
-                     w::required("sms", &NotificationPreferenceRow::sms),
-                     w::required("optional", &NotificationPreferenceRow::optional))
+    ZUVO_WIRE_FIELDS(NotificationPreferenceRow);
+    ZUVO_WIRE_REQUIRED(QString, category, "category");
+    ZUVO_WIRE_REQUIRED(QString, label, "label");
+    ZUVO_WIRE_REQUIRED(bool, push, "push");
+    ZUVO_WIRE_REQUIRED(bool, email, "email");
+    ZUVO_WIRE_REQUIRED(bool, sms, "sms");
+    ZUVO_WIRE_REQUIRED(bool, optional, "optional");
 };
 
 using MeNotificationPreferencesShow200Response =
@@ -98,25 +78,18 @@ ZUVO_WIRE_ENUM(
 
 // One row to change; a switch left unset stays as it is.
 struct MeNotificationPreferencesUpdateRequestPreferencesInner {
-    MeNotificationPreferencesUpdateRequestPreferencesInnerCategoryEnum category{};
-    std::optional<bool> push{};
-    std::optional<bool> email{};
-    std::optional<bool> sms{};
-
-    ZUVO_WIRE_RECORD(
-        MeNotificationPreferencesUpdateRequestPreferencesInner,
-        w::required("category", &MeNotificationPreferencesUpdateRequestPreferencesInner::category),
-        w::optional("push", &MeNotificationPreferencesUpdateRequestPreferencesInner::push),
-        w::optional("email", &MeNotificationPreferencesUpdateRequestPreferencesInner::email),
-        w::optional("sms", &MeNotificationPreferencesUpdateRequestPreferencesInner::sms))
+    ZUVO_WIRE_FIELDS(MeNotificationPreferencesUpdateRequestPreferencesInner);
+    ZUVO_WIRE_REQUIRED(MeNotificationPreferencesUpdateRequestPreferencesInnerCategoryEnum, category,
+                       "category");
+    ZUVO_WIRE_OPTIONAL(bool, push, "push");
+    ZUVO_WIRE_OPTIONAL(bool, email, "email");
+    ZUVO_WIRE_OPTIONAL(bool, sms, "sms");
 };
 
 struct MeNotificationPreferencesUpdateRequest {
-    QList<MeNotificationPreferencesUpdateRequestPreferencesInner> preferences{};
-
-    ZUVO_WIRE_RECORD(MeNotificationPreferencesUpdateRequest,
-                     w::required("preferences",
-                                 &MeNotificationPreferencesUpdateRequest::preferences))
+    ZUVO_WIRE_FIELDS(MeNotificationPreferencesUpdateRequest);
+    ZUVO_WIRE_REQUIRED(QList<MeNotificationPreferencesUpdateRequestPreferencesInner>, preferences,
+                       "preferences");
 };
 
 } // namespace zuvo::api

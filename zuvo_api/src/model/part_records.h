@@ -20,52 +20,36 @@ ZUVO_WIRE_ENUM(PartSort, {PartSort::popular, "popular"}, {PartSort::newest, "new
 // ---- Part page -----------------------------------------------------------------------------
 
 struct PartImage {
-    QString url{};
-    QString thumb{};
-
-    ZUVO_WIRE_RECORD(PartImage, w::required("url", &PartImage::url),
-                     w::required("thumb", &PartImage::thumb))
+    ZUVO_WIRE_FIELDS(PartImage);
+    ZUVO_WIRE_REQUIRED(QString, url, "url");
+    ZUVO_WIRE_REQUIRED(QString, thumb, "thumb");
 };
 
 // The group a part belongs to.
 struct PartCategoryRef {
-    QString key{};
-    QString title{};
-
-    ZUVO_WIRE_RECORD(PartCategoryRef, w::required("key", &PartCategoryRef::key),
-                     w::required("title", &PartCategoryRef::title))
+    ZUVO_WIRE_FIELDS(PartCategoryRef);
+    ZUVO_WIRE_REQUIRED(QString, key, "key");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
 };
 
 struct PartCourseRef {
-    qint64 id = 0;
-    QString slug{};
-    QString title{};
-    bool isRequired = false;
-    bool isKit = false;
-
-    ZUVO_WIRE_RECORD(PartCourseRef, w::required("id", &PartCourseRef::id),
-                     w::required("slug", &PartCourseRef::slug),
-                     w::required("title", &PartCourseRef::title),
-                     w::required("is_required", &PartCourseRef::isRequired),
-                     w::required("is_kit", &PartCourseRef::isKit))
+    ZUVO_WIRE_FIELDS(PartCourseRef);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(bool, isRequired, "is_required");
+    ZUVO_WIRE_REQUIRED(bool, isKit, "is_kit");
 };
 
 // The card's fourteen keys, then the page's own six.
 struct PartDetailResource : PartCardResource {
-    std::optional<QString> description{};
-    WireMap<QString> specs{};
-    qint64 weightGrams = 0;
-    QList<PartImage> images{};
-    std::optional<PartCategoryRef> group{};
-    QList<PartCourseRef> courses{};
-
-    using R = PartDetailResource;
-    ZUVO_WIRE_RECORD_ON(PartDetailResource, PartCardResource,
-                        w::nullable("description", &R::description),
-                        w::required("specs", &R::specs),
-                        w::required("weight_grams", &R::weightGrams),
-                        w::required("images", &R::images), w::nullable("group", &R::group),
-                        w::required("courses", &R::courses))
+    ZUVO_WIRE_FIELDS_ON(PartDetailResource, PartCardResource);
+    ZUVO_WIRE_NULLABLE(QString, description, "description");
+    ZUVO_WIRE_REQUIRED(WireMap<QString>, specs, "specs");
+    ZUVO_WIRE_REQUIRED(qint64, weightGrams, "weight_grams");
+    ZUVO_WIRE_REQUIRED(QList<PartImage>, images, "images");
+    ZUVO_WIRE_NULLABLE(PartCategoryRef, group, "group");
+    ZUVO_WIRE_REQUIRED(QList<PartCourseRef>, courses, "courses");
 };
 
 using PartsShow200Response = DataReply<"PartsShow200Response", PartDetailResource>;
@@ -78,49 +62,34 @@ ZUVO_WIRE_RECORD_OF(domain::PartFacet, PartFacetGroup, w::required("key", &R::ke
 using PartFacetGroup = domain::PartFacet;
 
 struct PartFacetBrand {
-    QString slug{};
-    QString name{};
-    qint64 count = 0;
-
-    ZUVO_WIRE_RECORD(PartFacetBrand, w::required("slug", &PartFacetBrand::slug),
-                     w::required("name", &PartFacetBrand::name),
-                     w::required("count", &PartFacetBrand::count))
+    ZUVO_WIRE_FIELDS(PartFacetBrand);
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(qint64, count, "count");
 };
 
 // The lowest and highest price of the listing.
 struct PartPriceBounds {
-    qint64 min = 0;
-    qint64 max = 0;
-
-    ZUVO_WIRE_RECORD(PartPriceBounds, w::required("min", &PartPriceBounds::min),
-                     w::required("max", &PartPriceBounds::max))
+    ZUVO_WIRE_FIELDS(PartPriceBounds);
+    ZUVO_WIRE_REQUIRED(qint64, min, "min");
+    ZUVO_WIRE_REQUIRED(qint64, max, "max");
 };
 
 struct PartFacetSet {
-    QList<PartFacetGroup> groups{};
-    QList<PartFacetBrand> brands{};
-    PartPriceBounds priceBounds{};
-
-    ZUVO_WIRE_RECORD(PartFacetSet, w::required("groups", &PartFacetSet::groups),
-                     w::required("brands", &PartFacetSet::brands),
-                     w::required("price_bounds", &PartFacetSet::priceBounds))
+    ZUVO_WIRE_FIELDS(PartFacetSet);
+    ZUVO_WIRE_REQUIRED(QList<PartFacetGroup>, groups, "groups");
+    ZUVO_WIRE_REQUIRED(QList<PartFacetBrand>, brands, "brands");
+    ZUVO_WIRE_REQUIRED(PartPriceBounds, priceBounds, "price_bounds");
 };
 
 struct PartsIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 perPage = 0;
-    qint64 total = 0;
-    QString sort{};
-    PartFacetSet facets{};
-
-    ZUVO_WIRE_RECORD(PartsIndex200ResponseMeta,
-                     w::required("current_page", &PartsIndex200ResponseMeta::currentPage),
-                     w::required("last_page", &PartsIndex200ResponseMeta::lastPage),
-                     w::required("per_page", &PartsIndex200ResponseMeta::perPage),
-                     w::required("total", &PartsIndex200ResponseMeta::total),
-                     w::required("sort", &PartsIndex200ResponseMeta::sort),
-                     w::required("facets", &PartsIndex200ResponseMeta::facets))
+    ZUVO_WIRE_FIELDS(PartsIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, perPage, "per_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+    ZUVO_WIRE_REQUIRED(QString, sort, "sort");
+    ZUVO_WIRE_REQUIRED(PartFacetSet, facets, "facets");
 };
 
 using PartsIndex200Response =
@@ -140,13 +109,10 @@ using PartCategoriesIndex200Response =
 // ---- Brand list (registry only) ------------------------------------------------------------
 
 struct BrandResource {
-    QString slug{};
-    QString name{};
-    qint64 partsCount = 0;
-
-    ZUVO_WIRE_RECORD(BrandResource, w::required("slug", &BrandResource::slug),
-                     w::required("name", &BrandResource::name),
-                     w::required("parts_count", &BrandResource::partsCount))
+    ZUVO_WIRE_FIELDS(BrandResource);
+    ZUVO_WIRE_REQUIRED(QString, slug, "slug");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(qint64, partsCount, "parts_count");
 };
 
 using BrandsIndex200Response = DataReply<"BrandsIndex200Response", QList<BrandResource>>;

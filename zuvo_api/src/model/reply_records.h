@@ -26,25 +26,16 @@ template <std::size_t N> struct RecordName {
 };
 
 template <RecordName Name, typename T> struct DataReply {
-    T data{};
-
     static constexpr const char* wireName = Name.text;
-    static constexpr auto wireFields() {
-        return std::make_tuple(wire::required("data", &DataReply::data));
-    }
-    ZUVO_WIRE_RECORD_MEMBERS(DataReply)
+    ZUVO_WIRE_DECLARED_FIELDS(DataReply);
+    ZUVO_WIRE_REQUIRED(T, data, "data");
 };
 
 template <RecordName Name, typename T, typename Meta> struct DataMetaReply {
-    T data{};
-    Meta meta{};
-
     static constexpr const char* wireName = Name.text;
-    static constexpr auto wireFields() {
-        return std::make_tuple(wire::required("data", &DataMetaReply::data),
-                               wire::required("meta", &DataMetaReply::meta));
-    }
-    ZUVO_WIRE_RECORD_MEMBERS(DataMetaReply)
+    ZUVO_WIRE_DECLARED_FIELDS(DataMetaReply);
+    ZUVO_WIRE_REQUIRED(T, data, "data");
+    ZUVO_WIRE_REQUIRED(Meta, meta, "meta");
 };
 
 } // namespace zuvo::api

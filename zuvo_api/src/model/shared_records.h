@@ -10,29 +10,19 @@ namespace zuvo::api {
 
 // The three-field page meta.
 struct LessonsQuestionsIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 total = 0;
-
-    ZUVO_WIRE_RECORD(LessonsQuestionsIndex200ResponseMeta,
-                     w::required("current_page",
-                                 &LessonsQuestionsIndex200ResponseMeta::currentPage),
-                     w::required("last_page", &LessonsQuestionsIndex200ResponseMeta::lastPage),
-                     w::required("total", &LessonsQuestionsIndex200ResponseMeta::total))
+    ZUVO_WIRE_FIELDS(LessonsQuestionsIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
 };
 
 // The four-field page meta.
 struct OrdersIndex200ResponseMeta {
-    qint64 currentPage = 0;
-    qint64 lastPage = 0;
-    qint64 perPage = 0;
-    qint64 total = 0;
-
-    ZUVO_WIRE_RECORD(OrdersIndex200ResponseMeta,
-                     w::required("current_page", &OrdersIndex200ResponseMeta::currentPage),
-                     w::required("last_page", &OrdersIndex200ResponseMeta::lastPage),
-                     w::required("per_page", &OrdersIndex200ResponseMeta::perPage),
-                     w::required("total", &OrdersIndex200ResponseMeta::total))
+    ZUVO_WIRE_FIELDS(OrdersIndex200ResponseMeta);
+    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
+    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
+    ZUVO_WIRE_REQUIRED(qint64, perPage, "per_page");
+    ZUVO_WIRE_REQUIRED(qint64, total, "total");
 };
 
 // The service's enumeration labels: group ("order_status") to wire value to label, in the

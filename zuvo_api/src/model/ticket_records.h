@@ -26,66 +26,44 @@ enum class TicketCategory { technical, financial, course, other };
 }
 
 struct TicketAttachmentChip {
-    qint64 id = 0;
-    QString name{};
-    qint64 sizeBytes = 0;
-    QString mime{};
-
-    ZUVO_WIRE_RECORD(TicketAttachmentChip, w::required("id", &TicketAttachmentChip::id),
-                     w::required("name", &TicketAttachmentChip::name),
-                     w::required("size_bytes", &TicketAttachmentChip::sizeBytes),
-                     w::required("mime", &TicketAttachmentChip::mime))
+    ZUVO_WIRE_FIELDS(TicketAttachmentChip);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, name, "name");
+    ZUVO_WIRE_REQUIRED(qint64, sizeBytes, "size_bytes");
+    ZUVO_WIRE_REQUIRED(QString, mime, "mime");
 };
 
 // One message of a ticket (also the answer to a new message).
 struct TicketsMessagesStore201ResponseData {
-    qint64 id = 0;
+    ZUVO_WIRE_FIELDS(TicketsMessagesStore201ResponseData);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
     // "staff" marks the support team.
-    QString senderRole{};
-    QString senderLabel{};
-    QString body{};
-    QString createdAt{};
-    QList<TicketAttachmentChip> attachments{};
-
-    ZUVO_WIRE_RECORD(TicketsMessagesStore201ResponseData,
-                     w::required("id", &TicketsMessagesStore201ResponseData::id),
-                     w::required("sender_role", &TicketsMessagesStore201ResponseData::senderRole),
-                     w::required("sender_label", &TicketsMessagesStore201ResponseData::senderLabel),
-                     w::required("body", &TicketsMessagesStore201ResponseData::body),
-                     w::required("created_at", &TicketsMessagesStore201ResponseData::createdAt),
-                     w::required("attachments", &TicketsMessagesStore201ResponseData::attachments))
+    ZUVO_WIRE_REQUIRED(QString, senderRole, "sender_role");
+    ZUVO_WIRE_REQUIRED(QString, senderLabel, "sender_label");
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
+    ZUVO_WIRE_REQUIRED(QString, createdAt, "created_at");
+    ZUVO_WIRE_REQUIRED(QList<TicketAttachmentChip>, attachments, "attachments");
 };
 
 // One ticket of the list, without its messages.
 struct TicketSummaryResource {
-    QString number{};
-    QString subject{};
-    QString category{};
-    QString categoryLabel{};
-    QString status{};
-    QString statusLabel{};
-    QString lastReplyAt{};
+    ZUVO_WIRE_FIELDS(TicketSummaryResource);
+    ZUVO_WIRE_REQUIRED(QString, number, "number");
+    ZUVO_WIRE_REQUIRED(QString, subject, "subject");
+    ZUVO_WIRE_REQUIRED(QString, category, "category");
+    ZUVO_WIRE_REQUIRED(QString, categoryLabel, "category_label");
+    ZUVO_WIRE_REQUIRED(QString, status, "status");
+    ZUVO_WIRE_REQUIRED(QString, statusLabel, "status_label");
+    ZUVO_WIRE_REQUIRED(QString, lastReplyAt, "last_reply_at");
     // None while the ticket is open.
-    std::optional<QString> closedAt{};
-    QString createdAt{};
-
-    ZUVO_WIRE_RECORD(TicketSummaryResource, w::required("number", &TicketSummaryResource::number),
-                     w::required("subject", &TicketSummaryResource::subject),
-                     w::required("category", &TicketSummaryResource::category),
-                     w::required("category_label", &TicketSummaryResource::categoryLabel),
-                     w::required("status", &TicketSummaryResource::status),
-                     w::required("status_label", &TicketSummaryResource::statusLabel),
-                     w::required("last_reply_at", &TicketSummaryResource::lastReplyAt),
-                     w::nullable("closed_at", &TicketSummaryResource::closedAt),
-                     w::required("created_at", &TicketSummaryResource::createdAt))
+    ZUVO_WIRE_NULLABLE(QString, closedAt, "closed_at");
+    ZUVO_WIRE_REQUIRED(QString, createdAt, "created_at");
 };
 
 // One ticket with every message.
 struct TicketResource : TicketSummaryResource {
-    QList<TicketsMessagesStore201ResponseData> messages{};
-
-    ZUVO_WIRE_RECORD_ON(TicketResource, TicketSummaryResource,
-                        w::required("messages", &TicketResource::messages))
+    ZUVO_WIRE_FIELDS_ON(TicketResource, TicketSummaryResource);
+    ZUVO_WIRE_REQUIRED(QList<TicketsMessagesStore201ResponseData>, messages, "messages");
 };
 
 using TicketsIndex200Response =

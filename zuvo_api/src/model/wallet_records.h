@@ -19,25 +19,16 @@ using WalletShow200Response = domain::WalletBalance;
 
 // One statement row; the amount carries no sign, the direction says which way it went.
 struct WalletTransactionResource {
-    qint64 id = 0;
-    QString direction;
-    QString kind;
-    qint64 amount = 0;
-    qint64 balanceAfter = 0;
-    QString description;
-    std::optional<QString> referenceType;
-    std::optional<qint64> referenceId;
-    QString createdAt;
-
-    ZUVO_WIRE_RECORD(WalletTransactionResource, w::required("id", &WalletTransactionResource::id),
-                     w::required("direction", &WalletTransactionResource::direction),
-                     w::required("kind", &WalletTransactionResource::kind),
-                     w::required("amount", &WalletTransactionResource::amount),
-                     w::required("balance_after", &WalletTransactionResource::balanceAfter),
-                     w::required("description", &WalletTransactionResource::description),
-                     w::nullable("reference_type", &WalletTransactionResource::referenceType),
-                     w::nullable("reference_id", &WalletTransactionResource::referenceId),
-                     w::required("created_at", &WalletTransactionResource::createdAt))
+    ZUVO_WIRE_FIELDS(WalletTransactionResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, direction, "direction");
+    ZUVO_WIRE_REQUIRED(QString, kind, "kind");
+    ZUVO_WIRE_REQUIRED(qint64, amount, "amount");
+    ZUVO_WIRE_REQUIRED(qint64, balanceAfter, "balance_after");
+    ZUVO_WIRE_REQUIRED(QString, description, "description");
+    ZUVO_WIRE_NULLABLE(QString, referenceType, "reference_type");
+    ZUVO_WIRE_NULLABLE(qint64, referenceId, "reference_id");
+    ZUVO_WIRE_REQUIRED(QString, createdAt, "created_at");
 };
 
 using WalletTransactions200Response =
@@ -45,46 +36,30 @@ using WalletTransactions200Response =
                   OrdersIndex200ResponseMeta>;
 
 struct TopupRequest {
-    qint64 amount = 0;
-    QString driver;
-
-    ZUVO_WIRE_RECORD(TopupRequest, w::required("amount", &TopupRequest::amount),
-                     w::required("driver", &TopupRequest::driver))
+    ZUVO_WIRE_FIELDS(TopupRequest);
+    ZUVO_WIRE_REQUIRED(qint64, amount, "amount");
+    ZUVO_WIRE_REQUIRED(QString, driver, "driver");
 };
 
 struct WithdrawalRequestRequest {
-    qint64 amount = 0;
-    QString iban;
-    QString holderName;
-
-    ZUVO_WIRE_RECORD(WithdrawalRequestRequest,
-                     w::required("amount", &WithdrawalRequestRequest::amount),
-                     w::required("iban", &WithdrawalRequestRequest::iban),
-                     w::required("holder_name", &WithdrawalRequestRequest::holderName))
+    ZUVO_WIRE_FIELDS(WithdrawalRequestRequest);
+    ZUVO_WIRE_REQUIRED(qint64, amount, "amount");
+    ZUVO_WIRE_REQUIRED(QString, iban, "iban");
+    ZUVO_WIRE_REQUIRED(QString, holderName, "holder_name");
 };
 
 struct WithdrawalResource {
-    qint64 id = 0;
-    qint64 amount = 0;
-    QString status;
-    QString ibanLast4;
-    QString holderName;
-    std::optional<QString> reviewedAt;
-    std::optional<QString> paidAt;
-    std::optional<QString> bankReference;
-    std::optional<QString> rejectReason;
-    std::optional<QString> createdAt;
-
-    ZUVO_WIRE_RECORD(WithdrawalResource, w::required("id", &WithdrawalResource::id),
-                     w::required("amount", &WithdrawalResource::amount),
-                     w::required("status", &WithdrawalResource::status),
-                     w::required("iban_last4", &WithdrawalResource::ibanLast4),
-                     w::required("holder_name", &WithdrawalResource::holderName),
-                     w::nullable("reviewed_at", &WithdrawalResource::reviewedAt),
-                     w::nullable("paid_at", &WithdrawalResource::paidAt),
-                     w::nullable("bank_reference", &WithdrawalResource::bankReference),
-                     w::nullable("reject_reason", &WithdrawalResource::rejectReason),
-                     w::nullable("created_at", &WithdrawalResource::createdAt))
+    ZUVO_WIRE_FIELDS(WithdrawalResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(qint64, amount, "amount");
+    ZUVO_WIRE_REQUIRED(QString, status, "status");
+    ZUVO_WIRE_REQUIRED(QString, ibanLast4, "iban_last4");
+    ZUVO_WIRE_REQUIRED(QString, holderName, "holder_name");
+    ZUVO_WIRE_NULLABLE(QString, reviewedAt, "reviewed_at");
+    ZUVO_WIRE_NULLABLE(QString, paidAt, "paid_at");
+    ZUVO_WIRE_NULLABLE(QString, bankReference, "bank_reference");
+    ZUVO_WIRE_NULLABLE(QString, rejectReason, "reject_reason");
+    ZUVO_WIRE_NULLABLE(QString, createdAt, "created_at");
 };
 
 using WalletWithdrawalsStore201Response =

@@ -1,7 +1,8 @@
 #pragma once
 
-// The wire-record kit: a record lists its fields once and gets `fromJson`, `toJson`, value
-// equality, a hash, a printed form and a registry entry from the one generic codec below.
+// The wire-record kit: a record declares each field once, member and key on one line, and gets
+// `fromJson`, `toJson`, value equality, a hash, a printed form and a registry entry from the one
+// generic codec below.
 //
 // A full record, with every kind of field the kit knows:
 //
@@ -14,30 +15,18 @@
 //                  {LessonState::locked, "locked"})
 //
 //   struct LessonRow {
-//       qint64 id = 0;                          // integer: any number, truncated toward zero
-//       QString title{};                        // text
-//       std::optional<QString> subtitle{};      // text, required but may be null
-//       WireNumber ratingAvg{};                 // number: integer or real, as it arrived
-//       bool isFree = false;                    // boolean
-//       LessonState state{};                    // enumeration by value table
-//       QList<QString> tags{};                  // list of text
-//       WireMap<qint64> counts{};               // map of text to integer (reals refused)
-//       std::optional<Json> extra{};            // any value, optional
-//       QList<LessonAttachmentRow> attachments{}; // list of a nested record
-//       std::optional<QDateTime> publishedAt{}; // date-time (ISO-8601 text on the wire)
-//
-//       ZUVO_WIRE_RECORD(LessonRow,
-//                        w::required("id", &LessonRow::id),
-//                        w::required("title", &LessonRow::title),
-//                        w::nullable("subtitle", &LessonRow::subtitle),
-//                        w::required("rating_avg", &LessonRow::ratingAvg),
-//                        w::required("is_free", &LessonRow::isFree),
-//                        w::required("state", &LessonRow::state),
-//                        w::required("tags", &LessonRow::tags),
-//                        w::required("counts", &LessonRow::counts),
-//                        w::optional("extra", &LessonRow::extra),
-//                        w::required("attachments", &LessonRow::attachments),
-//                        w::optional("published_at", &LessonRow::publishedAt))
+//       ZUVO_WIRE_FIELDS(LessonRow);
+//       ZUVO_WIRE_REQUIRED(qint64, id, "id");                 // integer, truncated toward zero
+//       ZUVO_WIRE_REQUIRED(QString, title, "title");          // text
+//       ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");    // text, present but may be null
+//       ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg"); // integer or real, as it came
+//       ZUVO_WIRE_REQUIRED(bool, isFree, "is_free");          // boolean
+//       ZUVO_WIRE_REQUIRED(LessonState, state, "state");      // enumeration by value table
+//       ZUVO_WIRE_REQUIRED(QList<QString>, tags, "tags");     // list of text
+//       ZUVO_WIRE_REQUIRED(WireMap<qint64>, counts, "counts"); // map of text to integer
+//       ZUVO_WIRE_OPTIONAL(Json, extra, "extra");             // any value, may be absent
+//       ZUVO_WIRE_REQUIRED(QList<LessonAttachmentRow>, attachments, "attachments"); // records
+//       ZUVO_WIRE_OPTIONAL(QDateTime, publishedAt, "published_at"); // ISO-8601 text on the wire
 //   };
 //
 //   } // namespace zuvo::api
@@ -47,18 +36,20 @@
 //   table.add<LessonRow, LessonAttachmentRow>();
 //
 // Rules:
-// - The field's C++ type picks its kind: QString, qint64, WireNumber, bool, Json (any value),
-//   QDateTime, an enumeration declared with ZUVO_WIRE_ENUM, another record, QList<X> and
-//   WireMap<X> of any of these. `WireMap<qint64>` refuses values with a fraction or exponent.
-// - Presence: `w::required` (key present, null refused), `w::nullable` (key present, null gives
-//   no value; written back as null), `w::optional` (key may be absent or null; written only
-//   when set). The last two need a `std::optional<...>` member.
-// - Fields are written, compared and hashed in declaration order; unknown keys are ignored.
+// - Each field line declares the member, value-initialised (`qint64 id{}`), and its key. The
+//   type picks the kind: QString, qint64, int, WireNumber, bool, Json (any value), QDateTime, an
+//   enumeration declared with ZUVO_WIRE_ENUM, another record, QList<X> and WireMap<X> of any of
+//   these. `WireMap<qint64>` refuses values with a fraction or exponent. A type with a comma in
+//   it needs an alias.
+// - Presence: ZUVO_WIRE_REQUIRED (key present, null refused), ZUVO_WIRE_NULLABLE (key present,
+//   null gives no value; written back as null), ZUVO_WIRE_OPTIONAL (key may be absent or null;
+//   written only when set). The member of the last two is a `std::optional` of the type named.
+// - Fields are written, compared and hashed in declaration order; unknown keys are ignored. The
+//   fields of a record sit within maxRecordLines lines of its ZUVO_WIRE_FIELDS, one a line.
 // - Records are aggregates: build them with designated initializers
-//   (`LessonRow{.id = 1, .title = u"..."_s}`). Give every member an initializer (`= 0`,
-//   `{}`), as above, so that such a list may leave members out under -Wextra.
-// - A record that repeats another's keys and adds some derives from it and is declared with
-//   `ZUVO_WIRE_RECORD_ON` (see below); set the base's members by name after construction, as
+//   (`LessonRow{.id = 1, .title = u"..."_s}`).
+// - A record that repeats another's keys and adds some derives from it and starts with
+//   `ZUVO_WIRE_FIELDS_ON` (see below); set the base's members by name after construction, as
 //   designated initializers cannot reach them.
 // - A value declared elsewhere (a domain value whose fields match a reply's keys one for one)
 //   becomes a record without a wire copy of it: declare its fields next to the records, at
@@ -318,6 +309,45 @@ template <typename R, typename Base> constexpr auto baseFields() {
                 field.key, field.member, field.presence}...);
         },
         fieldsOf<Base>());
+}
+
+// ---- Fields declared with their members ----------------------------------------------------
+
+// A field declared with ZUVO_WIRE_REQUIRED and its kin is found through a function overloaded on
+// the field's line, counted from the record's ZUVO_WIRE_FIELDS line: lines keep the order of
+// declaration and are the same in every translation unit.
+inline constexpr int maxRecordLines = 160;
+
+template <int Line> struct FieldLine {};
+// Hides the field functions of a base record.
+struct NoFieldLine {};
+
+template <typename R, int Line>
+concept HasFieldAt = requires {
+    R::zuvoWireField(FieldLine<Line>{});
+};
+
+template <typename R, std::size_t... I> constexpr auto fieldLines(std::index_sequence<I...>) {
+    constexpr std::array<bool, sizeof...(I)> has{HasFieldAt<R, int(I)>...};
+    std::array<int, (std::size_t(HasFieldAt<R, int(I)>) + ... + 0)> lines{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < has.size(); ++i) {
+        if (has[i]) {
+            lines[n++] = int(i);
+        }
+    }
+    return lines;
+}
+
+template <typename R>
+inline constexpr auto declaredLines = fieldLines<R>(std::make_index_sequence<maxRecordLines>());
+
+// The fields declared in `R` itself, in line order.
+template <typename R> constexpr auto declaredFields() {
+    return []<std::size_t... J>(std::index_sequence<J...>) {
+        return std::make_tuple(R::zuvoWireField(FieldLine<declaredLines<R>[J]> {})...);
+    }
+    (std::make_index_sequence<declaredLines<R>.size()>());
 }
 
 // ---- Helpers (wire_record.cpp) -------------------------------------------------------------
@@ -731,29 +761,63 @@ template <typename T> bool equal(const T& a, const T& b) {
         return ::zuvo::api::wire::wireValue(member);                                               \
     }
 
-// Makes a struct a wire record: list its fields, in wire order, with w::required,
-// w::nullable and w::optional (see the example at the top of this file).
-#define ZUVO_WIRE_RECORD(Type, ...)                                                                \
-    static constexpr auto wireFields() {                                                           \
-        namespace w = ::zuvo::api::wire;                                                           \
-        return std::make_tuple(__VA_ARGS__);                                                       \
-    }                                                                                              \
-    ZUVO_WIRE_RECORD_CODEC(Type)
+// Makes a struct a wire record whose fields are declared on the lines that follow, one member
+// and its key a line (see the example at the top of this file).
+#define ZUVO_WIRE_FIELDS(Type)                                                                     \
+    static constexpr const char* wireName = #Type;                                                 \
+    ZUVO_WIRE_DECLARED_FIELDS(Type)
 
-// Makes a struct derived from the record `Base` a wire record: the base's fields first, then
-// the ones listed here (none for a record that only renames its base).
+// The same for a struct derived from the record `Base`: the base's fields first, then the ones
+// declared after it (none for a record that only renames its base).
 //
 //   struct OrderResource : OrderSummaryResource {
-//       QList<OrderLineResource> items{};
-//       ZUVO_WIRE_RECORD_ON(OrderResource, OrderSummaryResource,
-//                           w::required("items", &OrderResource::items))
+//       ZUVO_WIRE_FIELDS_ON(OrderResource, OrderSummaryResource);
+//       ZUVO_WIRE_REQUIRED(QList<OrderLineResource>, items, "items");
 //   };
-#define ZUVO_WIRE_RECORD_ON(Type, Base, ...)                                                       \
+#define ZUVO_WIRE_FIELDS_ON(Type, Base)                                                            \
+    static constexpr const char* wireName = #Type;                                                 \
+    ZUVO_WIRE_FIELD_LINES(Type)                                                                    \
     static constexpr auto wireFields() {                                                           \
-        namespace w = ::zuvo::api::wire;                                                           \
-        return std::tuple_cat(w::baseFields<Type, Base>(), std::make_tuple(__VA_ARGS__));          \
+        return std::tuple_cat(::zuvo::api::wire::baseFields<Type, Base>(),                         \
+                              ::zuvo::api::wire::declaredFields<Type>());                          \
     }                                                                                              \
-    ZUVO_WIRE_RECORD_CODEC(Type)
+    ZUVO_WIRE_RECORD_MEMBERS(Type) static_assert(true)
+
+// The fields and members of a record that has its own `wireName` (a record template).
+#define ZUVO_WIRE_DECLARED_FIELDS(Type)                                                            \
+    ZUVO_WIRE_FIELD_LINES(Type)                                                                    \
+    static constexpr auto wireFields() {                                                           \
+        return ::zuvo::api::wire::declaredFields<Type>();                                          \
+    }                                                                                              \
+    ZUVO_WIRE_RECORD_MEMBERS(Type) static_assert(true)
+
+#define ZUVO_WIRE_FIELD_LINES(Type)                                                                \
+    using ZuvoWireSelf = Type;                                                                     \
+    static constexpr int zuvoWireFirstLine = __LINE__;                                             \
+    static void zuvoWireField(::zuvo::api::wire::NoFieldLine);
+
+// One field: the member `name` of type `T`, value-initialised, read from and written under `key`.
+// `T` is the plain value: the member of a nullable or optional field is `std::optional<T>`. A
+// type with a comma in it needs an alias first.
+#define ZUVO_WIRE_REQUIRED(T, name, key)                                                           \
+    static_assert(!::zuvo::api::wire::IsOptional<T>::value,                                        \
+                  "a required field holds a plain value; use ZUVO_WIRE_NULLABLE or OPTIONAL");     \
+    ZUVO_WIRE_FIELD_AT(required, T, name, key)                                                     \
+    T name {}
+#define ZUVO_WIRE_NULLABLE(T, name, key)                                                           \
+    ZUVO_WIRE_FIELD_AT(nullable, std::optional<T>, name, key)                                      \
+    std::optional<T> name {}
+#define ZUVO_WIRE_OPTIONAL(T, name, key)                                                           \
+    ZUVO_WIRE_FIELD_AT(optional, std::optional<T>, name, key)                                      \
+    std::optional<T> name {}
+
+#define ZUVO_WIRE_FIELD_AT(kind, M, name, key)                                                     \
+    static_assert(__LINE__ - zuvoWireFirstLine < ::zuvo::api::wire::maxRecordLines,                \
+                  "a record's fields end within maxRecordLines lines of ZUVO_WIRE_FIELDS");        \
+    static constexpr ::zuvo::api::wire::Field<ZuvoWireSelf, M> zuvoWireField(                      \
+        ::zuvo::api::wire::FieldLine<__LINE__ - zuvoWireFirstLine>) {                              \
+        return {key, &ZuvoWireSelf::name, ::zuvo::api::wire::Presence::kind};                      \
+    }
 
 // Makes `Type`, a value of another layer whose fields match the keys one for one, a record named
 // `Name`, without a wire copy of it. At namespace scope in zuvo::api, next to the records:
@@ -773,11 +837,7 @@ template <typename T> bool equal(const T& a, const T& b) {
         }                                                                                          \
     };
 
-#define ZUVO_WIRE_RECORD_CODEC(Type)                                                               \
-    static constexpr const char* wireName = #Type;                                                 \
-    ZUVO_WIRE_RECORD_MEMBERS(Type)
-
-// The members of a record that has its `wireName` and `wireFields()` (a record template).
+// The members every record gets from its `wireName` and `wireFields()`.
 #define ZUVO_WIRE_RECORD_MEMBERS(Type)                                                             \
     static Type fromJson(const ::zuvo::api::Json& json) {                                          \
         return ::zuvo::api::wire::decodeRecord<Type>(json);                                        \

@@ -8,43 +8,29 @@
 namespace zuvo::api::test {
 
 struct LessonAttachmentRow {
-    QString id;
-    QString title;
-    QString mime;
-    qint64 sizeBytes = 0;
-
-    ZUVO_WIRE_RECORD(LessonAttachmentRow, w::required("id", &LessonAttachmentRow::id),
-                     w::required("title", &LessonAttachmentRow::title),
-                     w::required("mime", &LessonAttachmentRow::mime),
-                     w::required("size_bytes", &LessonAttachmentRow::sizeBytes))
+    ZUVO_WIRE_FIELDS(LessonAttachmentRow);
+    ZUVO_WIRE_REQUIRED(QString, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, mime, "mime");
+    ZUVO_WIRE_REQUIRED(qint64, sizeBytes, "size_bytes");
 };
 
 struct LessonResource {
-    qint64 id = 0;
-    QString title;
-    QString state;
-    QList<LessonAttachmentRow> attachments;
-
-    ZUVO_WIRE_RECORD(LessonResource, w::required("id", &LessonResource::id),
-                     w::required("title", &LessonResource::title),
-                     w::required("state", &LessonResource::state),
-                     w::required("attachments", &LessonResource::attachments))
+    ZUVO_WIRE_FIELDS(LessonResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(QString, state, "state");
+    ZUVO_WIRE_REQUIRED(QList<LessonAttachmentRow>, attachments, "attachments");
 };
 
 struct ChapterResource {
-    qint64 id = 0;
-    QString title;
-    qint64 position = 0;
-    qint64 durationMinutes = 0;
-    qint64 lessonsCount = 0;
-    QList<LessonResource> lessons;
-
-    ZUVO_WIRE_RECORD(ChapterResource, w::required("id", &ChapterResource::id),
-                     w::required("title", &ChapterResource::title),
-                     w::required("position", &ChapterResource::position),
-                     w::required("duration_minutes", &ChapterResource::durationMinutes),
-                     w::required("lessons_count", &ChapterResource::lessonsCount),
-                     w::required("lessons", &ChapterResource::lessons))
+    ZUVO_WIRE_FIELDS(ChapterResource);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QString, title, "title");
+    ZUVO_WIRE_REQUIRED(qint64, position, "position");
+    ZUVO_WIRE_REQUIRED(qint64, durationMinutes, "duration_minutes");
+    ZUVO_WIRE_REQUIRED(qint64, lessonsCount, "lessons_count");
+    ZUVO_WIRE_REQUIRED(QList<LessonResource>, lessons, "lessons");
 };
 
 enum class Shipping { flat };
@@ -58,39 +44,28 @@ ZUVO_WIRE_ENUM(Ratio, {Ratio::half, 0.5}, {Ratio::two, 2.0})
 
 // One field of every other kind and presence.
 struct KindsRow {
-    std::optional<QString> subtitle;
-    WireNumber ratingAvg;
-    bool isFree = false;
-    Shipping shipping{};
-    std::optional<Stars> stars;
-    WireMap<qint64> distribution;
-    std::optional<Json> extra;
-    std::optional<QDateTime> publishedAt;
-    std::optional<QList<QString>> tags;
-
-    ZUVO_WIRE_RECORD(KindsRow, w::nullable("subtitle", &KindsRow::subtitle),
-                     w::required("rating_avg", &KindsRow::ratingAvg),
-                     w::required("is_free", &KindsRow::isFree),
-                     w::required("shipping", &KindsRow::shipping),
-                     w::optional("stars", &KindsRow::stars),
-                     w::required("distribution", &KindsRow::distribution),
-                     w::optional("extra", &KindsRow::extra),
-                     w::optional("published_at", &KindsRow::publishedAt),
-                     w::optional("tags", &KindsRow::tags))
+    ZUVO_WIRE_FIELDS(KindsRow);
+    ZUVO_WIRE_NULLABLE(QString, subtitle, "subtitle");
+    ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
+    ZUVO_WIRE_REQUIRED(bool, isFree, "is_free");
+    ZUVO_WIRE_REQUIRED(Shipping, shipping, "shipping");
+    ZUVO_WIRE_OPTIONAL(Stars, stars, "stars");
+    ZUVO_WIRE_REQUIRED(WireMap<qint64>, distribution, "distribution");
+    ZUVO_WIRE_OPTIONAL(Json, extra, "extra");
+    ZUVO_WIRE_OPTIONAL(QDateTime, publishedAt, "published_at");
+    ZUVO_WIRE_OPTIONAL(QList<QString>, tags, "tags");
 };
 
 struct Flag {
-    bool on = false;
-    ZUVO_WIRE_RECORD(Flag, w::required("on", &Flag::on))
+    ZUVO_WIRE_FIELDS(Flag);
+    ZUVO_WIRE_REQUIRED(bool, on, "on");
 };
 
 // A record that nests itself.
 struct CategoryNode {
-    qint64 id = 0;
-    QList<CategoryNode> children;
-
-    ZUVO_WIRE_RECORD(CategoryNode, w::required("id", &CategoryNode::id),
-                     w::required("children", &CategoryNode::children))
+    ZUVO_WIRE_FIELDS(CategoryNode);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_REQUIRED(QList<CategoryNode>, children, "children");
 };
 
 } // namespace zuvo::api::test

@@ -32,18 +32,15 @@ Json kinds() {
 }
 
 struct CardRow {
-    qint64 id = 0;
-    std::optional<QString> image{};
-
-    ZUVO_WIRE_RECORD(CardRow, w::required("id", &CardRow::id),
-                     w::nullable("image", &CardRow::image))
+    ZUVO_WIRE_FIELDS(CardRow);
+    ZUVO_WIRE_REQUIRED(qint64, id, "id");
+    ZUVO_WIRE_NULLABLE(QString, image, "image");
 };
 
 // A card with one more key.
 struct DetailRow : CardRow {
-    QString body{};
-
-    ZUVO_WIRE_RECORD_ON(DetailRow, CardRow, w::required("body", &DetailRow::body))
+    ZUVO_WIRE_FIELDS_ON(DetailRow, CardRow);
+    ZUVO_WIRE_REQUIRED(QString, body, "body");
 };
 
 template <typename R> WireDecodeError decodeError(const Json& json) {
@@ -73,9 +70,8 @@ ZUVO_WIRE_RECORD_OF(plain::Goal, GoalRow, w::required("minutes", &R::minutes),
 
 namespace {
 struct GoalsRow {
-    QList<plain::Goal> goals{};
-
-    ZUVO_WIRE_RECORD(GoalsRow, w::required("goals", &GoalsRow::goals))
+    ZUVO_WIRE_FIELDS(GoalsRow);
+    ZUVO_WIRE_REQUIRED(QList<plain::Goal>, goals, "goals");
 };
 } // namespace
 
