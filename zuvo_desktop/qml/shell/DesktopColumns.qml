@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // A page's main column and aside: side by side (the main column at the start edge,
 // scrolling on its own) or stacked in one scroll view.
@@ -30,7 +30,7 @@ Item {
                        : (root.main ? root.main.implicitHeight : 0)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ShellScrollBar {}
+        T.ScrollBar.vertical: ShellScrollBar {}
     }
 
     Flickable {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQml
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -304,37 +303,14 @@ Item {
         menu.popup(card, 0, -menu.implicitHeight - 4);
     }
 
-    // Made on first use.
+    // Made on first use, from its own file so the controls load only then.
     Loader {
         id: menuLoader
         active: false
-        sourceComponent: accountMenuComponent
+        source: active ? "AccountMenu.qml" : ""
     }
-    Component {
-        id: accountMenuComponent
-    Item {
-    readonly property alias menu: menu
-    Menu {
-        id: menu
-        objectName: "accountMenu"
-        Instantiator {
-            model: ShellTable.accountMenu
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
-            delegate: MenuItem {
-                id: item
-                required property var modelData
-                objectName: "account:" + modelData.action
-                height: 48
-                contentItem: ZuvoLabel {
-                    text: item.modelData.label
-                    style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
-                    verticalAlignment: Text.AlignVCenter
-                }
-                onTriggered: root.accountAction(modelData.action)
-            }
-        }
-    }
-    }
+    Connections {
+        target: menuLoader.item
+        function onChosen(action) { root.accountAction(action); }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
@@ -78,9 +77,13 @@ Item {
             border.color: ZuvoTheme.colors.primarySoft
             Accessible.role: Accessible.AlertMessage
             Accessible.name: "اتصال اینترنت برقرار نیست"
+            readonly property string tooltip: "اتصال اینترنت برقرار نیست"
+            readonly property bool hovered: offlineHover.hovered
             HoverHandler { id: offlineHover }
-            ToolTip.visible: offlineHover.hovered
-            ToolTip.text: "اتصال اینترنت برقرار نیست"
+            HoverToolTip {
+                host: offlineChip
+                delay: 0
+            }
             Row {
                 id: offlineRow
                 anchors.centerIn: parent

@@ -1,16 +1,22 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The pages' scroll bar: 4 thick, 3 off the edge, darker under the pointer.
-ScrollBar {
+T.ScrollBar {
     id: bar
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    visible: policy !== T.ScrollBar.AlwaysOff
+    minimumSize: orientation === Qt.Horizontal ? height / width : width / height
     padding: 3
     contentItem: Rectangle {
         implicitWidth: 4
         implicitHeight: 4
         radius: 8
         color: bar.hovered || bar.pressed ? "#7F7C75" : "#8F8B83"
-        opacity: bar.policy === ScrollBar.AlwaysOn || bar.size < 1.0 ? 1 : 0
+        opacity: bar.policy === T.ScrollBar.AlwaysOn || bar.size < 1.0 ? 1 : 0
     }
     background: Item {}
 }

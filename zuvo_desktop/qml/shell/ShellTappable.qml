@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zuvo.Ui
 
 // A hover-aware tappable cell: its face (the first child) reads `hovered`; without
@@ -33,7 +32,7 @@ Item {
         onActivated: root.tapped()
     }
 
-    ToolTip.visible: tooltip !== "" && pressable.hovered
-    ToolTip.text: tooltip
-    ToolTip.delay: 500
+    HoverToolTip {
+        host: root
+    }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zuvo.Tokens
 import Zuvo.Ui
 
@@ -41,7 +41,7 @@ Rectangle {
         contentHeight: body.height + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        T.ScrollBar.vertical: FadingScrollBar {}
 
         Item {
             id: body
