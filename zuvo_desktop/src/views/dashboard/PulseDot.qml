@@ -7,20 +7,23 @@ import Zuvo.Ui
 Item {
     id: root
 
-    property real pulse: 0
+    // The glow moves in 25 steps a second: as smooth to the eye as every frame, and the
+    // window redraws half as often.
+    readonly property real pulse: Math.floor(_phase * 50) / 50
+    property real _phase: 0
     readonly property int _period: ZuvoMotion.respecting(2000)
 
     width: 11
     height: 11
 
-    NumberAnimation on pulse {
+    NumberAnimation on _phase {
         id: pulsing
         from: 0
         to: 1
         duration: 2000
         loops: Animation.Infinite
         running: root._period > 0 && root.visible
-        onRunningChanged: if (!running) root.pulse = 0
+        onRunningChanged: if (!running) root._phase = 0
     }
 
     ZuvoShadow {
