@@ -186,14 +186,29 @@ void ScreenHarness::click(QQuickItem* item, Qt::MouseButton button) {
         ADD_FAILURE() << "nothing to click";
         return;
     }
-    clickAt(item->mapToScene({item->width() / 2, item->height() / 2}), button);
+    // Placed after the wait: what the last click opened may be laid out during it.
+    QPointer<QQuickItem> target(item);
+    waitPastDoubleClick();
+    if (!target) {
+        ADD_FAILURE() << "the item to click went away";
+        return;
+    }
+    clickNow(target->mapToScene({target->width() / 2, target->height() / 2}), button);
 }
 
 void ScreenHarness::clickAt(QPointF scenePoint, Qt::MouseButton button) {
+    waitPastDoubleClick();
+    clickNow(scenePoint, button);
+}
+
+void ScreenHarness::waitPastDoubleClick() {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     if (_sinceClick.isValid() && _sinceClick.elapsed() <= interval) {
         QTest::qWait(int(interval - _sinceClick.elapsed()) + 10);
     }
+}
+
+void ScreenHarness::clickNow(QPointF scenePoint, Qt::MouseButton button) {
     QTest::mouseClick(_window.get(), button, {}, scenePoint.toPoint());
     _sinceClick.start();
     settle();

@@ -65,6 +65,8 @@ public:
 
 private:
     QQuickItem* place(QQmlComponent& component, const QVariantMap& props, QSize size);
+    void waitPastDoubleClick();
+    void clickNow(QPointF scenePoint, Qt::MouseButton button);
     void resize(QSize size);
 
     std::unique_ptr<QQmlEngine> _engine;
