@@ -16,10 +16,11 @@ std::chrono::seconds EventBuffer::backoffFor(qint64 attempts) {
 
 namespace {
 Assignments rowOf(const core::TelemetryEvent& event, QString sessionId) {
-    const nlohmann::ordered_json props =
-        event.props.is_object() ? event.props : nlohmann::ordered_json::object();
-    return AnalyticEventsCompanion::insert(event.id, event.name, MutationQueue::encodeBody(props),
-                                           event.occurredAt, std::move(sessionId),
+    // Encoded where it stands rather than copied first.
+    QString props =
+        event.props.is_object() ? MutationQueue::encodeBody(event.props) : QStringLiteral("{}");
+    return AnalyticEventsCompanion::insert(event.id, event.name, std::move(props), event.occurredAt,
+                                           std::move(sessionId),
                                            event.category == core::TelemetryCategory::product)
         .assignments();
 }
