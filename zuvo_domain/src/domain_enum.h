@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace zuvo::domain {
 
@@ -13,6 +17,12 @@ template <typename V> struct EnumText {
     V member;
     QStringView text{};
 };
+
+// Declares the plain `enum Value` of a domain enumeration and keeps the members' names, which
+// are their texts unless the enumeration says otherwise. Members take no initialisers.
+#define ZUVO_ENUM_MEMBERS(...)                                                                     \
+    enum Value { __VA_ARGS__ };                                                                    \
+    static constexpr std::u16string_view memberNames = u"" #__VA_ARGS__
 
 namespace detail {
 template <typename M>
@@ -23,51 +33,132 @@ template <typename M>
 concept HasInitial = requires {
     M::initial;
 };
+
+constexpr bool isIdentifier(std::u16string_view name) {
+    auto letter = [](char16_t c) {
+        return c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    return !name.empty() && letter(name.front()) &&
+           std::all_of(name.begin(), name.end(),
+                       [&](char16_t c) { return letter(c) || (c >= u'0' && c <= u'9'); });
+}
+
+// The names of a stringised member list, "a, b, c".
+template <std::size_t N>
+constexpr std::array<std::u16string_view, N> splitNames(std::u16string_view list) {
+    std::array<std::u16string_view, N> out{};
+    for (auto& name : out) {
+        const auto comma = std::min(list.find(u','), list.size());
+        name = list.substr(0, comma);
+        name.remove_prefix(std::min(name.find_first_not_of(u' '), name.size()));
+        name.remove_suffix(name.size() - std::min(name.find_last_not_of(u' ') + 1, name.size()));
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return out;
+}
+
+// Every member in declaration order with its texts: those the enumeration gives for it, else
+// its name (no text at all where the enumeration has `hasTexts = false`).
+template <typename M> struct EnumTable {
+    using Value = typename M::Value;
+
+    static constexpr std::size_t count =
+        std::count(M::memberNames.begin(), M::memberNames.end(), u',') + 1;
+    static constexpr auto names = splitNames<count>(M::memberNames);
+
+    static constexpr std::span<const EnumText<Value>> given() {
+        if constexpr (requires { M::texts; }) {
+            return M::texts;
+        } else {
+            return {};
+        }
+    }
+    static constexpr bool named() {
+        if constexpr (requires { M::hasTexts; }) {
+            return M::hasTexts;
+        } else {
+            return true;
+        }
+    }
+    static constexpr std::size_t givenFor(std::size_t i) {
+        return std::count_if(given().begin(), given().end(),
+                             [i](const auto& t) { return t.member == Value(i); });
+    }
+    static constexpr std::size_t size() {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            n += std::max<std::size_t>(givenFor(i), 1);
+        }
+        return n;
+    }
+
+    static constexpr auto texts = [] {
+        std::array<EnumText<Value>, size()> out{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (givenFor(i) == 0) {
+                out[n++] = {Value(i), named() ? QStringView(names[i].data(), names[i].size())
+                                              : QStringView()};
+            }
+            for (const auto& t : given()) {
+                if (t.member == Value(i)) {
+                    out[n++] = t;
+                }
+            }
+        }
+        return out;
+    }();
+
+    static constexpr bool namesAreMembers() {
+        return std::all_of(names.begin(), names.end(), isIdentifier);
+    }
+    static constexpr bool textsAreDistinct() {
+        auto view = [](QStringView t) { return std::u16string_view(t.utf16(), t.size()); };
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (!texts[i].text.isEmpty() && view(texts[i].text) == view(texts[j].text)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static_assert(namesAreMembers(), "members are plain names, without initialisers");
+    static_assert(textsAreDistinct(), "a text stands for one member only");
+};
 } // namespace detail
 
-// The shape every domain enumeration shares. `Members` declares the plain `enum Value`, the
-// table `texts` (every member at least once, in declaration order; a member's first text is
-// its own, any later one is read as it too) and, where texts are read, the `fallback` that
-// any other text reads as. The default member is `initial`, else the fallback; without
-// either there is no default.
+// The shape every domain enumeration shares. `Members` declares its members with
+// ZUVO_ENUM_MEMBERS and, where a text is not the member's name, the table `texts`: `{member,
+// u"text"}` for a text of its own, `{member}` for none, several entries for a member that more
+// texts stand for (the first is its own, any later one is read as it too). Where texts are
+// read, `fallback` is the member any other text reads as. The default member is `initial`,
+// else the fallback; without either there is no default.
 //
-//     namespace members {
+//     namespace enums {
 //     struct PostKind {
-//         enum Value { text, video, unknown };
-//         static constexpr EnumText<Value> texts[]{{text, u"text"}, {video, u"video"}, {unknown}};
+//         ZUVO_ENUM_MEMBERS(text, video, unknown);
+//         static constexpr EnumText<Value> texts[]{{unknown}};
 //         static constexpr Value fallback = unknown;
 //     };
 //     }
-//     class PostKind : public DomainEnum<PostKind, members::PostKind> {
-//     public:
-//         using DomainEnum::DomainEnum;
-//     };
-template <typename Self, typename Members> class DomainEnum : public Members {
+//     using PostKind = DomainEnum<enums::PostKind>;
+//
+// An enumeration with functions of its own derives from DomainEnum<enums::X, X> instead.
+template <typename Members, typename Self = void> class DomainEnum : public Members {
 public:
     using Value = typename Members::Value;
+    using Enum = std::conditional_t<std::is_void_v<Self>, DomainEnum, Self>;
 
 private:
+    using Table = detail::EnumTable<Members>;
+
     static constexpr Value defaultMember() {
         if constexpr (detail::HasInitial<Members>) {
             return Members::initial;
         } else {
             return Members::fallback;
         }
-    }
-    static constexpr bool firstAt(std::size_t i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (Members::texts[j].member == Members::texts[i].member) {
-                return false;
-            }
-        }
-        return true;
-    }
-    static constexpr std::size_t distinctCount() {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < std::size(Members::texts); ++i) {
-            n += firstAt(i) ? 1 : 0;
-        }
-        return n;
     }
 
 public:
@@ -79,32 +170,29 @@ public:
 
     // Every member once, in declaration order.
     static constexpr auto memberList = [] {
-        std::array<Value, distinctCount()> out{};
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < std::size(Members::texts); ++i) {
-            if (firstAt(i)) {
-                out[n++] = Members::texts[i].member;
-            }
+        std::array<Value, Table::count> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = Value(i);
         }
         return out;
     }();
 
     // The member one of whose texts is exactly `text`; none for any other text.
-    static std::optional<Self> tryFromWire(QStringView text) {
-        for (const auto& [member, own] : Members::texts) {
+    static std::optional<Enum> tryFromWire(QStringView text) {
+        for (const auto& [member, own] : Table::texts) {
             if (!own.isEmpty() && own == text) {
-                return Self(member);
+                return Enum(member);
             }
         }
         return std::nullopt;
     }
     // As tryFromWire, with the fallback for any other text.
-    static Self fromWire(QStringView text) requires detail::HasFallback<Members> {
-        return tryFromWire(text).value_or(Self(Members::fallback));
+    static Enum fromWire(QStringView text) requires detail::HasFallback<Members> {
+        return tryFromWire(text).value_or(Enum(Members::fallback));
     }
     // The member's own text; none when it has none.
     std::optional<QString> wire() const {
-        for (const auto& [member, own] : Members::texts) {
+        for (const auto& [member, own] : Table::texts) {
             if (member == value_) {
                 return own.isEmpty() ? std::nullopt : std::optional(own.toString());
             }

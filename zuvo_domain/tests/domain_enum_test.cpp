@@ -11,25 +11,36 @@ namespace {
 
 namespace enums {
 struct Light {
-    enum Value { green, amber, red, off };
+    ZUVO_ENUM_MEMBERS(green, amber, red, off);
     static constexpr EnumText<Value> texts[]{
         {green, u"go"}, {amber, u"wait"}, {amber, u"slow"}, {red, u"stop"}, {off}};
     static constexpr Value fallback = red;
     static constexpr Value initial = off;
 };
 struct Side {
-    enum Value { left, right };
+    ZUVO_ENUM_MEMBERS(left, right);
     static constexpr EnumText<Value> texts[]{{left, u"l"}, {right, u"r"}};
+};
+struct Wind {
+    ZUVO_ENUM_MEMBERS(north, southEast, calm);
+    static constexpr EnumText<Value> texts[]{{southEast, u"south_east"}, {calm}};
+    static constexpr Value fallback = calm;
+};
+struct Step {
+    ZUVO_ENUM_MEMBERS(first, second);
+    static constexpr bool hasTexts = false;
+    static constexpr Value initial = second;
 };
 } // namespace enums
 
-class Light : public DomainEnum<Light, enums::Light> {
+using Light = DomainEnum<enums::Light>;
+using Step = DomainEnum<enums::Step>;
+using Wind = DomainEnum<enums::Wind>;
+
+class Side : public DomainEnum<enums::Side, Side> {
 public:
     using DomainEnum::DomainEnum;
-};
-class Side : public DomainEnum<Side, enums::Side> {
-public:
-    using DomainEnum::DomainEnum;
+    bool isLeft() const { return value_ == left; }
 };
 
 static_assert(!std::is_default_constructible_v<Side>, "no default without initial or fallback");
@@ -49,6 +60,27 @@ TEST(DomainEnum, TextsFallbackDefaultAndMembers) {
     EXPECT_EQ(Side::tryFromWire(u"r"), Side(Side::right));
     const std::array<Light::Value, 4> members{Light::green, Light::amber, Light::red, Light::off};
     EXPECT_EQ(Light::memberList, members);
+}
+
+TEST(DomainEnum, NamesAreTextsUnlessGiven) {
+    EXPECT_EQ(Wind::fromWire(u"north"), Wind::north);
+    EXPECT_EQ(Wind(Wind::north).wire(), QStringLiteral("north"));
+    EXPECT_EQ(Wind(Wind::southEast).wire(), QStringLiteral("south_east"));
+    // A given text replaces the name; a member given no text has none.
+    for (const auto* text : {u"southEast", u"calm", u"north, southEast"}) {
+        EXPECT_FALSE(Wind::tryFromWire(text));
+    }
+    EXPECT_FALSE(Wind(Wind::calm).wire());
+    const std::array<Wind::Value, 3> members{Wind::north, Wind::southEast, Wind::calm};
+    EXPECT_EQ(Wind::memberList, members);
+
+    EXPECT_EQ(Step(), Step::second);
+    EXPECT_FALSE(Step(Step::first).wire());
+    EXPECT_FALSE(Step::tryFromWire(u"first"));
+    EXPECT_EQ(Step::memberList.size(), 2u);
+
+    // A derived enumeration reads texts as itself.
+    EXPECT_TRUE(Side::tryFromWire(u"l")->isLeft());
 }
 
 } // namespace

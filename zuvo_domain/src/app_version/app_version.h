@@ -9,17 +9,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct AppUpdateVerdict {
-    enum Value { upToDate, updateAvailable, updateRequired, unknown };
-    static constexpr EnumText<Value> texts[]{
-        {upToDate}, {updateAvailable}, {updateRequired}, {unknown}};
+    ZUVO_ENUM_MEMBERS(upToDate, updateAvailable, updateRequired, unknown);
+    static constexpr bool hasTexts = false;
     static constexpr Value initial = unknown;
 };
 } // namespace enums
 
-class AppUpdateVerdict : public DomainEnum<AppUpdateVerdict, enums::AppUpdateVerdict> {
-public:
-    using DomainEnum::DomainEnum;
-};
+using AppUpdateVerdict = DomainEnum<enums::AppUpdateVerdict>;
 
 // The outcome of the version check.
 struct AppVersionStatus {

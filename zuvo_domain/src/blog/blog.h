@@ -13,14 +13,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct PostKind {
-    enum Value { text, video, unknown };
-    static constexpr EnumText<Value> texts[]{{text, u"text"}, {video, u"video"}, {unknown}};
+    ZUVO_ENUM_MEMBERS(text, video, unknown);
+    static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
 // Kind of post; the wire text is the key of its label in "post_type".
-class PostKind : public DomainEnum<PostKind, enums::PostKind> {
+class PostKind : public DomainEnum<enums::PostKind, PostKind> {
 public:
     using DomainEnum::DomainEnum;
     // Empty for unknown.

@@ -9,14 +9,12 @@ namespace zuvo::domain {
 
 namespace enums {
 struct CartLineKind {
-    enum Value { course, part, unknown };
-    static constexpr EnumText<Value> texts[]{
-        {course, u"course"}, {part, u"part"}, {unknown, u"unknown"}};
+    ZUVO_ENUM_MEMBERS(course, part, unknown);
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class CartLineKind : public DomainEnum<CartLineKind, enums::CartLineKind> {
+class CartLineKind : public DomainEnum<enums::CartLineKind, CartLineKind> {
 public:
     using DomainEnum::DomainEnum;
     // The wire line type, also sent as the "type" of cart telemetry; "unknown" for unknown.

@@ -16,18 +16,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct CourseSort {
-    enum Value { popular, newest, cheap, expensive, rating };
-    static constexpr EnumText<Value> texts[]{{popular, u"popular"},
-                                             {newest, u"newest"},
-                                             {cheap, u"cheap"},
-                                             {expensive, u"expensive"},
-                                             {rating, u"rating"}};
+    ZUVO_ENUM_MEMBERS(popular, newest, cheap, expensive, rating);
     static constexpr Value initial = popular;
 };
 } // namespace enums
 
 // Sort orders of the course list, in the order the list offers them.
-class CourseSort : public DomainEnum<CourseSort, enums::CourseSort> {
+class CourseSort : public DomainEnum<enums::CourseSort, CourseSort> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;
@@ -38,31 +33,28 @@ public:
 
 namespace enums {
 struct LessonState {
-    enum Value { locked, current, done };
-    static constexpr EnumText<Value> texts[]{{locked}, {current, u"current"}, {done, u"done"}};
+    ZUVO_ENUM_MEMBERS(locked, current, done);
+    static constexpr EnumText<Value> texts[]{{locked}};
     static constexpr Value fallback = locked;
 };
 } // namespace enums
 
 // The learner's state of a lesson.
-class LessonState : public DomainEnum<LessonState, enums::LessonState> {
-public:
-    using DomainEnum::DomainEnum;
-    // fromWire: "done" and "current" exactly; every other text is locked.
-};
+// fromWire: "done" and "current" exactly; every other text is locked.
+using LessonState = DomainEnum<enums::LessonState>;
 
 struct CourseSummary;
 
 namespace enums {
 struct CourseCtaKind {
-    enum Value { resume, viewCart, buy, signIn };
-    static constexpr EnumText<Value> texts[]{{resume}, {viewCart}, {buy}, {signIn}};
+    ZUVO_ENUM_MEMBERS(resume, viewCart, buy, signIn);
+    static constexpr bool hasTexts = false;
     static constexpr Value initial = signIn;
 };
 } // namespace enums
 
 // The main action of a course page.
-class CourseCtaKind : public DomainEnum<CourseCtaKind, enums::CourseCtaKind> {
+class CourseCtaKind : public DomainEnum<enums::CourseCtaKind, CourseCtaKind> {
 public:
     using DomainEnum::DomainEnum;
     // Owned, then in cart, then signed in, otherwise sign in.

@@ -10,15 +10,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct MyCoursesFilter {
-    enum Value { all, learning, completed };
-    static constexpr EnumText<Value> texts[]{
-        {all, u"all"}, {learning, u"learning"}, {completed, u"completed"}};
+    ZUVO_ENUM_MEMBERS(all, learning, completed);
     static constexpr Value initial = all;
 };
 } // namespace enums
 
 // Filter tabs of the my-courses page, in this order.
-class MyCoursesFilter : public DomainEnum<MyCoursesFilter, enums::MyCoursesFilter> {
+class MyCoursesFilter : public DomainEnum<enums::MyCoursesFilter, MyCoursesFilter> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto members = memberList;

@@ -8,16 +8,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct DownloadStatus {
-    enum Value { queued, downloading, ready, failed };
-    static constexpr EnumText<Value> texts[]{
-        {queued, u"queued"}, {downloading, u"downloading"}, {ready, u"ready"}, {failed, u"failed"}};
+    ZUVO_ENUM_MEMBERS(queued, downloading, ready, failed);
     static constexpr Value fallback = failed;
     static constexpr Value initial = queued;
 };
 } // namespace enums
 
 // State of an offline download; its name is what the record of offline copies stores.
-class DownloadStatus : public DomainEnum<DownloadStatus, enums::DownloadStatus> {
+class DownloadStatus : public DomainEnum<enums::DownloadStatus, DownloadStatus> {
 public:
     using DomainEnum::DomainEnum;
     QString name() const { return wireText(); }

@@ -13,31 +13,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct OrderStatus {
-    enum Value {
-        pending,
-        awaitingPayment,
-        paid,
-        processing,
-        shipped,
-        delivered,
-        cancelled,
-        refunded,
-        unknown
-    };
-    static constexpr EnumText<Value> texts[]{{pending, u"pending"},
-                                             {awaitingPayment, u"awaiting_payment"},
-                                             {paid, u"paid"},
-                                             {processing, u"processing"},
-                                             {shipped, u"shipped"},
-                                             {delivered, u"delivered"},
-                                             {cancelled, u"cancelled"},
-                                             {refunded, u"refunded"},
-                                             {unknown}};
+    ZUVO_ENUM_MEMBERS(pending, awaitingPayment, paid, processing, shipped, delivered, cancelled,
+                      refunded, unknown);
+    static constexpr EnumText<Value> texts[]{{awaitingPayment, u"awaiting_payment"}, {unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class OrderStatus : public DomainEnum<OrderStatus, enums::OrderStatus> {
+class OrderStatus : public DomainEnum<enums::OrderStatus, OrderStatus> {
 public:
     using DomainEnum::DomainEnum;
     // fromWire compares exactly; any other text is unknown. wire() is also the key of the
@@ -49,14 +32,14 @@ public:
 
 namespace enums {
 struct OrderStage {
-    enum Value { paid, processing, shipped, delivered };
-    static constexpr EnumText<Value> texts[]{{paid}, {processing}, {shipped}, {delivered}};
+    ZUVO_ENUM_MEMBERS(paid, processing, shipped, delivered);
+    static constexpr bool hasTexts = false;
     static constexpr Value initial = paid;
 };
 } // namespace enums
 
 // A stage of the order progress bar; each stands for the status of the same name.
-class OrderStage : public DomainEnum<OrderStage, enums::OrderStage> {
+class OrderStage : public DomainEnum<enums::OrderStage, OrderStage> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;

@@ -15,33 +15,25 @@ namespace zuvo::domain {
 
 namespace enums {
 struct PartStockState {
-    enum Value { inStock, low, outOfStock, unknown };
+    ZUVO_ENUM_MEMBERS(inStock, low, outOfStock, unknown);
     static constexpr EnumText<Value> texts[]{
-        {inStock, u"in_stock"}, {low, u"low"}, {outOfStock, u"out_of_stock"}, {unknown}};
+        {inStock, u"in_stock"}, {outOfStock, u"out_of_stock"}, {unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class PartStockState : public DomainEnum<PartStockState, enums::PartStockState> {
-public:
-    using DomainEnum::DomainEnum;
-    // fromWire compares exactly; an absent text is passed as an empty one and gives unknown.
-    // wire(): none for unknown.
-};
+// fromWire compares exactly; an absent text is passed as an empty one and gives unknown.
+// wire(): none for unknown.
+using PartStockState = DomainEnum<enums::PartStockState>;
 
 namespace enums {
 struct PartSort {
-    enum Value { popular, newest, cheap, expensive, rating };
-    static constexpr EnumText<Value> texts[]{{popular, u"popular"},
-                                             {newest, u"newest"},
-                                             {cheap, u"cheap"},
-                                             {expensive, u"expensive"},
-                                             {rating, u"rating"}};
+    ZUVO_ENUM_MEMBERS(popular, newest, cheap, expensive, rating);
     static constexpr Value initial = popular;
 };
 } // namespace enums
 
-class PartSort : public DomainEnum<PartSort, enums::PartSort> {
+class PartSort : public DomainEnum<enums::PartSort, PartSort> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;

@@ -13,29 +13,25 @@ namespace zuvo::domain {
 
 namespace enums {
 struct GatewayKind {
-    enum Value { card, aggregator, bnpl, test, unknown };
-    static constexpr EnumText<Value> texts[]{
-        {card, u"card"}, {aggregator, u"aggregator"}, {bnpl, u"bnpl"}, {test, u"test"}, {unknown}};
+    ZUVO_ENUM_MEMBERS(card, aggregator, bnpl, test, unknown);
+    static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class GatewayKind : public DomainEnum<GatewayKind, enums::GatewayKind> {
-public:
-    using DomainEnum::DomainEnum;
-    // wire(): none for unknown.
-};
+// wire(): none for unknown.
+using GatewayKind = DomainEnum<enums::GatewayKind>;
 
 namespace enums {
 struct GatewayPurpose {
-    enum Value { orders, walletTopup };
-    static constexpr EnumText<Value> texts[]{{orders, u"orders"}, {walletTopup, u"wallet_topup"}};
+    ZUVO_ENUM_MEMBERS(orders, walletTopup);
+    static constexpr EnumText<Value> texts[]{{walletTopup, u"wallet_topup"}};
     static constexpr Value fallback = orders;
 };
 } // namespace enums
 
 // What the gateways are asked for; the first member is the default.
-class GatewayPurpose : public DomainEnum<GatewayPurpose, enums::GatewayPurpose> {
+class GatewayPurpose : public DomainEnum<enums::GatewayPurpose, GatewayPurpose> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;
@@ -45,14 +41,12 @@ public:
 
 namespace enums {
 struct BrowserOutcome {
-    enum Value { dismissed, unavailable };
-    static constexpr EnumText<Value> texts[]{{dismissed, u"dismissed"},
-                                             {unavailable, u"unavailable"}};
+    ZUVO_ENUM_MEMBERS(dismissed, unavailable);
 };
 } // namespace enums
 
 // What happened when the gateway link was handed to the system browser.
-class BrowserOutcome : public DomainEnum<BrowserOutcome, enums::BrowserOutcome> {
+class BrowserOutcome : public DomainEnum<enums::BrowserOutcome, BrowserOutcome> {
 public:
     using DomainEnum::DomainEnum;
     // Sent as the "status" of the return-from-gateway event.

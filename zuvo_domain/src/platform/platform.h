@@ -7,15 +7,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct ZuvoPlatform {
-    enum Value { android, ios, windows, macos };
-    static constexpr EnumText<Value> texts[]{
-        {android, u"android"}, {ios, u"ios"}, {windows, u"windows"}, {macos, u"macos"}};
+    ZUVO_ENUM_MEMBERS(android, ios, windows, macos);
     static constexpr Value initial = windows;
 };
 } // namespace enums
 
 // Client platforms; the desktop program always reports windows.
-class ZuvoPlatform : public DomainEnum<ZuvoPlatform, enums::ZuvoPlatform> {
+class ZuvoPlatform : public DomainEnum<enums::ZuvoPlatform, ZuvoPlatform> {
 public:
     using DomainEnum::DomainEnum;
     // What sign-in sends as the platform.

@@ -12,17 +12,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct QuizQuestionKind {
-    enum Value { single, multiple };
-    static constexpr EnumText<Value> texts[]{{single}, {multiple, u"multiple"}};
+    ZUVO_ENUM_MEMBERS(single, multiple);
+    static constexpr EnumText<Value> texts[]{{single}};
     static constexpr Value fallback = single;
 };
 } // namespace enums
 
-class QuizQuestionKind : public DomainEnum<QuizQuestionKind, enums::QuizQuestionKind> {
-public:
-    using DomainEnum::DomainEnum;
-    // fromWire: "multiple" exactly; every other text is single.
-};
+// fromWire: "multiple" exactly; every other text is single.
+using QuizQuestionKind = DomainEnum<enums::QuizQuestionKind>;
 
 struct QuizOption {
     qint64 id = 0;

@@ -13,14 +13,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct ReviewSort {
-    enum Value { helpful, newest };
-    static constexpr EnumText<Value> texts[]{{helpful, u"helpful"}, {newest, u"newest"}};
+    ZUVO_ENUM_MEMBERS(helpful, newest);
     static constexpr Value initial = helpful;
 };
 } // namespace enums
 
 // Order of the review list; each member has its service value and its tab label.
-class ReviewSort : public DomainEnum<ReviewSort, enums::ReviewSort> {
+class ReviewSort : public DomainEnum<enums::ReviewSort, ReviewSort> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;

@@ -12,18 +12,13 @@ namespace zuvo::domain {
 
 namespace enums {
 struct SearchKind {
-    enum Value { courses, parts, posts, lessons, tickets };
-    static constexpr EnumText<Value> texts[]{{courses, u"courses"},
-                                             {parts, u"parts"},
-                                             {posts, u"posts"},
-                                             {lessons, u"lessons"},
-                                             {tickets, u"tickets"}};
+    ZUVO_ENUM_MEMBERS(courses, parts, posts, lessons, tickets);
     static constexpr Value initial = courses;
 };
 } // namespace enums
 
 // Kinds of hits, in the order of the groups; the name is the key of the hit list in the answer.
-class SearchKind : public DomainEnum<SearchKind, enums::SearchKind> {
+class SearchKind : public DomainEnum<enums::SearchKind, SearchKind> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;

@@ -13,21 +13,15 @@ namespace zuvo::domain {
 
 namespace enums {
 struct TicketStatus {
-    enum Value { inProgress, answered, closed, unknown };
-    static constexpr EnumText<Value> texts[]{{inProgress, u"open"},
-                                             {inProgress, u"pending"},
-                                             {answered, u"answered"},
-                                             {closed, u"closed"},
-                                             {unknown}};
+    ZUVO_ENUM_MEMBERS(inProgress, answered, closed, unknown);
+    static constexpr EnumText<Value> texts[]{
+        {inProgress, u"open"}, {inProgress, u"pending"}, {unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class TicketStatus : public DomainEnum<TicketStatus, enums::TicketStatus> {
-public:
-    using DomainEnum::DomainEnum;
-    // fromWire: "open" and "pending" are both in progress.
-};
+// fromWire: "open" and "pending" are both in progress.
+using TicketStatus = DomainEnum<enums::TicketStatus>;
 
 // A ticket row, and the head of a ticket page.
 struct SupportTicket {

@@ -16,14 +16,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct TransactionDirection {
-    enum Value { credit, debit };
+    ZUVO_ENUM_MEMBERS(credit, debit);
     static constexpr EnumText<Value> texts[]{{credit, u"in"}, {debit, u"out"}};
     static constexpr Value fallback = debit;
 };
 } // namespace enums
 
 // Money in or out; labels in "transaction_direction".
-class TransactionDirection : public DomainEnum<TransactionDirection, enums::TransactionDirection> {
+class TransactionDirection : public DomainEnum<enums::TransactionDirection, TransactionDirection> {
 public:
     using DomainEnum::DomainEnum;
     static constexpr auto all = memberList;
@@ -39,17 +39,14 @@ public:
 
 namespace enums {
 struct WalletKind {
-    enum Value { topup, purchase, withdrawal, gift, refund, adjustment, unknown };
-    static constexpr EnumText<Value> texts[]{
-        {topup, u"topup"}, {purchase, u"purchase"}, {withdrawal, u"withdrawal"},
-        {gift, u"gift"},   {refund, u"refund"},     {adjustment, u"adjustment"},
-        {unknown}};
+    ZUVO_ENUM_MEMBERS(topup, purchase, withdrawal, gift, refund, adjustment, unknown);
+    static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
 // What caused a wallet movement; labels in "wallet_transaction_kind".
-class WalletKind : public DomainEnum<WalletKind, enums::WalletKind> {
+class WalletKind : public DomainEnum<enums::WalletKind, WalletKind> {
 public:
     using DomainEnum::DomainEnum;
     // The six kinds with a wire text, in order.
@@ -61,22 +58,15 @@ public:
 
 namespace enums {
 struct WithdrawalStatus {
-    enum Value { pending, approved, paid, rejected, unknown };
-    static constexpr EnumText<Value> texts[]{{pending, u"pending"},
-                                             {approved, u"approved"},
-                                             {paid, u"paid"},
-                                             {rejected, u"rejected"},
-                                             {unknown}};
+    ZUVO_ENUM_MEMBERS(pending, approved, paid, rejected, unknown);
+    static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
 // Labels in "withdrawal_status".
-class WithdrawalStatus : public DomainEnum<WithdrawalStatus, enums::WithdrawalStatus> {
-public:
-    using DomainEnum::DomainEnum;
-    // wire(): the member name; none for unknown.
-};
+// wire(): the member name; none for unknown.
+using WithdrawalStatus = DomainEnum<enums::WithdrawalStatus>;
 
 struct WalletBalance {
     qint64 balance = 0; // spendable

@@ -11,21 +11,14 @@ namespace zuvo::domain {
 
 namespace enums {
 struct WorkshopStatus {
-    enum Value { scheduled, live, ended, cancelled, unknown };
-    static constexpr EnumText<Value> texts[]{{scheduled, u"scheduled"},
-                                             {live, u"live"},
-                                             {ended, u"ended"},
-                                             {cancelled, u"cancelled"},
-                                             {unknown}};
+    ZUVO_ENUM_MEMBERS(scheduled, live, ended, cancelled, unknown);
+    static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
 } // namespace enums
 
-class WorkshopStatus : public DomainEnum<WorkshopStatus, enums::WorkshopStatus> {
-public:
-    using DomainEnum::DomainEnum;
-    // wire(): none for unknown.
-};
+// wire(): none for unknown.
+using WorkshopStatus = DomainEnum<enums::WorkshopStatus>;
 
 struct WorkshopCourseRef {
     qint64 id = 0;
