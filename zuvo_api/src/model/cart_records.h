@@ -142,7 +142,6 @@ ZUVO_WIRE_RECORD_OF(domain::ShippingMethod, ShippingMethodResource, w::required(
                     w::required("title", &R::title), w::required("cost", &R::cost),
                     w::required("is_free", &R::isFree),
                     w::required("estimated_days", &R::estimatedDays))
-using ShippingMethodResource = domain::ShippingMethod;
 
 struct ShippingMethods200ResponseMeta {
     ZUVO_WIRE_FIELDS(ShippingMethods200ResponseMeta);

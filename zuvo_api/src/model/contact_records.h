@@ -23,7 +23,6 @@ struct ContactRequest {
 ZUVO_WIRE_RECORD_OF(domain::ContactReceipt, ContactStore201ResponseData,
                     w::nullable("ticket_number", &R::ticketNumber),
                     w::required("message", &R::message))
-using ContactStore201ResponseData = domain::ContactReceipt;
 
 using ContactStore201Response = DataReply<"ContactStore201Response", ContactStore201ResponseData>;
 
@@ -33,13 +32,11 @@ ZUVO_WIRE_RECORD_OF(domain::SocialLink, SettingsContact200ResponseDataSocialsInn
                     w::required("key", &R::key), w::required("label", &R::label),
                     w::required("url", &R::url), w::required("color", &R::color),
                     w::required("glyph", &R::glyph))
-using SettingsContact200ResponseDataSocialsInner = domain::SocialLink;
 
 ZUVO_WIRE_RECORD_OF(domain::ContactDetails, SettingsContact200ResponseData,
                     w::required("address", &R::address), w::required("phone", &R::phone),
                     w::required("email", &R::email), w::nullable("working_hours", &R::workingHours),
                     w::nullable("map_url", &R::mapUrl), w::required("socials", &R::socials))
-using SettingsContact200ResponseData = domain::ContactDetails;
 
 using SettingsContact200Response =
     DataReply<"SettingsContact200Response", SettingsContact200ResponseData>;

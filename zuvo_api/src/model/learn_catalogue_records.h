@@ -4,6 +4,7 @@
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
 #include "zuvo_api/src/model/reply_records.h"
+#include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/catalog/catalog.h"
 
@@ -50,12 +51,9 @@ struct CoursesIndex200ResponseDataInner {
     ZUVO_WIRE_REQUIRED(bool, isInCart, "is_in_cart");
 };
 
-struct CoursesIndex200ResponseMeta {
-    ZUVO_WIRE_FIELDS(CoursesIndex200ResponseMeta);
-    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
-    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
-    ZUVO_WIRE_REQUIRED(qint64, perPage, "per_page");
-    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+// The four-field page meta and the order the list is in.
+struct CoursesIndex200ResponseMeta : OrdersIndex200ResponseMeta {
+    ZUVO_WIRE_FIELDS_ON(CoursesIndex200ResponseMeta, OrdersIndex200ResponseMeta);
     ZUVO_WIRE_REQUIRED(QString, sort, "sort");
 };
 
@@ -91,7 +89,6 @@ struct CourseCategoryRef {
 ZUVO_WIRE_RECORD_OF(domain::LessonAttachment, LessonAttachmentRow, w::required("id", &R::id),
                     w::required("title", &R::title), w::required("mime", &R::mime),
                     w::required("size_bytes", &R::sizeBytes))
-using LessonAttachmentRow = domain::LessonAttachment;
 
 struct LessonResource {
     ZUVO_WIRE_FIELDS(LessonResource);
@@ -159,12 +156,10 @@ using CoursesShow200Response = DataReply<"CoursesShow200Response", CourseDetailR
 
 // ---- Reviews -------------------------------------------------------------------------------
 
-// Paging of the review list and the course's rating summary.
-struct CoursesReviewsIndex200ResponseMeta {
-    ZUVO_WIRE_FIELDS(CoursesReviewsIndex200ResponseMeta);
-    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
-    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
-    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+// Paging of the review list (the three-field page meta), its order and the course's rating
+// summary.
+struct CoursesReviewsIndex200ResponseMeta : LessonsQuestionsIndex200ResponseMeta {
+    ZUVO_WIRE_FIELDS_ON(CoursesReviewsIndex200ResponseMeta, LessonsQuestionsIndex200ResponseMeta);
     ZUVO_WIRE_REQUIRED(QString, sort, "sort");
     ZUVO_WIRE_REQUIRED(WireNumber, ratingAvg, "rating_avg");
     ZUVO_WIRE_REQUIRED(qint64, ratingCount, "rating_count");

@@ -17,7 +17,6 @@ namespace zuvo::api {
 ZUVO_WIRE_RECORD_OF(domain::MyCoursesCounts, MeCourses200ResponseMetaCounts,
                     w::required("all", &R::all), w::required("learning", &R::learning),
                     w::required("completed", &R::completed))
-using MeCourses200ResponseMetaCounts = domain::MyCoursesCounts;
 
 struct MeCourses200ResponseMeta {
     ZUVO_WIRE_FIELDS(MeCourses200ResponseMeta);
@@ -126,7 +125,6 @@ ZUVO_WIRE_RECORD_OF(domain::ShopPick, ShopPick, w::required("id", &R::id),
                     w::required("sku", &R::sku), w::required("name", &R::name),
                     w::nullable("image_url", &R::imageUrl), w::required("price", &R::price),
                     w::nullable("compare_at_price", &R::compareAtPrice))
-using ShopPick = domain::ShopPick;
 
 struct BlogPick {
     ZUVO_WIRE_FIELDS(BlogPick);
@@ -189,7 +187,6 @@ struct HomeWorkshopCard : WorkshopTimes {
 ZUVO_WIRE_RECORD_OF(domain::Streak, MeHome200ResponseDataStreak,
                     w::required("current", &R::current), w::required("longest", &R::longest),
                     w::required("is_live", &R::isLive), w::required("week", &R::week))
-using MeHome200ResponseDataStreak = domain::Streak;
 
 ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
                     w::required("minutes_watched", &R::minutesWatched),
@@ -197,7 +194,6 @@ ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
                     w::required("lessons_completed", &R::lessonsCompleted),
                     w::required("goal_met", &R::goalMet),
                     w::required("progress_pct", &R::progressPct))
-using MeHome200ResponseDataDailyGoal = domain::DailyGoal;
 
 struct StreakDay {
     ZUVO_WIRE_FIELDS(StreakDay);
@@ -242,7 +238,6 @@ ZUVO_WIRE_RECORD_OF(domain::HomeStats, MeHome200ResponseDataStats,
                     w::required("hours_learned", &R::hoursLearned),
                     w::required("certificates", &R::certificates),
                     w::required("wallet_balance", &R::walletBalance))
-using MeHome200ResponseDataStats = domain::HomeStats;
 
 // The twelve dashboard sections, converted in this order.
 struct MeHome200ResponseData {
@@ -309,7 +304,6 @@ ZUVO_WIRE_RECORD_OF(domain::CampaignBanner, BannerResource, w::required("id", &R
                     w::required("placement", &R::placement), w::required("title", &R::title),
                     w::nullable("subtitle", &R::subtitle), w::nullable("image_url", &R::imageUrl),
                     w::nullable("target_url", &R::targetUrl))
-using BannerResource = domain::CampaignBanner;
 
 using BannersIndex200Response = DataReply<"BannersIndex200Response", QList<BannerResource>>;
 

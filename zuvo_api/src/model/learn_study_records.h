@@ -68,7 +68,6 @@ using LessonsQuestionsStore201Response =
 
 ZUVO_WIRE_RECORD_OF(domain::QuizOption, QuizOptionRow, w::required("id", &R::id),
                     w::required("body", &R::body))
-using QuizOptionRow = domain::QuizOption;
 
 struct QuizQuestionRow {
     ZUVO_WIRE_FIELDS(QuizQuestionRow);
@@ -116,12 +115,9 @@ using QuizzesShow200Response = DataReply<"QuizzesShow200Response", QuizzesShow20
 
 // ---- Quiz attempts -------------------------------------------------------------------------
 
-struct QuizzesAttemptsStore201ResponseData {
-    ZUVO_WIRE_FIELDS(QuizzesAttemptsStore201ResponseData);
-    ZUVO_WIRE_REQUIRED(qint64, id, "id");
-    ZUVO_WIRE_REQUIRED(qint64, attemptNumber, "attempt_number");
-    ZUVO_WIRE_REQUIRED(QString, startedAt, "started_at");
-    ZUVO_WIRE_NULLABLE(QString, deadline, "deadline");
+// The open attempt's keys, then what answering it needs.
+struct QuizzesAttemptsStore201ResponseData : OpenQuizAttempt {
+    ZUVO_WIRE_FIELDS_ON(QuizzesAttemptsStore201ResponseData, OpenQuizAttempt);
     ZUVO_WIRE_REQUIRED(qint64, passScore, "pass_score");
     ZUVO_WIRE_REQUIRED(QList<QuizQuestionRow>, questions, "questions");
 };
@@ -139,7 +135,6 @@ ZUVO_WIRE_RECORD_OF(domain::QuizReview, QuizReviewRow, w::required("question_id"
                     w::required("correct", &R::correct),
                     w::required("selected_option_ids", &R::selectedOptionIds),
                     w::required("correct_option_ids", &R::correctOptionIds))
-using QuizReviewRow = domain::QuizReview;
 
 struct QuizzesAttemptsSubmit200ResponseData {
     ZUVO_WIRE_FIELDS(QuizzesAttemptsSubmit200ResponseData);

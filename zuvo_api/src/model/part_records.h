@@ -6,6 +6,7 @@
 
 #include "zuvo_api/src/model/learn_commerce_records.h"
 #include "zuvo_api/src/model/reply_records.h"
+#include "zuvo_api/src/model/shared_records.h"
 #include "zuvo_api/src/model/wire_record.h"
 #include "zuvo_domain/src/parts/parts.h"
 
@@ -59,7 +60,6 @@ using PartsShow200Response = DataReply<"PartsShow200Response", PartDetailResourc
 // A group facet, read straight into the domain facet (its title is the label).
 ZUVO_WIRE_RECORD_OF(domain::PartFacet, PartFacetGroup, w::required("key", &R::key),
                     w::required("title", &R::label), w::required("count", &R::count))
-using PartFacetGroup = domain::PartFacet;
 
 struct PartFacetBrand {
     ZUVO_WIRE_FIELDS(PartFacetBrand);
@@ -82,12 +82,9 @@ struct PartFacetSet {
     ZUVO_WIRE_REQUIRED(PartPriceBounds, priceBounds, "price_bounds");
 };
 
-struct PartsIndex200ResponseMeta {
-    ZUVO_WIRE_FIELDS(PartsIndex200ResponseMeta);
-    ZUVO_WIRE_REQUIRED(qint64, currentPage, "current_page");
-    ZUVO_WIRE_REQUIRED(qint64, lastPage, "last_page");
-    ZUVO_WIRE_REQUIRED(qint64, perPage, "per_page");
-    ZUVO_WIRE_REQUIRED(qint64, total, "total");
+// The four-field page meta, the order the list is in and its facets.
+struct PartsIndex200ResponseMeta : OrdersIndex200ResponseMeta {
+    ZUVO_WIRE_FIELDS_ON(PartsIndex200ResponseMeta, OrdersIndex200ResponseMeta);
     ZUVO_WIRE_REQUIRED(QString, sort, "sort");
     ZUVO_WIRE_REQUIRED(PartFacetSet, facets, "facets");
 };
@@ -101,7 +98,6 @@ using PartsIndex200Response =
 ZUVO_WIRE_RECORD_OF(domain::PartCategory, PartCategoryNode, w::required("key", &R::key),
                     w::required("title", &R::title), w::required("parts_count", &R::count),
                     w::required("children", &R::children))
-using PartCategoryNode = domain::PartCategory;
 
 using PartCategoriesIndex200Response =
     DataReply<"PartCategoriesIndex200Response", QList<PartCategoryNode>>;

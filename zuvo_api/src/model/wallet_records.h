@@ -15,7 +15,6 @@ namespace zuvo::api {
 // The reply object itself, without a "data" envelope.
 ZUVO_WIRE_RECORD_OF(domain::WalletBalance, WalletShow200Response,
                     w::required("balance", &R::balance), w::required("held", &R::held))
-using WalletShow200Response = domain::WalletBalance;
 
 // One statement row; the amount carries no sign, the direction says which way it went.
 struct WalletTransactionResource {

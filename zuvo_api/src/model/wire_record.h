@@ -820,11 +820,11 @@ template <typename T> bool equal(const T& a, const T& b) {
     }
 
 // Makes `Type`, a value of another layer whose fields match the keys one for one, a record named
-// `Name`, without a wire copy of it. At namespace scope in zuvo::api, next to the records:
+// `Name` (and an alias of that name), without a wire copy of it. At namespace scope in
+// zuvo::api, next to the records:
 //
 //   ZUVO_WIRE_RECORD_OF(domain::DailyGoal, MeHome200ResponseDataDailyGoal,
 //                       w::required("minutes_watched", &R::minutesWatched), ...)
-//   using MeHome200ResponseDataDailyGoal = domain::DailyGoal;
 //
 // `R` names `Type` in the field list. The type stays as it is: no members are added to it.
 #define ZUVO_WIRE_RECORD_OF(Type, Name, ...)                                                       \
@@ -835,7 +835,8 @@ template <typename T> bool equal(const T& a, const T& b) {
             using R = Type;                                                                        \
             return std::make_tuple(__VA_ARGS__);                                                   \
         }                                                                                          \
-    };
+    };                                                                                             \
+    using Name = Type;
 
 // The members every record gets from its `wireName` and `wireFields()`.
 #define ZUVO_WIRE_RECORD_MEMBERS(Type)                                                             \
