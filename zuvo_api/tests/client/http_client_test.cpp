@@ -276,7 +276,15 @@ TEST_F(HttpClientTest, CancelledRequestFailsWithTheCancelKind) {
     auto client = apiClient();
     auto options = RequestOptions::make("GET", "/v1/slow");
     options->cancelToken = std::make_shared<CancelToken>();
-    QTimer::singleShot(100, options->cancelToken.get(), [&] { options->cancelToken->cancel(); });
+    // Cancel once the service holds the request, however long the handshake took.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!service().requestsTo("GET", "/api/v1/slow").isEmpty()) {
+            watch.stop();
+            options->cancelToken->cancel();
+        }
+    });
+    watch.start(5);
 
     Outcome out = sendNow(*client, options);
     ASSERT_FALSE(out.ok());
