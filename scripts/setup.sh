@@ -14,7 +14,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev sqlite3 libmpv-dev libsodium-dev libsecret-1-dev
   libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev curl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-material-design-icons-iconfont dbus dbus-daemon
+  fonts-material-design-icons-iconfont libfontconfig-dev dbus dbus-daemon
 )
 
 missing=()

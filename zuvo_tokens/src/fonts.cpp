@@ -3,10 +3,33 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 namespace zuvo::tokens {
+
+namespace {
+
+// Installed copies of the icon font (a slow WOFF2 among them) would otherwise stand in for the
+// bundled one: which copy a family resolves to is left to fontconfig's hash order.
+void hideInstalledIconFonts() {
+    static const char rule[] = "<?xml version=\"1.0\"?><fontconfig><selectfont><rejectfont>"
+                               "<pattern><patelt name=\"family\"><string>Material Icons</string>"
+                               "</patelt></pattern></rejectfont></selectfont></fontconfig>";
+    FcConfig* config = FcInitLoadConfig();
+    if (!config) {
+        return;
+    }
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule), FcTrue) ||
+        !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+    }
+}
+
+} // namespace
 
 QStringList installFonts() {
     static const QStringList families = [] {
+        hideInstalledIconFonts();
         static const char* const files[] = {
             ":/zuvo/fonts/Vazirmatn-Light.ttf",  ":/zuvo/fonts/Vazirmatn-Regular.ttf",
             ":/zuvo/fonts/Vazirmatn-Medium.ttf", ":/zuvo/fonts/Vazirmatn-SemiBold.ttf",

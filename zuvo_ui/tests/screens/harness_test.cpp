@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QTextLayout>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 using zuvo::testing::ScreenHarness;
@@ -44,6 +46,24 @@ TEST_F(TypeTest, IconNameIsOneGlyph) {
         glyphs += int(run.glyphIndexes().size());
     }
     EXPECT_EQ(glyphs, 1);
+}
+
+// Installed copies of the icon family (a WOFF2 among them) are out of the lookup: icons come
+// from the program's own copy, whichever order fontconfig lists files in.
+TEST_F(TypeTest, TheIconFamilyIsOnlyTheBundledCopy) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Material Icons"));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_GE(fonts->nfont, 1);
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        ASSERT_EQ(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+        EXPECT_FALSE(QByteArray(reinterpret_cast<const char*>(file)).startsWith('/')) << file;
+    }
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
 }
 
 TEST_F(TypeTest, LabelStartsAtTheRightInTheRightToLeftRoot) {
