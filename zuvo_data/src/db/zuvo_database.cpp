@@ -168,6 +168,7 @@ void ZuvoDatabase::enqueue(Job* job) {
     {
         QMutexLocker lock(&pendingMutex_);
         pending_.append(job);
+        jobsWaiting_.store(true, std::memory_order_relaxed);
         schedule = !std::exchange(scheduled_, true);
     }
     if (schedule) {
@@ -200,27 +201,32 @@ void ZuvoDatabase::finish(const QList<Job*>& jobs) {
 void ZuvoDatabase::runPending() {
     // A caller that awaited a job tends to issue its next one moments after it resumes: the
     // worker watches for it a little while before it goes to sleep, rather than be woken for
-    // it. While it watches, it stays scheduled, so new jobs post nothing.
+    // it. While it watches, it stays scheduled, so new jobs post nothing; it reads the hint
+    // alone, so callers queueing jobs meanwhile do not wait for the lock.
     QElapsedTimer idle;
     for (;;) {
+        if (idle.isValid() && !jobsWaiting_.load(std::memory_order_relaxed) &&
+            idle.nsecsElapsed() < watchNanoseconds) {
+            QThread::yieldCurrentThread();
+            continue;
+        }
         QList<Job*> batch;
         {
             QMutexLocker lock(&pendingMutex_);
             if (!pending_.isEmpty()) {
                 batch.swap(pending_);
+                jobsWaiting_.store(false, std::memory_order_relaxed);
             } else if (!idle.isValid()) {
                 idle.start();
-            } else if (idle.nsecsElapsed() >= watchNanoseconds) {
+            } else {
                 scheduled_ = false;
                 return;
             }
         }
-        if (batch.isEmpty()) {
-            QThread::yieldCurrentThread();
-            continue;
+        if (!batch.isEmpty()) {
+            idle.invalidate();
+            runBatch(batch);
         }
-        idle.invalidate();
-        runBatch(batch);
     }
 }
 
@@ -269,6 +275,9 @@ QList<ZuvoDatabase::Job*> ZuvoDatabase::takeLate() {
     }
     QList<Job*> late = pending_.first(n);
     pending_.remove(0, n);
+    if (pending_.isEmpty()) {
+        jobsWaiting_.store(false, std::memory_order_relaxed);
+    }
     return late;
 }
 

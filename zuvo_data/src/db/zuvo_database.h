@@ -8,6 +8,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -134,6 +135,8 @@ private:
     QString path_;
     QMutex pendingMutex_;
     QList<Job*> pending_;
+    // Whether pending_ holds jobs: a hint read without the lock.
+    std::atomic<bool> jobsWaiting_ = false;
     bool scheduled_ = false;
     std::unique_ptr<SqliteConnection> connection_;
     std::exception_ptr openError_;
