@@ -65,19 +65,25 @@ private:
     std::optional<QString> trace_;
 };
 
+// The type and the overrides of a member whose texts and traits failure.cpp defines.
+#define ZUVO_FAILURE_MEMBERS(Name)                                                                 \
+    static constexpr FailureType Type = FailureType::Name;                                         \
+    FailureType type() const override {                                                            \
+        return Type;                                                                               \
+    }                                                                                              \
+    QString kind() const override;                                                                 \
+    QString message() const override;                                                              \
+    FailurePresentation presentation() const override;                                             \
+    bool isRetryable() const override;
+
 // Members without fields of their own.
 #define ZUVO_PLAIN_FAILURE(Name)                                                                   \
     class Name final : public Failure {                                                            \
     public:                                                                                        \
-        static constexpr FailureType Type = FailureType::Name;                                     \
+        ZUVO_FAILURE_MEMBERS(Name)                                                                 \
         static FailurePtr make(std::optional<QString> trace = std::nullopt) {                      \
             return FailurePtr(new Name(std::move(trace)));                                         \
         }                                                                                          \
-        FailureType type() const override { return Type; }                                         \
-        QString kind() const override;                                                             \
-        QString message() const override;                                                          \
-        FailurePresentation presentation() const override;                                         \
-        bool isRetryable() const override;                                                         \
                                                                                                    \
     private:                                                                                       \
         explicit Name(std::optional<QString> trace) : Failure(std::move(trace)) {}                 \
@@ -101,17 +107,12 @@ const FailurePtr& sharedServerUnreachable();
 #define ZUVO_DETAIL_FAILURE(Name)                                                                  \
     class Name final : public Failure {                                                            \
     public:                                                                                        \
-        static constexpr FailureType Type = FailureType::Name;                                     \
+        ZUVO_FAILURE_MEMBERS(Name)                                                                 \
         static FailurePtr make(std::optional<QString> detail = std::nullopt,                       \
                                std::optional<QString> trace = std::nullopt) {                      \
             return FailurePtr(new Name(std::move(detail), std::move(trace)));                      \
         }                                                                                          \
         const std::optional<QString>& detail() const { return detail_; }                           \
-        FailureType type() const override { return Type; }                                         \
-        QString kind() const override;                                                             \
-        QString message() const override;                                                          \
-        FailurePresentation presentation() const override;                                         \
-        bool isRetryable() const override;                                                         \
                                                                                                    \
     private:                                                                                       \
         Name(std::optional<QString> detail, std::optional<QString> trace)                          \
@@ -129,19 +130,13 @@ using FieldErrors = QList<std::pair<QString, QList<QString>>>;
 
 class ValidationFailure final : public Failure {
 public:
-    static constexpr FailureType Type = FailureType::ValidationFailure;
+    ZUVO_FAILURE_MEMBERS(ValidationFailure)
     static FailurePtr make(std::optional<QString> message = std::nullopt,
                            FieldErrors fieldErrors = {},
                            std::optional<QString> trace = std::nullopt) {
         return FailurePtr(
             new ValidationFailure(std::move(message), std::move(fieldErrors), std::move(trace)));
     }
-
-    FailureType type() const override { return Type; }
-    QString kind() const override;
-    QString message() const override;
-    FailurePresentation presentation() const override;
-    bool isRetryable() const override;
 
     const std::optional<QString>& givenMessage() const { return message_; }
     const FieldErrors& fieldErrors() const { return fieldErrors_; }
@@ -156,6 +151,7 @@ private:
     std::optional<QString> message_;
     FieldErrors fieldErrors_;
 };
+#undef ZUVO_FAILURE_MEMBERS
 
 // Refusals carry the service's problem type as their kind.
 #define ZUVO_REFUSAL_FAILURE(Name)                                                                 \

@@ -10,6 +10,18 @@ bool isWhiteSpace(QChar c) {
     return c.isSpace() || c.unicode() == u'\uFEFF';
 }
 
+// The text without white space and without any of `separators`.
+QString withoutSeparators(const QString& text, QStringView separators) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isWhiteSpace(c) && !separators.contains(c)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 bool allAsciiDigits(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < u'0' || c.unicode() > u'9') {
@@ -22,15 +34,7 @@ bool allAsciiDigits(const QString& text) {
 } // namespace
 
 QString IranMobile::normalise(const QString& typed) {
-    const QString folded = PersianDigits::faToAscii(typed);
-    QString text;
-    text.reserve(folded.size());
-    for (const QChar c : folded) {
-        if (isWhiteSpace(c) || QStringView(u"-.()\u00A0\u200C").contains(c)) {
-            continue;
-        }
-        text += c;
-    }
+    QString text = withoutSeparators(PersianDigits::faToAscii(typed), u"-.()\u00A0\u200C");
     for (const QLatin1String prefix :
          {QLatin1String("+98"), QLatin1String("0098"), QLatin1String("98")}) {
         if (text.startsWith(prefix)) {
@@ -57,15 +61,8 @@ std::optional<QString> IranMobile::tryParse(const QString& typed) {
 }
 
 QString IranIban::normalise(const QString& typed) {
-    const QString folded = PersianDigits::faToAscii(typed).toUpper();
-    QString text;
-    text.reserve(folded.size());
-    for (const QChar c : folded) {
-        if (isWhiteSpace(c) || QStringView(u"-\u00A0\u200C\u200E\u200F").contains(c)) {
-            continue;
-        }
-        text += c;
-    }
+    QString text =
+        withoutSeparators(PersianDigits::faToAscii(typed).toUpper(), u"-\u00A0\u200C\u200E\u200F");
     if (text.startsWith(QLatin1String("IR"))) {
         text.remove(0, 2);
     }
