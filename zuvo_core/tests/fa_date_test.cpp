@@ -1,6 +1,7 @@
 #include "zuvo_core/src/fa_date.h"
 
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/src/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,9 @@ using namespace zuvo::core;
 
 // These tests run with TZ=Asia/Tehran.
 
-namespace {
+using zuvo::testing::u8;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+namespace {
 
 QDateTime local(int y, int m, int d, int h = 12, int min = 0, int s = 0) {
     return QDateTime(QDate(y, m, d), QTime(h, min, s));

@@ -1,16 +1,13 @@
 #include "zuvo_core/src/fa.h"
 
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/src/utf8.h"
 
 #include <gtest/gtest.h>
 
 using namespace zuvo::core;
 
-namespace {
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
-} // namespace
+using zuvo::testing::u8;
 
 TEST(Fa, Numbers) {
     const std::pair<qint64, const char*> rows[] = {

@@ -1,17 +1,17 @@
 #include "zuvo_core/src/routes.h"
 
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/src/utf8.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace zuvo::core;
 
+using zuvo::testing::u8;
+
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
 const ZuvoDeepLink links(QStringLiteral("zuvo.example"));
 
 // The web-site host with a prefix and a path.

@@ -84,4 +84,12 @@ protected:
     int sessionExpiredCalls = 0;
 };
 
+// The fixture with a signed-in user: access token "T1", refresh token "R1".
+class SignedInServiceTest : public FakeServiceTest {
+protected:
+    SignedInServiceTest() {
+        tokens_ = std::make_shared<InMemoryTokenStore>(QStringLiteral("T1"), QStringLiteral("R1"));
+    }
+};
+
 } // namespace zuvo::testing

@@ -265,6 +265,9 @@ protected:
         client->setSslConfiguration(
             api::CertificatePinning{{service->certificatePem()}}.buildContext());
     }
+
+    // What a signed-in demo learner sends.
+    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
 };
 
 TEST_F(DemoData, EveryFileIsAnAnswerObject) {
@@ -306,7 +309,6 @@ TEST_F(DemoData, LearnerSignsInAndSeesTheirProfileWithItsTierLabel) {
 }
 
 TEST_F(DemoData, TheChapterQuizRunsFromBriefToMarkedSheet) {
-    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
     const auto quiz =
         api::QuizzesShow200Response::fromJson(json(send("GET", "/api/v1/quizzes/42", {}, bearer)));
     EXPECT_EQ(quiz.data.title, QStringLiteral("آزمون فصل دوم: ساخت ربات"));
@@ -330,7 +332,6 @@ TEST_F(DemoData, TheChapterQuizRunsFromBriefToMarkedSheet) {
 }
 
 TEST_F(DemoData, TheFirstLessonsStudyTabsHaveNotesTwoPagesOfQuestionsAndItsPdf) {
-    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
     const auto notes = json(send("GET", "/api/v1/lessons/101/notes", {}, bearer))["data"];
     ASSERT_EQ(notes.size(), 3u);
     EXPECT_EQ(notes[0]["timestamp_seconds"], 65);
@@ -345,7 +346,6 @@ TEST_F(DemoData, TheFirstLessonsStudyTabsHaveNotesTwoPagesOfQuestionsAndItsPdf) 
 }
 
 TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) {
-    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
     EXPECT_EQ(send("GET", "/api/v1/orders").status, 401);
     QStringList numbers;
     QSet<QString> statuses;
@@ -386,7 +386,6 @@ TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) 
 
 // Every list page and every page of a part or post the shop and the blog open decodes.
 TEST_F(DemoData, TicketsSpanTwoPagesAndEachOneAndTheNewOneHasAThread) {
-    const api::HeaderList bearer{{"Authorization", "Bearer demo-access-token"}};
     EXPECT_EQ(send("GET", "/api/v1/tickets").status, 401);
     const auto first = json(send("GET", "/api/v1/tickets", {}, bearer));
     const auto second = json(send("GET", "/api/v1/tickets?page=2", {}, bearer));
@@ -457,12 +456,11 @@ TEST_F(DemoData, ContactDetailsDecodeAndAMessageOpensTheDemoTicket) {
     const QByteArray message =
         R"({"name":"سارا احمدی","phone":"09121234567","subject":"پرسش","body":"متن"})";
     EXPECT_EQ(send("POST", "/api/v1/contact", message).status, 401);
-    const auto receipt = api::ContactStore201Response::fromJson(json(
-        send("POST", "/api/v1/contact", message, {{"Authorization", "Bearer demo-access-token"}})));
+    const auto receipt = api::ContactStore201Response::fromJson(
+        json(send("POST", "/api/v1/contact", message, bearer)));
     EXPECT_EQ(receipt.data.ticketNumber, QStringLiteral("TK-1052"));
     // Its thread is there for the support page to open.
-    const auto thread = json(send("GET", "/api/v1/tickets/TK-1052", {},
-                                  {{"Authorization", "Bearer demo-access-token"}}));
+    const auto thread = json(send("GET", "/api/v1/tickets/TK-1052", {}, bearer));
     EXPECT_EQ(thread["data"]["number"], "TK-1052");
 }
 

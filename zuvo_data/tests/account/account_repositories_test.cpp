@@ -19,14 +19,9 @@ api::Json entries(const domain::AppNotification& n) {
     return api::Json::parse(n.data.toStdString());
 }
 
-class AccountRepositoriesTest : public zt::FakeServiceTest {
+class AccountRepositoriesTest : public zt::SignedInServiceTest {
 protected:
-    AccountRepositoriesTest() {
-        tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1");
-        client_ = apiClient();
-    }
-
-    std::shared_ptr<api::HttpClient> client_;
+    std::shared_ptr<api::HttpClient> client_ = apiClient();
 };
 
 // ---- Privacy -----------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "zuvo_api/src/client/oauth_token_client.h"
 #include "zuvo_data/src/auth/api_auth_repository.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
@@ -14,12 +14,9 @@ using namespace zuvo;
 using core::Result;
 namespace zt = zuvo::testing;
 using zt::Answer;
+using zt::bodyOf;
 
 namespace {
-
-api::Json bodyOf(const zt::RecordedRequest& request) {
-    return api::Json::parse(request.body.toStdString());
-}
 
 const QString clientId = QStringLiteral("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60");
 const QString appVersion = QStringLiteral("1.0.0+1");

@@ -53,9 +53,7 @@ TEST_F(BlogRepositoryTest, PostCardsMapKindsDatesAndAbsentParts) {
     const auto r = run(repo().posts());
     ASSERT_TRUE(r.isOk()) << r.failure()->toString().toStdString();
     const auto& page = r.value();
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 3);
-    ASSERT_EQ(page.items.size(), 3);
+    ASSERT_EQ(testing::countsOf(page), (testing::PageCounts{1, 3, 25, 3}));
 
     const auto& text = page.items[0];
     EXPECT_EQ(text.slug, QStringLiteral("arduino-first-steps"));

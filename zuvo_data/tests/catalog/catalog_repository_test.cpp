@@ -43,9 +43,7 @@ TEST_F(CatalogRepositoryTest, CoursePageMapsEveryCardInOrder) {
     const auto result = run(catalog().courses({}));
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
     const auto& page = result.value();
-    EXPECT_EQ(page.lastPage, 1);
-    EXPECT_EQ(page.total, 3);
-    ASSERT_EQ(page.items.size(), 3);
+    ASSERT_EQ(zt::countsOf(page), (zt::PageCounts{1, 1, 3, 3}));
 
     const auto& first = page.items[0];
     EXPECT_EQ(first.id, 1);
@@ -206,10 +204,7 @@ TEST_F(CatalogRepositoryTest, ReviewsDefaultToTheFirstHelpfulPage) {
     EXPECT_EQ(sent.last().header("authorization"), "Bearer T1");
 
     const auto& page = result.value();
-    EXPECT_EQ(page.total, 2);
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 1);
-    ASSERT_EQ(page.items.size(), 2);
+    ASSERT_EQ(zt::countsOf(page), (zt::PageCounts{1, 1, 2, 2}));
     const auto& first = page.items[0];
     EXPECT_EQ(first.author.name, QStringLiteral("علی رضایی"));
     EXPECT_EQ(first.rating, 5);

@@ -4,16 +4,19 @@
 // shipped fixtures as editable JSON, and a short way to wait for an outcome.
 
 #include "zuvo_data/src/repository.h"
-#include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zuvo::learntest {
 
 namespace zt = zuvo::testing;
+using zt::bodyOf;
+using zt::local;
 
 // The "body" of a shipped fixture, e.g. fixtureBody("GET", "/api/v1/me/home").
 inline api::Json fixtureBody(const char* method, const char* path) {
@@ -28,18 +31,20 @@ inline QByteArray dumped(const api::Json& body) {
     return QByteArray::fromStdString(body.dump());
 }
 
-inline api::Json bodyOf(const zt::RecordedRequest& request) {
-    return api::Json::parse(request.body.toStdString());
-}
+// A folder that downloads are saved into, removed with the test.
+struct DownloadsFolder {
+    QString pathIn(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    // Every file left in it, hidden ones included.
+    QStringList filesLeft() const {
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
-inline QDateTime local(int y, int mo, int d, int h, int mi) {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
+    QTemporaryDir dir;
+};
 
-class LearnRepositoryTest : public zt::FakeServiceTest {
+class LearnRepositoryTest : public zt::SignedInServiceTest {
 protected:
-    LearnRepositoryTest() { tokens_ = std::make_shared<zt::InMemoryTokenStore>("T1", "R1"); }
-
     // Answers `method path` with the shipped fixture changed by `edit`.
     template <typename Edit>
     void scriptEdited(const char* method, const char* path, int status, Edit edit) {

@@ -15,11 +15,9 @@ namespace {
 using core::UnknownFailure;
 using testing::Answer;
 
-class ContactRepositoriesTest : public zuvo::testing::FakeServiceTest {
+class ContactRepositoriesTest : public zuvo::testing::SignedInServiceTest {
 protected:
     ContactRepositoriesTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>(QStringLiteral("T1"),
-                                                                      QStringLiteral("R1"));
         auto client = apiClient();
         details_ = std::make_unique<ApiContactRepository>(api::ContactApi(client));
         messages_ = std::make_unique<ApiContactMessageRepository>(api::ContactMessageApi(client));

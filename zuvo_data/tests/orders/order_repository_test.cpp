@@ -9,16 +9,10 @@ using core::Result;
 using domain::OrderStatus;
 namespace zt = zuvo::testing;
 using zt::Answer;
+using zt::bodyOf;
+using zt::local;
 
 namespace {
-
-QDateTime local(int y, int mo, int d, int h, int mi) {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
-
-api::Json bodyOf(const zt::RecordedRequest& request) {
-    return api::Json::parse(request.body.toStdString());
-}
 
 class OrderRepositoryTest : public zt::RepositoryTest<data::ApiOrderRepository, api::OrderApi> {
 protected:
@@ -26,28 +20,27 @@ protected:
 
     // A full order reply with the given changes to its "data".
     static QByteArray orderReply(const api::Json& changes = api::Json::object()) {
-        api::Json order = {{"number", "ZV-7"},
-                           {"status", "paid"},
-                           {"items_subtotal", 10},
-                           {"discount_total", 0},
-                           {"shipping_total", 0},
-                           {"wallet_applied", 0},
-                           {"grand_total", 10},
-                           {"has_physical", false},
-                           {"items_count", 1},
-                           {"placed_at", "2024-05-01T08:30:00Z"},
-                           {"paid_at", nullptr},
-                           {"cancelled_at", nullptr},
-                           {"can_cancel", false},
-                           {"items", api::Json::array()},
-                           {"coupon_code", nullptr},
-                           {"shipping_method", "express"},
-                           {"address", nullptr},
-                           {"notes", nullptr},
-                           {"timeline", api::Json::array()},
-                           {"shipment", nullptr}};
-        order.update(changes);
-        return QByteArray::fromStdString(api::Json{{"data", order}}.dump());
+        return zt::dataReply({{"number", "ZV-7"},
+                              {"status", "paid"},
+                              {"items_subtotal", 10},
+                              {"discount_total", 0},
+                              {"shipping_total", 0},
+                              {"wallet_applied", 0},
+                              {"grand_total", 10},
+                              {"has_physical", false},
+                              {"items_count", 1},
+                              {"placed_at", "2024-05-01T08:30:00Z"},
+                              {"paid_at", nullptr},
+                              {"cancelled_at", nullptr},
+                              {"can_cancel", false},
+                              {"items", api::Json::array()},
+                              {"coupon_code", nullptr},
+                              {"shipping_method", "express"},
+                              {"address", nullptr},
+                              {"notes", nullptr},
+                              {"timeline", api::Json::array()},
+                              {"shipment", nullptr}},
+                             changes);
     }
 };
 
@@ -61,10 +54,7 @@ TEST_F(OrderRepositoryTest, ListsTheFirstPageFromTheService) {
     EXPECT_EQ(sent[0].header("authorization"), "Bearer T1");
 
     const auto& page = result.value();
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 3);
-    EXPECT_EQ(page.total, 31);
-    ASSERT_EQ(page.items.size(), 2);
+    ASSERT_EQ(zt::countsOf(page), (zt::PageCounts{1, 3, 31, 2}));
     const auto& first = page.items[0];
     EXPECT_EQ(first.number, "ZV-1001");
     EXPECT_EQ(first.status, OrderStatus::awaitingPayment);

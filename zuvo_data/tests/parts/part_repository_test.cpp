@@ -62,9 +62,7 @@ TEST_F(PartRepositoryTest, APageMapsCardsFacetsAndCounts) {
     const auto r = run(repo().parts(PartQuery{}));
     ASSERT_TRUE(r.isOk());
     const auto& page = r.value();
-    EXPECT_EQ(page.lastPage, 3);
-    EXPECT_EQ(page.total, 58);
-    ASSERT_EQ(page.items.size(), 2);
+    ASSERT_EQ(testing::countsOf(page), (testing::PageCounts{1, 3, 58, 2}));
 
     const auto& uno = page.items[0];
     EXPECT_EQ(uno.id, 7);

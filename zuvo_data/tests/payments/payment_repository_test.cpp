@@ -22,16 +22,15 @@ protected:
 
     // An init reply whose "data" has these changes.
     static QByteArray initReply(const api::Json& changes) {
-        api::Json data = {{"payment_uuid", "p-1"},
-                          {"action", "https://pay.example.test/go"},
-                          {"method", "GET"},
-                          {"inputs", api::Json::object()},
-                          {"redirect_url", "https://x"},
-                          {"amount", 5},
-                          {"status", "initiated"},
-                          {"order_number", "ZV-1"}};
-        data.update(changes);
-        return QByteArray::fromStdString(api::Json{{"data", data}}.dump());
+        return zt::dataReply({{"payment_uuid", "p-1"},
+                              {"action", "https://pay.example.test/go"},
+                              {"method", "GET"},
+                              {"inputs", api::Json::object()},
+                              {"redirect_url", "https://x"},
+                              {"amount", 5},
+                              {"status", "initiated"},
+                              {"order_number", "ZV-1"}},
+                             changes);
     }
 };
 

@@ -9,10 +9,9 @@ namespace {
 using testing::Answer;
 
 // The outbox over the real shared client, against the local fake service.
-class OutboxHttpTest : public zuvo::testing::FakeServiceTest {
+class OutboxHttpTest : public zuvo::testing::SignedInServiceTest {
 protected:
     OutboxHttpTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>("T1", "R1");
         client_ = apiClient();
         drainer_ = std::make_unique<MutationDrainer>(queue_, httpOutboxSender(client_),
                                                      storedAccessToken(tokens_));

@@ -10,6 +10,13 @@ using std::chrono::seconds;
 
 using ProgressTest = OutboxFixture;
 
+// The body a row holds for one report.
+std::optional<QString> stored(int positionSeconds, int watchedDeltaSeconds) {
+    return QStringLiteral(R"({"position_seconds":%1,"watched_delta_seconds":%2})")
+        .arg(positionSeconds)
+        .arg(watchedDeltaSeconds);
+}
+
 TEST_F(ProgressTest, ConsecutiveReportsShareOneRow) {
     sync(progress_.record(42, seconds(100), seconds(20)));
     sync(progress_.record(42, seconds(130), seconds(30)));
@@ -17,14 +24,12 @@ TEST_F(ProgressTest, ConsecutiveReportsShareOneRow) {
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].path, "/v1/lessons/42/progress");
     EXPECT_EQ(all[0].method, "POST");
-    EXPECT_EQ(all[0].body,
-              std::optional<QString>(R"({"position_seconds":130,"watched_delta_seconds":50})"));
+    EXPECT_EQ(all[0].body, stored(130, 50));
 }
 
 TEST_F(ProgressTest, DurationsAreTruncatedToWholeSeconds) {
     sync(progress_.record(7, milliseconds(90700), milliseconds(400)));
-    EXPECT_EQ(rows().at(0).body,
-              std::optional<QString>(R"({"position_seconds":90,"watched_delta_seconds":0})"));
+    EXPECT_EQ(rows().at(0).body, stored(90, 0));
 }
 
 TEST(ProgressBodyTest, WrittenTextIsWhatTheEncoderGives) {
@@ -47,13 +52,11 @@ TEST_F(ProgressTest, AnHourIsTheMostOneRowReports) {
     sync(progress_.record(1, seconds(10), seconds(3500)));
     sync(progress_.record(1, seconds(20), seconds(100)));
     ASSERT_EQ(rows().size(), 1);
-    EXPECT_EQ(rows()[0].body,
-              std::optional<QString>(R"({"position_seconds":20,"watched_delta_seconds":3600})"));
+    EXPECT_EQ(rows()[0].body, stored(20, 3600));
     sync(progress_.record(1, seconds(30), seconds(1)));
     const auto all = rows();
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[1].body,
-              std::optional<QString>(R"({"position_seconds":30,"watched_delta_seconds":1})"));
+    EXPECT_EQ(all[1].body, stored(30, 1));
 }
 
 TEST_F(ProgressTest, ADeferredRowIsNeverAmended) {
@@ -62,10 +65,8 @@ TEST_F(ProgressTest, ADeferredRowIsNeverAmended) {
     sync(progress_.record(1, seconds(40), seconds(30)));
     const auto all = rows();
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[0].body,
-              std::optional<QString>(R"({"position_seconds":10,"watched_delta_seconds":20})"));
-    EXPECT_EQ(all[1].body,
-              std::optional<QString>(R"({"position_seconds":40,"watched_delta_seconds":30})"));
+    EXPECT_EQ(all[0].body, stored(10, 20));
+    EXPECT_EQ(all[1].body, stored(40, 30));
 }
 
 TEST_F(ProgressTest, OtherLessonsGetTheirOwnRows) {
@@ -90,8 +91,7 @@ TEST_F(ProgressTest, AReportDuringTheRowsSendStartsANewRowAndNothingIsLost) {
     EXPECT_EQ(sent_[0].body->dump(), R"({"position_seconds":100,"watched_delta_seconds":20})");
     const auto left = rows();
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].body,
-              std::optional<QString>(R"({"position_seconds":130,"watched_delta_seconds":30})"));
+    EXPECT_EQ(left[0].body, stored(130, 30));
 }
 
 TEST_F(ProgressTest, AReportAmendedAfterTheDrainListedTheRowIsSentWithIt) {
@@ -122,8 +122,7 @@ TEST_F(ProgressTest, ReportsFoldIntoTheLatestQueuedRow) {
     sync(progress_.record(3, seconds(30), seconds(7)));
     const auto all = rows();
     ASSERT_EQ(all.size(), 3);
-    EXPECT_EQ(all[1].body,
-              std::optional<QString>(R"({"position_seconds":20,"watched_delta_seconds":5})"));
+    EXPECT_EQ(all[1].body, stored(20, 5));
 }
 
 // Rows written by other statements between two reports are read anew.
@@ -137,8 +136,7 @@ TEST_F(ProgressTest, AReportSeesRowsWrittenSinceTheLastOne) {
     const auto all = rows();
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all[1].idempotencyKey, "k4");
-    EXPECT_EQ(all[1].body,
-              std::optional<QString>(R"({"position_seconds":30,"watched_delta_seconds":6})"));
+    EXPECT_EQ(all[1].body, stored(30, 6));
 }
 
 TEST_F(ProgressTest, ADatabaseFailureFailsTheRecord) {

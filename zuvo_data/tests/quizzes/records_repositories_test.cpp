@@ -12,7 +12,7 @@ using zt::Answer;
 
 namespace {
 
-class RecordsRepositoriesTest : public LearnRepositoryTest {
+class RecordsRepositoriesTest : public LearnRepositoryTest, protected DownloadsFolder {
 protected:
     data::ApiCertificateRepository certificates_{api::CertificateApi(apiClient()), apiClient()};
     data::ApiWorkshopRepository workshops_{api::WorkshopApi(apiClient())};
@@ -21,14 +21,6 @@ protected:
     data::CertificateRepository& certificates() { return certificates_; }
     data::WorkshopRepository& workshops() { return workshops_; }
     data::AchievementRepository& achievements() { return achievements_; }
-
-    QString pathIn(const QString& name) const { return QDir(downloads_.path()).filePath(name); }
-    QStringList filesLeft() const {
-        return QDir(downloads_.path())
-            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-    QTemporaryDir downloads_;
 };
 
 TEST_F(RecordsRepositoriesTest, CertificatesAreListedAsSent) {

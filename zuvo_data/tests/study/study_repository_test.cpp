@@ -10,20 +10,11 @@ using zt::Answer;
 
 namespace {
 
-class StudyRepositoryTest : public LearnRepositoryTest {
+class StudyRepositoryTest : public LearnRepositoryTest, protected DownloadsFolder {
 protected:
     data::ApiStudyRepository repo_{api::NoteApi(apiClient()), api::QuestionApi(apiClient()),
                                    apiClient()};
     data::StudyRepository& port() { return repo_; }
-
-    QString pathIn(const QString& name) const { return QDir(downloads_.path()).filePath(name); }
-    // Every file left in the downloads folder, hidden ones included.
-    QStringList filesLeft() const {
-        return QDir(downloads_.path())
-            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-    QTemporaryDir downloads_;
 };
 
 TEST_F(StudyRepositoryTest, NotesKeepTheServiceOrderAndOptionalPositions) {
@@ -92,10 +83,7 @@ TEST_F(StudyRepositoryTest, QuestionsWithNestedAnswers) {
     ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/lessons/101/questions")[0].rawQuery, "page=1");
     const auto& page = result.value();
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 1);
-    EXPECT_EQ(page.total, 1);
-    ASSERT_EQ(page.items.size(), 1);
+    ASSERT_EQ(zt::countsOf(page), (zt::PageCounts{1, 1, 1, 1}));
     const auto& q = page.items[0];
     EXPECT_EQ(q.body, QStringLiteral("چرا LED روشن نمی‌شود؟"));
     EXPECT_EQ(q.authorName, QStringLiteral("رضا احمدی"));

@@ -57,10 +57,7 @@ TEST_F(SupportRepositoryTest, TicketsMapStatusesAndDatesInReplyOrder) {
     ASSERT_TRUE(r.isOk()) << r.failure()->toString().toStdString();
     EXPECT_EQ(only("GET", "/api/v1/tickets").rawQuery, "page=1");
     const auto& page = r.value();
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 2);
-    EXPECT_EQ(page.total, 7);
-    ASSERT_EQ(page.items.size(), 5);
+    ASSERT_EQ(zuvo::testing::countsOf(page), (zuvo::testing::PageCounts{1, 2, 7, 5}));
 
     // "open" and "pending" are in progress; "Open" is no code.
     const QList<TicketStatus::Value> statuses{TicketStatus::inProgress, TicketStatus::inProgress,

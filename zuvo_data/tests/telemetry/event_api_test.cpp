@@ -9,10 +9,9 @@ namespace {
 using testing::Answer;
 
 // The telemetry drain over the real shared client, against the local fake service.
-class EventApiTest : public zuvo::testing::FakeServiceTest {
+class EventApiTest : public zuvo::testing::SignedInServiceTest {
 protected:
     EventApiTest() {
-        tokens_ = std::make_shared<zuvo::testing::InMemoryTokenStore>("T1", "R1");
         client_ = apiClient();
         drainer_ = std::make_unique<EventDrainer>(
             buffer_, eventApiSender(std::make_shared<EventApi>(client_)), [] { return false; });

@@ -10,12 +10,9 @@ using domain::TransactionDirection;
 using domain::WalletKind;
 namespace zt = zuvo::testing;
 using zt::Answer;
+using zt::local;
 
 namespace {
-
-QDateTime local(int y, int mo, int d, int h, int mi) {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
 
 class WalletRepositoryTest : public zt::RepositoryTest<data::ApiWalletRepository, api::WalletApi> {
 protected:
@@ -48,10 +45,7 @@ TEST_F(WalletRepositoryTest, MapsAStatementPage) {
     EXPECT_EQ(lastStatementQuery(), "per_page=25&page=1");
 
     const auto& page = result.value();
-    EXPECT_EQ(page.currentPage, 1);
-    EXPECT_EQ(page.lastPage, 4);
-    EXPECT_EQ(page.total, 80);
-    ASSERT_EQ(page.items.size(), 3);
+    ASSERT_EQ(zt::countsOf(page), (zt::PageCounts{1, 4, 80, 3}));
 
     const auto& purchase = page.items[0];
     EXPECT_EQ(purchase.direction, TransactionDirection::debit);
