@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <type_traits>
 
 namespace zuvo::domain {
 
@@ -18,11 +17,16 @@ template <typename V> struct EnumText {
     QStringView text{};
 };
 
-// Declares the plain `enum Value` of a domain enumeration and keeps the members' names, which
-// are their texts unless the enumeration says otherwise. Members take no initialisers.
-#define ZUVO_ENUM_MEMBERS(...)                                                                     \
-    enum Value { __VA_ARGS__ };                                                                    \
-    static constexpr std::u16string_view memberNames = u"" #__VA_ARGS__
+// Declares the members of the domain enumeration `Name` as `enums::Name::Value`, keeping their
+// names, which are also their texts unless the class says otherwise. Members take no
+// initialisers. The class itself follows, as `class Name : public DomainEnum<enums::Name, Name>`.
+#define ZUVO_ENUM_MEMBERS(Name, ...)                                                               \
+    namespace enums {                                                                              \
+    struct Name {                                                                                  \
+        enum Value { __VA_ARGS__ };                                                                \
+        static constexpr std::u16string_view memberNames = u"" #__VA_ARGS__;                       \
+    };                                                                                             \
+    }
 
 namespace detail {
 template <typename M>
@@ -43,6 +47,10 @@ constexpr bool isIdentifier(std::u16string_view name) {
                        [&](char16_t c) { return letter(c) || (c >= u'0' && c <= u'9'); });
 }
 
+constexpr std::size_t memberCount(std::u16string_view names) {
+    return std::count(names.begin(), names.end(), u',') + 1;
+}
+
 // The names of a stringised member list, "a, b, c".
 template <std::size_t N>
 constexpr std::array<std::u16string_view, N> splitNames(std::u16string_view list) {
@@ -57,25 +65,24 @@ constexpr std::array<std::u16string_view, N> splitNames(std::u16string_view list
     return out;
 }
 
-// Every member in declaration order with its texts: those the enumeration gives for it, else
-// its name (no text at all where the enumeration has `hasTexts = false`).
-template <typename M> struct EnumTable {
+// Every member in declaration order with its texts: those the enumeration `S` gives for it,
+// else its name (no text at all where it has `hasTexts = false`).
+template <typename M, typename S> struct EnumTable {
     using Value = typename M::Value;
 
-    static constexpr std::size_t count =
-        std::count(M::memberNames.begin(), M::memberNames.end(), u',') + 1;
+    static constexpr std::size_t count = memberCount(M::memberNames);
     static constexpr auto names = splitNames<count>(M::memberNames);
 
     static constexpr std::span<const EnumText<Value>> given() {
-        if constexpr (requires { M::texts; }) {
-            return M::texts;
+        if constexpr (requires { S::texts; }) {
+            return S::texts;
         } else {
             return {};
         }
     }
     static constexpr bool named() {
-        if constexpr (requires { M::hasTexts; }) {
-            return M::hasTexts;
+        if constexpr (requires { S::hasTexts; }) {
+            return S::hasTexts;
         } else {
             return true;
         }
@@ -128,49 +135,45 @@ template <typename M> struct EnumTable {
 };
 } // namespace detail
 
-// The shape every domain enumeration shares. `Members` declares its members with
-// ZUVO_ENUM_MEMBERS and, where a text is not the member's name, the table `texts`: `{member,
-// u"text"}` for a text of its own, `{member}` for none, several entries for a member that more
-// texts stand for (the first is its own, any later one is read as it too). Where texts are
-// read, `fallback` is the member any other text reads as. The default member is `initial`,
-// else the fallback; without either there is no default.
+// The shape every domain enumeration shares: its members come from ZUVO_ENUM_MEMBERS, the
+// class says the rest. Where a text is not the member's name, the table `texts` gives it:
+// `{member, u"text"}` for a text of its own, `{member}` for none, several entries for a member
+// that more texts stand for (the first is its own, any later one is read as it too);
+// `hasTexts = false` gives no member a text. Where texts are read, `fallback` is the member any
+// other text reads as. The default member is `initial`, else the fallback; without either
+// there is no default.
 //
-//     namespace enums {
-//     struct PostKind {
-//         ZUVO_ENUM_MEMBERS(text, video, unknown);
+//     ZUVO_ENUM_MEMBERS(PostKind, text, video, unknown)
+//     class PostKind : public DomainEnum<enums::PostKind, PostKind> {
+//     public:
+//         using DomainEnum::DomainEnum;
 //         static constexpr EnumText<Value> texts[]{{unknown}};
 //         static constexpr Value fallback = unknown;
 //     };
-//     }
-//     using PostKind = DomainEnum<enums::PostKind>;
-//
-// An enumeration with functions of its own derives from DomainEnum<enums::X, X> instead.
-template <typename Members, typename Self = void> class DomainEnum : public Members {
+template <typename Members, typename Self> class DomainEnum : public Members {
 public:
     using Value = typename Members::Value;
-    using Enum = std::conditional_t<std::is_void_v<Self>, DomainEnum, Self>;
 
 private:
-    using Table = detail::EnumTable<Members>;
+    using Table = detail::EnumTable<Members, Self>;
 
     static constexpr Value defaultMember() {
-        if constexpr (detail::HasInitial<Members>) {
-            return Members::initial;
+        if constexpr (detail::HasInitial<Self>) {
+            return Self::initial;
         } else {
-            return Members::fallback;
+            return Self::fallback;
         }
     }
 
 public:
-    constexpr DomainEnum() noexcept
-        requires(detail::HasInitial<Members> || detail::HasFallback<Members>)
+    constexpr DomainEnum() noexcept requires(detail::HasInitial<Self> || detail::HasFallback<Self>)
         : value_(defaultMember()) {}
     constexpr DomainEnum(Value v) noexcept : value_(v) {}
     constexpr operator Value() const noexcept { return value_; }
 
     // Every member once, in declaration order.
     static constexpr auto memberList = [] {
-        std::array<Value, Table::count> out{};
+        std::array<Value, detail::memberCount(Members::memberNames)> out{};
         for (std::size_t i = 0; i < out.size(); ++i) {
             out[i] = Value(i);
         }
@@ -178,17 +181,17 @@ public:
     }();
 
     // The member one of whose texts is exactly `text`; none for any other text.
-    static std::optional<Enum> tryFromWire(QStringView text) {
+    static std::optional<Self> tryFromWire(QStringView text) {
         for (const auto& [member, own] : Table::texts) {
             if (!own.isEmpty() && own == text) {
-                return Enum(member);
+                return Self(member);
             }
         }
         return std::nullopt;
     }
     // As tryFromWire, with the fallback for any other text.
-    static Enum fromWire(QStringView text) requires detail::HasFallback<Members> {
-        return tryFromWire(text).value_or(Enum(Members::fallback));
+    static Self fromWire(QStringView text) requires detail::HasFallback<Self> {
+        return tryFromWire(text).value_or(Self(Self::fallback));
     }
     // The member's own text; none when it has none.
     std::optional<QString> wire() const {

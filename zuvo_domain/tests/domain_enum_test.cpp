@@ -9,38 +9,38 @@
 namespace zuvo::domain {
 namespace {
 
-namespace enums {
-struct Light {
-    ZUVO_ENUM_MEMBERS(green, amber, red, off);
+ZUVO_ENUM_MEMBERS(Light, green, amber, red, off)
+class Light : public DomainEnum<enums::Light, Light> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{
         {green, u"go"}, {amber, u"wait"}, {amber, u"slow"}, {red, u"stop"}, {off}};
     static constexpr Value fallback = red;
     static constexpr Value initial = off;
 };
-struct Side {
-    ZUVO_ENUM_MEMBERS(left, right);
-    static constexpr EnumText<Value> texts[]{{left, u"l"}, {right, u"r"}};
-};
-struct Wind {
-    ZUVO_ENUM_MEMBERS(north, southEast, calm);
-    static constexpr EnumText<Value> texts[]{{southEast, u"south_east"}, {calm}};
-    static constexpr Value fallback = calm;
-};
-struct Step {
-    ZUVO_ENUM_MEMBERS(first, second);
-    static constexpr bool hasTexts = false;
-    static constexpr Value initial = second;
-};
-} // namespace enums
 
-using Light = DomainEnum<enums::Light>;
-using Step = DomainEnum<enums::Step>;
-using Wind = DomainEnum<enums::Wind>;
-
+ZUVO_ENUM_MEMBERS(Side, left, right)
 class Side : public DomainEnum<enums::Side, Side> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{left, u"l"}, {right, u"r"}};
     bool isLeft() const { return value_ == left; }
+};
+
+ZUVO_ENUM_MEMBERS(Wind, north, southEast, calm)
+class Wind : public DomainEnum<enums::Wind, Wind> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{southEast, u"south_east"}, {calm}};
+    static constexpr Value fallback = calm;
+};
+
+ZUVO_ENUM_MEMBERS(Step, first, second)
+class Step : public DomainEnum<enums::Step, Step> {
+public:
+    using DomainEnum::DomainEnum;
+    static constexpr bool hasTexts = false;
+    static constexpr Value initial = second;
 };
 
 static_assert(!std::is_default_constructible_v<Side>, "no default without initial or fallback");
@@ -79,7 +79,7 @@ TEST(DomainEnum, NamesAreTextsUnlessGiven) {
     EXPECT_FALSE(Step::tryFromWire(u"first"));
     EXPECT_EQ(Step::memberList.size(), 2u);
 
-    // A derived enumeration reads texts as itself.
+    // Texts read as the class itself, with its own functions.
     EXPECT_TRUE(Side::tryFromWire(u"l")->isLeft());
 }
 

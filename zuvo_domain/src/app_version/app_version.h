@@ -7,15 +7,13 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct AppUpdateVerdict {
-    ZUVO_ENUM_MEMBERS(upToDate, updateAvailable, updateRequired, unknown);
+ZUVO_ENUM_MEMBERS(AppUpdateVerdict, upToDate, updateAvailable, updateRequired, unknown)
+class AppUpdateVerdict : public DomainEnum<enums::AppUpdateVerdict, AppUpdateVerdict> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr bool hasTexts = false;
     static constexpr Value initial = unknown;
 };
-} // namespace enums
-
-using AppUpdateVerdict = DomainEnum<enums::AppUpdateVerdict>;
 
 // The outcome of the version check.
 struct AppVersionStatus {

@@ -11,18 +11,13 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct PostKind {
-    ZUVO_ENUM_MEMBERS(text, video, unknown);
-    static constexpr EnumText<Value> texts[]{{unknown}};
-    static constexpr Value fallback = unknown;
-};
-} // namespace enums
-
 // Kind of post; the wire text is the key of its label in "post_type".
+ZUVO_ENUM_MEMBERS(PostKind, text, video, unknown)
 class PostKind : public DomainEnum<enums::PostKind, PostKind> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{unknown}};
+    static constexpr Value fallback = unknown;
     // Empty for unknown.
     QString wire() const { return wireText(); }
 };

@@ -7,16 +7,11 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct CartLineKind {
-    ZUVO_ENUM_MEMBERS(course, part, unknown);
-    static constexpr Value fallback = unknown;
-};
-} // namespace enums
-
+ZUVO_ENUM_MEMBERS(CartLineKind, course, part, unknown)
 class CartLineKind : public DomainEnum<enums::CartLineKind, CartLineKind> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value fallback = unknown;
     // The wire line type, also sent as the "type" of cart telemetry; "unknown" for unknown.
     QString type() const { return wireText(); }
 };

@@ -14,49 +14,37 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct CourseSort {
-    ZUVO_ENUM_MEMBERS(popular, newest, cheap, expensive, rating);
-    static constexpr Value initial = popular;
-};
-} // namespace enums
-
 // Sort orders of the course list, in the order the list offers them.
+ZUVO_ENUM_MEMBERS(CourseSort, popular, newest, cheap, expensive, rating)
 class CourseSort : public DomainEnum<enums::CourseSort, CourseSort> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = popular;
     static constexpr auto all = memberList;
 
     // The member name, which is also the service's sort value.
     QString name() const { return wireText(); }
 };
 
-namespace enums {
-struct LessonState {
-    ZUVO_ENUM_MEMBERS(locked, current, done);
+// The learner's state of a lesson.
+// fromWire: "done" and "current" exactly; every other text is locked.
+ZUVO_ENUM_MEMBERS(LessonState, locked, current, done)
+class LessonState : public DomainEnum<enums::LessonState, LessonState> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{{locked}};
     static constexpr Value fallback = locked;
 };
-} // namespace enums
-
-// The learner's state of a lesson.
-// fromWire: "done" and "current" exactly; every other text is locked.
-using LessonState = DomainEnum<enums::LessonState>;
 
 struct CourseSummary;
 
-namespace enums {
-struct CourseCtaKind {
-    ZUVO_ENUM_MEMBERS(resume, viewCart, buy, signIn);
-    static constexpr bool hasTexts = false;
-    static constexpr Value initial = signIn;
-};
-} // namespace enums
-
 // The main action of a course page.
+ZUVO_ENUM_MEMBERS(CourseCtaKind, resume, viewCart, buy, signIn)
 class CourseCtaKind : public DomainEnum<enums::CourseCtaKind, CourseCtaKind> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr bool hasTexts = false;
+    static constexpr Value initial = signIn;
     // Owned, then in cart, then signed in, otherwise sign in.
     static CourseCtaKind choose(bool isOwned, bool isInCart, bool isSignedIn);
     static CourseCtaKind forCourse(const CourseSummary& course, bool isSignedIn);

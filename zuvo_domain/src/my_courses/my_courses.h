@@ -8,17 +8,12 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct MyCoursesFilter {
-    ZUVO_ENUM_MEMBERS(all, learning, completed);
-    static constexpr Value initial = all;
-};
-} // namespace enums
-
 // Filter tabs of the my-courses page, in this order.
+ZUVO_ENUM_MEMBERS(MyCoursesFilter, all, learning, completed)
 class MyCoursesFilter : public DomainEnum<enums::MyCoursesFilter, MyCoursesFilter> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = all;
     static constexpr auto members = memberList;
 
     // The filter sent to the service.

@@ -6,18 +6,13 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct DownloadStatus {
-    ZUVO_ENUM_MEMBERS(queued, downloading, ready, failed);
-    static constexpr Value fallback = failed;
-    static constexpr Value initial = queued;
-};
-} // namespace enums
-
 // State of an offline download; its name is what the record of offline copies stores.
+ZUVO_ENUM_MEMBERS(DownloadStatus, queued, downloading, ready, failed)
 class DownloadStatus : public DomainEnum<enums::DownloadStatus, DownloadStatus> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value fallback = failed;
+    static constexpr Value initial = queued;
     QString name() const { return wireText(); }
     // A stored text that names no member reads as failed.
     static DownloadStatus fromName(QStringView name) { return fromWire(name); }

@@ -11,18 +11,13 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct OrderStatus {
-    ZUVO_ENUM_MEMBERS(pending, awaitingPayment, paid, processing, shipped, delivered, cancelled,
-                      refunded, unknown);
-    static constexpr EnumText<Value> texts[]{{awaitingPayment, u"awaiting_payment"}, {unknown}};
-    static constexpr Value fallback = unknown;
-};
-} // namespace enums
-
+ZUVO_ENUM_MEMBERS(OrderStatus, pending, awaitingPayment, paid, processing, shipped, delivered,
+                  cancelled, refunded, unknown)
 class OrderStatus : public DomainEnum<enums::OrderStatus, OrderStatus> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{awaitingPayment, u"awaiting_payment"}, {unknown}};
+    static constexpr Value fallback = unknown;
     // fromWire compares exactly; any other text is unknown. wire() is also the key of the
     // label in "order_status"; none for unknown.
 
@@ -30,18 +25,13 @@ public:
     bool isPaid() const;
 };
 
-namespace enums {
-struct OrderStage {
-    ZUVO_ENUM_MEMBERS(paid, processing, shipped, delivered);
-    static constexpr bool hasTexts = false;
-    static constexpr Value initial = paid;
-};
-} // namespace enums
-
 // A stage of the order progress bar; each stands for the status of the same name.
+ZUVO_ENUM_MEMBERS(OrderStage, paid, processing, shipped, delivered)
 class OrderStage : public DomainEnum<enums::OrderStage, OrderStage> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr bool hasTexts = false;
+    static constexpr Value initial = paid;
     static constexpr auto all = memberList;
 
     OrderStatus status() const;

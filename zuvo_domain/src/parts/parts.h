@@ -13,29 +13,22 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct PartStockState {
-    ZUVO_ENUM_MEMBERS(inStock, low, outOfStock, unknown);
+// fromWire compares exactly; an absent text is passed as an empty one and gives unknown.
+// wire(): none for unknown.
+ZUVO_ENUM_MEMBERS(PartStockState, inStock, low, outOfStock, unknown)
+class PartStockState : public DomainEnum<enums::PartStockState, PartStockState> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{
         {inStock, u"in_stock"}, {outOfStock, u"out_of_stock"}, {unknown}};
     static constexpr Value fallback = unknown;
 };
-} // namespace enums
 
-// fromWire compares exactly; an absent text is passed as an empty one and gives unknown.
-// wire(): none for unknown.
-using PartStockState = DomainEnum<enums::PartStockState>;
-
-namespace enums {
-struct PartSort {
-    ZUVO_ENUM_MEMBERS(popular, newest, cheap, expensive, rating);
-    static constexpr Value initial = popular;
-};
-} // namespace enums
-
+ZUVO_ENUM_MEMBERS(PartSort, popular, newest, cheap, expensive, rating)
 class PartSort : public DomainEnum<enums::PartSort, PartSort> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = popular;
     static constexpr auto all = memberList;
 
     // The member name; what the page URL holds.

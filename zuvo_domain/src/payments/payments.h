@@ -11,41 +11,29 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct GatewayKind {
-    ZUVO_ENUM_MEMBERS(card, aggregator, bnpl, test, unknown);
+// wire(): none for unknown.
+ZUVO_ENUM_MEMBERS(GatewayKind, card, aggregator, bnpl, test, unknown)
+class GatewayKind : public DomainEnum<enums::GatewayKind, GatewayKind> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
-} // namespace enums
-
-// wire(): none for unknown.
-using GatewayKind = DomainEnum<enums::GatewayKind>;
-
-namespace enums {
-struct GatewayPurpose {
-    ZUVO_ENUM_MEMBERS(orders, walletTopup);
-    static constexpr EnumText<Value> texts[]{{walletTopup, u"wallet_topup"}};
-    static constexpr Value fallback = orders;
-};
-} // namespace enums
 
 // What the gateways are asked for; the first member is the default.
+ZUVO_ENUM_MEMBERS(GatewayPurpose, orders, walletTopup)
 class GatewayPurpose : public DomainEnum<enums::GatewayPurpose, GatewayPurpose> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{walletTopup, u"wallet_topup"}};
+    static constexpr Value fallback = orders;
     static constexpr auto all = memberList;
 
     QString wire() const { return wireText(); }
 };
 
-namespace enums {
-struct BrowserOutcome {
-    ZUVO_ENUM_MEMBERS(dismissed, unavailable);
-};
-} // namespace enums
-
 // What happened when the gateway link was handed to the system browser.
+ZUVO_ENUM_MEMBERS(BrowserOutcome, dismissed, unavailable)
 class BrowserOutcome : public DomainEnum<enums::BrowserOutcome, BrowserOutcome> {
 public:
     using DomainEnum::DomainEnum;

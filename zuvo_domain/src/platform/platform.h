@@ -5,17 +5,12 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct ZuvoPlatform {
-    ZUVO_ENUM_MEMBERS(android, ios, windows, macos);
-    static constexpr Value initial = windows;
-};
-} // namespace enums
-
 // Client platforms; the desktop program always reports windows.
+ZUVO_ENUM_MEMBERS(ZuvoPlatform, android, ios, windows, macos)
 class ZuvoPlatform : public DomainEnum<enums::ZuvoPlatform, ZuvoPlatform> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = windows;
     // What sign-in sends as the platform.
     QString name() const { return wireText(); }
 };

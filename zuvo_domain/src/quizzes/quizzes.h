@@ -10,16 +10,14 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct QuizQuestionKind {
-    ZUVO_ENUM_MEMBERS(single, multiple);
+// fromWire: "multiple" exactly; every other text is single.
+ZUVO_ENUM_MEMBERS(QuizQuestionKind, single, multiple)
+class QuizQuestionKind : public DomainEnum<enums::QuizQuestionKind, QuizQuestionKind> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{{single}};
     static constexpr Value fallback = single;
 };
-} // namespace enums
-
-// fromWire: "multiple" exactly; every other text is single.
-using QuizQuestionKind = DomainEnum<enums::QuizQuestionKind>;
 
 struct QuizOption {
     qint64 id = 0;

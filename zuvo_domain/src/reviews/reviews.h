@@ -11,17 +11,12 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct ReviewSort {
-    ZUVO_ENUM_MEMBERS(helpful, newest);
-    static constexpr Value initial = helpful;
-};
-} // namespace enums
-
 // Order of the review list; each member has its service value and its tab label.
+ZUVO_ENUM_MEMBERS(ReviewSort, helpful, newest)
 class ReviewSort : public DomainEnum<enums::ReviewSort, ReviewSort> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = helpful;
     static constexpr auto all = memberList;
 
     // Sent as the "sort" query parameter.

@@ -10,17 +10,12 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct SearchKind {
-    ZUVO_ENUM_MEMBERS(courses, parts, posts, lessons, tickets);
-    static constexpr Value initial = courses;
-};
-} // namespace enums
-
 // Kinds of hits, in the order of the groups; the name is the key of the hit list in the answer.
+ZUVO_ENUM_MEMBERS(SearchKind, courses, parts, posts, lessons, tickets)
 class SearchKind : public DomainEnum<enums::SearchKind, SearchKind> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr Value initial = courses;
     static constexpr auto all = memberList;
 
     QString name() const { return wireText(); }

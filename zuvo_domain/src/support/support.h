@@ -11,17 +11,15 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct TicketStatus {
-    ZUVO_ENUM_MEMBERS(inProgress, answered, closed, unknown);
+// fromWire: "open" and "pending" are both in progress.
+ZUVO_ENUM_MEMBERS(TicketStatus, inProgress, answered, closed, unknown)
+class TicketStatus : public DomainEnum<enums::TicketStatus, TicketStatus> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{
         {inProgress, u"open"}, {inProgress, u"pending"}, {unknown}};
     static constexpr Value fallback = unknown;
 };
-} // namespace enums
-
-// fromWire: "open" and "pending" are both in progress.
-using TicketStatus = DomainEnum<enums::TicketStatus>;
 
 // A ticket row, and the head of a ticket page.
 struct SupportTicket {

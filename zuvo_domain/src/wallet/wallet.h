@@ -14,18 +14,13 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct TransactionDirection {
-    ZUVO_ENUM_MEMBERS(credit, debit);
-    static constexpr EnumText<Value> texts[]{{credit, u"in"}, {debit, u"out"}};
-    static constexpr Value fallback = debit;
-};
-} // namespace enums
-
 // Money in or out; labels in "transaction_direction".
+ZUVO_ENUM_MEMBERS(TransactionDirection, credit, debit)
 class TransactionDirection : public DomainEnum<enums::TransactionDirection, TransactionDirection> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{credit, u"in"}, {debit, u"out"}};
+    static constexpr Value fallback = debit;
     static constexpr auto all = memberList;
 
     // fromWire: credit for exactly "in"; debit for anything else (an absent text is passed as
@@ -37,18 +32,13 @@ public:
     }
 };
 
-namespace enums {
-struct WalletKind {
-    ZUVO_ENUM_MEMBERS(topup, purchase, withdrawal, gift, refund, adjustment, unknown);
-    static constexpr EnumText<Value> texts[]{{unknown}};
-    static constexpr Value fallback = unknown;
-};
-} // namespace enums
-
 // What caused a wallet movement; labels in "wallet_transaction_kind".
+ZUVO_ENUM_MEMBERS(WalletKind, topup, purchase, withdrawal, gift, refund, adjustment, unknown)
 class WalletKind : public DomainEnum<enums::WalletKind, WalletKind> {
 public:
     using DomainEnum::DomainEnum;
+    static constexpr EnumText<Value> texts[]{{unknown}};
+    static constexpr Value fallback = unknown;
     // The six kinds with a wire text, in order.
     static constexpr std::array<Value, 6> known{topup, purchase, withdrawal,
                                                 gift,  refund,   adjustment};
@@ -56,17 +46,15 @@ public:
     // wire(): the member name; none for unknown.
 };
 
-namespace enums {
-struct WithdrawalStatus {
-    ZUVO_ENUM_MEMBERS(pending, approved, paid, rejected, unknown);
+// Labels in "withdrawal_status".
+// wire(): the member name; none for unknown.
+ZUVO_ENUM_MEMBERS(WithdrawalStatus, pending, approved, paid, rejected, unknown)
+class WithdrawalStatus : public DomainEnum<enums::WithdrawalStatus, WithdrawalStatus> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
-} // namespace enums
-
-// Labels in "withdrawal_status".
-// wire(): the member name; none for unknown.
-using WithdrawalStatus = DomainEnum<enums::WithdrawalStatus>;
 
 struct WalletBalance {
     qint64 balance = 0; // spendable

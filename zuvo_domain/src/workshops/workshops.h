@@ -9,16 +9,14 @@
 
 namespace zuvo::domain {
 
-namespace enums {
-struct WorkshopStatus {
-    ZUVO_ENUM_MEMBERS(scheduled, live, ended, cancelled, unknown);
+// wire(): none for unknown.
+ZUVO_ENUM_MEMBERS(WorkshopStatus, scheduled, live, ended, cancelled, unknown)
+class WorkshopStatus : public DomainEnum<enums::WorkshopStatus, WorkshopStatus> {
+public:
+    using DomainEnum::DomainEnum;
     static constexpr EnumText<Value> texts[]{{unknown}};
     static constexpr Value fallback = unknown;
 };
-} // namespace enums
-
-// wire(): none for unknown.
-using WorkshopStatus = DomainEnum<enums::WorkshopStatus>;
 
 struct WorkshopCourseRef {
     qint64 id = 0;
