@@ -292,7 +292,11 @@ class ServiceApi {
 public:
     explicit ServiceApi(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
+    // `args`: the endpoint's path arguments, then what it sends (none when it sends Nothing).
     template <typename R, typename PathArgs, typename Sends, typename... Args>
+    requires requires(const Endpoint<R, PathArgs, Sends>& e, Args&&... a) {
+        e.operation(std::forward<Args>(a)...);
+    }
     PendingAnswer<R> call(const Endpoint<R, PathArgs, Sends>& endpoint, Args&&... args) const {
         return api::send<R>(client_, endpoint.operation(std::forward<Args>(args)...),
                             endpoint.answerType ? QString::fromLatin1(endpoint.answerType)

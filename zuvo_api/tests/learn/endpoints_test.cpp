@@ -253,6 +253,21 @@ std::vector<OperationCase> operationCases() {
     };
 }
 
+// A call takes the declared path arguments and, where the operation sends one, its body or
+// query; nothing else compiles.
+template <typename E, typename... Args>
+concept CallableWith = requires(const ServiceApi& api, const E& endpoint, Args... args) {
+    api.call(endpoint, args...);
+};
+using NotesUpdate = decltype(NoteApi::lessonsNotesUpdate);
+static_assert(CallableWith<NotesUpdate, qint64, qint64, NoteRequest>);
+static_assert(!CallableWith<NotesUpdate, qint64, NoteRequest>);
+static_assert(!CallableWith<NotesUpdate, qint64, qint64>);
+static_assert(!CallableWith<NotesUpdate, qint64, qint64, ReviewRequest>);
+static_assert(!CallableWith<decltype(NoteApi::lessonsNotesIndex), qint64, NoteRequest>);
+static_assert(!CallableWith<decltype(CourseApi::coursesIndex)>);
+static_assert(!CallableWith<decltype(CourseApi::coursesShow), qint64>);
+
 // Every learning operation the service areas declare.
 std::vector<EndpointInfo> declaredEndpoints() {
     std::vector<EndpointInfo> out;

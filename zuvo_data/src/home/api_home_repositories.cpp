@@ -140,19 +140,13 @@ Outcome<domain::HomeSummary> ApiHomeRepository::home() {
 // Taken as listed, whatever their placement.
 Outcome<QList<domain::CampaignBanner>> ApiBannerRepository::banners(QString placement) {
     return fetched<QList<domain::CampaignBanner>>(
-        [this, placement] {
-            return api_.call(api::BannerApi::bannersIndex,
-                             api::BannerApi::bannersIndexQuery(placement));
-        },
+        calling(api_, api::BannerApi::bannersIndex, api::BannerApi::bannersIndexQuery(placement)),
         replyData);
 }
 
 Outcome<domain::SearchResults> ApiSearchRepository::search(QString text) {
     return fetched<domain::SearchResults>(
-        [this, text] {
-            return api_.call(api::SearchApi::search, api::SearchApi::searchQuery(text));
-        },
-        toResults);
+        calling(api_, api::SearchApi::search, api::SearchApi::searchQuery(text)), toResults);
 }
 
 Outcome<domain::EnrolledCourses> ApiMyCoursesRepository::enrolled(domain::MyCoursesFilter filter) {
