@@ -100,14 +100,8 @@ QCoro::Task<Step> AuthInterceptor::onRequest(RequestOptionsPtr options) {
 QCoro::Task<Step> AuthInterceptor::replayWith(RequestOptionsPtr options, QString accessToken) {
     options->setReplayedAfterRefresh(true);
     options->setHeader("Authorization", "Bearer " + accessToken.toUtf8());
-    std::optional<TransportError> failed;
-    try {
-        HttpResponse response = co_await replay_(options);
-        co_return Step::resolve(std::move(response));
-    } catch (const TransportError& e) {
-        failed = e;
-    }
-    co_return Step::next(std::move(*failed));
+    auto replaying = replayed(replay_, std::move(options));
+    co_return co_await std::move(replaying);
 }
 
 QCoro::Task<> AuthInterceptor::runRefresh(std::shared_ptr<TokenStore> store, RefreshFunction fn,

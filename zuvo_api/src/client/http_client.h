@@ -125,6 +125,8 @@ public:
 
 private:
     explicit Step(Kind kind) : kind_(kind) {}
+    Step(Kind kind, HttpResponse response) : kind_(kind), response_(std::move(response)) {}
+    Step(Kind kind, TransportError error) : kind_(kind), error_(std::move(error)) {}
     Kind kind_;
     std::optional<HttpResponse> response_;
     std::optional<TransportError> error_;
@@ -143,6 +145,10 @@ public:
 
 // Sends a request again through the whole chain (auth and retry interceptors use it).
 using ReplayFunction = std::function<QCoro::Task<HttpResponse>(RequestOptionsPtr)>;
+
+// Sends `options` again through `replay`: its answer resolves the call, its failure is passed on
+// in place of the one being handled.
+QCoro::Task<Step> replayed(ReplayFunction replay, RequestOptionsPtr options);
 
 struct Timeouts {
     std::chrono::milliseconds connect{15000};

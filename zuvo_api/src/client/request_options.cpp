@@ -128,27 +128,31 @@ void RequestOptions::setReplayedAfterRefresh(bool replayed) {
 }
 
 Step Step::next(HttpResponse response) {
-    Step s(Kind::next);
-    s.response_ = std::move(response);
-    return s;
+    return Step(Kind::next, std::move(response));
 }
 
 Step Step::next(TransportError error) {
-    Step s(Kind::next);
-    s.error_ = std::move(error);
-    return s;
+    return Step(Kind::next, std::move(error));
 }
 
 Step Step::resolve(HttpResponse response) {
-    Step s(Kind::resolve);
-    s.response_ = std::move(response);
-    return s;
+    return Step(Kind::resolve, std::move(response));
 }
 
 Step Step::reject(TransportError error) {
-    Step s(Kind::reject);
-    s.error_ = std::move(error);
-    return s;
+    return Step(Kind::reject, std::move(error));
+}
+
+QCoro::Task<Step> replayed(ReplayFunction replay, RequestOptionsPtr options) {
+    std::optional<TransportError> failed;
+    try {
+        auto sending = replay(std::move(options));
+        HttpResponse response = co_await std::move(sending);
+        co_return Step::resolve(std::move(response));
+    } catch (const TransportError& e) {
+        failed = e;
+    }
+    co_return Step::next(std::move(*failed));
 }
 
 QCoro::Task<Step> Interceptor::onRequest(RequestOptionsPtr) {

@@ -82,14 +82,8 @@ QCoro::Task<Step> RetryInterceptor::onError(RequestOptionsPtr options, Transport
     }
     co_await sleep_(delayFor(attempt, error));
     options->setRetryAttempt(attempt + 1);
-    std::optional<TransportError> failed;
-    try {
-        HttpResponse response = co_await replay_(options);
-        co_return Step::resolve(std::move(response));
-    } catch (const TransportError& e) {
-        failed = e;
-    }
-    co_return Step::next(std::move(*failed));
+    auto replaying = replayed(replay_, std::move(options));
+    co_return co_await std::move(replaying);
 }
 
 } // namespace zuvo::api
