@@ -4,7 +4,9 @@
 
 #include "zuvo_api/src/deserialize.h"
 
+#include <QList>
 #include <QString>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +30,19 @@ inline std::optional<Failed> failureOf(const char* type, const std::string& json
 }
 inline std::optional<Failed> failureOf(const char* type, const char* json) {
     return failureOf(type, std::string(json));
+}
+
+// A reply decoded by record name and the record and key it fails on; none when it decodes.
+struct DecodeCase {
+    const char* type;
+    std::string json;
+    std::optional<Failed> failed;
+};
+
+inline void expectDecodes(const QList<DecodeCase>& cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf(c.type, c.json), c.failed) << c.type << " " << c.json;
+    }
 }
 
 } // namespace zuvo::testing

@@ -316,7 +316,7 @@ template <typename R, typename Base> constexpr auto baseFields() {
 // A field declared with ZUVO_WIRE_REQUIRED and its kin is found through a function overloaded on
 // the field's line, counted from the record's ZUVO_WIRE_FIELDS line: lines keep the order of
 // declaration and are the same in every translation unit.
-inline constexpr int maxRecordLines = 160;
+inline constexpr int maxRecordLines = 64;
 
 template <int Line> struct FieldLine {};
 // Hides the field functions of a base record.

@@ -38,6 +38,11 @@ Json notification(const char* changes = "{}") {
     return n;
 }
 
+Json without(Json object, const char* key) {
+    object.erase(key);
+    return object;
+}
+
 } // namespace
 
 TEST(AccountRecords, RefusedRepliesNameTheRecordAndKey) {
@@ -58,36 +63,20 @@ TEST(AccountRecords, RefusedRepliesNameTheRecordAndKey) {
          "OauthTokenRequest", "client_id"},
         {"OauthToken200Response", parse(R"({"expires_in":3600})"), "OauthToken200Response",
          "expires_in"},
-        {"UserResource",
-         [] {
-             Json u = user();
-             u.erase("member_since");
-             return u;
-         }(),
-         "UserResource", "member_since"},
+        {"UserResource", without(user(), "member_since"), "UserResource", "member_since"},
         {"UserResource", user(R"({"roles":[1]})"), "UserResource", "roles"},
         {"ProfileUpdateRequest", parse(R"({"preferred_palette":"neon"})"), "ProfileUpdateRequest",
          "preferred_palette"},
         {"MePrivacyShow200ResponseData",
          parse(R"({"analytics_enabled":true,"opted_out_at":null,"operational_events":[null]})"),
          "MePrivacyShow200ResponseData", "operational_events"},
-        {"AppVersion200ResponseData",
-         [] {
-             Json v = version();
-             v.erase("update_required");
-             return v;
-         }(),
+        {"AppVersion200ResponseData", without(version(), "update_required"),
          "AppVersion200ResponseData", "update_required"},
         {"AppVersion200ResponseData", version(R"({"update_available":"true"})"),
          "AppVersion200ResponseData", "update_available"},
         {"NotificationResource", notification(R"({"data":null})"), "NotificationResource", "data"},
-        {"NotificationResource",
-         [] {
-             Json n = notification();
-             n.erase("read_at");
-             return n;
-         }(),
-         "NotificationResource", "read_at"},
+        {"NotificationResource", without(notification(), "read_at"), "NotificationResource",
+         "read_at"},
         {"NotificationResource", notification(R"({"id":7})"), "NotificationResource", "id"},
         {"MeNotificationPreferencesUpdateRequestPreferencesInner",
          parse(R"({"category":"Learning"})"),

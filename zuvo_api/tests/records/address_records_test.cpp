@@ -10,8 +10,9 @@
 namespace zuvo::api {
 namespace {
 
+using zuvo::testing::DecodeCase;
+using zuvo::testing::expectDecodes;
 using zuvo::testing::Failed;
-using zuvo::testing::failureOf;
 
 std::string address(const char* province, const char* postalCode) {
     return std::string(R"({"id":7,"receiver_name":"r","phone":"p","province":)") + province +
@@ -19,12 +20,7 @@ std::string address(const char* province, const char* postalCode) {
 }
 
 TEST(AddressRecordsTest, PresenceRules) {
-    struct Case {
-        const char* type;
-        std::string json;
-        std::optional<Failed> failed;
-    };
-    const QList<Case> cases{
+    const QList<DecodeCase> cases{
         {"AddressResource", address(R"({"id":8,"name":null})", R"(,"postal_code":null)"),
          std::nullopt},
         {"AddressResource", address(R"({"id":8,"name":"t"})", ""),
@@ -46,9 +42,7 @@ TEST(AddressRecordsTest, PresenceRules) {
         {"ProvincesCities200Response", R"({"data":[]})", std::nullopt},
         {"AddressesIndex200Response", R"({"data":[]})", std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(failureOf(c.type, c.json), c.failed) << c.type << " " << c.json;
-    }
+    expectDecodes(cases);
 }
 
 TEST(AddressRecordsTest, TheDefaultFlagIsWrittenOnlyWhenSet) {

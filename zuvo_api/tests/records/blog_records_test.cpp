@@ -11,8 +11,9 @@
 namespace zuvo::api {
 namespace {
 
+using zuvo::testing::DecodeCase;
+using zuvo::testing::expectDecodes;
 using zuvo::testing::Failed;
-using zuvo::testing::failureOf;
 
 // A post with `replace` swapped in for its "tags" key (or the key removed).
 std::string post(const std::string& tail = R"("tags":[])") {
@@ -30,12 +31,7 @@ std::string comment(const std::string& extra) {
 }
 
 TEST(BlogRecordsTest, PresenceRules) {
-    struct Case {
-        const char* type;
-        std::string json;
-        std::optional<Failed> failed;
-    };
-    const QList<Case> cases{
+    const QList<DecodeCase> cases{
         {"PostResource", post(), std::nullopt},
         {"PostResource", post(""), Failed{"PostResource", "tags"}},
         {"PostResource", post(R"("tags":null)"), Failed{"PostResource", "tags"}},
@@ -65,9 +61,7 @@ TEST(BlogRecordsTest, PresenceRules) {
         {"CommentRequest", R"({"body":"b","parent_id":null})", std::nullopt},
         {"CommentsLike200Response", R"({"data":{"liked":true,"likes_count":3}})", std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(failureOf(c.type, c.json), c.failed) << c.type << " " << c.json;
-    }
+    expectDecodes(cases);
 }
 
 TEST(BlogRecordsTest, EncodingsOfNullsAndAbsentKeys) {

@@ -10,8 +10,9 @@
 namespace zuvo::api {
 namespace {
 
+using zuvo::testing::DecodeCase;
+using zuvo::testing::expectDecodes;
 using zuvo::testing::Failed;
-using zuvo::testing::failureOf;
 
 std::string cartWith(const char* extra) {
     return std::string(R"({"items":[],"items_count":0,"units_count":0,"has_physical":false,)"
@@ -30,12 +31,7 @@ TEST(CartRecordsTest, PresenceRules) {
         return QString::fromLatin1(quote).arg(QString::fromLatin1(part)).toStdString();
     };
 
-    struct Case {
-        const char* type;
-        std::string json;
-        std::optional<Failed> failed;
-    };
-    const QList<Case> cases{
+    const QList<DecodeCase> cases{
         {"CartResource", cartWith(R"(,"added_count":null)"), std::nullopt},
         {"CartResource", cartWith(""), Failed{"CartResource", "added_count"}},
         {"CartLineResource", line, std::nullopt},
@@ -62,9 +58,7 @@ TEST(CartRecordsTest, PresenceRules) {
          Failed{"ShippingMethods200Response", "meta"}},
         {"CartMergeRequest", R"({"session_token":"s"})", std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(failureOf(c.type, c.json.c_str()), c.failed) << c.type << " " << c.json;
-    }
+    expectDecodes(cases);
 }
 
 TEST(CartRecordsTest, DecodedValues) {

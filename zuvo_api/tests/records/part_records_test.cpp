@@ -10,8 +10,9 @@
 namespace zuvo::api {
 namespace {
 
+using zuvo::testing::DecodeCase;
+using zuvo::testing::expectDecodes;
 using zuvo::testing::Failed;
-using zuvo::testing::failureOf;
 
 const char* const cardKeys =
     R"("id":7,"sku":"S","slug":"s","name":"n","image":null,"brand":{"slug":"b","name":"B"},)"
@@ -33,12 +34,7 @@ std::string page(const std::string& specs, const std::string& images, const std:
 
 TEST(PartRecordsTest, PresenceAndTypeRules) {
     const std::string course = R"([{"id":1,"slug":"c","title":"C","is_required":true,"is_kit":1}])";
-    struct Case {
-        const char* type;
-        std::string json;
-        std::optional<Failed> failed;
-    };
-    const QList<Case> cases{
+    const QList<DecodeCase> cases{
         {"PartCardResource", card(), std::nullopt},
         {"PartCardResource",
          QString::fromStdString(card()).remove(QStringLiteral(R"("image":null,)")).toStdString(),
@@ -65,9 +61,7 @@ TEST(PartRecordsTest, PresenceAndTypeRules) {
         {"BrandsIndex200Response", R"({"data":[{"slug":"b","name":"B","parts_count":2}]})",
          std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(failureOf(c.type, c.json), c.failed) << c.type << " " << c.json;
-    }
+    expectDecodes(cases);
 }
 
 TEST(PartRecordsTest, ACardKeepsItsKeysAndNumbersThroughARoundTrip) {

@@ -10,8 +10,9 @@
 namespace zuvo::api {
 namespace {
 
+using zuvo::testing::DecodeCase;
+using zuvo::testing::expectDecodes;
 using zuvo::testing::Failed;
-using zuvo::testing::failureOf;
 
 std::string summary(const std::string& closedAndLast) {
     return R"({"number":"TK-1","subject":"s","category":"anything","category_label":"c",)"
@@ -24,12 +25,7 @@ TEST(TicketRecordsTest, PresenceRules) {
     const std::string message = R"({"id":1,"sender_role":"user","sender_label":"u","body":"b",)"
                                 R"("created_at":"x","attachments":[)" +
                                 chip + R"(,{"id":2,"name":"b","size_bytes":2}]})";
-    struct Case {
-        const char* type;
-        std::string json;
-        std::optional<Failed> failed;
-    };
-    const QList<Case> cases{
+    const QList<DecodeCase> cases{
         {"TicketSummaryResource", summary(R"("last_reply_at":"x","closed_at":null)"), std::nullopt},
         {"TicketSummaryResource", summary(R"("last_reply_at":"x")"),
          Failed{"TicketSummaryResource", "closed_at"}},
@@ -43,9 +39,7 @@ TEST(TicketRecordsTest, PresenceRules) {
         {"TicketsClose200Response",
          R"({"data":)" + summary(R"("last_reply_at":"x","closed_at":null)") + "}", std::nullopt},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(failureOf(c.type, c.json), c.failed) << c.type << " " << c.json;
-    }
+    expectDecodes(cases);
 
     const auto s = TicketSummaryResource::fromJson(
         Json::parse(summary(R"("last_reply_at":"x","closed_at":null)")));
