@@ -76,7 +76,7 @@ Item {
             color: ZuvoTheme.colors.primarySoft
             border.color: ZuvoTheme.colors.primarySoft
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: "اتصال اینترنت برقرار نیست"
+            Accessible.name: tooltip
             readonly property string tooltip: "اتصال اینترنت برقرار نیست"
             readonly property bool hovered: offlineHover.hovered
             HoverHandler { id: offlineHover }

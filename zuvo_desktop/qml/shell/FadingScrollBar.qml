@@ -2,14 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 
 // A thin scroll bar that shows while the view scrolls or is held, and fades out 450 ms after.
-T.ScrollBar {
+ShellScrollBar {
     id: bar
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-    visible: policy !== T.ScrollBar.AlwaysOff
-    minimumSize: orientation === Qt.Horizontal ? height / width : width / height
     padding: 2
 
     contentItem: Rectangle {

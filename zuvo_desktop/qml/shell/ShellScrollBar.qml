@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The pages' scroll bar: 4 thick, 3 off the edge, darker under the pointer.
+// The pages' scroll bar: 4 thick, 3 off the edge, darker under the pointer. Other bars
+// build on it with their own handle.
 T.ScrollBar {
     id: bar
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
