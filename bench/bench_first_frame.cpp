@@ -1,7 +1,8 @@
 // Time to the first frame and memory at rest: an empty QML window against the
 // program's main window, each started as a fresh child process, alternating, ten times.
 // Reports the median time from main() to the first frameSwapped, the resident memory after
-// three seconds idle, and how many frames each drew in those three seconds.
+// three seconds idle, and how many frames each drew in those three seconds. A third child,
+// a window showing one Persian line in the program's fonts, shows what any text costs.
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -158,7 +159,9 @@ zuvo::domain::UserProfile demoLearner() {
     return p;
 }
 
-int child(bool mainWindow, int argc, char** argv) {
+enum class Side { Empty, OneLine, Main };
+
+int child(Side side, int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -189,11 +192,18 @@ int child(bool mainWindow, int argc, char** argv) {
              std::shared_ptr<zuvo::data::AchievementRepository>(
                  std::make_shared<DemoAchievements>()))});
     std::unique_ptr<zuvo::desktop::DesktopApp> root;
-    if (mainWindow) {
+    if (side == Side::Main) {
         zuvo::desktop::installFontsAndDirection();
         window = zuvo::desktop::loadRootView(engine);
         root = std::make_unique<zuvo::desktop::DesktopApp>(container);
         window->setProperty("app", QVariant::fromValue(root.get()));
+    } else if (side == Side::OneLine) {
+        zuvo::desktop::installFontsAndDirection();
+        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\n"
+                                       "Window { color: \"white\"; Text { text: \"%1\" } }")
+                            .arg(QStringLiteral("داشبورد"))
+                            .toUtf8());
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     } else {
         // The bare baseline: an empty QML window through the same kind of engine.
         engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
@@ -216,6 +226,10 @@ int child(bool mainWindow, int argc, char** argv) {
                 .count();
         std::printf("frame %.2f\n", ms);
         std::fflush(stdout);
+        if (side == Side::OneLine) {
+            QCoreApplication::exit(0);
+            return;
+        }
         QTimer::singleShot(3000, &app, [&idleFrames] {
             std::printf("rss %ld\nidle %d\n", residentKilobytes(), idleFrames);
             QCoreApplication::exit(0);
@@ -257,22 +271,28 @@ template <typename T> T median(std::vector<T> v) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && QByteArray(argv[1]) == "--child") {
-        return child(QByteArray(argv[2]) == "main", argc, argv);
+        const QByteArray side = argv[2];
+        return child(side == "main"   ? Side::Main
+                     : side == "line" ? Side::OneLine
+                                      : Side::Empty,
+                     argc, argv);
     }
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    std::vector<double> emptyMs, mainMs;
+    std::vector<double> emptyMs, lineMs, mainMs;
     std::vector<long> emptyRss, mainRss;
     std::vector<int> emptyIdle, mainIdle;
     constexpr int runs = 10;
     for (int i = 0; i < runs; ++i) {
         const Sample e = run(program, QStringLiteral("empty"));
+        const Sample l = run(program, QStringLiteral("line"));
         const Sample m = run(program, QStringLiteral("main"));
-        if (e.frameMs < 0 || m.frameMs < 0) {
+        if (e.frameMs < 0 || l.frameMs < 0 || m.frameMs < 0) {
             std::fprintf(stderr, "bench_first_frame: a child run showed no frame\n");
             return 1;
         }
         emptyMs.push_back(e.frameMs);
+        lineMs.push_back(l.frameMs);
         mainMs.push_back(m.frameMs);
         emptyRss.push_back(e.rssKb);
         mainRss.push_back(m.rssKb);
@@ -280,6 +300,7 @@ int main(int argc, char** argv) {
         mainIdle.push_back(m.idleFrames);
     }
     const double e = median(emptyMs);
+    const double l = median(lineMs);
     const double m = median(mainMs);
     const long er = median(emptyRss);
     const long mr = median(mainRss);
@@ -287,6 +308,7 @@ int main(int argc, char** argv) {
     std::printf(
         "first frame: empty window %.1f ms, main window %.1f ms, ratio %.2f (goal <= 1.3)\n", e, m,
         m / e);
+    std::printf("one Persian line in the program's fonts: %.1f ms, ratio %.2f\n", l, l / e);
     std::printf("resident after 3 s idle: empty %.1f MB, main %.1f MB, +%.1f MB (goal <= +60)\n",
                 er / 1024.0, mr / 1024.0, (mr - er) / 1024.0);
     std::printf("frames drawn in those 3 s: empty %d, main %d\n", median(emptyIdle),
