@@ -174,6 +174,67 @@ TEST_F(DashboardScreens, LoadedDashboard) {
     harness.shoot(u8("dashboard"), {1380, 1099}, 0);
 }
 
+// The workshop's live dot pulses only while its card is in view and the window shows.
+TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
+    harness.setReducedMotion(false);
+    QQuickItem* page = dashboard(
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks()));
+    ASSERT_NE(page, nullptr);
+    QQuickItem* dot = findItem(page, "workshopPulse");
+    QQuickItem* scroller = findItem(page, "dashboardScroller");
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(scroller, nullptr);
+    const auto pulse = [dot] { return dot->property("pulse").toDouble(); };
+    const auto pulses = [&] {
+        const double before = pulse();
+        harness.advance(300);
+        return pulse() != before;
+    };
+    EXPECT_TRUE(pulses());
+
+    // Scrolled until the card is just above the view, then just below it.
+    QQuickItem* card = dot;
+    while (card && card->objectName() != u8("workshopOpen"))
+        card = card->parentItem();
+    ASSERT_NE(card, nullptr);
+    const QRectF inPage =
+        card->mapRectToItem(scroller->property("contentItem").value<QQuickItem*>(),
+                            {0, 0, card->width(), card->height()});
+    scroller->setProperty("contentY", inPage.bottom() + 180);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pulse(), 0);
+    EXPECT_FALSE(pulses());
+    scroller->setProperty("contentY", inPage.bottom() - 40);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pulses());
+
+    scroller->setProperty("contentY", 0);
+    page->setHeight(inPage.top() - 40);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pulses());
+    page->setHeight(868);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pulses());
+
+    harness.window().showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pulses());
+    harness.window().showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pulses());
+    harness.window().hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pulses());
+    harness.window().show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pulses());
+
+    // Reduced motion still holds it at rest.
+    harness.setReducedMotion(true);
+    EXPECT_EQ(pulse(), 0);
+    EXPECT_FALSE(pulses());
+}
+
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {
     auto summary = demoSummary();
     auto view =

@@ -28,6 +28,9 @@ Rectangle {
     signal signIn()
 
     readonly property string mode: view.mode || "loading"
+    // The part of the loaded column the scroller shows, in the column's coordinates.
+    readonly property real viewTop: scroller.contentY - body.y
+    readonly property real viewBottom: viewTop + scroller.height
     property zuvoFailure _noFailure
 
     color: ZuvoTheme.neutral.page
@@ -37,6 +40,7 @@ Rectangle {
 
     Flickable {
         id: scroller
+        objectName: "dashboardScroller"
         anchors.fill: parent
         contentHeight: body.height + 48
         boundsBehavior: Flickable.StopAtBounds

@@ -28,6 +28,8 @@ Column {
     }
     HeroRow {
         width: parent.width
+        viewTop: sections.dashboard.viewTop - y
+        viewBottom: sections.dashboard.viewBottom - y
         height: implicitHeight
         view: sections.view
         onResumed: sections.dashboard.resume(sections.view.continueItem.courseSlug,

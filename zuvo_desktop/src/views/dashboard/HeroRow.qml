@@ -6,6 +6,9 @@ Item {
     id: root
 
     property var view: ({})
+    // The part of the row its scroller shows, in the row's own coordinates.
+    property real viewTop: -Infinity
+    property real viewBottom: Infinity
 
     signal resumed()
     signal browseCourses()
@@ -30,6 +33,7 @@ Item {
         onBrowseCourses: root.browseCourses()
     }
     Column {
+        id: side
         anchors.right: parent.right
         width: root.width - root._leftWidth - 18
         spacing: 16
@@ -48,6 +52,7 @@ Item {
             width: parent.width
             height: Math.max(implicitHeight, root.height - goal.height - 16)
             workshop: root._hasWorkshop ? root.view.workshop : ({})
+            inView: root.viewBottom > side.y + y && root.viewTop < side.y + y + height
             onOpened: (id) => root.openWorkshop(id)
             onReminderToggled: root.reminderToggled()
         }

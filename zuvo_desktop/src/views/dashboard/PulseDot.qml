@@ -3,9 +3,12 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // The live dot: a red circle whose glow pulses every 2 s while it shows; still and without
-// glow when motion is reduced.
+// glow when motion is reduced. It rests, at the start of its cycle, while `inView` is false
+// (scrolled away) or its window is hidden or minimised.
 Item {
     id: root
+
+    property bool inView: true
 
     // The glow moves in 25 steps a second: as smooth to the eye as every frame, and the
     // window redraws half as often.
@@ -22,7 +25,9 @@ Item {
         to: 1
         duration: 2000
         loops: Animation.Infinite
-        running: root._period > 0 && root.visible
+        running: root._period > 0 && root.visible && root.inView
+                 && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
         onRunningChanged: if (!running) root._phase = 0
     }
 

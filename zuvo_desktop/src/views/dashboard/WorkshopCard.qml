@@ -7,6 +7,8 @@ ZuvoCard {
     id: root
 
     property var workshop: ({})
+    // False while the card is scrolled out of view: its live dot rests.
+    property bool inView: true
 
     signal opened(int workshopId)
     signal reminderToggled()
@@ -47,7 +49,9 @@ ZuvoCard {
                         radius: 12
                         color: "#FBE7E3"
                         PulseDot {
+                            objectName: "workshopPulse"
                             anchors.centerIn: parent
+                            inView: root.inView
                         }
                     }
                     Column {
