@@ -32,6 +32,10 @@ Rectangle {
     readonly property real viewTop: scroller.contentY - body.y
     readonly property real viewBottom: viewTop + scroller.height
     property zuvoFailure _noFailure
+    // The loaded column's types compile off the main thread from the moment the page is made,
+    // so they are ready, or nearly, when the summary comes.
+    readonly property Component _sectionsType: Qt.createComponent("DashboardSections.qml",
+                                                                  Component.Asynchronous)
 
     color: ZuvoTheme.neutral.page
     implicitHeight: body.height + 48
