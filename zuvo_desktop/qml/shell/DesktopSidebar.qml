@@ -147,16 +147,20 @@ Item {
                     implicitHeight: glyph.implicitHeight
                     width: implicitWidth
                     height: implicitHeight
-                    CountBadge {
-                        objectName: "railBadge"
+                    ZuvoIcon {
+                        id: glyph
                         anchors.fill: parent
-                        count: root.rail ? navRow.count : 0
-                        ZuvoIcon {
-                            id: glyph
-                            anchors.fill: parent
-                            name: navRow.info.icon
-                            size: 19
-                            color: navRow.foreground
+                        name: navRow.info.icon
+                        size: 19
+                        color: navRow.foreground
+                    }
+                    // The rail's count over the icon; the full sidebar shows it beside the label.
+                    Loader {
+                        anchors.fill: parent
+                        active: root.rail
+                        sourceComponent: CountBadge {
+                            objectName: "railBadge"
+                            count: navRow.count
                         }
                     }
                 }
@@ -169,28 +173,31 @@ Item {
                     elide: Text.ElideRight
                     anchors.left: icon.right
                     anchors.leftMargin: 12
-                    anchors.right: badge.visible ? badge.left : parent.right
-                    anchors.rightMargin: badge.visible ? 8 : 0
+                    anchors.right: badge.active ? badge.left : parent.right
+                    anchors.rightMargin: badge.active ? 8 : 0
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Rectangle {
+                // Made only while there is a count to show.
+                Loader {
                     id: badge
-                    objectName: "cartBadge"
-                    visible: !root.rail && navRow.count > 0
+                    active: !root.rail && navRow.count > 0
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(20, badgeText.implicitWidth + 10)
-                    height: Math.max(20, badgeText.implicitHeight)
-                    radius: 10
-                    color: ZuvoTheme.colors.primary
-                    Text {
-                        id: badgeText
-                        anchors.centerIn: parent
-                        text: ShellTable.number(navRow.count)
-                        font.family: ZuvoTheme.text.labelSmall.family
-                        font.pixelSize: 11
-                        font.weight: 700
-                        color: "#101D31"
+                    sourceComponent: Rectangle {
+                        objectName: "cartBadge"
+                        width: Math.max(20, badgeText.implicitWidth + 10)
+                        height: Math.max(20, badgeText.implicitHeight)
+                        radius: 10
+                        color: ZuvoTheme.colors.primary
+                        Text {
+                            id: badgeText
+                            anchors.centerIn: parent
+                            text: ShellTable.number(navRow.count)
+                            font.family: ZuvoTheme.text.labelSmall.family
+                            font.pixelSize: 11
+                            font.weight: 700
+                            color: "#101D31"
+                        }
                     }
                 }
             }
@@ -220,52 +227,56 @@ Item {
             border.color: root.rail ? "transparent" : ShellColors.navRowHover
             border.width: 1
 
-            Avatar {
-                visible: root.rail
+            // Each form makes only its own face.
+            Loader {
+                active: root.rail
                 anchors.centerIn: parent
+                sourceComponent: Avatar {}
             }
-            Item {
+            Loader {
                 id: cardRow
-                visible: !root.rail
+                active: !root.rail
                 anchors.fill: parent
                 anchors.margins: 10
-                implicitHeight: Math.max(38, names.implicitHeight)
-                Avatar {
-                    id: avatar
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Column {
-                    id: names
-                    anchors.left: avatar.right
-                    anchors.leftMargin: 11
-                    anchors.right: arrow.left
-                    anchors.rightMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    ZuvoLabel {
-                        objectName: "cardName"
-                        width: parent.width
-                        text: root.shownName
-                        style: ZuvoTheme.text.titleSmall.withSize(12.5).withWeight(700).withLineHeight(1.5)
-                        color: "white"
-                        elide: Text.ElideRight
+                sourceComponent: Item {
+                    implicitHeight: Math.max(38, names.implicitHeight)
+                    Avatar {
+                        id: avatar
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
                     }
-                    ZuvoLabel {
-                        objectName: "cardTier"
-                        width: parent.width
-                        text: root.signedIn && root.tierLabel !== "" ? root.tierLabel : "ورود یا ثبت‌نام"
-                        style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(400)
+                    Column {
+                        id: names
+                        anchors.left: avatar.right
+                        anchors.leftMargin: 11
+                        anchors.right: arrow.left
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        ZuvoLabel {
+                            objectName: "cardName"
+                            width: parent.width
+                            text: root.shownName
+                            style: ZuvoTheme.text.titleSmall.withSize(12.5).withWeight(700).withLineHeight(1.5)
+                            color: "white"
+                            elide: Text.ElideRight
+                        }
+                        ZuvoLabel {
+                            objectName: "cardTier"
+                            width: parent.width
+                            text: root.signedIn && root.tierLabel !== "" ? root.tierLabel : "ورود یا ثبت‌نام"
+                            style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(400)
+                            color: "#6E8199"
+                            elide: Text.ElideRight
+                        }
+                    }
+                    ZuvoIcon {
+                        id: arrow
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
+                        size: 14
                         color: "#6E8199"
-                        elide: Text.ElideRight
                     }
-                }
-                ZuvoIcon {
-                    id: arrow
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
-                    size: 14
-                    color: "#6E8199"
                 }
             }
         }

@@ -65,41 +65,44 @@ Item {
         anchors.rightMargin: 26
         anchors.verticalCenter: parent.verticalCenter
 
-        Rectangle {
-            id: offlineChip
-            objectName: "offlineChip"
-            visible: root.offline
+        // Made only while offline.
+        Loader {
+            active: root.offline
             anchors.verticalCenter: parent.verticalCenter
-            width: offlineRow.implicitWidth + 26
-            height: offlineRow.implicitHeight + 16
-            radius: 11
-            color: ZuvoTheme.colors.primarySoft
-            border.color: ZuvoTheme.colors.primarySoft
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: tooltip
-            readonly property string tooltip: "اتصال اینترنت برقرار نیست"
-            readonly property bool hovered: offlineHover.hovered
-            HoverHandler { id: offlineHover }
-            HoverToolTip {
-                host: offlineChip
-                delay: 0
-            }
-            Row {
-                id: offlineRow
-                anchors.centerIn: parent
-                spacing: 9
-                ZuvoIcon {
-                    name: "wifi_off"
-                    size: 16
-                    color: ZuvoTheme.colors.primaryDeep
-                    anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                id: offlineChip
+                objectName: "offlineChip"
+                width: offlineRow.implicitWidth + 26
+                height: offlineRow.implicitHeight + 16
+                radius: 11
+                color: ZuvoTheme.colors.primarySoft
+                border.color: ZuvoTheme.colors.primarySoft
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: tooltip
+                readonly property string tooltip: "اتصال اینترنت برقرار نیست"
+                readonly property bool hovered: offlineHover.hovered
+                HoverHandler { id: offlineHover }
+                HoverToolTip {
+                    host: offlineChip
+                    delay: 0
                 }
-                ZuvoLabel {
-                    text: "آفلاین"
-                    style: ZuvoTheme.text.labelMedium.withSize(12.5).withWeight(700)
-                    color: ZuvoTheme.colors.primaryDeep
-                    anchors.verticalCenter: parent.verticalCenter
-                    Accessible.ignored: true
+                Row {
+                    id: offlineRow
+                    anchors.centerIn: parent
+                    spacing: 9
+                    ZuvoIcon {
+                        name: "wifi_off"
+                        size: 16
+                        color: ZuvoTheme.colors.primaryDeep
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    ZuvoLabel {
+                        text: "آفلاین"
+                        style: ZuvoTheme.text.labelMedium.withSize(12.5).withWeight(700)
+                        color: ZuvoTheme.colors.primaryDeep
+                        anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

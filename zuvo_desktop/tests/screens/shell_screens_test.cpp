@@ -30,6 +30,11 @@ QString text(QQuickItem* item) {
     return item ? item->property("text").toString() : QStringLiteral("<none>");
 }
 
+// Hidden parts may not be made at all.
+bool shown(QQuickItem* item) {
+    return item && item->isVisible();
+}
+
 struct Feeds {
     int cart = 0;
     std::optional<int> streak;
@@ -156,13 +161,30 @@ TEST_F(ShellScreens, CartOffline) {
     container->read(connectivityProvider)->setOffline(true);
     harness.settle();
     EXPECT_EQ(text(find(u8("topBarSubtitle"))), u8("۳ کالا آمادهٔ پرداخت"));
-    EXPECT_TRUE(find(u8("offlineChip"))->isVisible());
-    EXPECT_FALSE(find(u8("streakChip"))->isVisible());
+    EXPECT_TRUE(shown(find(u8("offlineChip"))));
+    EXPECT_FALSE(shown(find(u8("streakChip"))));
     QQuickItem* cart = find(u8("nav:4"));
     EXPECT_EQ(cart->property("semanticLabel").toString(), u8("سبد خرید، ۳ کالا در سبد خرید"));
-    EXPECT_TRUE(findItem(cart, u8("cartBadge"))->isVisible());
-    EXPECT_FALSE(findItem(find(u8("nav:3")), u8("cartBadge"))->isVisible());
+    EXPECT_TRUE(shown(findItem(cart, u8("cartBadge"))));
+    EXPECT_FALSE(shown(findItem(find(u8("nav:3")), u8("cartBadge"))));
     harness.shoot(u8("shell-cart"));
+
+    // Narrowed to the rail, the count moves onto the icon and the card keeps its avatar only;
+    // widened again, both come back.
+    harness.window().resize(1099, 868);
+    harness.item()->setWidth(1099);
+    harness.settle();
+    EXPECT_FALSE(shown(findItem(cart, u8("cartBadge"))));
+    ASSERT_NE(findItem(cart, u8("railBadge")), nullptr);
+    EXPECT_EQ(findItem(cart, u8("railBadge"))->property("text").toString(), u8("۳"));
+    EXPECT_FALSE(shown(find(u8("cardName"))));
+    EXPECT_EQ(text(find(u8("avatarInitial"))), u8("س"));
+    harness.window().resize(1380, 868);
+    harness.item()->setWidth(1380);
+    harness.settle();
+    EXPECT_TRUE(shown(findItem(cart, u8("cartBadge"))));
+    EXPECT_EQ(findItem(cart, u8("railBadge")), nullptr);
+    EXPECT_EQ(text(find(u8("cardName"))), u8("سارا احمدی"));
 }
 
 TEST_F(ShellScreens, GuestRail) {
