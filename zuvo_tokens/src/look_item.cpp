@@ -48,9 +48,13 @@ void ZuvoLookItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemDevicePixelRatioHasChanged) {
         update();
     }
+    _unseen.changed(this, change);
 }
 
 QSGNode* ZuvoLookItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (_unseen.putOff(this)) {
+        return old;
+    }
     const QSizeF box = size();
     if (box.width() <= 0 || box.height() <= 0) {
         delete old;

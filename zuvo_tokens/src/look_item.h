@@ -32,6 +32,7 @@ protected:
 
 private:
     LookHistory _history;
+    UnseenDrawing _unseen;
 };
 
 // Pieces of a look.

@@ -153,6 +153,11 @@ void ZuvoShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     }
 }
 
+void ZuvoShadow::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    _unseen.changed(this, change);
+}
+
 QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow, QPointF* origin) {
     const int w = int(std::ceil(box.width()));
     const int h = int(std::ceil(box.height()));
@@ -200,7 +205,7 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
 }
 
 QSGNode* ZuvoShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!_dirty && old) {
+    if ((!_dirty && old) || _unseen.putOff(this)) {
         return old;
     }
     _dirty = false;
@@ -276,6 +281,7 @@ void ZuvoFillBase::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemDevicePixelRatioHasChanged) {
         update();
     }
+    _unseen.changed(this, change);
 }
 
 QBrush ZuvoFillBase::brush(const ZuvoGradient& gradient, QSizeF size, bool mirrored) {
@@ -322,6 +328,9 @@ void ZuvoFillBase::paintShape(QPainter* painter, QSizeF shape, double radius,
 }
 
 QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (_unseen.putOff(this)) {
+        return old;
+    }
     const QSizeF box = size();
     const bool bordered = _borderWidth > 0 && _borderColor.alpha() > 0;
     const bool graded = !_gradient.isNone();

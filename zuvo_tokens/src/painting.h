@@ -38,12 +38,14 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     ZuvoBoxShadow _shadow;
     double _radius = 0;
     bool _dirty = true;
     LookHistory _history;
+    UnseenDrawing _unseen;
 };
 
 // A rounded box filled with a colour or a gradient token, with an optional border. A
@@ -100,6 +102,7 @@ private:
     double _radius = 0;
     bool _mirrored = false;
     LookHistory _history;
+    UnseenDrawing _unseen;
 };
 
 // The brand mark: four rounded bars on a 512-unit grid, centred in the item's square.

@@ -47,6 +47,29 @@ bool LookHistory::worthKeeping(const QByteArray& key) {
     return !animating;
 }
 
+namespace {
+
+bool unseen(const QQuickItem* item) {
+    return !item->isVisible() || item->opacity() <= 0;
+}
+
+} // namespace
+
+bool UnseenDrawing::putOff(const QQuickItem* item) {
+    _pending = unseen(item);
+    return _pending;
+}
+
+void UnseenDrawing::changed(QQuickItem* item, QQuickItem::ItemChange change) {
+    if (_pending &&
+        (change == QQuickItem::ItemVisibleHasChanged ||
+         change == QQuickItem::ItemOpacityHasChanged) &&
+        !unseen(item)) {
+        _pending = false;
+        item->update();
+    }
+}
+
 QSGNode* ninePatchNode(QQuickWindow* window, const QImage& image, QRectF bounds, double dpr,
                        NinePatchAxis x, NinePatchAxis y, QSizeF source) {
     QSGTexture* texture = window->createTextureFromImage(image);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQuickItem>
 #include <QRectF>
 
 #include <functional>
@@ -28,6 +29,19 @@ public:
 private:
     QByteArray _key;
     QElapsedTimer _drawn;
+};
+
+// Drawing put off while an item shows nothing (hidden, or its own opacity 0, as a look kept
+// ready to fade in): its look is drawn when it first shows.
+class UnseenDrawing {
+public:
+    // Whether to put off drawing `item` now; its old node stays, unseen.
+    bool putOff(const QQuickItem* item);
+    // From the item's itemChange: asks for the drawing put off once the item shows.
+    void changed(QQuickItem* item, QQuickItem::ItemChange change);
+
+private:
+    bool _pending = false;
 };
 
 // How one axis of an image is laid over a length: `head` texels at the start and all after

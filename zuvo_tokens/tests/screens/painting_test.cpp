@@ -90,6 +90,45 @@ ZuvoSurface {
     EXPECT_NE(image.pixel(120, 124), qRgb(255, 255, 255)) << "the card shadow below";
 }
 
+TEST_F(PaintingTest, LooksPutOffWhileUnseenAreDrawnWhenTheyShow) {
+    // Each look is drawn first while unseen (hidden by its parent, or at opacity 0), then
+    // changed and shown: what shows is the look as it now stands.
+    const QImage unseen = shot(R"(
+Item {
+    objectName: "group"; visible: false
+    ZuvoFill { x: 10; y: 10; width: 60; height: 40; radius: 8; color: "black" }
+    ZuvoMark { x: 80; y: 10; width: 40; height: 40; color: "black" }
+}
+ZuvoShadow {
+    objectName: "shadow"; x: 150; y: 20; width: 100; height: 60; radius: 16; opacity: 0
+    shadow: ZuvoTheme.shadows.primaryGlowLg
+}
+ZuvoFill {
+    objectName: "fill"; x: 10; y: 120; width: 60; height: 40; opacity: 0
+    gradient: ZuvoTheme.gradients.darkHero
+})");
+    for (int y = 0; y < unseen.height(); ++y) {
+        for (int x = 0; x < unseen.width(); ++x) {
+            ASSERT_EQ(unseen.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+        }
+    }
+
+    QQuickItem* shadow = harness.find(QStringLiteral("shadow"));
+    QQuickItem* fill = harness.find(QStringLiteral("fill"));
+    ASSERT_TRUE(shadow && fill);
+    shadow->setHeight(100);
+    fill->setWidth(120);
+    harness.find(QStringLiteral("group"))->setVisible(true);
+    shadow->setOpacity(1);
+    fill->setOpacity(1);
+    harness.settle();
+    const QImage shown = harness.grab();
+    EXPECT_EQ(shown.pixel(40, 30), qRgb(0, 0, 0)) << "the fill in the shown group";
+    EXPECT_NE(shown.pixel(100, 37), qRgb(255, 255, 255)) << "the mark in the shown group";
+    EXPECT_NE(shown.pixel(200, 150), qRgb(255, 255, 255)) << "the shadow of the taller box";
+    EXPECT_LT(distance(shown.pixel(110, 140), 0xFF22406A), 60) << "the wider gradient's end";
+}
+
 } // namespace
 
 TEST_F(PaintingTest, FillsAndShadowsHaveNoSeamsAtFractionalPositionsAndSizes) {
