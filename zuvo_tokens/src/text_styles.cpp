@@ -1,7 +1,11 @@
 #include "zuvo_tokens/src/text_styles.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace zuvo::tokens {
 
@@ -25,6 +29,42 @@ QFont ZuvoTextStyle::font() const {
     f.setUnderline(underline);
     f.setStrikeOut(strikeout);
     return f;
+}
+
+namespace {
+
+struct VerticalMetrics {
+    double height = 0;
+    double ascent = 0;
+    double descent = 0;
+};
+
+// Font engines change when fonts are added, so the cache starts again then.
+QHash<QFont, VerticalMetrics>& metricsCache() {
+    static QHash<QFont, VerticalMetrics> cache;
+    static const bool watched = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app,
+                             [] { metricsCache().clear(); });
+        }
+        return true;
+    }();
+    Q_UNUSED(watched);
+    return cache;
+}
+
+} // namespace
+
+double ZuvoTextStyle::leadFor(const QFont& font) const {
+    QHash<QFont, VerticalMetrics>& cache = metricsCache();
+    auto found = cache.constFind(font);
+    if (found == cache.constEnd()) {
+        const QFontMetricsF m(font);
+        found = cache.insert(font, {m.height(), m.ascent(), m.descent()});
+    }
+    const VerticalMetrics& m = *found;
+    return std::max(0.0, lineHeightPixels() - m.height) * m.ascent /
+           std::max(1.0, m.ascent + m.descent);
 }
 
 ZuvoTextStyle ZuvoTextStyle::latin() const {

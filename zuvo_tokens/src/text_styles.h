@@ -51,6 +51,10 @@ public:
     bool hasColor() const { return color.isValid(); }
     double lineHeightPixels() const { return size * lineHeight; }
     QFont font() const;
+    // Where the glyphs of `font` start in a line of lineHeightPixels: a fixed line height
+    // puts all its extra space below them, this much moved above shares it in the
+    // proportion of ascent to descent. Metrics are kept per font.
+    Q_INVOKABLE double leadFor(const QFont& font) const;
 
     // The Latin-first variant: Vazirmatn with IRANSansWeb behind it, not inheriting.
     Q_INVOKABLE zuvo::tokens::ZuvoTextStyle latin() const;

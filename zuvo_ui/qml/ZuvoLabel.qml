@@ -9,8 +9,7 @@ Text {
 
     // A fixed line height puts all the extra space below the glyphs; move it so it is
     // shared above and below in the proportion of ascent to descent, keeping the height.
-    readonly property real _lead: Math.max(0, style.lineHeightPixels - metrics.height)
-                                  * metrics.ascent / Math.max(1, metrics.ascent + metrics.descent)
+    readonly property real _lead: style.leadFor(font)
     topPadding: _lead
     bottomPadding: -_lead
 
@@ -20,9 +19,4 @@ Text {
     color: style.hasColor ? style.color : ZuvoTheme.colors.ink
     lineHeightMode: Text.FixedHeight
     lineHeight: style.lineHeightPixels
-
-    FontMetrics {
-        id: metrics
-        font: label.font
-    }
 }

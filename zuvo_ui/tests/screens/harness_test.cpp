@@ -3,9 +3,12 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,38 @@ Item {
     const double height = harness.find("label")->height();
     EXPECT_EQ(height, 26);
     EXPECT_NEAR((top + bottom) / 2.0, height / 2, 2);
+}
+
+// The lead is kept per font: a label that sets its own size is centred for that size.
+TEST_F(TypeTest, TheLeadFollowsTheLabelsOwnFont) {
+    ASSERT_NE(harness.loadQml(R"(
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+Item {
+    ZuvoLabel { objectName: "plain"; text: "سلام" }
+    ZuvoLabel { objectName: "large"; text: "سلام"; font.pixelSize: 17 }
+    ZuvoLabel { objectName: "tight"; text: "سلام"; style: ZuvoTheme.text.bodyMedium.withLineHeight(0.5) }
+}
+)",
+                              {}, {300, 100}),
+              nullptr);
+    harness.settle();
+    const auto lead = [&](const char* name) {
+        QQuickItem* label = harness.find(QString::fromLatin1(name));
+        const QFontMetricsF m(label->property("font").value<QFont>());
+        const double line = label->property("lineHeight").toDouble();
+        const double expected =
+            std::max(0.0, line - m.height()) * m.ascent() / (m.ascent() + m.descent());
+        const double top = label->property("topPadding").toDouble();
+        EXPECT_NEAR(top, expected, 1e-9) << name;
+        EXPECT_EQ(label->property("bottomPadding").toDouble(), -top) << name;
+        return top;
+    };
+    const double plain = lead("plain");
+    EXPECT_GT(plain, 0);
+    EXPECT_NE(lead("large"), plain);
+    EXPECT_EQ(lead("tight"), 0);
 }
 
 } // namespace
