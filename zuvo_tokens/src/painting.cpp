@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace zuvo::tokens {
@@ -37,63 +38,93 @@ std::vector<int> boxWidths(double sigma) {
 }
 
 // The rounded mean of a box of `width` for every sum it can have: a look-up, not a division
-// per pixel.
+// per texel. Runs of equal means are filled at once.
 std::vector<uchar> meanOfSums(int width) {
     std::vector<uchar> mean(size_t(255 * width) + 1);
-    for (size_t sum = 0; sum < mean.size(); ++sum) {
-        mean[sum] = uchar((int(sum) + width / 2) / width);
+    const int half = width / 2;
+    for (int q = 0; q <= 255; ++q) {
+        const int from = std::max(0, q * width - half);
+        const int to = std::min(int(mean.size()), (q + 1) * width - half);
+        if (from < to) {
+            std::memset(mean.data() + from, q, size_t(to - from));
+        }
     }
     return mean;
 }
 
+// An 8-bit mask being blurred, and the band of its rows and columns outside which all
+// texels are 0: a blur need not look there, and it widens the band by its radius.
+struct Mask {
+    uchar* bits;
+    qsizetype stride;
+    int width;
+    int height;
+    int left;
+    int right;
+    int top;
+    int bottom;
+};
+
 // One box blur of `radius` along each row, zero outside.
-void blurRows(QImage& mask, int radius) {
-    const int w = mask.width();
-    std::vector<int> prefix(size_t(w) + 1);
+void blurRows(Mask& m, int radius, std::vector<uchar>& line) {
     const std::vector<uchar> mean = meanOfSums(2 * radius + 1);
-    for (int y = 0; y < mask.height(); ++y) {
-        uchar* p = mask.scanLine(y);
-        prefix[0] = 0;
-        for (int i = 0; i < w; ++i) {
-            prefix[size_t(i) + 1] = prefix[size_t(i)] + p[i];
+    const int left = std::max(0, m.left - radius);
+    const int right = std::min(m.width, m.right + radius);
+    // The row from `base` on, padded with zeros so every window lies inside.
+    const int base = left - radius;
+    line.assign(size_t(right + radius + 1 - base), 0);
+    for (int y = m.top; y < m.bottom; ++y) {
+        uchar* p = m.bits + y * m.stride;
+        std::memcpy(line.data() + (m.left - base), p + m.left, size_t(m.right - m.left));
+        const uchar* in = line.data() - base;
+        int sum = 0;
+        for (int i = left - radius; i <= left + radius; ++i) {
+            sum += in[i];
         }
-        for (int i = 0; i < w; ++i) {
-            const int lo = std::max(0, i - radius);
-            const int hi = std::min(w, i + radius + 1);
-            p[i] = mean[size_t(prefix[size_t(hi)] - prefix[size_t(lo)])];
+        for (int i = left; i < right; ++i) {
+            p[i] = mean[size_t(sum)];
+            sum += in[i + radius + 1] - in[i - radius];
         }
     }
+    m.left = left;
+    m.right = right;
 }
 
 // The same down each column, a row at a time: a running sum per column over a copy of the
-// rows, so memory is read in order.
-void blurColumns(QImage& mask, int radius) {
-    const int w = mask.width();
-    const int h = mask.height();
+// band, so memory is read in order.
+void blurColumns(Mask& m, int radius, std::vector<uchar>& band, std::vector<int>& sum) {
     const std::vector<uchar> mean = meanOfSums(2 * radius + 1);
-    const QImage source = mask.copy();
-    std::vector<int> sum(size_t(w), 0);
+    const int top = std::max(0, m.top - radius);
+    const int bottom = std::min(m.height, m.bottom + radius);
+    const int w = m.right - m.left;
+    band.resize(size_t(w) * size_t(m.bottom - m.top));
+    for (int y = m.top; y < m.bottom; ++y) {
+        std::memcpy(band.data() + size_t(y - m.top) * size_t(w), m.bits + y * m.stride + m.left,
+                    size_t(w));
+    }
+    sum.assign(size_t(w), 0);
     const auto add = [&](int y, int sign) {
-        const uchar* row = source.constScanLine(y);
+        if (y < m.top || y >= m.bottom) {
+            return;
+        }
+        const uchar* row = band.data() + size_t(y - m.top) * size_t(w);
         for (int x = 0; x < w; ++x) {
             sum[size_t(x)] += sign * row[x];
         }
     };
-    for (int y = 0; y < std::min(h, radius); ++y) {
+    for (int y = top - radius; y <= top + radius; ++y) {
         add(y, 1);
     }
-    for (int y = 0; y < h; ++y) {
-        if (y + radius < h) {
-            add(y + radius, 1);
-        }
-        if (y - radius - 1 >= 0) {
-            add(y - radius - 1, -1);
-        }
-        uchar* out = mask.scanLine(y);
+    for (int y = top; y < bottom; ++y) {
+        uchar* out = m.bits + y * m.stride + m.left;
         for (int x = 0; x < w; ++x) {
             out[x] = mean[size_t(sum[size_t(x)])];
         }
+        add(y + radius + 1, 1);
+        add(y - radius, -1);
     }
+    m.top = top;
+    m.bottom = bottom;
 }
 
 // Texels of blur around a box: three box blurs reach no further.
@@ -179,10 +210,21 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
         p.drawRoundedRect(QRectF(extent, extent, box.width(), box.height()), r, r);
     }
     if (sigma > 0) {
+        // The box and its antialiased edge: nothing else is drawn yet.
+        Mask m{mask.bits(),
+               mask.bytesPerLine(),
+               mask.width(),
+               mask.height(),
+               std::max(0, extent - 1),
+               std::min(mask.width(), extent + w + 1),
+               std::max(0, extent - 1),
+               std::min(mask.height(), extent + h + 1)};
+        std::vector<uchar> scratch;
+        std::vector<int> sums;
         for (const int width : boxWidths(sigma)) {
             const int r = (width - 1) / 2;
-            blurRows(mask, r);
-            blurColumns(mask, r);
+            blurRows(m, r, scratch);
+            blurColumns(m, r, scratch, sums);
         }
     }
 
@@ -194,10 +236,11 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
     for (int v = 0; v < 256; ++v) {
         shade[size_t(v)] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), v * alpha / 255));
     }
+    const int width = out.width();
     for (int y = 0; y < out.height(); ++y) {
         const uchar* in = mask.constScanLine(y);
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             line[x] = shade[in[x]];
         }
     }

@@ -1,4 +1,5 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_tokens/src/painting.h"
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/theme.h"
 
@@ -88,6 +89,43 @@ ZuvoSurface {
     EXPECT_EQ(image.pixel(120, 70), QColor::fromRgba(0xFF16273F).rgb());
     EXPECT_LT(distance(image.pixel(120, 20), 0xFFECE7DC), 12) << std::hex << image.pixel(120, 20);
     EXPECT_NE(image.pixel(120, 124), qRgb(255, 255, 255)) << "the card shadow below";
+}
+
+TEST_F(PaintingTest, ShadowsAreSymmetricAndFadeToNothingWithinTheirImage) {
+    // Wide, tall, square, sharp-cornered and round boxes, light and heavy blurs.
+    const struct {
+        double w, h, radius, blur;
+    } cases[] = {{104, 78, 16, 18}, {78, 104, 16, 18}, {30, 30, 9, 16}, {7, 300, 3, 22},
+                 {300, 7, 3, 22},   {200, 5, 2, 40},   {40, 40, 0, 1},  {11, 11, 5.5, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " blur " << c.blur);
+        zuvo::tokens::ZuvoBoxShadow shadow{Qt::black, 0, 0, c.blur};
+        QPointF origin;
+        const QImage image =
+            zuvo::tokens::ZuvoShadow::render(QSizeF(c.w, c.h), c.radius, shadow, &origin);
+        ASSERT_FALSE(image.isNull());
+        const int w = image.width();
+        const int h = image.height();
+        EXPECT_EQ(QSizeF(w, h), QSizeF(c.w, c.h) - 2 * QSizeF(origin.x(), origin.y()));
+        const auto at = [&](int x, int y) { return qAlpha(image.pixel(x, y)); };
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                ASSERT_LE(std::abs(at(x, y) - at(w - 1 - x, y)), 1) << x << "," << y;
+                ASSERT_LE(std::abs(at(x, y) - at(x, h - 1 - y)), 1) << x << "," << y;
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                    ASSERT_EQ(at(x, y), 0) << x << "," << y;
+                }
+            }
+        }
+        // Rising from the edges to the middle, without a step.
+        for (int x = 1; x <= w / 2; ++x) {
+            ASSERT_GE(at(x, h / 2), at(x - 1, h / 2)) << x;
+        }
+        for (int y = 1; y <= h / 2; ++y) {
+            ASSERT_GE(at(w / 2, y), at(w / 2, y - 1)) << y;
+        }
+        EXPECT_GT(at(w / 2, h / 2), 0);
+    }
 }
 
 TEST_F(PaintingTest, LooksPutOffWhileUnseenAreDrawnWhenTheyShow) {
