@@ -161,6 +161,6 @@ if(ZUVO_TESTS OR ZUVO_BENCH)
               ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screens_main.cpp)
   target_include_directories(zuvo_screen_harness PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(zuvo_screen_harness PUBLIC zuvo_qml_warnings zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
-                        Qt6::Quick Qt6::QuickControls2 Qt6::Test GTest::gtest)
+                        Qt6::Quick Qt6::QuickControls2 Qt6::Test Qt6::QuickTest GTest::gtest)
   target_compile_options(zuvo_screen_harness PRIVATE ${ZUVO_WARNINGS})
 endif()

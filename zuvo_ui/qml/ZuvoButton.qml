@@ -95,13 +95,16 @@ Item {
                 anchors.leftMargin: root._padding
                 anchors.rightMargin: root._padding
 
-                ZuvoSpinner {
-                    objectName: "spinner"
+                // Made only while busy.
+                Loader {
                     anchors.centerIn: parent
-                    visible: root.busy
-                    width: root._captionStyle.size
-                    height: root._captionStyle.size
-                    color: root.foreground
+                    active: root.busy
+                    sourceComponent: ZuvoSpinner {
+                        objectName: "spinner"
+                        width: root._captionStyle.size
+                        height: root._captionStyle.size
+                        color: root.foreground
+                    }
                 }
 
                 Row {

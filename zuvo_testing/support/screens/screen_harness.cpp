@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QStyleHints>
 #include <QTimeZone>
+#include <QtQuickTest/quicktest.h>
 #undef QT_WIDGETS_LIB
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +180,10 @@ void ScreenHarness::settle() {
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+    // Rows, columns and the like lay out when the window next draws: wait for that frame.
+    if (QQuickTest::qIsPolishScheduled(_window.get())) {
+        QQuickTest::qWaitForPolish(_window.get());
+    }
 }
 
 void ScreenHarness::click(QQuickItem* item, Qt::MouseButton button) {

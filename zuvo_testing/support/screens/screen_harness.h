@@ -44,7 +44,8 @@ public:
     // Moves every animation on by `ms`, in frames of at most 16 ms; one started since the
     // last call moves by all of `ms`, whether or not others were running.
     void advance(int ms);
-    // Delivers pending events and runs animations to their end (at most 10 s of them).
+    // Delivers pending events, runs animations to their end (at most 10 s of them) and waits
+    // for the frame that lays out what they changed.
     void settle();
     // Clicks the item's centre, or a point of the scene, then settles. A click closer to the
     // last one than the double-click interval waits first, so it is never taken as a double
