@@ -24,17 +24,27 @@ Item {
     readonly property bool hovered: area.containsMouse && enabled
     readonly property bool focused: activeFocus
 
-    // 1.04 under the pointer when hoverEffect is set, else 1; drawn as a colour matrix
-    // where the scene graph has shaders.
-    property real brightness: hoverEffect && hovered ? 1.04 : 1.0
-    Behavior on brightness {
-        NumberAnimation {
-            duration: ZuvoMotion.respecting(150)
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: ZuvoMotion.easeOut
-        }
-    }
+    // 1.04 under the pointer when hoverEffect is set, else 1, eased over 150 ms; drawn as a
+    // colour matrix where the scene graph has shaders.
+    property real brightness: 1.0
     readonly property real pressScale: look.scale
+
+    // The easing of brightness and press scale is made on the first hover or press.
+    readonly property real _brightnessGoal: hoverEffect && hovered ? 1.04 : 1.0
+    readonly property real _scaleGoal: pressed ? 0.97 : 1.0
+    property QtObject _motion: null
+    on_BrightnessGoalChanged: if (_motion || brightness !== _brightnessGoal)
+                                  _ease().brightness.glide(_brightnessGoal)
+    on_ScaleGoalChanged: if (_motion || look.scale !== _scaleGoal)
+                             _ease().scale.glide(_scaleGoal)
+    function _ease() {
+        if (!_motion)
+            _motion = Qt.createComponent("PressMotion.qml").createObject(root, {
+                surface: root,
+                look: look
+            });
+        return _motion;
+    }
 
     readonly property real _lookWidth: contentItem && contentItem.implicitWidth > 0
                                        ? contentItem.implicitWidth : width
@@ -47,6 +57,17 @@ Item {
                              enforceMinSize ? minSize : 0)
 
     activeFocusOnTab: enabled
+    // The ring is made when keyboard focus first arrives: most surfaces never get it.
+    property Item _focusRing: null
+    onActiveFocusChanged: {
+        if (!activeFocus || _focusRing)
+            return;
+        _focusRing = Qt.createComponent("ZuvoFocusRing.qml").createObject(root, {
+            focused: Qt.binding(() => root.focused),
+            radius: Qt.binding(() => root.radius)
+        });
+        _focusRing.anchors.fill = look;
+    }
     Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
     Accessible.name: semanticLabel
     Accessible.focusable: enabled
@@ -71,26 +92,12 @@ Item {
         anchors.centerIn: parent
         width: root.enforceMinSize ? Math.min(root.width, root._lookWidth) : root.width
         height: root.enforceMinSize ? Math.min(root.height, root._lookHeight) : root.height
-        scale: root.pressed ? 0.97 : 1.0
         Accessible.ignored: root.excludeSemantics
-        Behavior on scale {
-            NumberAnimation {
-                duration: ZuvoMotion.respecting(120)
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: ZuvoMotion.easeOut
-            }
-        }
         layer.enabled: root.brightness !== 1.0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: ShaderEffect {
             property real brightness: root.brightness
             fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/brightness.frag.qsb"
         }
-    }
-
-    ZuvoFocusRing {
-        anchors.fill: look
-        focused: root.focused
-        radius: root.radius
     }
 
     // Takes every press in its bounds; moving past the drag distance cancels the tap.

@@ -84,6 +84,28 @@ TEST_F(PressableTest, PressScalesOverItsDurationOrAtOnce) {
     EXPECT_EQ(taps(), 2);
 }
 
+// The ring is made on the first keyboard focus and follows it from then on.
+TEST_F(PressableTest, TheFocusRingFollowsKeyboardFocus) {
+    ASSERT_NE(surface(true), nullptr);
+    EXPECT_EQ(harness.find("focusRing"), nullptr);
+    pressable()->forceActiveFocus(Qt::TabFocusReason);
+    harness.settle();
+    QQuickItem* ring = harness.find("focusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())),
+              QRectF(96, 96, 128, 68));
+    EXPECT_EQ(ring->property("radius").toDouble(), 4);
+
+    harness.item()->forceActiveFocus();
+    harness.settle();
+    EXPECT_FALSE(ring->isVisible());
+    pressable()->forceActiveFocus(Qt::TabFocusReason);
+    harness.settle();
+    EXPECT_EQ(harness.find("focusRing"), ring);
+    EXPECT_TRUE(ring->isVisible());
+}
+
 TEST_F(PressableTest, DraggingPastTheThresholdCancels) {
     ASSERT_NE(surface(true), nullptr);
     QTest::mousePress(&harness.window(), Qt::LeftButton, {}, {110, 130});
