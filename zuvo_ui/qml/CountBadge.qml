@@ -13,6 +13,8 @@ Item {
     readonly property string text: count < 100 ? Fa.number(count) : Fa.number(99) + "+"
     readonly property real badgeScale: badge.scale
     property int _previous: 0
+    // Made on the first pop.
+    property QtObject _pop: null
 
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
     implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
@@ -20,8 +22,11 @@ Item {
     Accessible.name: semanticLabel
 
     onCountChanged: {
-        if (count > _previous && _previous > 0 && !ZuvoTheme.reducedMotion)
-            pop.restart();
+        if (count > _previous && _previous > 0 && !ZuvoTheme.reducedMotion) {
+            if (!_pop)
+                _pop = Qt.createComponent("CountBadgePop.qml").createObject(root, {badge: badge});
+            _pop.restart();
+        }
         _previous = count;
     }
     Component.onCompleted: _previous = count
@@ -54,27 +59,6 @@ Item {
             textFormat: Text.PlainText
             font: ZuvoTheme.text.labelSmall.withSize(9.5).font
             color: "#101D31"
-        }
-    }
-
-    SequentialAnimation {
-        id: pop
-        NumberAnimation {
-            target: badge
-            property: "scale"
-            from: 1
-            to: 1.35
-            duration: 40
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: ZuvoMotion.standard
-        }
-        NumberAnimation {
-            target: badge
-            property: "scale"
-            to: 1
-            duration: 80
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: ZuvoMotion.standard
         }
     }
 }

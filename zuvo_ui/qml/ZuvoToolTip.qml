@@ -10,6 +10,8 @@ Item {
     property bool hovered: false
     readonly property bool shown: _shown
     property bool _shown: false
+    // The bubble is made the first time it shows.
+    property Item _bubble: null
     readonly property Item _owner: parent
     readonly property Item _layer: _owner && _owner.Window.window ? _owner.Window.window.contentItem
                                                                    : null
@@ -26,6 +28,11 @@ Item {
     function _place() {
         if (!_layer || !_owner)
             return;
+        if (!_bubble && !_shown)
+            return;
+        if (!_bubble)
+            _bubble = Qt.createComponent("ZuvoToolTipBubble.qml").createObject(tip, {tip: tip});
+        const bubble = _bubble;
         const below = _owner.mapToItem(_layer, _owner.width / 2, _owner.height);
         bubble.x = Math.max(4, Math.min(_layer.width - bubble.width - 4, below.x - bubble.width / 2));
         bubble.y = below.y + 4 + bubble.height <= _layer.height
@@ -39,26 +46,6 @@ Item {
         onTriggered: {
             tip._shown = tip.hovered && tip.text !== "";
             tip._place();
-        }
-    }
-
-    Rectangle {
-        id: bubble
-        parent: tip._layer
-        visible: tip._shown
-        z: 10000
-        width: label.implicitWidth + 16
-        height: label.implicitHeight + 10
-        radius: 6
-        color: ZuvoTheme.colors.ink
-        opacity: 0.92
-        Accessible.ignored: true
-
-        ZuvoLabel {
-            id: label
-            anchors.centerIn: parent
-            text: tip.text
-            style: ZuvoTheme.text.labelSmall.withColor("white")
         }
     }
 }

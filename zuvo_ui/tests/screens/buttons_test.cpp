@@ -57,9 +57,10 @@ TEST_F(ButtonsTest, BusyPrimaryKeepsFullStrengthWithoutGlowAndIgnoresInput) {
     clickAndReturn(find("pressable"));
     EXPECT_EQ(taps(), 0);
 
-    // The same button idle glows and takes both.
+    // The same button idle glows and takes both; its spinner is gone.
     button->setProperty("busy", false);
     harness.settle();
+    EXPECT_EQ(find("spinner"), nullptr);
     EXPECT_FALSE(find("box")->property("shadow").value<ZuvoBoxShadow>().isNone());
     clickAndReturn(find("pressable"));
     EXPECT_EQ(taps(), 2);
@@ -136,11 +137,21 @@ TEST_F(ButtonsTest, IconButtonWithoutActionIsDimmedAndStillShowsItsTooltip) {
     EXPECT_FALSE(tip->property("shown").toBool());
     EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("shown").toBool(); }, 2000));
     EXPECT_EQ(tip->property("text").toString(), QStringLiteral("حذف"));
+    // Its bubble hangs 4 px below the button, over the window, centred under it.
+    auto* bubble = qvariant_cast<QQuickItem*>(tip->property("_bubble"));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->parentItem(), harness.window().contentItem());
+    const QRectF button = find("control")->mapRectToScene(
+        QRectF(0, 0, find("control")->width(), find("control")->height()));
+    EXPECT_EQ(bubble->y(), button.bottom() + 4);
+    EXPECT_NEAR(bubble->x() + bubble->width() / 2, button.center().x(), 0.5);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(find("control")));
     EXPECT_EQ(taps(), 0);
     QTest::mouseMove(&harness.window(), {10, 10});
     harness.settle();
     EXPECT_FALSE(tip->property("shown").toBool());
+    EXPECT_FALSE(bubble->isVisible());
 
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(find("pressable"));
     ASSERT_NE(a11y, nullptr);
