@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <fontconfig/fontconfig.h>
 
@@ -25,6 +26,17 @@ void hideInstalledIconFonts() {
     }
 }
 
+// Adds a font file of the program's resources. An uncompressed one is read where it lies:
+// neither copied now nor read again when its face is first loaded.
+int addFont(const QString& file) {
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(file);
+}
+
 } // namespace
 
 QStringList installFonts() {
@@ -37,7 +49,7 @@ QStringList installFonts() {
         };
         QStringList out;
         for (const char* file : files) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const int id = addFont(QString::fromLatin1(file));
             if (id < 0) {
                 qWarning("font %s could not be loaded", file);
                 continue;
