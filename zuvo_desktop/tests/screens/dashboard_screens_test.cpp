@@ -1,6 +1,7 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
 #include "zuvo_core/src/fa.h"
+#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
@@ -8,9 +9,14 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -233,6 +239,41 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
     harness.setReducedMotion(true);
     EXPECT_EQ(pulse(), 0);
     EXPECT_FALSE(pulses());
+}
+
+// While the window's first frame is awaited, the dashboard makes what is in view; the
+// sections below come after that frame, one a frame, and end as if made at once.
+TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
+    const auto view =
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
+    const qreal fullHeight = dashboard(view)->implicitHeight();
+
+    FirstFrame::instance().waitFor(&harness.window());
+    QQuickItem* page =
+        harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nDashboardDesktopView {}\n",
+                        {{"view", view}}, {1380, 868});
+    ASSERT_NE(page, nullptr);
+    const char* lower[] = {"ownedSection", "popularSection", "shopSection", "blogSection",
+                           "badgeCount"};
+    const auto made = [&] {
+        return int(std::count_if(std::begin(lower), std::end(lower),
+                                 [&](const char* name) { return findItem(page, name); }));
+    };
+    EXPECT_NE(findItem(page, "recommendedSection"), nullptr);
+    EXPECT_EQ(made(), 0);
+    std::vector<int> perFrame;
+    QObject::connect(&harness.window(), &QQuickWindow::afterAnimating, page,
+                     [&] { perFrame.push_back(made()); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made() == 5; }, 5000));
+    harness.settle();
+    // The frame's own handler runs before this one, so the first sample may already count two.
+    ASSERT_FALSE(perFrame.empty());
+    EXPECT_LE(perFrame.front(), 2);
+    EXPECT_EQ(perFrame.back(), 5);
+    for (size_t i = 1; i < perFrame.size(); ++i)
+        EXPECT_LE(perFrame[i] - perFrame[i - 1], 1) << "frame " << i;
+    EXPECT_EQ(page->implicitHeight(), fullHeight);
+    EXPECT_TRUE(FirstFrame::instance().shown());
 }
 
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {

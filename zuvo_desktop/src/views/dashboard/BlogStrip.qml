@@ -14,7 +14,9 @@ Column {
 
     readonly property bool _hasLead: lead !== undefined && lead !== null
 
-    visible: _hasLead || rows.length > 0
+    // Whether the section shows at all: without posts, it is left out.
+    readonly property bool shows: _hasLead || rows.length > 0
+    visible: shows
 
     SectionHeader {
         width: root.width

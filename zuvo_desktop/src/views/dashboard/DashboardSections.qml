@@ -50,60 +50,86 @@ Column {
         onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
         onBrowseCourses: sections.dashboard.browseCourses()
     }
-    // Below the fold: made once the window's first frame is on screen.
-    Loader {
-        active: FirstFrame.shown
-        visible: status === Loader.Ready
+    // Below the fold: made once the window's first frame is on screen, one section a frame so
+    // the window keeps answering; at once where no first frame is awaited.
+    property int _made: 0
+    readonly property int _lower: 5
+    Component.onCompleted: if (FirstFrame.shown) _made = _lower
+    Connections {
+        target: FirstFrame
+        function onShownChanged() {
+            if (FirstFrame.shown && sections._made === 0)
+                sections._made = 1;
+        }
+    }
+    Connections {
+        target: sections._made > 0 && sections._made < sections._lower ? sections.Window.window
+                                                                         : null
+        function onAfterAnimating() { sections._made += 1; }
+    }
+    component Lower: Loader {
+        required property int stage
+        active: sections._made >= stage
+        // The section's own condition: its `visible` reads false while this is hidden.
+        visible: status === Loader.Ready && item.shows
         width: parent.width
-        sourceComponent: Column {
-            spacing: 20
-            OwnedCourseList {
-                objectName: "ownedSection"
-                width: parent.width
-                items: sections.view.owned || []
-                onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
-                onOpenAll: sections.dashboard.openMyCourses()
+    }
+    Lower {
+        stage: 1
+        sourceComponent: OwnedCourseList {
+            objectName: "ownedSection"
+            items: sections.view.owned || []
+            onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
+            onOpenAll: sections.dashboard.openMyCourses()
+        }
+    }
+    Lower {
+        stage: 2
+        sourceComponent: PopularList {
+            objectName: "popularSection"
+            items: sections.view.popular || []
+            onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
+            onOpenAll: sections.dashboard.browseCourses()
+        }
+    }
+    Lower {
+        stage: 3
+        sourceComponent: ShopGrid {
+            objectName: "shopSection"
+            items: sections.view.shop || []
+            onOpenPart: (sku) => sections.dashboard.openPart(sku)
+            onOpenAll: sections.dashboard.openShop()
+        }
+    }
+    Lower {
+        stage: 4
+        sourceComponent: BlogStrip {
+            objectName: "blogSection"
+            lead: sections.view.blogLead
+            rows: sections.view.blogRows || []
+            onOpenPost: (slug) => sections.dashboard.openPost(slug)
+            onOpenAll: sections.dashboard.openBlog()
+        }
+    }
+    Lower {
+        stage: 5
+        sourceComponent: Item {
+            readonly property bool shows: true
+            height: Math.max(activity.implicitHeight, badges.implicitHeight)
+            readonly property real activityWidth: (width - 18) * 13 / 23
+            ActivityPanel {
+                id: activity
+                anchors.left: parent.left
+                width: parent.activityWidth
+                height: implicitHeight
+                entries: sections.view.activity || []
             }
-            PopularList {
-                objectName: "popularSection"
-                width: parent.width
-                items: sections.view.popular || []
-                onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
-                onOpenAll: sections.dashboard.browseCourses()
-            }
-            ShopGrid {
-                objectName: "shopSection"
-                width: parent.width
-                items: sections.view.shop || []
-                onOpenPart: (sku) => sections.dashboard.openPart(sku)
-                onOpenAll: sections.dashboard.openShop()
-            }
-            BlogStrip {
-                objectName: "blogSection"
-                width: parent.width
-                lead: sections.view.blogLead
-                rows: sections.view.blogRows || []
-                onOpenPost: (slug) => sections.dashboard.openPost(slug)
-                onOpenAll: sections.dashboard.openBlog()
-            }
-            Item {
-                width: parent.width
-                height: Math.max(activity.implicitHeight, badges.implicitHeight)
-                readonly property real activityWidth: (width - 18) * 13 / 23
-                ActivityPanel {
-                    id: activity
-                    anchors.left: parent.left
-                    width: parent.activityWidth
-                    height: implicitHeight
-                    entries: sections.view.activity || []
-                }
-                BadgePanel {
-                    id: badges
-                    anchors.right: parent.right
-                    width: parent.width - parent.activityWidth - 18
-                    height: implicitHeight
-                    board: sections.view.badges
-                }
+            BadgePanel {
+                id: badges
+                anchors.right: parent.right
+                width: parent.width - parent.activityWidth - 18
+                height: implicitHeight
+                board: sections.view.badges
             }
         }
     }

@@ -11,7 +11,9 @@ Column {
     signal openPart(string sku)
     signal openAll()
 
-    visible: items.length > 0
+    // Whether the section shows at all: without anything to list, it is left out.
+    readonly property bool shows: items.length > 0
+    visible: shows
 
     SectionHeader {
         width: root.width
