@@ -4,15 +4,12 @@
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
-#include "zuvo_tokens/src/text_styles.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQuickStyle>
-#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -20,28 +17,6 @@
 void qml_register_types_Zuvo_Desktop();
 
 namespace zuvo::desktop {
-namespace {
-
-// Shapes a line in the text family's common weights and in the icon family, so this thread
-// has their faces and fallbacks when the first labels lay out.
-void warmTextFonts() {
-    const auto shape = [](const QString& text, const QFont& font) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-    };
-    for (const int weight : {400, 500, 700}) {
-        tokens::ZuvoTextStyle style;
-        style.size = 13;
-        style.weight = weight;
-        shape(QStringLiteral("آکادمی ولمار ۱۲۳ Ctrl K"), style.font());
-        shape(QStringLiteral("Ctrl K ۱۲۳"), style.latin().font());
-    }
-    shape(QStringLiteral("search"), QFont(tokens::iconFontFamily()));
-}
-
-} // namespace
 
 QStringList installFontsAndDirection() {
     const QStringList families = tokens::installFonts();
@@ -77,12 +52,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     if (!engine.networkAccessManagerFactory()) {
         engine.setNetworkAccessManagerFactory(&images);
     }
-    const QUrl main(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/Main.qml"));
-    // The loader thread compiles the window's types while this one warms the fonts; the load
-    // below then waits only for what is left.
-    const QQmlComponent early(&engine, main, QQmlComponent::Asynchronous);
-    warmTextFonts();
-    engine.load(main);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/Main.qml")));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());
     if (!window) {
