@@ -222,18 +222,18 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(pulses());
 
-    harness.window().showMinimized();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(pulses());
-    harness.window().showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(pulses());
-    harness.window().hide();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(pulses());
-    harness.window().show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(pulses());
+    // Minimised, then hidden: at rest until the window shows again.
+    using Step = void (QWindow::*)();
+    const std::pair<Step, Step> awayAndBack[] = {{&QWindow::showMinimized, &QWindow::showNormal},
+                                                 {&QWindow::hide, &QWindow::show}};
+    for (const auto& [away, back] : awayAndBack) {
+        (harness.window().*away)();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(pulses());
+        (harness.window().*back)();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(pulses());
+    }
 
     // Reduced motion still holds it at rest.
     harness.setReducedMotion(true);
