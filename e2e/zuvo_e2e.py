@@ -46,6 +46,15 @@ class JourneyError(AssertionError):
     pass
 
 
+def latin_digits(text):
+    """Persian (and Arabic-Indic) digits as ASCII ones."""
+    return text.translate(str.maketrans("۰۱۲۳۴۵۶۷۸۹٠١٢٣٤٥٦٧٨٩", "01234567890123456789"))
+
+
+def persian_digits(text):
+    return str(text).translate(str.maketrans("0123456789", "۰۱۲۳۴۵۶۷۸۹"))
+
+
 def _config():
     path = os.environ.get("ZUVO_E2E_CONFIG") or os.path.join(
         HERE, "..", "build", "debug", "e2e", "config.json")
@@ -71,7 +80,8 @@ def wait_until(what, probe, timeout=15.0, interval=0.1):
 
 
 class ServiceLog:
-    """The fake service's log: one "METHOD /path?query STATUS" line per request."""
+    """The fake service's log: one line per request, "METHOD /path STATUS" and what it carried
+    (a JSON body, or a form's parts as "[body, attachments[]=pins.txt]")."""
 
     def __init__(self, path):
         self.path = path
@@ -272,7 +282,7 @@ class World:
     def _start_service(self):
         c = self.config
         args = [c["service"], "--port", str(c["port"]), "--cert-dir", c["cert_dir"],
-                "--otp-code", OTP_CODE, "--media", c["media"]]
+                "--otp-code", OTP_CODE, "--media", c["media"], "--log-bodies"]
         for f in c["fixtures"]:
             args += ["--fixtures", f]
         path = os.path.join(self.dir, "service.log")
