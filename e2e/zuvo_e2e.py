@@ -481,6 +481,16 @@ class Program:
         if self.world.program is self:
             self.world.program = None
 
+    def location(self):
+        """The window's remembered location, which it writes as it navigates."""
+        return self.home.preferences().get("zuvo.window.route")
+
+    def wait_for_location(self, location, timeout=10.0):
+        try:
+            wait_until(f"the location {location}", lambda: self.location() == location, timeout)
+        except JourneyError as e:
+            raise JourneyError(f"{e} (it is {self.location()})") from None
+
     # --- the tree -----------------------------------------------------------------------------
 
     def all(self, role=None, name=None, root=None, limit=None):
