@@ -191,6 +191,15 @@ class World:
                                                "XDG_", "WAYLAND_"))}
         self._base_env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", TZ="Asia/Tehran")
         self._home_env = Home(os.path.join(self.dir, "world-home")).env()
+        # The desktop's URL opener: it writes down what the program asks it to open.
+        self.opened_path = os.path.join(self.dir, "opened-urls.txt")
+        bin_dir = os.path.join(self.dir, "bin")
+        os.makedirs(bin_dir)
+        opener = os.path.join(bin_dir, "xdg-open")
+        with open(opener, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >>"{self.opened_path}"\n')
+        os.chmod(opener, 0o755)
+        self._base_env["PATH"] = bin_dir + os.pathsep + self._base_env.get("PATH", "/usr/bin")
         watch = os.environ.get("ZUVO_E2E_WATCH")
         if watch:
             self.display = watch
@@ -312,6 +321,14 @@ class World:
             home.remember_route(route)
         self.program = Program(self, home, list(args), name or f"program-{len(self._procs)}")
         return self.program
+
+    def opened_urls(self):
+        """What the program asked the desktop to open (links, payment gateways), in order."""
+        try:
+            with open(self.opened_path) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
 
     def screenshot(self, name=None):
         """The whole screen as a PIL image, also saved in the run's folder."""
