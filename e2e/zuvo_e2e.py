@@ -17,7 +17,8 @@ fails the journey.
 
 Settings: ZUVO_E2E_CONFIG (written by the build; default build/debug/e2e/config.json),
 ZUVO_E2E_DISPLAYS="10-19" to keep to those X display numbers (default: the first free one),
-ZUVO_E2E_WATCH=:0 to run the program on that real display instead of a virtual one.
+ZUVO_E2E_WATCH=:0 to run the program on that real display instead of a virtual one,
+ZUVO_E2E_PROGRAM=path to drive another build of the program (pinned to this service).
 """
 
 import atexit
@@ -59,7 +60,10 @@ def _config():
     path = os.environ.get("ZUVO_E2E_CONFIG") or os.path.join(
         HERE, "..", "build", "debug", "e2e", "config.json")
     with open(path) as f:
-        return json.load(f)
+        config = json.load(f)
+    # Another build of the program pinned to the same service (see README.md).
+    config["program"] = os.environ.get("ZUVO_E2E_PROGRAM") or config["program"]
+    return config
 
 
 def wait_until(what, probe, timeout=15.0, interval=0.1):
@@ -572,9 +576,15 @@ class Program:
 def focus_field(world, app, role, name):
     """The field, with the keyboard focus (clicked into when it does not have it)."""
     field = app.find(role, name)
-    if not field.focused:
+    for _ in range(3):  # a click while the page still settles may miss
+        if field.focused:
+            return field
         field.click(world)
-        wait_until(f"the focus in {name!r}", lambda: app.find(role, name).focused, 5, 0.2)
+        with contextlib.suppress(JourneyError):
+            wait_until(f"the focus in {name!r}", lambda: app.find(role, name).focused, 2, 0.2)
+        field = app.find(role, name)
+    if not field.focused:
+        raise JourneyError(f"{name!r} takes no focus when clicked (it is on {app.focused()})")
     return field
 
 
