@@ -42,3 +42,51 @@ TEST(RootView, RegistersEveryModuleItsQmlImports) {
     }
     EXPECT_GT(files, 100);
 }
+
+// Under the program's QApplication (not the screens' QGuiApplication) the window's keys work,
+// from the page and from a text field, which keeps its text.
+TEST(RootView, WindowKeysWorkUnderTheProgramsApplication) {
+    registerQmlModule();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Desktop
+Window {
+    width: 400
+    height: 300
+    visible: true
+    property int searches: 0
+    DesktopShortcuts {
+        objectName: "keys"
+        onSearchRequested: parent.Window.window.searches += 1
+    }
+    TextField { objectName: "field"; text: "abc" }
+}
+)");
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window->property("searches").toInt(), 1);
+
+    auto* field = window->findChild<QQuickItem*>(QStringLiteral("field"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window->property("searches").toInt(), 2);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("abc"));
+    QTest::keyClick(window, Qt::Key_X);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("xabc"));
+
+    // Off while something else owns the window.
+    auto* keys = window->findChild<QQuickItem*>(QStringLiteral("keys"));
+    keys->setProperty("active", false);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window->property("searches").toInt(), 2);
+}
