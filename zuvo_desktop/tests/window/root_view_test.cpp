@@ -90,3 +90,59 @@ Window {
     QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(window->property("searches").toInt(), 2);
 }
+
+// The system dialog of the ticket forms: opens in the home folder with Persian labels, and what
+// is chosen in it (one file, or two typed together) reaches the caller.
+TEST(AttachmentDialog, WhatIsChosenIsAttached) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    for (const char* name : {"a.txt", "b.pdf"}) {
+        QFile f(home.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    const auto choose = [](const QString& typed) {
+        auto task = pickAttachments();
+        QFileDialog* dialog = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    dialog = d;
+                }
+            }
+            return dialog != nullptr;
+        }));
+        if (!dialog) {
+            return QList<zuvo::domain::TicketDraftFile>();
+        }
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(QDir::homePath()).absolutePath());
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("پیوست فایل"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QString::fromUtf8("پیوست"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::Reject), QString::fromUtf8("انصراف"));
+        EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+        // Answered from the running event loop, as a click is.
+        QTimer::singleShot(0, dialog, [dialog, typed] {
+            if (typed.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(typed);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        return zuvo::testing::waitFor(std::move(task));
+    };
+    QStringList names;
+    for (const auto& f : choose(home.filePath(QStringLiteral("a.txt")))) {
+        names << f.name + QLatin1Char('=') + QString::fromUtf8(f.bytes);
+    }
+    EXPECT_EQ(names, QStringList({"a.txt=a.txt"}));
+    names.clear();
+    for (const auto& f : choose(QStringLiteral("\"a.txt\" \"b.pdf\""))) {
+        names << f.name;
+    }
+    EXPECT_EQ(names, QStringList({"a.txt", "b.pdf"}));
+    EXPECT_TRUE(choose(QString()).isEmpty());
+    qputenv("HOME", oldHome);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
