@@ -68,6 +68,19 @@ core::FailurePtr noBrowser() {
         QStringLiteral("مرورگری برای باز کردن درگاه پیدا نشد. لطفاً دوباره تلاش کنید."));
 }
 
+// A failure that says nothing of the payment: the status could not be read.
+bool unreadable(const core::Failure& failure) {
+    switch (failure.type()) {
+    case core::FailureType::NoConnectivity:
+    case core::FailureType::ServerUnreachable:
+    case core::FailureType::RateLimited:
+    case core::FailureType::UnknownFailure:
+        return true;
+    default:
+        return false;
+    }
+}
+
 nlohmann::ordered_json text(const QString& s) {
     return s.toStdString();
 }
@@ -112,7 +125,14 @@ QCoro::Task<> PaymentController::resume() {
         co_return;
     }
     PaymentScreenState next = state_;
-    if (result.isErr()) {
+    if (result.isErr() && unreadable(*result.failure())) {
+        // Not an answer about the payment: it stays open and is asked again.
+        next.phase = PaymentPhase::unfinished;
+        next.failure = result.failure();
+        publish(std::move(next));
+        auto pollTask = pollWhileUnread(id, generation);
+        co_await std::move(pollTask);
+    } else if (result.isErr()) {
         next.phase = PaymentPhase::failed;
         next.failure = result.failure();
         publish(std::move(next));
@@ -204,6 +224,43 @@ QCoro::Task<> PaymentController::pollUntilFinal(QString paymentId, quint64 gener
         if (!current()) {
             co_return;
         }
+    }
+}
+
+QCoro::Task<> PaymentController::pollWhileUnread(QString paymentId, quint64 generation) {
+    QPointer<PaymentController> self(this);
+    const int limit = ref_.read(maxPollsProvider);
+    const auto current = [&] { return self && alive() && generation == generation_; };
+    // The read that failed was the first poll.
+    for (int count = 1; count < limit; ++count) {
+        const auto interval = ref_.read(pollIntervalProvider);
+        auto delayTask = ref_.read(paymentDelayProvider)(interval);
+        co_await std::move(delayTask);
+        if (!current()) {
+            co_return;
+        }
+        auto stateTask = ref_.read(paymentRepositoryProvider)->paymentState(paymentId);
+        const auto result = co_await std::move(stateTask);
+        if (!current()) {
+            co_return;
+        }
+        if (result.isErr() && unreadable(*result.failure())) {
+            continue;
+        }
+        PaymentScreenState next = state_;
+        if (result.isErr()) {
+            next.phase = PaymentPhase::failed;
+            next.failure = result.failure();
+            publish(std::move(next));
+        } else if (!result.value().isFinal) {
+            next.payment = result.value();
+            next.order = result.value().orderNumber;
+            next.failure = nullptr;
+            publish(std::move(next));
+        } else {
+            settle(result.value(), paymentId);
+        }
+        co_return;
     }
 }
 

@@ -120,6 +120,9 @@ private:
     QCoro::Task<> resume();
     QCoro::Task<> sendToGateway(domain::PaymentIntent intent, QString gateway, QString reference);
     QCoro::Task<> pollUntilFinal(QString paymentId, quint64 generation);
+    // After a resume that could not read the status: asks again on the poll's schedule,
+    // showing nothing until the service answers.
+    QCoro::Task<> pollWhileUnread(QString paymentId, quint64 generation);
     void settle(const domain::PaymentState& answer, const QString& paymentId);
     QString rememberedGateway() const;
     void publish(PaymentScreenState next);

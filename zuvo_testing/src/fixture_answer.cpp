@@ -49,6 +49,36 @@ bool queryMatches(const Json& wanted, const QByteArray& rawQuery) {
     return true;
 }
 
+// {{query:NAME}} in a JSON text: the request's form-decoded value of NAME, as the inside of a
+// JSON string (empty when not given).
+QByteArray fillQueryValues(const QByteArray& text, const QByteArray& rawQuery) {
+    if (!text.contains("{{query:")) {
+        return text;
+    }
+    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{query:([^{}]+)\}\})"));
+    const QString input = QString::fromUtf8(text);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = placeholder.globalMatch(input); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(input).mid(last, m.capturedStart() - last);
+        QByteArray value;
+        for (const QByteArray& pair : rawQuery.split('&')) {
+            const qsizetype eq = pair.indexOf('=');
+            if (eq > 0 && formDecoded(pair.left(eq)) == m.captured(1).toUtf8()) {
+                value = formDecoded(pair.mid(eq + 1));
+                break;
+            }
+        }
+        const std::string quoted =
+            Json(value.toStdString()).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += QString::fromStdString(quoted.substr(1, quoted.size() - 2));
+        last = m.capturedEnd();
+    }
+    out += QStringView(input).mid(last);
+    return out.toUtf8();
+}
+
 bool bodyMatches(const Json& wanted, const QByteArray& body) {
     const Json sent = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
     if (!sent.is_object()) {
@@ -144,8 +174,10 @@ Answer answerFromNode(const Json& node, const QString& key, const AnswerFileCont
         return answer;
     }
     if (auto b = node.find("body"); b != node.end() && !b->is_null()) {
-        answer.body = fillPlaceholders(
-            bytes(b->dump(-1, ' ', false, Json::error_handler_t::replace)), context.origin);
+        answer.body = fillQueryValues(
+            fillPlaceholders(bytes(b->dump(-1, ' ', false, Json::error_handler_t::replace)),
+                             context.origin),
+            context.request.rawQuery);
     }
     if (auto type = node.find("content_type"); type != node.end() && type->is_string()) {
         answer.contentType = bytes(type->get<std::string>());

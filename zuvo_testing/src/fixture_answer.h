@@ -20,7 +20,8 @@ std::optional<QString> relativeRequestPath(const QByteArray& requestPath);
 std::optional<QString> fileInside(const QString& folder, const QString& relative);
 // The content type of a file by its suffix.
 QByteArray contentTypeOf(const QString& path);
-// {{origin}} and {{now}}, {{now+N}}, {{now-N}} (ISO-8601 UTC, N seconds) filled in.
+// {{origin}} and {{now}}, {{now+N}}, {{now-N}} (ISO-8601 UTC, N seconds) filled in. Bodies
+// also fill {{query:NAME}} with the request's query value of NAME.
 QByteArray fillPlaceholders(const QByteArray& text, const QByteArray& origin,
                             const QDateTime& now = QDateTime::currentDateTimeUtc());
 

@@ -1,13 +1,19 @@
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_api/src/model/account_records.h"
+#include "zuvo_api/src/model/address_records.h"
 #include "zuvo_api/src/model/blog_records.h"
+#include "zuvo_api/src/model/cart_records.h"
 #include "zuvo_api/src/model/contact_records.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_dashboard_records.h"
 #include "zuvo_api/src/model/learn_study_records.h"
+#include "zuvo_api/src/model/learn_workshop_search_records.h"
+#include "zuvo_api/src/model/notification_records.h"
 #include "zuvo_api/src/model/order_records.h"
 #include "zuvo_api/src/model/part_records.h"
+#include "zuvo_api/src/model/payment_records.h"
 #include "zuvo_api/src/model/shared_records.h"
+#include "zuvo_api/src/model/wallet_records.h"
 #include "zuvo_testing/src/demo_accounts.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/fixture_answer.h"
@@ -156,6 +162,14 @@ TEST_F(DemoServiceTest, PlaceholdersAreFilledInBodiesAndHeaders) {
     const auto expires =
         QDateTime::fromString(QString::fromStdString(body["expires_at"]), Qt::ISODate);
     EXPECT_LE(std::abs(before.secsTo(expires) - 3600), 2);
+
+    // A query value is echoed inside its text, escaped; a key not given is empty.
+    put(first.path(), "GET/api/v1/search.json",
+        R"({"body": {"query": "«{{query:q}}»", "page": "{{query:page}}"}})");
+    const Json echoed =
+        json(send("GET", QStringLiteral("/api/v1/search?q=%D8%A2%D8%B1%22+x%5C&types=a")));
+    EXPECT_EQ(echoed["query"], "«آر\" x\\»");
+    EXPECT_EQ(echoed["page"], "");
 
     const QDateTime at(QDate(2025, 3, 20), QTime(6, 30), QTimeZone::utc());
     EXPECT_EQ(fillPlaceholders("{{now}} {{now-90000}}", "o", at),
@@ -480,6 +494,93 @@ TEST_F(DemoData, ContactDetailsDecodeAndAMessageOpensTheDemoTicket) {
     // Its thread is there for the support page to open.
     const auto thread = json(send("GET", "/api/v1/tickets/TK-1052", {}, bearer));
     EXPECT_EQ(thread["data"]["number"], "TK-1052");
+}
+
+TEST_F(DemoData, TheCartAndTheAddressBookTakeTheirWrites) {
+    const auto changed = api::CartShow200Response::fromJson(
+        json(send("PATCH", "/api/v1/cart/items/802", R"({"qty":3})")));
+    ASSERT_EQ(changed.data.items.size(), 3);
+    EXPECT_EQ(changed.data.items[1].qty, 3);
+    EXPECT_EQ(changed.data.unitsCount, 5);
+    // More than the stock is refused with its reason.
+    const auto refused = send("PATCH", "/api/v1/cart/items/802", R"({"qty":11})");
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(json(refused)["title"], "موجودی کافی نیست");
+    for (const qint64 line : {901, 802, 803}) {
+        const auto left = api::CartShow200Response::fromJson(
+            json(send("DELETE", QStringLiteral("/api/v1/cart/items/%1").arg(line))));
+        EXPECT_EQ(left.data.items.size(), 2) << line;
+        for (const auto& item : left.data.items) {
+            EXPECT_NE(item.id, line);
+        }
+    }
+    const auto addresses = api::AddressesIndex200Response::fromJson(
+        json(send("GET", "/api/v1/addresses", {}, bearer)));
+    ASSERT_FALSE(addresses.data.isEmpty());
+    for (const auto& address : addresses.data) {
+        const QString path = QStringLiteral("/api/v1/addresses/%1").arg(address.id);
+        const auto saved =
+            api::AddressesStore201Response::fromJson(json(send("PATCH", path, "{}", bearer)));
+        EXPECT_EQ(saved.data.id, address.id);
+        EXPECT_EQ(send("DELETE", path, {}, bearer).status, 204);
+    }
+}
+
+TEST_F(DemoData, OneWalletBalanceAndAGatewayThatFails) {
+    const auto wallet = api::wire::decodeRecord<api::WalletShow200Response>(
+        json(send("GET", "/api/v1/wallet", {}, bearer)));
+    const auto home =
+        api::MeHome200Response::fromJson(json(send("GET", "/api/v1/me/home", {}, bearer)));
+    EXPECT_EQ(home.data.stats.walletBalance, wallet.balance);
+
+    struct Start {
+        const char* path;
+        const char* body;
+    };
+    for (const auto& start : {Start{"/api/v1/payments/init", R"({"order_number":"ZV-2041",)"},
+                              Start{"/api/v1/wallet/topup", R"({"amount":1000000,)"}}) {
+        QStringList outcomes;
+        for (const char* driver : {"naroon", "kaj"}) {
+            const QByteArray body = QByteArray(start.body) + R"("driver":")" + driver + "\"}";
+            const auto init = api::PaymentsInit201Response::fromJson(
+                json(send("POST", QString::fromLatin1(start.path), body, bearer)));
+            const QString payment = QStringLiteral("/api/v1/payments/") + init.data.paymentUuid;
+            for (const auto& state :
+                 {json(send("GET", payment, {}, bearer)),
+                  json(send("POST", payment + QStringLiteral("/verify"), {}, bearer))}) {
+                const auto data = api::PaymentsVerify200Response::fromJson(state).data;
+                EXPECT_TRUE(data.isFinal) << start.path << driver;
+                outcomes << (data.isVerified ? QStringLiteral("paid") : QStringLiteral("failed"));
+            }
+        }
+        EXPECT_EQ(outcomes, (QStringList{"paid", "paid", "failed", "failed"})) << start.path;
+    }
+}
+
+TEST_F(DemoData, SearchFindsCommonWordsAndNotificationsLeadToEveryWorkshop) {
+    for (const char* q : {"آردوینو", "سنسور", "لحیم", "ESP32"}) {
+        const auto hits = api::Search200Response::fromJson(json(
+            send("GET", QStringLiteral("/api/v1/search?q=") +
+                            QString::fromUtf8(QUrl::toPercentEncoding(QString::fromUtf8(q))))));
+        EXPECT_GE(hits.meta.returned, 3) << q;
+    }
+    const auto none = api::Search200Response::fromJson(json(send("GET", "/api/v1/search?q=xyz")));
+    EXPECT_EQ(none.meta.returned, 0);
+    EXPECT_EQ(none.meta.query, QStringLiteral("xyz"));
+    EXPECT_TRUE(none.meta.pending.empty()); // the page then says nothing was found
+
+    std::set<std::string> statuses;
+    for (const auto& n : api::NotificationsIndex200Response::fromJson(
+                             json(send("GET", "/api/v1/notifications", {}, bearer)))
+                             .data) {
+        const QString link = QString::fromStdString(n.data.value("deep_link", std::string()));
+        if (link.startsWith(QLatin1String("/workshops/"))) {
+            const auto workshop = api::WorkshopsShow200Response::fromJson(
+                json(send("GET", QStringLiteral("/api/v1") + link, {}, bearer)));
+            statuses.insert(workshop.data.status.toStdString());
+        }
+    }
+    EXPECT_EQ(statuses, (std::set<std::string>{"cancelled", "ended"}));
 }
 
 } // namespace

@@ -65,7 +65,8 @@ struct PaymentsVerify200ResponseData {
     ZUVO_WIRE_REQUIRED(QString, driver, "driver");
     ZUVO_WIRE_NULLABLE(QString, gatewayTitle, "gateway_title");
     ZUVO_WIRE_REQUIRED(QString, orderNumber, "order_number");
-    ZUVO_WIRE_REQUIRED(QString, orderStatus, "order_status");
+    // A wallet top-up has no order: absent or null there.
+    ZUVO_WIRE_OPTIONAL(QString, orderStatus, "order_status");
     ZUVO_WIRE_REQUIRED(qint64, amount, "amount");
     ZUVO_WIRE_REQUIRED(bool, isVerified, "is_verified");
     ZUVO_WIRE_REQUIRED(bool, isFinal, "is_final");

@@ -43,6 +43,30 @@ TEST(PaymentRecords, StateNeedsVerifiedAtEvenWhenNull) {
     EXPECT_THROW(PaymentsVerify200ResponseData::fromJson(data), WireDecodeError);
 }
 
+TEST(PaymentRecords, ATopUpStateHasNoOrderStatus) {
+    Json data = {{"payment_uuid", "u"},
+                 {"status", "paid"},
+                 {"driver", "d"},
+                 {"gateway_title", "G"},
+                 {"order_number", "TP-1"},
+                 {"order_status", nullptr},
+                 {"amount", 1},
+                 {"is_verified", true},
+                 {"is_final", true},
+                 {"reference_id", nullptr},
+                 {"failure_message", nullptr},
+                 {"verified_at", nullptr}};
+    const auto withNull = PaymentsVerify200ResponseData::fromJson(data);
+    EXPECT_FALSE(withNull.orderStatus.has_value());
+    EXPECT_TRUE(withNull.isVerified);
+    data.erase("order_status");
+    const auto without = PaymentsVerify200ResponseData::fromJson(data);
+    EXPECT_FALSE(without.orderStatus.has_value());
+    EXPECT_FALSE(without.toJson().contains("order_status"));
+    data["order_status"] = "paid";
+    EXPECT_EQ(PaymentsVerify200ResponseData::fromJson(data).orderStatus, QStringLiteral("paid"));
+}
+
 TEST(PaymentRecords, RequestAndGatewayShapes) {
     PaymentsInitRequest request;
     request.orderNumber = QStringLiteral("ZV-1");

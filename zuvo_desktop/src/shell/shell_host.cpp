@@ -4,8 +4,10 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/location.h"
 #include "zuvo_desktop/src/router/route_meta.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
+#include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 
 #include <QVariantMap>
@@ -13,6 +15,40 @@
 namespace zuvo::desktop {
 
 namespace profile = feature::profile;
+namespace orders = feature::orders;
+
+namespace {
+
+// The payment page follows its payment: a top-up belongs to the wallet, and the second line
+// says how the payment ended.
+void followPayment(state::Ref& ref, const QString& location, DesktopShellState& s) {
+    const std::optional<QStringList> segments = Location::parse(location).segments;
+    if (!segments || segments->size() != 3 || segments->at(0) != QLatin1String("checkout") ||
+        segments->at(1) != QLatin1String("pay")) {
+        return;
+    }
+    const orders::PaymentScreenState& payment =
+        ref.watch(orders::paymentProvider(segments->at(2)))->state();
+    if (payment.isTopup) {
+        s.destination = ZuvoShellDestination::wallet;
+    }
+    switch (payment.phase) {
+    case orders::PaymentPhase::paid:
+        s.subtitle =
+            payment.isTopup ? QStringLiteral("کیف پول شارژ شد") : QStringLiteral("پرداخت تأیید شد");
+        break;
+    case orders::PaymentPhase::failed:
+        s.subtitle = QStringLiteral("پرداخت انجام نشد");
+        break;
+    case orders::PaymentPhase::unfinished:
+        s.subtitle = QStringLiteral("وضعیت پرداخت هنوز روشن نیست");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 QString DesktopShellState::subtitleLine() const {
     if (!pageCount) {
@@ -28,6 +64,7 @@ const state::Family<DesktopShellState, QString> desktopShellStateProvider{
         s.destination = meta.destination;
         s.title = meta.title;
         s.subtitle = meta.subtitle;
+        followPayment(ref, location, s);
         s.cartCount = ref.watch(shellCartCountProvider);
         const std::optional<domain::UserProfile> user = ref.watch(profile::profileUserProvider);
         if (location == QLatin1String("/cart")) {

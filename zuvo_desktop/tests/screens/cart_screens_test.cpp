@@ -88,6 +88,28 @@ TEST_F(CartScreens, TheCartWithItsSummary) {
     harness.shoot(u8("cart"), {1380});
 }
 
+TEST_F(CartScreens, ACouponCodeSitsBesideTheDiscountLabel) {
+    CartState s = demoCart();
+    s.quote->discountTotal = 250000;
+    s.quote->grandTotal -= 250000;
+    s.quote->coupon = domain::AppliedCoupon{QStringLiteral("BAHAR20"), u8("۲۰٪ تخفیف بهاره")};
+    for (const int width : {1380, 1099}) {
+        ASSERT_NE(show(s, {width, 868}), nullptr);
+        QQuickItem* line = findItem(harness.item(), u8("discountLine"));
+        ASSERT_TRUE(line && line->isVisible());
+        QQuickItem* code = findItem(line, u8("code"));
+        QQuickItem* amount = findItem(line, u8("amount"));
+        ASSERT_TRUE(code && code->isVisible() && amount);
+        EXPECT_EQ(amount->property("text").toString(), u8("-۲۵۰٬۰۰۰ ت"));
+        const QRectF codeBox = code->mapRectToScene(code->boundingRect());
+        const QRectF amountBox = amount->mapRectToScene(amount->boundingRect());
+        EXPECT_FALSE(codeBox.intersects(amountBox)) << width;
+        // Right to left: the label, then the code, then the amount at the far end.
+        EXPECT_GT(codeBox.left(), amountBox.right()) << width;
+        harness.shoot(u8("cart-coupon"), {width});
+    }
+}
+
 TEST_F(CartScreens, TheSummaryGoesBelowOnANarrowWindow) {
     ASSERT_NE(show(demoCart(), {1099, 868}), nullptr);
     harness.shoot(u8("cart"), {1099});

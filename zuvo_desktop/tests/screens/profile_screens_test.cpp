@@ -81,6 +81,7 @@ protected:
 TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
     const QByteArray view = R"qml(
         ProfileDesktopView {
+            objectName: "profileView"
             anchors.fill: parent
             view: ({ signedIn: true, name: "سارا احمدی", subtitle: "طلایی · عضویت از فروردین ۱۴۰۳",
                      stats: demoStats, courses: demoCourses, coursesLoading: false, coursesFailure: "",
@@ -121,6 +122,12 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
     const qreal account = findItem(harness.item(), u8("accountPanel"))->width();
     EXPECT_NEAR(report / account, 1.4, 0.05);
     harness.shoot(u8("profile"), {1380, 1099});
+    // The address book opens from the account.
+    QQuickItem* addresses = findItem(harness.item(), u8("addressesLink"));
+    ASSERT_TRUE(addresses && addresses->isVisible());
+    QSignalSpy asked(findItem(harness.item(), u8("profileView")), SIGNAL(addressesRequested()));
+    harness.click(addresses);
+    EXPECT_EQ(asked.count(), 1);
 }
 
 TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
@@ -138,6 +145,7 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
     EXPECT_NE(findItem(harness.item(), u8("heroSignIn")), nullptr);
     EXPECT_TRUE(findItem(harness.item(), u8("accountEmpty"))->isVisible());
     EXPECT_EQ(visibleCount(u8("accountRow")), 0);
+    EXPECT_FALSE(findItem(harness.item(), u8("addressesLink"))->isVisible());
     EXPECT_TRUE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
     harness.shoot(u8("profile-guest"));
 

@@ -29,7 +29,7 @@ property var model: null
 function demoRow(credit, kind, amount, balance, description, date, icon) {
     return { credit: credit, icon: icon || (credit ? "arrow_upward" : "arrow_downward"),
              date: date, description: description, kind: kind,
-             amount: (credit ? "+" : "−") + amount, balance: balance }
+             amount: (credit ? "+" : "-") + amount, balance: balance }
 }
 function demoFilters(extra) {
     return Object.assign({ rangeSet: false, rangeText: "بازهٔ زمانی", kindsActive: false,
@@ -130,7 +130,7 @@ TEST_F(WalletScreens, TheBalanceTheStatementAndItsPager) {
     QQuickItem* debit = findItem(find("movement-0"), u8("cell-3"));
     QQuickItem* credit = findItem(find("movement-1"), u8("cell-3"));
     ASSERT_TRUE(debit && credit);
-    EXPECT_EQ(debit->property("text").toString(), u8("−۱۲۵٬۰۰۰"));
+    EXPECT_EQ(debit->property("text").toString(), u8("\u200F-۱۲۵٬۰۰۰"));
     EXPECT_EQ(debit->property("color").value<QColor>(), QColor("#D9534F"));
     EXPECT_EQ(credit->property("color").value<QColor>(), QColor("#2E9E5B"));
     QQuickItem* date = findItem(find("movement-0"), u8("cell-0"));

@@ -4,7 +4,9 @@
 #include "zuvo_desktop/src/shell/shell_breakpoint.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/shell/shell_host.h"
+#include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_testing/support/gateway_memory.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -224,6 +226,57 @@ TEST_F(HostFixture, AnUnrelatedChangeMakesNoNewState) {
     feeds.cart = 1;
     change(shellCartCountProvider);
     EXPECT_EQ(changed.count(), 1);
+}
+
+// Every payment is already paid.
+struct PaidPayments final : zuvo::data::PaymentRepository {
+    zuvo::data::Outcome<domain::GatewayOptions> gateways(domain::GatewayPurpose) override {
+        co_return zuvo::core::Ok{domain::GatewayOptions{}};
+    }
+    zuvo::data::Outcome<domain::PaymentIntent> initPayment(QString, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<domain::PaymentState> paymentState(QString) override {
+        co_return zuvo::core::Ok{
+            domain::PaymentState{QStringLiteral("paid"), QStringLiteral("ZV-1"), 5, true, true}};
+    }
+    zuvo::data::Outcome<domain::PaymentState> verifyPayment(QString id) override {
+        return paymentState(id);
+    }
+};
+
+TEST_F(HostFixture, ThePaymentPageFollowsItsPayment) {
+    namespace orders = zuvo::feature::orders;
+    start("/checkout/pay/p-1",
+          {orders::gatewayMemoryProvider.overrideWithValue(
+               std::make_shared<zuvo::testing::RememberedGateway>()),
+           orders::paymentRepositoryProvider.overrideWithValue(std::make_shared<PaidPayments>())});
+    EXPECT_EQ(s().destination, ZuvoShellDestination::cart);
+    EXPECT_EQ(s().title, u8("پرداخت"));
+    EXPECT_EQ(s().subtitle, u8("در انتظار پاسخ درگاه"));
+
+    // A top-up whose gateway form cannot be opened fails at once.
+    domain::PaymentIntent form;
+    form.paymentUuid = QStringLiteral("p-1");
+    form.method = QStringLiteral("POST");
+    QCoro::waitFor(container->read(orders::paymentProvider(QStringLiteral("p-1")))
+                       ->start(orders::PaymentHandoff{form, QStringLiteral("WT-1"), true}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s().destination, ZuvoShellDestination::wallet);
+    EXPECT_EQ(s().subtitle, u8("پرداخت انجام نشد"));
+
+    router->go(u8("/checkout/pay/p-2"));
+    EXPECT_EQ(s().destination, ZuvoShellDestination::cart);
+    container->read(orders::paymentProvider(QStringLiteral("p-2")))->stopWaiting();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s().subtitle, u8("وضعیت پرداخت هنوز روشن نیست"));
+
+    router->go(u8("/checkout/pay/p-3"));
+    QCoro::waitFor(
+        container->read(orders::paymentProvider(QStringLiteral("p-3")))->start(std::nullopt));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s().destination, ZuvoShellDestination::cart);
+    EXPECT_EQ(s().subtitle, u8("پرداخت تأیید شد"));
 }
 
 TEST_F(HostFixture, DestinationsAndAccountActionsNavigate) {

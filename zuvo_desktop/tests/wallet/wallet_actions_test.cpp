@@ -174,7 +174,7 @@ TEST_F(WalletActionsTest, TheViewOfALoadedWallet) {
     EXPECT_EQ(balance.value(u8("heldText")).toString(), u8("۲۵۰٬۰۰۰ تومان در انتظار انتقال"));
     const QVariantList rows = v.value(u8("rows")).toList();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].toMap().value(u8("amount")).toString(), u8("−۱۲۵٬۰۰۰"));
+    EXPECT_EQ(rows[0].toMap().value(u8("amount")).toString(), u8("-۱۲۵٬۰۰۰"));
     EXPECT_EQ(rows[0].toMap().value(u8("date")).toString(), u8("۲۱ فروردین ۱۴۰۴"));
     EXPECT_EQ(rows[0].toMap().value(u8("kind")).toString(), u8("خرید"));
     // A refund shows its own icon whatever its direction; an unknown kind has no label.

@@ -76,33 +76,14 @@ ZuvoCard {
                 label: "جمع کالاها"
                 value: root.figures.itemsSubtotal || 0
             }
-            Item {
+            SummaryLine {
                 objectName: "discountLine"
                 width: parent.width
                 visible: (root.figures.discount || 0) > 0
-                implicitHeight: discountLine.implicitHeight
-                height: implicitHeight
-                SummaryLine {
-                    id: discountLine
-                    width: parent.width
-                    label: "تخفیف"
-                    value: -(root.figures.discount || 0)
-                    amountColor: ZuvoTheme.colors.tint("success").foreground
-                }
-                PersianLtrText {
-                    anchors.left: parent.left
-                    anchors.leftMargin: discountCaption.width + 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: (root.figures.couponCode || "") !== ""
-                    text: root.figures.couponCode || ""
-                    style: ZuvoTheme.text.labelLarge
-                    color: ZuvoTheme.neutral.muted
-                }
-                TextMetrics {
-                    id: discountCaption
-                    font: ZuvoTheme.text.labelLarge.font
-                    text: "تخفیف"
-                }
+                label: "تخفیف"
+                code: root.figures.couponCode || ""
+                value: -(root.figures.discount || 0)
+                amountColor: ZuvoTheme.colors.tint("success").foreground
             }
             SummaryLine {
                 width: parent.width

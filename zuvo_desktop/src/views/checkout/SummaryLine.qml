@@ -7,6 +7,8 @@ Item {
     id: root
 
     property string label
+    // A Latin code after the label (a coupon's), when set.
+    property string code
     // Shown as it stands when set; else the value in short toman.
     property string amountText
     property real value: 0
@@ -15,13 +17,25 @@ Item {
 
     implicitHeight: Math.max(name.implicitHeight, amount.implicitHeight)
 
-    ZuvoLabel {
-        id: name
+    Row {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        text: root.label
-        style: root.emphasised ? ZuvoTheme.text.titleSmall
-                               : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+        spacing: 4
+        ZuvoLabel {
+            id: name
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            style: root.emphasised ? ZuvoTheme.text.titleSmall
+                                   : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+        }
+        PersianLtrText {
+            objectName: "code"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.code !== ""
+            text: root.code
+            style: ZuvoTheme.text.labelLarge
+            color: ZuvoTheme.neutral.muted
+        }
     }
     ZuvoLabel {
         id: amount

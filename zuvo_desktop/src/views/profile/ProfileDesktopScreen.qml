@@ -52,6 +52,7 @@ Item {
             }
         }
         onWalletRequested: page.actions.openWallet()
+        onAddressesRequested: page.actions.openAddresses()
         onCourseOpened: (slug) => page.actions.openCourse(slug)
         onSignInRequested: page.actions.signIn()
     }

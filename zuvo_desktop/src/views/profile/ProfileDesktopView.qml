@@ -12,6 +12,7 @@ Item {
     signal tabSelected(int index)
     signal editRequested()
     signal walletRequested()
+    signal addressesRequested()
     signal courseOpened(string slug)
     signal signInRequested()
 
@@ -269,6 +270,40 @@ Item {
                                     width: parent.width
                                     height: 1
                                     color: "#F3F0E9"
+                                }
+                            }
+                        }
+                        ShellTappable {
+                            id: addressesLink
+                            objectName: "addressesLink"
+                            visible: root.signedIn
+                            anchors.left: parent.left
+                            width: addressesRow.implicitWidth
+                            height: 32
+                            semanticLabel: "نشانی‌های من"
+                            onTapped: root.addressesRequested()
+                            Row {
+                                id: addressesRow
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ZuvoIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "location_on"
+                                    size: 16
+                                    color: ZuvoTheme.colors.primaryDeep
+                                }
+                                ZuvoLabel {
+                                    text: "نشانی‌های من"
+                                    font.underline: addressesLink.hovered
+                                    style: ZuvoTheme.text.labelLarge.withColor(
+                                               addressesLink.hovered ? ZuvoTheme.colors.primaryDark
+                                                                     : ZuvoTheme.colors.primaryDeep)
+                                }
+                                ZuvoIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "arrow_back"
+                                    size: 14
+                                    color: ZuvoTheme.colors.primaryDeep
                                 }
                             }
                         }

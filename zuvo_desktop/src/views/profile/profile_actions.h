@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void selectTab(int index);
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
+    // Over the profile, which its back button returns to.
+    Q_INVOKABLE void openAddresses() { push(QStringLiteral("/addresses")); }
     Q_INVOKABLE void signIn() { signInPage(); }
 
 signals:

@@ -119,7 +119,9 @@ ZuvoCard {
                                 wrapMode: index === 1 ? Text.WordWrap : Text.NoWrap
                                 elide: index === 1 ? Text.ElideNone : Text.ElideRight
                                 leftPadding: index === 1 ? 12 : 0
-                                text: modelData
+                                // The amount runs right to left like the other signed
+                                // amounts, so its sign reads first.
+                                text: index === 3 ? "\u200F" + modelData : modelData
                                 style: {
                                     const body = ZuvoTheme.text.bodyMedium;
                                     if (index === 0 || index === 2)

@@ -82,7 +82,9 @@ QVariantMap rowOf(const WalletMovement& m, const domain::EnumLabels& labels) {
             {QStringLiteral("date"), FaDate::full(m.at)},
             {QStringLiteral("description"), m.description},
             {QStringLiteral("kind"), labels.label(kindGroup, m.kind.wire()).value_or(QString())},
-            {QStringLiteral("amount"), m.direction.sign() + Fa::number(m.amount)},
+            // Signed as every amount is: "-" before the digits for money out.
+            {QStringLiteral("amount"),
+             credit ? QStringLiteral("+") + Fa::number(m.amount) : Fa::number(-m.amount)},
             {QStringLiteral("balance"), Fa::number(m.balanceAfter)}};
 }
 
