@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void selectTab(int index);
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
+    // The achievements page over the profile.
+    Q_INVOKABLE void openAchievements() { push(QStringLiteral("/achievements")); }
     Q_INVOKABLE void signIn() { signInPage(); }
 
 signals:
