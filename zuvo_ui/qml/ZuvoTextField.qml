@@ -176,6 +176,7 @@ Item {
                 Accessible.ignored: true
             }
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            ZuvoTextMenu {}
             onTextEdited: root._onEdited(this)
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
             onAccepted: root.submitted(text)
@@ -227,6 +228,7 @@ Item {
                 Accessible.ignored: true
             }
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            ZuvoTextMenu {}
             onTextChanged: {
                 if (text !== root.text && activeFocus)
                     root._onEdited(this);
