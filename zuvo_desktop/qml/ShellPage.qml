@@ -38,7 +38,7 @@ Item {
             shellState: shell.host.state
             onDestinationChosen: d => shell.host.openDestination(d)
             onSearch: shell.host.search()
-            onNotifications: bell => shell.host.openNotifications(bell)
+            onNotifications: bar => shell.host.openNotifications(bar)
             onAccountAction: a => shell.host.accountAction(a)
 
             Loader {

@@ -29,6 +29,7 @@ Item {
             width: parent.width
             PersianLtrText {
                 objectName: "orderNumber"
+                selectable: true
                 text: root.number
                 style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
             }

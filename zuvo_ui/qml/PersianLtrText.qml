@@ -11,6 +11,8 @@ Item {
     property var style: undefined
     // A colour, or undefined for the style's colour or ink.
     property var color: undefined
+    // Read-only text the learner can select and copy (an order or payment number).
+    property bool selectable: false
 
     readonly property zuvoTextStyle _style:
         (style !== undefined ? style : ZuvoTheme.text.bodyMedium).latin()
@@ -25,6 +27,7 @@ Item {
     ZuvoLabel {
         id: label
         objectName: "ltrLabel"
+        visible: !root.selectable
         width: root.width
         // A left-to-right mark in front, so a code that begins with a neutral or Persian
         // character still runs left to right.
@@ -35,5 +38,16 @@ Item {
                                         : root._style.hasColor ? root._style.color
                                                                : ZuvoTheme.colors.ink
         Accessible.ignored: true
+    }
+    Loader {
+        active: root.selectable
+        width: root.width
+        sourceComponent: ZuvoSelectableText {
+            objectName: "ltrSelectable"
+            text: label.text
+            style: root._style
+            color: label.color
+            Accessible.ignored: true
+        }
     }
 }

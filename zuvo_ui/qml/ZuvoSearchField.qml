@@ -103,6 +103,7 @@ Item {
             }
             Accessible.name: root.semanticName !== "" ? root.semanticName : root.hint
             Accessible.searchEdit: true
+            ZuvoTextMenu {}
             onTextEdited: if (text !== root.text) root.edited(text)
         }
         Item {

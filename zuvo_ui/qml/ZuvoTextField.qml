@@ -178,6 +178,7 @@ Item {
             // A field without a label is announced by its hint.
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
                                                      : root.label !== "" ? root.label : root.hint
+            ZuvoTextMenu {}
             onTextEdited: root._onEdited(this)
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
             onAccepted: root.submitted(text)
@@ -231,6 +232,7 @@ Item {
             // A field without a label is announced by its hint.
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
                                                      : root.label !== "" ? root.label : root.hint
+            ZuvoTextMenu {}
             onTextChanged: {
                 if (text !== root.text && activeFocus)
                     root._onEdited(this);

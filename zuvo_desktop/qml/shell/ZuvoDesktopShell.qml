@@ -9,7 +9,8 @@ Rectangle {
 
     signal destinationChosen(int destination)
     signal search()
-    signal notifications(rect bell)
+    // `bar`: the top bar in window coordinates; the popover drops below it.
+    signal notifications(rect bar)
     signal accountAction(int action)
 
     default property alias content: region.content
@@ -81,7 +82,10 @@ Rectangle {
             hasUnread: root.shellState.hasUnread
             offline: root.shellState.offline
             notifiable: root.shellState.notifiable
-            onNotifications: rect => root.notifications(rect)
+            onNotifications: {
+                const p = bar.mapToItem(null, 0, 0);
+                root.notifications(Qt.rect(p.x, p.y, bar.width, bar.height));
+            }
         }
     }
 }

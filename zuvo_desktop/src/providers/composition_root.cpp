@@ -279,9 +279,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             return ref.watch(desktopNotificationsProvider)->state().unreadCount > 0;
         }),
         notificationsPopoverProvider.overrideWith([](Ref& ref) -> NotificationsPopover { // 75
-            return [overlays = std::weak_ptr(ref.watch(desktopOverlaysProvider))](QRectF) {
+            return [overlays = std::weak_ptr(ref.watch(desktopOverlaysProvider))](QRectF bar) {
                 if (auto o = overlays.lock()) {
-                    o->openNotifications();
+                    o->openNotifications(bar.isValid() ? bar.bottom() : -1);
                 }
             };
         }),

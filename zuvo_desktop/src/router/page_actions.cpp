@@ -596,7 +596,15 @@ void QuizActions::followStage() {
 }
 
 ProfileFormActions::ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun)
-    : PageActions(router, entry), firstRun_(firstRun) {}
+    : PageActions(router, entry), firstRun_(firstRun) {
+    if (router_.ref()) {
+        form_ = router_.ref()->subscribe(
+            feature::auth::profileFormProvider,
+            [this](const std::shared_ptr<feature::auth::ProfileFormController>&) {
+                emit formChanged();
+            });
+    }
+}
 
 void ProfileFormActions::done(const domain::UserProfile& profile) {
     if (router_.ref()) {

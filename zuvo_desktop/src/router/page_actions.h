@@ -267,7 +267,8 @@ private:
 class ProfileFormActions : public PageActions {
     Q_OBJECT
     Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
-    Q_PROPERTY(QObject* form READ form CONSTANT)
+    // The form controller of the current profile; a new one when the profile changes.
+    Q_PROPERTY(QObject* form READ form NOTIFY formChanged)
 public:
     ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun);
     bool firstRun() const { return firstRun_; }
@@ -279,9 +280,13 @@ public:
     void done(const domain::UserProfile& profile);
     Q_INVOKABLE void cancel();
 
+signals:
+    void formChanged();
+
 private:
     void leaveEdit();
     bool firstRun_;
+    state::Subscription form_;
 };
 
 // The order status labels as the order pages read them, kept up to date.

@@ -7,10 +7,14 @@ DesktopOverlays::DesktopOverlays(state::Ref ref, QObject* parent)
 
 DesktopOverlays::~DesktopOverlays() = default;
 
-void DesktopOverlays::openNotifications() {
+void DesktopOverlays::openNotifications(qreal barBottom) {
     if (notifications_) {
         return;
     }
+    // The header (46) and the top bar (64) of an unscaled window.
+    constexpr qreal usualBarBottom = 110;
+    constexpr qreal gap = 6;
+    notificationsTop_ = (barBottom >= 0 ? barBottom : usualBarBottom) + gap;
     notifications_ = new NotificationsPopoverModel(ref_, this);
     connect(notifications_, &NotificationsPopoverModel::done, this,
             &DesktopOverlays::closeNotifications);

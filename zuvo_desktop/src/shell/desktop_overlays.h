@@ -20,6 +20,8 @@ class DesktopOverlays : public QObject {
     Q_PROPERTY(zuvo::desktop::NotificationsPopoverModel* notifications READ notifications NOTIFY
                    notificationsChanged)
     Q_PROPERTY(zuvo::desktop::SearchOverlayModel* search READ search NOTIFY searchChanged)
+    // Where the popover's top goes: 6 below the top bar it was opened from.
+    Q_PROPERTY(qreal notificationsTop READ notificationsTop NOTIFY notificationsChanged)
 
 public:
     explicit DesktopOverlays(state::Ref ref, QObject* parent = nullptr);
@@ -27,9 +29,11 @@ public:
 
     NotificationsPopoverModel* notifications() const { return notifications_; }
     SearchOverlayModel* search() const { return search_; }
+    qreal notificationsTop() const { return notificationsTop_; }
 
-    // Nothing while it is open already.
-    Q_INVOKABLE void openNotifications();
+    // Below the top bar whose bottom edge is `barBottom` (window coordinates); below the
+    // chrome's usual bar when that is not known (negative). Nothing while it is open already.
+    Q_INVOKABLE void openNotifications(qreal barBottom = -1);
     Q_INVOKABLE void closeNotifications();
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
@@ -42,6 +46,7 @@ private:
     state::Ref ref_;
     QPointer<NotificationsPopoverModel> notifications_;
     QPointer<SearchOverlayModel> search_;
+    qreal notificationsTop_ = 0;
 };
 
 extern const state::Provider<std::shared_ptr<DesktopOverlays>> desktopOverlaysProvider;

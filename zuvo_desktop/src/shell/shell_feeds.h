@@ -27,9 +27,9 @@ inline const auto shellHasUnreadProvider =
 using GlobalSearchLauncher = std::function<void()>;
 inline const auto globalSearchLauncherProvider =
     state::Provider<GlobalSearchLauncher>::withDefault("globalSearchLauncherProvider");
-// Opens the notifications popover under the bell (its rectangle in window coordinates);
-// empty does nothing.
-using NotificationsPopover = std::function<void(QRectF bell)>;
+// Opens the notifications popover below the top bar (the bar's rectangle in window
+// coordinates); empty does nothing.
+using NotificationsPopover = std::function<void(QRectF bar)>;
 inline const auto notificationsPopoverProvider =
     state::Provider<NotificationsPopover>::withDefault("notificationsPopoverProvider");
 

@@ -133,12 +133,12 @@ void DesktopShellHost::search() {
     }
 }
 
-void DesktopShellHost::openNotifications(const QRectF& bell) {
+void DesktopShellHost::openNotifications(const QRectF& bar) {
     if (!state_.signedIn()) {
         return;
     }
     if (const auto open = container_.read(notificationsPopoverProvider)) {
-        open(bell);
+        open(bar);
     }
 }
 

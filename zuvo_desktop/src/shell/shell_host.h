@@ -80,8 +80,8 @@ public:
 
     Q_INVOKABLE void openDestination(int destination);
     Q_INVOKABLE void search();
-    // `bell` in window coordinates; nothing while signed out.
-    Q_INVOKABLE void openNotifications(const QRectF& bell);
+    // `bar`, the top bar, in window coordinates; nothing while signed out.
+    Q_INVOKABLE void openNotifications(const QRectF& bar);
     Q_INVOKABLE void accountAction(int action);
 
     // Signs out, then opens "/auth/phone" if the shell is still shown; a failed sign-out

@@ -265,6 +265,7 @@ TEST_F(Notifications, ThePopoverAsksAgainMarksWhatItOpensAndClosesBeforeGoing) {
     auto overlays = container->read(desktopOverlaysProvider);
     overlays->openNotifications();
     EXPECT_EQ(repo->feeds.calls, 2); // the poll's and the opening's
+    EXPECT_EQ(overlays->notificationsTop(), 116);
     NotificationsPopoverModel* popover = overlays->notifications();
     ASSERT_NE(popover, nullptr);
     EXPECT_EQ(popover->groups().size(), 2);
@@ -275,7 +276,10 @@ TEST_F(Notifications, ThePopoverAsksAgainMarksWhatItOpensAndClosesBeforeGoing) {
     EXPECT_EQ(overlays->notifications(), nullptr);
     EXPECT_TRUE(router->went.isEmpty());
 
-    overlays->openNotifications();
+    // Below the bar it was opened from (an update banner moves the bar down), else below the
+    // chrome's usual bar.
+    overlays->openNotifications(162);
+    EXPECT_EQ(overlays->notificationsTop(), 168);
     repo->marks.push(Ok{qint64(0)});
     overlays->notifications()->open("linked");
     EXPECT_EQ(router->went, QStringList({"/orders/ZV-1"}));

@@ -236,6 +236,10 @@ TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
     EXPECT_EQ(text(in("tabBadge-b6", "badgeCaption")), u8("هنوز کسب نشده"));
     EXPECT_FALSE(shows(in("tabBadge-b0", "badgeCaption")) &&
                  text(in("tabBadge-b0", "badgeCaption")).isEmpty());
+    // The tab leads to the whole page: the streak and the goal beside every badge.
+    QSignalSpy toPage(harness.item(), SIGNAL(achievementsRequested()));
+    harness.click(find("openAchievements"));
+    EXPECT_EQ(toPage.count(), 1);
 
     // No board yet: the skeleton, whatever the loading flag says.
     profile::AchievementsState empty;

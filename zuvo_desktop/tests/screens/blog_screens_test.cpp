@@ -97,6 +97,10 @@ TEST_F(BlogScreens, ThePostWithItsTableOfContents) {
     ASSERT_NE(page(view), nullptr);
     // At the top no heading has passed the line yet.
     EXPECT_EQ(findItem(harness.item(), u8("article-toc-active")), nullptr);
+    // Three lines of code, each 1.7 times the 12 px size, as other text counts line height.
+    QQuickItem* code = findItem(harness.item(), u8("codeText"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_NEAR(code->height(), 3 * 12 * 1.7, 1.5);
     harness.shoot(u8("post"), {1380, 1099});
 
     // Straight to the end: every depth once, in order, and the last heading is read.

@@ -189,8 +189,8 @@ QCoro::Task<zuvo::core::FailurePtr> savedNow() {
 QCoro::Task<QList<zuvo::domain::Province>> twoProvinces() {
     co_return QList<zuvo::domain::Province>{{8, u8("تهران")}, {4, u8("اصفهان")}};
 }
-QCoro::Task<QList<zuvo::domain::City>> noCities() {
-    co_return QList<zuvo::domain::City>{};
+QCoro::Task<QList<zuvo::domain::City>> citiesOf(QList<zuvo::domain::City> found) {
+    co_return found;
 }
 
 TEST_F(ProfileScreens, EditDialogLocksTheMobileAndFindsCitiesByProvince) {
@@ -198,9 +198,10 @@ TEST_F(ProfileScreens, EditDialogLocksTheMobileAndFindsCitiesByProvince) {
     sara.name = u8("سارا احمدی");
     sara.email = u8("sara@example.com");
     sara.mobile = u8("09121234567");
-    EditProfileForm form(sara, {[](auto, auto, auto) { return savedNow(); },
-                                [] { return twoProvinces(); },
-                                [](qint64, std::optional<QString>) { return noCities(); }});
+    QList<zuvo::domain::City> found;
+    EditProfileForm form(
+        sara, {[](auto, auto, auto) { return savedNow(); }, [] { return twoProvinces(); },
+               [&found](qint64, std::optional<QString>) { return citiesOf(found); }});
     QQuickItem* root = harness.loadQml(R"qml(
 import QtQuick
 import Zuvo.Desktop
@@ -236,6 +237,20 @@ Item {
     EXPECT_TRUE(part("noCity")->isVisible());
     EXPECT_FALSE(part("cityResults")->isVisible());
     harness.shoot(u8("profile-edit-dialog-city"));
+
+    // Found cities are listed by name, and a row picks its city.
+    found = {{11, u8("تهران")}, {12, u8("ری")}};
+    form.typeCity(u8("ت"));
+    const QDeadlineTimer again(EditProfileForm::citySearchDelayMs + 500);
+    while (form.cityResults().isEmpty() && !again.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    harness.settle();
+    ASSERT_TRUE(part("cityResults")->isVisible());
+    EXPECT_EQ(findItem(part("city-1"), u8("cityName"))->property("text").toString(), u8("ری"));
+    harness.click(part("city-1"));
+    EXPECT_EQ(part("citySelected")->property("text").toString(),
+              u8("شهر انتخاب‌شده: ری"));
 
     QSignalSpy saved(dialog, SIGNAL(saved()));
     QMetaObject::invokeMethod(&form, "submit");

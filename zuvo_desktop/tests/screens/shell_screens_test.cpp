@@ -42,6 +42,7 @@ struct Feeds {
     bool signedIn = false;
     int searches = 0;
     int signOuts = 0;
+    QList<QRectF> popoverBars;
 };
 
 // The root outlet over a router whose shell page has its host, with the window's keys.
@@ -49,7 +50,8 @@ class ShellScreens : public ScreenTest {
 protected:
     ShellScreens() : ScreenTest({&registerQmlModule}) {}
 
-    QQuickItem* open(const char* start, int width = 1380) {
+    // `banner`: a band of that height above the shell, as the update banner puts there.
+    QQuickItem* open(const char* start, int width = 1380, int banner = 0) {
         container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
             shellCartCountProvider.overrideWith([this](state::Ref&) { return feeds.cart; }),
             shellStreakDaysProvider.overrideWith([this](state::Ref&) { return feeds.streak; }),
@@ -66,6 +68,8 @@ protected:
                     return p;
                 }),
             globalSearchLauncherProvider.overrideWithValue([this] { ++feeds.searches; }),
+            notificationsPopoverProvider.overrideWithValue(
+                NotificationsPopover([this](QRectF bar) { feeds.popoverBars.append(bar); })),
             profile::signOutProvider.overrideWithValue(profile::SignOut([this]() -> QCoro::Task<> {
                 ++feeds.signOuts;
                 co_return;
@@ -75,25 +79,28 @@ protected:
             u8(start), [](const auto&) { return std::optional<QString>(); });
         host = new DesktopShellHost(*container, *router, router->shellEntry());
         router->shellEntry()->setActions(host);
-        QQuickItem* root =
-            harness.loadQml(R"(
+        QQuickItem* root = harness.loadQml(
+            R"(
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Desktop
 Item {
     id: root
     required property DesktopRouter router
+    required property int banner
     DesktopShortcuts {
         objectName: "shortcuts"
         router: root.router
     }
     RouterOutlet {
-        anchors.fill: parent
+        y: root.banner
+        width: parent.width
+        height: parent.height - root.banner
         navigator: root.router.root
     }
 }
 )",
-                            {{"router", QVariant::fromValue(router.get())}}, {width, 868});
+            {{"router", QVariant::fromValue(router.get())}, {"banner", banner}}, {width, 868});
         harness.settle();
         harness.window().requestActivate();
         QCoreApplication::processEvents();
@@ -154,6 +161,23 @@ TEST_F(ShellScreens, DashboardSignedIn) {
     harness.shoot(u8("shell-dashboard"));
 }
 
+// The popover drops below the top bar, wherever a banner above the chrome puts the bar.
+TEST_F(ShellScreens, TheBellOpensThePopoverBelowTheTopBar) {
+    feeds.signedIn = true;
+    for (const int banner : {0, 52}) {
+        SCOPED_TRACE(banner);
+        feeds.popoverBars.clear();
+        harness.loadQml("import QtQuick\nItem {}");
+        ASSERT_NE(open("/dashboard", 1380, banner), nullptr);
+        QQuickItem* bar = find(u8("desktopTopBar"));
+        ASSERT_NE(bar, nullptr);
+        tap(find(u8("bell")));
+        ASSERT_EQ(feeds.popoverBars.size(), 1);
+        EXPECT_EQ(feeds.popoverBars[0].bottom(), bar->mapToScene({0, bar->height()}).y());
+        EXPECT_GT(feeds.popoverBars[0].top(), banner);
+    }
+}
+
 TEST_F(ShellScreens, CartOffline) {
     feeds.signedIn = true;
     feeds.cart = 3;
@@ -177,6 +201,16 @@ TEST_F(ShellScreens, CartOffline) {
     EXPECT_FALSE(shown(findItem(cart, u8("cartBadge"))));
     ASSERT_NE(findItem(cart, u8("railBadge")), nullptr);
     EXPECT_EQ(findItem(cart, u8("railBadge"))->property("text").toString(), u8("۳"));
+    // The rail and its rows fill the window's start edge; the badge stays inside the rail.
+    const auto sceneRect = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem* sidebar = find(u8("desktopSidebar"));
+    EXPECT_EQ(sceneRect(sidebar), QRectF(1099 - 64, sceneRect(sidebar).y(), 64, sidebar->height()));
+    EXPECT_EQ(sceneRect(cart).right(), 1099 - 12);
+    const QRectF badge = sceneRect(findItem(findItem(cart, u8("railBadge")), u8("badge")));
+    EXPECT_GE(badge.left(), 1099 - 64);
+    EXPECT_LE(badge.right(), 1099 - 4);
     EXPECT_FALSE(shown(find(u8("cardName"))));
     EXPECT_EQ(text(find(u8("avatarInitial"))), u8("س"));
     harness.window().resize(1380, 868);
@@ -185,6 +219,10 @@ TEST_F(ShellScreens, CartOffline) {
     EXPECT_TRUE(shown(findItem(cart, u8("cartBadge"))));
     EXPECT_EQ(findItem(cart, u8("railBadge")), nullptr);
     EXPECT_EQ(text(find(u8("cardName"))), u8("سارا احمدی"));
+    // Not left inset by the narrow form.
+    EXPECT_EQ(sceneRect(sidebar).right(), 1380);
+    EXPECT_EQ(sceneRect(cart),
+              QRectF(1380 - 246 + 12, sceneRect(cart).y(), 246 - 24, cart->height()));
 }
 
 TEST_F(ShellScreens, GuestRail) {

@@ -1,9 +1,11 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -281,6 +284,30 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
     router->go(u8("/orders"));
     settle();
     EXPECT_FALSE(container->contains(zuvo::feature::orders::orderProvider(u8("ZV-2041"))));
+}
+
+// The form is rebuilt with each new profile; the page must show the one a save writes to.
+TEST_F(PageActionsTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
+    namespace auth = zuvo::feature::auth;
+    open({auth::currentProfileProvider.overrideWith(
+             [](Ref& ref) { return ref.watch(profileProvider)->state(); })},
+         "/profile/edit");
+    auto* page = actions<ProfileFormActions>();
+    ASSERT_NE(page, nullptr);
+    QObject* first = page->form();
+    QSignalSpy changed(page, &ProfileFormActions::formChanged);
+    zuvo::domain::UserProfile sara;
+    sara.name = u8("سارا");
+    container->read(profileProvider)->setState(sara);
+    settle();
+    EXPECT_GE(changed.count(), 1);
+    auto* form = qobject_cast<auth::ProfileFormController*>(page->form());
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(static_cast<QObject*>(form), first);
+
+    page->submit(u8("س"), QString());
+    settle();
+    EXPECT_EQ(form->state().inlineErrorFor(u8("name")), u8("نام را وارد کنید"));
 }
 
 } // namespace

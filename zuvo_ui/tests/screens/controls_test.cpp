@@ -2,6 +2,8 @@
 #include "zuvo_ui/src/register.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -262,6 +264,79 @@ TEST_F(ControlsTest, ChipsSelectOnlyInRangeAndDisabledAreInert) {
         const QStringList twice{QStringLiteral("2"), QStringLiteral("2")};
         EXPECT_EQ(events(), c.takesInput ? twice : QStringList{});
     }
+}
+
+// The right-click menu of every field: its actions work on the selection the click found, and
+// what it pastes goes through the field's digit folding. Read-only text offers copy only.
+TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {
+    ASSERT_NE(control(R"(
+        ZuvoTextField { objectName: "field"; width: 300; text: "سلام"
+            onEdited: t => { text = t; note(t) } }
+        ZuvoTextField { objectName: "area"; y: 100; width: 300; maxLines: 3; text: "سلام"
+            onEdited: t => { text = t; note(t) } }
+        ZuvoSelectableText { objectName: "readOnly"; y: 220; width: 300; text: "سفارش ۱۲" })"),
+              nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto menuOf = [](QQuickItem* input) {
+        return input->findChild<QObject*>(QStringLiteral("textMenu"));
+    };
+    const auto entry = [&](QQuickItem* input, const char* name) -> QQuickItem* {
+        QObject* menu = menuOf(input);
+        return menu ? menu->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    };
+    const auto open = [&](QQuickItem* input) {
+        QTest::mouseClick(&harness.window(), Qt::RightButton, {}, centreOf(input));
+        harness.settle();
+        QObject* menu = menuOf(input);
+        return menu && menu->property("opened").toBool();
+    };
+    const auto choose = [&](QQuickItem* input, const char* name) {
+        QQuickItem* item = entry(input, name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        click(item);
+    };
+
+    for (const char* field : {"field", "area"}) {
+        SCOPED_TRACE(field);
+        QQuickItem* input =
+            find(QString::fromLatin1(field))->findChild<QQuickItem*>(QStringLiteral("input"));
+        harness.item()->setProperty("events", QStringList());
+        ASSERT_TRUE(open(input));
+        QStringList labels;
+        for (const char* name : {"textCut", "textCopy", "textPaste", "textSelectAll"})
+            labels << entry(input, name)->property("text").toString();
+        EXPECT_EQ(labels, (QStringList{QStringLiteral("برش"), QStringLiteral("کپی"),
+                                       QStringLiteral("چسباندن"), QStringLiteral("انتخاب همه")}));
+        // Nothing selected yet: nothing to cut or copy.
+        EXPECT_FALSE(entry(input, "textCopy")->isEnabled());
+        choose(input, "textSelectAll");
+        EXPECT_EQ(input->property("selectedText").toString(), QStringLiteral("سلام"));
+
+        clipboard->clear();
+        ASSERT_TRUE(open(input));
+        choose(input, "textCopy");
+        EXPECT_EQ(clipboard->text(), QStringLiteral("سلام"));
+
+        ASSERT_TRUE(open(input));
+        choose(input, "textCut");
+        EXPECT_EQ(events(), QStringList{QString()});
+
+        clipboard->setText(QStringLiteral("۰۹۱۲"));
+        ASSERT_TRUE(open(input));
+        choose(input, "textPaste");
+        EXPECT_EQ(events(), (QStringList{QString(), QStringLiteral("0912")}));
+        EXPECT_TRUE(input->hasActiveFocus());
+    }
+
+    QQuickItem* readOnly = find(QStringLiteral("readOnly"));
+    ASSERT_TRUE(open(readOnly));
+    EXPECT_FALSE(entry(readOnly, "textCut")->isVisible());
+    EXPECT_FALSE(entry(readOnly, "textPaste")->isVisible());
+    choose(readOnly, "textSelectAll");
+    ASSERT_TRUE(open(readOnly));
+    choose(readOnly, "textCopy");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("سفارش ۱۲"));
 }
 
 } // namespace

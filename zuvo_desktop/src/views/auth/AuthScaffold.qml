@@ -99,6 +99,8 @@ Rectangle {
         icon: "arrow_forward"
         tooltip: "بازگشت"
         size: 36
+        // White over the dark backdrop; a tinted square would leave it white on white.
+        tinted: false
         color: "white"
         onClicked: root.back()
     }

@@ -52,6 +52,7 @@ Column {
                                                 : box.activeFocus ? ZuvoTheme.colors.primaryDeep
                                                                   : ZuvoTheme.neutral.hairline
                 }
+                ZuvoTextMenu {}
                 onTextEdited: root.model.edit(index, text)
                 Keys.onPressed: (event) => {
                     if (event.key === Qt.Key_Backspace)

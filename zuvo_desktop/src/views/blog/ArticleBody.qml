@@ -25,8 +25,8 @@ Column {
 
     Component {
         id: heading
-        ZuvoLabel {
-            wrapMode: Text.WordWrap
+        ZuvoSelectableText {
+            wrapMode: TextEdit.WordWrap
             text: parent.block.text
             style: ZuvoTheme.text.titleMedium.withSize(parent.block.level === 1 ? 17
                                                        : parent.block.level === 2 ? 16 : 14)
@@ -35,8 +35,8 @@ Column {
     }
     Component {
         id: paragraph
-        ZuvoLabel {
-            wrapMode: Text.WordWrap
+        ZuvoSelectableText {
+            wrapMode: TextEdit.WordWrap
             text: parent.block.text
             style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
         }
@@ -69,15 +69,13 @@ Column {
                 clip: true
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
-                Text {
+                // 1.7 times the size, as every text style counts its line height.
+                ZuvoSelectableText {
                     id: codeText
+                    objectName: "codeText"
                     text: codeBox.block.text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.NoWrap
-                    horizontalAlignment: Text.AlignLeft
-                    font: ZuvoTheme.text.bodyMedium.latin().withSize(12).font
-                    lineHeight: 1.7
-                    color: ZuvoTheme.colors.ink
+                    wrapMode: TextEdit.NoWrap
+                    style: ZuvoTheme.text.bodyMedium.latin().withSize(12).withLineHeight(1.7)
                 }
             }
         }

@@ -86,6 +86,7 @@ Item {
                                             : field.activeFocus ? ZuvoTheme.colors.primary
                                                                 : Qt.rgba(1, 1, 1, 0.18)
             }
+            ZuvoTextMenu {}
             onAccepted: root._submit()
         }
         ZuvoLabel {

@@ -71,6 +71,7 @@ Item {
                         }
                         PersianLtrText {
                             objectName: "orderReference"
+                            selectable: true
                             text: root.reference
                             style: ZuvoTheme.text.titleSmall
                             color: ZuvoTheme.neutral.muted
@@ -90,6 +91,7 @@ Item {
                         PersianLtrText {
                             objectName: "referenceId"
                             anchors.horizontalCenter: parent.horizontalCenter
+                            selectable: true
                             text: root.paymentState ? root.paymentState.referenceId : ""
                             style: ZuvoTheme.text.titleSmall
                         }

@@ -18,9 +18,10 @@ Popup {
     modal: true
     dim: false
     padding: 0
-    // Top end corner: top left in the right-to-left window.
+    // Top end corner (top left in the right-to-left window), below the top bar, which an
+    // update banner above the chrome moves down.
     x: 26
-    y: 116
+    y: overlays ? overlays.notificationsTop : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
     T.Overlay.modal: Item {

@@ -31,6 +31,7 @@ Rectangle {
         color: ZuvoTheme.neutral.secondaryText
         background: null
         Accessible.name: root.label
+        ZuvoTextMenu {}
         onAccepted: root.submitted()
         onActiveFocusChanged: root.focusMoved()
     }

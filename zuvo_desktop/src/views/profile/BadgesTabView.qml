@@ -8,6 +8,7 @@ Item {
     id: root
 
     signal retried()
+    signal achievementsRequested()
 
     // As AchievementsModel's view.
     property var view: ({ loading: true })
@@ -72,11 +73,23 @@ Item {
         visible: root.hasBoard && root.rows.length > 0
         width: parent.width
         spacing: 14
-        ZuvoLabel {
-            objectName: "badgesEarned"
+        RowLayout {
             Layout.fillWidth: true
-            text: root.view.earned || ""
-            style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+            spacing: 8
+            ZuvoLabel {
+                objectName: "badgesEarned"
+                Layout.fillWidth: true
+                text: root.view.earned || ""
+                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+            }
+            // The whole page: the streak and the daily goal beside every badge.
+            ZuvoButton {
+                objectName: "openAchievements"
+                label: "دستاوردها"
+                variant: ZuvoButton.Text
+                size: ZuvoButton.Compact
+                onClicked: root.achievementsRequested()
+            }
         }
         Repeater {
             model: root.rows

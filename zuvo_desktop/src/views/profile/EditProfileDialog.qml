@@ -242,6 +242,7 @@ Popup {
                                     boundsBehavior: Flickable.StopAtBounds
                                     model: root.form ? root.form.cityResults : []
                                     delegate: Pressable {
+                                        id: cityRow
                                         required property int index
                                         required property string modelData
                                         objectName: "city-" + index
@@ -252,10 +253,11 @@ Popup {
                                         onActivated: root.form.pickCity(index)
                                         ZuvoLabel {
                                             id: cityName
+                                            objectName: "cityName"
                                             anchors.verticalCenter: parent.verticalCenter
                                             x: 12
                                             width: parent.width - 24
-                                            text: parent.modelData
+                                            text: cityRow.modelData
                                             style: ZuvoTheme.text.bodyMedium.withSize(13)
                                         }
                                     }

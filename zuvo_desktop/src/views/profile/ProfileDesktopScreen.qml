@@ -16,6 +16,7 @@ Item {
             view: model ? model.view : ({ loading: true })
             failure: model ? model.failure : undefined
             onRetried: model.retry()
+            onAchievementsRequested: page.actions.openAchievements()
         }
     }
     Component {

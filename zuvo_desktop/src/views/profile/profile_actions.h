@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
     // Over the profile, which its back button returns to.
     Q_INVOKABLE void openAddresses() { push(QStringLiteral("/addresses")); }
+    // The achievements page over the profile.
+    Q_INVOKABLE void openAchievements() { push(QStringLiteral("/achievements")); }
     Q_INVOKABLE void signIn() { signInPage(); }
 
 signals:

@@ -54,11 +54,11 @@ Item {
             y: 12
             width: parent.width - 28
             spacing: 8
-            ZuvoLabel {
+            ZuvoSelectableText {
                 id: bodyText
                 objectName: "bubbleBody"
                 width: parent.width
-                wrapMode: Text.Wrap
+                wrapMode: TextEdit.Wrap
                 text: root.message.body || ""
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(1.9)
                            .withColor(root.staff ? "white" : ZuvoTheme.colors.ink)

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The right-click menu of a text: cut, copy, paste and select all on a field; copy and select
+// all on read-only text. Put it inside the text item (a TextInput or a TextEdit); the menu is
+// made on the first right click.
+Item {
+    id: root
+    property Item target: parent
+    readonly property bool editable: !!target && !target.readOnly
+    readonly property bool hidden: !!target && target.echoMode !== undefined
+                                   && target.echoMode !== TextInput.Normal
+    readonly property Menu menu: loader.item
+
+    // The selection when the click came; the menu takes the focus, which drops it.
+    property int _start: 0
+    property int _end: 0
+
+    anchors.fill: parent
+
+    function openAt(x, y) {
+        if (!target)
+            return;
+        _start = target.selectionStart;
+        _end = target.selectionEnd;
+        loader.active = true;
+        loader.item.popup(root, x, y);
+    }
+
+    // Back in the field with the selection as it was, then the action.
+    function _run(action) {
+        target.forceActiveFocus(Qt.PopupFocusReason);
+        target.select(_start, _end);
+        action();
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => root.openAt(eventPoint.position.x, eventPoint.position.y)
+    }
+
+    Loader {
+        id: loader
+        active: false
+        sourceComponent: Menu {
+            objectName: "textMenu"
+            MenuItem {
+                objectName: "textCut"
+                text: "برش"
+                visible: root.editable
+                height: visible ? implicitHeight : 0
+                enabled: root.editable && !root.hidden && root._start !== root._end
+                onTriggered: root._run(() => root.target.cut())
+            }
+            MenuItem {
+                objectName: "textCopy"
+                text: "کپی"
+                enabled: !root.hidden && root._start !== root._end
+                onTriggered: root._run(() => root.target.copy())
+            }
+            MenuItem {
+                objectName: "textPaste"
+                text: "چسباندن"
+                visible: root.editable
+                height: visible ? implicitHeight : 0
+                enabled: root.editable && root.target.canPaste
+                onTriggered: root._run(() => root.target.paste())
+            }
+            MenuItem {
+                objectName: "textSelectAll"
+                text: "انتخاب همه"
+                enabled: root.target.length > 0
+                         && (root._end - root._start) < root.target.length
+                onTriggered: root._run(() => root.target.selectAll())
+            }
+        }
+    }
+}
