@@ -175,7 +175,9 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            // A field without a label is announced by its hint.
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
+                                                     : root.label !== "" ? root.label : root.hint
             onTextEdited: root._onEdited(this)
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
             onAccepted: root.submitted(text)
@@ -226,7 +228,9 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            // A field without a label is announced by its hint.
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
+                                                     : root.label !== "" ? root.label : root.hint
             onTextChanged: {
                 if (text !== root.text && activeFocus)
                     root._onEdited(this);
