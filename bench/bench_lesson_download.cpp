@@ -1,8 +1,9 @@
 // A four-minute 720p lesson in 6 s segments, made by ffmpeg and served by the local HTTPS
-// service: the lesson download (request, segments one at a time, each written to a hidden
-// file, flushed and renamed, row saves, the local playlist) against curl fetching the same
-// addresses one after another over one connection into the same file system. Five
-// alternating rounds; reports the median of ours/curl throughput.
+// service: the lesson download (request, segments one at a time, each streamed to a hidden
+// file as it arrives and synced and renamed while the next one is fetched, row saves, the
+// local playlist) against curl fetching the same addresses one after another over one
+// connection into the same file system. Five alternating rounds; reports the median of
+// ours/curl throughput against its goal.
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/db/zuvo_database.h"
@@ -260,7 +261,10 @@ int main(int argc, char** argv) {
             "round %d: curl %.0f ms (%.1f MB/s), download %.0f ms (%.1f MB/s), ratio %.3f\n", r + 1,
             curlMs[r], mb / curlMs[r] * 1e3, oursMs[r], mb / oursMs[r] * 1e3, ratios[r]);
     }
-    std::printf("median throughput ratio download/curl: %.3f (goal >= 0.90)\n", median(ratios));
+    constexpr double goal = 0.90;
+    const double ratio = median(ratios);
+    std::printf("median throughput ratio download/curl: %.3f (goal >= %.2f: %s)\n", ratio, goal,
+                ratio >= goal ? "met" : "not met");
 
     // Where the time goes: the segment client's GETs alone, and the durable writes alone.
     auto segmentClient =

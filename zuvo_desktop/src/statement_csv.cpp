@@ -1,9 +1,9 @@
 #include "zuvo_desktop/src/statement_csv.h"
 
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -96,11 +96,7 @@ QCoro::Task<QString> StatementCsv::save(data::AttachmentSink& sink,
     auto pathTask = sink.pathFor(filenameFor(now));
     const QString path = co_await std::move(pathTask);
     // A full disk or a lost folder leaves no truncated file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error(
-            ("cannot write " + path + ": " + file.errorString()).toStdString());
-    }
+    core::writeFileChecked(path, bytes, 0644, false);
     co_return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "zuvo_api/src/client/problem_details.h"
 #include "zuvo_api/src/client/transport_error.h"
+#include "zuvo_core/src/checked_file.h"
 
 #include <array>
 #include <functional>
@@ -77,7 +78,21 @@ FailurePtr fromBadResponse(const TransportError& e, const ProblemDetails& p) {
     return ServerUnreachable::make(p.traceId);
 }
 
+// A file that could not be written: its Persian text (the disk is full, the folder cannot be
+// used) reaches the learner as the failure's message.
+FailurePtr storageFailure(const core::StorageError& e) {
+    return core::storageFailure(e.error());
+}
+
 FailurePtr fromTransportError(const TransportError& e) {
+    if (e.cause()) {
+        try {
+            std::rethrow_exception(e.cause());
+        } catch (const core::StorageError& s) {
+            return storageFailure(s);
+        } catch (...) {
+        }
+    }
     switch (e.kind()) {
     case TransportErrorKind::cancel:
         return sharedUnknownFailure();
@@ -116,6 +131,8 @@ FailurePtr ErrorMapper::map(std::exception_ptr error) {
         } catch (...) {
             return sharedUnknownFailure();
         }
+    } catch (const core::StorageError& e) {
+        return storageFailure(e);
     } catch (...) {
         return sharedUnknownFailure();
     }

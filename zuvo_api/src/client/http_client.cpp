@@ -1,5 +1,9 @@
 #include "zuvo_api/src/client/http_client.h"
 
+#include "zuvo_api/src/client/body_stream.h"
+
+#include "zuvo_core/src/checked_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <cstring>
 #include <qcoro/qcoronetworkreply.h>
@@ -171,7 +174,7 @@ throughChain(const QList<std::shared_ptr<Interceptor>>& chain, Stage stage,
 class Exchange {
 public:
     Exchange(RequestOptionsPtr options, Timeouts timeouts)
-        : options_(std::move(options)), timeouts_(timeouts) {
+        : options_(std::move(options)), stream_(bodyStreamOf(*options_)), timeouts_(timeouts) {
         timer_.setSingleShot(true);
     }
 
@@ -181,12 +184,9 @@ public:
         if (!options_->saveTo) {
             return;
         }
-        QDir().mkpath(QFileInfo(*options_->saveTo).absolutePath());
-        file_ = std::make_unique<QSaveFile>(*options_->saveTo);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            throw failure(
-                options_, TransportErrorKind::unknown,
-                QStringLiteral("cannot write %1: %2").arg(*options_->saveTo, file_->errorString()));
+        file_ = std::make_unique<core::CheckedFile>(*options_->saveTo, 0644);
+        if (!file_->open()) {
+            throw storageFailure(file_->error(), file_->errorString());
         }
     }
 
@@ -224,21 +224,28 @@ public:
         QObject::connect(r, &QNetworkReply::requestSent, r, [this] { enter(Phase::receive); });
         QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] {
             enter(Phase::receive);
-            if (file_) {
-                const int status =
-                    reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                toFile_ = status >= 200 && status <= 299;
+            const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const bool ok = status >= 200 && status <= 299;
+            toFile_ = file_ && ok;
+            toChunks_ = !file_ && stream_ && stream_->onChunk && ok;
+            if ((toFile_ || toChunks_) && stream_ && stream_->stallBytes > 0 &&
+                stream_->stallWindowMs > 0 && !stallTimer_.isActive()) {
+                stallMark_ = streamed_;
+                stallTimer_.start(stream_->stallWindowMs);
+            }
+        });
+        QObject::connect(&stallTimer_, &QTimer::timeout, r, [this] {
+            const bool stalled = streamed_ - stallMark_ < stream_->stallBytes;
+            stallMark_ = streamed_;
+            if (stalled) {
+                // The abort may end the exchange at once: nothing of it is touched after.
+                abortWith(TransportErrorKind::receiveTimeout, QStringLiteral("the answer stalled"));
             }
         });
         QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
             enter(Phase::receive);
-            if (toFile_ && fileError_.isEmpty() && reply_->isOpen()) {
-                const QByteArray chunk = reply_->readAll();
-                if (file_->write(chunk) != chunk.size()) {
-                    fileError_ = file_->errorString();
-                    abortWith(TransportErrorKind::unknown,
-                              QStringLiteral("cannot write the download: %1").arg(fileError_));
-                }
+            if ((toFile_ || toChunks_) && fileError_.isEmpty() && reply_->isOpen()) {
+                stream(reply_->readAll());
             }
         });
         QObject::connect(r, &QNetworkReply::downloadProgress, r,
@@ -308,11 +315,28 @@ public:
             dropFile();
             throw failure(options_, kindOf(networkError), r->errorString(), response);
         }
-        if (file_ && (!fileError_.isEmpty() || !file_->commit())) {
-            const QString why = fileError_.isEmpty() ? file_->errorString() : fileError_;
+        if ((toFile_ || toChunks_) && fileError_.isEmpty() && cutShort(response)) {
             dropFile();
             throw failure(options_, TransportErrorKind::unknown,
+                          QStringLiteral("the answer was cut short: %1 bytes").arg(streamed_),
+                          response);
+        }
+        if (file_ && !fileError_.isEmpty() && writeError_ != core::WriteError::none) {
+            dropFile();
+            throw storageFailure(writeError_, fileError_);
+        }
+        if (file_ && (!fileError_.isEmpty() || !file_->commit())) {
+            const QString why = fileError_.isEmpty() ? file_->errorString() : fileError_;
+            const core::WriteError error = file_->error();
+            dropFile();
+            if (error != core::WriteError::none) {
+                throw storageFailure(error, why);
+            }
+            throw failure(options_, TransportErrorKind::unknown,
                           QStringLiteral("cannot write the download: %1").arg(why), response);
+        }
+        if (toChunks_ && !fileError_.isEmpty()) {
+            throw failure(options_, TransportErrorKind::unknown, fileError_, response);
         }
         return response;
     }
@@ -332,16 +356,56 @@ private:
         response.redirects = redirects_;
         response.request = options_;
         if (r->isOpen()) {
-            if (toFile_ && fileError_.isEmpty() && r->bytesAvailable() > 0) {
-                const QByteArray rest = r->readAll();
-                if (file_->write(rest) != rest.size()) {
-                    fileError_ = file_->errorString();
-                }
-            } else if (!toFile_) {
+            if ((toFile_ || toChunks_) && fileError_.isEmpty() && r->bytesAvailable() > 0) {
+                stream(r->readAll());
+            } else if (!toFile_ && !toChunks_) {
                 response.body = r->readAll();
             }
         }
         return response;
+    }
+
+    // One piece of a streamed or saved body: counted, limited, then written or handed over.
+    void stream(const QByteArray& chunk) {
+        streamed_ += chunk.size();
+        if (stream_ && stream_->maxBytes > 0 && streamed_ > stream_->maxBytes) {
+            fileError_ =
+                QStringLiteral("the answer is longer than %1 bytes").arg(stream_->maxBytes);
+            abortWith(TransportErrorKind::unknown, fileError_);
+            return;
+        }
+        if (toFile_) {
+            if (!file_->write(chunk)) {
+                fileError_ = file_->errorString();
+                writeError_ = file_->error();
+                abortWith(TransportErrorKind::unknown,
+                          QStringLiteral("cannot write the download: %1").arg(fileError_));
+            }
+        } else if (!stream_->onChunk(chunk)) {
+            fileError_ = QStringLiteral("the answer was refused while it arrived");
+            abortWith(TransportErrorKind::unknown, fileError_);
+        }
+    }
+
+    // Fewer bytes than the answer declared (a plain body only; a decoded one differs).
+    bool cutShort(const HttpResponse& response) const {
+        std::optional<QByteArray> length;
+        for (const auto& [name, value] : response.headers) {
+            if (name == "content-encoding" && value.trimmed().toLower() != "identity") {
+                return false;
+            }
+            if (name == "content-length") {
+                length = value.trimmed();
+            }
+        }
+        bool ok = false;
+        const qint64 declared = length ? length->toLongLong(&ok) : -1;
+        return ok && declared != streamed_;
+    }
+
+    TransportError storageFailure(core::WriteError error, const QString& detail) const {
+        return TransportError(TransportErrorKind::unknown, detail, std::nullopt,
+                              std::make_exception_ptr(core::StorageError(error, detail)), options_);
     }
 
     void abortWith(TransportErrorKind kind, QString message) {
@@ -389,21 +453,27 @@ private:
 
     void dropFile() {
         if (file_) {
-            file_->cancelWriting();
+            file_->discard();
             file_.reset();
         }
     }
 
     RequestOptionsPtr options_;
+    std::shared_ptr<BodyStream> stream_;
     Timeouts timeouts_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<core::CheckedFile> file_;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply_;
     RequestBody* body_ = nullptr;
     std::optional<TransportErrorKind> abortedAs_;
     QString abortMessage_;
     bool sslRefused_ = false;
     bool toFile_ = false;
+    bool toChunks_ = false;
+    qint64 streamed_ = 0;
+    qint64 stallMark_ = 0;
+    QTimer stallTimer_;
     QString fileError_;
+    core::WriteError writeError_ = core::WriteError::none;
     QList<QUrl> redirects_;
     Phase phase_ = Phase::queued;
     QTimer timer_;

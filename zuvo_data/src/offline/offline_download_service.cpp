@@ -1,6 +1,9 @@
 #include "zuvo_data/src/offline/offline_download_service.h"
 
+#include "zuvo_api/src/client/body_stream.h"
 #include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/checked_file.h"
+#include "zuvo_data/src/db/background_worker.h"
 #include "zuvo_data/src/offline/hls_manifest.h"
 #include "zuvo_data/src/repository_frame.h"
 
@@ -8,15 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <coroutine>
-#include <cstdio>
 #include <optional>
-#include <qcoro/qcorofuture.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zuvo::data {
@@ -35,30 +36,53 @@ QString segmentName(int n) {
     return QStringLiteral("seg-%1.ts").arg(n);
 }
 
-// Writes `bytes` to a hidden ".<name>.part" beside `path`, flushes it to disk and renames it
-// over `path`; false (and no ".part" left) when any step fails.
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    const QString part = target.dir().filePath(QLatin1Char('.') + target.fileName() + ".part");
-    QFile file(part);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const bool written =
-        file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    if (!written || std::rename(QFile::encodeName(part).constData(),
-                                QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+constexpr auto sourceName = ".source.m3u8";
+
+using core::storageFailure;
+
+// A key or an initialisation section a tag names: `#EXT-X-KEY` / `#EXT-X-MAP` with a URI.
+struct TagFile {
+    int line;     // its index in the playlist's lines
+    QString uri;  // as the tag gives it
+    QString name; // the local file
+};
+
+const QRegularExpression& tagUri() {
+    static const QRegularExpression re(QStringLiteral("URI=\"([^\"]*)\""));
+    return re;
 }
 
-QCoro::Task<bool> writeOnWorker(QString path, QByteArray bytes) {
-    auto future = QtConcurrent::run(writeAtomically, std::move(path), std::move(bytes));
-    auto finishing = qCoro(future).waitForFinished();
-    co_return co_await std::move(finishing);
+QList<TagFile> tagFiles(const HlsManifest& manifest) {
+    QList<TagFile> out;
+    int keys = 0;
+    int maps = 0;
+    for (int i = 0; i < manifest.lines().size(); ++i) {
+        const QString& line = manifest.lines().at(i);
+        const bool key = line.startsWith(QLatin1String("#EXT-X-KEY:"));
+        const bool map = line.startsWith(QLatin1String("#EXT-X-MAP:"));
+        if (!key && !map) {
+            continue;
+        }
+        const auto match = tagUri().match(line);
+        if (!match.hasMatch()) {
+            continue; // METHOD=NONE names nothing
+        }
+        const QString name = key ? QStringLiteral("key-%1.key").arg(keys++)
+                                 : QStringLiteral("map-%1.mp4").arg(maps++);
+        out.append({i, match.captured(1), name});
+    }
+    return out;
+}
+
+// The local playlist: segments and tag files named by their local files.
+QString localPlaylist(const HlsManifest& manifest, const QList<TagFile>& tags) {
+    QStringList lines = manifest.localise(segmentName).split(QLatin1Char('\n'));
+    // localise keeps every line where it stood and ends with one empty piece.
+    for (const auto& tag : tags) {
+        QString& line = lines[tag.line];
+        line.replace(tagUri(), QStringLiteral("URI=\"%1\"").arg(tag.name));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // An absolute http or https address with a host: nothing else is ever fetched.
@@ -111,16 +135,21 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
     CapFunction cap;
     std::shared_ptr<OfflinePlatform> platform;
     std::shared_ptr<api::HttpClient> segments;
+    SegmentLimits limits;
+    // Every file of the copies is written here, one job after another.
+    std::shared_ptr<BackgroundWorker> writer =
+        std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-writer"));
     std::optional<qint64> playing;
     bool prepared = false;
     QHash<qint64, std::shared_ptr<Running>> running;
 
     State(std::shared_ptr<ZuvoDatabase> db_, api::LessonDownloadApi api_,
           std::shared_ptr<DeviceIdentity> identity_, QString root_, CapFunction cap_,
-          std::shared_ptr<OfflinePlatform> platform_, std::shared_ptr<api::HttpClient> segments_)
+          std::shared_ptr<OfflinePlatform> platform_, std::shared_ptr<api::HttpClient> segments_,
+          SegmentLimits limits_)
         : db(std::move(db_)), downloadApi(std::move(api_)), deviceIdentity(std::move(identity_)),
           root(std::move(root_)), cap(std::move(cap_)), platform(std::move(platform_)),
-          segments(std::move(segments_)) {}
+          segments(std::move(segments_)), limits(limits_) {}
 
     QString folder(qint64 lessonId) const { return QDir(root).filePath(QString::number(lessonId)); }
 
@@ -138,15 +167,94 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         return d;
     }
 
-    void prepare() {
+    // Makes the root (private) once; the error when it cannot be used.
+    core::WriteError prepare() {
         if (prepared) {
-            return;
+            return core::WriteError::none;
+        }
+        if (const auto error = core::makePrivateFolder(root); error != core::WriteError::none) {
+            return error;
         }
         prepared = true;
-        QDir().mkpath(root);
         if (platform) {
             platform->prepare(root);
         }
+        return core::WriteError::none;
+    }
+
+    QCoro::Task<core::WriteError> writeFile(QString path, QByteArray bytes) {
+        auto self = shared_from_this();
+        auto writing =
+            writer->run<core::WriteError>([path = std::move(path), bytes = std::move(bytes)] {
+                return core::tryWriteFile(path, bytes);
+            });
+        co_return co_await std::move(writing);
+    }
+
+    // A stored segment: its size on disk, or none when it was not fetched whole.
+    struct Stored {
+        core::WriteError error = core::WriteError::none;
+        qint64 size = 0;
+    };
+
+    // Streams one address into `path` as it arrives (on the writer thread), within the size
+    // and stall limits. Completes once the answer has ended; the returned commit task then
+    // syncs the file and renames it into place. An answer that fails, is cut short or is empty
+    // stores nothing.
+    QCoro::Task<std::optional<QCoro::Task<Stored>>>
+    fetchTo(QString address, QString path, std::shared_ptr<api::CancelToken> token) {
+        auto self = shared_from_this();
+        auto file = std::make_shared<core::CheckedFile>(path);
+        auto refused = std::make_shared<std::atomic<bool>>(false);
+        writer->post([file, refused] {
+            if (!file->open()) {
+                refused->store(true);
+            }
+        });
+        auto options = api::RequestOptions::make("GET", address);
+        options->cancelToken = std::move(token);
+        auto stream = std::make_shared<api::BodyStream>();
+        stream->maxBytes = limits.maxSegmentBytes;
+        stream->stallBytes = limits.stallBytes;
+        stream->stallWindowMs = int(limits.stallWindow.count());
+        auto w = writer;
+        stream->onChunk = [w, file, refused](const QByteArray& chunk) {
+            if (refused->load()) {
+                return false;
+            }
+            w->post([file, refused, chunk] {
+                if (!refused->load() && !file->write(chunk)) {
+                    refused->store(true);
+                }
+            });
+            return true;
+        };
+        api::streamBody(*options, std::move(stream));
+        bool fetched = true;
+        try {
+            auto sending = segments->send(options);
+            co_await std::move(sending);
+        } catch (...) {
+            fetched = false;
+        }
+        const bool storageRefused = refused->load();
+        if (!fetched && !storageRefused) {
+            writer->post([file] { file->discard(); });
+            co_return std::nullopt;
+        }
+        co_return writer->run<Stored>([file, fetched]() -> Stored {
+            if (file->error() != core::WriteError::none) {
+                return {file->error(), 0};
+            }
+            if (!fetched || file->written() == 0) {
+                file->discard();
+                return {core::WriteError::none, -1};
+            }
+            if (!file->commit()) {
+                return {file->error(), 0};
+            }
+            return {core::WriteError::none, file->written()};
+        });
     }
 
     QCoro::Task<std::optional<db::OfflineCopy>> row(qint64 lessonId) {
@@ -161,24 +269,10 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         co_await std::move(inserting);
     }
 
-    QCoro::Task<std::optional<QByteArray>> fetch(QString address,
-                                                 std::shared_ptr<api::CancelToken> token) {
-        auto self = shared_from_this();
-        auto options = api::RequestOptions::make("GET", address);
-        options->cancelToken = std::move(token);
-        try {
-            auto sending = segments->send(options);
-            auto answer = co_await std::move(sending);
-            co_return std::move(answer.body);
-        } catch (...) {
-            co_return std::nullopt;
-        }
-    }
-
     QCoro::Task<> markUsed(qint64 lessonId) {
         auto self = shared_from_this();
         const QString path = QDir(folder(lessonId)).filePath(stampName);
-        auto writing = writeOnWorker(path, QByteArray::number(microsNow()));
+        auto writing = writeFile(path, QByteArray::number(microsNow()));
         co_await std::move(writing); // a stamp that cannot be written is left out
     }
 
@@ -224,7 +318,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
                                                          std::shared_ptr<api::CancelToken> token) {
         auto self = shared_from_this();
         const auto cancelled = [] { return Err{core::UnknownFailure::make()}; };
-        prepare();
+        if (const auto error = prepare(); error != core::WriteError::none) {
+            co_return Err{storageFailure(error)};
+        }
 
         const qint64 id = ref.lessonId;
         auto granting = guarded<QString>([self, id]() -> QCoro::Task<QString> {
@@ -243,8 +339,11 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             co_return Err{granted.failure()};
         }
         const HlsManifest manifest = HlsManifest::parse(granted.value());
+        const QList<TagFile> tags = tagFiles(manifest);
         if (!manifest.isPlayable() ||
-            !std::all_of(manifest.uris().begin(), manifest.uris().end(), isFetchable)) {
+            !std::all_of(manifest.uris().begin(), manifest.uris().end(), isFetchable) ||
+            !std::all_of(tags.begin(), tags.end(),
+                         [](const TagFile& t) { return isFetchable(t.uri); })) {
             co_return Err{core::UnknownFailure::make()};
         }
 
@@ -259,38 +358,89 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             onProgress(copy);
         }
         const QDir dir(folder(id));
-        QDir().mkpath(dir.path());
-
         const auto fail =
             [&](core::FailurePtr failure) -> QCoro::Task<core::Result<OfflineDownload>> {
             auto saving = save(copy.withStatus(DownloadStatus::failed));
             co_await std::move(saving);
             co_return Err{std::move(failure)};
         };
+        if (const auto error = core::makePrivateFolder(dir.path());
+            error != core::WriteError::none) {
+            auto failing = fail(storageFailure(error));
+            co_return co_await std::move(failing);
+        }
 
-        // The write of segment n runs on a worker while segment n + 1 is fetched; it is
-        // counted (progress, row saves) before the next one, so both stay in playlist order.
+        // Segments stored for another playlist are not this copy's: it starts again.
+        const QByteArray source = manifest.lines().join(QLatin1Char('\n')).toUtf8();
+        {
+            QFile stored(dir.filePath(sourceName));
+            if (!stored.open(QIODevice::ReadOnly) || stored.readAll() != source) {
+                stored.close();
+                QDir(dir).removeRecursively();
+                if (const auto error = core::makePrivateFolder(dir.path());
+                    error != core::WriteError::none) {
+                    auto failing = fail(storageFailure(error));
+                    co_return co_await std::move(failing);
+                }
+                auto writingSource = writeFile(dir.filePath(sourceName), source);
+                if (const auto error = co_await std::move(writingSource);
+                    error != core::WriteError::none) {
+                    auto failing = fail(storageFailure(error));
+                    co_return co_await std::move(failing);
+                }
+            }
+        }
+
+        // Keys and initialisation sections come first: without them no segment plays.
+        qint64 tagBytes = 0;
+        for (const auto& tag : tags) {
+            auto getting = fetchTo(tag.uri, dir.filePath(tag.name), token);
+            auto committing = co_await std::move(getting);
+            if (token->isCancelled()) {
+                co_return cancelled();
+            }
+            if (!committing) {
+                auto failing = fail(core::NoConnectivity::make());
+                co_return co_await std::move(failing);
+            }
+            const Stored stored = co_await std::move(*committing);
+            if (stored.error != core::WriteError::none) {
+                auto failing = fail(storageFailure(stored.error));
+                co_return co_await std::move(failing);
+            }
+            if (stored.size < 0) {
+                auto failing = fail(core::NoConnectivity::make());
+                co_return co_await std::move(failing);
+            }
+            tagBytes += stored.size;
+        }
+        copy = copy.withProgress(tagBytes, 0);
+
+        // Segment n is synced on the writer while segment n + 1 arrives; it is counted
+        // (progress, row saves) only once synced, before the next one, in playlist order.
         struct PendingWrite {
-            QCoro::Task<bool> write;
-            qint64 size;
+            QCoro::Task<Stored> commit;
             int n;
         };
         std::optional<PendingWrite> pending;
-        // False when the write in flight failed.
-        const auto settle = [&]() -> QCoro::Task<bool> {
+        // The failure of the write in flight, if any.
+        const auto settle = [&]() -> QCoro::Task<core::FailurePtr> {
             if (!pending) {
-                co_return true;
+                co_return core::FailurePtr{};
             }
             PendingWrite p = std::move(*pending);
             pending.reset();
-            const bool written = co_await std::move(p.write);
+            const Stored stored = co_await std::move(p.commit);
             if (token->isCancelled()) {
-                co_return true; // the caller stops; a removed copy gets no row back
+                co_return core::FailurePtr{}; // the caller stops; a removed copy gets no row back
             }
-            if (!written) {
-                co_return false;
+            if (stored.error != core::WriteError::none) {
+                co_return storageFailure(stored.error);
             }
-            copy = copy.withProgress(copy.bytes + p.size, p.n + 1);
+            if (stored.size < 0) {
+                co_return core::NoConnectivity::make(); // an empty answer
+            }
+            copy = copy.withProgress(copy.bytes + stored.size, p.n + 1);
             if (p.n % 10 == 9) {
                 auto saving = save(copy);
                 co_await std::move(saving);
@@ -298,18 +448,18 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             if (onProgress && !token->isCancelled()) {
                 onProgress(copy);
             }
-            co_return true;
+            co_return core::FailurePtr{};
         };
         // Settles the write in flight; what to end with when stopped or when that write failed.
         const auto settleOrEnd =
             [&]() -> QCoro::Task<std::optional<core::Result<OfflineDownload>>> {
             auto settling = settle();
-            const bool settled = co_await std::move(settling);
+            core::FailurePtr failure = co_await std::move(settling);
             if (token->isCancelled()) {
                 co_return cancelled();
             }
-            if (!settled) {
-                auto failing = fail(core::UnknownFailure::make());
+            if (failure) {
+                auto failing = fail(std::move(failure));
                 co_return co_await std::move(failing);
             }
             co_return std::nullopt;
@@ -326,17 +476,17 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
                 copy = copy.withProgress(copy.bytes + stored.size(), n + 1);
                 continue;
             }
-            auto getting = fetch(manifest.uris().at(n), token);
-            const auto body = co_await std::move(getting);
+            auto getting = fetchTo(manifest.uris().at(n), path, token);
+            auto committing = co_await std::move(getting);
             auto settling = settleOrEnd();
             if (auto end = co_await std::move(settling)) {
                 co_return std::move(*end);
             }
-            if (!body) {
+            if (!committing) {
                 auto failing = fail(core::NoConnectivity::make());
                 co_return co_await std::move(failing);
             }
-            pending = PendingWrite{writeOnWorker(path, *body), body->size(), n};
+            pending = PendingWrite{std::move(*committing), n};
         }
         auto settlingLast = settleOrEnd();
         if (auto end = co_await std::move(settlingLast)) {
@@ -344,13 +494,13 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
 
         auto writingPlaylist =
-            writeOnWorker(dir.filePath(playlistName), manifest.localise(segmentName).toUtf8());
-        const bool playlistWritten = co_await std::move(writingPlaylist);
+            writeFile(dir.filePath(playlistName), localPlaylist(manifest, tags).toUtf8());
+        const core::WriteError playlistError = co_await std::move(writingPlaylist);
         if (token->isCancelled()) {
             co_return cancelled();
         }
-        if (!playlistWritten) {
-            auto failing = fail(core::UnknownFailure::make());
+        if (playlistError != core::WriteError::none) {
+            auto failing = fail(storageFailure(playlistError));
             co_return co_await std::move(failing);
         }
         copy = copy.withStatus(DownloadStatus::ready);
@@ -472,10 +622,11 @@ OfflineDownloadService::OfflineDownloadService(std::shared_ptr<ZuvoDatabase> db,
                                                std::shared_ptr<DeviceIdentity> deviceIdentity,
                                                QString root, CapFunction cap,
                                                std::shared_ptr<OfflinePlatform> platform,
-                                               std::shared_ptr<api::HttpClient> segmentClient)
+                                               std::shared_ptr<api::HttpClient> segmentClient,
+                                               SegmentLimits limits)
     : state_(std::make_shared<State>(std::move(db), std::move(downloadApi),
                                      std::move(deviceIdentity), std::move(root), std::move(cap),
-                                     std::move(platform), std::move(segmentClient))) {}
+                                     std::move(platform), std::move(segmentClient), limits)) {}
 
 OfflineDownloadService::~OfflineDownloadService() {
     for (const auto& run : std::as_const(state_->running)) {

@@ -8,25 +8,38 @@
 #include "zuvo_data/src/offline/offline_platform.h"
 
 #include <QByteArray>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace zuvo::data {
 
-// One account's offline copies: a folder per lesson under `root` ("seg-N.ts", "index.m3u8",
-// ".last-played") and a row in `offline_copies`. Files are written to a hidden ".part" file,
-// flushed and renamed, so a cut-off write never counts as stored. Removing a copy while it
-// downloads (or dropping the service) cancels that download; it ends with Err and saves nothing
-// after.
+// What one segment may take: its size, and the least it must bring in each window.
+struct OfflineSegmentLimits {
+    qint64 maxSegmentBytes = qint64(256) * 1024 * 1024;
+    qint64 stallBytes = 1024;
+    std::chrono::milliseconds stallWindow{30000};
+};
+
+// One account's offline copies: a private folder per lesson under `root` ("seg-N.ts", the key
+// and initialisation files its tags name, "index.m3u8", ".last-played", and ".source.m3u8",
+// the playlist the segments came from) and a row in `offline_copies`. A segment is streamed to
+// a hidden file as it arrives and counts as stored only once synced whole at the length the
+// server declared; a resume against another playlist starts the copy again. Removing a copy
+// while it downloads (or dropping the service) cancels that download; it ends with Err and
+// saves nothing after.
 class OfflineDownloadService final : public OfflineDownloads {
 public:
+    using SegmentLimits = OfflineSegmentLimits;
+
     // The cache cap in bytes, read at each eviction; 0 or less keeps everything.
     using CapFunction = std::function<qint64()>;
 
     OfflineDownloadService(std::shared_ptr<ZuvoDatabase> db, api::LessonDownloadApi downloadApi,
                            std::shared_ptr<DeviceIdentity> deviceIdentity, QString root,
                            CapFunction cap, std::shared_ptr<OfflinePlatform> platform,
-                           std::shared_ptr<api::HttpClient> segmentClient = makeSegmentClient());
+                           std::shared_ptr<api::HttpClient> segmentClient = makeSegmentClient(),
+                           SegmentLimits limits = {});
     ~OfflineDownloadService() override;
     OfflineDownloadService(const OfflineDownloadService&) = delete;
     OfflineDownloadService& operator=(const OfflineDownloadService&) = delete;

@@ -1,10 +1,11 @@
 #include "zuvo_data/src/prefs/key_value_store.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 #include <limits>
@@ -15,10 +16,6 @@ namespace zuvo::data {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::runtime_error failure(const QString& what) {
-    return std::runtime_error(what.toStdString());
-}
 
 QString backupPath(const QString& path) {
     return path + QStringLiteral(".bak");
@@ -94,25 +91,16 @@ Json readFile(const QString& path) {
 }
 
 void replaceFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        throw failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
+    core::writeFileChecked(path, QByteArray(text.data(), qsizetype(text.size())));
 }
 
 // The file, then its backup. The write has succeeded once the file is replaced; a backup that
 // cannot be written leaves the older one.
 void writeFile(const QString& path, const std::string& text) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        throw failure(QStringLiteral("cannot create the folder of %1").arg(path));
-    }
     replaceFile(path, text);
     try {
         replaceFile(backupPath(path), text);
-    } catch (const std::runtime_error&) {
+    } catch (const core::StorageError&) {
     }
 }
 

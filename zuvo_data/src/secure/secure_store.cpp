@@ -1,12 +1,13 @@
 #include "zuvo_data/src/secure/secure_store.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_data/src/secure/sealed_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -93,15 +94,11 @@ Json load(SecureStore::State& state, std::optional<QString>& setAside) {
 
 void save(SecureStore::State& state, const Json& values) {
     const QByteArray sealed = sealed_file::seal(values, storeKey(state));
-    if (!QDir().mkpath(QFileInfo(state.path).absolutePath())) {
-        fail(QStringLiteral("cannot create the folder of the secure store"));
+    core::CheckedFile file(state.path);
+    if (file.open() && file.write(sealed)) {
+        file.commit();
     }
-    QSaveFile file(state.path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(sealed) != sealed.size() || !file.commit()) {
-        fail(QStringLiteral("cannot write the secure store: %1").arg(file.errorString()));
-    }
+    file.throwIfFailed();
 }
 
 void recordReset(const std::optional<QString>& reason) {

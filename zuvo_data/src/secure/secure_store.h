@@ -53,8 +53,9 @@ private:
 // another in call order. A file that holds no store sealed with this key reads as an empty
 // store: it is moved aside once (to "<file>.unreadable", replacing an older one), the next
 // write makes a fresh store, and the operational event "secure_store.reset" records it. A key
-// that cannot be had, or a file that cannot be read or written, fails the operation with
-// SecureStoreError. Make one object per file and share it: two objects over one file do not
+// that cannot be had, or a file that cannot be read, fails the operation with
+// SecureStoreError; a file that cannot be written fails it with core::StorageError (the
+// previous file stays). Make one object per file and share it: two objects over one file do not
 // order their writes with each other.
 class SecureStore {
 public:

@@ -1,12 +1,18 @@
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_data/src/offline/offline_download_service.h"
 #include "zuvo_data/tests/catalog/learn_test_support.h"
+#include "zuvo_testing/support/small_disk.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
+#include <sys/stat.h>
 
 using namespace zuvo;
 using namespace zuvo::learntest;
@@ -42,14 +48,15 @@ protected:
         makeService();
     }
 
-    void makeService(api::Timeouts timeouts = {}) {
+    void makeService(api::Timeouts timeouts = {}, data::OfflineSegmentLimits limits = {}) {
         svc_.reset();
         svc_ = std::make_unique<data::OfflineDownloadService>(
             db_, api::LessonDownloadApi(apiClient()),
             std::make_shared<data::DeviceIdentity>(store_), root_, [this] { return cap_; },
             platform_,
             data::OfflineDownloadService::makeSegmentClient(service().certificatePem().toUtf8(),
-                                                            timeouts));
+                                                            timeouts),
+            limits);
     }
 
     // The served path of segment n (the build's lesson has ten; they repeat).
@@ -61,18 +68,24 @@ protected:
         return fileBytes(zt::FakeService::defaultMediaDir() + "/" + mediaPath(n));
     }
 
-    // The download answer of `lesson`: a playlist of `count` segments of the local service.
-    void grant(qint64 lesson, int count, QStringList addresses = {}) {
+    QString playlist(int count, QStringList addresses = {}, const QString& tags = {}) {
         if (addresses.isEmpty()) {
             for (int n = 0; n < count; ++n) {
                 addresses.append(service().mediaUrl(mediaPath(n)).toString());
             }
         }
-        QString manifest = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        QString manifest = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + tags;
         for (const QString& a : addresses) {
             manifest += "#EXTINF:2.0,\n" + a + "\n";
         }
-        manifest += "#EXT-X-ENDLIST\n";
+        return manifest + "#EXT-X-ENDLIST\n";
+    }
+
+    // The download answer of `lesson`: a playlist of `count` segments of the local service.
+    void grant(qint64 lesson, int count, QStringList addresses = {}, const QString& tags = {}) {
+        grantText(lesson, playlist(count, std::move(addresses), tags));
+    }
+    void grantText(qint64 lesson, const QString& manifest) {
         const api::Json body = {
             {"data",
              {{"manifest", manifest.toStdString()},
@@ -187,6 +200,11 @@ TEST_F(OfflineDownloadServiceTest, DownloadsEverySegmentAndSavesTheRowInSteps) {
 TEST_F(OfflineDownloadServiceTest, ResumesFromTheStoredSegmentsAndRefetchesEmptyOnes) {
     grant(7, 25);
     QDir().mkpath(folder(7));
+    // What an earlier, interrupted download of the same playlist left.
+    QFile source(QDir(folder(7)).filePath(".source.m3u8"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(playlist(25).trimmed().toUtf8());
+    source.close();
     qint64 storedBytes = 0;
     for (int n = 0; n < 12; ++n) {
         QFile file(QDir(folder(7)).filePath(QStringLiteral("seg-%1.ts").arg(n)));
@@ -359,6 +377,161 @@ TEST_F(OfflineDownloadServiceTest, RemovalsTakeFolderAndRowTogether) {
     EXPECT_FALSE(QDir(folder(3)).exists());
     EXPECT_TRUE(QDir(folder(9)).exists());
     EXPECT_TRUE(service().requestsTo("DELETE", "/api/v1/lessons/1/download").isEmpty());
+}
+
+// A plain-HTTP segment server that misbehaves as told, by path.
+class HostileServer : public QObject {
+public:
+    HostileServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url(const QString& what) const {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(server_.serverPort()).arg(what);
+    }
+
+private:
+    void answer(QTcpSocket* socket) {
+        const QByteArray request = socket->readAll();
+        const QByteArray path = request.split(' ').value(1);
+        const QByteArray body(2000, 's');
+        auto head = [](qint64 length) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " +
+                   QByteArray::number(length) + "\r\n\r\n";
+        };
+        if (path == "/short") {
+            socket->write(head(body.size() + 500) + body);
+            socket->disconnectFromHost();
+        } else if (path == "/empty") {
+            socket->write(head(0));
+            socket->disconnectFromHost();
+        } else if (path == "/trickle") {
+            socket->write(head(body.size()));
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("s"); });
+            timer->start(1000);
+        } else if (path == "/huge") {
+            socket->write(head(qint64(64) * 1024 * 1024));
+            for (int i = 0; i < 64; ++i) {
+                socket->write(QByteArray(64 * 1024, 'h'));
+            }
+        }
+    }
+    QTcpServer server_;
+};
+
+TEST_F(OfflineDownloadServiceTest, AHostileSegmentIsNeverStoredAndTheCopyFails) {
+    HostileServer hostile;
+    makeService({}, data::OfflineSegmentLimits{1024 * 1024, 64, 600ms});
+    for (const char* what : {"short", "empty", "trickle", "huge"}) {
+        run(svc_->deleteCopy(7));
+        grant(7, 0,
+              {service().mediaUrl(mediaPath(0)).toString(), hostile.url(what),
+               service().mediaUrl(mediaPath(2)).toString()});
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = download(7);
+        ASSERT_TRUE(result.isErr()) << what;
+        EXPECT_TRUE(result.failure()->is<core::NoConnectivity>()) << what;
+        EXPECT_LT(clock.elapsed(), 10000) << what;
+        const auto stored = row(7);
+        ASSERT_TRUE(stored) << what;
+        EXPECT_EQ(stored->status, "failed") << what;
+        EXPECT_EQ(stored->segmentsDone, 1) << what;
+        EXPECT_EQ(stored->bytes, served(0).size()) << what;
+        EXPECT_FALSE(QFile::exists(QDir(folder(7)).filePath("seg-1.ts"))) << what;
+        EXPECT_TRUE(QDir(folder(7)).entryList({"*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+TEST_F(OfflineDownloadServiceTest, AResumeAgainstAChangedPlaylistStartsTheCopyAgain) {
+    grant(7, 4);
+    service().script("GET", "/media/" + mediaPath(2).toUtf8(), Answer::problem(500, "boom"));
+    ASSERT_TRUE(download(7).isErr());
+    service().clearScripts();
+    // The lesson was re-encoded: other segments, in another order.
+    grant(7, 0,
+          {service().mediaUrl(mediaPath(5)).toString(), service().mediaUrl(mediaPath(6)).toString(),
+           service().mediaUrl(mediaPath(7)).toString()});
+    const auto result = download(7);
+    ASSERT_TRUE(result.isOk());
+    EXPECT_EQ(result.value().total, 3);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(fileBytes(QDir(folder(7)).filePath(QStringLiteral("seg-%1.ts").arg(n))),
+                  served(n + 5))
+            << n;
+    }
+    EXPECT_FALSE(QFile::exists(QDir(folder(7)).filePath("seg-3.ts")));
+    EXPECT_EQ(result.value().bytes, served(5).size() + served(6).size() + served(7).size());
+}
+
+TEST_F(OfflineDownloadServiceTest, KeysAndInitSectionsAreStoredAndNamedLocally) {
+    const QString key = service().mediaUrl(mediaPath(8)).toString();
+    const QString map = service().mediaUrl(mediaPath(9)).toString();
+    grant(7, 2, {},
+          "#EXT-X-KEY:METHOD=AES-128,URI=\"" + key + "\",IV=0x1\n#EXT-X-MAP:URI=\"" + map +
+              "\"\n#EXT-X-KEY:METHOD=NONE\n");
+    ASSERT_TRUE(download(7).isOk());
+    const QString index = QString::fromUtf8(fileBytes(QDir(folder(7)).filePath("index.m3u8")));
+    EXPECT_TRUE(index.contains("#EXT-X-KEY:METHOD=AES-128,URI=\"key-0.key\",IV=0x1\n"))
+        << index.toStdString();
+    EXPECT_TRUE(index.contains("#EXT-X-MAP:URI=\"map-0.mp4\"\n")) << index.toStdString();
+    EXPECT_TRUE(index.contains("#EXT-X-KEY:METHOD=NONE\n"));
+    EXPECT_FALSE(index.contains("https://"));
+    EXPECT_EQ(fileBytes(QDir(folder(7)).filePath("key-0.key")), served(8));
+    EXPECT_EQ(fileBytes(QDir(folder(7)).filePath("map-0.mp4")), served(9));
+}
+
+TEST_F(OfflineDownloadServiceTest, CopiesAreTheUsersOnly) {
+    grant(7, 2);
+    ASSERT_TRUE(download(7).isOk());
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(modeOf(root_), 0700);
+    EXPECT_EQ(modeOf(folder(7)), 0700);
+    for (const char* name : {"seg-0.ts", "index.m3u8", ".last-played", ".source.m3u8"}) {
+        EXPECT_EQ(modeOf(QDir(folder(7)).filePath(name)), 0600) << name;
+    }
+}
+
+// A real full disk (a small tmpfs) and a file where the folder should be each fail with their
+// own Persian text; what was stored stays for a resume.
+TEST_F(OfflineDownloadServiceTest, AFullDiskOrAnUnusableFolderSaysSo) {
+    zt::SmallDisk disk(1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    root_ = disk.path("offline/account-42");
+    makeService();
+    grant(7, 3);
+    ASSERT_TRUE(download(7).isOk());
+    grant(8, 10);
+    disk.fill(served(0).size() + 64 * 1024);
+    const auto full = download(8);
+    disk.release();
+    ASSERT_TRUE(full.isErr());
+    EXPECT_EQ(full.failure()->message(), core::writeErrorMessage(core::WriteError::diskFull));
+    EXPECT_EQ(row(8)->status, "failed");
+    EXPECT_EQ(run(svc_->playablePath(7)), QDir(folder(7)).filePath("index.m3u8"));
+
+    root_ = QDir(home_.path()).filePath("blocked/account-42");
+    QFile blocker(QDir(home_.path()).filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    makeService();
+    grant(9, 1);
+    const auto blocked = download(9);
+    ASSERT_TRUE(blocked.isErr());
+    EXPECT_EQ(blocked.failure()->message(),
+              core::writeErrorMessage(core::WriteError::folderUnusable));
 }
 
 } // namespace

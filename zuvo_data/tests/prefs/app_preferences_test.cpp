@@ -1,3 +1,4 @@
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_data/src/prefs/app_preferences.h"
 #include "zuvo_testing/support/wait_for.h"
 
@@ -264,7 +265,7 @@ TEST_F(PreferencesTest, AWriteThatCannotReachTheDiskFailsItsTask) {
     AppPreferences prefs(store);
     auto writing = prefs.rememberGateway("sepidar");
     EXPECT_EQ(prefs.lastGateway(), std::optional<QString>("sepidar"));
-    EXPECT_THROW(sync(std::move(writing)), std::runtime_error);
+    EXPECT_THROW(sync(std::move(writing)), zuvo::core::StorageError);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "zuvo_desktop/src/platform/secure_store_keys.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <sodium.h>
 
@@ -44,21 +45,16 @@ QByteArray KeyFileSource::key() {
         QByteArray key = file.readAll();
         if (key.size() != keySize) {
             wipe(key);
-            fail(QStringLiteral("the key file does not hold a key"));
+            throw data::SecureStoreUnreadable("the key file does not hold a key");
         }
         return key;
     }
     QByteArray key(keySize, Qt::Uninitialized);
     randombytes_buf(key.data(), size_t(keySize));
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        fail(QStringLiteral("cannot create the folder of the key file"));
-    }
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly) ||
-        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(key) != key.size() || !out.commit()) {
+    core::CheckedFile out(path_);
+    if (!out.open() || !out.write(key) || !out.commit()) {
         wipe(key);
-        fail(QStringLiteral("cannot write the key file: %1").arg(out.errorString()));
+        out.throwIfFailed();
     }
     return key;
 }
@@ -68,7 +64,16 @@ PlatformKeySource::PlatformKeySource(QString keyFilePath, QString storeFilePath)
 
 QByteArray PlatformKeySource::key() {
     if (QFile::exists(keyFilePath_)) {
-        return KeyFileSource(keyFilePath_).key();
+        try {
+            return KeyFileSource(keyFilePath_).key();
+        } catch (const data::SecureStoreUnreadable&) {
+            // A key file that holds no key opens nothing: the store is lost with it.
+            QFile::remove(keyFilePath_);
+            if (QFile::exists(storeFilePath_)) {
+                throw;
+            }
+            return KeyFileSource(keyFilePath_).key();
+        }
     }
     const bool storeExists = QFile::exists(storeFilePath_);
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
@@ -81,7 +86,8 @@ QByteArray PlatformKeySource::key() {
         }
     }
     if (storeExists) {
-        fail(QStringLiteral("the key of the secure store cannot be found"));
+        // Nowhere left to find the key: the store can never be read again, like a damaged one.
+        throw data::SecureStoreUnreadable("key_lost");
     }
     return KeyFileSource(keyFilePath_).key();
 }

@@ -2,11 +2,12 @@
 
 #include "zuvo_desktop/src/platform/mpv_library.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include <QDir>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QThreadPool>
@@ -326,10 +327,8 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
         bundle += c.toPem();
     }
     bundle += config.mediaCaPem.trimmed() + '\n';
-    QDir().mkpath(config.cacheFolder);
     const QString path = QDir(config.cacheFolder).filePath(QStringLiteral("media-authorities.pem"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bundle) != bundle.size() || !file.commit()) {
+    if (core::tryWriteFile(path, bundle, 0644) != core::WriteError::none) {
         return {};
     }
     return path;

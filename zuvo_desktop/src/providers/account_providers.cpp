@@ -26,6 +26,7 @@
 
 #include "zuvo_data/src/db/background_worker.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -52,14 +53,28 @@ std::optional<QString> desktopDownloadRoot(const std::optional<QString>& appSupp
     return QDir(*appSupportRoot).filePath(QStringLiteral("offline/account-") + *accountId);
 }
 
+const Provider<std::optional<QString>> sessionAccountProvider{
+    "sessionAccountProvider", [](Ref& ref) -> std::optional<QString> {
+        const auto& profile = ref.watch(profileProvider)->state();
+        if (profile) {
+            return profile->id;
+        }
+        // Started without the service: the stored tokens are those of the account that
+        // owns this machine's data, until a sign-in or an expiry in this run says otherwise.
+        const auto session = ref.read(sessionControllerProvider);
+        if (!session->isSignedIn() || session->signInCount() != 0 || session->expiryCount() != 0) {
+            return std::nullopt;
+        }
+        return ref.read(preferencesStoreProvider)->getString(QString::fromLatin1(accountOwnerKey));
+    }};
+
 const Provider<std::optional<QString>> downloadRootProvider{
     "downloadRootProvider", [](Ref& ref) -> std::optional<QString> {
         auto support = ref.watch(appSupportRootProvider);
         if (!support) {
             return std::nullopt;
         }
-        const auto& profile = ref.watch(profileProvider)->state();
-        return desktopDownloadRoot(support, profile ? std::optional(profile->id) : std::nullopt);
+        return desktopDownloadRoot(support, ref.watch(sessionAccountProvider));
     }};
 
 namespace {
@@ -84,9 +99,8 @@ QCoro::Task<> takeOwnership(Ref ref, QString accountId) {
         co_return;
     }
     if (owner) {
-        auto tTask =
-            eraseDownloadRoot(desktopDownloadRoot(ref.read(appSupportRootProvider), owner));
-        co_await std::move(tTask);
+        auto sweepTask = sweepDownloadFolders(ref.read(appSupportRootProvider), std::nullopt);
+        co_await std::move(sweepTask);
         auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
         co_await std::move(wipeTask);
         if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
@@ -179,15 +193,48 @@ void invalidateAccountScoped(state::ProviderContainer& container) {
     container.invalidate(desktopSearchProvider);
 }
 
+namespace {
+// A folder with everything in it, or a file (or link) in its place.
+bool removeEntry(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        return QDir(path).removeRecursively();
+    }
+    return QFile::remove(path);
+}
+} // namespace
+
 QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder) {
-    if (!folder || !QFileInfo::exists(*folder)) {
+    if (!folder || (!QFileInfo(*folder).exists() && !QFileInfo(*folder).isSymLink())) {
         co_return;
     }
     // Off the interface thread; what could not be removed stays, and nothing is reported.
     auto worker = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-erase"));
-    auto removeRecursivelyTask =
-        worker->run<bool>([path = *folder] { return QDir(path).removeRecursively(); });
-    co_await std::move(removeRecursivelyTask);
+    auto removeTask = worker->run<bool>([path = *folder] { return removeEntry(path); });
+    co_await std::move(removeTask);
+}
+
+QCoro::Task<> sweepDownloadFolders(std::optional<QString> appSupportRoot,
+                                   std::optional<QString> keepAccount) {
+    if (!appSupportRoot) {
+        co_return;
+    }
+    const QString offline = QDir(*appSupportRoot).filePath(QStringLiteral("offline"));
+    const auto keep = desktopDownloadRoot(appSupportRoot, keepAccount);
+    auto worker = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-erase"));
+    auto sweepTask = worker->run<bool>([offline, keep] {
+        const QDir dir(offline);
+        const auto entries = dir.entryInfoList({QStringLiteral("account-*")},
+                                               QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (!keep || entry.absoluteFilePath() != QFileInfo(*keep).absoluteFilePath()) {
+                removeEntry(entry.absoluteFilePath());
+            }
+        }
+        return true;
+    });
+    co_await std::move(sweepTask);
 }
 
 namespace {
@@ -208,8 +255,9 @@ QCoro::Task<> signOutEverywhere(Ref ref) {
             auto deleteAllTask = downloads->deleteAll();
             co_await std::move(deleteAllTask);
         }
-        auto readTask = eraseDownloadRoot(ref.read(downloadRootProvider));
-        co_await std::move(readTask);
+        // Every account folder goes, the one the profile named or not.
+        auto sweepTask = sweepDownloadFolders(ref.read(appSupportRootProvider), std::nullopt);
+        co_await std::move(sweepTask);
         auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
         co_await std::move(wipeTask);
         auto removeTask =

@@ -39,7 +39,12 @@ extern const state::Provider<std::shared_ptr<ProfileController>> profileProvider
 // anything but letters, digits, "_" and "-".
 std::optional<QString> desktopDownloadRoot(const std::optional<QString>& appSupportRoot,
                                            const std::optional<QString>& accountId);
-// The signed-in account's download folder; follows the profile.
+// The account whose tokens this session uses, once known: the loaded profile's id, or, in a
+// session restored from stored tokens with no sign-in or expiry since, the stored owner (so a
+// start without the service still finds the account's copies). None otherwise: after a new
+// sign-in until the account is loaded, nothing of the account's is shown or sent.
+extern const state::Provider<std::optional<QString>> sessionAccountProvider;
+// The session account's download folder; follows the profile.
 extern const state::Provider<std::optional<QString>> downloadRootProvider;
 
 // Whose data this machine holds, in the preferences store.
@@ -71,5 +76,9 @@ extern const state::Provider<SignOutEverywhere> signOutEverywhereProvider;
 // Deletes the folder and everything in it; a missing folder or none does nothing, and a
 // file-system error is swallowed.
 QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder);
+// Removes every "offline/account-*" entry (folder or file) of the application-support folder
+// but the one of `keepAccount`.
+QCoro::Task<> sweepDownloadFolders(std::optional<QString> appSupportRoot,
+                                   std::optional<QString> keepAccount);
 
 } // namespace zuvo::desktop

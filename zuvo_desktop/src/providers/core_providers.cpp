@@ -1,5 +1,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 
+#include "zuvo_desktop/src/providers/account_providers.h"
+
 #include "zuvo_api/src/api/event_api.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_core/src/detached.h"
@@ -115,14 +117,26 @@ const Provider<std::shared_ptr<data::MutationQueue>> mutationQueueProvider{
         return holding(new data::MutationQueue(*db, QRandomGenerator::system()), db);
     }};
 
+namespace {
+// Rows go out only under the account that owns them: a token is stored and the session's
+// account is known (none between another learner's sign-in and the load of their account).
+QCoro::Task<bool> mayDrain(Ref ref, data::AccessTokenCheck hasToken) {
+    auto checking = hasToken();
+    const bool stored = co_await std::move(checking);
+    co_return stored&& ref.read(sessionAccountProvider).has_value();
+}
+} // namespace
+
 const Provider<std::shared_ptr<data::MutationDrainer>> mutationDrainerProvider{
     "mutationDrainerProvider", [](Ref& ref) {
         auto queue = ref.watch(mutationQueueProvider);
         auto client = ref.watch(apiClientProvider);
-        return holding(
-            new data::MutationDrainer(*queue, data::httpOutboxSender(client),
-                                      data::storedAccessToken(ref.read(tokenStoreProvider))),
-            queue);
+        return holding(new data::MutationDrainer(
+                           *queue, data::httpOutboxSender(client),
+                           [ref, has = data::storedAccessToken(ref.read(tokenStoreProvider))] {
+                               return mayDrain(ref, has);
+                           }),
+                       queue);
     }};
 
 const Provider<std::shared_ptr<data::EventBuffer>> eventBufferProvider{

@@ -4,6 +4,7 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 
 namespace zuvo::desktop {
@@ -41,12 +42,21 @@ void DesktopSessionHost::start() {
             }
         }(this, session_),
         "session restore");
+    // Folders of accounts that no longer own this machine's data (a sign-out that could not
+    // finish, another learner since) go at the latest here.
+    const auto owner =
+        container_.read(preferencesStoreProvider)->getString(QString::fromLatin1(accountOwnerKey));
+    core::runDetached(sweepDownloadFolders(container_.read(appSupportRootProvider), owner),
+                      "sweep download folders");
 }
 
 void DesktopSessionHost::onSession() {
     const bool signedIn = session_->isSignedIn();
     const bool newSignIn = session_->signInCount() != handledSignIns_;
     if (newSignIn || (wasSignedIn_ && !signedIn)) {
+        // The profile was the earlier session's: nothing of that account is shown, evicted or
+        // sent under this one until its own account has loaded.
+        container_.read(profileProvider)->setState(std::nullopt);
         resetAccount_(container_);
     }
     wasSignedIn_ = signedIn;

@@ -38,7 +38,7 @@ TEST(KeyFileSourceTest, MakesAPrivateKeyFileOnceAndRefusesABrokenOne) {
     EXPECT_THROW(KeyFileSource(path).key(), SecureStoreError);
 }
 
-TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
+TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServesAndALostKeyIsAResetStore) {
     QTemporaryDir home;
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -52,11 +52,24 @@ TEST(PlatformKeySourceTest, WithoutASessionBusTheKeyFileServes) {
     SecureStore again(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
     EXPECT_EQ(zuvo::testing::waitFor(again.read(QStringLiteral("k"))), QStringLiteral("v"));
 
-    // The key file is gone but the store is there: a failure, and no new key is made.
-    ASSERT_TRUE(QFile::remove(keyPath));
-    SecureStore lost(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
-    EXPECT_THROW(zuvo::testing::waitFor(lost.read(QStringLiteral("k"))), SecureStoreError);
-    EXPECT_FALSE(QFile::exists(keyPath));
+    // The key file is gone (or cut to nothing) but the store is there: nothing can ever read
+    // it again, so it is set aside like a damaged one (signed out) and the next write starts
+    // a fresh store under a new key.
+    for (const bool cut : {false, true}) {
+        if (cut) {
+            QFile keyFile(keyPath);
+            ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else {
+            ASSERT_TRUE(QFile::remove(keyPath));
+        }
+        SecureStore lost(storePath, std::make_shared<PlatformKeySource>(keyPath, storePath));
+        EXPECT_EQ(zuvo::testing::waitFor(lost.read(QStringLiteral("k"))), std::nullopt) << cut;
+        EXPECT_TRUE(QFile::exists(SecureStore::asidePath(storePath))) << cut;
+        EXPECT_FALSE(QFile::exists(storePath)) << cut;
+        zuvo::testing::waitFor(lost.write(QStringLiteral("k"), QStringLiteral("w")));
+        EXPECT_EQ(zuvo::testing::waitFor(lost.read(QStringLiteral("k"))), QStringLiteral("w"));
+        EXPECT_EQ(modeOf(keyPath), 0600u);
+    }
     if (!bus.isEmpty()) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     }

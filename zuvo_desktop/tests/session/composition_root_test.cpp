@@ -333,6 +333,55 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
     EXPECT_EQ(screen->page().rows.size(), 1);
 }
 
+// Started again without the service: the profile cannot load, yet the stored owner names
+// the account's folder, so the copy is listed as ready and its local playlist plays, naming
+// only files beside it.
+TEST_F(CompositionRoot, AfterAStartWithoutTheServiceTheCopiesAreListedAndPlay) {
+    QFile demo(zuvo::testing::FakeService::defaultDemoDir() +
+               "/POST/api/v1/lessons/102/download.json");
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const auto file = nlohmann::json::parse(demo.readAll().toStdString());
+    service().script(
+        "POST", "/api/v1/lessons/102/download",
+        zuvo::testing::Answer::json(
+            201, zuvo::testing::fillPlaceholders(QByteArray::fromStdString(file.at("body").dump()),
+                                                 service().origin().toString().toUtf8())));
+    list.push_back(mediaAuthoritiesProvider.overrideWithValue(service().certificatePem().toUtf8()));
+    make();
+    run(container->read(sessionControllerProvider)->restore());
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
+    auto downloadTask = container->read(f::learn::offlineDownloadsProvider)
+                            ->download({102, "نصب و راه‌اندازی آردوینو",
+                                        "arduino-basics", "مبانی آردوینو"},
+                                       [](const auto&) {});
+    ASSERT_TRUE(run(std::move(downloadTask)).isOk());
+    container.reset();
+
+    service().stop();
+    make();
+    run(container->read(sessionControllerProvider)->restore());
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
+    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+    auto downloads = container->read(f::learn::offlineDownloadsProvider);
+    ASSERT_TRUE(downloads);
+    const auto copies = run(downloads->list());
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.first().status, zuvo::domain::DownloadStatus::ready);
+    const auto path = run(downloads->playablePath(102));
+    ASSERT_EQ(path, dir.filePath("support/offline/account-42/102/index.m3u8"));
+    QFile index(*path);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray playlist = index.readAll();
+    EXPECT_FALSE(playlist.contains("://")) << playlist.constData();
+    for (const QByteArray& line : playlist.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            EXPECT_TRUE(QFileInfo(QFileInfo(*path).dir().filePath(QString::fromUtf8(line))).size() >
+                        0)
+                << line.constData();
+        }
+    }
+}
+
 namespace {
 
 struct Recorder final : zuvo::core::TelemetrySink {

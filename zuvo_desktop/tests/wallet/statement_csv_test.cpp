@@ -1,8 +1,11 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/statement_csv.h"
 
+#include "zuvo_core/src/checked_file.h"
+#include "zuvo_testing/support/small_disk.h"
 #include "zuvo_testing/support/wait_for.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -162,7 +165,27 @@ TEST(StatementCsv, AFolderThatCannotBeWrittenThrows) {
     LostFolder sink;
     EXPECT_THROW(zuvo::testing::waitFor(
                      StatementCsv::save(sink, movements(), labels(), local(2024, 3, 20, 18, 0))),
-                 std::runtime_error);
+                 zuvo::core::StorageError);
+    EXPECT_FALSE(QFileInfo::exists("/nonexistent-folder"));
+}
+
+// A real full disk (a small tmpfs): the save fails as a full disk and leaves no short file.
+TEST(StatementCsv, AFullDiskLeavesNoStatementBehind) {
+    zuvo::testing::SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    DesktopDownloadsSink sink(disk.path());
+    disk.fill(1024);
+    try {
+        zuvo::testing::waitFor(
+            StatementCsv::save(sink, movements(), labels(), local(2024, 3, 20, 18, 0)));
+        FAIL() << "saved on a full disk";
+    } catch (const zuvo::core::StorageError& e) {
+        EXPECT_EQ(e.error(), zuvo::core::WriteError::diskFull);
+    }
+    EXPECT_TRUE(
+        QDir(disk.path()).entryList({"*.csv", "*.part"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

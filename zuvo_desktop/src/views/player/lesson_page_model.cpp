@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
@@ -321,10 +322,23 @@ void LessonPageModel::copyLink(qint64 lessonId) {
     ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
 }
 
+namespace {
+// Runs the download; a disk that is full or a folder that cannot be used is said, since the
+// button's retry face cannot say why.
+QCoro::Task<> downloadAndSayWhyNot(std::shared_ptr<LessonDownloadController> c,
+                                   domain::OfflineLessonRef ref) {
+    auto starting = c->start(std::move(ref));
+    co_await std::move(starting);
+    if (const core::FailurePtr& failure = c->state().failure; core::isStorageFailure(failure)) {
+        ui::SnackQueue::instance().announce(QString(), failure->message());
+    }
+}
+} // namespace
+
 void LessonPageModel::startDownload(qint64 lessonId, const QString& title) {
     const QString courseTitle = courseLoaded() ? state()->course->summary.title : course_;
     auto c = ref_.read(lessonDownloadProvider(lessonId));
-    core::runDetached(c->start({lessonId, title, course_, courseTitle}), "download");
+    core::runDetached(downloadAndSayWhyNot(c, {lessonId, title, course_, courseTitle}), "download");
 }
 
 void LessonPageModel::downloadThis() {

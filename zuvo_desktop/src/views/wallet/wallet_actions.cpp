@@ -1,5 +1,7 @@
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
@@ -314,6 +316,8 @@ QCoro::Task<> WalletActions::runExport() {
                     "reveal the statement file");
             });
         }
+    } catch (const core::StorageError& e) { // a full disk or a folder that cannot be used
+        problem = e.message();
     } catch (const std::runtime_error&) { // the folder or the file
         problem = unsavedReportText();
     } catch (...) {
