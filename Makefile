@@ -6,7 +6,7 @@ export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 
-.PHONY: setup run test screens bench fuzz format clean
+.PHONY: setup run test screens bench fuzz fuzz-build format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -19,6 +19,7 @@ run: setup
 test: setup
 	cmake -S . -B build/debug $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 	cmake --build build/debug -j$(JOBS)
+	$(MAKE) --no-print-directory fuzz-build
 	cd build/debug && env -u ZUVO_SCREENS_DIR QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
 
 # The screens of the `make test` build, rendered to build/screens/<name>-<width>.png.
@@ -33,10 +34,13 @@ bench: setup
 	cmake --build build/bench -j$(JOBS)
 	bash scripts/bench.sh build/bench
 
-fuzz: setup
+# The fuzz targets with clang, built (not run) by `make test` too so that they keep building.
+fuzz-build: setup
 	cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_COMPILER=clang++ -DZUVO_FUZZ=ON -DZUVO_TESTS=OFF
 	cmake --build build/fuzz --target fuzz_all -j$(JOBS)
+
+fuzz: fuzz-build
 	bash scripts/fuzz.sh build/fuzz $(or $(FUZZ_SECONDS),60)
 
 format:

@@ -46,6 +46,33 @@ seed() {
         + " " + (.body // "" | tojson)' |
       split_lines "$out" fixture
     ;;
+  fuzz_hls)
+    # Each download grant's playlist text, one input a playlist.
+    local n=0
+    while IFS= read -r playlist; do
+      n=$((n + 1))
+      jq -j . <<<"$playlist" >"$out/fixture-$n"
+    done < <(find "$fixtures" -name '*.json' -print0 | sort -z | xargs -0 cat |
+      jq -c '.. | objects | .manifest? // empty | strings')
+    ;;
+  fuzz_payments)
+    find "$fixtures" -path '*payments*' -name '*.json' -print0 | sort -z | xargs -0 cat |
+      jq -c '.body // empty' | split_lines "$out" fixture
+    ;;
+  fuzz_live)
+    # Every ticket message of the fixtures as a live frame, its data as an object and as text.
+    find "$fixtures" -path '*tickets*' -name '*.json' -print0 | sort -z | xargs -0 cat |
+      jq -c '.. | objects | select(has("body") and has("created_at")) |
+        {event: "ticket.message", channel: "private-tickets.1", data: {message: .}},
+        {event: "ticket.message", channel: "private-tickets.1", data: ({message: .} | tojson)}' |
+      split_lines "$out" fixture
+    ;;
+  fuzz_routes)
+    # The in-app links the fixtures carry.
+    find "$fixtures" -name '*.json' -print0 | sort -z | xargs -0 cat |
+      jq -r '.. | strings | select(startswith("/") or startswith("https://"))' |
+      split_lines "$out" fixture
+    ;;
   esac
 }
 

@@ -166,7 +166,10 @@ private:
     }
 
 public:
-    constexpr DomainEnum() noexcept requires(detail::HasInitial<Self> || detail::HasFallback<Self>)
+    // Templates here and at fromWire: clang 14 weighs a constraint on `Self` while the
+    // enumeration's class is still incomplete, and keeps that answer.
+    template <typename S = Self>
+    constexpr DomainEnum() noexcept requires(detail::HasInitial<S> || detail::HasFallback<S>)
         : value_(defaultMember()) {}
     constexpr DomainEnum(Value v) noexcept : value_(v) {}
     constexpr operator Value() const noexcept { return value_; }
@@ -190,8 +193,9 @@ public:
         return std::nullopt;
     }
     // As tryFromWire, with the fallback for any other text.
-    static Self fromWire(QStringView text) requires detail::HasFallback<Self> {
-        return tryFromWire(text).value_or(Self(Self::fallback));
+    template <typename S = Self>
+    static S fromWire(QStringView text) requires detail::HasFallback<S> {
+        return tryFromWire(text).value_or(S(S::fallback));
     }
     // The member's own text; none when it has none.
     std::optional<QString> wire() const {

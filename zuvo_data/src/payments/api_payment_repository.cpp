@@ -5,46 +5,13 @@
 
 namespace zuvo::data {
 
-namespace {
-
-domain::GatewayOptions toOptions(const api::PaymentsGateways200Response& r) {
-    domain::GatewayOptions options;
-    options.gateways = mapEach(r.data, [](const api::GatewayOption& g) {
-        domain::PaymentGateway gateway;
-        gateway.id = g.driver;
-        gateway.title = g.title;
-        gateway.subtitle = g.subtitle;
-        gateway.logoUrl = g.logoUrl;
-        gateway.kind = domain::GatewayKind::fromWire(g.kind);
-        gateway.isDefault = g.isDefault;
-        return gateway;
-    });
-    options.amount = r.meta.amount;
-    return options;
-}
-
-domain::PaymentState stateOf(const api::PaymentsVerify200Response& reply) {
-    const auto& d = reply.data;
-    domain::PaymentState state;
-    state.status = d.status;
-    state.orderNumber = d.orderNumber;
-    state.amount = d.amount;
-    state.isVerified = d.isVerified;
-    state.isFinal = d.isFinal;
-    state.referenceId = d.referenceId;
-    state.failureMessage = d.failureMessage;
-    return state;
-}
-
-} // namespace
-
 Outcome<domain::GatewayOptions> ApiPaymentRepository::gateways(domain::GatewayPurpose purpose) {
     return fetched<domain::GatewayOptions>(
         [this, purpose] {
             return api_.call(api::PaymentApi::paymentsGateways,
                              api::PaymentApi::paymentsGatewaysQuery(purpose.wire()));
         },
-        toOptions);
+        toGatewayOptions);
 }
 
 Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
@@ -57,12 +24,12 @@ Outcome<domain::PaymentIntent> ApiPaymentRepository::initPayment(QString driver,
 
 Outcome<domain::PaymentState> ApiPaymentRepository::paymentState(QString paymentUuid) {
     return fetched<domain::PaymentState>(calling(api_, api::PaymentApi::paymentsShow, paymentUuid),
-                                         stateOf);
+                                         toPaymentState);
 }
 
 Outcome<domain::PaymentState> ApiPaymentRepository::verifyPayment(QString paymentUuid) {
     return fetched<domain::PaymentState>(
-        calling(api_, api::PaymentApi::paymentsVerify, paymentUuid), stateOf);
+        calling(api_, api::PaymentApi::paymentsVerify, paymentUuid), toPaymentState);
 }
 
 } // namespace zuvo::data

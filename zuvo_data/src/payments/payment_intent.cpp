@@ -1,5 +1,7 @@
 #include "zuvo_data/src/payments/payment_intent.h"
 
+#include "zuvo_data/src/repository_frame.h"
+
 namespace zuvo::data {
 
 domain::OrderedMap<QString, QString> gatewayFormInputs(const api::Json& inputs) {
@@ -32,6 +34,35 @@ domain::PaymentIntent toPaymentIntent(const api::PaymentsInit201ResponseData& da
     intent.inputs = gatewayFormInputs(data.inputs);
     intent.amount = data.amount;
     return intent;
+}
+
+domain::GatewayOptions toGatewayOptions(const api::PaymentsGateways200Response& r) {
+    domain::GatewayOptions options;
+    options.gateways = mapEach(r.data, [](const api::GatewayOption& g) {
+        domain::PaymentGateway gateway;
+        gateway.id = g.driver;
+        gateway.title = g.title;
+        gateway.subtitle = g.subtitle;
+        gateway.logoUrl = g.logoUrl;
+        gateway.kind = domain::GatewayKind::fromWire(g.kind);
+        gateway.isDefault = g.isDefault;
+        return gateway;
+    });
+    options.amount = r.meta.amount;
+    return options;
+}
+
+domain::PaymentState toPaymentState(const api::PaymentsVerify200Response& reply) {
+    const auto& d = reply.data;
+    domain::PaymentState state;
+    state.status = d.status;
+    state.orderNumber = d.orderNumber;
+    state.amount = d.amount;
+    state.isVerified = d.isVerified;
+    state.isFinal = d.isFinal;
+    state.referenceId = d.referenceId;
+    state.failureMessage = d.failureMessage;
+    return state;
 }
 
 } // namespace zuvo::data
