@@ -108,7 +108,7 @@ public:
             const double decode = times_[std::string("parse+decode/") + name];
             if (parse > 0) {
                 std::printf("%-14s parse %.1f us, parse+decode %.1f us, ratio %.2f (decoding adds "
-                            "%.0f%%)\n",
+                            "%.0f%%; no goal set)\n",
                             name, parse, decode, decode / parse, (decode / parse - 1) * 100);
             }
         }

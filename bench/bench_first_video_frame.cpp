@@ -1,19 +1,26 @@
-// Time to the first video frame: bare libmpv (linked, the same options, loadfile to the first
-// frame rendered in software) against the player with its software video item offscreen
-// (load to the first painted frame). Ten alternating loads of the demo lesson from the local
-// service; reports the medians and their ratio, which must stay at most 1.10.
+// Time to the first frame that holds decoded video: bare libmpv (linked, started with the
+// engine's own option table, loadfile, rendered in software) against the player with its
+// software video item offscreen. Both clocks start just before the engine is created, both
+// load the same lesson from the local service with the same header, and both count only a
+// frame whose pixels hold the test picture (libmpv renders a blank frame well before any
+// video has been decoded). Between loads the process is brought to the same state: every
+// engine terminated and every worker idle. Ten rounds, the side going first alternating;
+// reports the medians and their ratio, with its goal.
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_player/src/video_items.h"
 #include "zuvo_testing/src/fake_service.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +35,8 @@ namespace {
 
 using zuvo::testing::FakeService;
 
+constexpr int width = 860, height = 484;
+
 zuvo::desktop::MpvEngineConfig config(const FakeService& service, const QString& cache) {
     zuvo::desktop::MpvEngineConfig c;
     c.mediaCaPem = service.certificatePem().toUtf8();
@@ -36,31 +45,44 @@ zuvo::desktop::MpvEngineConfig config(const FakeService& service, const QString&
     return c;
 }
 
-// Bare libmpv: options, header, software render context, loadfile, first rendered frame.
-double bare(const FakeService& service, const QString& authorities) {
+QUrl lesson(const FakeService& service) {
+    return service.mediaUrl("stream/arduino-basics/master.m3u8");
+}
+
+// Whether a frame holds the picture rather than a blank: the test picture's bars differ
+// across a row.
+bool holdsVideo(const QImage& frame) {
+    if (frame.isNull()) {
+        return false;
+    }
+    const int y = frame.height() / 3;
+    const QRgb first = frame.pixel(frame.width() / 8, y);
+    for (int x = frame.width() / 8; x < frame.width(); x += frame.width() / 8) {
+        if (frame.pixel(x, y) != first) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every engine terminated (they end on workers) and every posted event handled.
+void quiesce() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+}
+
+// Bare libmpv: the engine's options, the header, a software render context, loadfile.
+double bare(const FakeService& service, const QString& cache) {
+    const auto options = zuvo::desktop::LibMpvEngine::options(config(service, cache));
     QElapsedTimer clock;
     clock.start();
     mpv_handle* h = mpv_create();
-    const char* options[][2] = {
-        {"vo", "libmpv"},
-        {"config", "no"},
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
-        {"input-default-bindings", "no"},
-        {"input-vo-keyboard", "no"},
-        {"osc", "no"},
-        {"terminal", "no"},
-        {"keep-open", "yes"},
-        {"pause", "yes"},
-        {"hwdec", "no"},
-        {"tls-verify", "yes"},
-        {"ao", "null"},
-    };
     for (const auto& [name, value] : options) {
-        mpv_set_option_string(h, name, value);
+        mpv_set_option_string(h, name.constData(), value.constData());
     }
-    const QByteArray ca = authorities.toUtf8();
-    mpv_set_option_string(h, "tls-ca-file", ca.constData());
     mpv_initialize(h);
     char type[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param create[] = {{MPV_RENDER_PARAM_API_TYPE, type},
@@ -81,28 +103,28 @@ double bare(const FakeService& service, const QString& authorities) {
     node.format = MPV_FORMAT_NODE_ARRAY;
     node.u.list = &list;
     mpv_set_property(h, "http-header-fields", MPV_FORMAT_NODE, &node);
-    const QByteArray url =
-        service.mediaUrl("stream/arduino-basics/master.m3u8").toString().toUtf8();
-    const char* load[] = {"loadfile", url.constData(), nullptr};
+    const QByteArray url = lesson(service).toString().toUtf8();
+    const char* load[] = {"loadfile", url.constData(), "replace", nullptr};
     mpv_command_async(h, 0, load);
 
-    const int w = 860, hgt = 484;
-    size_t stride = (w * 4 + 63) / 64 * 64;
-    std::vector<unsigned char> pixels(stride * hgt);
+    QImage frame(width, height, QImage::Format_RGBX8888);
     double ms = -1;
-    while (clock.elapsed() < 20000) {
+    while (clock.elapsed() < 20000 && ms < 0) {
         mpv_wait_event(h, 0.005);
         if (updated.exchange(false) && (mpv_render_context_update(rc) & MPV_RENDER_UPDATE_FRAME)) {
-            int size[2] = {w, hgt};
+            int size[2] = {width, height};
             char format[] = "rgb0";
+            size_t stride = size_t(frame.bytesPerLine());
             mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
                                          {MPV_RENDER_PARAM_SW_FORMAT, format},
                                          {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-                                         {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
+                                         {MPV_RENDER_PARAM_SW_POINTER, frame.bits()},
                                          {MPV_RENDER_PARAM_INVALID, nullptr}};
             if (mpv_render_context_render(rc, params) >= 0) {
-                ms = double(clock.nsecsElapsed()) / 1e6;
-                break;
+                const double at = double(clock.nsecsElapsed()) / 1e6;
+                if (holdsVideo(frame)) {
+                    ms = at;
+                }
             }
         }
     }
@@ -111,13 +133,15 @@ double bare(const FakeService& service, const QString& authorities) {
     return ms;
 }
 
-// The player with its software item in an offscreen window: load to the first painted frame.
+// The player with its software item in an offscreen window: the first frame swapped that
+// shows the picture.
 double player(const FakeService& service, const QString& cache) {
     QQuickWindow window;
-    window.resize(860, 484);
+    window.resize(width, height);
     auto* item = new zuvo::player::SoftwareVideoItem(window.contentItem());
-    item->setSize(QSizeF(860, 484));
+    item->setSize(QSizeF(width, height));
     window.show();
+    quiesce();
 
     QElapsedTimer clock;
     clock.start();
@@ -126,18 +150,25 @@ double player(const FakeService& service, const QString& cache) {
     item->setFrameSource(p->frameSource());
     zuvo::domain::PlaybackSession s;
     s.token = FakeService::playbackToken;
-    s.masterUrl = service.mediaUrl("stream/arduino-basics/master.m3u8");
+    s.masterUrl = lesson(service);
     s.renditions = {720, 360};
     double ms = -1;
     QEventLoop loop;
+    bool framed = false;
     QObject::connect(item, &zuvo::player::SoftwareVideoItem::frameReady, &loop, [&] {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-            if (ms < 0) {
-                ms = double(clock.nsecsElapsed()) / 1e6;
-                loop.quit();
-            }
-        });
+        framed = true;
         window.update();
+    });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (!framed || ms >= 0) {
+            return;
+        }
+        framed = false;
+        const double at = double(clock.nsecsElapsed()) / 1e6;
+        if (holdsVideo(window.grabWindow())) {
+            ms = at;
+            loop.quit();
+        }
     });
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     auto loading = p->load(s);
@@ -160,23 +191,30 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     FakeService service;
     QTemporaryDir cache;
-    const QString authorities =
-        zuvo::desktop::LibMpvEngine::authorityFile(config(service, cache.path()));
     // One warm-up of each: the disk cache and the libraries.
-    bare(service, authorities);
+    bare(service, cache.path());
+    quiesce();
     player(service, cache.path());
+    quiesce();
     std::vector<double> bareMs, playerMs;
     for (int i = 0; i < 10; ++i) {
-        bareMs.push_back(bare(service, authorities));
-        playerMs.push_back(player(service, cache.path()));
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == (i % 2 == 0)) {
+                bareMs.push_back(bare(service, cache.path()));
+            } else {
+                playerMs.push_back(player(service, cache.path()));
+            }
+            quiesce();
+        }
         if (bareMs.back() < 0 || playerMs.back() < 0) {
-            std::fprintf(stderr, "bench_first_video_frame: a load showed no frame\n");
+            std::fprintf(stderr, "bench_first_video_frame: a load showed no video\n");
             return 1;
         }
     }
     const double b = median(bareMs), p = median(playerMs);
-    std::printf("first video frame, median of 10: bare libmpv %.1f ms, player %.1f ms, "
-                "ratio %.3f (limit 1.10)\n",
-                b, p, p / b);
-    return p / b <= 1.10 ? 0 : 2;
+    const bool met = p / b <= 1.10;
+    std::printf("first frame holding video, median of 10: bare libmpv %.1f ms, player %.1f ms, "
+                "ratio %.3f (goal <= 1.10) %s\n",
+                b, p, p / b, met ? "met" : "NOT MET");
+    return met ? 0 : 1;
 }

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
                 bareMs / requests);
     std::printf("full chain:                 %d GETs in %.1f ms (%.3f ms each)\n", requests,
                 chainMs, chainMs / requests);
-    std::printf("ratio chain/bare: %.3f (overhead %+.1f%%)\n", chainMs / bareMs,
+    std::printf("ratio chain/bare: %.3f (overhead %+.1f%%; no goal set)\n", chainMs / bareMs,
                 (chainMs / bareMs - 1.0) * 100.0);
     return 0;
 }

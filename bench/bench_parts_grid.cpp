@@ -1,16 +1,26 @@
-// Appending a next page to the parts grid against building the longer grid anew: a grid of
-// 24 tiles gets 24 more through the tile model (rows inserted), against a fresh grid of 48
-// tiles, each until its next frame is drawn. Alternating, fifteen times; reports the medians
-// and their ratio, which must stay at or below 0.6.
+// The parts grid at length, each figure a ratio in this one run:
+// - memory: a fresh process showing 2,500 loaded parts against one showing 100 (pictures
+//   from the local service, settled), alternating; the difference must stay within 30 MB;
+// - scrolling: the mean frame interval while the grid of 2,500 scrolls by a fixed step a
+//   frame, against a bare GridView of as many plain tiles in the same window; at most 1.2;
+// - "show more": a next page of 24 appended at the end of 2,476 parts against at the end of
+//   24, each until its next frame is drawn; flat is at most 1.2.
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_testing/src/fake_service.h"
+#include "zuvo_ui/src/image_network.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -20,10 +30,36 @@
 
 namespace {
 
-using zuvo::desktop::PartTilesModel;
+using zuvo::desktop::PartsScreenModel;
+using Clock = std::chrono::steady_clock;
 
-QList<zuvo::domain::PartSummary> parts(int count) {
-    QList<zuvo::domain::PartSummary> out;
+constexpr int pictures = 24;
+
+double ms(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? T{} : v[v.size() / 2];
+}
+
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+zuvo::feature::parts::PartsState listing(int count, const zuvo::testing::FakeService& service) {
+    zuvo::feature::parts::PartsState s;
+    s.isLoading = false;
     for (int i = 1; i <= count; ++i) {
         zuvo::domain::PartSummary p;
         p.id = i;
@@ -37,120 +73,254 @@ QList<zuvo::domain::PartSummary> parts(int count) {
         p.category.name = QStringLiteral("حسگرها");
         p.ratingAvg = 4.25;
         p.ratingCount = 3;
-        out.append(p);
+        p.image = service.mediaUrl(QStringLiteral("part-%1.jpg").arg(i % pictures)).toString();
+        s.parts.append(p);
     }
-    return out;
+    s.total = count + 24;
+    s.query.page = count / 24;
+    s.lastPage = s.query.page + 1;
+    return s;
 }
 
-const char* gridQml = R"(
+const char* pageQml = R"(
 import QtQuick
 import Zuvo.Desktop
-Grid {
-    id: grid
-    property var tiles
-    columns: 4
-    columnSpacing: 18
-    rowSpacing: 18
-    Repeater {
-        model: grid.tiles
-        PartGridTile {
-            required property var model
-            width: 240
-            height: implicitHeight
-            name: model.name
-            category: model.category
-            brand: model.brand
-            price: model.price
-            fullPrice: model.fullPrice
-            purchasable: model.purchasable
-            rating: model.rating
-            stockLabel: model.stockLabel
-            stockColor: model.stockColor
-            action: model.action
-            adding: model.adding
-            tileLabel: model.tileLabel
-        }
+Item {
+    id: page
+    property var model
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    anchors.fill: parent
+    PartsResults {
+        anchors.fill: parent
+        model: page.model
+        columns: 4
     }
 }
 )";
 
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+// As many plain tiles as the grid holds, in cells of the same size.
+const char* bareQml = R"(
+import QtQuick
+GridView {
+    property int count: 0
+    LayoutMirroring.enabled: true
+    anchors.fill: parent
+    cellWidth: 254
+    cellHeight: 408
+    model: count
+    delegate: Rectangle {
+        required property int index
+        width: 236
+        height: 390
+        radius: 16
+        border.color: "#E4E7EC"
+        Text { x: 13; y: 249; text: "سنسور دما و رطوبت " + parent.index }
+    }
 }
+)";
 
-class Bench {
+// A window over the local service's pictures, software-rendered at the page's size.
+class Stage {
 public:
-    Bench() {
+    Stage() : network_(service_.certificatePem().toUtf8()) {
+        for (int i = 0; i < pictures; ++i) {
+            QImage picture(800, 800, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 15, 120, 220));
+            picture.save(media_.filePath(QStringLiteral("part-%1.jpg").arg(i)), "JPG", 85);
+        }
+        service_.setMediaDir(media_.path());
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window_.resize(1100, 4000);
-        component_ = std::make_unique<QQmlComponent>(&engine_);
-        component_->setData(gridQml, QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
-        if (component_->isError()) {
-            std::fprintf(stderr, "%s\n", qPrintable(component_->errorString()));
+        engine_.setNetworkAccessManagerFactory(&network_);
+        window_.resize(1076, 868);
+        window_.show();
+    }
+    ~Stage() { engine_.setNetworkAccessManagerFactory(nullptr); }
+
+    const zuvo::testing::FakeService& service() const { return service_; }
+    QQuickWindow& window() { return window_; }
+
+    std::unique_ptr<QQuickItem> load(const char* qml, const QVariantMap& properties) {
+        QQmlComponent component(&engine_);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Page.qml")));
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            std::exit(1);
+        }
+        item->setParentItem(window_.contentItem());
+        return std::unique_ptr<QQuickItem>(item);
+    }
+
+    // Frames until the pictures in view have come in.
+    void settle() {
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(20);
+            window_.grabWindow();
         }
     }
 
-    // A grid over `tiles`, drawn once.
-    QQuickItem* place(PartTilesModel& tiles) {
-        auto* item = qobject_cast<QQuickItem*>(component_->createWithInitialProperties(
-            {{QStringLiteral("tiles"), QVariant::fromValue(&tiles)}}));
-        item->setParentItem(window_.contentItem());
-        window_.grabWindow();
-        return item;
-    }
-
-    double fresh(const QList<zuvo::domain::PartSummary>& all) {
-        PartTilesModel tiles;
-        const auto start = Clock::now();
-        tiles.show(all, {}, {});
-        std::unique_ptr<QQuickItem> grid(place(tiles));
-        return ms(start);
-    }
-
-    double append(const QList<zuvo::domain::PartSummary>& all) {
-        PartTilesModel tiles;
-        tiles.show(all.mid(0, 24), {}, {});
-        std::unique_ptr<QQuickItem> grid(place(tiles));
-        const auto start = Clock::now();
-        tiles.show(all, {}, {});
-        window_.grabWindow();
-        return ms(start);
-    }
-
 private:
+    zuvo::testing::FakeService service_;
+    zuvo::ui::ImageNetwork network_;
+    QTemporaryDir media_;
     QQmlEngine engine_;
     QQuickWindow window_;
-    std::unique_ptr<QQmlComponent> component_;
 };
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+QQuickItem* flickableIn(QQuickItem* root) {
+    if (root->inherits("QQuickFlickable")) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = flickableIn(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Mean frame interval over `frames` steps of 37 px down from the top.
+double scroll(QQuickWindow& window, QQuickItem* view, int frames) {
+    view->setProperty("contentY", view->property("originY").toDouble() - 200);
+    window.grabWindow();
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        view->setProperty("contentY", view->property("contentY").toDouble() + 37);
+        QCoreApplication::processEvents();
+        window.grabWindow();
+    }
+    return ms(start) / frames;
+}
+
+int memoryChild(int count, int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    zuvo::desktop::installFontsAndDirection();
+    zuvo::desktop::registerQmlModule();
+    Stage stage;
+    PartsScreenModel model(nullptr);
+    model.show(listing(count, stage.service()), {});
+    auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
+    stage.settle();
+    std::printf("rss %ld\n", residentKilobytes());
+    return 0;
+}
+
+long memoryRun(const QString& program, int count) {
+    QProcess p;
+    p.start(program, {QStringLiteral("--memory"), QString::number(count)});
+    p.waitForFinished(60000);
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("rss ")) {
+            return line.mid(4).toLong();
+        }
+    }
+    return -1;
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "NOT MET";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (argc >= 3 && QByteArray(argv[1]) == "--memory") {
+        return memoryChild(QByteArray(argv[2]).toInt(), argc, argv);
+    }
     QGuiApplication app(argc, argv);
     zuvo::desktop::installFontsAndDirection();
     zuvo::desktop::registerQmlModule();
-    Bench bench;
-    const auto all = parts(48);
-    bench.fresh(all); // warm-up: types compiled, fonts loaded
-    bench.append(all);
-    std::vector<double> fresh, append;
-    for (int i = 0; i < 15; ++i) {
-        fresh.push_back(bench.fresh(all));
-        append.push_back(bench.append(all));
+    bool allMet = true;
+
+    // Memory: fresh processes, alternating.
+    const QString program = QCoreApplication::applicationFilePath();
+    std::vector<long> small, large;
+    for (int i = 0; i < 5; ++i) {
+        small.push_back(memoryRun(program, 100));
+        large.push_back(memoryRun(program, 2500));
     }
-    const double f = median(fresh);
-    const double a = median(append);
-    const double ratio = a / f;
-    std::printf(
-        "parts grid: build 48 tiles %.2f ms, append 24 to 24 %.2f ms, ratio %.2f (limit 0.60) %s\n",
-        f, a, ratio, ratio <= 0.6 ? "ok" : "OVER");
-    return ratio <= 0.6 ? 0 : 1;
+    const double smallMb = median(small) / 1024.0, largeMb = median(large) / 1024.0;
+    const bool memoryMet = largeMb - smallMb <= 30 && median(small) > 0;
+    allMet = allMet && memoryMet;
+    std::printf("parts grid memory, median of 5 processes: 100 parts %.1f MB, 2,500 parts "
+                "%.1f MB, +%.1f MB (goal <= +30 MB) %s\n",
+                smallMb, largeMb, largeMb - smallMb, verdict(memoryMet));
+
+    Stage stage;
+    // Scrolling: the grid of 2,500 and the bare grid, alternating rounds.
+    {
+        PartsScreenModel model(nullptr);
+        model.show(listing(2500, stage.service()), {});
+        auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
+        auto bare = stage.load(bareQml, {{QStringLiteral("count"), 2500}});
+        QQuickItem* grid = flickableIn(page.get());
+        std::vector<double> gridMs, bareMs;
+        for (int round = 0; round < 7; ++round) {
+            page->setVisible(true);
+            bare->setVisible(false);
+            stage.settle();
+            const double g = scroll(stage.window(), grid, 60);
+            page->setVisible(false);
+            bare->setVisible(true);
+            stage.settle();
+            const double b = scroll(stage.window(), bare.get(), 60);
+            if (round > 0) { // the first round warms the pictures and the glyphs
+                gridMs.push_back(g);
+                bareMs.push_back(b);
+            }
+        }
+        const double g = median(gridMs), b = median(bareMs);
+        const bool met = g / b <= 1.2;
+        allMet = allMet && met;
+        std::printf("parts grid scrolling, median of 6 rounds of 60 frames: 2,500 parts %.2f ms "
+                    "a frame, bare GridView %.2f ms, ratio %.2f (goal <= 1.20) %s\n",
+                    g, b, g / b, verdict(met));
+    }
+
+    // "Show more" at the end of a short and of a long list, alternating.
+    {
+        std::vector<double> shortMs, longMs;
+        const auto all = listing(2500, stage.service());
+        const auto append = [&](int before) {
+            PartsScreenModel model(nullptr);
+            auto head = all;
+            head.parts = all.parts.mid(0, before);
+            head.query.page = before / 24;
+            head.lastPage = head.query.page + 1;
+            model.show(head, {});
+            auto page =
+                stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
+            QQuickItem* grid = flickableIn(page.get());
+            // At the end, where the button is.
+            grid->setProperty("contentY", grid->property("originY").toDouble() +
+                                              grid->property("contentHeight").toDouble() -
+                                              grid->height());
+            stage.settle();
+            auto next = all;
+            next.parts = all.parts.mid(0, before + 24);
+            next.query.page = head.query.page + 1;
+            next.lastPage = next.query.page + 1;
+            const auto start = Clock::now();
+            model.show(next, {});
+            stage.window().grabWindow();
+            return ms(start);
+        };
+        for (int round = 0; round < 8; ++round) {
+            const double s = append(24);
+            const double l = append(2476);
+            if (round > 0) {
+                shortMs.push_back(s);
+                longMs.push_back(l);
+            }
+        }
+        const double s = median(shortMs), l = median(longMs);
+        const bool met = l / s <= 1.2;
+        allMet = allMet && met;
+        std::printf("parts grid \"show more\", median of 7: after 24 parts %.2f ms, after 2,476 "
+                    "parts %.2f ms, ratio %.2f (goal <= 1.20, flat) %s\n",
+                    s, l, l / s, verdict(met));
+    }
+    return allMet ? 0 : 1;
 }

@@ -166,8 +166,8 @@ void report(const char* what, const Rounds& m, const char* baseline, double limi
     const double bare = median(m.bare);
     std::printf("%-52s %8.3f s %9.0f /s\n", what, ours, rows / ours);
     std::printf("  %-50s %8.3f s %9.0f /s\n", baseline, bare, rows / bare);
-    std::printf("  %-50s %8.2fx (at most %.1fx)\n", "ratio ours / baseline, median", median(ratios),
-                limit);
+    std::printf("  %-50s %8.2fx (goal at most %.1fx) %s\n", "ratio ours / baseline, median",
+                median(ratios), limit, median(ratios) <= limit ? "met" : "NOT MET");
     std::printf("  %-50s", "ratios of the rounds");
     for (double r : ratios) {
         std::printf(" %.2f", r);

@@ -23,6 +23,17 @@ QCache<QUrl, QByteArray>& downloads() {
     return cache;
 }
 
+// Pictures as decoded, by address and size, about 32 MB of them: a view that reuses its
+// items shows a picture it has shown before at once, without decoding it again.
+QCache<QString, QImage>& decodedImages() {
+    static QCache<QString, QImage> cache(32 * 1024 * 1024);
+    return cache;
+}
+
+QString decodedKey(const QUrl& source, QSize size) {
+    return QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()) + source.toString();
+}
+
 // Decodes to at least `target` on both sides (cover), keeping the aspect ratio.
 QImage decodeCovering(const QByteArray& bytes, QSize target) {
     QBuffer buffer;
@@ -111,6 +122,16 @@ void ZuvoNetworkImage::load() {
         setStatus(Null);
         return;
     }
+    const QSize target = targetSize();
+    if (const QImage* shown =
+            target.isEmpty() ? nullptr : decodedImages().object(decodedKey(_source, target))) {
+        _image = *shown;
+        _decodedFor = target;
+        if (const QByteArray* cached = downloads().object(_source))
+            _bytes = *cached;
+        setStatus(Ready);
+        return;
+    }
     if (const QByteArray* cached = downloads().object(_source)) {
         _bytes = *cached;
         setStatus(Loading);
@@ -152,33 +173,43 @@ void ZuvoNetworkImage::decode() {
     _decodedFor = target;
     const int generation = _generation;
     QPointer<ZuvoNetworkImage> self(this);
-    QThreadPool::globalInstance()->start([self, generation, bytes = _bytes, target] {
-        QImage image = decodeCovering(bytes, target);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, image = std::move(image)] {
-                if (!self || self->_generation != generation)
-                    return;
-                if (image.isNull()) {
-                    self->setStatus(Error);
-                    return;
-                }
-                self->_image = image;
-                self->update();
-                self->setStatus(Ready);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, generation, bytes = _bytes, target,
+         key = target.isEmpty() ? QString() : decodedKey(_source, target)] {
+            QImage image = decodeCovering(bytes, target);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, generation, image = std::move(image), key] {
+                    if (!image.isNull() && !key.isEmpty())
+                        decodedImages().insert(key, new QImage(image),
+                                               int(std::max<qsizetype>(1, image.sizeInBytes())));
+                    if (!self || self->_generation != generation)
+                        return;
+                    if (image.isNull()) {
+                        self->setStatus(Error);
+                        return;
+                    }
+                    self->_image = image;
+                    self->update();
+                    self->setStatus(Ready);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void ZuvoNetworkImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    // A picture decoded for a smaller box is decoded again from the kept bytes.
-    if (!_bytes.isEmpty() && _status != Error) {
+    // A picture decoded for a smaller box is decoded again from the kept bytes (or loaded
+    // again when it came decoded and its bytes have left the cache).
+    if (_status != Error && (_status == Ready || !_bytes.isEmpty())) {
         const QSize target = targetSize();
         if (target.width() > _decodedFor.width() * 1.1 ||
-            target.height() > _decodedFor.height() * 1.1)
-            decode();
+            target.height() > _decodedFor.height() * 1.1) {
+            if (_bytes.isEmpty())
+                load();
+            else
+                decode();
+        }
     }
 }
 

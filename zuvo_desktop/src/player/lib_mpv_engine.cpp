@@ -334,15 +334,7 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
     return path;
 }
 
-LibMpvEngine::LibMpvEngine(const MpvEngineConfig& config) : core_(std::make_shared<Core>()) {
-    const Api* a = api();
-    if (!a) {
-        return;
-    }
-    mpv_handle* h = a->create();
-    if (!h) {
-        return;
-    }
+QList<QPair<QByteArray, QByteArray>> LibMpvEngine::options(const MpvEngineConfig& config) {
     QList<QPair<QByteArray, QByteArray>> options = {
         {"vo", "libmpv"},
         {"config", "no"},
@@ -362,8 +354,20 @@ LibMpvEngine::LibMpvEngine(const MpvEngineConfig& config) : core_(std::make_shar
         options.append({"tls-ca-file", authorities.toUtf8()});
     }
     options += config.extraOptions;
+    return options;
+}
+
+LibMpvEngine::LibMpvEngine(const MpvEngineConfig& config) : core_(std::make_shared<Core>()) {
+    const Api* a = api();
+    if (!a) {
+        return;
+    }
+    mpv_handle* h = a->create();
+    if (!h) {
+        return;
+    }
     bool ok = true;
-    for (const auto& [name, value] : options) {
+    for (const auto& [name, value] : options(config)) {
         ok = ok && a->setOptionString(h, name.constData(), value.constData()) >= 0;
     }
     if (!ok || a->initialize(h) < 0) {

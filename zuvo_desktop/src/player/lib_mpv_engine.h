@@ -48,6 +48,9 @@ public:
     // Whether the engine started (the library loaded and the options were taken).
     bool isUsable() const;
 
+    // The options an engine starts with: its own, the authority file, then the config's.
+    static QList<QPair<QByteArray, QByteArray>> options(const MpvEngineConfig& config);
+
     // The authority file for `config` ("" when only the system's are trusted); written once.
     static QString authorityFile(const MpvEngineConfig& config);
 

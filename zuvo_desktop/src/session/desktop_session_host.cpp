@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
 
 namespace zuvo::desktop {
 
@@ -73,6 +74,10 @@ void DesktopSessionHost::onSession() {
     }
     if (signedIn) {
         core::runDetached(container_.read(loadAccountProvider)(newSignIn), "account load");
+        // The dashboard's summary is asked for now, not once its page has been made.
+        if (router_->location() == u"/dashboard") {
+            container_.read(feature::dashboard::homeProvider);
+        }
     }
     emit routableChanged();
 }

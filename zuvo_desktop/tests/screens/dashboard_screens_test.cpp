@@ -191,9 +191,10 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
     ASSERT_NE(dot, nullptr);
     ASSERT_NE(scroller, nullptr);
     const auto pulse = [dot] { return dot->property("pulse").toDouble(); };
+    // The pulse steps on the wall clock, 25 times a second.
     const auto pulses = [&] {
         const double before = pulse();
-        harness.advance(300);
+        QTest::qWait(150);
         return pulse() != before;
     };
     EXPECT_TRUE(pulses());

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 
+#include <functional>
+
 namespace {
 
 using namespace zuvo;
@@ -213,6 +215,59 @@ TEST_F(PartsScreens, EmptyAndLoading) {
     EXPECT_TRUE(find("pagingFailure")->isVisible());
     EXPECT_TRUE(find("pagingFailure")->property("compact").toBool());
     EXPECT_TRUE(find("loadMore")->isVisible());
+}
+
+// A long list keeps only the tiles in view: scrolling reuses them for the ones coming in, and
+// a next page at the end adds none for the parts already passed.
+TEST_F(PartsScreens, OnlyTheTilesInViewExist) {
+    PartsScreenModel& model = listingModel();
+    feature::parts::PartsState s = listing(480);
+    s.total = 504;
+    s.query.page = 20;
+    s.lastPage = 21;
+    model.show(s, tree());
+    ASSERT_NE(view(&model), nullptr);
+    const auto tiles = [&] {
+        QStringList names;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName().startsWith(u8("tile:")) && item->isVisible())
+                names.append(item->objectName());
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.item());
+        return names;
+    };
+    const QStringList top = tiles();
+    EXPECT_TRUE(top.contains(u8("tile:ZP-1")));
+    EXPECT_LE(top.size(), 16) << "four rows of four at most in 868 px";
+
+    QQuickItem* grid = find("partsGrid");
+    // Twice: the view learns its length as it lays out.
+    const auto toEnd = [&] {
+        for (int i = 0; i < 2; ++i) {
+            harness.settle();
+            grid->setProperty("contentY", grid->property("originY").toDouble() +
+                                              grid->property("contentHeight").toDouble() -
+                                              grid->height());
+        }
+        harness.settle();
+    };
+    toEnd();
+    const QStringList end = tiles();
+    EXPECT_TRUE(end.contains(u8("tile:ZP-480")));
+    EXPECT_FALSE(end.contains(u8("tile:ZP-1")));
+    EXPECT_LE(end.size(), 16);
+    EXPECT_TRUE(find("loadMore")->isVisible());
+
+    feature::parts::PartsState more = s;
+    more.parts = listing(504).parts;
+    more.query.page = 21;
+    model.show(more, tree());
+    toEnd();
+    EXPECT_TRUE(tiles().contains(u8("tile:ZP-504")));
+    EXPECT_LE(tiles().size(), 16);
+    EXPECT_FALSE(find("loadMore")->isVisible()) << "the last page is in";
 }
 
 domain::PartDetail detail() {

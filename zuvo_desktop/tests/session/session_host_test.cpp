@@ -3,6 +3,7 @@
 #include "desktop_fixture.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
+#include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 using namespace zuvo::desktop;
@@ -43,6 +44,9 @@ protected:
         if (withSnackArea) {
             extra.push_back(snackAreaProvider.overrideWithValue(snacks));
         }
+        for (auto& o : also) {
+            extra.push_back(o);
+        }
         container = makeContainer(std::move(extra));
         host = std::make_unique<DesktopSessionHost>(
             *container, [this](zuvo::state::ProviderContainer&) { ++resets; });
@@ -57,6 +61,8 @@ protected:
     std::unique_ptr<DesktopSessionHost> host;
     std::vector<bool> loads;
     int resets = 0;
+    // Further bindings of a test.
+    std::vector<zuvo::state::Override> also;
 };
 
 } // namespace
@@ -68,6 +74,38 @@ TEST_F(SessionHost, AStoredTokenLoadsTheAccountOnceWithoutResettingOrMessages) {
     EXPECT_EQ(resets, 0);
     EXPECT_TRUE(snacks->seen.isEmpty());
     EXPECT_TRUE(navigation->gone.isEmpty());
+}
+
+namespace {
+
+// An empty home summary, counting the asks.
+class CountedHome final : public zuvo::data::HomeRepository {
+public:
+    zuvo::data::Outcome<zuvo::domain::HomeSummary> home() override {
+        ++asked;
+        co_return zuvo::core::Ok{zuvo::domain::HomeSummary{}};
+    }
+    int asked = 0;
+};
+
+} // namespace
+
+// Restored signed in on the dashboard, its summary is asked for before any page exists;
+// elsewhere it waits for its page.
+TEST_F(SessionHost, ARestoredSessionOnTheDashboardAsksForItsSummaryAtOnce) {
+    for (const QString location : {"/dashboard", "/courses"}) {
+        SCOPED_TRACE(location.toStdString());
+        tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+        navigation->current = location;
+        auto home = std::make_shared<CountedHome>();
+        also = {zuvo::feature::dashboard::homeRepositoryProvider.overrideWithValue(
+            std::shared_ptr<zuvo::data::HomeRepository>(home))};
+        startHost();
+        spinUntil([&] { return home->asked > 0; }, 300);
+        EXPECT_EQ(home->asked, location == "/dashboard" ? 1 : 0);
+        host.reset();
+        container.reset();
+    }
 }
 
 TEST_F(SessionHost, NoTokensMakeItRoutableWithNothingLoaded) {

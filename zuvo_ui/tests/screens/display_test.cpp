@@ -88,6 +88,27 @@ ZuvoImage { objectName: "image"; width: 200; height: 120; url: ")") +
     EXPECT_EQ(QColor(harness.grab().pixel(100, 60)), QColor::fromRgb(0x2E7D6B));
 }
 
+// A view reusing its items shows a picture it showed before at that size at once, without
+// asking or decoding again; at another size it decodes the kept download.
+TEST_F(DisplayTest, ImageShownBeforeAtItsSizeIsReadyAtOnce) {
+    const QByteArray url = service.mediaUrl("cover.png").toEncoded() + "?reused";
+    const auto image = [&](int width) {
+        return QByteArray("ZuvoImage { objectName: \"image\"; width: ") +
+               QByteArray::number(width) + "; height: 120; url: \"" + url + "\" }";
+    };
+    ASSERT_NE(show(image(200)), nullptr);
+    ASSERT_EQ(settledStatus(find("picture")), 2);
+    const auto asked = service.requests().size();
+
+    harness.loadQml("import QtQuick\nimport Zuvo.Ui\n" + image(200), {}, {400, 300});
+    EXPECT_EQ(value("picture", "status").toInt(), 2) << "ready before any event is handled";
+    EXPECT_EQ(QColor(harness.grab().pixel(100, 60)), QColor::fromRgb(0x2E7D6B));
+
+    harness.loadQml("import QtQuick\nimport Zuvo.Ui\n" + image(300), {}, {400, 300});
+    EXPECT_EQ(settledStatus(find("picture")), 2);
+    EXPECT_EQ(service.requests().size(), asked) << "both came from what was downloaded";
+}
+
 TEST_F(DisplayTest, OnlyATappableCardLiftsUnderThePointer) {
     harness.setReducedMotion(false);
     for (const bool tappable : {false, true}) {

@@ -10,25 +10,27 @@ Item {
 
     property bool inView: true
 
-    // The glow moves in 25 steps a second: as smooth to the eye as every frame, and the
-    // window redraws half as often.
-    readonly property real pulse: Math.floor(_phase * 50) / 50
-    property real _phase: 0
+    // From 0 to 1 over 2 s, then again from 0, in 25 steps a second; 0 at rest.
+    property real pulse: 0
     readonly property int _period: ZuvoMotion.respecting(2000)
+    property double _from: 0
 
     width: 11
     height: 11
 
-    NumberAnimation on _phase {
-        id: pulsing
-        from: 0
-        to: 1
-        duration: 2000
-        loops: Animation.Infinite
+    // A timer rather than an animation: the window then draws the 25 steps a second and
+    // nothing between them, and only the dot's corner of it.
+    Timer {
+        interval: 40
+        repeat: true
         running: root._period > 0 && root.visible && root.inView
                  && root.Window.visibility !== Window.Hidden
                  && root.Window.visibility !== Window.Minimized
-        onRunningChanged: if (!running) root._phase = 0
+        onRunningChanged: {
+            root._from = Date.now();
+            root.pulse = 0;
+        }
+        onTriggered: root.pulse = Math.floor((Date.now() - root._from) % 2000 / 40) / 50
     }
 
     ZuvoShadow {

@@ -4,8 +4,9 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
 
-// The toolbar, the chips and the grid, scrolling together.
-Flickable {
+// The toolbar, the chips and the grid, scrolling together. Only the tiles in view (and a
+// row or so around them) exist; tiles leaving the view are reused for those coming in.
+Item {
     id: root
     property var model
     property int columns: 4
@@ -15,147 +16,172 @@ Flickable {
     // Room for the scroll bar on the end side.
     readonly property real contentSpan: width - 12
     readonly property real cellWidth: Math.floor((contentSpan - 18 * (columns - 1)) / columns)
+    readonly property bool parts: root.model.gridMode === "parts"
 
-    contentWidth: width
-    contentHeight: content.height + 20
-    boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ShellScrollBar {}
 
-    Column {
-        id: content
+    GridView {
+        id: grid
+        objectName: "partsGrid"
+        readonly property int columns: root.columns
         x: LayoutMirroring.enabled ? root.width - root.contentSpan : 0
-        width: root.contentSpan
+        // Each cell carries the spacing after its tile; the last column's spills past the
+        // span, where nothing is drawn.
+        width: root.columns * cellWidth
+        height: root.height
+        cellWidth: root.cellWidth + 18
+        cellHeight: root.cellWidth + 154 + 18
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        cacheBuffer: 0
+        // No current item: the view would keep it made while scrolled away.
+        currentIndex: -1
+        ScrollBar.vertical: bar
 
-        PartsToolbar {
-            objectName: "partsToolbar"
-            width: parent.width
-            model: root.model
-            drawer: root.drawer
-            onOpenFilters: root.openFilters()
-        }
-        Item { width: 1; height: 16 }
-        Loader {
-            active: root.model.activeFilterCount > 0
-            visible: active
-            width: parent.width
-            sourceComponent: Column {
-                width: parent ? parent.width : 0
-                PartsFilterChips {
-                    objectName: "partsChips"
+        model: root.model.tiles
+
+        // Header and footer span the view, which places them from its end edge when mirrored;
+        // their content keeps to the span from the start edge.
+        header: Item {
+            width: grid.width
+            height: head.height
+            Column {
+                id: head
+                width: root.contentSpan
+
+                PartsToolbar {
+                    objectName: "partsToolbar"
                     width: parent.width
                     model: root.model
+                    drawer: root.drawer
+                    onOpenFilters: root.openFilters()
                 }
                 Item { width: 1; height: 16 }
-            }
-        }
+                Loader {
+                    active: root.model.activeFilterCount > 0
+                    visible: active
+                    width: parent.width
+                    sourceComponent: Column {
+                        width: parent ? parent.width : 0
+                        PartsFilterChips {
+                            objectName: "partsChips"
+                            width: parent.width
+                            model: root.model
+                        }
+                        Item { width: 1; height: 16 }
+                    }
+                }
 
-        Grid {
-            objectName: "skeletonGrid"
-            visible: root.model.gridMode === "skeleton"
-            columns: root.columns
-            columnSpacing: 18
-            rowSpacing: 18
-            Repeater {
-                model: parent.visible ? 8 : 0
-                PartGridTileSkeleton {
-                    width: root.cellWidth
-                    height: implicitHeight
+                Grid {
+                    objectName: "skeletonGrid"
+                    visible: root.model.gridMode === "skeleton"
+                    columns: root.columns
+                    columnSpacing: 18
+                    rowSpacing: 18
+                    Repeater {
+                        model: parent.visible ? 8 : 0
+                        PartGridTileSkeleton {
+                            width: root.cellWidth
+                            height: implicitHeight
+                        }
+                    }
+                }
+
+                Item {
+                    visible: root.model.gridMode === "failure" || root.model.gridMode === "empty"
+                    width: parent.width
+                    height: visible ? Math.max(failure.height, empty.height) : 0
+                    FailureView {
+                        id: failure
+                        objectName: "partsFailure"
+                        visible: root.model.gridMode === "failure"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(460, parent.width)
+                        failure: root.model.failure
+                        retry: true
+                        onRetried: root.model.retry()
+                    }
+                    EmptyState {
+                        id: empty
+                        objectName: "partsEmpty"
+                        visible: root.model.gridMode === "empty"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(460, parent.width)
+                        icon: "inventory_2"
+                        title: root.model.emptyTitle
+                        actionLabel: root.model.emptyAction
+                        onActionTriggered: root.model.clearFilters()
+                    }
                 }
             }
         }
 
-        Item {
-            visible: root.model.gridMode === "failure" || root.model.gridMode === "empty"
-            width: parent.width
-            height: visible ? Math.max(failure.height, empty.height) : 0
-            FailureView {
-                id: failure
-                objectName: "partsFailure"
-                visible: root.model.gridMode === "failure"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(460, parent.width)
-                failure: root.model.failure
-                retry: true
-                onRetried: root.model.retry()
-            }
-            EmptyState {
-                id: empty
-                objectName: "partsEmpty"
-                visible: root.model.gridMode === "empty"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(460, parent.width)
-                icon: "inventory_2"
-                title: root.model.emptyTitle
-                actionLabel: root.model.emptyAction
-                onActionTriggered: root.model.clearFilters()
-            }
+        delegate: PartGridTile {
+            required property var model
+            objectName: "tile:" + model.sku
+            width: root.cellWidth
+            height: implicitHeight
+            name: model.name
+            category: model.category
+            brand: model.brand
+            image: model.image
+            price: model.price
+            fullPrice: model.fullPrice
+            purchasable: model.purchasable
+            rating: model.rating
+            stockLabel: model.stockLabel
+            stockColor: model.stockColor
+            action: model.action
+            adding: model.adding
+            tileLabel: model.tileLabel
+            onOpened: root.model.open(model.partId)
+            onAddWanted: root.model.addToCart(model.partId)
+            onRestockWanted: root.model.restock(model.partId)
+            onCopyWanted: root.model.copySku(model.partId)
         }
 
-        Grid {
-            id: grid
-            objectName: "partsGrid"
-            visible: root.model.gridMode === "parts"
-            columns: root.columns
-            columnSpacing: 18
-            rowSpacing: 18
-            Repeater {
-                objectName: "tiles"
-                model: root.model.tiles
-                PartGridTile {
-                    required property var model
-                    objectName: "tile:" + model.sku
-                    width: root.cellWidth
-                    height: implicitHeight
-                    name: model.name
-                    category: model.category
-                    brand: model.brand
-                    image: model.image
-                    price: model.price
-                    fullPrice: model.fullPrice
-                    purchasable: model.purchasable
-                    rating: model.rating
-                    stockLabel: model.stockLabel
-                    stockColor: model.stockColor
-                    action: model.action
-                    adding: model.adding
-                    tileLabel: model.tileLabel
-                    onOpened: root.model.open(model.partId)
-                    onAddWanted: root.model.addToCart(model.partId)
-                    onRestockWanted: root.model.restock(model.partId)
-                    onCopyWanted: root.model.copySku(model.partId)
+        // The last row's spacing is not kept below it: the paging row starts where the
+        // tiles end, and the page ends 20 below.
+        footer: Item {
+            width: grid.width
+            height: (root.parts ? paging.height - 18 : 0) + 20
+            Column {
+                id: paging
+                y: -18
+                visible: root.parts
+                width: root.contentSpan
+                Item { visible: root.model.pagingFailed; width: 1; height: 16 }
+                FailureView {
+                    objectName: "pagingFailure"
+                    visible: root.model.pagingFailed
+                    width: parent.width
+                    compact: true
+                    failure: root.model.failure
+                    retry: true
+                    onRetried: root.model.loadMore()
+                }
+                Item { visible: root.model.hasMore; width: 1; height: 16 }
+                Item {
+                    visible: root.model.hasMore
+                    width: parent.width
+                    height: more.height
+                    ZuvoButton {
+                        id: more
+                        objectName: "loadMore"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        label: "نمایش بیشتر"
+                        variant: ZuvoButton.Outlined
+                        busy: root.model.loadingMore
+                        onClicked: root.model.loadMore()
+                    }
                 }
             }
         }
+    }
 
-        Column {
-            visible: root.model.gridMode === "parts"
-            width: parent.width
-            Item { visible: root.model.pagingFailed; width: 1; height: 16 }
-            FailureView {
-                objectName: "pagingFailure"
-                visible: root.model.pagingFailed
-                width: parent.width
-                compact: true
-                failure: root.model.failure
-                retry: true
-                onRetried: root.model.loadMore()
-            }
-            Item { visible: root.model.hasMore; width: 1; height: 16 }
-            Item {
-                visible: root.model.hasMore
-                width: parent.width
-                height: more.height
-                ZuvoButton {
-                    id: more
-                    objectName: "loadMore"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    label: "نمایش بیشتر"
-                    variant: ZuvoButton.Outlined
-                    busy: root.model.loadingMore
-                    onClicked: root.model.loadMore()
-                }
-            }
-        }
+    ShellScrollBar {
+        id: bar
+        x: LayoutMirroring.enabled ? 0 : root.width - width
+        height: root.height
     }
 }

@@ -1,0 +1,274 @@
+// Child processes of the start-up and idle benchmarks, started by the benchmark program itself
+// with one of the modes below. Each prints "name value" lines for its parent:
+// - "empty": an empty Qt Quick window (the bare baseline);
+// - "program": the program's own start-up (the real composition root) against the local
+//   service, signed in as the demo learner, to the settled dashboard.
+// Times are measured from `--since`, the parent's monotonic clock just before it started the
+// child, so they include the process's exec and library loading.
+#pragma once
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_data/src/secure/secure_store.h"
+#include "zuvo_data/src/secure/secure_token_store.h"
+#include "zuvo_desktop/src/app/startup.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
+#include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/service_settings.h"
+#include "zuvo_testing/src/demo_accounts.h"
+#include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/support/wait_for.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace bench {
+
+inline qint64 monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+inline long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+// Processor time of the whole process (every thread), in ms.
+inline double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// What a child was asked: the parent's start time, the local service (program only), the
+// folder it keeps its files in, and how long to watch it idle (0: only memory, after 3 s).
+struct ChildOptions {
+    qint64 since = 0;
+    QString home;
+    QString apiBase;
+    QString certificateFile;
+    int idleSeconds = 0;
+
+    static ChildOptions parse(const QStringList& args) {
+        ChildOptions o;
+        for (int i = 0; i + 1 < args.size(); ++i) {
+            if (args[i] == u"--since") {
+                o.since = args[i + 1].toLongLong();
+            } else if (args[i] == u"--home") {
+                o.home = args[i + 1];
+            } else if (args[i] == u"--api") {
+                o.apiBase = args[i + 1];
+            } else if (args[i] == u"--cert") {
+                o.certificateFile = args[i + 1];
+            } else if (args[i] == u"--idle") {
+                o.idleSeconds = args[i + 1].toInt();
+            }
+        }
+        return o;
+    }
+};
+
+// Prints how far the process got since the parent started it.
+inline void report(const char* name, const ChildOptions& o) {
+    std::printf("%s %.2f\n", name, (monotonicNs() - o.since) / 1e6);
+    std::fflush(stdout);
+}
+
+// After the settled frame: the memory after 3 s, or the processor time and frames drawn over
+// `idleSeconds` once 2 s have passed; then the child ends.
+class Watch : public QObject {
+public:
+    Watch(QQuickWindow* window, const ChildOptions& o) : options_(o) {
+        connect(window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; });
+    }
+    void settled() {
+        if (options_.idleSeconds <= 0) {
+            QTimer::singleShot(3000, this, [] {
+                std::printf("rss %ld\n", residentKilobytes());
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        QTimer::singleShot(2000, this, [this] {
+            frames_ = 0;
+            const double from = cpuMs();
+            QTimer::singleShot(options_.idleSeconds * 1000, this, [this, from] {
+                std::printf("cpu %.1f\nframes %d\n", cpuMs() - from, frames_);
+                QCoreApplication::exit(0);
+            });
+        });
+    }
+
+private:
+    ChildOptions options_;
+    int frames_ = 0;
+};
+
+inline int emptyChild(int argc, char** argv, const ChildOptions& o) {
+    QGuiApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) {
+        return 1;
+    }
+    window->resize(1380, 868);
+    Watch watch(window, o);
+    bool first = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (first) {
+            first = false;
+            report("frame", o);
+            watch.settled();
+        }
+    });
+    window->show();
+    return app.exec();
+}
+
+// The first item named `name` under `item`.
+inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The dashboard is settled on the first frame drawn after its loaded column has made its
+// last section.
+inline bool dashboardComplete(QQuickWindow* window, QPointer<QQuickItem>& loaded) {
+    if (!loaded) {
+        loaded = findNamed(window->contentItem(), QStringLiteral("dashboardLoaded"));
+    }
+    return loaded && loaded->property("_made").toInt() >= loaded->property("_lower").toInt();
+}
+
+inline int programChild(int argc, char** argv, const ChildOptions& o) {
+    // As the program's main() does.
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QQuickWindow::setGraphicsApi(zuvo::desktop::preferredGraphicsApi());
+    zuvo::desktop::configureApplication();
+
+    QFile pem(o.certificateFile);
+    pem.open(QIODevice::ReadOnly);
+    const QString certificate = QString::fromUtf8(pem.readAll());
+    const QDir home(o.home);
+    zuvo::desktop::StartUpSettings settings{
+        .pinning = {.pins = {certificate}},
+        .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
+        .appSupportFolder = home.path(),
+        .services = {
+            zuvo::desktop::apiBaseUrlProvider.overrideWithValue(QUrl(o.apiBase)),
+            // Unstamped: no version check.
+            zuvo::desktop::appBuildVersionProvider.overrideWithValue(QStringLiteral("0.0.0+0")),
+            zuvo::desktop::databasePathProvider.overrideWithValue(
+                home.filePath(QStringLiteral("zuvo.sqlite"))),
+            // The store the parent signed in: a fixed key in place of the desktop's keyring.
+            zuvo::desktop::secureStoreProvider.overrideWith(
+                [path = home.filePath(QStringLiteral("secure.bin"))](zuvo::state::Ref&) {
+                    return std::make_shared<zuvo::data::SecureStore>(
+                        path, std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+                }),
+        }};
+
+    std::unique_ptr<zuvo::desktop::RunningApp> running;
+    std::unique_ptr<Watch> watch;
+    QPointer<QQuickItem> loaded;
+    bool complete = false, done = false;
+    QTimer::singleShot(0, &app, [&] {
+        zuvo::core::runDetached(
+            [&]() -> QCoro::Task<> {
+                running = co_await zuvo::desktop::startUp({}, std::move(settings));
+                QQuickWindow* window = running->window;
+                watch = std::make_unique<Watch>(window, o);
+                QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, window] {
+                    if (done) {
+                        return;
+                    }
+                    if (complete) {
+                        done = true;
+                        report("settled", o);
+                        watch->settled();
+                        return;
+                    }
+                    complete = dashboardComplete(window, loaded);
+                    if (complete) {
+                        window->update();
+                    }
+                });
+            }(),
+            "bench start-up");
+    });
+    QTimer::singleShot(30000 + o.idleSeconds * 1000, &app, [] {
+        std::fprintf(stderr, "bench: the dashboard did not settle\n");
+        QCoreApplication::exit(1);
+    });
+    const int code = app.exec();
+    watch.reset();
+    running.reset();
+    return code;
+}
+
+// A home for the program's child runs, signed in as the demo learner.
+inline void signIn(const QString& home) {
+    auto store = std::make_shared<zuvo::data::SecureStore>(
+        QDir(home).filePath(QStringLiteral("secure.bin")),
+        std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+    zuvo::data::SecureTokenStore tokens(store);
+    zuvo::testing::waitFor(
+        tokens.write(QString::fromLatin1(zuvo::testing::DemoAccounts::learnerAccessToken),
+                     QString::fromLatin1(zuvo::testing::DemoAccounts::learnerRefreshToken)));
+}
+
+// One child run: its "name value" lines.
+inline QMap<QByteArray, double> runChild(const QString& program, const QStringList& args,
+                                         int timeoutMs = 60000) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 since = monotonicNs();
+    p.start(program, args + QStringList{QStringLiteral("--since"), QString::number(since)});
+    p.waitForFinished(timeoutMs);
+    QMap<QByteArray, double> out;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const auto parts = line.split(' ');
+        if (parts.size() == 2) {
+            out.insert(parts[0], parts[1].toDouble());
+        }
+    }
+    return out;
+}
+
+} // namespace bench
