@@ -507,8 +507,10 @@ class Program:
         return self.home.preferences().get("zuvo.window.route")
 
     def wait_for_location(self, location, timeout=10.0):
+        """Waits for the location: a text (exact) or a compiled regular expression."""
         try:
-            wait_until(f"the location {location}", lambda: self.location() == location, timeout)
+            wait_until(f"the location {location}",
+                       lambda: _matches(location, self.location() or ""), timeout)
         except JourneyError as e:
             raise JourneyError(f"{e} (it is {self.location()})") from None
 
