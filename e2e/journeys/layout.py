@@ -6,7 +6,6 @@ from zuvo_e2e import journey, sign_in
 
 MENUS = "menus, sheets and the address form are laid out left to right"
 SCROLL_BARS = "always-visible scroll bars cover the edges of content cards"
-WITHDRAW = "the withdraw dialog logs a binding loop"
 ACCOUNT_ITEMS = ["ویرایش پروفایل", "سفارش‌های من", "تنظیمات ظاهر", "دانلودها", "حریم خصوصی"]
 # Pages with a scroll bar beside their cards, and a control of each.
 SCROLLED = [("/cart", ("label", "۳ کالا در سبد شما")),
@@ -53,10 +52,11 @@ def main(world, check):
             assert not covered, f"the scroll bar lies over {covered[:5]}"
             app.check_no_warnings()
 
-    with check.case("the withdraw dialog opens without a warning", known_fault=WITHDRAW):
+    with check.case("the withdraw dialog opens and closes without a warning"):
         app = world.launch(home, route="/wallet")
-        app.find("push button", "انتقال به بانک", timeout=20).press()
-        app.find("dialog", None, timeout=10)
-        world.key("Escape")
-        app.gone("dialog", None, timeout=10)
+        for _ in range(2):  # each opening makes the dialog's controllers anew
+            app.find("push button", "انتقال به بانک", timeout=20).press()
+            app.find("dialog", None, timeout=10)
+            world.key("Escape")
+            app.gone("dialog", None, timeout=10)
         app.check_no_warnings()
