@@ -70,7 +70,7 @@ SIGNED_OUT = ["/my-courses", "/learn/arduino-basics/101", "/checkout", f"/checko
 def opens(world, app_home, location, request, control, check, known_fault=None):
     with check.case(f"{location} opens cold", known_fault=known_fault):
         mark = world.service.mark()
-        app = world.launch(app_home, route=location)
+        app = world.launch(app_home, route=location, kill_previous=True)
         role, name = control
         app.find(role, name, timeout=20)
         if request:
@@ -83,6 +83,7 @@ def main(world, check):
     home = world.home("learner")
     app = world.launch(home, route="/auth/phone")
     sign_in(world, app)
+    app.quit()  # on its way out it keeps the session; the table's starts are killed
     for row in SIGNED_IN:
         opens(world, home, *row[:3], check, known_fault=row[3] if len(row) > 3 else None)
 
