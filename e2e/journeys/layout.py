@@ -4,8 +4,6 @@ import re
 
 from zuvo_e2e import journey, sign_in
 
-MENUS = "menus, sheets and the address form are laid out left to right"
-SCROLL_BARS = "always-visible scroll bars cover the edges of content cards"
 ACCOUNT_ITEMS = ["ویرایش پروفایل", "سفارش‌های من", "تنظیمات ظاهر", "دانلودها", "حریم خصوصی"]
 # Pages with a scroll bar beside their cards, and a control of each.
 SCROLLED = [("/cart", ("label", "۳ کالا در سبد شما")),
@@ -28,21 +26,22 @@ def main(world, check):
     app = world.launch(home, route="/dashboard")
     app.find("label", "ادامهٔ یادگیری", timeout=20)
 
-    with check.case("the account menu reads from the right", known_fault=MENUS):
+    with check.case("the account menu reads from the right"):
         account = app.find("push button", re.compile("منوی حساب کاربری$"))
         account.press()
-        for name in ACCOUNT_ITEMS:
-            item = app.find(name=name, timeout=10)
-            x, _, w, _ = item.extents()
-            texts = [n for n in app.all("label", name, root=item)] or [item]
-            tx, _, tw, _ = texts[0].extents()
+        items = [app.find(name=name, timeout=10) for name in ACCOUNT_ITEMS]
+        screen = world.screenshot("account-menu").convert("L")
+        for item in items:
+            x, y, w, h = item.extents()
+            ink = [(i % w) for i, v in enumerate(screen.crop((x, y, x + w, y + h)).getdata())
+                   if v < 100]
             # Right to left, the text starts at the item's right edge.
-            assert (x + w) - (tx + tw) < tx - x, f"{name!r} sits at the item's left edge"
+            assert ink and sum(ink) / len(ink) > w / 2, f"{item.name!r} sits at the left"
         world.key("Escape")
         app.check_no_warnings()
 
     for location, (role, name) in SCROLLED:
-        with check.case(f"{location}: the scroll bar covers no content", known_fault=SCROLL_BARS):
+        with check.case(f"{location}: the scroll bar covers no content"):
             app = world.launch(home, route=location)
             app.find(role, name, timeout=20)
             bars = [b.extents() for b in app.all("scroll bar") if b.extents()[2] > 0]
