@@ -316,11 +316,13 @@ class World:
         self._homes += 1
         return Home(os.path.join(self.dir, name or f"home-{self._homes}"))
 
-    def launch(self, home, route=None, args=(), name=None):
+    def launch(self, home, route=None, args=(), name=None, kill_previous=False):
         """Starts the program in `home` (at `route`, stored as the remembered location) and
-        waits for its window on the accessibility bus. The previous program is stopped."""
+        waits for its window on the accessibility bus. The previous program is stopped
+        (killed at once with kill_previous, when nothing it would save on its way out
+        matters)."""
         if self.program:
-            self.program.quit()
+            self.program.quit(kill=kill_previous)
         if route is not None:
             home.remember_route(route)
         self.program = Program(self, home, list(args), name or f"program-{len(self._procs)}")
@@ -490,10 +492,13 @@ class Program:
         if new:
             raise JourneyError("the program logged QML warnings:\n  " + "\n  ".join(new))
 
-    def quit(self):
-        """Stops the program (and fails on warnings it logged)."""
+    def quit(self, kill=False):
+        """Stops the program."""
         if self.proc.poll() is None:
-            self.proc.terminate()
+            if kill:
+                self.proc.kill()
+            else:
+                self.proc.terminate()
             try:
                 self.proc.wait(10)
             except subprocess.TimeoutExpired:
@@ -507,8 +512,10 @@ class Program:
         return self.home.preferences().get("zuvo.window.route")
 
     def wait_for_location(self, location, timeout=10.0):
+        """Waits for the location: a text (exact) or a compiled regular expression."""
         try:
-            wait_until(f"the location {location}", lambda: self.location() == location, timeout)
+            wait_until(f"the location {location}",
+                       lambda: _matches(location, self.location() or ""), timeout)
         except JourneyError as e:
             raise JourneyError(f"{e} (it is {self.location()})") from None
 

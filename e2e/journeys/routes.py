@@ -6,21 +6,18 @@ import re
 from zuvo_e2e import journey, sign_in
 
 PAY = "5e0c2b7a-91d4-4c3e-8f6a-2b7d9e1c4a53"
-COLD_PARAMETER = "a remembered location with a parameter stays in its skeleton at a cold start"
-QUIZ_WARNING = "the quiz logs 'Unable to assign [undefined] to QString'"
 
-# location, what the page asks the service for, a control of the page's own (role, name),
-# and the mend a row waits for.
+# location, what the page asks the service for, and a control of the page's own (role, name).
 SIGNED_IN = [
     ("/dashboard", r"GET /api/v1/me/home ", ("label", "ادامهٔ یادگیری")),
     ("/my-courses", r"GET /api/v1/me/courses ", ("push button", "در حال یادگیری (۳)")),
     ("/courses", r"GET /api/v1/courses[ ?]", ("push button", "رباتیک مقدماتی با پروژه")),
     ("/courses/robotics-intro", r"GET /api/v1/courses/robotics-intro ",
-     ("label", "رباتیک مقدماتی با پروژه"), COLD_PARAMETER),
+     ("label", "رباتیک مقدماتی با پروژه")),
     ("/courses/robotics-intro?tab=reviews", r"GET /api/v1/courses/robotics-intro/reviews",
-     ("label", "رباتیک مقدماتی با پروژه"), COLD_PARAMETER),
+     ("label", "رباتیک مقدماتی با پروژه")),
     ("/courses/robotics-intro/reviews", r"GET /api/v1/courses/robotics-intro/reviews",
-     ("label", "رباتیک مقدماتی با پروژه"), COLD_PARAMETER),
+     ("label", "رباتیک مقدماتی با پروژه")),
     ("/learn/arduino-basics/101", r"POST /api/v1/lessons/101/playback 201",
      ("label", "درس ۱ — آشنایی با برد")),
     ("/parts", r"GET /api/v1/parts[ ?]", ("label", "کالا در همهٔ دسته‌ها")),
@@ -54,7 +51,7 @@ SIGNED_IN = [
     ("/support/TK-1038", r"GET /api/v1/tickets/TK-1038 ", ("push button", "تیکت جدید")),
     ("/contact", r"GET /api/v1/settings/contact ", ("label", "ارسال پیام")),
     ("/workshops/12", r"GET /api/v1/workshops/12 ", ("label", "مهندس سارا کاظمی")),
-    ("/quizzes/42", r"GET /api/v1/quizzes/42 ", ("label", "پیش از شروع"), QUIZ_WARNING),
+    ("/quizzes/42", r"GET /api/v1/quizzes/42 ", ("label", "پیش از شروع")),
     # Signed in, the sign-in pages lead on to the dashboard.
     ("/auth/phone", r"GET /api/v1/me/home ", ("label", "ادامهٔ یادگیری")),
     ("/auth/otp", r"GET /api/v1/me/home ", ("label", "ادامهٔ یادگیری")),
@@ -67,10 +64,10 @@ SIGNED_OUT = ["/my-courses", "/learn/arduino-basics/101", "/checkout", f"/checko
               "/certificates/VA-2026-000418", "/support", "/support/TK-1038", "/quizzes/42"]
 
 
-def opens(world, app_home, location, request, control, check, known_fault=None):
-    with check.case(f"{location} opens cold", known_fault=known_fault):
+def opens(world, app_home, location, request, control, check):
+    with check.case(f"{location} opens cold"):
         mark = world.service.mark()
-        app = world.launch(app_home, route=location)
+        app = world.launch(app_home, route=location, kill_previous=True)
         role, name = control
         app.find(role, name, timeout=20)
         if request:
@@ -83,8 +80,9 @@ def main(world, check):
     home = world.home("learner")
     app = world.launch(home, route="/auth/phone")
     sign_in(world, app)
-    for row in SIGNED_IN:
-        opens(world, home, *row[:3], check, known_fault=row[3] if len(row) > 3 else None)
+    app.quit()  # on its way out it keeps the session; the table's starts are killed
+    for location, request, control in SIGNED_IN:
+        opens(world, home, location, request, control, check)
 
     guest = world.home("guest")
     for location in SIGNED_OUT:

@@ -2,8 +2,7 @@
 text field, signed in, signed out and after a restart."""
 from zuvo_e2e import journey, sign_in
 
-SHORTCUTS = "no window shortcut works"
-SEARCH_FIELD = "جستجو در دوره‌ها، قطعات و مقالات…"
+SEARCH_FIELD = "جست‌وجوی سراسری"
 PARTS_SEARCH = "جستجوی نام یا کد قطعه…"
 # Ctrl+1 … Ctrl+9: the sidebar's destinations in order.
 DESTINATIONS = ["/dashboard", "/my-courses", "/courses", "/parts", "/cart", "/blog", "/wallet",
@@ -30,20 +29,19 @@ def main(world, check):
     app = world.launch(home, route="/dashboard")
     app.find("label", "ادامهٔ یادگیری", timeout=20)
 
-    with check.case("Ctrl+1…9 open the sidebar's destinations in turn", known_fault=SHORTCUTS):
+    with check.case("Ctrl+1…9 open the sidebar's destinations in turn"):
         for n, location in enumerate(DESTINATIONS, 1):
             goes(world, app, f"ctrl+{n}", location)
-    with check.case("Ctrl+comma opens the appearance settings", known_fault=SHORTCUTS):
+    with check.case("Ctrl+comma opens the appearance settings"):
         goes(world, app, "ctrl+comma", "/settings/appearance")
-    with check.case("Alt+Left goes back and Alt+Right forward", known_fault=SHORTCUTS):
+    with check.case("Alt+Left goes back and Alt+Right forward"):
         goes(world, app, "alt+Left", "/support")
         goes(world, app, "alt+Left", "/profile")
         goes(world, app, "alt+Right", "/support")
-    with check.case("Ctrl+K opens the search with the focus in its field", known_fault=SHORTCUTS):
+    with check.case("Ctrl+K opens the search with the focus in its field"):
         search_opens(world, app)
 
-    with check.case("from a text field, the shortcuts still work and the field keeps its keys",
-                    known_fault=SHORTCUTS):
+    with check.case("from a text field, the shortcuts still work and the field keeps its keys"):
         goes(world, app, "ctrl+4", "/parts")
         field = app.find("text", PARTS_SEARCH, timeout=20)
         field.click(world)
@@ -52,16 +50,16 @@ def main(world, check):
         search_opens(world, app)
         app.find("text", PARTS_SEARCH).click(world)
         goes(world, app, "ctrl+1", "/dashboard")
-        goes(world, app, "alt+Left", "/parts")
+        goes(world, app, "alt+Left", "/parts?q=uno%2F")  # the search is in the location
     app.check_no_warnings()
 
-    with check.case("after a restart the shortcuts work", known_fault=SHORTCUTS):
+    with check.case("after a restart the shortcuts work"):
         app = world.launch(home, route="/wallet")
         app.find("label", "موجودی قابل استفاده", timeout=20)
         goes(world, app, "ctrl+3", "/courses")
         goes(world, app, "alt+Left", "/wallet")
 
-    with check.case("signed out the shortcuts work", known_fault=SHORTCUTS):
+    with check.case("signed out the shortcuts work"):
         app = world.launch(world.home("guest"), route="/courses")
         app.find("push button", "رباتیک مقدماتی با پروژه", timeout=20)
         goes(world, app, "ctrl+6", "/blog")

@@ -4,13 +4,11 @@ import re
 from zuvo_e2e import DEMO_LEARNER, OTP_CODE, focus_field, journey, wait_until
 
 NEW_NUMBER = "09350000000"
-FIRST_FOCUS = "sign-in fields take no focus when their page opens"
 
 
 def phone_then_code(world, app, check, phone):
     mark = world.service.mark()
-    with check.case(f"{phone}: the phone field has the focus when the page opens",
-                    known_fault=FIRST_FOCUS):
+    with check.case(f"{phone}: the phone field has the focus when the page opens"):
         field = app.find("text", "شماره موبایل")
         assert field.focused, f"the focus is on {app.focused()}"
     with check.case(f"{phone}: the number typed and Return ask for a code"):
@@ -18,8 +16,7 @@ def phone_then_code(world, app, check, phone):
         world.type(phone)
         world.key("Return")
         world.service.wait_for(r"^POST /api/v1/auth/otp/request 2", since=mark)
-    with check.case(f"{phone}: the first code box has the focus when the boxes appear",
-                    known_fault=FIRST_FOCUS):
+    with check.case(f"{phone}: the first code box has the focus when the boxes appear"):
         box = app.find(name=re.compile("^رقم ۱ "))
         assert box.focused, f"the focus is on {app.focused()}"
     with check.case(f"{phone}: the code typed signs in"):
@@ -39,7 +36,7 @@ def main(world, check):
 
     app = world.launch(world.home("new-number"), route="/auth/phone")
     phone_then_code(world, app, check, NEW_NUMBER)
-    with check.case("a new number's first-run name field has the focus", known_fault=FIRST_FOCUS):
+    with check.case("a new number's first-run name field has the focus"):
         app.find(name="تکمیل پروفایل", timeout=30)
         assert app.find("text", "نام و نام خانوادگی").focused, f"the focus is on {app.focused()}"
     with check.case("the name typed and Return save the first-run profile"):

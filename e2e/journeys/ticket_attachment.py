@@ -2,7 +2,6 @@
 import os
 from zuvo_e2e import focus_field, journey, sign_in, wait_until
 
-ATTACHMENTS = "the file dialog attaches nothing"
 REPLY = "پاسخ خود را بنویسید…"
 
 
@@ -16,7 +15,7 @@ def main(world, check):
         f.write("A0 - sensor\nD9 - servo\n")
     app = world.launch(home, route="/support/TK-1038")
 
-    with check.case("the file dialog opens in the home folder, in Persian", known_fault=ATTACHMENTS):
+    with check.case("the file dialog opens in the home folder, in Persian"):
         app.find("text", REPLY, timeout=20)
         app.find("push button", "پیوست فایل").press()
         dialog = app.find("dialog", None, timeout=10)
@@ -27,8 +26,7 @@ def main(world, check):
         world.key("Escape")
         app.gone("dialog", None, timeout=10)
 
-    with check.case("a file chosen by its typed path is attached to the reply",
-                    known_fault=ATTACHMENTS):
+    with check.case("a file chosen by its typed path is attached to the reply"):
         app.find("push button", "پیوست فایل").press()
         app.find("dialog", None, timeout=10)
         world.key("ctrl+a")
@@ -37,7 +35,7 @@ def main(world, check):
         app.gone("dialog", None, timeout=10)
         app.find("label", "pins.txt", timeout=10)
 
-    with check.case("the reply goes with its file", known_fault=ATTACHMENTS):
+    with check.case("the reply goes with its file"):
         mark = world.service.mark()
         focus_field(world, app, "text", REPLY)
         world.type("The pin map is attached.")

@@ -6,6 +6,7 @@
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
+#include "zuvo_tokens/src/window_mirroring.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
@@ -86,6 +87,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     if (!window) {
         throw std::runtime_error("the root view did not load");
     }
+    tokens::mirrorWindow(*window, qmlContext(window));
     FirstFrame::instance().waitFor(window);
     return window;
 }

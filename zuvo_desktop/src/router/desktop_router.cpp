@@ -41,6 +41,23 @@ DesktopRouter::DesktopRouter(QString initial, RedirectRule rule, QObject* parent
 
 DesktopRouter::~DesktopRouter() = default;
 
+void DesktopRouter::setContainer(state::ProviderContainer* container) {
+    if (container == container_) {
+        return;
+    }
+    container_ = container;
+    if (!actionsFactory_) {
+        return;
+    }
+    for (RouteEntry* e : stack_) {
+        if (e->kind() == RouteEntry::Kind::route) {
+            QObject* before = e->actions();
+            e->setActions(actionsFactory_(*this, *e));
+            delete before;
+        }
+    }
+}
+
 QString DesktopRouter::location() const {
     return stack_.isEmpty() ? QString() : stack_.last()->location();
 }

@@ -74,7 +74,9 @@ public:
     const std::optional<state::Ref>& ref() const { return ref_; }
     // The program's container, for pages that keep a provider watched while they are shown.
     state::ProviderContainer* container() const { return container_; }
-    void setContainer(state::ProviderContainer* container) { container_ = container; }
+    // The pages already made (the start location's, made with the router) take actions that
+    // read it.
+    void setContainer(state::ProviderContainer* container);
 
     void setActionsFactory(ActionsFactory factory) { actionsFactory_ = std::move(factory); }
     // Hands an outside link to the system when it is a web link (or one of `also`); anything

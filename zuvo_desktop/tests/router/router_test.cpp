@@ -5,6 +5,7 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
+#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -310,4 +311,23 @@ TEST(DesktopRouter, ProfileTabsFollowTheQueryAndReplaceTheLocation) {
     }
     now.selectTab(2);
     EXPECT_EQ(f.locations(), QStringList({u8("/profile?tab=notifications")}));
+}
+
+// The router is made (and its start page with it) before the container is handed to it: the
+// start page's actions are made again then, so a page that reads the container at once loads.
+TEST(DesktopRouter, TheStartPageReadsTheContainerHandedLater) {
+    Fixture f;
+    zuvo::state::ProviderContainer container;
+    const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+        "probe", [&](zuvo::state::Ref& ref) {
+            return std::make_shared<DesktopRouter>(u8("/courses/robotics-intro?tab=reviews"),
+                                                   f.session, ref);
+        }};
+    auto router = container.read(probe);
+    EXPECT_EQ(qobject_cast<CourseDetailActions*>(router->top()->actions())->detail(), nullptr);
+    router->setContainer(&container);
+    auto* actions = qobject_cast<CourseDetailActions*>(router->top()->actions());
+    ASSERT_TRUE(actions);
+    EXPECT_NE(actions->detail(), nullptr);
+    EXPECT_EQ(actions->tab(), CourseDetailTab::reviews);
 }

@@ -146,3 +146,28 @@ TEST(AttachmentDialog, WhatIsChosenIsAttached) {
     qputenv("HOME", oldHome);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Menus, sheets and dialogs are drawn in the window's overlay, outside every page: the root
+// window mirrors them too.
+TEST(RootView, PopupsAreRightToLeft) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = loadRootView(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+Menu {
+    MenuItem { text: "a" }
+    Row { objectName: "row"; Item { width: 10; height: 10 } }
+}
+)",
+                      QUrl(QStringLiteral("qrc:/zuvo/tests/Menu.qml")));
+    std::unique_ptr<QObject> menu(component.create());
+    ASSERT_NE(menu, nullptr) << component.errorString().toStdString();
+    menu->setProperty("parent", QVariant::fromValue(window->contentItem()));
+    QMetaObject::invokeMethod(menu.get(), "open");
+    EXPECT_TRUE(menu->property("mirrored").toBool());
+    auto* row = menu->findChild<QQuickItem*>(QStringLiteral("row"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->property("effectiveLayoutDirection").toInt(), Qt::RightToLeft);
+}

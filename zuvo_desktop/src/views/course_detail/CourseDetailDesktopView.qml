@@ -79,9 +79,11 @@ Item {
     Column {
         objectName: "detailSkeleton"
         visible: root.loading
+        // From the start edge, as the page it stands for.
+        anchors.left: parent.left
         width: Math.min(parent.width, 760)
         spacing: 18
-        Shimmer { width: 260; height: 24 }
+        Shimmer { anchors.left: parent.left; width: 260; height: 24 }
         Shimmer { width: parent.width; height: parent.width / 2 }
         Shimmer { width: parent.width; height: 40 }
         Shimmer { width: parent.width; height: 120 }
