@@ -254,7 +254,12 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         hand();
         const bool storageRefused = refused->load();
         if (!fetched && !storageRefused) {
-            writer->post([file] { file->discard(); });
+            // Gone before the download says it failed: nothing half-written stays behind.
+            auto discarding = writer->run<bool>([file] {
+                file->discard();
+                return true;
+            });
+            co_await std::move(discarding);
             co_return std::nullopt;
         }
         co_return writer->run<Stored>([file, fetched]() -> Stored {
