@@ -310,6 +310,13 @@ class World:
 
         wait_until("the fake service", listening, 30)
 
+    def stop_service(self):
+        """Ends the fake service: the program then finds no one at the service's address."""
+        for name, p in self._procs:
+            if name == "service" and p.poll() is None:
+                os.killpg(p.pid, signal.SIGTERM)
+                p.wait(10)
+
     # --- homes and the program --------------------------------------------------------------
 
     def home(self, name=None):

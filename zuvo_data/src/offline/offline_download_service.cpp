@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <coroutine>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ QString segmentName(int n) {
 }
 
 constexpr auto sourceName = ".source.m3u8";
+// How much of a segment is gathered before it is written.
+constexpr qsizetype writeSize = 256 * 1024;
 
 using core::storageFailure;
 
@@ -218,15 +221,26 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         stream->stallBytes = limits.stallBytes;
         stream->stallWindowMs = int(limits.stallWindow.count());
         auto w = writer;
-        stream->onChunk = [w, file, refused](const QByteArray& chunk) {
-            if (refused->load()) {
-                return false;
+        // Pieces are gathered into larger writes, each handed to the writer.
+        auto gathered = std::make_shared<QByteArray>();
+        const auto hand = [w, file, refused, gathered] {
+            if (gathered->isEmpty()) {
+                return;
             }
-            w->post([file, refused, chunk] {
-                if (!refused->load() && !file->write(chunk)) {
+            w->post([file, refused, bytes = std::exchange(*gathered, QByteArray())] {
+                if (!refused->load() && !file->write(bytes)) {
                     refused->store(true);
                 }
             });
+        };
+        stream->onChunk = [refused, gathered, hand](const QByteArray& chunk) {
+            if (refused->load()) {
+                return false;
+            }
+            gathered->append(chunk);
+            if (gathered->size() >= writeSize) {
+                hand();
+            }
             return true;
         };
         api::streamBody(*options, std::move(stream));
@@ -237,9 +251,15 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         } catch (...) {
             fetched = false;
         }
+        hand();
         const bool storageRefused = refused->load();
         if (!fetched && !storageRefused) {
-            writer->post([file] { file->discard(); });
+            // Gone before the download says it failed: nothing half-written stays behind.
+            auto discarding = writer->run<bool>([file] {
+                file->discard();
+                return true;
+            });
+            co_await std::move(discarding);
             co_return std::nullopt;
         }
         co_return writer->run<Stored>([file, fetched]() -> Stored {
@@ -416,20 +436,18 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         copy = copy.withProgress(tagBytes, 0);
 
-        // Segment n is synced on the writer while segment n + 1 arrives; it is counted
-        // (progress, row saves) only once synced, before the next one, in playlist order.
+        // Segments are synced on the writer while the next ones arrive (a few at most in
+        // flight); each is counted (progress, row saves) only once synced, in playlist order.
         struct PendingWrite {
             QCoro::Task<Stored> commit;
             int n;
         };
-        std::optional<PendingWrite> pending;
-        // The failure of the write in flight, if any.
+        constexpr std::size_t inFlight = 3;
+        std::deque<PendingWrite> pending;
+        // The failure of the oldest write in flight, if any.
         const auto settle = [&]() -> QCoro::Task<core::FailurePtr> {
-            if (!pending) {
-                co_return core::FailurePtr{};
-            }
-            PendingWrite p = std::move(*pending);
-            pending.reset();
+            PendingWrite p = std::move(pending.front());
+            pending.pop_front();
             const Stored stored = co_await std::move(p.commit);
             if (token->isCancelled()) {
                 co_return core::FailurePtr{}; // the caller stops; a removed copy gets no row back
@@ -450,17 +468,20 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             }
             co_return core::FailurePtr{};
         };
-        // Settles the write in flight; what to end with when stopped or when that write failed.
+        // Settles writes until at most `keep` are in flight; what to end with when stopped or
+        // when one of them failed.
         const auto settleOrEnd =
-            [&]() -> QCoro::Task<std::optional<core::Result<OfflineDownload>>> {
-            auto settling = settle();
-            core::FailurePtr failure = co_await std::move(settling);
-            if (token->isCancelled()) {
-                co_return cancelled();
-            }
-            if (failure) {
-                auto failing = fail(std::move(failure));
-                co_return co_await std::move(failing);
+            [&](std::size_t keep) -> QCoro::Task<std::optional<core::Result<OfflineDownload>>> {
+            while (pending.size() > keep) {
+                auto settling = settle();
+                core::FailurePtr failure = co_await std::move(settling);
+                if (token->isCancelled()) {
+                    co_return cancelled();
+                }
+                if (failure) {
+                    auto failing = fail(std::move(failure));
+                    co_return co_await std::move(failing);
+                }
             }
             co_return std::nullopt;
         };
@@ -469,7 +490,7 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             const QString path = dir.filePath(segmentName(n));
             const QFileInfo stored(path);
             if (stored.isFile() && stored.size() >= 1) {
-                auto settling = settleOrEnd();
+                auto settling = settleOrEnd(0);
                 if (auto end = co_await std::move(settling)) {
                     co_return std::move(*end);
                 }
@@ -478,7 +499,7 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             }
             auto getting = fetchTo(manifest.uris().at(n), path, token);
             auto committing = co_await std::move(getting);
-            auto settling = settleOrEnd();
+            auto settling = settleOrEnd(committing ? inFlight - 1 : 0);
             if (auto end = co_await std::move(settling)) {
                 co_return std::move(*end);
             }
@@ -486,9 +507,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
                 auto failing = fail(core::NoConnectivity::make());
                 co_return co_await std::move(failing);
             }
-            pending = PendingWrite{std::move(*committing), n};
+            pending.push_back(PendingWrite{std::move(*committing), n});
         }
-        auto settlingLast = settleOrEnd();
+        auto settlingLast = settleOrEnd(0);
         if (auto end = co_await std::move(settlingLast)) {
             co_return std::move(*end);
         }
