@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr auto kInitialBackOff = 1000ms;
 constexpr auto kMaximumBackOff = 30000ms;
 
+const QLatin1String kError("pusher:error");
+
 std::optional<QJsonObject> objectOf(const QByteArray& json) {
     QJsonParseError error{};
     const auto doc = QJsonDocument::fromJson(json, &error);
@@ -24,18 +26,6 @@ std::optional<QJsonObject> objectOf(const QByteArray& json) {
         return std::nullopt;
     }
     return doc.object();
-}
-
-// "data" as an object, or the JSON text of one; an empty map otherwise.
-QJsonObject payloadOf(const QJsonObject& frame) {
-    const auto data = frame.value(QLatin1String("data"));
-    if (data.isObject()) {
-        return data.toObject();
-    }
-    if (data.isString()) {
-        return objectOf(data.toString().toUtf8()).value_or(QJsonObject{});
-    }
-    return {};
 }
 
 } // namespace
@@ -67,7 +57,10 @@ QCoro::Task<std::optional<QString>> BroadcastAuth::call(QString channel, QString
 ReverbSocket::ReverbSocket(QUrl baseUrl, QString appKey, Authorize authorize, Schedule schedule,
                            QObject* parent)
     : QObject(parent), baseUrl_(std::move(baseUrl)), appKey_(std::move(appKey)),
-      authorize_(std::move(authorize)), schedule_(std::move(schedule)) {
+      authorize_(std::move(authorize)), schedule_(std::move(schedule)),
+      activity_(new QTimer(this)) {
+    activity_->setSingleShot(true);
+    connect(activity_, &QTimer::timeout, this, &ReverbSocket::onSilent);
     if (!schedule_) {
         schedule_ = [this](std::chrono::milliseconds delay, std::function<void()> fire) {
             auto* timer = new QTimer(this);
@@ -190,16 +183,23 @@ void ReverbSocket::connectNow() {
 }
 
 void ReverbSocket::onFrame(const QString& message) {
-    const auto frame = objectOf(message.toUtf8());
-    if (!frame || !frame->value(QLatin1String("event")).isString()) {
+    // Any message shows the connection is alive.
+    awaitingPong_ = false;
+    if (socketId_) {
+        activity_->start(activityTimeout_);
+    }
+    const auto frame = readLiveFrame(message);
+    if (!frame) {
         return;
     }
-    const QString event = frame->value(QLatin1String("event")).toString();
+    const QString& event = frame->event;
     if (event == QLatin1String("pusher:connection_established")) {
         attempt_ = 0;
-        const auto id = payloadOf(*frame).value(QLatin1String("socket_id"));
+        const auto id = frame->payload.value(QLatin1String("socket_id"));
         if (id.isString()) {
             socketId_ = id.toString();
+            activityTimeout_ = activityTimeoutOf(frame->payload);
+            activity_->start(activityTimeout_);
             QStringList names;
             for (const auto& [name, _] : channels_) {
                 names.append(name);
@@ -215,16 +215,56 @@ void ReverbSocket::onFrame(const QString& message) {
                          {QStringLiteral("data"), QJsonObject{}}});
         return;
     }
+    ReverbEvent received{event, frame->payload};
+    if (received.isError()) {
+        reportError(frame->channel.value_or(QString()), received);
+        return;
+    }
     if (event.startsWith(QLatin1String("pusher:")) ||
         event.startsWith(QLatin1String("pusher_internal:"))) {
         return;
     }
-    const auto channel = frame->value(QLatin1String("channel"));
-    if (!channel.isString()) {
+    if (!frame->channel) {
         return;
     }
-    if (auto stream = streamOf(channel.toString()); stream && !stream->isClosed()) {
-        stream->add(ReverbEvent{event, payloadOf(*frame)});
+    if (auto stream = streamOf(*frame->channel); stream && !stream->isClosed()) {
+        stream->add(received);
+    }
+}
+
+void ReverbSocket::onSilent() {
+    if (!connection_) {
+        return;
+    }
+    if (awaitingPong_) {
+        onClosed();
+        return;
+    }
+    awaitingPong_ = true;
+    send(QJsonObject{{QStringLiteral("event"), QStringLiteral("pusher:ping")},
+                     {QStringLiteral("data"), QJsonObject{}}});
+    activity_->start(pongTimeout_);
+}
+
+void ReverbSocket::reportError(const QString& channel, const ReverbEvent& error) {
+    QList<std::shared_ptr<ReverbStream>> streams;
+    for (const auto& [name, stream] : channels_) {
+        if (channel.isEmpty() || name == channel) {
+            streams.append(stream);
+        }
+    }
+    for (const auto& stream : streams) {
+        stream->add(error);
+    }
+}
+
+void ReverbSocket::endChannels(const ReverbEvent& error) {
+    const auto channels = std::exchange(channels_, {});
+    for (const auto& [_, stream] : channels) {
+        stream->add(error);
+    }
+    for (const auto& [_, stream] : channels) {
+        stream->close();
     }
 }
 
@@ -232,12 +272,26 @@ void ReverbSocket::onClosed() {
     if (disposed_) {
         return;
     }
+    const int code = connection_ ? int(connection_->closeCode()) : 0;
+    const QString reason = connection_ ? connection_->closeReason() : QString();
+    const bool wasEstablished = socketId_.has_value();
     closeConnection();
     if (channels_.isEmpty() || cancelReconnect_) {
         return;
     }
-    const auto delay = delayFor(attempt_);
-    ++attempt_;
+    if (code >= 4000 && code <= 4099) {
+        // The same request would be refused again: the channels end with the server's reason.
+        endChannels(ReverbEvent{kError, QJsonObject{{QStringLiteral("code"), code},
+                                                    {QStringLiteral("message"), reason}}});
+        return;
+    }
+    std::chrono::milliseconds delay = 0ms;
+    // At once only after an established connection, so a server refusing every handshake
+    // is still met with the back-off.
+    if (code < 4200 || code > 4299 || !wasEstablished) {
+        delay = delayFor(attempt_);
+        ++attempt_;
+    }
     QPointer<ReverbSocket> guard(this);
     cancelReconnect_ = schedule_(delay, [guard] {
         if (guard) {
@@ -249,6 +303,8 @@ void ReverbSocket::onClosed() {
 
 void ReverbSocket::closeConnection() {
     socketId_.reset();
+    awaitingPong_ = false;
+    activity_->stop();
     QWebSocket* socket = connection_.data();
     connection_.clear();
     if (!socket) {

@@ -10,9 +10,16 @@
 // The first listener of a channel connects and authorises it; the last handle dropped
 // releases the channel, and the connection when no channel is left. A lost connection is
 // opened again after 1, 2, 4, 8, 16 and then 30 s while any channel is wanted.
+//
+// After the server's activity timeout without a message the socket sends a ping; without an
+// answer within the pong timeout it drops the connection and reconnects. The server's close
+// codes 4000-4099 end every channel (after an error event), 4200-4299 reconnect at once, the
+// rest back off. Error frames reach the listeners of their channel (of every channel when the
+// frame names none) as events for which `isError` holds.
 
 #include "zuvo_api/src/client/http_client.h"
 #include "zuvo_desktop/src/live/broadcast.h"
+#include "zuvo_desktop/src/live/live_frames.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,14 +33,10 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+class QTimer;
 class QWebSocket;
 
 namespace zuvo::desktop {
-
-struct ReverbEvent {
-    QString event;
-    QJsonObject data;
-};
 
 using ReverbStream = Broadcast<ReverbEvent>;
 
@@ -76,10 +79,17 @@ public:
     // The wait before a reconnect after `attempt` earlier ones: 1 s × 2^attempt, at most 30 s.
     static std::chrono::milliseconds delayFor(int attempt);
 
+    static constexpr std::chrono::seconds defaultPongTimeout{30};
+    // How long a ping may go unanswered before the connection counts as lost.
+    void setPongTimeout(std::chrono::milliseconds timeout) { pongTimeout_ = timeout; }
+
 private:
     void connectNow();
     void onFrame(const QString& message);
     void onClosed();
+    void onSilent();
+    void reportError(const QString& channel, const ReverbEvent& error);
+    void endChannels(const ReverbEvent& error);
     void closeConnection();
     void release(const QString& channel);
     void cancelReconnect();
@@ -97,6 +107,11 @@ private:
     QPointer<QWebSocket> connection_;
     std::optional<QString> socketId_;
     std::function<void()> cancelReconnect_;
+    // Restarted by every message; when it fires a ping is sent, or the connection counts as lost.
+    QTimer* activity_ = nullptr;
+    std::chrono::milliseconds activityTimeout_ = defaultActivityTimeout;
+    std::chrono::milliseconds pongTimeout_ = defaultPongTimeout;
+    bool awaitingPong_ = false;
     int attempt_ = 0;
     bool disposed_ = false;
 };

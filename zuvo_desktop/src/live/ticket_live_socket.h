@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_desktop/src/live/reverb_socket.h"
+#include "zuvo_desktop/src/live/ticket_live_events.h"
 #include "zuvo_feature_support/src/support_providers.h"
 
 #include <QString>
@@ -32,9 +33,5 @@ private:
 
 // The desktop build's resolver: a ticket's public number does not give its channel id.
 QCoro::Task<std::optional<qint64>> unresolvableChannelId(QString reference);
-
-// "ticket.message" and "ticket.status" as live events; nothing for anything else or for a
-// payload that lacks what the event needs.
-std::optional<feature::support::TicketLiveEvent> toTicketLiveEvent(const ReverbEvent& event);
 
 } // namespace zuvo::desktop

@@ -15,6 +15,25 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
+// The body as the service's markup shows it: the texts are plain, so "&", "<" and ">" are
+// written as entities.
+QString plainBody(const QString& body) {
+    QString out;
+    out.reserve(body.size());
+    for (const QChar c : body) {
+        if (c == u'&') {
+            out += QLatin1String("&amp;");
+        } else if (c == u'<') {
+            out += QLatin1String("&lt;");
+        } else if (c == u'>') {
+            out += QLatin1String("&gt;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SystemToaster::SystemToaster(QDBusConnection bus, Fallback fallback, QObject* parent)
@@ -35,6 +54,15 @@ QCoro::Task<> SystemToaster::setUp() {
         co_return;
     }
     if (reply.isValid()) {
+        // A service that cannot tell its capabilities is taken to show plain text.
+        QDBusPendingReply<QStringList> capabilities = bus_.asyncCall(QDBusMessage::createMethodCall(
+            service, path, interface, QStringLiteral("GetCapabilities")));
+        co_await capabilities;
+        if (!self) {
+            co_return;
+        }
+        bodyMarkup_ =
+            capabilities.isValid() && capabilities.value().contains(QLatin1String("body-markup"));
         mode_ = Mode::service;
     } else if (fallback_) {
         mode_ = Mode::fallback;
@@ -65,8 +93,9 @@ QCoro::Task<> SystemToaster::show(QString title, QString body, Action onClick) {
         {QStringLiteral("x-zuvo-id"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
     const QStringList actions =
         onClick ? QStringList{QStringLiteral("default"), QString()} : QStringList{};
-    call << QString::fromLatin1(appName) << uint(0) << QString() << title << body << actions
-         << hints << int(-1);
+    // The summary is plain text in the notification protocol; only the body may be markup.
+    call << QString::fromLatin1(appName) << uint(0) << QString() << title
+         << (bodyMarkup_ ? plainBody(body) : body) << actions << hints << int(-1);
     QDBusPendingReply<uint> reply = bus_.asyncCall(call);
     co_await reply;
     if (!reply.isValid()) {

@@ -11,7 +11,8 @@
 namespace zuvo::desktop {
 
 // Toasts through the session's freedesktop notification service. The service is set up (one
-// GetServerInformation) at the first toast; without a service, `fallback` shows the toast
+// GetServerInformation, and GetCapabilities for whether the body is read as markup, which is
+// then escaped) at the first toast; without a service, `fallback` shows the toast
 // (the tray's balloon), and without one the set-up fails. A failed set-up is tried again at
 // the next toast.
 class SystemToaster final : public QObject, public DesktopToaster {
@@ -39,6 +40,8 @@ private:
     QDBusConnection bus_;
     Fallback fallback_;
     std::optional<Mode> mode_;
+    // The service reads the body as markup.
+    bool bodyMarkup_ = false;
     QHash<uint, Action> actions_;
 };
 

@@ -9,8 +9,9 @@ namespace zuvo::desktop {
 using player::PlayerState;
 using player::PlayerStatus;
 
-MpvZuvoPlayer::MpvZuvoPlayer(std::unique_ptr<MpvEngine> engine, std::chrono::milliseconds timeout)
-    : engine_(std::move(engine)), timeout_(timeout) {
+MpvZuvoPlayer::MpvZuvoPlayer(std::unique_ptr<MpvEngine> engine, std::chrono::milliseconds timeout,
+                             StreamCheck check)
+    : engine_(std::move(engine)), timeout_(timeout), check_(std::move(check)) {
     connect(engine_.get(), &MpvEngine::changed, this, &MpvZuvoPlayer::sync);
     connect(engine_.get(), &MpvEngine::failed, this, &MpvZuvoPlayer::fail);
 }
@@ -84,6 +85,7 @@ void MpvZuvoPlayer::publish(PlayerState state) {
 }
 
 void MpvZuvoPlayer::beginLoad() {
+    ++loads_;
     failure_.reset();
     loaded_ = true;
     awaitingFirstFrame_ = true;
@@ -104,10 +106,24 @@ QCoro::Task<> MpvZuvoPlayer::load(domain::PlaybackSession session) {
         fail();
         co_return;
     }
-    prepare();
-    engine_->open(session.masterUrl.toString(QUrl::FullyEncoded),
-                  {{"Authorization", "Playback " + session.token.toUtf8()}});
+    const HttpHeaders headers{{"Authorization", "Playback " + session.token.toUtf8()}};
     QPointer self(this);
+    if (check_) {
+        // The engine sends the header with every request of the media: only a stream that
+        // stays on its own host gets it.
+        const quint64 load = loads_;
+        auto checking = check_(session.masterUrl, headers);
+        const bool passed = co_await std::move(checking);
+        if (!self || disposed_ || load != loads_) {
+            co_return;
+        }
+        if (!passed) {
+            fail();
+            co_return;
+        }
+    }
+    prepare();
+    engine_->open(session.masterUrl.toString(QUrl::FullyEncoded), headers);
     co_await awaitFirstFrame();
     if (!self) {
         co_return;

@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/player/player_providers.h"
 
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 
@@ -19,7 +20,9 @@ MpvEngineConfig desktopEngineConfig() {
 
 feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config) {
     return [config]() -> std::shared_ptr<player::ZuvoPlayer> {
-        return std::make_shared<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config));
+        return std::make_shared<MpvZuvoPlayer>(
+            std::make_unique<LibMpvEngine>(config), MpvZuvoPlayer::firstFrameTimeout,
+            streamOriginCheck(api::mediaSslConfiguration(config.mediaCaPem)));
     };
 }
 

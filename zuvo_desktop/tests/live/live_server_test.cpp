@@ -125,6 +125,46 @@ TEST_F(LiveServerTest, ReconnectsToARestartedServerAndAuthorisesAgain) {
               firstId);
 }
 
+TEST_F(LiveServerTest, AnUnknownKeyEndsTheChannelWithTheServersErrorAndNoReconnect) {
+    ASSERT_TRUE(live->start()) << live->error().toStdString();
+    int reconnects = 0;
+    ReverbSocket socket(
+        live->baseUrl(), "no-such-key",
+        [](QString, QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+        [&](std::chrono::milliseconds, std::function<void()>) {
+            ++reconnects;
+            return std::function<void()>([] {});
+        });
+    QList<ReverbEvent> events;
+    bool done = false;
+    auto handle =
+        socket.subscribe("private-tickets.42")
+            ->listen([&](const ReverbEvent& e) { events.append(e); }, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    ASSERT_FALSE(events.isEmpty());
+    for (const auto& e : events) {
+        EXPECT_TRUE(e.isError());
+        EXPECT_EQ(e.data.value("code"), 4001);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(reconnects, 0);
+}
+
+TEST_F(LiveServerTest, ARefusedSubscriptionReachesTheChannelsListener) {
+    ASSERT_TRUE(live->start()) << live->error().toStdString();
+    service().script("POST", "/broadcasting/auth",
+                     Answer::json(200, R"({"auth":"key-1:0000000000000000"})"));
+    auto socket = socketFor();
+    QList<ReverbEvent> events;
+    auto handle = socket->subscribe("private-tickets.42")->listen([&](const ReverbEvent& e) {
+        events.append(e);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
+    EXPECT_TRUE(events[0].isError());
+    EXPECT_EQ(events[0].data.value("status"), 401);
+    EXPECT_FALSE(live->occupied("private-tickets.42"));
+}
+
 TEST_F(LiveServerTest, ConnectsOverTlsWithTheDefaultTrust) {
     const auto& certificate = service().certificate();
     auto trust = QSslConfiguration::defaultConfiguration();

@@ -100,7 +100,8 @@ TEST_F(ReverbSocketTest, AnswersPingsDeliversEventsAndIgnoresMalformedFrames) {
     peer.socket->sendTextMessage("not json");
     peer.socket->sendTextMessage("[1]");
     peer.socket->sendTextMessage(R"({"event":5,"channel":"private-a"})");
-    peer.socket->sendTextMessage(R"({"event":"pusher:error","data":{"code":4001}})");
+    peer.socket->sendTextMessage(
+        R"({"event":"pusher_internal:subscription_succeeded","channel":"private-a"})");
     peer.sendJson({{"event", "other.channel"}, {"channel", "private-b"}, {"data", "{}"}});
     peer.sendJson({{"event", "as.array"}, {"channel", "private-a"}, {"data", "[1,2]"}});
     peer.sendJson(
@@ -139,6 +140,116 @@ TEST_F(ReverbSocketTest, BacksOffUntilAConnectionIsEstablished) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return timer.delays.size() == 7; }));
     EXPECT_EQ(timer.delays.last(), 1s);
     EXPECT_EQ(ReverbSocket::delayFor(40), 30s);
+}
+
+TEST_F(ReverbSocketTest, ErrorFramesReachTheListenersOfTheirChannel) {
+    auto socket = make();
+    QList<ReverbEvent> a;
+    QList<ReverbEvent> b;
+    auto ha = socket->subscribe("private-a")->listen([&](const ReverbEvent& e) { a.append(e); });
+    auto hb = socket->subscribe("private-b")->listen([&](const ReverbEvent& e) { b.append(e); });
+    ASSERT_TRUE(server.waitForPeers(1));
+    auto& peer = *server.peers[0];
+    peer.establish("1.1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(peer, "pusher:subscribe").size() == 2; }));
+
+    peer.sendJson({{"event", "pusher:error"}, {"data", QJsonObject{{"code", 4301}}}});
+    peer.sendJson({{"event", "pusher:subscription_error"},
+                   {"channel", "private-b"},
+                   {"data", R"({"type":"AuthError","status":401})"}});
+    peer.sendJson({{"event", "pusher_internal:subscription_error"},
+                   {"channel", "private-a"},
+                   {"data", QJsonObject{{"status", 403}}}});
+    peer.sendJson({{"event", "done"}, {"channel", "private-b"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.size() == 3; }));
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a[0].isError());
+    EXPECT_EQ(a[0].data.value("code"), 4301);
+    EXPECT_EQ(a[1].event, "pusher_internal:subscription_error");
+    EXPECT_EQ(a[1].data.value("status"), 403);
+    EXPECT_TRUE(b[0].isError());
+    EXPECT_TRUE(b[1].isError());
+    EXPECT_EQ(b[1].data.value("status"), 401);
+    EXPECT_FALSE(b[2].isError());
+    EXPECT_TRUE(peer.open);
+    EXPECT_FALSE(timer.pending);
+}
+
+TEST_F(ReverbSocketTest, PingsASilentServerAndReconnectsWhenNoAnswerComes) {
+    auto socket = make();
+    socket->setPongTimeout(400ms);
+    auto handle = socket->subscribe("private-a")->listen([](const ReverbEvent&) {});
+    ASSERT_TRUE(server.waitForPeers(1));
+    auto& peer = *server.peers[0];
+    peer.establish("1.1", 1);
+    QTest::qWait(700);
+    EXPECT_TRUE(framesOf(peer, "pusher:ping").isEmpty()); // not before the advertised second
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(peer, "pusher:ping").size() == 1; }, 2000));
+    EXPECT_EQ(framesOf(peer, "pusher:ping")[0],
+              (QJsonObject{{"event", "pusher:ping"}, {"data", QJsonObject{}}}));
+    peer.sendJson({{"event", "pusher:pong"}, {"data", QJsonObject{}}});
+    QTest::qWait(600); // past the pong timeout: the answer kept the connection
+    EXPECT_TRUE(peer.open);
+    EXPECT_FALSE(timer.pending);
+
+    // The next ping goes unanswered: the connection is dropped and opened again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(peer, "pusher:ping").size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.open && bool(timer.pending); }, 2000));
+    EXPECT_EQ(timer.delays, QList<std::chrono::milliseconds>{1s});
+    timer.fire();
+    ASSERT_TRUE(server.waitForPeers(2));
+    server.peers[1]->establish("2.2");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return framesOf(*server.peers[1], "pusher:subscribe").size() == 1; }));
+    EXPECT_EQ(auth.socketIds, (QStringList{"1.1", "2.2"}));
+}
+
+TEST_F(ReverbSocketTest, TheServersCloseCodeDecidesWhetherAndWhenToReconnect) {
+    struct Case {
+        int code;
+        bool established;
+        std::optional<std::chrono::milliseconds> delay; // none: no reconnect
+    };
+    const Case cases[] = {
+        {4001, true, std::nullopt}, {4099, false, std::nullopt}, {4100, true, 1s},
+        {4200, true, 0ms},          {4299, false, 1s},           {1000, true, 1s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ManualTimer reconnects;
+        auto socket = std::make_unique<ReverbSocket>(server.url(), "key", auth.function(),
+                                                     reconnects.schedule());
+        QList<ReverbEvent> events;
+        bool done = false;
+        auto handle =
+            socket->subscribe("private-a")
+                ->listen([&](const ReverbEvent& e) { events.append(e); }, [&] { done = true; });
+        const auto n = server.peers.size();
+        ASSERT_TRUE(server.waitForPeers(n + 1));
+        auto& peer = *server.peers[n];
+        if (c.established) {
+            peer.establish("1.1");
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !framesOf(peer, "pusher:subscribe").isEmpty(); }));
+        }
+        peer.socket->close(QWebSocketProtocol::CloseCode(c.code), "closing");
+        if (c.delay) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bool(reconnects.pending); }));
+            EXPECT_EQ(reconnects.delays, QList<std::chrono::milliseconds>{*c.delay});
+            EXPECT_FALSE(done);
+            EXPECT_TRUE(events.isEmpty());
+            reconnects.fire();
+            EXPECT_TRUE(server.waitForPeers(n + 2));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done; }));
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events[0].isError());
+            EXPECT_EQ(events[0].data, (QJsonObject{{"code", c.code}, {"message", "closing"}}));
+            QTest::qWait(100);
+            EXPECT_FALSE(reconnects.pending);
+            EXPECT_EQ(server.peers.size(), n + 1);
+        }
+    }
 }
 
 TEST_F(ReverbSocketTest, ALateAuthorisationIsNotSentOnANewConnection) {

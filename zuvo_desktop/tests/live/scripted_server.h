@@ -37,12 +37,12 @@ public:
         void sendJson(const QJsonObject& frame) {
             socket->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson()));
         }
-        void establish(const QString& socketId) {
-            sendJson(
-                {{"event", "pusher:connection_established"},
-                 {"data", QString::fromUtf8(QJsonDocument(QJsonObject{{"socket_id", socketId},
-                                                                      {"activity_timeout", 30}})
-                                                .toJson())}});
+        void establish(const QString& socketId, int activityTimeout = 30) {
+            sendJson({{"event", "pusher:connection_established"},
+                      {"data", QString::fromUtf8(
+                                   QJsonDocument(QJsonObject{{"socket_id", socketId},
+                                                             {"activity_timeout", activityTimeout}})
+                                       .toJson())}});
         }
         QList<QJsonObject> frames() const {
             QList<QJsonObject> list;

@@ -25,7 +25,9 @@ public:
     int serverInformationCalls = 0;
     QStringList apps;
     QStringList titles;
+    QStringList bodies;
     QList<QStringList> actions;
+    QStringList capabilities{"body", "actions"};
 
     void click(uint id) {
         auto signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
@@ -35,6 +37,7 @@ public:
     }
 
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
         ++serverInformationCalls;
         vendor = "test";
@@ -42,10 +45,11 @@ public slots:
         specVersion = "1.2";
         return "fake";
     }
-    uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString&,
-                const QStringList& acts, const QVariantMap&, int) {
+    uint Notify(const QString& app, uint, const QString&, const QString& summary,
+                const QString& body, const QStringList& acts, const QVariantMap&, int) {
         apps << app;
         titles << summary;
+        bodies << body;
         actions << acts;
         return uint(titles.size());
     }
@@ -104,6 +108,31 @@ TEST(SystemToaster, SetsUpOnceShowsEachToastAndRunsTheClick) {
         spinFor(10);
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(SystemToaster, TheBodyIsEscapedOnlyForAServiceThatReadsMarkup) {
+    const QString title = "پاسخ <تیکت> & سفارش";
+    const QString body = "a < b & c > d <b>x</b> &amp;";
+    const std::pair<QStringList, QString> cases[] = {
+        {{"body", "body-markup", "actions"},
+         "a &lt; b &amp; c &gt; d &lt;b&gt;x&lt;/b&gt; &amp;amp;"},
+        {{"body", "actions"}, body},
+    };
+    for (const auto& [capabilities, expected] : cases) {
+        SCOPED_TRACE(capabilities.join(',').toStdString());
+        PrivateSessionBus bus;
+        ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+        auto serviceBus = bus.newConnection("service");
+        FakeNotifications fake(serviceBus);
+        fake.capabilities = capabilities;
+        ASSERT_TRUE(serviceBus.registerObject("/org/freedesktop/Notifications", &fake,
+                                              QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serviceBus.registerService("org.freedesktop.Notifications"));
+        SystemToaster toaster(bus.connection());
+        zuvo::testing::waitFor(toaster.show(title, body));
+        EXPECT_EQ(fake.bodies, QStringList{expected});
+        EXPECT_EQ(fake.titles, QStringList{title}); // the summary is never markup
+    }
 }
 
 TEST(SystemToaster, WithoutAServiceTheFallbackShowsItElseTheSetUpFailsAndIsRetried) {

@@ -1,5 +1,6 @@
 // The player over the real engine, against the HLS lesson the build makes, served over HTTPS
 // by the local service.
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,7 +54,10 @@ protected:
         config.mediaCaPem = service_.certificatePem().toUtf8();
         config.cacheFolder = cache_.path();
         config.extraOptions = {{"ao", "null"}};
-        return std::make_unique<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config), timeout);
+        return std::make_unique<MpvZuvoPlayer>(
+            std::make_unique<LibMpvEngine>(config), timeout,
+            zuvo::desktop::streamOriginCheck(
+                zuvo::api::mediaSslConfiguration(service_.certificatePem().toUtf8())));
     }
 
     zuvo::domain::PlaybackSession session(const QString& path = master) {
@@ -141,6 +146,57 @@ TEST_F(MediaPlayerTest, AStreamedLessonOpensPausedAtItsPreferredRenditionWithThe
     run(player->dispose());
     // The renderer outlives the player; the engine goes with it.
     renderer.reset();
+}
+
+Answer playlist(int status, const QString& body, zuvo::testing::Headers headers = {}) {
+    Answer a;
+    a.status = status;
+    a.headers = std::move(headers);
+    a.body = body.toUtf8();
+    a.contentType = "application/vnd.apple.mpegurl";
+    return a;
+}
+
+TEST_F(MediaPlayerTest, AStreamThatNamesAnotherHostIsNotOpenedAndTheTokenStaysHome) {
+    FakeService other;
+    const auto here = [&](const char* path) { return service_.mediaUrl(path).toString(); };
+    const auto there = [&](const char* path) { return other.mediaUrl(path).toString(); };
+    QFile local(FakeService::defaultMediaDir() + "/stream/arduino-basics/720p/index.m3u8");
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    QString foreignSegments;
+    for (const QString& line : QString::fromUtf8(local.readAll()).split('\n')) {
+        foreignSegments += line.startsWith('#') || line.isEmpty()
+                               ? line + '\n'
+                               : there("stream/arduino-basics/720p/") + line + '\n';
+    }
+    const QString variantHere = here("stream/arduino-basics/720p/index.m3u8");
+    const QString inf = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=1280x720\n";
+    struct Case {
+        const char* name;
+        Answer master;
+        QString variant; // the body of stream/hostile/720p.m3u8
+    };
+    const Case cases[] = {
+        {"variant elsewhere", playlist(200, inf + there("stream/x/720p.m3u8")), {}},
+        {"segments elsewhere", playlist(200, inf + "720p.m3u8\n"), foreignSegments},
+        {"audio elsewhere",
+         playlist(200, "#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"a\",NAME=\"fa\",URI=\"" +
+                           there("stream/a.m3u8") +
+                           "\"\n#EXT-X-STREAM-INF:BANDWIDTH=1,AUDIO=\"a\"\n" + variantHere),
+         {}},
+        {"redirected elsewhere",
+         playlist(302, "", {{"Location", there("stream/m.m3u8").toUtf8()}}),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.script("GET", "/media/stream/hostile/master.m3u8", c.master);
+        service_.script("GET", "/media/stream/hostile/720p.m3u8", playlist(200, c.variant));
+        auto player = makePlayer(5s);
+        run(player->load(session("stream/hostile/master.m3u8")));
+        EXPECT_EQ(player->state().status, PlayerStatus::failed);
+        EXPECT_TRUE(other.requests().isEmpty()) << other.requests().size();
+    }
 }
 
 TEST_F(MediaPlayerTest, AMissingPlaylistOrAStalledOneFails) {
