@@ -183,10 +183,16 @@ struct ProgramRun {
     QPointer<QQuickItem> loaded;
     bool complete = false;
     bool done = false;
+    bool shown = false;
+    bool dataShown = false;
 
     void framed(QQuickWindow* window) {
         if (done) {
             return;
+        }
+        if (!shown) {
+            shown = true;
+            report("shown", options);
         }
         if (complete) {
             done = true;
@@ -195,6 +201,10 @@ struct ProgramRun {
             return;
         }
         complete = dashboardComplete(window, loaded);
+        if (loaded && !dataShown) {
+            dataShown = true;
+            report("data", options);
+        }
         if (complete) {
             window->update();
         }
@@ -203,6 +213,7 @@ struct ProgramRun {
 
 inline QCoro::Task<> startProgram(ProgramRun* run, zuvo::desktop::StartUpSettings settings) {
     run->running = co_await zuvo::desktop::startUp({}, std::move(settings));
+    report("started", run->options);
     QQuickWindow* window = run->running->window;
     run->watch = std::make_unique<Watch>(window, run->options);
     QObject::connect(window, &QQuickWindow::frameSwapped, run->watch.get(),
