@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         zuvo::testing::TestCertificate::shared(), 0,
         QStringList{zuvo::testing::FakeService::defaultDemoDir(),
                     zuvo::testing::FakeService::defaultFixturesDir()});
+    if (qEnvironmentVariableIsSet("BENCH_SERVICE_LOG")) {
+        service.setRequestLog(
+            [](const QByteArray& line) { std::fprintf(stderr, "%s\n", line.constData()); });
+    }
     const QString idle = QString::number(seconds);
     const QStringList programArgs = {
         QStringLiteral("--child"), QStringLiteral("program"),

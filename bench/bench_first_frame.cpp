@@ -135,10 +135,12 @@ int main(int argc, char** argv) {
     // A first start makes the database; the rounds start as a learner's later starts do.
     bench::runChild(program, programArgs);
 
-    std::vector<double> emptyMs, lineMs, mainMs, bareMs, programMs;
+    std::vector<double> emptyMs, lineMs, mainMs, bareMs, programMs, startedMs, shownMs, dataMs;
     std::vector<long> emptyRss, mainRss, bareRss, programRss;
     std::vector<int> emptyIdle, mainIdle;
-    constexpr int runs = 10;
+    // `--rounds N` for a quicker look.
+    const int roundsAt = QCoreApplication::arguments().indexOf(QStringLiteral("--rounds"));
+    const int runs = roundsAt > 0 ? QCoreApplication::arguments().value(roundsAt + 1).toInt() : 10;
     const auto windowRun = [&](const char* side) {
         return bench::runChild(program, {QStringLiteral("--child"), QString::fromLatin1(side)});
     };
@@ -158,6 +160,9 @@ int main(int argc, char** argv) {
         mainMs.push_back(m["frame"]);
         bareMs.push_back(b["frame"]);
         programMs.push_back(p["settled"]);
+        startedMs.push_back(p["started"]);
+        shownMs.push_back(p["shown"]);
+        dataMs.push_back(p["data"]);
         emptyRss.push_back(long(e["rss"]));
         mainRss.push_back(long(m["rss"]));
         bareRss.push_back(long(b["rss"]));
@@ -171,6 +176,9 @@ int main(int argc, char** argv) {
     std::printf("exec to the signed-in dashboard settled: empty window %.1f ms, program %.1f ms, "
                 "ratio %.2f (goal <= 3.5) %s\n",
                 b, p, p / b, verdict(settledMet));
+    std::printf("  where it goes (medians from exec): start-up done %.1f ms, first frame %.1f ms, "
+                "the dashboard's data shown %.1f ms, settled %.1f ms\n",
+                median(startedMs), median(shownMs), median(dataMs), p);
     const double br = median(bareRss) / 1024.0, pr = median(programRss) / 1024.0;
     const bool memoryMet = pr - br <= 100;
     std::printf("resident 3 s after: empty window %.1f MB, settled dashboard %.1f MB, +%.1f MB "

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -133,8 +134,8 @@ double bare(const FakeService& service, const QString& cache) {
     return ms;
 }
 
-// The player with its software item in an offscreen window: the first frame swapped that
-// shows the picture.
+// The player with its software item in an offscreen window: the first frame swapped whose
+// painted video holds the picture.
 double player(const FakeService& service, const QString& cache) {
     QQuickWindow window;
     window.resize(width, height);
@@ -159,13 +160,18 @@ double player(const FakeService& service, const QString& cache) {
         framed = true;
         window.update();
     });
+    // Each frame swapped once the item shows frames: what it painted holds the picture yet?
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
         if (!framed || ms >= 0) {
             return;
         }
-        framed = false;
         const double at = double(clock.nsecsElapsed()) / 1e6;
-        if (holdsVideo(window.grabWindow())) {
+        QImage shown(width, height, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        QPainter painter(&shown);
+        item->paint(&painter);
+        painter.end();
+        if (holdsVideo(shown)) {
             ms = at;
             loop.quit();
         }
@@ -207,7 +213,10 @@ int main(int argc, char** argv) {
             quiesce();
         }
         if (bareMs.back() < 0 || playerMs.back() < 0) {
-            std::fprintf(stderr, "bench_first_video_frame: a load showed no video\n");
+            std::fprintf(stderr,
+                         "bench_first_video_frame: a load showed no video (bare %.1f, "
+                         "player %.1f)\n",
+                         bareMs.back(), playerMs.back());
             return 1;
         }
     }

@@ -175,6 +175,51 @@ inline bool dashboardComplete(QQuickWindow* window, QPointer<QQuickItem>& loaded
     return loaded && loaded->property("_made").toInt() >= loaded->property("_lower").toInt();
 }
 
+// The program started, watched until its dashboard settles.
+struct ProgramRun {
+    ChildOptions options;
+    std::unique_ptr<zuvo::desktop::RunningApp> running;
+    std::unique_ptr<Watch> watch;
+    QPointer<QQuickItem> loaded;
+    bool complete = false;
+    bool done = false;
+    bool shown = false;
+    bool dataShown = false;
+
+    void framed(QQuickWindow* window) {
+        if (done) {
+            return;
+        }
+        if (!shown) {
+            shown = true;
+            report("shown", options);
+        }
+        if (complete) {
+            done = true;
+            report("settled", options);
+            watch->settled();
+            return;
+        }
+        complete = dashboardComplete(window, loaded);
+        if (loaded && !dataShown) {
+            dataShown = true;
+            report("data", options);
+        }
+        if (complete) {
+            window->update();
+        }
+    }
+};
+
+inline QCoro::Task<> startProgram(ProgramRun* run, zuvo::desktop::StartUpSettings settings) {
+    run->running = co_await zuvo::desktop::startUp({}, std::move(settings));
+    report("started", run->options);
+    QQuickWindow* window = run->running->window;
+    run->watch = std::make_unique<Watch>(window, run->options);
+    QObject::connect(window, &QQuickWindow::frameSwapped, run->watch.get(),
+                     [run, window] { run->framed(window); });
+}
+
 inline int programChild(int argc, char** argv, const ChildOptions& o) {
     // As the program's main() does.
     QApplication app(argc, argv);
@@ -192,6 +237,8 @@ inline int programChild(int argc, char** argv, const ChildOptions& o) {
         .appSupportFolder = home.path(),
         .services = {
             zuvo::desktop::apiBaseUrlProvider.overrideWithValue(QUrl(o.apiBase)),
+            zuvo::desktop::pinningProvider.overrideWithValue(
+                zuvo::api::CertificatePinning{.pins = {certificate}}),
             // Unstamped: no version check.
             zuvo::desktop::appBuildVersionProvider.overrideWithValue(QStringLiteral("0.0.0+0")),
             zuvo::desktop::databasePathProvider.overrideWithValue(
@@ -204,41 +251,27 @@ inline int programChild(int argc, char** argv, const ChildOptions& o) {
                 }),
         }};
 
-    std::unique_ptr<zuvo::desktop::RunningApp> running;
-    std::unique_ptr<Watch> watch;
-    QPointer<QQuickItem> loaded;
-    bool complete = false, done = false;
-    QTimer::singleShot(0, &app, [&] {
-        zuvo::core::runDetached(
-            [&]() -> QCoro::Task<> {
-                running = co_await zuvo::desktop::startUp({}, std::move(settings));
-                QQuickWindow* window = running->window;
-                watch = std::make_unique<Watch>(window, o);
-                QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, window] {
-                    if (done) {
-                        return;
-                    }
-                    if (complete) {
-                        done = true;
-                        report("settled", o);
-                        watch->settled();
-                        return;
-                    }
-                    complete = dashboardComplete(window, loaded);
-                    if (complete) {
-                        window->update();
-                    }
-                });
-            }(),
-            "bench start-up");
+    ProgramRun run;
+    run.options = o;
+    QTimer::singleShot(0, &app, [&run, &settings] {
+        zuvo::core::runDetached(startProgram(&run, std::move(settings)), "bench start-up");
     });
-    QTimer::singleShot(30000 + o.idleSeconds * 1000, &app, [] {
-        std::fprintf(stderr, "bench: the dashboard did not settle\n");
+    QTimer::singleShot(30000 + o.idleSeconds * 1000, &app, [&run] {
+        QQuickWindow* window = run.running ? run.running->window : nullptr;
+        QQuickItem* view =
+            window ? findNamed(window->contentItem(), QStringLiteral("dashboardView")) : nullptr;
+        std::fprintf(stderr,
+                     "bench: the dashboard did not settle (started %d, page %s, mode %s, "
+                     "sections made %d of %d)\n",
+                     run.running ? 1 : 0, view ? "shown" : "absent",
+                     view ? qPrintable(view->property("mode").toString()) : "-",
+                     run.loaded ? run.loaded->property("_made").toInt() : -1,
+                     run.loaded ? run.loaded->property("_lower").toInt() : -1);
         QCoreApplication::exit(1);
     });
     const int code = app.exec();
-    watch.reset();
-    running.reset();
+    run.watch.reset();
+    run.running.reset();
     return code;
 }
 
@@ -260,9 +293,17 @@ inline QMap<QByteArray, double> runChild(const QString& program, const QStringLi
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 since = monotonicNs();
     p.start(program, args + QStringList{QStringLiteral("--since"), QString::number(since)});
-    p.waitForFinished(timeoutMs);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const QByteArray printed = p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "bench: child %s ended with %d after printing:\n%s\n",
+                     qPrintable(args.join(u' ')), p.exitCode(), printed.constData());
+    }
     QMap<QByteArray, double> out;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : printed.split('\n')) {
         const auto parts = line.split(' ');
         if (parts.size() == 2) {
             out.insert(parts[0], parts[1].toDouble());

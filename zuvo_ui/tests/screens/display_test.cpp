@@ -92,9 +92,10 @@ ZuvoImage { objectName: "image"; width: 200; height: 120; url: ")") +
 // asking or decoding again; at another size it decodes the kept download.
 TEST_F(DisplayTest, ImageShownBeforeAtItsSizeIsReadyAtOnce) {
     const QByteArray url = service.mediaUrl("cover.png").toEncoded() + "?reused";
+    // Inside a plain root, which the harness sizes, so the picture keeps its own size.
     const auto image = [&](int width) {
-        return QByteArray("ZuvoImage { objectName: \"image\"; width: ") +
-               QByteArray::number(width) + "; height: 120; url: \"" + url + "\" }";
+        return QByteArray("Item { ZuvoImage { objectName: \"image\"; width: ") +
+               QByteArray::number(width) + "; height: 120; url: \"" + url + "\" } }";
     };
     ASSERT_NE(show(image(200)), nullptr);
     ASSERT_EQ(settledStatus(find("picture")), 2);
