@@ -49,6 +49,11 @@ Item {
     }
     implicitHeight: column.implicitHeight
 
+    function _takeFocus() {
+        if (root.autofocus && root.input && root.visible)
+            root.input.forceActiveFocus();
+    }
+
     // Folds digits and cuts to maxLength, keeping the cursor; then reports the text.
     function _onEdited(field) {
         if (field.inputMethodComposing)
@@ -118,6 +123,8 @@ Item {
                 parent: root.latin ? leftToRight : inherited
                 width: parent.width
                 sourceComponent: root.multiLine ? area : line
+                // Through every focus scope of the page, not only this one.
+                onLoaded: if (root.autofocus) Qt.callLater(root._takeFocus)
             }
         }
         Item {
