@@ -26,7 +26,9 @@ Item {
         _start = target.selectionStart;
         _end = target.selectionEnd;
         loader.active = true;
-        loader.item.popup(root, x, y);
+        const menu = loader.item;
+        // Right to left, it opens towards the left of the pointer.
+        menu.popup(root, LayoutMirroring.enabled ? x - menu.width : x, y);
     }
 
     // Back in the field with the selection as it was, then the action.

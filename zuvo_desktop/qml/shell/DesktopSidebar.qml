@@ -141,8 +141,11 @@ Item {
                 Item {
                     id: icon
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.horizontalCenter: root.rail ? parent.horizontalCenter : undefined
-                    anchors.left: root.rail ? undefined : parent.left
+                    // Centred in the rail, at the start edge otherwise. Placed by x: anchors
+                    // swapped while the window narrows can stretch the icon on the way and leave
+                    // it that wide.
+                    x: root.rail ? (parent.width - width) / 2
+                                 : LayoutMirroring.enabled ? parent.width - width : 0
                     implicitWidth: glyph.implicitWidth
                     implicitHeight: glyph.implicitHeight
                     width: implicitWidth

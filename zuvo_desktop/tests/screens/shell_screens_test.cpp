@@ -208,6 +208,9 @@ TEST_F(ShellScreens, CartOffline) {
     QQuickItem* sidebar = find(u8("desktopSidebar"));
     EXPECT_EQ(sceneRect(sidebar), QRectF(1099 - 64, sceneRect(sidebar).y(), 64, sidebar->height()));
     EXPECT_EQ(sceneRect(cart).right(), 1099 - 12);
+    QQuickItem* cartIcon = findItem(cart, u8("railBadge"))->parentItem()->parentItem();
+    EXPECT_EQ(cartIcon->width(), cartIcon->implicitWidth());
+    EXPECT_NEAR(sceneRect(cartIcon).center().x(), sceneRect(cart).center().x(), 0.5);
     const QRectF badge = sceneRect(findItem(findItem(cart, u8("railBadge")), u8("badge")));
     EXPECT_GE(badge.left(), 1099 - 64);
     EXPECT_LE(badge.right(), 1099 - 4);
@@ -223,6 +226,8 @@ TEST_F(ShellScreens, CartOffline) {
     EXPECT_EQ(sceneRect(sidebar).right(), 1380);
     EXPECT_EQ(sceneRect(cart),
               QRectF(1380 - 246 + 12, sceneRect(cart).y(), 246 - 24, cart->height()));
+    // Its icon back at the row's start edge, 12 in.
+    EXPECT_EQ(sceneRect(cartIcon).right(), 1380 - 12 - 12);
 }
 
 TEST_F(ShellScreens, GuestRail) {
@@ -243,6 +248,13 @@ TEST_F(ShellScreens, GuestRail) {
     ASSERT_NE(railBadge, nullptr);
     EXPECT_EQ(railBadge->property("text").toString(), u8("۹۹+"));
     EXPECT_TRUE(findItem(railBadge, u8("badge"))->isVisible());
+    // The wide badge stays inside the rail's rows, which clip.
+    QQuickItem* nav = find(u8("nav:4"));
+    const QRectF badgeBox =
+        findItem(railBadge, u8("badge"))
+            ->mapRectToScene(QRectF(0, 0, findItem(railBadge, u8("badge"))->width(),
+                                    findItem(railBadge, u8("badge"))->height()));
+    EXPECT_LE(badgeBox.right(), nav->mapToScene({nav->width(), 0}).x());
     EXPECT_FALSE(findItem(findItem(find(u8("nav:3")), u8("railBadge")), u8("badge"))->isVisible());
     EXPECT_EQ(ShellTable::badgeText(99), u8("۹۹"));
     harness.shoot(u8("shell-guest"), {1099});

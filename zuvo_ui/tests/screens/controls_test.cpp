@@ -270,11 +270,11 @@ TEST_F(ControlsTest, ChipsSelectOnlyInRangeAndDisabledAreInert) {
 // what it pastes goes through the field's digit folding. Read-only text offers copy only.
 TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {
     ASSERT_NE(control(R"(
-        ZuvoTextField { objectName: "field"; width: 300; text: "سلام"
+        ZuvoTextField { objectName: "field"; x: 190; width: 300; text: "سلام"
             onEdited: t => { text = t; note(t) } }
-        ZuvoTextField { objectName: "area"; y: 100; width: 300; maxLines: 3; text: "سلام"
+        ZuvoTextField { objectName: "area"; x: 190; y: 100; width: 300; maxLines: 3; text: "سلام"
             onEdited: t => { text = t; note(t) } }
-        ZuvoSelectableText { objectName: "readOnly"; y: 220; width: 300; text: "سفارش ۱۲" })"),
+        ZuvoSelectableText { objectName: "readOnly"; x: 190; y: 220; width: 300; text: "سفارش ۱۲" })"),
               nullptr);
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto menuOf = [](QQuickItem* input) {
@@ -308,6 +308,17 @@ TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {
             labels << entry(input, name)->property("text").toString();
         EXPECT_EQ(labels, (QStringList{QStringLiteral("برش"), QStringLiteral("کپی"),
                                        QStringLiteral("چسباندن"), QStringLiteral("انتخاب همه")}));
+        // Right to left: the entries read from the right, the menu opens leftwards.
+        EXPECT_TRUE(entry(input, "textCopy")->property("mirrored").toBool());
+        QObject* menu = menuOf(input);
+        const QPointF click = input->mapToScene({input->width() / 2, input->height() / 2});
+        auto* menuParent = menu->property("parent").value<QQuickItem*>();
+        ASSERT_NE(menuParent, nullptr);
+        const qreal menuRight =
+            menuParent
+                ->mapToScene({menu->property("x").toReal() + menu->property("width").toReal(), 0})
+                .x();
+        EXPECT_NEAR(menuRight, click.x(), 2);
         // Nothing selected yet: nothing to cut or copy.
         EXPECT_FALSE(entry(input, "textCopy")->isEnabled());
         choose(input, "textSelectAll");
