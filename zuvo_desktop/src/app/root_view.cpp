@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
@@ -31,6 +32,7 @@ void registerQmlModule() {
     static const bool registered = [] {
         ui::registerQmlModule();
         feature::orders::registerQmlModule();
+        player::registerQmlModule();
         qml_register_types_Zuvo_Desktop();
         return true;
     }();
