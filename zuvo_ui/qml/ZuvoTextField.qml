@@ -49,6 +49,12 @@ Item {
     }
     implicitHeight: column.implicitHeight
 
+    function _moveFocus(field, forward) {
+        const next = field.nextItemInFocusChain(forward);
+        if (next && next !== field)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
+
     // Folds digits and cuts to maxLength, keeping the cursor; then reports the text.
     function _onEdited(field) {
         if (field.inputMethodComposing)
@@ -175,7 +181,8 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
+                           : root.label !== "" ? root.label : root.hint
             onTextEdited: root._onEdited(this)
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
             onAccepted: root.submitted(text)
@@ -226,12 +233,16 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel : root.label
+            Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
+                           : root.label !== "" ? root.label : root.hint
             onTextChanged: {
                 if (text !== root.text && activeFocus)
                     root._onEdited(this);
             }
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
+            // Tab moves on through the form, as in a one-line field, instead of typing a tab.
+            Keys.onTabPressed: event => root._moveFocus(this, true)
+            Keys.onBacktabPressed: event => root._moveFocus(this, false)
         }
     }
 }
