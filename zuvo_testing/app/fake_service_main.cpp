@@ -1,7 +1,7 @@
 // zuvo-fake-service: the local fake of the REST service on its own, answering from fixtures.
 //
 //   zuvo-fake-service [--port N] [--cert-dir DIR] [--cert-out FILE] [--fixtures DIR]...
-//                     [--media DIR] [--otp-code CODE]
+//                     [--media DIR] [--otp-code CODE] [--log-bodies]
 //
 // --cert-dir keeps the certificate (cert.pem, key.pem) in DIR and reuses it while it is valid;
 // without it a new one is made for this run. --cert-out writes a copy of the certificate's PEM.
@@ -9,7 +9,8 @@
 // the repository tests' fixtures). --media serves that folder under /media/ (default: the
 // media the build makes). With --otp-code the token endpoint accepts only that one-time code.
 //
-// Prints "listening on <API base URL>", then one line per request (method, path, status).
+// Prints "listening on <API base URL>", then one line per request (method, path, status;
+// with --log-bodies also what it carried, see FakeService::setLogBodies).
 #include "zuvo_testing/src/fake_service.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QString certOut;
     QString certDir;
     std::optional<QString> otpCode;
+    bool logBodies = false;
     QStringList fixtures;
     QString media = zuvo::testing::FakeService::defaultMediaDir();
     const QStringList args = app.arguments();
@@ -51,11 +53,13 @@ int main(int argc, char** argv) {
             media = args[++i];
         } else if (a == QLatin1String("--otp-code") && hasValue) {
             otpCode = args[++i];
+        } else if (a == QLatin1String("--log-bodies")) {
+            logBodies = true;
         } else {
             std::fprintf(stderr,
                          "usage: zuvo-fake-service [--port N] [--cert-dir DIR] [--cert-out FILE] "
                          "[--fixtures DIR]... "
-                         "[--media DIR] [--otp-code CODE]\n");
+                         "[--media DIR] [--otp-code CODE] [--log-bodies]\n");
             return 2;
         }
     }
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
         zuvo::testing::FakeService service(cert, port, fixtures);
         service.setOtpCode(otpCode);
         service.setMediaDir(media);
+        service.setLogBodies(logBodies);
         service.setRequestLog([](const QByteArray& line) {
             std::printf("%s\n", line.constData());
             std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,6 +22,57 @@ std::string str(const QByteArray& b) {
     return std::string(b.constData(), size_t(b.size()));
 }
 const std::string hiddenContentType = "X-Zuvo-Fake-Multipart-Type";
+
+bool secretKey(const std::string& key) {
+    QByteArray k = QByteArray::fromStdString(key).toLower();
+    return k.contains("token") || k.contains("code") || k.contains("password") ||
+           k.contains("secret");
+}
+
+void blankSecrets(nlohmann::ordered_json& value) {
+    if (value.is_object()) {
+        for (auto& [key, item] : value.items()) {
+            if (secretKey(key) && !item.is_structured()) {
+                item = "***";
+            } else {
+                blankSecrets(item);
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& item : value) {
+            blankSecrets(item);
+        }
+    }
+}
+
+// What a request carried, for the log: its JSON body (secrets blanked) or its form's parts.
+QByteArray bodySummary(const RecordedRequest& request) {
+    const QByteArray type = request.header("content-type").value_or(QByteArray()).toLower();
+    if (type.startsWith("application/json")) {
+        auto json =
+            nlohmann::ordered_json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        if (json.is_discarded()) {
+            return "(not JSON)";
+        }
+        blankSecrets(json);
+        return bytes(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    }
+    if (type.startsWith("multipart/form-data")) {
+        static const QRegularExpression disposition(
+            QStringLiteral("Content-Disposition: *form-data; *name=\"([^\"]*)\"(?:; "
+                           "*filename=\"([^\"]*)\")?"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList parts;
+        auto it = disposition.globalMatch(QString::fromUtf8(request.body));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            parts << (m.capturedLength(2) > 0 ? m.captured(1) + u'=' + m.captured(2)
+                                              : m.captured(1));
+        }
+        return '[' + parts.join(QStringLiteral(", ")).toUtf8() + ']';
+    }
+    return {};
+}
 
 } // namespace
 
@@ -135,12 +187,20 @@ FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStri
         }
         res.set_content(str(answer.body), str(answer.contentType));
         std::function<void(const QByteArray&)> log;
+        bool withBody = false;
         {
             std::lock_guard lock(mutex_);
             log = requestLog_;
+            withBody = logBodies_;
         }
         if (log) {
-            log(recorded.method + ' ' + recorded.rawPath + ' ' + QByteArray::number(answer.status));
+            QByteArray line =
+                recorded.method + ' ' + recorded.rawPath + ' ' + QByteArray::number(answer.status);
+            const QByteArray carried = withBody ? bodySummary(recorded) : QByteArray();
+            if (!carried.isEmpty()) {
+                line += ' ' + carried;
+            }
+            log(line);
         }
     };
     const std::string any = ".*";
@@ -205,6 +265,11 @@ QUrl FakeService::mediaUrl(const QString& path) const {
 void FakeService::setRequestLog(std::function<void(const QByteArray&)> log) {
     std::lock_guard lock(mutex_);
     requestLog_ = std::move(log);
+}
+
+void FakeService::setLogBodies(bool on) {
+    std::lock_guard lock(mutex_);
+    logBodies_ = on;
 }
 
 void FakeService::setMediaDir(QString dir) {

@@ -120,6 +120,10 @@ public:
     // Called on a service thread after each answer with "METHOD /raw/path STATUS" (no query,
     // header or body: nothing secret).
     void setRequestLog(std::function<void(const QByteArray& line)> log);
+    // With bodies on, each line goes on with what the request carried: a JSON body (values
+    // of keys naming a token, code, password or secret blanked) or a form's parts
+    // ("[name, attachments[]=file.txt]").
+    void setLogBodies(bool on);
 
     // Serves /media/ from `dir` (default: defaultMediaDir()); empty serves nothing.
     void setMediaDir(QString dir);
@@ -159,6 +163,7 @@ private:
     // Turns of the answer files' sequences, by file and place in it.
     std::map<QString, int> turns_;
     std::function<void(const QByteArray&)> requestLog_;
+    bool logBodies_ = false;
     QList<RecordedRequest> requests_;
 };
 

@@ -250,8 +250,26 @@ TEST_F(DemoServiceTest, EventsAreAcceptedAndTheLogNamesNoTokenNorBody) {
     EXPECT_EQ(r.status, 202);
     EXPECT_EQ(json(r)["data"]["accepted"], 2);
     EXPECT_EQ(send("POST", "/api/v1/events", R"({"batch":{}})").status, 422);
+    {
+        std::lock_guard lock(linesMutex);
+        EXPECT_EQ(lines, (QList<QByteArray>{"POST /api/v1/events 202", "POST /api/v1/events 422"}));
+        lines.clear();
+    }
+
+    // Asked to, the log shows what a request carried, its secrets blanked.
+    service->setLogBodies(true);
+    send("POST", "/api/v1/events",
+         R"({"batch":[{"name":"a","code":7}],"refresh_token":"r-secret","note":{"password":"p"}})");
+    const QByteArray form = "--b\r\nContent-Disposition: form-data; name=\"body\"\r\n\r\nhi\r\n"
+                            "--b\r\nContent-Disposition: form-data; name=\"attachments[]\"; "
+                            "filename=\"pins.txt\"\r\n\r\nA0\r\n--b--\r\n";
+    send("POST", "/api/v1/events", form, {{"Content-Type", "multipart/form-data; boundary=b"}});
     std::lock_guard lock(linesMutex);
-    EXPECT_EQ(lines, (QList<QByteArray>{"POST /api/v1/events 202", "POST /api/v1/events 422"}));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], R"(POST /api/v1/events 202 {"batch":[{"name":"a","code":"***"}],)"
+                        R"("refresh_token":"***","note":{"password":"***"}})");
+    EXPECT_EQ(lines[1].left(24), "POST /api/v1/events 422 ");
+    EXPECT_TRUE(lines[1].endsWith(" [body, attachments[]=pins.txt]")) << lines[1].constData();
 }
 
 // The demo of `make run`: its data folder before the shipped fixtures, its sign-in.

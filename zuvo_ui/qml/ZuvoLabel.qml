@@ -13,6 +13,10 @@ Text {
     topPadding: _lead
     bottomPadding: -_lead
 
+    // Read out as its text, as assistive technologies read any shown text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignLeft
     font: style.font

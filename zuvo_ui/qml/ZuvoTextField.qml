@@ -55,6 +55,11 @@ Item {
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
     }
 
+    function _takeFocus() {
+        if (root.autofocus && root.input && root.visible)
+            root.input.forceActiveFocus();
+    }
+
     // Folds digits and cuts to maxLength, keeping the cursor; then reports the text.
     function _onEdited(field) {
         if (field.inputMethodComposing)
@@ -124,6 +129,8 @@ Item {
                 parent: root.latin ? leftToRight : inherited
                 width: parent.width
                 sourceComponent: root.multiLine ? area : line
+                // Through every focus scope of the page, not only this one.
+                onLoaded: if (root.autofocus) Qt.callLater(root._takeFocus)
             }
         }
         Item {
@@ -181,8 +188,9 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
+            // A field without a label is announced by its hint.
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
-                           : root.label !== "" ? root.label : root.hint
+                                                     : root.label !== "" ? root.label : root.hint
             onTextEdited: root._onEdited(this)
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
             onAccepted: root.submitted(text)
@@ -233,8 +241,9 @@ Item {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
+            // A field without a label is announced by its hint.
             Accessible.name: root.semanticLabel !== "" ? root.semanticLabel
-                           : root.label !== "" ? root.label : root.hint
+                                                     : root.label !== "" ? root.label : root.hint
             onTextChanged: {
                 if (text !== root.text && activeFocus)
                     root._onEdited(this);

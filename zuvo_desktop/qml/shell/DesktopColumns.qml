@@ -13,6 +13,8 @@ Item {
     property bool asideFirst: false
     readonly property alias mainScroll: mainScroll
 
+    readonly property real _lane: stacked ? mainBar.lane : Math.min(gap, mainBar.lane)
+    readonly property real _contentStart: mainBar.mirrored ? _lane : 0
     readonly property Item _first: stacked && asideFirst ? aside : main
     readonly property Item _second: stacked && asideFirst ? main : aside
 
@@ -22,7 +24,9 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: root.stacked ? root.width : Math.max(0, root.width - root.gap - root.asideWidth)
+        // Side by side, the bar's lane lies in the gap; stacked, the content leaves it free.
+        width: root.stacked ? root.width
+                            : Math.max(0, root.width - root.gap - root.asideWidth + root._lane)
         contentWidth: width
         contentHeight: root.stacked
                        ? (root._first ? root._first.implicitHeight : 0) + root.gap
@@ -30,7 +34,7 @@ Item {
                        : (root.main ? root.main.implicitHeight : 0)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        T.ScrollBar.vertical: ShellScrollBar {}
+        T.ScrollBar.vertical: ShellScrollBar { id: mainBar }
     }
 
     Flickable {
@@ -64,12 +68,19 @@ Item {
     onAsideChanged: _place()
     Component.onCompleted: _place()
 
-    Binding { target: root.main; property: "width"; value: mainScroll.width; when: root.main !== null }
+    Binding { target: root.main; property: "width"; value: mainScroll.width - root._lane; when: root.main !== null }
+    Binding { target: root.main; property: "x"; value: root._contentStart; when: root.main !== null }
+    Binding {
+        target: root.aside
+        property: "x"
+        value: root.stacked ? root._contentStart : 0
+        when: root.aside !== null
+    }
     Binding { target: root.main; property: "height"; value: root.main ? root.main.implicitHeight : 0; when: root.main !== null }
     Binding {
         target: root.aside
         property: "width"
-        value: root.stacked ? mainScroll.width : root.asideWidth
+        value: root.stacked ? mainScroll.width - root._lane : root.asideWidth
         when: root.aside !== null
     }
     Binding { target: root.aside; property: "height"; value: root.aside ? root.aside.implicitHeight : 0; when: root.aside !== null }

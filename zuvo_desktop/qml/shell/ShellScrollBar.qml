@@ -12,6 +12,10 @@ T.ScrollBar {
     visible: policy !== T.ScrollBar.AlwaysOff
     minimumSize: orientation === Qt.Horizontal ? height / width : width / height
     padding: 3
+    // A vertical bar's lane at the end edge of its view: content kept out of it (from
+    // `contentStart`, `lane` narrower) is never covered by the bar.
+    readonly property real lane: orientation === Qt.Vertical ? implicitWidth : 0
+    readonly property real contentStart: mirrored ? lane : 0
     contentItem: Rectangle {
         implicitWidth: 4
         implicitHeight: 4

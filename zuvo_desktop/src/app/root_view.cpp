@@ -5,6 +5,8 @@
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
+#include "zuvo_tokens/src/register.h"
+#include "zuvo_tokens/src/window_mirroring.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
@@ -28,12 +30,37 @@ QStringList installFontsAndDirection() {
     return families;
 }
 
+namespace {
+
+struct QmlModule {
+    const char* uri;
+    void (*registerModule)();
+};
+
+// Linked statically, a module registers only when called: every module a page imports is here.
+constexpr QmlModule qmlModules[] = {
+    {"Zuvo.Tokens", &tokens::registerQmlModule},
+    {"Zuvo.Ui", &ui::registerQmlModule},
+    {"Zuvo.Player", &player::registerQmlModule},
+    {"Zuvo.Orders", &feature::orders::registerQmlModule},
+    {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
+};
+
+} // namespace
+
+QStringList registeredQmlModules() {
+    QStringList out;
+    for (const QmlModule& module : qmlModules) {
+        out.append(QString::fromLatin1(module.uri));
+    }
+    return out;
+}
+
 void registerQmlModule() {
     static const bool registered = [] {
-        ui::registerQmlModule();
-        feature::orders::registerQmlModule();
-        player::registerQmlModule();
-        qml_register_types_Zuvo_Desktop();
+        for (const QmlModule& module : qmlModules) {
+            module.registerModule();
+        }
         return true;
     }();
     Q_UNUSED(registered);
@@ -60,6 +87,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     if (!window) {
         throw std::runtime_error("the root view did not load");
     }
+    tokens::mirrorWindow(*window, qmlContext(window));
     FirstFrame::instance().waitFor(window);
     return window;
 }

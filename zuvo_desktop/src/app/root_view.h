@@ -10,8 +10,11 @@ namespace zuvo::desktop {
 // layout; called once after the application object exists. Answers the loaded families.
 QStringList installFontsAndDirection();
 
-// Registers the QML modules Zuvo.Tokens, Zuvo.Ui and Zuvo.Desktop; safe to call again.
+// Registers every QML module the pages import (Zuvo.Tokens, Zuvo.Ui, Zuvo.Player, Zuvo.Orders and
+// Zuvo.Desktop); safe to call again.
 void registerQmlModule();
+// The URIs of the modules registerQmlModule() registers.
+QStringList registeredQmlModules();
 
 // Loads the hidden root window of the QML module Zuvo.Desktop into the engine. Throws
 // std::runtime_error when it does not load.

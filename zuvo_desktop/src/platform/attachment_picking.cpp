@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
 #include <stdexcept>
 
@@ -16,17 +17,21 @@ namespace {
 class SystemAttachmentDialog final : public AttachmentDialog {
 public:
     QCoro::Task<std::optional<QStringList>> chooseFiles() override {
-        QPointer<QFileDialog> dialog = new QFileDialog();
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setFileMode(QFileDialog::ExistingFiles);
-        dialog->setNameFilter(QStringLiteral("* (*)"));
+        // Not deleted on close: the awaiting code resumes from a queued call, after a
+        // deferred delete would already have taken the choice with it.
+        QPointer<QFileDialog> dialog = makeAttachmentFileDialog();
         dialog->open();
         auto finishedTask = qCoro(dialog.data(), &QDialog::finished);
         const int result = co_await std::move(finishedTask);
-        if (!dialog || result != QDialog::Accepted) {
+        if (!dialog) {
             co_return std::nullopt;
         }
-        co_return dialog->selectedFiles();
+        const QStringList chosen = dialog->selectedFiles();
+        dialog->deleteLater();
+        if (result != QDialog::Accepted) {
+            co_return std::nullopt;
+        }
+        co_return chosen;
     }
 };
 
@@ -60,6 +65,21 @@ QList<domain::TicketDraftFile> readDrafts(const QStringList& paths) {
 }
 
 } // namespace
+
+QFileDialog* makeAttachmentFileDialog() {
+    auto* dialog = new QFileDialog();
+    dialog->setWindowTitle(QStringLiteral("پیوست فایل"));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    dialog->setNameFilter(QStringLiteral("همهٔ فایل‌ها (*)"));
+    dialog->setLayoutDirection(Qt::RightToLeft);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("پوشه:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("نام فایل:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("نوع فایل:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("پیوست"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("انصراف"));
+    return dialog;
+}
 
 std::shared_ptr<AttachmentDialog> systemAttachmentDialog() {
     return std::make_shared<SystemAttachmentDialog>();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+class QFileDialog;
+
 namespace zuvo::desktop {
 
 // The system's file-open dialog for several files of any type.
@@ -20,6 +22,8 @@ public:
 
 // A non-blocking QFileDialog (needs a QApplication).
 std::shared_ptr<AttachmentDialog> systemAttachmentDialog();
+// The dialog it shows: several existing files, from the home folder, with Persian labels.
+QFileDialog* makeAttachmentFileDialog();
 
 // At most this many files per pick; further ones are left out.
 inline constexpr int maxPickedAttachments = 5;

@@ -4,8 +4,9 @@
 #include "zuvo_desktop/src/shell/shell_destination.h"
 
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QShortcut>
 
 namespace zuvo::desktop {
 
@@ -43,7 +44,7 @@ void DesktopShortcuts::setActive(bool active) {
     active_ = active;
     for (const auto& s : shortcuts_) {
         if (s) {
-            s->setEnabled(active_);
+            s->setProperty("enabled", active_);
         }
     }
     emit activeChanged();
@@ -57,17 +58,36 @@ void DesktopShortcuts::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
 }
 
+ShortcutRelay::ShortcutRelay(std::function<void()> run, QObject* parent)
+    : QObject(parent), run_(std::move(run)) {}
+
+void ShortcutRelay::fire() {
+    run_();
+}
+
 void DesktopShortcuts::attach(QQuickWindow* window) {
     window_ = window;
-    if (!window) {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!window || !engine) {
         return;
     }
     window->installEventFilter(this);
-    const auto bind = [&](QKeySequence keys, auto action) {
-        auto* shortcut = new QShortcut(keys, window);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setEnabled(active_);
-        connect(shortcut, &QShortcut::activated, this, action);
+    // Quick's own shortcuts: a QShortcut on a Quick window never matches under QApplication,
+    // whose matcher looks for an active widget window.
+    QQmlComponent component(engine);
+    component.setData("import QtQuick\nShortcut { context: Qt.WindowShortcut }",
+                      QUrl(QStringLiteral("qrc:/zuvo/desktop/WindowShortcut.qml")));
+    const auto bind = [&](QKeySequence keys, std::function<void()> action) {
+        QObject* shortcut = component.createWithInitialProperties(
+            {{QStringLiteral("sequence"), keys.toString(QKeySequence::PortableText)},
+             {QStringLiteral("enabled"), active_}});
+        if (!shortcut) {
+            qWarning("shortcuts: %s", qPrintable(component.errorString()));
+            return;
+        }
+        shortcut->setParent(this);
+        auto* relay = new ShortcutRelay(std::move(action), shortcut);
+        connect(shortcut, SIGNAL(activated()), relay, SLOT(fire()));
         shortcuts_.append(shortcut);
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { emit searchRequested(); });

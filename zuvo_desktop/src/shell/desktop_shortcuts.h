@@ -7,9 +7,21 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class QShortcut;
+#include <functional>
 
 namespace zuvo::desktop {
+
+// Runs its action when a shortcut's activated() reaches it.
+class ShortcutRelay : public QObject {
+    Q_OBJECT
+public:
+    ShortcutRelay(std::function<void()> run, QObject* parent);
+public slots:
+    void fire();
+
+private:
+    std::function<void()> run_;
+};
 
 class DesktopRouter;
 
@@ -65,7 +77,7 @@ private:
     QPointer<DesktopRouter> router_;
     QMetaObject::Connection routerConnection_;
     QPointer<QQuickWindow> window_;
-    QList<QPointer<QShortcut>> shortcuts_;
+    QList<QPointer<QObject>> shortcuts_;
     DesktopRouteHistory history_;
     bool active_ = true;
 };

@@ -56,41 +56,20 @@ RouterOutlet {
     std::unique_ptr<DesktopRouter> router;
 };
 
-// The sample location and pattern of a route whose screen has not landed, or none.
-std::optional<std::pair<QString, QString>> placeholderRoute() {
-    const QStringList samples = routeSamples();
-    for (const RouteRow& row : routeTable()) {
-        if (row.number > 0 && row.page == placeholderPageUrl()) {
-            return std::pair{samples.value(row.number - 1), row.pattern};
-        }
-    }
-    return std::nullopt;
-}
-
-TEST_F(RouterScreens, PlaceholderOpensEveryRoute) {
-    const auto placeholder = placeholderRoute();
-    if (!placeholder) {
-        GTEST_SKIP() << "every route has its screen";
-    }
-    const QString start = placeholder->first;
-    ASSERT_NE(open(start.toUtf8().constData()), nullptr);
-    ASSERT_NE(find(u8("placeholder:") + placeholder->second), nullptr);
-    harness.shoot(u8("placeholder"));
-
+// Every route's page, opened through the program's own module registration, makes its screen.
+TEST_F(RouterScreens, OpensEveryRoute) {
+    ASSERT_NE(open("/contact"), nullptr);
     for (const QString& sample : router->samples()) {
-        QQuickItem* button = find(u8("open:") + sample);
-        ASSERT_NE(button, nullptr) << sample.toStdString();
-        QMetaObject::invokeMethod(button, "activated");
+        SCOPED_TRACE(sample.toStdString());
+        router->go(sample);
         harness.settle();
         // Signed in, the sign-in pages lead on to the dashboard.
         EXPECT_EQ(router->location(), sample.startsWith(u8("/auth/")) ? u8("/dashboard") : sample);
         RouteEntry* top = router->top();
-        ASSERT_NE(pageOf(top), nullptr) << sample.toStdString();
-        if (top->page().toString().endsWith(u8("PlaceholderPage.qml"))) {
-            EXPECT_NE(find(u8("placeholder:") + top->pattern()), nullptr);
-        }
-        router->go(start);
-        harness.settle();
+        QQuickItem* page = pageOf(top);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(top->page().toString().endsWith(u8("PlaceholderPage.qml")));
+        EXPECT_NE(page->property("content").value<QQuickItem*>(), nullptr);
     }
 }
 

@@ -19,12 +19,12 @@
 using namespace zuvo::desktop;
 
 TEST(StartUp, WithoutPinsStopsBeforeAnyWindowExists) {
-    if (!ZuvoConfig::pinning().pins.isEmpty()) {
-        GTEST_SKIP() << "this build has pinned certificates";
-    }
+    // The test build's own pins (those of the end-to-end service) are left out.
+    StartUpSettings settings = StartUpSettings::standard();
+    settings.pinning = {};
     const auto windowsBefore = QGuiApplication::topLevelWindows().size();
     try {
-        zuvo::testing::waitFor(startUp({"zuvo://courses/x"}));
+        zuvo::testing::waitFor(startUp({"zuvo://courses/x"}, std::move(settings)));
         FAIL() << "start-up went on without pins";
     } catch (const PinningOffError& e) {
         EXPECT_STREQ(e.what(), "release build has no ZUVO_TLS_PINS; certificate pinning is off");

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_testing/support/screens/screen_warnings.h"
 #include "zuvo_tokens/src/theme.h"
+#include "zuvo_tokens/src/window_mirroring.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>
@@ -88,6 +89,8 @@ ScreenHarness::ScreenHarness(std::initializer_list<void (*)()> qmlModules) {
         qFatal("screen harness: %s", qPrintable(component.errorString()));
     }
     _root->setParentItem(_window->contentItem());
+    // As the program's window: popups are drawn outside the root, in the window's overlay.
+    tokens::mirrorWindow(*_window, qmlContext(_root));
     _window->show();
     QCoreApplication::processEvents();
 }

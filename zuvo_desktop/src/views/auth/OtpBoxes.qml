@@ -52,6 +52,11 @@ Column {
                                                 : box.activeFocus ? ZuvoTheme.colors.primaryDeep
                                                                   : ZuvoTheme.neutral.hairline
                 }
+                // Only the first box, through every focus scope of the page.
+                Component.onCompleted: if (index === 0) Qt.callLater(() => {
+                    if (box && box.visible && root.enabled)
+                        box.forceActiveFocus();
+                })
                 onTextEdited: root.model.edit(index, text)
                 Keys.onPressed: (event) => {
                     if (event.key === Qt.Key_Backspace)

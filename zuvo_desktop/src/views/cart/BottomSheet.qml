@@ -11,6 +11,8 @@ Popup {
     parent: Overlay.overlay
     modal: true
     dim: true
+    // Escape reaches only a popup that has the focus.
+    focus: true
     padding: 0
     width: Math.min(640, parent ? parent.width : 640)
     height: Math.min(implicitContentHeight, (parent ? parent.height : 800) * 0.92)

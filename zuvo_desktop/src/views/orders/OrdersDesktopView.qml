@@ -60,11 +60,12 @@ Item {
         contentHeight: body.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ShellScrollBar {}
+        ScrollBar.vertical: ShellScrollBar { id: bar }
 
         Item {
             id: body
-            width: scroller.width
+            x: bar.contentStart
+            width: scroller.width - bar.lane
             height: root.failed || root.empty ? Math.max(scroller.height, single.height) : list.height
 
             Item {

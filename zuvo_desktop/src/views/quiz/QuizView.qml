@@ -120,7 +120,9 @@ Item {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: root.body === "brief"
+                            // The stage and the brief come from one state, but their
+                            // bindings settle one after the other.
+                            model: root.body === "brief" && root.brief.questions !== undefined
                                    ? [["help_outline", root.brief.questions],
                                       ["schedule", root.brief.time],
                                       ["flag", root.brief.passMark]] : []

@@ -51,11 +51,12 @@ Item {
         contentHeight: body.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ShellScrollBar {}
+        ScrollBar.vertical: ShellScrollBar { id: bar }
 
         Item {
             id: body
-            width: scroller.width
+            x: bar.contentStart
+            width: scroller.width - bar.lane
             height: root.single ? Math.max(scroller.height, message.height) : walletPage.height
 
             Item {

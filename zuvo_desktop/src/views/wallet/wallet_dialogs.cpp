@@ -4,6 +4,7 @@
 #include "zuvo_core/src/fa.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace zuvo::desktop {
 
@@ -112,7 +113,16 @@ QCoro::Task<> TopupDialogModel::pay() {
 
 WithdrawDialogModel::WithdrawDialogModel(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
-    const auto changed = [this](const auto&) { emit viewChanged(); };
+    const auto changed = [this](const auto&) {
+        // A provider that view() reads may be rebuilt by that read: its news comes after the
+        // view is made, not into the binding that is reading it.
+        if (readingView_) {
+            QMetaObject::invokeMethod(this, &WithdrawDialogModel::viewChanged,
+                                      Qt::QueuedConnection);
+        } else {
+            emit viewChanged();
+        }
+    };
     watching_.push_back(ref_.subscribe(withdrawProvider, changed));
     watching_.push_back(ref_.subscribe(walletProvider, changed));
     watching_.push_back(ref_.subscribe(walletLabelsProvider, changed));
@@ -138,6 +148,7 @@ QVariantMap WithdrawDialogModel::view() const {
     if (!controller_) {
         return {};
     }
+    const QScopedValueRollback reading(readingView_, true);
     const WithdrawState& s = controller_->state();
     const qint64 most = withdrawable();
     QString stage = QStringLiteral("form");

@@ -86,6 +86,7 @@ private:
     QString ibanText_;
     QString holderText_;
     bool reviewing_ = false;
+    mutable bool readingView_ = false;
 };
 
 } // namespace zuvo::desktop
