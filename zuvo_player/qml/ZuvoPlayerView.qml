@@ -14,6 +14,8 @@ Item {
     property string watermarkText: ""
     property real watermarkOpacity: 0.3
     property real watermarkPeriod: 0
+    // In this view's coordinates: where the page draws over the video (the watermark avoids it).
+    property rect watermarkKeepClear: Qt.rect(0, 0, 0, 0)
     property bool hasWatermark: watermarkText.length > 0
     property Component placeholder: Rectangle { color: "black" }
 
@@ -53,6 +55,9 @@ Item {
                 text: root.watermarkText
                 watermarkOpacity: root.watermarkOpacity
                 periodSeconds: root.watermarkPeriod
+                keepClear: Qt.rect(root.watermarkKeepClear.x - frame.x - video.x,
+                                   root.watermarkKeepClear.y - frame.y - video.y,
+                                   root.watermarkKeepClear.width, root.watermarkKeepClear.height)
             }
         }
     }

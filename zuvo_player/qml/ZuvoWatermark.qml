@@ -11,6 +11,8 @@ Item {
     property real periodSeconds: 0
     // 0 top left … 8 bottom right; advances by four each period.
     property int slot: 0
+    // A place the page covers (a chip in a corner): the text moves down out of it.
+    property rect keepClear: Qt.rect(0, 0, 0, 0)
 
     readonly property real textOpacity: Math.min(0.6, Math.max(0.1, watermarkOpacity))
     readonly property real shadowOpacity: Math.min(1, Math.max(0, textOpacity * 1.4))
@@ -55,7 +57,14 @@ Item {
         LayoutMirroring.enabled: false
         x: column === 0 ? root.inset
                         : column === 1 ? (root.width - width) / 2 : root.width - width - root.inset
-        y: row === 0 ? root.inset
-                     : row === 1 ? (root.height - height) / 2 : root.height - height - root.inset
+        readonly property real slotY: row === 0 ? root.inset
+                                     : row === 1 ? (root.height - height) / 2
+                                                 : root.height - height - root.inset
+        readonly property bool covered: root.keepClear.width > 0 && root.keepClear.height > 0
+                                        && x < root.keepClear.x + root.keepClear.width
+                                        && x + width > root.keepClear.x
+                                        && slotY < root.keepClear.y + root.keepClear.height
+                                        && slotY + height > root.keepClear.y
+        y: covered ? root.keepClear.y + root.keepClear.height + 6 : slotY
     }
 }

@@ -6,6 +6,7 @@
 #include "zuvo_api/src/model/contact_records.h"
 #include "zuvo_api/src/model/learn_catalogue_records.h"
 #include "zuvo_api/src/model/learn_dashboard_records.h"
+#include "zuvo_api/src/model/learn_playback_records.h"
 #include "zuvo_api/src/model/learn_study_records.h"
 #include "zuvo_api/src/model/learn_workshop_search_records.h"
 #include "zuvo_api/src/model/notification_records.h"
@@ -375,6 +376,38 @@ TEST_F(DemoData, TheFirstLessonsStudyTabsHaveNotesTwoPagesOfQuestionsAndItsPdf) 
     const auto pdf = send("GET", "/api/v1/lessons/101/attachments/att-1", {}, bearer);
     EXPECT_EQ(pdf.status, 200);
     EXPECT_TRUE(pdf.body.startsWith("%PDF-"));
+}
+
+// The continue card names the lesson it opens; that lesson and the robotics preview play, and
+// the time watched on leaving a lesson is taken.
+TEST_F(DemoData, TheContinueCardsLessonAndTheRoboticsPreviewPlayAndTakeTheirProgress) {
+    const auto home =
+        api::MeHome200Response::fromJson(json(send("GET", "/api/v1/me/home", {}, bearer)));
+    ASSERT_TRUE(home.data.continue_ && home.data.continue_->lastLesson);
+    const auto& card = *home.data.continue_;
+    const auto course = api::CoursesShow200Response::fromJson(
+        json(send("GET", "/api/v1/courses/" + card.course.slug, {}, bearer)));
+    QString named;
+    for (const auto& chapter : course.data.chapters) {
+        for (const auto& lesson : chapter.lessons) {
+            if (lesson.id == card.lastLesson->id) {
+                named = lesson.title;
+            }
+        }
+    }
+    EXPECT_EQ(card.lastLesson->title, named);
+
+    const QByteArray report = R"({"position_seconds":12,"watched_delta_seconds":12})";
+    for (const qint64 lesson : {card.lastLesson->id, qint64(4101)}) {
+        const QString path = "/api/v1/lessons/" + QString::number(lesson);
+        const auto playback = send("POST", path + "/playback", R"({"platform":"windows"})", bearer);
+        ASSERT_EQ(playback.status, 201) << lesson;
+        EXPECT_FALSE(
+            api::LessonsPlayback201Response::fromJson(json(playback)).data.masterUrl.isEmpty());
+        const auto progress = send("POST", path + "/progress", report, bearer);
+        ASSERT_EQ(progress.status, 200) << lesson;
+        EXPECT_EQ(api::LessonsProgress200Response::fromJson(json(progress)).data.lessonId, lesson);
+    }
 }
 
 TEST_F(DemoData, LearnerOrdersCoursesAndCertificatesDecodeAsTheClientReadsThem) {

@@ -66,7 +66,8 @@ Item {
             focused: Qt.binding(() => root.focused),
             radius: Qt.binding(() => root.radius)
         });
-        _focusRing.anchors.fill = look;
+        _focusRing.anchors.fill = lit;
+        _focusRing.anchors.margins = lit.reach;
     }
     Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
     Accessible.name: semanticLabel
@@ -87,20 +88,8 @@ Item {
         }
     }
 
-    Item {
-        id: look
-        anchors.centerIn: parent
-        width: root.enforceMinSize ? Math.min(root.width, root._lookWidth) : root.width
-        height: root.enforceMinSize ? Math.min(root.height, root._lookHeight) : root.height
-        Accessible.ignored: root.excludeSemantics
-        layer.enabled: root.brightness !== 1.0 && GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: ShaderEffect {
-            property real brightness: root.brightness
-            fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/brightness.frag.qsb"
-        }
-    }
-
-    // Takes every press in its bounds; moving past the drag distance cancels the tap.
+    // Takes every press in its bounds that the look's own controls leave; moving past the
+    // drag distance cancels the tap.
     MouseArea {
         id: area
         property point origin
@@ -126,5 +115,29 @@ Item {
             dragged = false;
         }
         onCanceled: dragged = false
+    }
+
+    // Above the press area, so buttons inside the look take their own presses. The brightened
+    // layer reaches past the look: glows drawn around it are brightened, not cut square.
+    Item {
+        id: lit
+        readonly property real reach: 48
+        anchors.centerIn: parent
+        width: look.width + 2 * reach
+        height: look.height + 2 * reach
+        layer.enabled: root.brightness !== 1.0 && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: ShaderEffect {
+            property real brightness: root.brightness
+            fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/brightness.frag.qsb"
+        }
+
+        Item {
+            id: look
+            x: lit.reach
+            y: lit.reach
+            width: root.enforceMinSize ? Math.min(root.width, root._lookWidth) : root.width
+            height: root.enforceMinSize ? Math.min(root.height, root._lookHeight) : root.height
+            Accessible.ignored: root.excludeSemantics
+        }
     }
 }

@@ -49,6 +49,12 @@ Item {
     }
     implicitHeight: column.implicitHeight
 
+    function _moveFocus(field, forward) {
+        const next = field.nextItemInFocusChain(forward);
+        if (next && next !== field)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
+
     function _takeFocus() {
         if (root.autofocus && root.input && root.visible)
             root.input.forceActiveFocus();
@@ -245,6 +251,9 @@ Item {
                     root._onEdited(this);
             }
             onInputMethodComposingChanged: if (!inputMethodComposing) root._onEdited(this)
+            // Tab moves on through the form, as in a one-line field, instead of typing a tab.
+            Keys.onTabPressed: event => root._moveFocus(this, true)
+            Keys.onBacktabPressed: event => root._moveFocus(this, false)
         }
     }
 }

@@ -184,6 +184,9 @@ const Provider<domain::ZuvoPlatform> appPlatformProvider{
     "appPlatformProvider",
     [](Ref&) { return domain::ZuvoPlatform(domain::ZuvoPlatform::windows); }};
 
+const Provider<std::shared_ptr<ui::TelemetryObserver>> telemetryObserverProvider{
+    "telemetryObserverProvider", [](Ref&) { return std::make_shared<ui::TelemetryObserver>(); }};
+
 const Provider<std::shared_ptr<DesktopWindowStore>> windowStoreProvider =
     Provider<std::shared_ptr<DesktopWindowStore>>::port("windowStoreProvider");
 
@@ -195,8 +198,10 @@ const Provider<std::shared_ptr<Navigation>> routerProvider{
     "routerProvider", [](Ref& ref) -> std::shared_ptr<Navigation> {
         auto store = ref.watch(windowStoreProvider);
         auto session = ref.watch(sessionControllerProvider);
-        auto navigation =
-            std::make_shared<DesktopRouter>(ref.watch(initialLocationProvider), session, ref);
+        auto initial = ref.watch(initialLocationProvider);
+        auto observer = ref.watch(telemetryObserverProvider);
+        auto navigation = std::make_shared<DesktopRouter>(std::move(initial), session, ref,
+                                                          DesktopRouter::Observers{observer});
         attachRouteMemory(*navigation, [store](const QString& location) {
             core::runDetached(store->rememberRoute(location), "route memory");
         });

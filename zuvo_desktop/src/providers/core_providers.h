@@ -24,6 +24,7 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_domain/src/platform/platform.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/telemetry_observer.h"
 
 #include <QString>
 #include <memory>
@@ -56,6 +57,9 @@ extern const state::Provider<QString> analyticsSessionProvider;
 extern const state::Provider<std::shared_ptr<core::TelemetrySink>> telemetrySinkProvider;
 extern const state::Provider<QString> appBuildVersionProvider;
 extern const state::Provider<domain::ZuvoPlatform> appPlatformProvider;
+
+// Records "screen.viewed" for each page the router shows; one for the run.
+extern const state::Provider<std::shared_ptr<ui::TelemetryObserver>> telemetryObserverProvider;
 
 extern const state::Provider<std::shared_ptr<DesktopWindowStore>> windowStoreProvider;
 // The last remembered route; none when nothing is stored.

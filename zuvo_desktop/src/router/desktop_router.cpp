@@ -16,10 +16,16 @@ const QUrl errorPageUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/RouteErrorPage.
 
 DesktopRouter::DesktopRouter(std::optional<QString> initial,
                              std::shared_ptr<SessionController> session,
-                             std::optional<state::Ref> ref, QObject* parent)
+                             std::optional<state::Ref> ref, Observers observers, QObject* parent)
     : DesktopRouter(initial.value_or(QStringLiteral("/dashboard")), RedirectRule(), parent) {
     session_ = std::move(session);
     ref_ = std::move(ref);
+    observers_ = std::move(observers);
+    // A shown page is a push over the page it covers, a replacement of the page it takes the
+    // place of, or the page a pop uncovers: each reports the new top with the old one.
+    for (const auto& observer : observers_) {
+        connect(this, &DesktopRouter::pageShown, observer.get(), &ui::TelemetryObserver::pushed);
+    }
     if (session_) {
         rule_ = [s = session_.get()](const Location& l) { return sessionRedirect(*s, l); };
         connect(session_.get(), &SessionController::changed, this, &DesktopRouter::refresh);

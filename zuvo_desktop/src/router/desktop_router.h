@@ -7,6 +7,7 @@
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/telemetry_observer.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,10 +39,14 @@ public:
     // Makes the actions object of a page (parented to the entry), or null for none.
     using ActionsFactory = std::function<QObject*(DesktopRouter&, RouteEntry&)>;
 
+    using Observers = QList<std::shared_ptr<ui::TelemetryObserver>>;
+
     // Starts at `initial` (else "/dashboard") through the redirect rules; follows `session`.
-    // `ref` (when given) lets the page actions reach account state.
+    // `ref` (when given) lets the page actions reach account state. The `observers` see every
+    // page shown, the first one included.
     DesktopRouter(std::optional<QString> initial, std::shared_ptr<SessionController> session,
-                  std::optional<state::Ref> ref = std::nullopt, QObject* parent = nullptr);
+                  std::optional<state::Ref> ref = std::nullopt, Observers observers = {},
+                  QObject* parent = nullptr);
     // For tests: other top-level rules in place of the session's.
     DesktopRouter(QString initial, RedirectRule rule, QObject* parent = nullptr);
     ~DesktopRouter() override;
@@ -102,6 +107,7 @@ private:
 
     std::shared_ptr<SessionController> session_;
     std::optional<state::Ref> ref_;
+    Observers observers_;
     state::ProviderContainer* container_ = nullptr;
     RedirectRule rule_;
     ActionsFactory actionsFactory_;

@@ -162,6 +162,9 @@ struct CourseDetailActions::Watch {
     state::Subscription controller;
     state::Subscription reviews;
     std::shared_ptr<feature::catalog::CourseDetailController> detail;
+    int tab = -1;
+    // The cart was pushed over this page and has not been left yet.
+    bool inCart = false;
 };
 
 CourseDetailActions::CourseDetailActions(DesktopRouter& router, RouteEntry& entry)
@@ -176,15 +179,36 @@ CourseDetailActions::CourseDetailActions(DesktopRouter& router, RouteEntry& entr
     watch_->controller = container->listen(member, [](const auto&) {});
     watch_->detail = container->read(member);
     const auto labels = container->read(catalog::enumLabelsProvider)->value();
-    auto* page =
+    watch_->page =
         new CourseDetailPage(watch_->detail, (router.session() && router.session()->isSignedIn()),
                              labels.valueOr(domain::EnumLabels{}), this);
-    watch_->page = page;
-    if (tab() == CourseDetailTab::reviews) {
-        const auto list = catalog::courseReviewsProvider(slug);
-        watch_->reviews = container->listen(list, [](const auto&) {});
-        page->setReviews(container->read(list));
+    followTab();
+    connect(&entry, &RouteEntry::locationChanged, this, &CourseDetailActions::followTab);
+    connect(&router, &DesktopRouter::pageShown, this, [this] {
+        if (watch_->inCart && entry_ && router_.top() == entry_) {
+            watch_->inCart = false;
+            core::runDetached(watch_->detail->refresh(), "course refresh after the cart");
+        }
+    });
+}
+
+void CourseDetailActions::followTab() {
+    const int now = tab();
+    if (now == watch_->tab) {
+        return;
     }
+    watch_->tab = now;
+    state::ProviderContainer* container = router_.container();
+    if (now == CourseDetailTab::reviews) {
+        const auto list = feature::catalog::courseReviewsProvider(param("slug"));
+        watch_->reviews = container->listen(list, [](const auto&) {});
+        watch_->page->setReviews(container->read(list));
+    } else if (watch_->reviews.isOpen()) {
+        // Leaving the tab lets the list go; coming back starts it again.
+        watch_->page->setReviews(nullptr);
+        watch_->reviews.close();
+    }
+    emit tabChanged();
 }
 
 CourseDetailActions::~CourseDetailActions() = default;
@@ -205,16 +229,42 @@ void CourseDetailActions::selectTab(int tab) {
 
 namespace {
 
+QCoro::Task<> reloadCart(std::shared_ptr<feature::cart::CartController> cart) {
+    auto refreshTask = cart->refresh();
+    co_await std::move(refreshTask);
+}
+
+// After a cart write from a page: the shell's cart (its badge) loads again.
+std::function<void()> cartReload(state::ProviderContainer* container) {
+    return [container] {
+        core::runDetached(reloadCart(container->read(feature::cart::cartProvider)), "cart reload");
+    };
+}
+
 QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
-                              std::shared_ptr<feature::catalog::CourseDetailController> detail) {
+                              std::shared_ptr<feature::catalog::CourseDetailController> detail,
+                              std::function<void()> reload) {
     auto addTask = detail->addToCart();
     co_await std::move(addTask);
+    reload();
     if (page && detail->state().isInCart()) {
         page->openCart();
     }
 }
 
 } // namespace
+
+void CourseDetailActions::openCart() {
+    watch_->inCart = true;
+    push(QStringLiteral("/cart"));
+}
+
+void CourseDetailActions::write(bool bundle) {
+    if (watch_->detail && !watch_->detail->state().isWriting) {
+        core::runDetached(bundle ? watch_->detail->addBundle() : watch_->detail->addToCart(),
+                          cartReload(router_.container()), bundle ? "add bundle" : "add to cart");
+    }
+}
 
 void CourseDetailActions::mainAction() {
     auto* page = watch_->page;
@@ -226,7 +276,11 @@ void CourseDetailActions::mainAction() {
         signIn();
         break;
     case domain::CourseCtaKind::buy:
-        core::runDetached(buyThenOpenCart(QPointer(this), watch_->detail), "buy");
+        if (!watch_->detail->state().isWriting) {
+            core::runDetached(
+                buyThenOpenCart(QPointer(this), watch_->detail, cartReload(router_.container())),
+                "buy");
+        }
         break;
     case domain::CourseCtaKind::viewCart:
         openCart();
@@ -242,16 +296,14 @@ void CourseDetailActions::mainAction() {
 }
 
 void CourseDetailActions::addToCart() {
-    if (watch_->detail) {
-        core::runDetached(watch_->detail->addToCart(), "add to cart");
-    }
+    write(false);
 }
 
 void CourseDetailActions::addBundle() {
     if (!(router_.session() && router_.session()->isSignedIn())) {
         signIn();
-    } else if (watch_->detail) {
-        core::runDetached(watch_->detail->addBundle(), "add bundle");
+    } else {
+        write(true);
     }
 }
 
@@ -323,6 +375,7 @@ PartsScreenModel* PartsActions::model() {
         return watch_->model;
     }
     auto* model = new PartsScreenModel(container->read(feature::parts::partsProvider), this);
+    model->setAfterCartWrite(cartReload(container));
     watch_->model = model;
     watch_->categories = container->listen(
         feature::parts::partCategoriesProvider,
@@ -364,6 +417,7 @@ PartDetailModel* PartDetailActions::model() {
     const auto member = feature::parts::partDetailProvider(param("sku"));
     watch_->controller = container->listen(member, [](const auto&) {});
     auto* model = new PartDetailModel(container->read(member), this);
+    model->setAfterCartWrite(cartReload(container));
     watch_->model = model;
     connect(model, &PartDetailModel::signInWanted, this, &PartDetailActions::signIn);
     return model;
@@ -815,11 +869,20 @@ CertificatesActions::CertificatesActions(DesktopRouter& router, RouteEntry& entr
             });
         },
         this);
+    // Kept while the page is shown: a reset (another account) gives the page the new list.
+    list_ = ref.subscribe(
+        feature::profile::certificatesProvider,
+        [this](const std::shared_ptr<feature::profile::CertificatesController>& now) {
+            if (now != certificates_) {
+                certificates_ = now;
+                emit certificatesChanged();
+            }
+        },
+        true);
 }
 
 QObject* CertificatesActions::certificates() const {
-    return router_.ref() ? router_.ref()->read(feature::profile::certificatesProvider).get()
-                         : nullptr;
+    return certificates_.get();
 }
 
 void CertificatesActions::openCourse(const QString& slug) {

@@ -21,6 +21,9 @@
 namespace zuvo::feature::learn {
 class QuizController;
 }
+namespace zuvo::feature::profile {
+class CertificatesController;
+}
 
 namespace zuvo::desktop {
 
@@ -114,7 +117,7 @@ class CourseDetailActions : public PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* detail READ detail CONSTANT)
     // The open tab: 0 chapters, 1 about, 2 reviews (the "tab" query).
-    Q_PROPERTY(int tab READ tab CONSTANT)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
 public:
     CourseDetailActions(DesktopRouter& router, RouteEntry& entry);
     ~CourseDetailActions() override;
@@ -122,7 +125,8 @@ public:
     int tab() const;
     Q_INVOKABLE void backToCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void signIn() { signInPage(); }
-    Q_INVOKABLE void openCart() { push(QStringLiteral("/cart")); }
+    // Pushes the cart; the course is loaded again when this page shows once more.
+    Q_INVOKABLE void openCart();
     Q_INVOKABLE void openLesson(qint64 lessonId);
     Q_INVOKABLE void openQuiz(qint64 quizId);
     // Replaces the location with the tab's query.
@@ -138,7 +142,15 @@ public:
     Q_INVOKABLE void moreReviews();
     Q_INVOKABLE void noticeShown();
 
+signals:
+    void tabChanged();
+
 private:
+    // Follows the location's tab; the review list lives only while its tab is open.
+    void followTab();
+    // Adds the course (or its bundle), then reloads the shell's cart.
+    void write(bool bundle);
+
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };
@@ -369,7 +381,8 @@ public:
 // Route 21: the page's downloads live while it is shown.
 class CertificatesActions : public PageActions {
     Q_OBJECT
-    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
+    // The list's controller; another one after the account changes.
+    Q_PROPERTY(QObject* certificates READ certificates NOTIFY certificatesChanged)
     Q_PROPERTY(QObject* downloads READ downloads CONSTANT)
 public:
     CertificatesActions(DesktopRouter& router, RouteEntry& entry);
@@ -379,8 +392,13 @@ public:
     Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void signIn() { signInPage(); }
 
+signals:
+    void certificatesChanged();
+
 private:
     QObject* downloads_ = nullptr;
+    std::shared_ptr<feature::profile::CertificatesController> certificates_;
+    state::Subscription list_;
 };
 
 // Route 25: views/support/support_actions.h.

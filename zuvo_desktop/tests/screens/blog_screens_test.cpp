@@ -74,6 +74,7 @@ TEST_F(BlogScreens, TheListWithItsFeaturedCardAndAside) {
     ASSERT_TRUE(first && third);
     EXPECT_GT(third->mapToScene({0, 0}).y(), first->mapToScene({0, 0}).y());
     EXPECT_TRUE(findItem(harness.item(), u8("loadMore"))->isVisible());
+    EXPECT_EQ(zuvo::testing::unnamedControls(harness.window()), QStringList{});
     harness.shoot(u8("blog"), {1380, 1099});
 }
 

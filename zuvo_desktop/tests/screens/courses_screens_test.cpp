@@ -139,6 +139,7 @@ TEST_F(CoursesScreens, GridOfCards) {
     EXPECT_GT(left(cardsShown[1]), left(cardsShown[2]));
     EXPECT_DOUBLE_EQ(left(cardsShown[3]), left(cardsShown[0]));
     EXPECT_DOUBLE_EQ(cardsShown[6]->width(), cardsShown[0]->width());
+    EXPECT_DOUBLE_EQ(left(cardsShown[6]), left(cardsShown[0])) << "a short row starts at the start";
     EXPECT_DOUBLE_EQ(cardsShown[0]->height(), cardsShown[2]->height());
 
     QQuickItem* analog = cardsShown[0];
@@ -166,6 +167,7 @@ TEST_F(CoursesScreens, GridOfCards) {
     collect(collect, findItem(v, "courseGrid"));
     ASSERT_EQ(cardsShown.size(), 7);
     EXPECT_DOUBLE_EQ(left(cardsShown[2]), left(cardsShown[0])) << "two to a row";
+    EXPECT_DOUBLE_EQ(left(cardsShown[6]), left(cardsShown[0]));
 }
 
 TEST_F(CoursesScreens, LoadingEmptyAndFailedStates) {

@@ -3,16 +3,19 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/playback_api.h"
+#include "zuvo_api/src/api/study_api.h"
 #include "zuvo_data/src/catalog/api_catalog_repository.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
+#include "zuvo_data/src/study/api_study_repository.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
 #include "zuvo_testing/support/fake_player.h"
@@ -136,6 +139,8 @@ protected:
             playerFactoryProvider.overrideWithValue(factory),
             offlineDownloadsProvider.overrideWithValue(offline ? std::make_shared<NoCopies>()
                                                                : std::shared_ptr<NoCopies>()),
+            studyRepositoryProvider.overrideWithValue(std::make_shared<data::ApiStudyRepository>(
+                api::NoteApi{client}, api::QuestionApi{client}, client)),
         });
     }
 
@@ -294,6 +299,99 @@ Rectangle {
     study->setTab(desktop::StudyPanel::attachmentsTab);
     harness.settle();
     harness.shoot(u8("player-study"), {1380}, 1100);
+}
+
+TEST_F(LessonScreens, TheWatermarkNeverCoversTheLessonChip) {
+    ASSERT_NE(open(102), nullptr);
+    QQuickItem* chip = find("lessonChip");
+    QQuickItem* mark = find("watermarkText");
+    ASSERT_TRUE(chip && mark);
+    ASSERT_TRUE(chip->isVisible() && mark->isVisible());
+    const auto onScene = [](QQuickItem* i) {
+        return i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    };
+    for (int slot = 0; slot < 9; ++slot) {
+        mark->parentItem()->setProperty("slot", slot);
+        harness.settle();
+        EXPECT_FALSE(onScene(mark).intersects(onScene(chip))) << "slot " << slot;
+    }
+}
+
+// The page as the program shows it, with its study tabs, at the window's size.
+QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel& model,
+                          QSize size) {
+    return harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Rectangle {
+    property alias model: view.model
+    color: "#F6F5F1"
+    LessonPlayerDesktopView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: 26
+        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
+    }
+}
+)",
+                           {{"model", QVariant::fromValue(&model)}}, size);
+}
+
+TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
+    ASSERT_NE(open(101), nullptr);
+    ASSERT_NE(withStudyTabs(harness, *model, {1380, 868}), nullptr);
+    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
+    study->setTab(desktop::StudyPanel::questionsTab);
+    harness.settle();
+    QQuickItem* scroll = find("mainScroll");
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    harness.settle();
+    QQuickItem* composer = find("questionComposer");
+    QQuickItem* save = findItem(composer, "composerSave");
+    const QRectF shown = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+    EXPECT_LE(save->mapRectToScene(QRectF(0, 0, save->width(), save->height())).bottom(),
+              shown.bottom())
+        << "the send row is in reach";
+
+    QQuickItem* input = findItem(composer, "input");
+    composer->setProperty("text", u8("سنسور را به کدام پایه بزنم؟"));
+    input->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&harness.window(), Qt::Key_Tab);
+    harness.settle();
+    QQuickItem* focused = harness.window().activeFocusItem();
+    EXPECT_TRUE(focused == save || save->isAncestorOf(focused))
+        << "Tab leaves the field for its button";
+    EXPECT_FALSE(input->property("text").toString().contains('\t'));
+    QTest::keyClick(&harness.window(), Qt::Key_Return);
+    EXPECT_TRUE(spinUntil(
+        [&] { return !service->requestsTo("POST", "/api/v1/lessons/101/questions").isEmpty(); }));
+}
+
+TEST_F(LessonScreens, ATimedNotesButtonsEditAndDeleteWithoutSeeking) {
+    ASSERT_NE(open(101), nullptr);
+    ASSERT_NE(withStudyTabs(harness, *model, {1380, 1400}), nullptr);
+    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
+    study->setTab(desktop::StudyPanel::notesTab);
+    ASSERT_TRUE(spinUntil([&] { return find("note0") != nullptr; }));
+    harness.settle();
+    takeCalls();
+    const auto click = [&](QQuickItem* item) {
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at.toPoint());
+        harness.settle();
+    };
+    QQuickItem* note = find("note0"); // at ۰۱:۰۵
+    click(findItem(note, "editNote"));
+    EXPECT_TRUE(note->property("editing").toBool());
+    EXPECT_EQ(takeCalls(), QStringList{}) << "no seek";
+    click(findItem(note, "composerSave"));
+    EXPECT_TRUE(spinUntil(
+        [&] { return !service->requestsTo("PATCH", "/api/v1/lessons/101/notes/7101").isEmpty(); }));
+    click(findItem(find("note1"), "deleteNote")); // at ۱:۰۵:۰۹
+    EXPECT_TRUE(spinUntil([&] {
+        return !service->requestsTo("DELETE", "/api/v1/lessons/101/notes/7102").isEmpty();
+    }));
+    EXPECT_EQ(takeCalls(), QStringList{});
 }
 
 TEST_F(LessonScreens, NextLessonKeyPassesOnWhenTheNextLessonIsLocked) {

@@ -119,6 +119,7 @@ TEST_F(PartsScreens, WideAndNarrowLayouts) {
     EXPECT_FALSE(find("sort:cheap")->property("selected").toBool());
     EXPECT_EQ(text("treeSummary"), u8("۴ گروه · ۵۸ کالا"));
     EXPECT_FALSE(find("openFilters")->isVisible());
+    EXPECT_EQ(zuvo::testing::unnamedControls(harness.window()), QStringList{});
     harness.shoot(u8("parts"), {1380});
 
     // Narrow, with two filters: no column, three columns, the filters button with its count.

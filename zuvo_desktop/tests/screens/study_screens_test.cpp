@@ -275,8 +275,9 @@ TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
     panel->download(u8("a1"));
     panel->download(u8("a2"));
     settle();
-    EXPECT_EQ(repo->downloads,
-              QStringList{u8("a1 /home/learner/Downloads/نقشهٔ سیم‌کشی ربات")});
+    EXPECT_EQ(
+        repo->downloads,
+        QStringList{u8("a1 /home/learner/Downloads/نقشهٔ سیم‌کشی ربات.pdf")});
     repo->downloadFailure = core::NotFound::make();
     repo->gate.open();
     settle();
@@ -293,7 +294,28 @@ TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
     EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
     snack.act();
     settle();
-    EXPECT_EQ(revealed, QStringList{u8("/home/learner/Downloads/کد کامل پروژه")});
+    EXPECT_EQ(revealed, QStringList{u8("/home/learner/Downloads/کد کامل پروژه.zip")});
+}
+
+TEST(StudySaveName, TheTitleKeepsOrGainsItsTypesExtension) {
+    const struct {
+        const char* title;
+        const char* mime;
+        const char* saved;
+    } cases[] = {
+        {"نقشه پایه‌ها", "application/pdf", "نقشه پایه‌ها.pdf"},
+        {"schematic.PDF", "application/pdf", "schematic.PDF"},
+        {"photo.jpeg", "image/jpeg", "photo.jpeg"},
+        {"photo", "image/jpeg", "photo.jpg"},
+        {"نسخهٔ ۲.۱", "application/x-zip-compressed", "نسخهٔ ۲.۱.zip"},
+        {"data.v2", "application/pdf", "data.v2.pdf"},
+        {"بی‌نوع", "", "بی‌نوع"},
+        {"blob", "application/octet-stream", "blob"},
+        {"unknown", "bogus/type", "unknown"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StudyPanel::saveName({"a", u8(c.title), c.mime, 1}), u8(c.saved)) << c.title;
+    }
 }
 
 TEST_F(StudyScreens, AFailingSaveNameShowsTheUnknownFailureOnTheCard) {

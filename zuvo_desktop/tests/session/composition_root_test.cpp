@@ -5,14 +5,18 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
+#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
+#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/views/parts/part_detail_model.h"
+#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
@@ -430,6 +434,143 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
 }
 
 } // namespace
+
+TEST_F(CompositionRoot, EachPageTheRouterShowsIsRecordedInTheTelemetryBufferOnce) {
+    make();
+    hub->setSink(container->read(telemetrySinkProvider));
+    auto router = std::dynamic_pointer_cast<DesktopRouter>(container->read(routerProvider));
+    ASSERT_TRUE(router);
+    const QString first = router->top()->pattern();
+    router->go("/courses");
+    router->go("/courses?category=3"); // the same page: nothing new
+    router->push("/courses/arduino-basics");
+    router->pop();
+    router->go("/no-such-page"); // the error page has no name
+    router->go("/courses");      // the last one reported
+    auto dueTask = container->read(eventBufferProvider)->due();
+    const auto rows = run(std::move(dueTask));
+    QStringList shown;
+    for (const auto& row : rows) {
+        if (row.name == "screen.viewed") {
+            const auto props = nlohmann::json::parse(row.properties.toStdString());
+            shown << QString::fromStdString(props["route"].get<std::string>() + " < " +
+                                            (props["referrer_route"].is_null()
+                                                 ? std::string("none")
+                                                 : props["referrer_route"].get<std::string>()));
+            EXPECT_TRUE(row.isOptOutable) << "a product event";
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{first + " < none", "/courses < " + first,
+                                  "/courses/:slug < /courses", "/courses < /courses/:slug"}));
+    hub->reset();
+}
+
+// A signed-in router over the composed container, at `location`.
+class RoutedPages : public CompositionRoot {
+protected:
+    void open(const QString& location) {
+        make();
+        session = std::make_shared<SessionController>(std::make_shared<InMemoryTokenStore>());
+        session->signedIn();
+        session->profileCompleted(true);
+        const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+            "probe", [this](zuvo::state::Ref& ref) {
+                auto r = std::make_shared<DesktopRouter>(QString("/dashboard"), session, ref);
+                r->setContainer(container.get());
+                return r;
+            }};
+        router = container->read(probe);
+        // The shell shows the cart's count from the start.
+        container->read(f::cart::cartProvider);
+        ASSERT_TRUE(spinUntil([&] { return cartLoads() == 1; }));
+        router->go(location);
+    }
+    void TearDown() override {
+        spin(100); // the last reload's answers
+        CompositionRoot::TearDown();
+    }
+    template <class T> T* actions() { return qobject_cast<T*>(router->top()->actions()); }
+    // Loads of the shell's cart: each ends with its quote (the parts grid's count read has none).
+    qsizetype cartLoads() { return service().requestsTo("POST", "/api/v1/cart/quote").size(); }
+
+    std::shared_ptr<SessionController> session;
+    std::shared_ptr<DesktopRouter> router;
+};
+
+TEST_F(RoutedPages, TheCourseTabsFollowTheLocationAndTheReviewListLivesOnlyInItsTab) {
+    open("/courses/arduino-basics");
+    auto* course = actions<CourseDetailActions>();
+    ASSERT_NE(course, nullptr);
+    auto* page = qobject_cast<CourseDetailPage*>(course->detail());
+    ASSERT_NE(page, nullptr);
+    int tabChanges = 0;
+    QObject::connect(course, &CourseDetailActions::tabChanged, [&] { ++tabChanges; });
+    EXPECT_EQ(course->tab(), CourseDetailTab::chapters);
+
+    course->selectTab(CourseDetailTab::reviews);
+    EXPECT_EQ(router->location(), "/courses/arduino-basics?tab=reviews");
+    EXPECT_EQ(actions<CourseDetailActions>(), course) << "the same page";
+    EXPECT_EQ(course->tab(), CourseDetailTab::reviews);
+    EXPECT_EQ(tabChanges, 1);
+    ASSERT_NE(page->reviewList(), nullptr);
+    EXPECT_TRUE(container->contains(f::catalog::courseReviewsProvider("arduino-basics")));
+
+    course->selectTab(CourseDetailTab::about);
+    EXPECT_EQ(course->tab(), CourseDetailTab::about);
+    EXPECT_EQ(page->reviewList(), nullptr);
+    spin(20); // the unwatched list is let go on the event loop
+    EXPECT_FALSE(container->contains(f::catalog::courseReviewsProvider("arduino-basics")));
+    EXPECT_FALSE(router->canPop()) << "tabs replace the location";
+}
+
+TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReloadTheBadge) {
+    open("/courses/arduino-basics");
+    auto* course = actions<CourseDetailActions>();
+    ASSERT_NE(course, nullptr);
+    const auto courseLoads = [&] {
+        return service().requestsTo("GET", "/api/v1/courses/arduino-basics").size();
+    };
+    ASSERT_TRUE(spinUntil([&] { return courseLoads() == 1; }));
+    course->openCart();
+    EXPECT_EQ(router->location(), "/cart");
+    spin(50);
+    EXPECT_EQ(courseLoads(), 1) << "nothing while the cart is shown";
+    router->pop();
+    EXPECT_TRUE(spinUntil([&] { return courseLoads() == 2; }));
+    router->push("/courses/arduino-basics?tab=about");
+    spin(50);
+    EXPECT_EQ(courseLoads(), 2) << "only a return from the cart";
+
+    router->go("/courses/arduino-basics");
+    course = actions<CourseDetailActions>();
+    const auto before = cartLoads();
+    course->addToCart();
+    EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
+}
+
+TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
+    open("/parts/UNO-R3");
+    auto* part = qobject_cast<PartDetailModel*>(actions<PartDetailActions>()->detail());
+    ASSERT_NE(part, nullptr);
+    part->setProperty("signedIn", true);
+    ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
+    auto before = cartLoads();
+    part->addToCart();
+    EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
+
+    router->go("/parts");
+    auto* grid = qobject_cast<PartsScreenModel*>(actions<PartsActions>()->page());
+    ASSERT_NE(grid, nullptr);
+    grid->setProperty("signedIn", true);
+    grid->setQuery({});
+    ASSERT_TRUE(spinUntil([&] { return grid->total() > 0; }));
+    before = cartLoads();
+    grid->addToCart(7);
+    EXPECT_TRUE(
+        spinUntil([&] { return service().requestsTo("POST", "/api/v1/cart/items").size() == 2; }));
+    EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
+}
 
 namespace {
 

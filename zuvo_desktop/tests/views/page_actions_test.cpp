@@ -214,6 +214,21 @@ TEST_F(CertificateDownloadsTest, AFolderThatCannotBeMadeIsAnUnknownFailureUnderT
     EXPECT_EQ(repo->downloads, 0);
 }
 
+TEST_F(CertificateDownloadsTest, AnAccountResetWhileShownShowsTheNewAccountsList) {
+    auto* page = actions<CertificatesActions>();
+    QObject* before = page->certificates();
+    int changes = 0;
+    QObject::connect(page, &CertificatesActions::certificatesChanged, [&] { ++changes; });
+    container->invalidate(zuvo::feature::profile::certificatesProvider);
+    settle();
+    auto* now = qobject_cast<zuvo::feature::profile::CertificatesController*>(page->certificates());
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, before);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(now->state().loading);
+    EXPECT_EQ(now->state().items.size(), 2);
+}
+
 TEST_F(PageActionsTest, WithoutASinkNothingCanBeDownloaded) {
     auto repo = std::make_shared<FakeCertificates>();
     repo->list = {certificate("VA-1", "الف")};

@@ -6,6 +6,7 @@
 #include "zuvo_tokens/src/window_mirroring.h"
 
 #include <QAbstractAnimation>
+#include <QAccessible>
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
@@ -300,6 +301,30 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
         }
     }
     return nullptr;
+}
+
+QStringList unnamedControls(QQuickWindow& window) {
+    static const QSet<QAccessible::Role> controls{
+        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::Slider,   QAccessible::SpinBox,  QAccessible::EditableText,
+        QAccessible::ComboBox, QAccessible::PageTab,  QAccessible::Link};
+    QStringList unnamed;
+    const auto walk = [&](auto&& self, QAccessibleInterface* node) -> void {
+        if (!node || node->state().invisible) {
+            return;
+        }
+        if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            QObject* o = node->object();
+            unnamed << (o && !o->objectName().isEmpty() ? o->objectName()
+                        : o                             ? QString(o->metaObject()->className())
+                                                        : QStringLiteral("?"));
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            self(self, node->child(i));
+        }
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(&window));
+    return unnamed;
 }
 
 void ScreenTest::TearDown() {

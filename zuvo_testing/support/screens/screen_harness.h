@@ -82,6 +82,10 @@ private:
 // inside one part of a screen; Repeater delegates are reached too.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
+// The controls shown in `window` (buttons, check boxes, sliders, text fields…) that assistive
+// technology finds without a name, each by its object name (else its type).
+QStringList unnamedControls(QQuickWindow& window);
+
 // A test of screens: fails on any warning or load error left at its end.
 class ScreenTest : public ::testing::Test {
 protected:

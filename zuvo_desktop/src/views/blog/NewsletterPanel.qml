@@ -69,6 +69,7 @@ Item {
             height: 42
             enabled: !root.submitting
             placeholderText: "نشانی ایمیل"
+            Accessible.name: placeholderText
             placeholderTextColor: "#8FA0B8"
             color: "white"
             font: ZuvoTheme.text.labelLarge.latin().font

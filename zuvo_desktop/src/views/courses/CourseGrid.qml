@@ -1,7 +1,8 @@
 import QtQuick
 
 // Cells row by row in list order, `columns` to a row, 20 apart both ways; the cells of a row
-// share its width and take the height of its tallest card. Left-over cells stay empty.
+// share its width and take the height of its tallest card. A short last row fills from the
+// start edge; its left-over cells stay empty.
 Column {
     id: grid
 
@@ -20,6 +21,8 @@ Column {
         delegate: Row {
             id: row
             required property int index
+            // The full width, so a short last row starts at the start edge.
+            width: grid.width
             readonly property int first: index * grid.columns
             property real rowHeight: 0
             function measure() {

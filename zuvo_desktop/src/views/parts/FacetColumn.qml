@@ -142,7 +142,10 @@ Column {
                 radius: 8
                 semanticLabel: modelData.semantic
                 Accessible.role: Accessible.CheckBox
+                Accessible.name: modelData.semantic
+                Accessible.checkable: true
                 Accessible.checked: modelData.selected
+                Accessible.onToggleAction: root.model.toggleBrand(modelData.key)
                 onTapped: root.model.toggleBrand(modelData.key)
                 Item {
                     width: brandRow.width

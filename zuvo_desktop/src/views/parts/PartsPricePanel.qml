@@ -53,6 +53,7 @@ FacetPanel {
     RangeSlider {
         id: slider
         objectName: "priceSlider"
+        Accessible.name: root.title
         width: parent.width
         height: 32
         padding: 8

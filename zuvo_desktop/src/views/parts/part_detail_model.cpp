@@ -216,7 +216,7 @@ void PartDetailModel::addToCart() {
         return;
     }
     if (controller_) {
-        core::runDetached(controller_->addToCart(), "part add to cart");
+        core::runDetached(controller_->addToCart(), afterCartWrite_, "part add to cart");
     }
 }
 

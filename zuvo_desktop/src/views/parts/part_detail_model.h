@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 
 namespace zuvo::desktop {
@@ -50,6 +51,8 @@ class PartDetailModel : public QObject {
 public:
     explicit PartDetailModel(std::shared_ptr<feature::parts::PartDetailController> controller,
                              QObject* parent = nullptr);
+    // Runs after each cart write the page starts, whatever its outcome.
+    void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
 
     // What the page shows (the controller's state, or a state given by a test).
     void show(const feature::parts::PartDetailState& state);
@@ -96,6 +99,7 @@ private:
     feature::parts::PartDetailState state_;
     bool signedIn_ = false;
     bool announcing_ = false;
+    std::function<void()> afterCartWrite_;
 };
 
 // The stock word and its colour shared by the grid tile and the part page.

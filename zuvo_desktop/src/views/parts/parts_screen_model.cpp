@@ -471,7 +471,7 @@ void PartsScreenModel::addToCart(qint64 partId) {
     }
     const PartSummary* p = tiles_.part(partId);
     if (controller_ && p) {
-        core::runDetached(controller_->addToCart(*p), "parts add to cart");
+        core::runDetached(controller_->addToCart(*p), afterCartWrite_, "parts add to cart");
     }
 }
 

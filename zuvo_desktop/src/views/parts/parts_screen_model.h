@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 
 namespace zuvo::desktop {
@@ -104,6 +105,8 @@ public:
     // Without a controller the page only shows what show() is given.
     explicit PartsScreenModel(std::shared_ptr<feature::parts::PartsController> controller,
                               QObject* parent = nullptr);
+    // Runs after each cart write the page starts, whatever its outcome.
+    void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
 
     // The state and the category tree as shown.
     void show(const feature::parts::PartsState& state,
@@ -186,6 +189,7 @@ private:
     QVariantMap queryMap_;
     bool signedIn_ = false;
     bool announcing_ = false;
+    std::function<void()> afterCartWrite_;
     PartTilesModel tiles_;
 };
 

@@ -131,6 +131,14 @@ Item {
         objectName: "stageFrame"
         anchors.fill: parent
         clip: true
+        // The video and what lies over it keep the stage's rounded corners where shaders run.
+        layer.enabled: !stage.fullscreen && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: ShaderEffect {
+            objectName: "stageCorners"
+            property size boxSize: Qt.size(width, height)
+            property real radius: 16
+            fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/rounded.frag.qsb"
+        }
     }
 
     Item {
@@ -179,6 +187,10 @@ Item {
                 watermarkText: stage.model ? stage.model.watermarkText : ""
                 watermarkOpacity: stage.model ? stage.model.watermarkOpacity : 0.3
                 watermarkPeriod: stage.model ? stage.model.watermarkPeriod : 0
+                watermarkKeepClear: lessonChip.visible
+                                    ? Qt.rect(lessonChip.x, lessonChip.y, lessonChip.width,
+                                              lessonChip.height)
+                                    : Qt.rect(0, 0, 0, 0)
                 placeholder: ZuvoFill { gradient: ZuvoTheme.gradients.playerBackdrop }
             }
             TapHandler {
@@ -187,6 +199,7 @@ Item {
         }
 
         Rectangle {
+            id: lessonChip
             objectName: "lessonChip"
             // Stays over the failure panel.
             z: 1

@@ -59,6 +59,7 @@ ZuvoCard {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 ZuvoIconButton {
+                    objectName: "editNote"
                     icon: "edit"
                     tooltip: "ویرایش یادداشت"
                     tinted: false
@@ -68,6 +69,7 @@ ZuvoCard {
                     }
                 }
                 ZuvoIconButton {
+                    objectName: "deleteNote"
                     icon: "delete_outline"
                     tooltip: "حذف یادداشت"
                     tinted: false

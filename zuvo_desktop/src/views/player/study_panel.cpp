@@ -4,6 +4,8 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_ui/src/snack_queue.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -174,6 +176,16 @@ void StudyPanel::download(const QString& attachmentId) {
     core::runDetached(downloadNow(attachmentId), "attachment download");
 }
 
+QString StudyPanel::saveName(const domain::LessonAttachment& attachment) {
+    const QMimeType type = QMimeDatabase().mimeTypeForName(attachment.mime);
+    const QString suffix = QFileInfo(attachment.title).suffix();
+    if (!type.isValid() || type.preferredSuffix().isEmpty() ||
+        type.suffixes().contains(suffix, Qt::CaseInsensitive)) {
+        return attachment.title;
+    }
+    return attachment.title + QLatin1Char('.') + type.preferredSuffix();
+}
+
 QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     auto repo = read(studyRepositoryProvider);
     auto sink = read(attachmentSinkProvider);
@@ -195,7 +207,7 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     core::Result<void> outcome = core::Err{core::UnknownFailure::make()};
     QString path;
     try {
-        auto pathTask = sink->pathFor(attachment.title);
+        auto pathTask = sink->pathFor(saveName(attachment));
         path = co_await std::move(pathTask);
         auto downloadTask = repo->downloadAttachment(attachment.id, lessonId_, path);
         outcome = co_await std::move(downloadTask);

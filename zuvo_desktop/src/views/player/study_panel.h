@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void download(const QString& attachmentId);
 
     QCoro::Task<> downloadNow(QString attachmentId);
+    // The name a file is saved under: its title, with the extension of its type added when
+    // the title does not end in one of that type's own.
+    static QString saveName(const domain::LessonAttachment& attachment);
     const std::optional<QString>& downloading() const { return downloading_; }
 
 signals:
