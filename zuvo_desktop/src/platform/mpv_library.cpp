@@ -2,17 +2,13 @@
 
 #include <QtGlobal>
 
-#include <atomic>
 #include <dlfcn.h>
-#include <mutex>
 
 namespace zuvo::desktop {
 
 namespace {
 
-// Opened on start-up's worker, read on any thread after.
-std::atomic<void*> handle{nullptr};
-std::mutex opening;
+void* handle = nullptr;
 
 } // namespace
 
@@ -48,7 +44,6 @@ void* MpvLibrary::open(const QStringList& files) {
 }
 
 void MpvLibrary::load() {
-    const std::lock_guard lock(opening);
     if (!handle) {
         handle = open(candidates());
     }
@@ -59,8 +54,7 @@ bool MpvLibrary::isLoaded() {
 }
 
 void* MpvLibrary::symbol(const char* name) {
-    void* h = handle;
-    return h ? dlsym(h, name) : nullptr;
+    return handle ? dlsym(handle, name) : nullptr;
 }
 
 } // namespace zuvo::desktop
