@@ -55,6 +55,9 @@ def main(world, check):
         first = frame(world, video)
         wait_until("a new frame of the copy",
                    lambda: ImageChops.difference(first, frame(world, video)).getbbox(), 10, 0.5)
-        streamed = [l for l in world.service.requests(mark) if l.startswith("GET /media/")]
+        # The page's streamed open checks the stream's playlists before the copy takes over;
+        # what plays must not come from the network.
+        streamed = [l for l in world.service.requests(mark)
+                    if l.startswith("GET /media/") and ".m3u8 " not in l]
         assert not streamed, f"the copy played from the network: {streamed[:5]}"
         app.check_no_warnings()

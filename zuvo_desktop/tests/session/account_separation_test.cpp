@@ -124,4 +124,7 @@ TEST_F(AccountSeparation, OfflineTheOwnersFolderIsFoundAndASignOutRemovesIt) {
     EXPECT_FALSE(QFileInfo::exists(offline("account-42")));
     EXPECT_FALSE(session().isSignedIn());
     EXPECT_FALSE(container->read(downloadRootProvider).has_value());
+    // The account load's requests to the stopped service end their retries (at most about
+    // 0.9 s of back-off) before the host goes.
+    spin(1500);
 }

@@ -384,6 +384,9 @@ TEST_F(CompositionRoot, AfterAStartWithoutTheServiceTheCopiesAreListedAndPlay) {
                 << line.constData();
         }
     }
+    // The account load's requests to the stopped service end their retries before the
+    // container goes.
+    spin(1500);
 }
 
 namespace {
