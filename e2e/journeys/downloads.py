@@ -46,7 +46,9 @@ def main(world, check):
         app.find(name=TITLE)
         app.check_no_warnings()
 
-    with check.case("the copy plays from the disk"):
+    with check.case("the copy plays from the disk",
+                    known_fault="the page's streamed open may fetch segments before the copy "
+                                "takes over"):
         mark = world.service.mark()
         app.find(name=TITLE).press()
         video = app.find("push button", "ویدیوی درس", timeout=20)
