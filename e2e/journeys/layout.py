@@ -212,6 +212,7 @@ def main(world, check):
             assert not covered, f"the scroll bar lies over {covered[:5]}"
             app.check_no_warnings()
 
+    # Still on the wallet, the last of the scrolled pages.
     with check.case("the withdraw dialog opens and closes without a warning"):
         for _ in range(2):  # each opening makes the dialog's controllers anew
             app.find("push button", "انتقال به بانک", timeout=20).press()
@@ -241,6 +242,9 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("the statement pager's chevrons point and move the way a right-to-left reader goes"):
+        if app.all("push button", "ماه قبل", limit=1):
+            world.key("Escape")  # the month dialog, left open by a failed case
+            app.gone("push button", "ماه قبل", timeout=10)
         world.xdotool("mousemove", "800", "700")
         for _ in range(15):  # down to the pager under the statement
             world.xdotool("click", "5")
