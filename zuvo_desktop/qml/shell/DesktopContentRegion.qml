@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The page's box below the top bar: padded by 26, at most 1180 wide and centred at the

@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Tokens
 import Zuvo.Desktop
 

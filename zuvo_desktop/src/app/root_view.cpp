@@ -1,12 +1,12 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/window_mirroring.h"
+#include "zuvo_ui/src/first_frame.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
@@ -88,7 +88,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
         throw std::runtime_error("the root view did not load");
     }
     tokens::mirrorWindow(*window, qmlContext(window));
-    FirstFrame::instance().waitFor(window);
+    ui::FirstFrame::instance().waitFor(window);
     return window;
 }
 

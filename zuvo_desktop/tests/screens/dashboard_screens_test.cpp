@@ -1,12 +1,12 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
 #include "zuvo_core/src/fa.h"
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -249,7 +249,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
         dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     const qreal fullHeight = dashboard(view)->implicitHeight();
 
-    FirstFrame::instance().waitFor(&harness.window());
+    zuvo::ui::FirstFrame::instance().waitFor(&harness.window());
     QQuickItem* page =
         harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nDashboardDesktopView {}\n",
                         {{"view", view}}, {1380, 868});
@@ -274,7 +274,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
     for (size_t i = 1; i < perFrame.size(); ++i)
         EXPECT_LE(perFrame[i] - perFrame[i - 1], 1) << "frame " << i;
     EXPECT_EQ(page->implicitHeight(), fullHeight);
-    EXPECT_TRUE(FirstFrame::instance().shown());
+    EXPECT_TRUE(zuvo::ui::FirstFrame::instance().shown());
 }
 
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {

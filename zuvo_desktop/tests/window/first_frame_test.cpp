@@ -1,5 +1,5 @@
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-using zuvo::desktop::FirstFrame;
+using zuvo::ui::FirstFrame;
 
 TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
     FirstFrame& frame = FirstFrame::instance();
@@ -44,7 +44,7 @@ TEST(FirstFrame, PagesReadTheSameFlag) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Zuvo.Desktop\n"
+    component.setData("import QtQml\nimport Zuvo.Ui\n"
                       "QtObject { property bool shown: FirstFrame.shown }",
                       QUrl());
     auto window = std::make_unique<QQuickWindow>();

@@ -1,8 +1,8 @@
-#include "zuvo_desktop/src/app/first_frame.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include <QQuickWindow>
 
-namespace zuvo::desktop {
+namespace zuvo::ui {
 
 FirstFrame& FirstFrame::instance() {
     static FirstFrame* frame = new FirstFrame;
@@ -31,4 +31,4 @@ void FirstFrame::setShown(bool shown) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::ui
