@@ -84,8 +84,8 @@ ShellTappable {
                 width: 16
                 visible: root.notification.routed
                 anchors.verticalCenter: parent.verticalCenter
-                // Mirrored by the font in right-to-left text: it points left.
-                name: "chevron_right"
+                // Ahead, for a right-to-left reader.
+                name: "chevron_left"
                 size: 16
                 color: ZuvoTheme.neutral.searchHint
             }
