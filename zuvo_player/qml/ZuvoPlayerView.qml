@@ -1,5 +1,4 @@
 import QtQuick
-import Zuvo.Tokens
 import Zuvo.Player
 
 // The video inside a box of the frame's aspect ratio, at the video's own ratio, with the
