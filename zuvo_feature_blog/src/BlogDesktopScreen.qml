@@ -1,0 +1,18 @@
+import QtQuick
+import Zuvo.Ui
+
+// "/blog".
+Item {
+    id: page
+
+    required property PageActions actions
+
+    BlogDesktopView {
+        anchors.fill: parent
+        view: page.actions ? page.actions.view : ({ loading: true })
+        onOpenPost: (slug) => page.actions.openPost(slug)
+        onLoadMore: page.actions.loadMore()
+        onRetry: page.actions.retry()
+        onSubscribe: (email) => page.actions.subscribe(email)
+    }
+}
