@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // "/blog".
 Item {
     id: page
 
-    required property PageActions actions
+    required property BlogActions actions
 
     BlogDesktopView {
         anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Cells two to a row, equal halves 18 px apart; a row is as tall as its taller cell and rows

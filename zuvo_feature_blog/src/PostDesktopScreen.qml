@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // "/blog/:slug".
 Item {
     id: page
 
-    required property PageActions actions
+    required property PostActions actions
 
     PostDesktopView {
         id: view

@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // "/contact".
 Item {
     id: page
 
-    required property PageActions actions
+    required property ContactActions actions
 
     ContactDesktopView {
         anchors.fill: parent

@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // "/support", with the selected ticket under the location's `ticket` key.
 Item {
     id: page
 
-    required property PageActions actions
+    required property SupportActions actions
 
     SupportDesktopView {
         id: view

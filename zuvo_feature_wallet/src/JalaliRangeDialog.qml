@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // A Jalali month grid on which two taps pick a range; "تأیید" answers it, anything else
 // closes the dialog without an answer.
@@ -11,7 +14,7 @@ Popup {
     signal picked(date from, date to)
 
     // The month grid's model, made for this opening.
-    property var picker: null
+    property JalaliRangePicker picker: null
 
     modal: true
     focus: true

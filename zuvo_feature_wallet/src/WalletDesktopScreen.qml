@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // "/wallet".
 Item {
     id: page
 
-    required property PageActions actions
+    required property WalletActions actions
 
     WalletDesktopView {
         anchors.fill: parent

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zuvo::feature::wallet {
@@ -23,6 +24,8 @@ struct JalaliRangeCopy {
 // A month grid of the Jalali calendar on which two taps pick a range. Days are local noons.
 class JalaliRangePicker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the wallet page")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int leadingBlanks READ leadingBlanks NOTIFY changed)
     // Each day: number (Persian), label (its full date), at, selected, inRange.

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@ namespace zuvo::feature::wallet {
 // One opening of the top-up dialog: its controller lives while this does.
 class TopupDialogModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the wallet page")
     // presets (labels), selected (index or -1), customText, submitting, failureText, payLabel,
     // canPay.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
@@ -53,6 +56,8 @@ private:
 // One opening of the withdrawal dialog: form, review, then the queued request.
 class WithdrawDialogModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the wallet page")
     // stage ("form", "review", "queued"), amountText, amountError, withdrawableText, ibanText,
     // ibanError, holderText, canReview, submitting, failureText, review {amount, iban, holder},
     // queued {status, amount, account}.

@@ -221,7 +221,7 @@ void WalletActions::clearRange() {
     query(std::move(next));
 }
 
-QObject* WalletActions::rangePicker() {
+JalaliRangePicker* WalletActions::rangePicker() {
     const StatementQuery q = currentQuery();
     std::optional<JalaliRange> initial;
     if (q.from && q.to) {
@@ -320,7 +320,7 @@ QCoro::Task<> WalletActions::runExport() {
     emit viewChanged();
 }
 
-QObject* WalletActions::topupDialog() {
+TopupDialogModel* WalletActions::topupDialog() {
     const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
@@ -336,7 +336,7 @@ QObject* WalletActions::topupDialog() {
         this);
 }
 
-QObject* WalletActions::withdrawDialog() {
+WithdrawDialogModel* WalletActions::withdrawDialog() {
     const auto& ref = this->ref();
     return ref ? new WithdrawDialogModel(*ref, this) : nullptr;
 }

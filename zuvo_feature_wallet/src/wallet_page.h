@@ -2,6 +2,8 @@
 
 #include "zuvo_data/src/files/attachment_sink.h"
 #include "zuvo_domain/src/wallet/wallet.h"
+#include "zuvo_feature_wallet/src/jalali_range_picker.h"
+#include "zuvo_feature_wallet/src/wallet_dialogs.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/page_host.h"
 
@@ -56,7 +58,7 @@ public:
     Q_INVOKABLE void setRange(const QDateTime& from, const QDateTime& to);
     Q_INVOKABLE void clearRange();
     // A month grid opened on the range on screen (or this month), owned by the page.
-    Q_INVOKABLE QObject* rangePicker();
+    Q_INVOKABLE JalaliRangePicker* rangePicker();
     Q_INVOKABLE void toggleKind(const QString& wire);
     // "in", "out", or "" for both.
     Q_INVOKABLE void setDirection(const QString& wire);
@@ -66,8 +68,8 @@ public:
     Q_INVOKABLE void exportStatement();
 
     // A fresh top-up dialog model; a payment it starts goes on to the payment page.
-    Q_INVOKABLE QObject* topupDialog();
-    Q_INVOKABLE QObject* withdrawDialog();
+    Q_INVOKABLE TopupDialogModel* topupDialog();
+    Q_INVOKABLE WithdrawDialogModel* withdrawDialog();
 
     void topUp(const domain::PaymentIntent& intent, const QString& reference);
 
