@@ -1,7 +1,10 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
+#include "zuvo_feature_blog/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_feature_support/src/register.h"
+#include "zuvo_feature_wallet/src/register.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
@@ -43,6 +46,9 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Ui", &ui::registerQmlModule},
     {"Zuvo.Player", &player::registerQmlModule},
     {"Zuvo.Orders", &feature::orders::registerQmlModule},
+    {"Zuvo.Feature.Support", &feature::support::registerQmlModule},
+    {"Zuvo.Feature.Blog", &feature::blog::registerQmlModule},
+    {"Zuvo.Feature.Wallet", &feature::wallet::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

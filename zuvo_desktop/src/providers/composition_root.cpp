@@ -21,6 +21,7 @@
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
@@ -44,7 +45,9 @@
 #include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -209,6 +212,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         profile::profileStatsProvider.overrideWith([](Ref& ref) {                   // 46
             return ref.watch(dashboard::homeProvider)->state().summary.stats;
         }),
+        bind(support::contactMessageRepositoryProvider, contactMessageRepositoryImplProvider),
+        wallet::statementSinkProvider.overrideWithValue(downloadsSink),
+        blog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),
         profileOf(profile::profileUserProvider),             // 47
         labelsOf(profile::profileLabelsProvider),            // 48
         profile::signOutProvider.overrideWith([](Ref& ref) { // 49

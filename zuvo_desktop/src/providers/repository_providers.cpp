@@ -94,10 +94,11 @@ const Provider<std::shared_ptr<data::PrivacyRepository>> privacyRepositoryImplPr
 const Provider<std::shared_ptr<data::ContactRepository>> contactRepositoryImplProvider{
     "contactRepositoryImplProvider",
     over<data::ContactRepository, data::ApiContactRepository, api::ContactApi>()};
-const Provider<std::shared_ptr<data::ContactMessageRepository>> contactMessageRepositoryProvider{
-    "contactMessageRepositoryProvider",
-    over<data::ContactMessageRepository, data::ApiContactMessageRepository,
-         api::ContactMessageApi>()};
+const Provider<std::shared_ptr<data::ContactMessageRepository>>
+    contactMessageRepositoryImplProvider{
+        "contactMessageRepositoryImplProvider",
+        over<data::ContactMessageRepository, data::ApiContactMessageRepository,
+             api::ContactMessageApi>()};
 const Provider<std::shared_ptr<data::WorkshopRepository>> workshopRepositoryImplProvider{
     "workshopRepositoryImplProvider",
     over<data::WorkshopRepository, data::ApiWorkshopRepository, api::WorkshopApi>()};

@@ -42,9 +42,9 @@ extern const state::Provider<std::shared_ptr<data::PrivacyRepository>>
     privacyRepositoryImplProvider;
 extern const state::Provider<std::shared_ptr<data::ContactRepository>>
     contactRepositoryImplProvider;
-// The contact page's message form; not a port, nothing overrides it.
+// The contact page's message form.
 extern const state::Provider<std::shared_ptr<data::ContactMessageRepository>>
-    contactMessageRepositoryProvider;
+    contactMessageRepositoryImplProvider;
 extern const state::Provider<std::shared_ptr<data::WorkshopRepository>>
     workshopRepositoryImplProvider;
 extern const state::Provider<std::shared_ptr<data::AchievementRepository>>

@@ -250,10 +250,6 @@ private:
     state::Subscription watching_;
 };
 
-// Routes 11 and 12: views/blog/blog_actions.h.
-
-// Route 13: views/wallet/wallet_actions.h.
-
 // Routes 15 and 31: the profile form, in edit or first-run mode.
 class ProfileFormActions : public ui::PageActions {
     Q_OBJECT
@@ -379,10 +375,6 @@ private:
     std::shared_ptr<feature::profile::CertificatesController> certificates_;
     state::Subscription list_;
 };
-
-// Route 25: views/support/support_actions.h.
-
-// Route 26: views/contact/contact_actions.h.
 
 // Route 27.
 class WorkshopActions : public ui::PageActions {

@@ -7,6 +7,9 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_blog/src/pages.h"
+#include "zuvo_feature_support/src/pages.h"
+#include "zuvo_feature_wallet/src/pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -35,9 +38,9 @@ const QList<RouteRow>& routeTable() {
             {"/cart", S, none, PAGE(cartPage)},
             {"/checkout", S, none, PAGE(checkoutPage)},
             {"/checkout/pay/:uuid", S, none, PAGE(paymentPage)},
-            {"/blog", S, none, PAGE(blogPage)},
-            {"/blog/:slug", S, none, PAGE(postPage)},
-            {"/wallet", S, none, PAGE(walletPage)},
+            {"/blog", S, none, PAGE(feature::blog::blogPage)},
+            {"/blog/:slug", S, none, PAGE(feature::blog::postPage)},
+            {"/wallet", S, none, PAGE(feature::wallet::walletPage)},
             {"/profile", S, none, PAGE(profilePage)},
             {"/profile/edit", S, none, PAGE(profileEditPage)},
             {"/orders", S, none, PAGE(ordersPage)},
@@ -49,8 +52,8 @@ const QList<RouteRow>& routeTable() {
             {"/settings/appearance", S, none, PAGE(appearancePage)},
             {"/settings/notifications", S, none, PAGE(notificationsPage)},
             {"/settings/privacy", S, none, PAGE(privacyPage)},
-            {"/support", S, none, PAGE(supportPage)},
-            {"/contact", S, none, PAGE(contactPage)},
+            {"/support", S, none, PAGE(feature::support::supportPage)},
+            {"/contact", S, none, PAGE(feature::support::contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
             {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
             {"/auth/phone", R, none, PAGE(phonePage)},

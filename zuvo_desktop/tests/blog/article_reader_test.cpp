@@ -1,11 +1,9 @@
-#include "zuvo_desktop/src/views/blog/article_toc.h"
+#include "zuvo_feature_blog/src/article_toc.h"
 
 #include <gtest/gtest.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::blog {
 namespace {
-
-using feature::blog::ArticleHeading;
 
 QStringList headings(const QList<ArticleSection>& sections) {
     QStringList out;
@@ -52,4 +50,4 @@ TEST(ArticleReader, DepthMilestones) {
 }
 
 } // namespace
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::blog

@@ -5,7 +5,7 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/reverb_socket.h"
 #include "zuvo_desktop/src/live/ticket_live_socket.h"
-#include "zuvo_desktop/src/views/support/support_actions.h"
+#include "zuvo_feature_support/src/support_page.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/live_server.h"
 
@@ -68,7 +68,7 @@ TEST_F(LiveThreadTest, ATicketMessageIsABubbleBeforeAnyRefresh) {
     const auto bubbles = [&] {
         QList<qint64> ids;
         const QVariantMap view =
-            ticketThreadView(QStringLiteral("TK-1042"), &thread->state(), {}, false);
+            support::ticketThreadView(QStringLiteral("TK-1042"), &thread->state(), {}, false);
         for (const auto& m : view.value(QStringLiteral("messages")).toList()) {
             ids << m.toMap().value(QStringLiteral("id")).toLongLong();
         }

@@ -3,18 +3,22 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/blog/blog_actions.h"
-#include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
-#include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_support/src/contact_page.h"
+#include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
+using zuvo::feature::blog::BlogActions;
+using zuvo::feature::blog::PostActions;
+using zuvo::feature::support::ContactActions;
+using zuvo::feature::wallet::WalletActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

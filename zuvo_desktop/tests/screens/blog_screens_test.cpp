@@ -38,7 +38,7 @@ protected:
     // The view inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* page(const QByteArray& view, const QByteArray& defs = posts) {
         const QByteArray qml =
-            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Blog\n"
                        "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
             defs +
             "    Item {\n"

@@ -55,7 +55,7 @@ protected:
     // The view inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* page(const QByteArray& view, QSize size = {1380, 868}) {
         const QByteArray qml =
-            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Support\n"
                        "Rectangle {\n    color: ZuvoTheme.neutral.page\n"
                        "    property QtObject form\n") +
             details +

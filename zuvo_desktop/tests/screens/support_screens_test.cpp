@@ -1,6 +1,6 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/support/support_actions.h"
+#include "zuvo_feature_support/src/support_page.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
@@ -10,6 +10,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using namespace zuvo::feature::support;
 using zuvo::domain::SupportTicket;
 using zuvo::domain::TicketMessage;
 using zuvo::domain::TicketStatus;
@@ -108,7 +109,7 @@ protected:
         const QByteArray qml = R"qml(
 import QtQuick
 import Zuvo.Tokens
-import Zuvo.Desktop
+import Zuvo.Feature.Support
 Rectangle {
     color: ZuvoTheme.neutral.page
     property var list
@@ -286,7 +287,7 @@ TEST_F(SupportScreens, TheNewTicketFormIsValidWithACategoryThreeAndTenCharacters
     const QByteArray qml = R"qml(
 import QtQuick
 import Zuvo.Tokens
-import Zuvo.Desktop
+import Zuvo.Feature.Support
 Rectangle {
     color: ZuvoTheme.neutral.page
     NewTicketDialog {

@@ -1,9 +1,9 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/jalali_range_picker.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::feature::wallet::JalaliRangePicker;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -65,7 +66,7 @@ protected:
     // The item inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* load(const QByteArray& item, const QVariantMap& props = {}) {
         const QByteArray qml =
-            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Wallet\n"
                        "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
             walletDefs +
             "    Item {\n"

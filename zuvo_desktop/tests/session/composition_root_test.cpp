@@ -21,6 +21,7 @@
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
@@ -45,7 +46,9 @@
 #include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -123,6 +126,9 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::support::ticketLiveUpdatesProvider,
         &f::support::supportLabelsProvider,
         &f::profile::profileStatsProvider,
+        &f::support::contactMessageRepositoryProvider,
+        &f::wallet::statementSinkProvider,
+        &f::blog::siteLinksProvider,
         &f::profile::profileUserProvider,
         &f::profile::profileLabelsProvider,
         &f::profile::signOutProvider,
@@ -248,7 +254,7 @@ namespace {
 
 TEST_F(CompositionRoot, ContactMessagesGoThroughTheSharedClient) {
     make();
-    auto submitTask = container->read(contactMessageRepositoryProvider)
+    auto submitTask = container->read(f::support::contactMessageRepositoryProvider)
                           ->submit("متن", "سارا", "09121234567", "پرسش");
     const auto receipt = zuvo::testing::waitFor(std::move(submitTask));
     ASSERT_TRUE(receipt.isOk());

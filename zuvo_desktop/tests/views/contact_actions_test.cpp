@@ -1,12 +1,11 @@
 // The contact page's actions over a container: the details as rows, the form's first values,
 // the receipt and where its ticket leads.
 
-#include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_testing/support/wait_for.h"
@@ -17,6 +16,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using namespace zuvo::feature::support;
 using zuvo::core::Ok;
 using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;

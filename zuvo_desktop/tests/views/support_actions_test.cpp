@@ -4,7 +4,7 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/support/support_actions.h"
+#include "zuvo_feature_support/src/support_page.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"

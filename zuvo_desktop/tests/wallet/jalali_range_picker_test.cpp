@@ -1,11 +1,11 @@
-#include "zuvo_desktop/src/jalali_range_picker.h"
+#include "zuvo_feature_wallet/src/jalali_range_picker.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
-using zuvo::desktop::JalaliRange;
-using zuvo::desktop::JalaliRangePicker;
+using zuvo::feature::wallet::JalaliRange;
+using zuvo::feature::wallet::JalaliRangePicker;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
-#include "zuvo_desktop/src/statement_csv.h"
+#include "zuvo_feature_wallet/src/statement_csv.h"
 
 #include "zuvo_core/src/checked_file.h"
 #include "zuvo_testing/support/small_disk.h"
@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 using zuvo::desktop::DesktopDownloadsSink;
-using zuvo::desktop::StatementCsv;
 using zuvo::domain::EnumLabels;
 using zuvo::domain::TransactionDirection;
 using zuvo::domain::WalletKind;
 using zuvo::domain::WalletMovement;
+using zuvo::feature::wallet::StatementCsv;
 using zuvo::feature::wallet::WalletState;
 
 namespace {

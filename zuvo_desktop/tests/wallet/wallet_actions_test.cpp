@@ -1,10 +1,10 @@
-#include "zuvo_desktop/src/jalali_range_picker.h"
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_wallet/src/jalali_range_picker.h"
+#include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
@@ -23,6 +23,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using namespace zuvo::feature::wallet;
 using zuvo::core::Err;
 using zuvo::core::Ok;
 using zuvo::domain::StatementPage;

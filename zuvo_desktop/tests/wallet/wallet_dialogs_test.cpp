@@ -2,7 +2,7 @@
 #include "zuvo_api/src/api/wallet_api.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
-#include "zuvo_desktop/src/views/wallet/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_dialogs.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/gateway_memory.h"
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo;
-using namespace zuvo::desktop;
 using namespace zuvo::feature::wallet;
 namespace zt = zuvo::testing;
 using zt::Answer;

@@ -1,0 +1,83 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Feature.Blog
+
+// The blocks of one part of a post: headings, paragraphs, image panels and code boxes.
+Column {
+    id: root
+
+    property string text
+
+    spacing: 12
+
+    Repeater {
+        model: ArticleReader.blocks(root.text)
+        Loader {
+            required property var modelData
+            width: root.width
+            sourceComponent: modelData.kind === "heading" ? heading
+                           : modelData.kind === "image" ? image
+                           : modelData.kind === "code" ? code : paragraph
+            property var block: modelData
+        }
+    }
+
+    Component {
+        id: heading
+        ZuvoSelectableText {
+            wrapMode: TextEdit.WordWrap
+            text: parent.block.text
+            style: ZuvoTheme.text.titleMedium.withSize(parent.block.level === 1 ? 17
+                                                       : parent.block.level === 2 ? 16 : 14)
+                   .withWeight(Font.Bold)
+        }
+    }
+    Component {
+        id: paragraph
+        ZuvoSelectableText {
+            wrapMode: TextEdit.WordWrap
+            text: parent.block.text
+            style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
+        }
+    }
+    Component {
+        id: image
+        MediaPlaceholder {
+            height: 180
+            radius: 13
+            semanticLabel: parent.block.text
+        }
+    }
+    Component {
+        id: code
+        Rectangle {
+            id: codeBox
+            readonly property var block: parent.block
+            implicitHeight: codeText.implicitHeight + 28
+            radius: 13
+            color: "#F7F6F2"
+            border.width: 1
+            border.color: ZuvoTheme.neutral.hairline
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 14
+                contentWidth: codeText.implicitWidth
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                // 1.7 times the size, as every text style counts its line height.
+                ZuvoSelectableText {
+                    id: codeText
+                    objectName: "codeText"
+                    text: codeBox.block.text
+                    wrapMode: TextEdit.NoWrap
+                    style: ZuvoTheme.text.bodyMedium.latin().withSize(12).withLineHeight(1.7)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// Beside the list: the most-read posts, the newsletter and the latest comments, in one card.
+ZuvoCard {
+    id: root
+
+    signal openPost(string slug)
+    signal subscribe(string email)
+
+    property var popular: []
+    property var recent: []
+    property var newsletter: ({})
+
+    bordered: true
+    radius: 18
+    padding: 16
+    implicitHeight: column.implicitHeight + 32
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 18
+
+        PopularPanel {
+            visible: root.popular.length > 0
+            width: parent.width
+            posts: root.popular
+            onOpen: (slug) => root.openPost(slug)
+        }
+        NewsletterPanel {
+            width: parent.width
+            submitting: root.newsletter.submitting === true
+            accepted: root.newsletter.accepted || ""
+            errorText: root.newsletter.error || ""
+            onSubscribe: (email) => root.subscribe(email)
+        }
+        RecentCommentsPanel {
+            visible: root.recent.length > 0
+            width: parent.width
+            comments: root.recent
+            onOpen: (slug) => root.openPost(slug)
+        }
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The post list (a featured card, then two columns of cards) beside the blog's aside; the
+// aside goes under the list on the narrowest windows.
+Item {
+    id: root
+
+    signal openPost(string slug)
+    signal loadMore()
+    signal retry()
+    signal subscribe(string email)
+
+    property var view: ({ loading: true })
+    readonly property var grid: view.grid || []
+
+    DesktopColumns {
+        anchors.fill: parent
+        stacked: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
+        asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 250)
+        gap: 22
+        main: mainHolder
+        aside: asideColumn
+    }
+
+    // The scroll bar runs along the end edge (the left): the cards keep clear of it.
+    Item {
+        id: mainHolder
+        implicitHeight: mainColumn.implicitHeight
+
+    Column {
+        id: mainColumn
+        objectName: "blogMain"
+        x: 14
+        width: parent.width - 14
+        spacing: 18
+
+        // First load: the featured card and four cards, shimmering.
+        Column {
+            visible: root.view.loading === true
+            width: parent.width
+            spacing: 18
+            Shimmer { width: parent.width; height: 260; radius: 18 }
+            BlogGrid {
+                width: parent.width
+                model: 4
+                delegate: Shimmer { implicitHeight: 230; radius: 15 }
+            }
+        }
+
+        Item {
+            visible: root.view.failed === true || root.view.empty === true
+            width: parent.width
+            height: message.height + 40
+            Item {
+                id: message
+                width: Math.min(460, parent.width)
+                height: childrenRect.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                Loader {
+                    width: parent.width
+                    active: root.view.failed === true
+                    sourceComponent: FailureView {
+                        failure: root.view.failure
+                        retry: true
+                        onRetried: root.retry()
+                    }
+                }
+                Loader {
+                    width: parent.width
+                    active: root.view.empty === true && root.view.failed !== true
+                    sourceComponent: EmptyState {
+                        objectName: "blogEmpty"
+                        icon: "article"
+                        title: "هنوز مطلبی منتشر نشده است"
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "featuredSlot"
+            width: parent.width
+            active: !!root.view.featured && root.view.loading !== true
+            sourceComponent: FeaturedPostCard {
+                post: root.view.featured
+                onOpen: (slug) => root.openPost(slug)
+            }
+        }
+
+        BlogGrid {
+            objectName: "blogGrid"
+            visible: root.view.loading !== true && root.grid.length > 0
+            width: parent.width
+            model: root.view.loading === true ? [] : root.grid
+            delegate: BlogGridCard {
+                property var modelData
+                post: modelData || ({})
+                onOpen: (slug) => root.openPost(slug)
+            }
+        }
+
+        Item {
+            visible: root.view.hasMore === true && root.view.loading !== true
+                     && root.view.failed !== true
+            width: parent.width
+            height: more.implicitHeight + 8
+            ZuvoButton {
+                id: more
+                objectName: "loadMore"
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: "نمایش بیشتر"
+                variant: ZuvoButton.Outlined
+                busy: root.view.loadingMore === true
+                onClicked: root.loadMore()
+            }
+        }
+    }
+
+    }
+
+    BlogAside {
+        id: asideColumn
+        popular: root.view.popular || []
+        recent: root.view.recent || []
+        newsletter: root.view.newsletter || ({})
+        onOpenPost: (slug) => root.openPost(slug)
+        onSubscribe: (email) => root.subscribe(email)
+    }
+}

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The latest comments across the blog; one without its post does nothing on tap.
+Column {
+    id: root
+
+    signal open(string slug)
+
+    property var comments: []
+
+    SectionHeader {
+        width: parent.width
+        title: "دیدگاه‌های اخیر"
+    }
+    Repeater {
+        model: root.comments
+        ShellTappable {
+            id: row
+            required property var modelData
+            objectName: "recent-" + modelData.id
+            width: root.width
+            implicitHeight: Math.max(34, texts.implicitHeight) + 16
+            radius: 8
+            tappable: modelData.slug !== ""
+            semanticLabel: modelData.author
+            onTapped: root.open(modelData.slug)
+
+            Item {
+                anchors.fill: parent
+                HoverTint {
+                    anchors.fill: parent
+                    radius: 8
+                    visible: row.tappable
+                }
+                ZuvoAvatar {
+                    id: avatar
+                    anchors.left: parent.left
+                    y: 8
+                    size: 30
+                    name: row.modelData.author
+                }
+                Column {
+                    id: texts
+                    anchors.left: avatar.right
+                    anchors.right: parent.right
+                    anchors.leftMargin: 10
+                    y: 8
+                    ZuvoLabel {
+                        width: parent.width
+                        text: row.modelData.author
+                        style: ZuvoTheme.text.labelLarge.withSize(11.5).withWeight(Font.Bold)
+                    }
+                    ZuvoLabel {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: row.modelData.body
+                        style: ZuvoTheme.text.labelLarge.withSize(11).withLineHeight(1.7)
+                               .withColor(ZuvoTheme.neutral.secondaryText)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// Up to three posts of the same category, side by side.
+Column {
+    id: root
+
+    signal open(string slug)
+
+    property var posts: []
+    property string categoryTitle
+    readonly property real cellWidth: (width - 18 * (posts.length - 1)) / Math.max(1, posts.length)
+
+    visible: posts.length > 0
+    spacing: 4
+
+    SectionHeader {
+        width: parent.width
+        title: "مطالب مرتبط"
+        subtitle: root.categoryTitle
+    }
+    Row {
+        id: row
+        anchors.left: parent.left
+        spacing: 18
+        readonly property real tallest: {
+            let h = 0
+            for (let i = 0; i < cards.count; ++i)
+                if (cards.itemAt(i))
+                    h = Math.max(h, cards.itemAt(i).implicitHeight)
+            return h
+        }
+        Repeater {
+            id: cards
+            model: root.posts.slice(0, 3)
+            ZuvoCard {
+                id: card
+                required property var modelData
+                objectName: "related-" + modelData.slug
+                width: root.cellWidth
+                height: row.tallest
+                implicitHeight: face.implicitHeight
+                tappable: true
+                bordered: true
+                radius: 15
+                padding: 0
+                semanticLabel: modelData.title
+                onTapped: root.open(modelData.slug)
+
+                Column {
+                    id: face
+                    width: parent.width
+                    ZuvoImage {
+                        width: parent.width
+                        height: width / 2
+                        radius: 15
+                        url: card.modelData.cover
+                        overlay: PlayDisc {
+                            visible: card.modelData.hasVideo === true
+                            size: 32
+                            accent: true
+                        }
+                    }
+                    Column {
+                        x: 14
+                        width: parent.width - 28
+                        topPadding: 10
+                        bottomPadding: 12
+                        spacing: 6
+                        ZuvoLabel {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: card.modelData.title
+                            style: ZuvoTheme.text.titleSmall.withSize(13).withWeight(Font.Bold)
+                                   .withLineHeight(1.7)
+                        }
+                        ZuvoLabel {
+                            width: parent.width
+                            text: card.modelData.meta
+                            style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The files staged to send and the button that picks more; nothing without either.
+Item {
+    id: root
+
+    signal pick()
+    signal remove(int index)
+
+    property var files: []
+    property bool canPick: false
+    // Fewer than five files are staged.
+    property bool canAttach: true
+
+    visible: canPick || files.length > 0
+    implicitHeight: visible ? flow.implicitHeight : 0
+
+    Flow {
+        id: flow
+        width: parent.width
+        spacing: 8
+
+        ZuvoButton {
+            objectName: "attachFile"
+            visible: root.canPick
+            label: "پیوست فایل"
+            icon: "attach_file"
+            variant: ZuvoButton.Text
+            enabled: root.canAttach
+            onClicked: root.pick()
+        }
+        Repeater {
+            model: root.files
+            Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "staged-" + index
+                height: 34
+                width: Math.min(flow.width, chipRow.implicitWidth + 16)
+                radius: 17
+                color: "#F4F2ED"
+                Row {
+                    id: chipRow
+                    x: 10
+                    height: parent.height
+                    spacing: 6
+                    ZuvoLabel {
+                        width: Math.min(implicitWidth, flow.width - sizeText.implicitWidth - 70)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.name
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        style: ZuvoTheme.text.bodySmall.withSize(12)
+                    }
+                    ZuvoLabel {
+                        id: sizeText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.size
+                        style: ZuvoTheme.text.bodySmall.withSize(11).withColor("#8A93A0")
+                    }
+                    ZuvoIconButton {
+                        objectName: "removeStaged"
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 26
+                        icon: "close"
+                        tooltip: modelData.remove
+                        onClicked: root.remove(index)
+                    }
+                }
+            }
+        }
+    }
+}

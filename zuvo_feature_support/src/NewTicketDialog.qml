@@ -1,0 +1,183 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The modal form of a new ticket: category, subject, description and files. Closing it any
+// way but a created ticket answers nothing.
+Popup {
+    id: dialog
+
+    signal cancelled()
+    signal pick()
+    signal removeFile(int index)
+    signal submit(string subject, string category, string body)
+
+    // categories [{key, label}], staged, stagingMessage, canPick, canAttach, submitting,
+    // failureText.
+    property var draft: ({})
+    property string subject
+    property string body
+    property string category
+    readonly property var categories: draft.categories || []
+    readonly property bool valid: category !== "" && subject.trim().length >= 3
+                                  && body.trim().length >= 10
+    readonly property bool submitting: draft.submitting === true
+
+    // Opens with an empty form; `prefill` starts the description.
+    function start(prefill) {
+        subject = ""
+        body = prefill || ""
+        category = ""
+        open()
+    }
+    function send() {
+        if (valid && !submitting)
+            dialog.submit(subject.trim(), category, body.trim())
+    }
+
+    objectName: "newTicketDialog"
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(640, parent ? parent.width - 48 : 640)
+    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
+    padding: 24
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: dialog.cancelled()
+
+    background: Rectangle {
+        color: "white"
+        radius: 18
+    }
+
+    // The overlay is outside the mirrored root: the dialog mirrors itself.
+    contentItem: Flickable {
+        implicitHeight: form.implicitHeight
+        contentWidth: width
+        contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
+        ScrollBar.vertical: ShellScrollBar {}
+
+        Column {
+            id: form
+            width: parent.width
+            spacing: 8
+            // Room for the submit button's glow inside the clip.
+            bottomPadding: 14
+
+            Item {
+                width: parent.width
+                height: closeIcon.height
+                ZuvoLabel {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "ثبت تیکت جدید"
+                    style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
+                }
+                ZuvoIconButton {
+                    id: closeIcon
+                    objectName: "dialogClose"
+                    anchors.right: parent.right
+                    icon: "close"
+                    tooltip: "انصراف"
+                    onClicked: dialog.close()
+                }
+            }
+            Item { width: 1; height: 6 }
+            ZuvoLabel {
+                width: parent.width
+                text: "دسته‌بندی"
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+            }
+            ZuvoChipRow {
+                objectName: "categoryChips"
+                width: parent.width
+                labels: dialog.categories.map(c => c.label)
+                selectedIndex: dialog.categories.findIndex(c => c.key === dialog.category)
+                onSelected: (index) => dialog.category = dialog.categories[index].key
+            }
+            Item { width: 1; height: 6 }
+            ZuvoLabel {
+                width: parent.width
+                text: "موضوع"
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+            }
+            ZuvoTextField {
+                objectName: "subjectField"
+                width: parent.width
+                hint: "موضوع"
+                semanticLabel: hint
+                text: dialog.subject
+                onEdited: (t) => dialog.subject = t
+            }
+            Item { width: 1; height: 6 }
+            ZuvoLabel {
+                width: parent.width
+                text: "شرح مشکل"
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+            }
+            ZuvoTextField {
+                objectName: "bodyField"
+                width: parent.width
+                hint: "شرح مشکل"
+                semanticLabel: hint
+                minLines: 3
+                maxLines: 6
+                text: dialog.body
+                onEdited: (t) => dialog.body = t
+            }
+            Item { width: 1; height: 4 }
+            AttachmentRow {
+                width: parent.width
+                files: dialog.draft.staged || []
+                canPick: dialog.draft.canPick === true
+                canAttach: dialog.draft.canAttach !== false
+                onPick: dialog.pick()
+                onRemove: (index) => dialog.removeFile(index)
+            }
+            ZuvoLabel {
+                objectName: "draftStagingMessage"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: dialog.draft.stagingMessage || ""
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+            }
+            ZuvoLabel {
+                objectName: "draftFailure"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: dialog.draft.failureText || ""
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+            }
+            Item { width: 1; height: 8 }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                ZuvoButton {
+                    objectName: "dialogCancel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: "انصراف"
+                    variant: ZuvoButton.Text
+                    size: ZuvoButton.Compact
+                    enabled: !dialog.submitting
+                    onClicked: dialog.close()
+                }
+                ZuvoButton {
+                    objectName: "submitTicket"
+                    label: "ثبت تیکت"
+                    enabled: dialog.valid && !dialog.submitting
+                    busy: dialog.submitting
+                    onClicked: dialog.send()
+                }
+            }
+        }
+    }
+}

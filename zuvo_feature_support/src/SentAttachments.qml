@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The files a message carries, one line each; they offer no action.
+Column {
+    id: root
+    property var files: []
+    property bool onDark: false
+
+    readonly property color _ink: onDark ? "white" : ZuvoTheme.colors.ink
+    readonly property color _grey: onDark ? "#C9D0DA" : "#8A93A0"
+
+    visible: files.length > 0
+    spacing: 6
+
+    Repeater {
+        model: root.files
+        Rectangle {
+            required property var modelData
+            objectName: "sentFile"
+            width: root.width
+            height: 34
+            radius: 8
+            color: root.onDark ? "#1FFFFFFF" : "#0A000000"
+            ZuvoIcon {
+                id: icon
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                name: "insert_drive_file"
+                size: 18
+                color: root._grey
+            }
+            ZuvoLabel {
+                id: size
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.size
+                style: ZuvoTheme.text.bodySmall.withSize(11).withColor(root._grey)
+            }
+            ZuvoLabel {
+                objectName: "sentFileName"
+                anchors.left: icon.right
+                anchors.leftMargin: 6
+                anchors.right: size.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.name
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(root._ink)
+            }
+        }
+    }
+}

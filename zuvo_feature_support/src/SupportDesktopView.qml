@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The ticket list (310 px) beside the selected ticket's thread; both panes at most 640 high.
+Item {
+    id: root
+
+    signal openTicket(string number)
+    signal filterChosen(int filter)
+    signal queryEdited(string text)
+    signal refresh()
+    signal loadMore()
+    signal compose()
+    signal retryThread()
+    signal reply(string text)
+    signal closeTicket()
+    signal reopenTicket()
+    signal pick()
+    signal removeStaged(int index)
+
+    property var list: ({ loading: true })
+    property var thread: ({ selected: false })
+    readonly property var rows: list.rows || []
+
+    function replyDone(sent) { threadPane.replyDone(sent) }
+
+    Item {
+        objectName: "support-panes"
+        width: parent.width
+        height: Math.min(parent.height, 640)
+
+        SupportPane {
+            id: listPane
+            objectName: "listPane"
+            anchors.left: parent.left
+            width: 310
+            height: parent.height
+
+            Column {
+                id: header
+                objectName: "listHeader"
+                width: parent.width
+                topPadding: 16
+                bottomPadding: 12
+                spacing: 10
+
+                Item {
+                    x: 16
+                    width: parent.width - 32
+                    height: Math.max(title.implicitHeight, newTicket.implicitHeight)
+                    ZuvoLabel {
+                        id: title
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "تیکت‌ها"
+                        style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
+                    }
+                    ZuvoButton {
+                        id: newTicket
+                        objectName: "newTicket"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: "تیکت جدید"
+                        icon: "add"
+                        size: ZuvoButton.Compact
+                        onClicked: root.compose()
+                    }
+                    ZuvoIconButton {
+                        objectName: "refreshTickets"
+                        anchors.right: newTicket.left
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "refresh"
+                        tooltip: "بازخوانی"
+                        onClicked: root.refresh()
+                    }
+                }
+                ZuvoLabel {
+                    objectName: "loadAllHint"
+                    visible: root.list.canFilter !== true && root.list.loading !== true
+                    x: 16
+                    width: parent.width - 32
+                    wrapMode: Text.Wrap
+                    text: "برای فیلتر و جست‌وجو، ابتدا همهٔ تیکت‌ها را بارگذاری کنید."
+                    style: ZuvoTheme.text.bodySmall.withSize(11.5).withColor("#8A93A0")
+                }
+                ZuvoChipRow {
+                    objectName: "ticketFilter"
+                    visible: root.list.canFilter === true && root.list.loading !== true
+                    x: 16
+                    width: parent.width - 32
+                    labels: ["همه", "باز", "بسته"]
+                    selectedIndex: root.list.filter !== undefined ? root.list.filter : 0
+                    onSelected: (index) => root.filterChosen(index)
+                }
+                Loader {
+                    // The box keeps its own text while shown and starts from the query.
+                    active: root.list.canFilter === true && root.list.loading !== true
+                    visible: active
+                    x: 16
+                    width: parent.width - 32
+                    sourceComponent: ZuvoSearchField {
+                        id: search
+                        objectName: "ticketSearch"
+                        hint: "جست‌وجو در تیکت‌ها…"
+                        semanticName: hint
+                        clearable: text !== ""
+                        Component.onCompleted: text = root.list.query || ""
+                        onEdited: (t) => { text = t; root.queryEdited(t) }
+                        onCleared: { text = ""; root.queryEdited("") }
+                    }
+                }
+            }
+            Rectangle {
+                id: headerLine
+                y: header.height
+                width: parent.width
+                height: 1
+                color: "#EFEDE8"
+            }
+
+            Item {
+                id: body
+                y: header.height + 1
+                width: parent.width
+                // Clear of the pane's rounded bottom corners.
+                height: parent.height - y - 12
+
+                Column {
+                    objectName: "listSkeleton"
+                    visible: root.list.loading === true
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    Repeater {
+                        model: 3
+                        Shimmer {
+                            width: parent.width
+                            height: 52
+                            radius: 10
+                        }
+                    }
+                }
+                Loader {
+                    active: root.list.failed === true
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: FailureView {
+                        failure: root.list.failure
+                        retry: true
+                        compact: true
+                        onRetried: root.refresh()
+                    }
+                }
+                EmptyState {
+                    objectName: "noTickets"
+                    visible: root.list.empty === true
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    compact: true
+                    icon: "support_agent"
+                    title: "تیکتی ثبت نکرده‌اید\nاگر مشکلی دارید، از دکمهٔ بالا تیکت جدید ثبت کنید."
+                }
+                EmptyState {
+                    objectName: "noMatch"
+                    visible: root.list.noMatch === true
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    compact: true
+                    icon: "search_off"
+                    title: "تیکتی با این مشخصات پیدا نشد"
+                }
+                ListView {
+                    id: ticketList
+                    objectName: "ticketList"
+                    visible: root.list.loading !== true && root.rows.length > 0
+                    anchors.fill: parent
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: visible ? root.rows : []
+                    ScrollBar.vertical: ShellScrollBar {}
+                    delegate: Column {
+                        required property var modelData
+                        required property int index
+                        width: ticketList.width
+                        SupportTicketRow {
+                            width: parent.width
+                            ticket: modelData
+                            onOpened: (number) => root.openTicket(number)
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: 1
+                            color: "#F1EFEA"
+                        }
+                    }
+                    footer: Item {
+                        width: ticketList.width
+                        visible: root.list.hasMore === true
+                        height: visible ? more.implicitHeight + 16 : 0
+                        ZuvoButton {
+                            id: more
+                            objectName: "moreTickets"
+                            anchors.centerIn: parent
+                            label: root.list.moreLabel || ""
+                            variant: ZuvoButton.Text
+                            size: ZuvoButton.Compact
+                            onClicked: root.loadMore()
+                        }
+                    }
+                }
+            }
+        }
+
+        SupportPane {
+            objectName: "threadPane"
+            anchors.left: listPane.right
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            height: parent.height
+
+            TicketThreadPane {
+                id: threadPane
+                anchors.fill: parent
+                thread: root.thread
+                onRetry: root.retryThread()
+                onReply: (text) => root.reply(text)
+                onCloseTicket: root.closeTicket()
+                onReopenTicket: root.reopenTicket()
+                onPick: root.pick()
+                onRemoveStaged: (index) => root.removeStaged(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// A white card with 18 px corners that clips what it holds.
+Rectangle {
+    color: "white"
+    radius: 18
+    clip: true
+    border.width: 1
+    border.color: "#EDEBE5"
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// One message: the team's on the end side on the dark gradient, the learner's on the start
+// side on a sand tint; the bottom corner towards the other side is tight.
+Item {
+    id: root
+
+    property var message: ({})
+    property real maxWidth: 400
+    readonly property bool staff: message.staff === true
+
+    objectName: "bubble-" + (message.id !== undefined ? message.id : "")
+    implicitHeight: bubble.height + 6 + caption.implicitHeight
+
+    Item {
+        id: bubble
+        objectName: "bubbleBox"
+        anchors.left: root.staff ? undefined : parent.left
+        anchors.right: root.staff ? parent.right : undefined
+        width: Math.min(root.maxWidth, Math.max(bodyText.implicitWidth, files.visible ? 240 : 0) + 28)
+        height: inner.implicitHeight + 24
+
+        ZuvoFill {
+            id: face
+            anchors.fill: parent
+            radius: 14
+            color: root.staff ? "transparent" : "#F1EEE7"
+            gradient: root.staff ? ZuvoTheme.gradients.darkHero : noGradient
+        }
+        // The tight corner: the same face, clipped to the corner, with a small radius.
+        Item {
+            anchors.bottom: parent.bottom
+            anchors.left: root.staff ? parent.left : undefined
+            anchors.right: root.staff ? undefined : parent.right
+            width: 14
+            height: 14
+            clip: true
+            ZuvoFill {
+                anchors.bottom: parent.bottom
+                anchors.left: root.staff ? parent.left : undefined
+                anchors.right: root.staff ? undefined : parent.right
+                width: bubble.width
+                height: bubble.height
+                radius: 4
+                color: face.color
+                gradient: face.gradient
+            }
+        }
+        Column {
+            id: inner
+            x: 14
+            y: 12
+            width: parent.width - 28
+            spacing: 8
+            ZuvoSelectableText {
+                id: bodyText
+                objectName: "bubbleBody"
+                width: parent.width
+                wrapMode: TextEdit.Wrap
+                text: root.message.body || ""
+                style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(1.9)
+                           .withColor(root.staff ? "white" : ZuvoTheme.colors.ink)
+            }
+            SentAttachments {
+                id: files
+                width: parent.width
+                files: root.message.attachments || []
+                onDark: root.staff
+            }
+        }
+    }
+    ZuvoLabel {
+        id: caption
+        anchors.top: bubble.bottom
+        anchors.topMargin: 6
+        anchors.left: bubble.left
+        anchors.right: bubble.right
+        horizontalAlignment: root.staff ? Text.AlignRight : Text.AlignLeft
+        text: root.message.caption || ""
+        style: ZuvoTheme.text.bodySmall.withSize(11).withColor("#A3AAB4")
+    }
+
+    property zuvoGradient noGradient
+}

@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The selected ticket's thread: header, bubbles, and the reply box or the closed notice.
+Item {
+    id: root
+
+    signal retry()
+    signal reply(string text)
+    signal closeTicket()
+    signal reopenTicket()
+    signal pick()
+    signal removeStaged(int index)
+
+    property var thread: ({ selected: false })
+    property string typed
+    property zuvoStatusStyle _noStyle
+    readonly property bool showsThread: thread.selected === true && thread.loading !== undefined
+    readonly property bool hasThread: showsThread && thread.hasThread === true
+    readonly property var messages: thread.messages || []
+    readonly property bool canSend: thread.sending !== true && typed.trim().length >= 2
+
+    // Another ticket: the box starts empty.
+    readonly property string _id: thread.id || ""
+    on_IdChanged: typed = ""
+
+    function replyDone(sent) {
+        if (sent)
+            typed = ""
+    }
+    function send() {
+        if (canSend)
+            root.reply(typed.trim())
+    }
+
+    EmptyState {
+        objectName: "pickTicket"
+        visible: !root.showsThread
+        anchors.centerIn: parent
+        width: Math.min(360, parent.width - 40)
+        icon: "forum"
+        title: "یک تیکت را از فهرست انتخاب کنید"
+    }
+
+    Column {
+        id: header
+        objectName: "threadHeader"
+        visible: root.hasThread
+        x: 20
+        y: 16
+        width: parent.width - 40
+        spacing: 6
+        Item {
+            width: parent.width
+            height: Math.max(subject.implicitHeight, badge.implicitHeight)
+            ZuvoLabel {
+                id: subject
+                objectName: "threadSubject"
+                anchors.left: parent.left
+                anchors.right: badge.left
+                anchors.rightMargin: 10
+                text: root.thread.subject || ""
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
+            }
+            ZuvoBadge {
+                id: badge
+                objectName: "threadStatus"
+                anchors.right: parent.right
+                label: root.thread.statusLabel || ""
+                statusStyle: root.hasThread ? root.thread.style : root._noStyle
+            }
+        }
+        TicketMeta {
+            width: parent.width
+            number: root.thread.number || ""
+            second: root.thread.category || ""
+            color: "#8A93A0"
+            fontSize: 11.5
+        }
+    }
+    Rectangle {
+        visible: root.hasThread
+        y: header.y + header.height + 14
+        width: parent.width
+        height: 1
+        color: "#EFEDE8"
+    }
+
+    Item {
+        id: body
+        visible: root.showsThread
+        y: root.hasThread ? header.y + header.height + 15 : 0
+        width: parent.width
+        height: parent.height - y - (root.hasThread ? footer.height : 0)
+
+        Column {
+            objectName: "threadSkeleton"
+            visible: root.thread.loading === true
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 16
+            Shimmer { width: parent.width * 0.7; height: 72; radius: 14 }
+            Shimmer { width: parent.width * 0.7; height: 96; radius: 14; anchors.right: parent.right }
+        }
+        Loader {
+            active: root.thread.loading !== true && root.thread.failed === true
+            anchors.centerIn: parent
+            width: Math.min(420, parent.width - 40)
+            sourceComponent: FailureView {
+                failure: root.thread.failure
+                retry: true
+                onRetried: root.retry()
+            }
+        }
+        EmptyState {
+            objectName: "noMessages"
+            visible: root.thread.loading !== true && root.thread.failed !== true
+                     && root.messages.length === 0
+            anchors.centerIn: parent
+            width: Math.min(360, parent.width - 40)
+            compact: true
+            icon: "forum"
+            title: "پیامی در این گفتگو نیست"
+        }
+        ListView {
+            id: bubbles
+            objectName: "bubbles"
+            visible: root.thread.loading !== true && root.thread.failed !== true
+                     && root.messages.length > 0
+            anchors.fill: parent
+            anchors.topMargin: 0
+            clip: true
+            spacing: 16
+            boundsBehavior: Flickable.StopAtBounds
+            model: visible ? root.messages : []
+            header: Item { width: 1; height: 18 }
+            footer: Item { width: 1; height: 18 }
+            ScrollBar.vertical: ShellScrollBar {}
+            delegate: TicketBubble {
+                required property var modelData
+                x: 22
+                width: bubbles.width - 44
+                message: modelData
+                maxWidth: (root.width - 44) * 0.72
+            }
+            onCountChanged: Qt.callLater(positionViewAtEnd)
+        }
+    }
+
+    Item {
+        id: footer
+        objectName: "threadFooter"
+        visible: root.hasThread
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? (root.thread.canWrite === true ? replyBox.implicitHeight
+                                                         : closedNotice.implicitHeight) + 29 : 0
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: "#EFEDE8"
+        }
+
+        Item {
+            id: closedNotice
+            objectName: "closedNotice"
+            visible: root.thread.canWrite !== true
+            x: 20
+            y: 15
+            width: parent.width - 40
+            implicitHeight: reopen.implicitHeight
+            ZuvoLabel {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: "این تیکت بسته شده است"
+                style: ZuvoTheme.text.bodyMedium.withColor("#8A93A0")
+            }
+            ZuvoButton {
+                id: reopen
+                objectName: "reopenTicket"
+                anchors.right: parent.right
+                label: "بازگشایی"
+                variant: ZuvoButton.Outlined
+                size: ZuvoButton.Compact
+                enabled: root.thread.transitioning !== true
+                onClicked: root.reopenTicket()
+            }
+        }
+
+        Column {
+            id: replyBox
+            objectName: "replyBox"
+            visible: root.thread.canWrite === true
+            x: 20
+            y: 15
+            width: parent.width - 40
+            spacing: 10
+
+            ZuvoLabel {
+                objectName: "actionError"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: root.thread.actionError || ""
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+            }
+            ZuvoLabel {
+                objectName: "stagingMessage"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: root.thread.stagingMessage || ""
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+            }
+            AttachmentRow {
+                width: parent.width
+                files: root.thread.staged || []
+                canPick: root.thread.canPick === true
+                canAttach: root.thread.canAttach !== false
+                onPick: root.pick()
+                onRemove: (index) => root.removeStaged(index)
+            }
+            Item {
+                width: parent.width
+                height: Math.max(field.implicitHeight, send.implicitHeight)
+                ZuvoTextField {
+                    id: field
+                    objectName: "replyField"
+                    anchors.left: parent.left
+                    anchors.right: send.left
+                    anchors.rightMargin: 10
+                    hint: "پاسخ خود را بنویسید…"
+                    semanticLabel: hint
+                    minLines: 1
+                    maxLines: 3
+                    text: root.typed
+                    onEdited: (t) => root.typed = t
+                }
+                // Control+Enter sends from inside the box.
+                Shortcut {
+                    sequences: ["Ctrl+Return", "Ctrl+Enter"]
+                    enabled: replyBox.visible && !!field.input && field.input.activeFocus
+                    onActivated: root.send()
+                }
+                ZuvoButton {
+                    id: send
+                    objectName: "sendReply"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    label: "ارسال"
+                    size: ZuvoButton.Compact
+                    enabled: root.canSend
+                    busy: root.thread.sending === true
+                    onClicked: root.send()
+                }
+            }
+            Item {
+                width: parent.width
+                height: closeButton.implicitHeight
+                ZuvoButton {
+                    id: closeButton
+                    objectName: "closeTicket"
+                    anchors.left: parent.left
+                    label: "بستن تیکت"
+                    variant: ZuvoButton.Text
+                    size: ZuvoButton.Compact
+                    enabled: root.thread.transitioning !== true
+                    onClicked: root.closeTicket()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zuvo_ui/src/page_host.h"
+
+namespace zuvo::feature::support {
+
+// The pages whose screens live in this package: /support and /contact.
+extern const ui::PageType supportPage;
+extern const ui::PageType contactPage;
+
+// The support page with the ticket `number` selected.
+QString ticketLocation(const QString& number);
+
+} // namespace zuvo::feature::support

@@ -1,0 +1,406 @@
+#include "zuvo_feature_support/src/support_page.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/fa_date.h"
+#include "zuvo_core/src/uri_text.h"
+#include "zuvo_feature_support/src/pages.h"
+#include "zuvo_tokens/src/palette.h"
+#include "zuvo_ui/src/zuvo_failure.h"
+
+#include <QPointer>
+
+namespace zuvo::feature::support {
+
+QString ticketLocation(const QString& number) {
+    return core::withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), number}});
+}
+
+namespace {
+
+QVariant failureOf(const core::FailurePtr& failure) {
+    return QVariant::fromValue(ui::ZuvoFailure(failure));
+}
+
+QVariant styleOf(const TicketStatusColours& c) {
+    return QVariant::fromValue(tokens::ZuvoStatusStyle{c.text, c.background, QColor()});
+}
+
+QVariantList filesOf(const QList<domain::TicketDraftFile>& files) {
+    QVariantList out;
+    for (const auto& f : files) {
+        out.append(QVariantMap{{QStringLiteral("name"), f.name},
+                               {QStringLiteral("size"), SupportCopy::fileSize(f.sizeBytes)},
+                               {QStringLiteral("remove"), SupportCopy::removeAttachment(f.name)}});
+    }
+    return out;
+}
+
+QVariantMap messageOf(const domain::TicketMessage& m) {
+    QVariantList files;
+    for (const auto& a : m.attachments) {
+        files.append(QVariantMap{{QStringLiteral("name"), a.name},
+                                 {QStringLiteral("size"), SupportCopy::fileSize(a.sizeBytes)}});
+    }
+    return {{QStringLiteral("id"), m.id},
+            {QStringLiteral("body"), m.body},
+            {QStringLiteral("staff"), m.isStaff},
+            {QStringLiteral("caption"),
+             m.senderLabel + QStringLiteral("، ") + core::FaDate::relative(m.createdAt)},
+            {QStringLiteral("attachments"), files}};
+}
+
+} // namespace
+
+TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
+    switch (status) {
+    case domain::TicketStatus::answered:
+        return {QColor(0xFF2E9E5B), QColor(0xFFE7F4EC), QColor(0xFF2E9E5B)};
+    case domain::TicketStatus::closed:
+        return {QColor(0xFF8A93A0), QColor(0xFFEEF0F2), QColor(0xFFD6DAE0)};
+    default:
+        return {QColor(0xFFB0740F), QColor(0xFFFBEFD6), QColor(0xFFF2A81D)};
+    }
+}
+
+SupportActions::SupportActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (const auto& ref = this->ref()) {
+        watching_.push_back(
+            ref->subscribe(supportProvider, [this](const auto&) { emit listChanged(); }));
+        watching_.push_back(ref->subscribe(attachmentPickerProvider, [this](const auto&) {
+            emit threadChanged();
+            emit draftChanged();
+        }));
+        watching_.push_back(
+            ref->subscribe(supportLabelsProvider, [this](const auto&) { emit draftChanged(); }));
+    }
+    connect(this, &ui::PageActions::locationChanged, this, &SupportActions::follow);
+    follow();
+}
+
+QString SupportActions::selected() const {
+    return queryValue("ticket").value_or(QString()).trimmed();
+}
+
+// Watches the selected ticket's thread; the one left is let go, and the reply box empties.
+void SupportActions::follow() {
+    const QString id = selected();
+    if (id == following_ && (id.isEmpty() || threadWatch_.isOpen())) {
+        return;
+    }
+    following_ = id;
+    staged_ = {};
+    threadWatch_ = {};
+    if (const auto& ref = this->ref(); ref && !id.isEmpty()) {
+        threadWatch_ =
+            ref->subscribe(threadProvider(id), [this](const auto&) { emit threadChanged(); });
+    }
+    emit listChanged();
+    emit threadChanged();
+}
+
+std::shared_ptr<ThreadController> SupportActions::controller() const {
+    const auto& ref = this->ref();
+    if (!ref || following_.isEmpty()) {
+        return nullptr;
+    }
+    return ref->read(threadProvider(following_));
+}
+
+QVariantMap supportListView(const SupportState& s, TicketFilter filter, const QString& query,
+                            const QString& selected) {
+    const QList<domain::SupportTicket> visible = visibleTickets(s, filter, query);
+    QVariantList rows;
+    for (const auto& t : visible) {
+        const auto colours = TicketStatusColours::of(t.status);
+        rows.append(QVariantMap{{QStringLiteral("number"), t.number},
+                                {QStringLiteral("subject"), t.subject},
+                                {QStringLiteral("statusLabel"), t.statusLabel},
+                                {QStringLiteral("style"), styleOf(colours)},
+                                {QStringLiteral("edge"), QVariant::fromValue(colours.edge)},
+                                {QStringLiteral("when"), core::FaDate::relative(t.lastReplyAt)},
+                                {QStringLiteral("selected"), t.number == selected}});
+    }
+    const bool hasAny = !s.page.items.isEmpty();
+    return {{QStringLiteral("loading"), s.loading},
+            {QStringLiteral("failed"), !s.loading && s.failure != nullptr},
+            {QStringLiteral("failure"), failureOf(s.failure)},
+            {QStringLiteral("empty"), !s.loading && !s.failure && !hasAny},
+            {QStringLiteral("noMatch"), !s.loading && !s.failure && hasAny && visible.isEmpty()},
+            {QStringLiteral("canFilter"), canFilterTickets(s)},
+            {QStringLiteral("filter"), int(filter)},
+            {QStringLiteral("query"), query},
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("hasMore"), s.page.currentPage < s.page.lastPage},
+            {QStringLiteral("moreLabel"), core::Fa::counted(s.page.total, QStringLiteral("تیکت"))}};
+}
+
+QVariantMap ticketThreadView(const QString& id, const ThreadState* s, const StagedFiles& staged,
+                             bool canPick) {
+    QVariantMap out{{QStringLiteral("selected"), !id.isEmpty()}, {QStringLiteral("id"), id}};
+    if (id.isEmpty() || !s) {
+        return out;
+    }
+    out.insert(QStringLiteral("loading"), s->loading);
+    out.insert(QStringLiteral("failed"), !s->loading && s->loadError != nullptr);
+    out.insert(QStringLiteral("failure"), failureOf(s->loadError));
+    out.insert(QStringLiteral("hasThread"), s->thread.has_value());
+    out.insert(QStringLiteral("canWrite"), s->canWrite());
+    out.insert(QStringLiteral("sending"), s->sending);
+    out.insert(QStringLiteral("transitioning"), s->transitioning);
+    out.insert(QStringLiteral("actionError"),
+               s->actionError ? s->actionError->message() : QString());
+    out.insert(QStringLiteral("staged"), filesOf(staged.files));
+    out.insert(QStringLiteral("stagingMessage"), staged.message.value_or(QString()));
+    out.insert(QStringLiteral("canPick"), canPick);
+    out.insert(QStringLiteral("canAttach"), staged.files.size() < StagedFiles::maxFiles);
+    QVariantList messages;
+    if (s->thread) {
+        const domain::SupportTicket& t = s->thread->ticket;
+        out.insert(QStringLiteral("subject"), t.subject);
+        out.insert(QStringLiteral("statusLabel"), t.statusLabel);
+        out.insert(QStringLiteral("style"), styleOf(TicketStatusColours::of(t.status)));
+        out.insert(QStringLiteral("number"), t.number);
+        out.insert(QStringLiteral("category"), t.categoryLabel);
+        for (const auto& m : s->thread->messages) {
+            messages.append(messageOf(m));
+        }
+    }
+    out.insert(QStringLiteral("messages"), messages);
+    return out;
+}
+
+QVariantMap SupportActions::list() const {
+    const auto& ref = this->ref();
+    if (!ref) {
+        return {{QStringLiteral("loading"), true}};
+    }
+    return supportListView(ref->read(supportProvider)->state(), filter_, query_, following_);
+}
+
+QVariantMap SupportActions::thread() const {
+    const auto c = controller();
+    const bool canPick = ref() && bool(ref()->read(attachmentPickerProvider));
+    return ticketThreadView(following_, c ? &c->state() : nullptr, staged_, canPick);
+}
+
+void SupportActions::openTicket(const QString& number) {
+    if (!number.trimmed().isEmpty()) {
+        go(ticketLocation(number.trimmed()));
+    }
+}
+
+void SupportActions::setFilter(int filter) {
+    if (filter < int(TicketFilter::all) || filter > int(TicketFilter::closed)) {
+        return;
+    }
+    filter_ = TicketFilter(filter);
+    emit listChanged();
+}
+
+void SupportActions::setQuery(const QString& query) {
+    if (query != query_) {
+        query_ = query;
+        emit listChanged();
+    }
+}
+
+void SupportActions::refresh() {
+    if (const auto& ref = this->ref()) {
+        ref->read(supportProvider)->retry();
+    }
+}
+
+void SupportActions::loadMore() {
+    if (const auto& ref = this->ref()) {
+        ref->read(supportProvider)->more();
+    }
+}
+
+void SupportActions::retryThread() {
+    if (auto c = controller()) {
+        c->retry();
+    }
+}
+
+void SupportActions::reply(const QString& text) {
+    auto c = controller();
+    const QString body = text.trimmed();
+    if (!c || body.size() < 2 || c->state().sending) {
+        return;
+    }
+    core::runDetached(
+        [](QPointer<SupportActions> self, std::shared_ptr<ThreadController> c, QString body,
+           QList<domain::TicketDraftFile> files) -> QCoro::Task<> {
+            auto sending = c->reply(std::move(body), std::move(files));
+            const bool sent = co_await std::move(sending);
+            // The box empties only while the page still shows this ticket.
+            if (self && self->following_ == c->number()) {
+                if (sent) {
+                    self->staged_ = {};
+                    emit self->threadChanged();
+                }
+                emit self->replyDone(sent);
+            }
+        }(QPointer<SupportActions>(this), c, body, staged_.files),
+        "ticket reply");
+}
+
+void SupportActions::closeTicket() {
+    if (auto c = controller()) {
+        core::runDetached(
+            [](std::shared_ptr<ThreadController> c) -> QCoro::Task<> {
+                auto closing = c->close();
+                co_await std::move(closing);
+            }(std::move(c)),
+            "ticket close");
+    }
+}
+
+void SupportActions::reopenTicket() {
+    if (auto c = controller()) {
+        core::runDetached(
+            [](std::shared_ptr<ThreadController> c) -> QCoro::Task<> {
+                auto reopening = c->reopen();
+                co_await std::move(reopening);
+            }(std::move(c)),
+            "ticket reopen");
+    }
+}
+
+void SupportActions::pick() {
+    const auto& ref = this->ref();
+    if (!ref) {
+        return;
+    }
+    AttachmentPicker picker = ref->read(attachmentPickerProvider);
+    if (!picker) {
+        return;
+    }
+    core::runDetached(
+        [](QPointer<SupportActions> self, AttachmentPicker picker,
+           QString ticket) -> QCoro::Task<> {
+            auto picking = picker();
+            const QList<domain::TicketDraftFile> picked = co_await std::move(picking);
+            if (self && self->following_ == ticket) {
+                self->staged_ = self->staged_.staging(picked);
+                emit self->threadChanged();
+            }
+        }(QPointer<SupportActions>(this), std::move(picker), following_),
+        "ticket files");
+}
+
+void SupportActions::removeStaged(int index) {
+    if (index >= 0 && index < staged_.files.size()) {
+        staged_ = staged_.without(index);
+        emit threadChanged();
+    }
+}
+
+bool isValidTicketDraft(const QString& subject, const QString& category, const QString& body) {
+    return !category.isEmpty() && subject.trimmed().size() >= 3 && body.trimmed().size() >= 10;
+}
+
+QVariantMap SupportActions::draft() const {
+    const auto& ref = this->ref();
+    QVariantList categories;
+    bool canPick = false;
+    if (ref) {
+        const domain::EnumLabels labels = ref->read(supportLabelsProvider);
+        for (const auto& e : labels.entries(QStringLiteral("ticket_category"))) {
+            categories.append(
+                QVariantMap{{QStringLiteral("key"), e.key}, {QStringLiteral("label"), e.label}});
+        }
+        canPick = bool(ref->read(attachmentPickerProvider));
+    }
+    return {{QStringLiteral("categories"), categories},
+            {QStringLiteral("staged"), filesOf(draftFiles_.files)},
+            {QStringLiteral("stagingMessage"), draftFiles_.message.value_or(QString())},
+            {QStringLiteral("canPick"), canPick},
+            {QStringLiteral("canAttach"), draftFiles_.files.size() < StagedFiles::maxFiles},
+            {QStringLiteral("submitting"), submitting_},
+            {QStringLiteral("failureText"), draftFailure_}};
+}
+
+void SupportActions::compose() {
+    ++draftGeneration_;
+    draftFiles_ = {};
+    submitting_ = false;
+    draftFailure_.clear();
+    emit draftChanged();
+    const auto order = queryValue("order");
+    emit composing(order ? SupportCopy::orderDraft(*order) : QString());
+}
+
+void SupportActions::cancelDraft() {
+    ++draftGeneration_;
+    draftFiles_ = {};
+    submitting_ = false;
+    draftFailure_.clear();
+    emit draftChanged();
+}
+
+void SupportActions::pickForDraft() {
+    const auto& ref = this->ref();
+    AttachmentPicker picker = ref ? ref->read(attachmentPickerProvider) : AttachmentPicker();
+    if (!picker) {
+        return;
+    }
+    core::runDetached(
+        [](QPointer<SupportActions> self, AttachmentPicker picker,
+           quint64 generation) -> QCoro::Task<> {
+            auto picking = picker();
+            const QList<domain::TicketDraftFile> picked = co_await std::move(picking);
+            if (self && self->draftGeneration_ == generation) {
+                self->draftFiles_ = self->draftFiles_.staging(picked);
+                emit self->draftChanged();
+            }
+        }(QPointer<SupportActions>(this), std::move(picker), draftGeneration_),
+        "new ticket files");
+}
+
+void SupportActions::removeDraftFile(int index) {
+    if (index >= 0 && index < draftFiles_.files.size()) {
+        draftFiles_ = draftFiles_.without(index);
+        emit draftChanged();
+    }
+}
+
+void SupportActions::submitDraft(const QString& subject, const QString& category,
+                                 const QString& body) {
+    const auto& ref = this->ref();
+    if (!ref || submitting_ || !isValidTicketDraft(subject, category, body)) {
+        return;
+    }
+    submitting_ = true;
+    draftFailure_.clear();
+    emit draftChanged();
+    core::runDetached(
+        [](QPointer<SupportActions> self, std::shared_ptr<SupportController> list,
+           quint64 generation, QString subject, QString category, QString body,
+           QList<domain::TicketDraftFile> files) -> QCoro::Task<> {
+            auto opening = list->open(std::move(subject), std::move(category), std::move(body),
+                                      std::move(files));
+            const auto result = co_await std::move(opening);
+            if (!self || self->draftGeneration_ != generation) {
+                co_return;
+            }
+            if (result.isOk()) {
+                // Still submitting until the form is gone.
+                emit self->draftDone();
+                self->openTicket(result.value().ticket.number);
+                co_return;
+            }
+            self->submitting_ = false;
+            self->draftFailure_ = result.failure() ? result.failure()->message() : QString();
+            emit self->draftChanged();
+        }(QPointer<SupportActions>(this), ref->read(supportProvider), draftGeneration_,
+                                                 subject.trimmed(), category, body.trimmed(),
+                                                 draftFiles_.files),
+        "new ticket");
+}
+
+const ui::PageType supportPage{"qrc:/qt/qml/Zuvo/Feature/Support/SupportDesktopScreen.qml",
+                               &ui::makePage<SupportActions>};
+
+} // namespace zuvo::feature::support

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
+
+#include <QColor>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+namespace zuvo::feature::support {
+
+// /support: the ticket list beside the selected ticket's thread. The selection is the
+// location's `ticket` key; the filter, the query and the reply's staged files live here.
+class SupportActions : public ui::PageActions {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    // loading, failed, failure, empty, noMatch, canFilter, filter, query, rows, hasMore,
+    // moreLabel.
+    Q_PROPERTY(QVariantMap list READ list NOTIFY listChanged)
+    // selected, id, loading, failed, failure, hasThread, subject, statusLabel, style, edge,
+    // number, category, messages, canWrite, sending, transitioning, actionError, staged,
+    // stagingMessage, canPick, canAttach.
+    Q_PROPERTY(QVariantMap thread READ thread NOTIFY threadChanged)
+    // The new-ticket form: categories [{key, label}], staged, stagingMessage, canPick,
+    // canAttach, submitting, failureText.
+    Q_PROPERTY(QVariantMap draft READ draft NOTIFY draftChanged)
+public:
+    SupportActions(ui::PageHost& host);
+
+    QVariantMap list() const;
+    QVariantMap thread() const;
+    QVariantMap draft() const;
+    // The location's ticket, trimmed; empty without a selection.
+    QString selected() const;
+
+    Q_INVOKABLE void openTicket(const QString& number);
+    Q_INVOKABLE void setFilter(int filter);
+    Q_INVOKABLE void setQuery(const QString& query);
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void retryThread();
+    // Sends the reply with the staged files; `replyDone` tells whether it went.
+    Q_INVOKABLE void reply(const QString& text);
+    Q_INVOKABLE void closeTicket();
+    Q_INVOKABLE void reopenTicket();
+    Q_INVOKABLE void pick();
+    Q_INVOKABLE void removeStaged(int index);
+
+    // A new ticket: `composing` asks the page to open the form with its first text (the
+    // order's draft when the location names one).
+    Q_INVOKABLE void compose();
+    Q_INVOKABLE void pickForDraft();
+    Q_INVOKABLE void removeDraftFile(int index);
+    // Opens the ticket; once it is made the list has been reloaded, `draftDone` closes the
+    // form and the new ticket is selected.
+    Q_INVOKABLE void submitDraft(const QString& subject, const QString& category,
+                                 const QString& body);
+    // The form closed without a ticket: a submission still running selects nothing.
+    Q_INVOKABLE void cancelDraft();
+
+signals:
+    void listChanged();
+    void threadChanged();
+    void draftChanged();
+    void replyDone(bool sent);
+    void composing(const QString& prefill);
+    void draftDone();
+
+private:
+    void follow();
+    std::shared_ptr<ThreadController> controller() const;
+
+    std::vector<state::Subscription> watching_;
+    state::Subscription threadWatch_;
+    QString following_;
+    TicketFilter filter_ = TicketFilter::all;
+    QString query_;
+    StagedFiles staged_;
+    // The open form's files, state and generation (a new form or a cancel moves it on).
+    StagedFiles draftFiles_;
+    bool submitting_ = false;
+    QString draftFailure_;
+    quint64 draftGeneration_ = 0;
+};
+
+// The row and badge colours of a ticket's status: text, background and edge.
+struct TicketStatusColours {
+    QColor text;
+    QColor background;
+    QColor edge;
+    static TicketStatusColours of(domain::TicketStatus status);
+};
+
+// What the list pane draws: the visible rows of `state` under `filter` and `query`, with the
+// row numbered `selected` marked.
+QVariantMap supportListView(const SupportState& state, TicketFilter filter, const QString& query,
+                            const QString& selected);
+// What the thread pane draws for the ticket `id` (empty: none selected).
+QVariantMap ticketThreadView(const QString& id, const ThreadState* state, const StagedFiles& staged,
+                             bool canPick);
+
+// Whether a new ticket may be sent: a category, a subject of 3 and a body of 10 characters or
+// more once trimmed.
+bool isValidTicketDraft(const QString& subject, const QString& category, const QString& body);
+
+} // namespace zuvo::feature::support

@@ -1,0 +1,204 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The statement's filter bar: date range, kinds, direction, clear-all and the export, with
+// the number of matching movements under it. It keeps no state; every change is a signal.
+Column {
+    id: root
+
+    signal rangeRequested()
+    signal rangeCleared()
+    signal kindToggled(string kind)
+    signal directionPicked(string direction)
+    signal filtersCleared()
+    signal exportRequested()
+
+    // The view map's filters.
+    property var filters: ({})
+    readonly property var kinds: filters.kinds || []
+    readonly property var directions: filters.directions || null
+
+    spacing: 10
+
+    Flow {
+        id: bar
+        width: parent.width
+        spacing: 10
+
+        Row {
+            spacing: 4
+            FilterControl {
+                objectName: "rangeChip"
+                active: root.filters.rangeSet === true
+                icon: "calendar_month"
+                label: root.filters.rangeText || ""
+                tooltip: label
+                onTapped: root.rangeRequested()
+            }
+            ZuvoIconButton {
+                objectName: "rangeClear"
+                visible: root.filters.rangeSet === true
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "close"
+                size: 32
+                tooltip: "حذف بازهٔ زمانی"
+                onClicked: root.rangeCleared()
+            }
+        }
+
+        FilterControl {
+            id: kindChip
+            objectName: "kindChip"
+            visible: root.kinds.length > 0
+            active: root.filters.kindsActive === true
+            icon: "filter_list"
+            label: root.filters.kindText || ""
+            tooltip: "نوع تراکنش"
+            trailingIcon: "expand_more"
+            onTapped: kindMenu.visible ? kindMenu.close() : kindMenu.open()
+
+            Popup {
+                id: kindMenu
+                objectName: "kindMenu"
+                // Under the chip, from its start edge (the right).
+                x: kindChip.width - width
+                y: kindChip.height + 6
+                padding: 6
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                background: ZuvoCard {
+                    padding: 0
+                    radius: 12
+                    raised: true
+                }
+                // The overlay is outside the mirrored root: the menu mirrors itself.
+                contentItem: Column {
+                    width: 200
+                    LayoutMirroring.enabled: true
+                    LayoutMirroring.childrenInherit: true
+                    Repeater {
+                        model: root.kinds
+                        ShellTappable {
+                            id: item
+                            required property var modelData
+                            objectName: "kind-" + modelData.kind
+                            width: 200
+                            height: 40
+                            radius: 8
+                            semanticLabel: modelData.label
+                            onTapped: root.kindToggled(modelData.kind)
+                            Rectangle {
+                                implicitWidth: 200
+                                implicitHeight: 40
+                                radius: 8
+                                color: item.hovered ? ZuvoTheme.colors.infoBg : "transparent"
+                                Row {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 10
+                                    anchors.rightMargin: 10
+                                    spacing: 10
+                                    ZuvoIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: item.modelData.selected ? "check_box"
+                                                                      : "check_box_outline_blank"
+                                        size: 20
+                                        color: item.modelData.selected ? ZuvoTheme.colors.primaryDeep
+                                                                       : "#9AA1AC"
+                                    }
+                                    ZuvoLabel {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: item.modelData.label
+                                        style: ZuvoTheme.text.bodyMedium
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "directionSegment"
+            visible: root.directions !== null
+            width: segments.width + 8
+            height: 44
+            radius: 11
+            color: ZuvoTheme.colors.infoBg
+            border.color: "#E4E0D6"
+            Row {
+                id: segments
+                anchors.centerIn: parent
+                spacing: 2
+                Repeater {
+                    model: root.directions || []
+                    ShellTappable {
+                        id: segment
+                        required property int index
+                        required property string modelData
+                        readonly property string code: ["", "in", "out"][index]
+                        readonly property bool selected: (root.filters.direction || "") === code
+                        objectName: "direction-" + (code || "all")
+                        width: segmentLabel.implicitWidth + 28
+                        height: 36
+                        radius: 8
+                        semanticLabel: modelData
+                        onTapped: root.directionPicked(code)
+                        Rectangle {
+                            implicitWidth: segment.width
+                            implicitHeight: segment.height
+                            radius: 8
+                            color: segment.selected ? "white"
+                                                    : segment.hovered ? "#F3EEE4" : "transparent"
+                            Behavior on color {
+                                ColorAnimation {
+                                    duration: ZuvoMotion.respecting(150)
+                                    easing.type: Easing.BezierSpline
+                                    easing.bezierCurve: ZuvoMotion.standard
+                                }
+                            }
+                            ZuvoLabel {
+                                id: segmentLabel
+                                anchors.centerIn: parent
+                                text: segment.modelData
+                                style: segment.selected
+                                       ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+                                             .withColor(ZuvoTheme.colors.ink)
+                                       : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        FilterControl {
+            objectName: "clearFilters"
+            visible: (root.filters.active || 0) > 0
+            icon: "filter_alt_off"
+            label: root.filters.clearText || ""
+            tooltip: label
+            onTapped: root.filtersCleared()
+        }
+
+        ZuvoButton {
+            objectName: "exportButton"
+            label: "دریافت گزارش (CSV)"
+            variant: ZuvoButton.Outlined
+            icon: "download"
+            busy: root.filters.exporting === true
+            enabled: root.filters.exportAllowed === true
+            onClicked: if (!busy) root.exportRequested()
+        }
+    }
+
+    ZuvoLabel {
+        objectName: "filterStatus"
+        width: parent.width
+        text: root.filters.status || ""
+        style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+    }
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// "صفحهٔ ۱ از ۳" between the previous and next page buttons; both rest while a page loads.
+Item {
+    id: root
+
+    signal pageRequested(int page)
+
+    // shown, text, page, canPrevious, canNext
+    property var pager: ({})
+
+    implicitHeight: pager.shown === true ? row.height : 0
+
+    Row {
+        id: row
+        visible: root.pager.shown === true
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+
+        ZuvoIconButton {
+            objectName: "pagerPrevious"
+            icon: "chevron_right"
+            tooltip: "صفحهٔ قبل"
+            actionable: root.pager.canPrevious === true
+            onClicked: if (actionable) root.pageRequested(root.pager.page - 1)
+        }
+        ZuvoLabel {
+            objectName: "pagerText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.pager.text || ""
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
+        }
+        ZuvoIconButton {
+            objectName: "pagerNext"
+            icon: "chevron_left"
+            tooltip: "صفحهٔ بعد"
+            actionable: root.pager.canNext === true
+            onClicked: if (actionable) root.pageRequested(root.pager.page + 1)
+        }
+    }
+}

@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// One statement page: a header row, then a row per movement with its direction badge.
+ZuvoCard {
+    id: root
+
+    // Each: credit, icon, date, description, kind, amount (signed), balance.
+    property var rows: []
+
+    readonly property var flex: [16, 34, 14, 18, 18]
+    readonly property var titles: ["تاریخ", "شرح", "نوع", "مبلغ", "موجودی پس از"]
+    readonly property real _side: 18
+    readonly property real _cells: width - 2 * _side - 52
+
+    function cellWidth(i) { return Math.floor(_cells * flex[i] / 100) }
+    function endAligned(i) { return i >= 3 }
+
+    padding: 0
+    radius: 18
+    height: column.height
+
+    Column {
+        id: column
+        width: root.width
+
+        Rectangle {
+            objectName: "tableHeader"
+            width: parent.width
+            height: 44
+            color: ZuvoTheme.colors.infoBg
+            // Only the top corners are rounded: a square strip covers the bottom ones.
+            radius: 18
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
+            Row {
+                x: root._side
+                width: parent.width - 2 * root._side
+                height: parent.height
+                Item { width: 52; height: 1 }
+                Repeater {
+                    model: root.titles
+                    ZuvoLabel {
+                        required property int index
+                        required property string modelData
+                        objectName: "header-" + index
+                        width: root.cellWidth(index)
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: root.endAligned(index) ? Text.AlignRight : Text.AlignLeft
+                        text: modelData
+                        style: ZuvoTheme.text.labelMedium.withWeight(Font.Bold)
+                                   .withColor(ZuvoTheme.neutral.secondaryText)
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: root.rows
+            Column {
+                id: line
+                required property var modelData
+                required property int index
+                width: column.width
+
+                Rectangle {
+                    visible: line.index > 0
+                    width: parent.width
+                    height: 1
+                    color: ZuvoTheme.neutral.hairline
+                }
+                HoverTint {
+                    width: parent.width
+                    height: cells.height + 24
+                    radius: line.index === root.rows.length - 1 ? 18 : 0
+
+                    Row {
+                        id: cells
+                        objectName: "movement-" + line.index
+                        x: root._side
+                        y: 12
+                        width: parent.width - 2 * root._side
+
+                        Item {
+                            width: 52
+                            height: 40
+                            Rectangle {
+                                anchors.left: parent.left
+                                width: 40
+                                height: 40
+                                radius: 12
+                                color: line.modelData.credit ? "#E7F4EC" : "#FBE7E3"
+                                ZuvoIcon {
+                                    anchors.centerIn: parent
+                                    name: line.modelData.icon
+                                    size: 20
+                                    color: line.modelData.credit ? "#2E9E5B" : "#D9534F"
+                                }
+                            }
+                        }
+                        Repeater {
+                            model: [line.modelData.date, line.modelData.description,
+                                    line.modelData.kind, line.modelData.amount,
+                                    line.modelData.balance]
+                            ZuvoLabel {
+                                required property int index
+                                required property string modelData
+                                objectName: "cell-" + index
+                                width: root.cellWidth(index)
+                                height: Math.max(40, implicitHeight)
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: root.endAligned(index) ? Text.AlignRight : Text.AlignLeft
+                                wrapMode: index === 1 ? Text.WordWrap : Text.NoWrap
+                                elide: index === 1 ? Text.ElideNone : Text.ElideRight
+                                leftPadding: index === 1 ? 12 : 0
+                                // The amount runs right to left like the other signed
+                                // amounts, so its sign reads first.
+                                text: index === 3 ? "\u200F" + modelData : modelData
+                                style: {
+                                    const body = ZuvoTheme.text.bodyMedium;
+                                    if (index === 0 || index === 2)
+                                        return body.withColor(ZuvoTheme.neutral.muted);
+                                    if (index === 3)
+                                        return body.withWeight(Font.Bold).withColor(
+                                                   line.modelData.credit ? "#2E9E5B" : "#D9534F");
+                                    return body.withColor(ZuvoTheme.colors.ink);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Ui
+import Zuvo.Feature.Wallet
+
+// "/wallet".
+Item {
+    id: page
+
+    required property WalletActions actions
+
+    WalletDesktopView {
+        anchors.fill: parent
+        view: page.actions ? page.actions.view : ({ loading: true })
+        onSignIn: page.actions.signIn()
+        onRetry: page.actions.retry()
+        onTopUp: {
+            topupDialog.model = page.actions.topupDialog();
+            topupDialog.open();
+        }
+        onWithdraw: {
+            withdrawDialog.model = page.actions.withdrawDialog();
+            withdrawDialog.open();
+        }
+        onRangeRequested: {
+            rangeDialog.picker = page.actions.rangePicker();
+            rangeDialog.open();
+        }
+        onRangeCleared: page.actions.clearRange()
+        onKindToggled: (kind) => page.actions.toggleKind(kind)
+        onDirectionPicked: (direction) => page.actions.setDirection(direction)
+        onFiltersCleared: page.actions.clearFilters()
+        onPageRequested: (number) => page.actions.showPage(number)
+        onExportRequested: page.actions.exportStatement()
+    }
+
+    // Each opening gets fresh controllers; closing lets them go.
+    TopupDialog {
+        id: topupDialog
+        onClosed: {
+            const model = topupDialog.model;
+            topupDialog.model = null;
+            if (model)
+                model.discard();
+        }
+    }
+    WithdrawDialog {
+        id: withdrawDialog
+        onClosed: {
+            const model = withdrawDialog.model;
+            withdrawDialog.model = null;
+            if (model)
+                model.discard();
+        }
+    }
+
+    JalaliRangeDialog {
+        id: rangeDialog
+        onPicked: (from, to) => page.actions.setRange(from, to)
+    }
+}

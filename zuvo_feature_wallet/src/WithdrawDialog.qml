@@ -1,0 +1,212 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// A withdrawal to a bank account: the form, a review of it, then the queued request.
+WalletDialog {
+    id: dialog
+    objectName: "withdrawDialog"
+
+    // A WithdrawDialogModel for this opening.
+    property var model: null
+    readonly property var view: model ? model.view : ({})
+    readonly property string stage: view.stage || "form"
+    readonly property bool submitting: view.submitting === true
+
+    maxWidth: 440
+
+    WalletDialogFrame {
+        objectName: "withdrawForm"
+        visible: dialog.stage === "form"
+        width: parent.width
+        title: "انتقال به حساب بانکی"
+
+        ZuvoTextField {
+            objectName: "withdrawAmount"
+            width: parent.width
+            label: "مبلغ (تومان)"
+            text: dialog.view.amountText || ""
+            errorText: dialog.view.amountError || ""
+            enabled: !dialog.submitting
+            onEdited: (text) => dialog.model.setAmount(text)
+        }
+        ZuvoLabel {
+            width: parent.width
+            text: dialog.view.withdrawableText || ""
+            style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+        }
+        Column {
+            width: parent.width
+            spacing: 6
+            ZuvoLabel {
+                anchors.left: parent.left
+                text: "شمارهٔ شبا"
+                style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+            }
+            // Laid out left to right: "IR", then the 24 digits.
+            Row {
+                width: parent.width
+                spacing: 8
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                Rectangle {
+                    width: 52
+                    height: 48
+                    radius: 12
+                    color: ZuvoTheme.colors.infoBg
+                    border.color: (dialog.view.ibanError || "") !== "" ? "#D9534F" : "#E4E0D6"
+                    ZuvoLabel {
+                        anchors.centerIn: parent
+                        text: "IR"
+                        style: ZuvoTheme.text.titleSmall.latin()
+                    }
+                }
+                ZuvoTextField {
+                    id: iban
+                    objectName: "withdrawIban"
+                    width: parent.width - 60
+                    hint: "۲۴ رقم"
+                    text: dialog.view.ibanText || ""
+                    latin: true
+                    maxLength: 24
+                    semanticLabel: "شمارهٔ شبا"
+                    enabled: !dialog.submitting
+                    onEdited: (text) => dialog.model.setIban(text)
+                    readonly property bool focused: input !== null && input.activeFocus
+                    onFocusedChanged: if (!focused && dialog.model) dialog.model.leaveIban()
+                }
+            }
+            ZuvoLabel {
+                objectName: "ibanError"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: dialog.view.ibanError || ""
+                style: ZuvoTheme.text.labelMedium.withColor("#D9534F")
+            }
+        }
+        ZuvoTextField {
+            objectName: "withdrawHolder"
+            width: parent.width
+            label: "نام صاحب حساب"
+            text: dialog.view.holderText || ""
+            persianDigits: false
+            enabled: !dialog.submitting
+            onEdited: (text) => dialog.model.setHolder(text)
+        }
+        ZuvoLabel {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "همان‌طور که در بانک ثبت شده است. نام متفاوت، رایج‌ترین دلیل برگشت حواله است."
+            style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+        }
+        WalletDialogActions {
+            objectName: "formActions"
+            width: parent.width
+            primaryLabel: "مرور و تأیید"
+            secondaryLabel: "انصراف"
+            primaryEnabled: dialog.view.canReview === true
+            onPrimary: dialog.model.review()
+            onSecondary: dialog.close()
+        }
+    }
+
+    WalletDialogFrame {
+        objectName: "withdrawReview"
+        visible: dialog.stage === "review"
+        width: parent.width
+        title: "این درخواست را تأیید می‌کنید؟"
+
+        ZuvoLabel {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "مبلغ درخواستی بلافاصله از موجودی شما کسر می‌شود و شمارهٔ شبا پس از ثبت قابل تغییر نیست. لطفاً ۲۴ رقم را یک بار دیگر بررسی کنید."
+            style: ZuvoTheme.text.bodyMedium.withColor("#8A5A00")
+        }
+        WalletSummaryRow {
+            width: parent.width
+            label: "مبلغ (تومان)"
+            value: dialog.view.review ? dialog.view.review.amount : ""
+            bold: true
+        }
+        WalletSummaryRow {
+            width: parent.width
+            label: "شمارهٔ شبا"
+            value: dialog.view.review ? dialog.view.review.iban : ""
+            latin: true
+        }
+        WalletSummaryRow {
+            width: parent.width
+            label: "نام صاحب حساب"
+            value: dialog.view.review ? dialog.view.review.holder : ""
+        }
+        WalletInlineFailure {
+            visible: (dialog.view.failureText || "") !== ""
+            width: parent.width
+            message: dialog.view.failureText || ""
+        }
+        WalletDialogActions {
+            objectName: "reviewActions"
+            width: parent.width
+            primaryLabel: "ثبت درخواست"
+            secondaryLabel: "ویرایش"
+            busy: dialog.submitting
+            primaryEnabled: dialog.view.canSubmit === true || dialog.submitting
+            onPrimary: dialog.model.submit()
+            onSecondary: dialog.model.edit()
+        }
+    }
+
+    WalletDialogFrame {
+        objectName: "withdrawQueued"
+        visible: dialog.stage === "queued"
+        width: parent.width
+        title: "درخواست شما ثبت شد"
+
+        Row {
+            anchors.left: parent.left
+            spacing: 8
+            ZuvoIcon {
+                name: "schedule"
+                size: 18
+                color: ZuvoTheme.colors.primaryDeep
+            }
+            ZuvoLabel {
+                objectName: "queuedStatus"
+                text: dialog.view.queued ? dialog.view.queued.status : ""
+                style: ZuvoTheme.text.bodyMedium.withWeight(Font.Bold)
+            }
+        }
+        WalletSummaryRow {
+            width: parent.width
+            label: "مبلغ (تومان)"
+            value: dialog.view.queued ? dialog.view.queued.amount : ""
+        }
+        WalletSummaryRow {
+            objectName: "queuedAccount"
+            width: parent.width
+            label: "شمارهٔ شبا"
+            value: dialog.view.queued ? dialog.view.queued.account : ""
+            latin: true
+        }
+        ZuvoLabel {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "مبلغ درخواستی از موجودی شما کسر و تا زمان بررسی نگهداری می‌شود."
+            style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+        }
+        Item {
+            width: parent.width
+            height: done.height
+            ZuvoButton {
+                id: done
+                objectName: "withdrawDone"
+                anchors.right: parent.right
+                label: "باشه"
+                onClicked: dialog.close()
+            }
+        }
+    }
+}
