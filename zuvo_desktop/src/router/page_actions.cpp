@@ -672,39 +672,6 @@ void ProfileFormActions::submit(const QString& name, const QString& email) {
     }
 }
 
-SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageActions(host) {
-    if (ref()) {
-        connect(ref()->read(profileProvider).get(), &ProfileController::changed, this,
-                &SettingsActions::onAccountChanged);
-        if (channels) {
-            connect(ref()->read(feature::settings::notificationSettingsProvider).get(),
-                    &feature::settings::NotificationSettingsController::stateChanged, this,
-                    &SettingsActions::channelsChanged);
-        }
-    }
-}
-
-ui::ZuvoFailure SettingsActions::channelsFailure() const {
-    auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
-    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
-}
-
-QObject* SettingsActions::palette() const {
-    return ref() ? ref()->read(feature::settings::paletteProvider).get() : nullptr;
-}
-
-bool SettingsActions::onAccount() const {
-    return ref() && ref()->read(feature::settings::paletteAccountProvider);
-}
-
-QObject* SettingsActions::channels() const {
-    return ref() ? ref()->read(feature::settings::notificationSettingsProvider).get() : nullptr;
-}
-
-QObject* SettingsActions::privacy() const {
-    return ref() ? ref()->read(feature::settings::privacyProvider).get() : nullptr;
-}
-
 QObject* PhoneActions::flow() const {
     return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
 }
@@ -909,15 +876,6 @@ const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScree
                                  &ui::makePage<DownloadsActions>};
 const ui::PageType certificatesPage{"qrc:/qt/qml/Zuvo/Desktop/CertificatesDesktopScreen.qml",
                                     &ui::makePage<CertificatesActions>};
-const ui::PageType appearancePage{
-    "qrc:/qt/qml/Zuvo/Desktop/AppearanceScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
-const ui::PageType notificationsPage{
-    "qrc:/qt/qml/Zuvo/Desktop/NotificationsScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, true); }};
-const ui::PageType privacyPage{
-    "qrc:/qt/qml/Zuvo/Desktop/PrivacyScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
 const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
                                 &ui::makePage<WorkshopActions>};
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",

@@ -424,28 +424,6 @@ private:
     bool available_ = false;
 };
 
-// Routes 22 to 24: the settings pages' controllers.
-class SettingsActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* palette READ palette CONSTANT)
-    Q_PROPERTY(bool onAccount READ onAccount NOTIFY onAccountChanged)
-    Q_PROPERTY(QObject* channels READ channels CONSTANT)
-    Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
-    Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
-public:
-    // `channels`: the notification channels page, which follows their state.
-    SettingsActions(ui::PageHost& host, bool channels);
-    QObject* palette() const;
-    // Whether a palette choice also goes to the account.
-    bool onAccount() const;
-    QObject* channels() const;
-    ui::ZuvoFailure channelsFailure() const;
-    QObject* privacy() const;
-signals:
-    void onAccountChanged();
-    void channelsChanged();
-};
-
 // Route 29.
 class PhoneActions : public ui::PageActions {
     Q_OBJECT

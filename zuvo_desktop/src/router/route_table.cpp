@@ -7,6 +7,7 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -46,9 +47,9 @@ const QList<RouteRow>& routeTable() {
             {"/downloads", S, none, PAGE(downloadsPage)},
             {"/achievements", S, none, PAGE(achievementsPage)},
             {"/certificates", S, none, PAGE(certificatesPage)},
-            {"/settings/appearance", S, none, PAGE(appearancePage)},
-            {"/settings/notifications", S, none, PAGE(notificationsPage)},
-            {"/settings/privacy", S, none, PAGE(privacyPage)},
+            {"/settings/appearance", S, none, PAGE(feature::settings::appearancePage)},
+            {"/settings/notifications", S, none, PAGE(feature::settings::notificationsPage)},
+            {"/settings/privacy", S, none, PAGE(feature::settings::privacyPage)},
             {"/support", S, none, PAGE(supportPage)},
             {"/contact", S, none, PAGE(contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},

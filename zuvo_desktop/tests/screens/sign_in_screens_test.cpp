@@ -20,7 +20,9 @@ protected:
     SignInScreens() : ScreenTest({&registerQmlModule}) {}
     QQuickItem* view(const char* type, QVariantMap props = {}) {
         QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
+            QByteArray("import QtQuick\nimport Zuvo.Desktop\nimport Zuvo.Feature.Settings\n") +
+                type + " {}\n",
+            props);
         harness.settle();
         return item;
     }
@@ -106,11 +108,11 @@ TEST_F(SignInScreens, SettingsPages) {
 // The profile page's two settings tabs, framed as that page frames a tab.
 TEST_F(SignInScreens, ProfileSettingsTabs) {
     const auto tab = [&](const char* type, QVariantMap props) {
-        QQuickItem* item =
-            harness.loadQml(QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
-                                       "Rectangle { color: ZuvoTheme.neutral.page\n"
-                                       "  property alias tab: inner\n  ") +
-                            type + " { id: inner; x: 24; y: 24; width: parent.width - 48 } }\n");
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Settings\n"
+                       "Rectangle { color: ZuvoTheme.neutral.page\n"
+                       "  property alias tab: inner\n  ") +
+            type + " { id: inner; x: 24; y: 24; width: parent.width - 48 } }\n");
         if (item == nullptr)
             return false;
         QObject* inner = item->property("tab").value<QObject*>();

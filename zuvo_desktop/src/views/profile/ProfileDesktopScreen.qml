@@ -1,6 +1,7 @@
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Desktop
+import Zuvo.Feature.Settings
 
 // "/profile"; the `tab` query names the open tab.
 Item {
