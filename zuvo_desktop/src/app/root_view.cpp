@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
+#include "zuvo_feature_auth/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_feature_settings/src/register.h"
 #include "zuvo_player/src/register.h"
@@ -45,6 +46,7 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Player", &player::registerQmlModule},
     {"Zuvo.Orders", &feature::orders::registerQmlModule},
     {"Zuvo.Feature.Settings", &feature::settings::registerQmlModule},
+    {"Zuvo.Feature.Auth", &feature::auth::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

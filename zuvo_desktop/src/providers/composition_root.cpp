@@ -293,6 +293,12 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             };
         }),
         dashboard::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 77
+        auth::keepProfileProvider.overrideWith([](Ref& ref) {                       // 78
+            return auth::KeepProfile(
+                [controller = ref.read(profileProvider)](const domain::UserProfile& p) {
+                    controller->setState(p);
+                });
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

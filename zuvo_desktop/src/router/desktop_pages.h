@@ -19,7 +19,6 @@ extern const ui::PageType blogPage;
 extern const ui::PageType postPage;
 extern const ui::PageType walletPage;
 extern const ui::PageType profilePage;
-extern const ui::PageType profileEditPage;
 extern const ui::PageType ordersPage;
 extern const ui::PageType orderPage;
 extern const ui::PageType addressesPage;
@@ -30,8 +29,5 @@ extern const ui::PageType supportPage;
 extern const ui::PageType contactPage;
 extern const ui::PageType workshopPage;
 extern const ui::PageType quizPage;
-extern const ui::PageType phonePage;
-extern const ui::PageType otpPage;
-extern const ui::PageType profileSetupPage;
 
 } // namespace zuvo::desktop

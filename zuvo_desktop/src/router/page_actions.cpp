@@ -608,96 +608,6 @@ void QuizActions::followStage() {
     }
 }
 
-ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
-    : ui::PageActions(host), firstRun_(firstRun) {
-    if (ref()) {
-        form_ =
-            ref()->subscribe(feature::auth::profileFormProvider,
-                             [this](const std::shared_ptr<feature::auth::ProfileFormController>&) {
-                                 emit formChanged();
-                             });
-    }
-}
-
-void ProfileFormActions::done(const domain::UserProfile& profile) {
-    if (ref()) {
-        ref()->read(profileProvider)->setState(profile);
-    }
-    if (!firstRun_) {
-        leaveEdit();
-        return;
-    }
-    ui::PageSession* session = this->session();
-    std::optional<QString> intent = session ? session->takeIntent() : std::nullopt;
-    if (session) {
-        session->profileCompleted(profile.profileCompleted);
-    }
-    go(intent.value_or(QStringLiteral("/dashboard")));
-}
-
-QObject* ProfileFormActions::form() const {
-    return ref() ? ref()->read(feature::auth::profileFormProvider).get() : nullptr;
-}
-
-namespace {
-
-QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
-                          std::shared_ptr<feature::auth::ProfileFormController> form, QString name,
-                          QString email) {
-    auto saveTask = form->save(std::move(name), std::move(email));
-    const bool saved = co_await std::move(saveTask);
-    if (saved && actions && form->state().profile) {
-        actions->done(*form->state().profile);
-    }
-}
-
-QCoro::Task<> askForCode(QPointer<PhoneActions> actions,
-                         std::shared_ptr<feature::auth::AuthFlowController> flow, QString typed) {
-    auto requestTask = flow->requestCode(std::move(typed));
-    const bool sent = co_await std::move(requestTask);
-    if (sent && actions) {
-        actions->codeSent();
-    }
-}
-
-} // namespace
-
-void ProfileFormActions::submit(const QString& name, const QString& email) {
-    if (!ref()) {
-        return;
-    }
-    auto form = ref()->read(feature::auth::profileFormProvider);
-    if (!form->state().saving) {
-        saveProfile(QPointer(this), form, name, email);
-    }
-}
-
-QObject* PhoneActions::flow() const {
-    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
-}
-
-void PhoneActions::submit(const QString& typed) {
-    if (!ref()) {
-        return;
-    }
-    auto flow = ref()->read(feature::auth::authFlowProvider);
-    if (!flow->state().busy) {
-        askForCode(QPointer(this), flow, typed);
-    }
-}
-
-QObject* OtpActions::flow() const {
-    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
-}
-
-void ProfileFormActions::cancel() {
-    leaveEdit();
-}
-
-void ProfileFormActions::leaveEdit() {
-    backTo(QStringLiteral("/profile"));
-}
-
 OrderLabelsWatch::OrderLabelsWatch(ui::PageHost& host) : ui::PageActions(host) {
     if (ref()) {
         labels_ = ref()->subscribe(feature::orders::orderLabelsProvider,
@@ -837,12 +747,6 @@ void LessonPlayerActions::openLesson(qint64 lessonId) {
     replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
 }
 
-void OtpActions::signedIn() {
-    if (ui::PageSession* session = this->session()) {
-        session->signedIn();
-    }
-}
-
 const ui::PageType dashboardPage{"qrc:/qt/qml/Zuvo/Desktop/DashboardDesktopScreen.qml",
                                  &ui::makePage<DashboardActions>};
 const ui::PageType myCoursesPage{"qrc:/qt/qml/Zuvo/Desktop/MyCoursesDesktopScreen.qml",
@@ -863,9 +767,6 @@ const ui::PageType checkoutPage{"qrc:/qt/qml/Zuvo/Desktop/CheckoutDesktopScreen.
                                 &ui::makePage<CheckoutActions>};
 const ui::PageType paymentPage{"qrc:/qt/qml/Zuvo/Desktop/PaymentDesktopScreen.qml",
                                &ui::makePage<PaymentActions>};
-const ui::PageType profileEditPage{
-    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, false); }};
 const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Desktop/OrdersDesktopScreen.qml",
                               &ui::makePage<OrdersActions>};
 const ui::PageType orderPage{"qrc:/qt/qml/Zuvo/Desktop/OrderDesktopScreen.qml",
@@ -880,11 +781,5 @@ const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
                                 &ui::makePage<WorkshopActions>};
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
                             &ui::makePage<QuizActions>};
-const ui::PageType phonePage{"qrc:/qt/qml/Zuvo/Desktop/PhoneScreen.qml",
-                             &ui::makePage<PhoneActions>};
-const ui::PageType otpPage{"qrc:/qt/qml/Zuvo/Desktop/OtpScreen.qml", &ui::makePage<OtpActions>};
-const ui::PageType profileSetupPage{
-    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, true); }};
 
 } // namespace zuvo::desktop

@@ -254,32 +254,6 @@ private:
 
 // Route 13: views/wallet/wallet_actions.h.
 
-// Routes 15 and 31: the profile form, in edit or first-run mode.
-class ProfileFormActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
-    // The form controller of the current profile; a new one when the profile changes.
-    Q_PROPERTY(QObject* form READ form NOTIFY formChanged)
-public:
-    ProfileFormActions(ui::PageHost& host, bool firstRun);
-    bool firstRun() const { return firstRun_; }
-    QObject* form() const;
-    // Saves the name and e-mail; once saved, and while the page is shown, `done`.
-    Q_INVOKABLE void submit(const QString& name, const QString& email);
-    // Edit: store the profile, then leave. First run: store it, take the remembered location,
-    // report the flag and go there (else "/dashboard").
-    void done(const domain::UserProfile& profile);
-    Q_INVOKABLE void cancel();
-
-signals:
-    void formChanged();
-
-private:
-    void leaveEdit();
-    bool firstRun_;
-    state::Subscription form_;
-};
-
 // The order status labels as the order pages read them, kept up to date.
 class OrderLabelsWatch : public ui::PageActions {
     Q_OBJECT
@@ -422,30 +396,6 @@ private:
     std::shared_ptr<AppExit> exit_;
     QPointer<QuizPaper> paper_;
     bool available_ = false;
-};
-
-// Route 29.
-class PhoneActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* flow READ flow CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* flow() const;
-    Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
-    // Asks for a code unless one is being asked for; once sent, and while the page is
-    // shown, `codeSent`.
-    Q_INVOKABLE void submit(const QString& typed);
-};
-
-// Route 30.
-class OtpActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* flow READ flow CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* flow() const;
-    Q_INVOKABLE void signedIn();
-    Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
 };
 
 } // namespace zuvo::desktop

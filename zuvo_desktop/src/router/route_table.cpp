@@ -7,6 +7,7 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_auth/src/auth_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
@@ -40,7 +41,7 @@ const QList<RouteRow>& routeTable() {
             {"/blog/:slug", S, none, PAGE(postPage)},
             {"/wallet", S, none, PAGE(walletPage)},
             {"/profile", S, none, PAGE(profilePage)},
-            {"/profile/edit", S, none, PAGE(profileEditPage)},
+            {"/profile/edit", S, none, PAGE(feature::auth::profileEditPage)},
             {"/orders", S, none, PAGE(ordersPage)},
             {"/orders/:number", S, none, PAGE(orderPage)},
             {"/addresses", S, none, PAGE(addressesPage)},
@@ -54,9 +55,9 @@ const QList<RouteRow>& routeTable() {
             {"/contact", S, none, PAGE(contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
             {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
-            {"/auth/phone", R, none, PAGE(phonePage)},
-            {"/auth/otp", R, none, PAGE(otpPage)},
-            {"/auth/profile", R, none, PAGE(profileSetupPage)},
+            {"/auth/phone", R, none, PAGE(feature::auth::phonePage)},
+            {"/auth/otp", R, none, PAGE(feature::auth::otpPage)},
+            {"/auth/profile", R, none, PAGE(feature::auth::profileSetupPage)},
             // Children without a page of their own.
             {"/courses/:slug/reviews", S, RouteRule::reviews, nullptr},
             {"/certificates/:serial", S, RouteRule::certificate, nullptr},

@@ -8,6 +8,10 @@
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/otp_page.h"
+#include "zuvo_feature_auth/src/phone_page.h"
+#include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
+using namespace zuvo::feature::auth;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 
@@ -144,7 +149,11 @@ TEST(DesktopRouter, BackToPopsAfterAPushAndGoesAfterAGo) {
 }
 
 TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
-    zuvo::state::ProviderContainer container;
+    zuvo::state::ProviderContainer container(
+        {keepProfileProvider.overrideWith([](zuvo::state::Ref& ref) {
+            return KeepProfile([controller = ref.read(profileProvider)](
+                                   const domain::UserProfile& p) { controller->setState(p); });
+        })});
     Fixture f("/dashboard");
     f.session->profileCompleted(false);
     f.router->go(u8("/orders"));

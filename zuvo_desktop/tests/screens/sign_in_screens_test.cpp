@@ -1,5 +1,5 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
+#include "zuvo_feature_auth/src/otp_boxes_model.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
@@ -8,6 +8,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::feature::auth::OtpBoxesModel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -20,7 +21,7 @@ protected:
     SignInScreens() : ScreenTest({&registerQmlModule}) {}
     QQuickItem* view(const char* type, QVariantMap props = {}) {
         QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\nimport Zuvo.Feature.Settings\n") +
+            QByteArray("import QtQuick\nimport Zuvo.Feature.Auth\nimport Zuvo.Feature.Settings\n") +
                 type + " {}\n",
             props);
         harness.settle();

@@ -154,6 +154,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &notificationsPopoverProvider,
         &globalSearchLauncherProvider,
         &f::dashboard::siteLinksProvider,
+        &f::auth::keepProfileProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {

@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -307,10 +308,10 @@ TEST_F(PageActionsTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
     open({auth::currentProfileProvider.overrideWith(
              [](Ref& ref) { return ref.watch(profileProvider)->state(); })},
          "/profile/edit");
-    auto* page = actions<ProfileFormActions>();
+    auto* page = actions<auth::ProfileFormActions>();
     ASSERT_NE(page, nullptr);
     QObject* first = page->form();
-    QSignalSpy changed(page, &ProfileFormActions::formChanged);
+    QSignalSpy changed(page, &auth::ProfileFormActions::formChanged);
     zuvo::domain::UserProfile sara;
     sara.name = u8("سارا");
     container->read(profileProvider)->setState(sara);

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Auth
 
 // The code in one box per digit, always left to right; the rules are the model's.
 Column {

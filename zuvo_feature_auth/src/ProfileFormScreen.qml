@@ -1,6 +1,6 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Auth
 
 // "/auth/profile" (first run) and "/profile/edit": name and e-mail on the account.
 Item {

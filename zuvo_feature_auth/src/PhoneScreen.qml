@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Auth
 
 // "/auth/phone": the mobile number, then the code is asked for.
 Item {

@@ -1,10 +1,10 @@
-#include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
+#include "zuvo_feature_auth/src/otp_boxes_model.h"
 
 #include "zuvo_core/src/fa.h"
 
 #include <QGuiApplication>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::auth {
 
 namespace {
 
@@ -38,7 +38,7 @@ OtpBoxesModel::~OtpBoxesModel() {
     }
 }
 
-void OtpBoxesModel::setFlow(feature::auth::AuthFlowController* flow) {
+void OtpBoxesModel::setFlow(AuthFlowController* flow) {
     if (flow_ == flow) {
         return;
     }
@@ -201,4 +201,4 @@ QCoro::Task<> OtpBoxesModel::runAutofill() {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::auth

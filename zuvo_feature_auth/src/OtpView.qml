@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Auth
 
 // The code page as drawn from its state and its boxes.
 AuthScaffold {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::auth {
 
 // The code page's boxes and count-down: what a change, a paste or Backspace does to the
 // boxes, when the whole code is in, and how long until a new code may be asked for. The
@@ -32,8 +32,8 @@ public:
     explicit OtpBoxesModel(QObject* parent = nullptr);
     ~OtpBoxesModel() override;
 
-    feature::auth::AuthFlowController* flow() const { return flow_; }
-    void setFlow(feature::auth::AuthFlowController* flow);
+    AuthFlowController* flow() const { return flow_; }
+    void setFlow(AuthFlowController* flow);
     int length() const { return int(texts_.size()); }
     QStringList texts() const { return texts_; }
     QString code() const { return texts_.join(QString()); }
@@ -75,7 +75,7 @@ private:
     QCoro::Task<> runResend();
     QCoro::Task<> runAutofill();
 
-    QPointer<feature::auth::AuthFlowController> flow_;
+    QPointer<AuthFlowController> flow_;
     QStringList texts_;
     std::chrono::milliseconds remaining_{0};
     QTimer timer_;
@@ -83,4 +83,4 @@ private:
     std::shared_ptr<domain::OtpAutofill> autofill_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::auth

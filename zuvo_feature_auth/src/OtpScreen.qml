@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Auth
 
 // "/auth/otp": the five-digit code, verified as soon as it is whole.
 Item {
