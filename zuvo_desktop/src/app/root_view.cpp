@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_auth/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_feature_profile/src/register.h"
 #include "zuvo_feature_settings/src/register.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
@@ -47,6 +48,7 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Orders", &feature::orders::registerQmlModule},
     {"Zuvo.Feature.Settings", &feature::settings::registerQmlModule},
     {"Zuvo.Feature.Auth", &feature::auth::registerQmlModule},
+    {"Zuvo.Feature.Profile", &feature::profile::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

@@ -299,6 +299,10 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                     controller->setState(p);
                 });
         }),
+        profile::reloadAccountProvider.overrideWith([](Ref& ref) { // 79
+            return profile::ReloadAccount(
+                [load = ref.read(loadAccountProvider)] { return load(false); });
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -6,7 +6,6 @@ namespace zuvo::desktop {
 
 // The pages whose screens live in this package.
 extern const ui::PageType dashboardPage;
-extern const ui::PageType myCoursesPage;
 extern const ui::PageType coursesPage;
 extern const ui::PageType courseDetailPage;
 extern const ui::PageType lessonPage;
@@ -18,13 +17,10 @@ extern const ui::PageType paymentPage;
 extern const ui::PageType blogPage;
 extern const ui::PageType postPage;
 extern const ui::PageType walletPage;
-extern const ui::PageType profilePage;
 extern const ui::PageType ordersPage;
 extern const ui::PageType orderPage;
 extern const ui::PageType addressesPage;
 extern const ui::PageType downloadsPage;
-extern const ui::PageType achievementsPage;
-extern const ui::PageType certificatesPage;
 extern const ui::PageType supportPage;
 extern const ui::PageType contactPage;
 extern const ui::PageType workshopPage;

@@ -10,7 +10,6 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
-#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
@@ -18,7 +17,6 @@
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
@@ -82,22 +80,6 @@ void DashboardActions::openPost(const QString& slug) {
 
 void DashboardActions::openWorkshop(qint64 id) {
     push(ZuvoRoutes::workshop(QString::number(id)));
-}
-
-QObject* MyCoursesActions::courses() const {
-    return ref() ? ref()->read(feature::profile::myCoursesProvider).get() : nullptr;
-}
-
-QObject* MyCoursesActions::certificates() const {
-    return ref() ? ref()->read(feature::profile::certificatesProvider).get() : nullptr;
-}
-
-void MyCoursesActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
-void MyCoursesActions::openLesson(const QString& courseSlug, qint64 lessonId) {
-    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
 void CoursesActions::openCourse(const QString& slug) {
@@ -674,50 +656,6 @@ void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) 
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
-CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (!ref()) {
-        return;
-    }
-    const state::Ref ref = *this->ref();
-    auto sink = ref.read(feature::profile::certificateSinkProvider);
-    downloads_ = new CertificateDownloads(
-        ref.read(feature::profile::certificateRepositoryProvider), sink,
-        [ref](const QString& serial) -> std::optional<domain::Certificate> {
-            const auto* found =
-                ref.read(feature::profile::certificatesProvider)->state().find(serial);
-            return found ? std::optional(*found) : std::nullopt;
-        },
-        [ref, sink](const QString& path) {
-            ref.read(ui::snackQueueProvider)->announceSaved([sink, path] {
-                core::runDetached(
-                    [](std::shared_ptr<data::AttachmentSink> s, QString p) -> QCoro::Task<> {
-                        auto revealTask = s->reveal(std::move(p));
-                        co_await std::move(revealTask);
-                    }(sink, path),
-                    "reveal a saved certificate");
-            });
-        },
-        this);
-    // Kept while the page is shown: a reset (another account) gives the page the new list.
-    list_ = ref.subscribe(
-        feature::profile::certificatesProvider,
-        [this](const std::shared_ptr<feature::profile::CertificatesController>& now) {
-            if (now != certificates_) {
-                certificates_ = now;
-                emit certificatesChanged();
-            }
-        },
-        true);
-}
-
-QObject* CertificatesActions::certificates() const {
-    return certificates_.get();
-}
-
-void CertificatesActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
 WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageActions(host) {
     if (ref()) {
         screen_ =
@@ -749,8 +687,6 @@ void LessonPlayerActions::openLesson(qint64 lessonId) {
 
 const ui::PageType dashboardPage{"qrc:/qt/qml/Zuvo/Desktop/DashboardDesktopScreen.qml",
                                  &ui::makePage<DashboardActions>};
-const ui::PageType myCoursesPage{"qrc:/qt/qml/Zuvo/Desktop/MyCoursesDesktopScreen.qml",
-                                 &ui::makePage<MyCoursesActions>};
 const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Desktop/CoursesDesktopScreen.qml",
                                &ui::makePage<CoursesActions>};
 const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDesktopScreen.qml",
@@ -775,8 +711,6 @@ const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Desktop/AddressBookScreen.qml
                                  &ui::makePage<AddressBookActions>};
 const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
                                  &ui::makePage<DownloadsActions>};
-const ui::PageType certificatesPage{"qrc:/qt/qml/Zuvo/Desktop/CertificatesDesktopScreen.qml",
-                                    &ui::makePage<CertificatesActions>};
 const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
                                 &ui::makePage<WorkshopActions>};
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",

@@ -22,9 +22,6 @@
 namespace zuvo::feature::learn {
 class QuizController;
 }
-namespace zuvo::feature::profile {
-class CertificatesController;
-}
 
 namespace zuvo::desktop {
 
@@ -61,22 +58,6 @@ public:
 
 private:
     QObject* screen_ = nullptr;
-};
-
-// Route 2.
-class MyCoursesActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* courses READ courses CONSTANT)
-    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* courses() const;
-    QObject* certificates() const;
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
-    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-    Q_INVOKABLE void openCertificates() { push(QStringLiteral("/certificates")); }
 };
 
 // Route 3.
@@ -329,29 +310,6 @@ public:
     using ui::PageActions::PageActions;
     QObject* screen() const;
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
-};
-
-// Route 21: the page's downloads live while it is shown.
-class CertificatesActions : public ui::PageActions {
-    Q_OBJECT
-    // The list's controller; another one after the account changes.
-    Q_PROPERTY(QObject* certificates READ certificates NOTIFY certificatesChanged)
-    Q_PROPERTY(QObject* downloads READ downloads CONSTANT)
-public:
-    CertificatesActions(ui::PageHost& host);
-    QObject* certificates() const;
-    QObject* downloads() const { return downloads_; }
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-
-signals:
-    void certificatesChanged();
-
-private:
-    QObject* downloads_ = nullptr;
-    std::shared_ptr<feature::profile::CertificatesController> certificates_;
-    state::Subscription list_;
 };
 
 // Route 25: views/support/support_actions.h.

@@ -8,6 +8,7 @@
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_feature_auth/src/auth_pages.h"
+#include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
@@ -28,7 +29,7 @@ const QList<RouteRow>& routeTable() {
         constexpr RouteRule none = RouteRule::none;
         const Row table[] = {
             {"/dashboard", S, none, PAGE(dashboardPage)},
-            {"/my-courses", S, none, PAGE(myCoursesPage)},
+            {"/my-courses", S, none, PAGE(feature::profile::myCoursesPage)},
             {"/courses", S, none, PAGE(coursesPage)},
             {"/courses/:slug", S, none, PAGE(courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
@@ -40,14 +41,14 @@ const QList<RouteRow>& routeTable() {
             {"/blog", S, none, PAGE(blogPage)},
             {"/blog/:slug", S, none, PAGE(postPage)},
             {"/wallet", S, none, PAGE(walletPage)},
-            {"/profile", S, none, PAGE(profilePage)},
+            {"/profile", S, none, PAGE(feature::profile::profilePage)},
             {"/profile/edit", S, none, PAGE(feature::auth::profileEditPage)},
             {"/orders", S, none, PAGE(ordersPage)},
             {"/orders/:number", S, none, PAGE(orderPage)},
             {"/addresses", S, none, PAGE(addressesPage)},
             {"/downloads", S, none, PAGE(downloadsPage)},
-            {"/achievements", S, none, PAGE(achievementsPage)},
-            {"/certificates", S, none, PAGE(certificatesPage)},
+            {"/achievements", S, none, PAGE(feature::profile::achievementsPage)},
+            {"/certificates", S, none, PAGE(feature::profile::certificatesPage)},
             {"/settings/appearance", S, none, PAGE(feature::settings::appearancePage)},
             {"/settings/notifications", S, none, PAGE(feature::settings::notificationsPage)},
             {"/settings/privacy", S, none, PAGE(feature::settings::privacyPage)},

@@ -6,13 +6,14 @@
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/otp_page.h"
 #include "zuvo_feature_auth/src/phone_page.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_profile/src/my_courses_page.h"
+#include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 
 using namespace zuvo::desktop;
 using namespace zuvo::feature::auth;
+using namespace zuvo::feature::profile;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

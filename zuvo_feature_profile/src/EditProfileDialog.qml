@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 
 // Edits the account: name, e-mail and city (province first, then a city by type-ahead); the
 // mobile number is shown locked. saved() when the learner saved or confirmed with no change.

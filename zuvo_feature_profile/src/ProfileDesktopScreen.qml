@@ -1,6 +1,6 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 import Zuvo.Feature.Settings
 
 // "/profile"; the `tab` query names the open tab.

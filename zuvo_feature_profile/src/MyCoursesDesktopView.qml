@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 
 // The learner's courses by filter, each resuming where it stopped, and the banner that leads
 // to the certificates once one has been issued.

@@ -4,14 +4,18 @@
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
+#include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
-// Route 14: who is signed in, the counters, course progress, the account and three tabs.
+// "/profile": who is signed in, the counters, course progress, the account and three tabs.
 class ProfileActions : public ui::PageActions {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
     // signedIn, name, initial, subtitle, stats {activeCourses, hoursLearned, certificates,
     // walletBalance}, courses (as MyCoursesState gives them), coursesLoading, coursesFailure
     // (text), account [{label, value, ltr, last}].
@@ -61,16 +65,4 @@ private:
     QObject* badges_ = nullptr;
 };
 
-// Route 20: the streak, the daily goal and every badge.
-class AchievementsActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* model READ model CONSTANT)
-public:
-    AchievementsActions(ui::PageHost& host);
-    QObject* model() const { return model_; }
-
-private:
-    QObject* model_ = nullptr;
-};
-
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

@@ -8,7 +8,7 @@
 #include <QVariantMap>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
 // What the achievements page and the profile's badges tab draw of the achievements state:
 // hasStreak, hasBoard, loading, savingGoal, goalFailed;
@@ -16,7 +16,7 @@ namespace zuvo::desktop {
 // goal {minutes, value, selected}, goalLabels, goalChoices; earned;
 // pageRows (three a row) and tabRows (four a row) of
 // {key, title, icon, tint, earned, caption, semantic}.
-QVariantMap achievementsView(const feature::profile::AchievementsState& state);
+QVariantMap achievementsView(const AchievementsState& state);
 
 // Follows the achievements controller through the container, so one made anew for the next
 // account is followed too.
@@ -43,4 +43,4 @@ private:
     state::Subscription watching_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

@@ -13,7 +13,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
 class EditProfileCopy {
 public:
@@ -116,4 +116,4 @@ private:
     bool closed_ = false;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

@@ -1,10 +1,10 @@
-#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificate_downloads.h"
 
 #include <QPointer>
 
 #include <exception>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
 CertificateDownloads::CertificateDownloads(std::shared_ptr<data::CertificateRepository> repository,
                                            std::shared_ptr<data::AttachmentSink> sink,
@@ -75,4 +75,4 @@ QCoro::Task<> CertificateDownloads::download(domain::Certificate certificate) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

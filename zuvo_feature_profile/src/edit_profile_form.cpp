@@ -1,11 +1,11 @@
-#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
 #include <QPointer>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
 QString EditProfileCopy::citySelected(const QString& name) {
     return QStringLiteral("شهر انتخاب‌شده: ") + name;
@@ -191,4 +191,4 @@ void EditProfileForm::close() {
     emit closed();
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

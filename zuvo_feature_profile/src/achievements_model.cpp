@@ -1,11 +1,10 @@
-#include "zuvo_desktop/src/views/profile/achievements_model.h"
+#include "zuvo_feature_profile/src/achievements_model.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
-using namespace feature::profile;
 using core::Fa;
 
 namespace {
@@ -120,4 +119,4 @@ void AchievementsModel::setGoal(int minutes) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

@@ -1,25 +1,21 @@
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
+#include "zuvo_feature_profile/src/profile_page.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
-#include "zuvo_desktop/src/providers/account_providers.h"
-#include "zuvo_desktop/src/router/desktop_pages.h"
-#include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/router/route_entry.h"
-#include "zuvo_desktop/src/views/profile/achievements_model.h"
-#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_profile/src/profile_copy.h"
+#include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
-using namespace feature::profile;
 using core::Fa;
 
 namespace {
@@ -75,7 +71,7 @@ QCoro::Task<QList<domain::City>> citiesOf(std::shared_ptr<data::AddressRepositor
 // The dialog's operations through the account's auth and address ports.
 EditProfilePorts editProfilePorts(state::Ref ref) {
     auto auth = ref.read(feature::auth::authRepositoryProvider);
-    auto address = ref.read(feature::cart::addressRepositoryProvider);
+    auto address = ref.read(cart::addressRepositoryProvider);
     return {[auth](std::optional<QString> name, std::optional<QString> email,
                    std::optional<qint64> cityId) {
                 return saveProfile(auth, data::ProfileUpdate{std::move(name), std::move(email),
@@ -98,9 +94,8 @@ ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageActions(host) {
         watching_.push_back(ref->subscribe(profileStatsProvider, changed));
         // Through the container, so a controller made anew for the next account is followed.
         watching_.push_back(ref->subscribe(myCoursesProvider, changed));
-        if (auto* c =
-                qobject_cast<feature::settings::NotificationSettingsController*>(channels())) {
-            connect(c, &feature::settings::NotificationSettingsController::stateChanged, this,
+        if (auto* c = qobject_cast<settings::NotificationSettingsController*>(channels())) {
+            connect(c, &settings::NotificationSettingsController::stateChanged, this,
                     &ProfileActions::channelsChanged);
         }
     }
@@ -165,19 +160,19 @@ void ProfileActions::openCourse(const QString& slug) {
 }
 
 QObject* ProfileActions::palette() const {
-    return ref() ? ref()->read(feature::settings::paletteProvider).get() : nullptr;
+    return ref() ? ref()->read(settings::paletteProvider).get() : nullptr;
 }
 
 bool ProfileActions::onAccount() const {
-    return ref() && ref()->read(feature::settings::paletteAccountProvider);
+    return ref() && ref()->read(settings::paletteAccountProvider);
 }
 
 QObject* ProfileActions::channels() const {
-    return ref() ? ref()->read(feature::settings::notificationSettingsProvider).get() : nullptr;
+    return ref() ? ref()->read(settings::notificationSettingsProvider).get() : nullptr;
 }
 
 ui::ZuvoFailure ProfileActions::channelsFailure() const {
-    auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
+    auto* c = qobject_cast<settings::NotificationSettingsController*>(channels());
     return ui::ZuvoFailure(c ? c->state().failure : nullptr);
 }
 
@@ -192,8 +187,7 @@ QObject* ProfileActions::editProfile() {
     }
     auto* form = new EditProfileForm(*profile, editProfilePorts(*ref), this);
     connect(form, &EditProfileForm::saved, this, [ref = *ref] {
-        auto load = ref.read(loadAccountProvider);
-        core::runDetached(load(false), "account reload");
+        core::runDetached(ref.read(reloadAccountProvider)(), "account reload");
     });
     connect(form, &EditProfileForm::closed, form, &QObject::deleteLater);
     return form;
@@ -206,12 +200,7 @@ QObject* ProfileActions::badges() {
     return badges_;
 }
 
-AchievementsActions::AchievementsActions(ui::PageHost& host)
-    : ui::PageActions(host), model_(new AchievementsModel(ref(), this)) {}
-
-const ui::PageType profilePage{"qrc:/qt/qml/Zuvo/Desktop/ProfileDesktopScreen.qml",
+const ui::PageType profilePage{"qrc:/qt/qml/Zuvo/Feature/Profile/ProfileDesktopScreen.qml",
                                &ui::makePage<ProfileActions>};
-const ui::PageType achievementsPage{"qrc:/qt/qml/Zuvo/Desktop/AchievementsDesktopScreen.qml",
-                                    &ui::makePage<AchievementsActions>};
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 
 // A labelled box that shows a value or a placeholder and answers a tap; inert when disabled.
 Column {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::profile {
 
 // The certificates page's downloads: one at a time for the whole page, the last failure kept
 // under its certificate, and the saved file announced.
@@ -60,4 +60,4 @@ private:
     std::optional<std::pair<core::FailurePtr, QString>> lastError_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::profile

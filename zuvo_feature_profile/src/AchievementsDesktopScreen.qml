@@ -1,6 +1,6 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 
 // "/achievements".
 Item {
