@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -7,7 +9,7 @@ import Zuvo.Feature.Auth
 Item {
     id: page
 
-    required property PageActions actions
+    required property OtpActions actions
     readonly property var flow: actions ? actions.flow : null
 
     OtpBoxesModel {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Feature.Auth
@@ -6,7 +8,7 @@ import Zuvo.Feature.Auth
 Item {
     id: page
 
-    required property PageActions actions
+    required property ProfileFormActions actions
     readonly property var form: actions ? actions.form : null
 
     ProfileFormView {

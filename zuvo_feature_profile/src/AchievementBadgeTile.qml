@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -50,7 +52,7 @@ ZuvoCard {
             elide: Text.ElideRight
             text: root.badge.caption || ""
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Normal)
-                   .withColor("#8A93A0")
+                   .withColor(ZuvoTheme.neutral.muted)
         }
     }
 }

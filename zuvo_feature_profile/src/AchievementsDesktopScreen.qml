@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Feature.Profile
@@ -6,7 +8,7 @@ import Zuvo.Feature.Profile
 Item {
     id: page
 
-    required property PageActions actions
+    required property AchievementsActions actions
     readonly property var model: actions ? actions.model : null
 
     AchievementsView {

@@ -82,7 +82,7 @@ Item {
                             ZuvoLabel {
                                 width: parent.width
                                 text: "زنجیرهٔ مطالعه"
-                                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+                                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                             }
                             Row {
                                 anchors.left: parent.left
@@ -93,7 +93,7 @@ Item {
                                     text: root.streak.current || ""
                                     style: ZuvoTheme.text.titleLarge.withSize(30).withWeight(Font.Bold)
                                            .withColor(root.streak.alive ? ZuvoTheme.colors.primaryDeep
-                                                                        : "#8A93A0")
+                                                                        : ZuvoTheme.neutral.muted)
                                 }
                                 ZuvoLabel {
                                     anchors.baseline: current.baseline
@@ -106,7 +106,7 @@ Item {
                             objectName: "streakLongest"
                             Layout.alignment: Qt.AlignTop
                             text: root.streak.longest || ""
-                            style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+                            style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                         }
                     }
                     ZuvoLabel {
@@ -114,7 +114,7 @@ Item {
                         visible: root.streak.alive === false
                         width: parent.width
                         text: "زنجیره قطع شده است"
-                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#B0B6BF")
+                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.faint)
                     }
                     Item {
                         width: 1
@@ -179,7 +179,7 @@ Item {
                         ZuvoIcon {
                             name: "chevron_left"
                             size: 18
-                            color: "#8A93A0"
+                            color: ZuvoTheme.neutral.muted
                         }
                     }
                     ZuvoLabel {
@@ -188,7 +188,7 @@ Item {
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: "هدف ذخیره نشد. اتصال را بررسی کنید و دوباره بزنید."
-                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#D9534F")
+                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.danger)
                     }
                 }
             }
@@ -208,7 +208,7 @@ Item {
                 ZuvoLabel {
                     objectName: "badgesEarned"
                     text: root.view.earned || ""
-                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                 }
             }
 

@@ -80,7 +80,7 @@ Item {
                 objectName: "badgesEarned"
                 Layout.fillWidth: true
                 text: root.view.earned || ""
-                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
             }
             // The whole page: the streak and the daily goal beside every badge.
             ZuvoButton {

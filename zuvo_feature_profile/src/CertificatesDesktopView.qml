@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,7 +71,7 @@ Item {
                     objectName: "certificatesHeld"
                     Layout.fillWidth: true
                     text: Fa.counted(root.rows.length, "گواهی صادرشده")
-                    style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor("#8A93A0")
+                    style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                 }
                 ZuvoButton {
                     objectName: "refreshCertificates"
@@ -123,13 +125,13 @@ Item {
                                     implicitWidth: 42
                                     implicitHeight: 42
                                     radius: 12
-                                    color: entry.modelData.revoked ? "#F0ECE2" : "#E7F4EC"
+                                    color: entry.modelData.revoked ? ZuvoTheme.neutral.starEmptyDisplay : ZuvoTheme.neutral.successBg
                                     ZuvoIcon {
                                         anchors.centerIn: parent
                                         name: entry.modelData.revoked ? "remove_moderator"
                                                                       : "workspace_premium"
                                         size: 22
-                                        color: entry.modelData.revoked ? "#8A93A0" : "#2E9E5B"
+                                        color: entry.modelData.revoked ? ZuvoTheme.neutral.muted : ZuvoTheme.neutral.success
                                     }
                                 }
                                 Column {
@@ -149,7 +151,7 @@ Item {
                                         text: entry.modelData.holderName
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
-                                        style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+                                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                                     }
                                 }
                                 Column {
@@ -159,7 +161,7 @@ Item {
                                     ZuvoLabel {
                                         width: parent.width
                                         text: "شمارهٔ گواهی"
-                                        style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+                                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                                     }
                                     PersianLtrText {
                                         objectName: "serial"
@@ -175,7 +177,7 @@ Item {
                                     ZuvoLabel {
                                         width: parent.width
                                         text: "تاریخ صدور"
-                                        style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+                                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                                     }
                                     ZuvoLabel {
                                         objectName: "issuedOn"
@@ -225,7 +227,7 @@ Item {
                                         horizontalAlignment: Text.AlignRight
                                         wrapMode: Text.WordWrap
                                         text: "دریافت گواهی روی این دستگاه در دسترس نیست"
-                                        style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+                                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                                     }
                                 }
                             }
@@ -238,7 +240,7 @@ Item {
                             rightPadding: 14
                             wrapMode: Text.WordWrap
                             text: entry.note
-                            style: ZuvoTheme.text.labelSmall.withColor("#D9534F")
+                            style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.danger)
                         }
                     }
                 }

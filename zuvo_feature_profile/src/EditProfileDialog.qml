@@ -94,15 +94,15 @@ Popup {
                         Layout.fillWidth: true
                         text: "شمارهٔ موبایل"
                         style: ZuvoTheme.text.labelMedium.withSize(11.5).withWeight(Font.Medium)
-                               .withColor("#8A93A0")
+                               .withColor(ZuvoTheme.neutral.muted)
                     }
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.max(52, mobileText.implicitHeight + 24)
                         radius: 12
-                        color: "#F7F5F0"
+                        color: ZuvoTheme.neutral.fieldDisabled
                         border.width: 1
-                        border.color: "#ECE7DC"
+                        border.color: ZuvoTheme.neutral.hairline
                         PersianLtrText {
                             id: mobileText
                             objectName: "mobileText"
@@ -111,7 +111,7 @@ Popup {
                             anchors.right: parent.right
                             anchors.rightMargin: 14
                             text: root.form ? root.form.mobile : ""
-                            style: ZuvoTheme.text.bodyMedium.latin().withColor("#8A93A0")
+                            style: ZuvoTheme.text.bodyMedium.latin().withColor(ZuvoTheme.neutral.muted)
                         }
                         ZuvoIcon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -119,7 +119,7 @@ Popup {
                             anchors.rightMargin: 14
                             name: "lock"
                             size: 17
-                            color: "#8A93A0"
+                            color: ZuvoTheme.neutral.muted
                         }
                     }
                     ZuvoLabel {
@@ -127,7 +127,7 @@ Popup {
                         wrapMode: Text.Wrap
                         text: "شمارهٔ موبایل شناسهٔ حساب است و تغییر آن به تأیید دوبارهٔ پیامکی نیاز دارد."
                         style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Medium)
-                               .withColor("#8A93A0")
+                               .withColor(ZuvoTheme.neutral.muted)
                     }
                 }
 
@@ -205,7 +205,7 @@ Popup {
                                 width: parent.width
                                 text: "شهر"
                                 style: ZuvoTheme.text.labelMedium.withSize(11.5).withWeight(Font.Medium)
-                                       .withColor("#8A93A0")
+                                       .withColor(ZuvoTheme.neutral.muted)
                             }
                             ZuvoSearchField {
                                 objectName: "citySearch"
@@ -223,7 +223,7 @@ Popup {
                                 width: parent.width
                                 text: root.form ? root.form.citySelected : ""
                                 style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                                       .withColor("#2E9E5B")
+                                       .withColor(ZuvoTheme.neutral.success)
                             }
                             Rectangle {
                                 objectName: "cityResults"
@@ -233,7 +233,7 @@ Popup {
                                 height: Math.min(176, results.contentHeight + 2)
                                 radius: 12
                                 border.width: 1
-                                border.color: "#ECE7DC"
+                                border.color: ZuvoTheme.neutral.hairline
                                 clip: true
                                 ListView {
                                     id: results
@@ -270,7 +270,7 @@ Popup {
                                 width: parent.width
                                 text: "شهری پیدا نشد"
                                 style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                                       .withColor("#8A93A0")
+                                       .withColor(ZuvoTheme.neutral.muted)
                             }
                         }
                     }
@@ -282,7 +282,7 @@ Popup {
                     wrapMode: Text.Wrap
                     text: "اگر استان و شهر را انتخاب نکنید، شهر ثبت‌شدهٔ حساب تغییر نمی‌کند."
                     style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Medium)
-                           .withColor("#8A93A0")
+                           .withColor(ZuvoTheme.neutral.muted)
                 }
                 Item {
                     visible: failureText.visible
@@ -296,7 +296,7 @@ Popup {
                     wrapMode: Text.Wrap
                     text: root.form ? root.form.failure : ""
                     style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                           .withColor("#D9534F")
+                           .withColor(ZuvoTheme.neutral.danger)
                 }
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
@@ -66,7 +68,7 @@ Item {
                 ZuvoLabel {
                     objectName: "watched"
                     text: root.course.watched
-                    style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                    style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                 }
             }
             ZuvoLabel {
@@ -76,7 +78,7 @@ Item {
                 text: root.secondLine
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
             }
             RowLayout {
                 width: parent.width

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
@@ -53,7 +55,7 @@ Popup {
             width: parent.width
             wrapMode: Text.Wrap
             text: "هدف تازه از فردا حساب می‌شود؛ امروز با هدف قبلی سنجیده می‌شود."
-            style: ZuvoTheme.text.labelMedium.withSize(10.5).withLineHeight(1.8).withColor("#8A93A0")
+            style: ZuvoTheme.text.labelMedium.withSize(10.5).withLineHeight(1.8).withColor(ZuvoTheme.neutral.muted)
         }
         ZuvoChipRow {
             objectName: "goalChips"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
@@ -85,9 +87,9 @@ Item {
                             implicitHeight: 40
                             radius: 12
                             color: tab.selected ? ZuvoTheme.colors.primary
-                                   : tab.hovered ? "#F7F4EE" : "white"
+                                   : tab.hovered ? ZuvoTheme.neutral.rowHover : "white"
                             border.width: tab.selected ? 0 : 1
-                            border.color: "#ECE7DC"
+                            border.color: ZuvoTheme.neutral.hairline
                             Behavior on color {
                                 ColorAnimation { duration: ZuvoMotion.respecting(150) }
                             }
@@ -97,7 +99,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: tab.modelData.label + " (" + Fa.number(tab.count) + ")"
                                 style: ZuvoTheme.text.labelLarge.withWeight(tab.selected ? Font.Bold : Font.Medium)
-                                       .withColor(tab.selected ? "white" : "#8A93A0")
+                                       .withColor(tab.selected ? "white" : ZuvoTheme.neutral.muted)
                             }
                         }
                     }

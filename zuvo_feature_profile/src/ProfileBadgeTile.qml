@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -67,7 +69,7 @@ ZuvoCard {
             wrapMode: Text.Wrap
             text: root.badge.caption || ""
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Normal)
-                   .withLineHeight(1.7).withColor("#8A93A0")
+                   .withLineHeight(1.7).withColor(ZuvoTheme.neutral.muted)
         }
     }
 }

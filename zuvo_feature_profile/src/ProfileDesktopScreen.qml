@@ -7,7 +7,7 @@ import Zuvo.Feature.Settings
 Item {
     id: page
 
-    required property PageActions actions
+    required property ProfileActions actions
 
     Component {
         id: badgesTab

@@ -79,7 +79,7 @@ Item {
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             text: root.signedIn ? root.view.subtitle : "ورود یا ثبت‌نام"
-                            style: ZuvoTheme.text.bodyMedium.withSize(13).withColor("#9FB0C4")
+                            style: ZuvoTheme.text.bodyMedium.withSize(13).withColor(ZuvoTheme.neutral.onNavyMuted)
                         }
                     }
                     ShellTappable {
@@ -150,7 +150,7 @@ Item {
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 12
-                                    color: courseRow.hovered ? "#F7F4EE" : "transparent"
+                                    color: courseRow.hovered ? ZuvoTheme.neutral.rowHover : "transparent"
                                 }
                                 Column {
                                     id: courseColumn
@@ -186,7 +186,7 @@ Item {
                                     anchors.bottom: parent.bottom
                                     width: parent.width
                                     height: 1
-                                    color: "#F3F0E9"
+                                    color: ZuvoTheme.neutral.disabledBorder
                                 }
                             }
                         }
@@ -249,7 +249,7 @@ Item {
                                 bottomPadding: 10
                                 ZuvoLabel {
                                     text: modelData.label
-                                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+                                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                                 }
                                 PersianLtrText {
                                     visible: modelData.ltr
@@ -269,7 +269,7 @@ Item {
                                     visible: !modelData.last
                                     width: parent.width
                                     height: 1
-                                    color: "#F3F0E9"
+                                    color: ZuvoTheme.neutral.disabledBorder
                                 }
                             }
                         }

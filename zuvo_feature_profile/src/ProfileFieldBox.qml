@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -20,7 +22,7 @@ Column {
     ZuvoLabel {
         width: parent.width
         text: root.label
-        style: ZuvoTheme.text.labelMedium.withSize(11.5).withWeight(Font.Medium).withColor("#8A93A0")
+        style: ZuvoTheme.text.labelMedium.withSize(11.5).withWeight(Font.Medium).withColor(ZuvoTheme.neutral.muted)
     }
     ShellTappable {
         id: box
@@ -33,9 +35,9 @@ Column {
             width: box.width
             implicitHeight: Math.max(52, shown.implicitHeight + 24)
             radius: 12
-            color: root.boxEnabled ? "white" : "#F7F5F0"
+            color: root.boxEnabled ? "white" : ZuvoTheme.neutral.fieldDisabled
             border.width: 1
-            border.color: root.boxEnabled && box.hovered ? ZuvoTheme.colors.primary : "#ECE7DC"
+            border.color: root.boxEnabled && box.hovered ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.hairline
             ZuvoLabel {
                 id: shown
                 anchors.verticalCenter: parent.verticalCenter
@@ -46,7 +48,7 @@ Column {
                 elide: Text.ElideRight
                 text: root.value !== "" ? root.value : root.placeholder
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
-                       .withColor(root.value !== "" ? ZuvoTheme.colors.ink : "#B0B6BF")
+                       .withColor(root.value !== "" ? ZuvoTheme.colors.ink : ZuvoTheme.neutral.faint)
             }
             ZuvoIcon {
                 id: icon
@@ -56,7 +58,7 @@ Column {
                 anchors.rightMargin: 14
                 name: root.trailingIcon
                 size: 18
-                color: root.boxEnabled ? "#8A93A0" : "#C9CED6"
+                color: root.boxEnabled ? ZuvoTheme.neutral.muted : ZuvoTheme.neutral.disabledText
             }
         }
     }

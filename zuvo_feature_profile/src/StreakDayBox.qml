@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -12,23 +14,23 @@ Column {
     readonly property color _background: {
         switch (day.look) {
         case "goalMet":
-            return "#E7F4EC";
+            return ZuvoTheme.neutral.successBg;
         case "active":
             return ZuvoTheme.colors.primarySoft;
         default:
-            return "#F0ECE2";
+            return ZuvoTheme.neutral.starEmptyDisplay;
         }
     }
     readonly property color _foreground: {
         switch (day.look) {
         case "future":
-            return "#B0B6BF";
+            return ZuvoTheme.neutral.faint;
         case "goalMet":
-            return "#2E9E5B";
+            return ZuvoTheme.neutral.success;
         case "active":
             return ZuvoTheme.colors.primaryDeep;
         default:
-            return "#9AA3AF";
+            return ZuvoTheme.neutral.searchHint;
         }
     }
 
@@ -38,7 +40,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.day.letter || ""
-        style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor("#8A93A0")
+        style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
     }
     Rectangle {
         objectName: "dayBox"

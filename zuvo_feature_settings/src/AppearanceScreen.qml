@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Settings
 
 // "/settings/appearance".
 Item {
     id: page
 
-    required property PageActions actions
+    required property SettingsActions actions
     readonly property var palette: actions ? actions.palette : null
 
     AppearanceView {

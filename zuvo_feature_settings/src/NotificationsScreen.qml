@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Settings
 
 // "/settings/notifications".
 Item {
     id: page
 
-    required property PageActions actions
+    required property SettingsActions actions
     readonly property var channels: actions ? actions.channels : null
 
     NotificationsView {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -48,7 +50,7 @@ Pressable {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.current ? "check_circle" : "radio_button_unchecked"
                 size: 20
-                color: root.current ? ZuvoTheme.colors.primaryDeep : "#8D9094"
+                color: root.current ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.starEmpty
             }
         }
     }
