@@ -21,6 +21,9 @@ inline const auto authRepositoryProvider =
 // The signed-in user; none while signed out or not yet loaded.
 inline const auto currentProfileProvider =
     state::Provider<std::optional<domain::UserProfile>>::withDefault("currentProfileProvider");
+// Keeps a saved profile as the signed-in one.
+using KeepProfile = std::function<void(const domain::UserProfile&)>;
+inline const auto keepProfileProvider = state::Provider<KeepProfile>::port("keepProfileProvider");
 inline const state::Provider<std::shared_ptr<domain::OtpAutofill>> otpAutofillProvider{
     "otpAutofillProvider", [](state::Ref&) -> std::shared_ptr<domain::OtpAutofill> {
         return std::make_shared<domain::NoOtpAutofill>();

@@ -21,6 +21,10 @@ inline const auto profileLabelsProvider =
 // Ends the account on this machine; completes when every step has run.
 using SignOut = std::function<QCoro::Task<>()>;
 inline const auto signOutProvider = state::Provider<SignOut>::port("signOutProvider");
+// Loads the signed-in account again (after the profile was edited).
+using ReloadAccount = std::function<QCoro::Task<>()>;
+inline const auto reloadAccountProvider =
+    state::Provider<ReloadAccount>::port("reloadAccountProvider");
 inline const auto myCoursesRepositoryProvider =
     state::Provider<std::shared_ptr<data::MyCoursesRepository>>::port(
         "myCoursesRepositoryProvider");

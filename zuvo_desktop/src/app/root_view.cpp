@@ -1,8 +1,11 @@
 #include "zuvo_desktop/src/app/root_view.h"
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
+#include "zuvo_feature_auth/src/register.h"
 #include "zuvo_feature_blog/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_feature_profile/src/register.h"
+#include "zuvo_feature_settings/src/register.h"
 #include "zuvo_feature_support/src/register.h"
 #include "zuvo_feature_wallet/src/register.h"
 #include "zuvo_player/src/register.h"
@@ -49,6 +52,9 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Feature.Support", &feature::support::registerQmlModule},
     {"Zuvo.Feature.Blog", &feature::blog::registerQmlModule},
     {"Zuvo.Feature.Wallet", &feature::wallet::registerQmlModule},
+    {"Zuvo.Feature.Settings", &feature::settings::registerQmlModule},
+    {"Zuvo.Feature.Auth", &feature::auth::registerQmlModule},
+    {"Zuvo.Feature.Profile", &feature::profile::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

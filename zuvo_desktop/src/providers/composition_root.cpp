@@ -299,6 +299,16 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             };
         }),
         dashboard::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 77
+        auth::keepProfileProvider.overrideWith([](Ref& ref) {                       // 78
+            return auth::KeepProfile(
+                [controller = ref.read(profileProvider)](const domain::UserProfile& p) {
+                    controller->setState(p);
+                });
+        }),
+        profile::reloadAccountProvider.overrideWith([](Ref& ref) { // 79
+            return profile::ReloadAccount(
+                [load = ref.read(loadAccountProvider)] { return load(false); });
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

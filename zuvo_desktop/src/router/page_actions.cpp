@@ -9,14 +9,12 @@
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
@@ -78,22 +76,6 @@ void DashboardActions::openPost(const QString& slug) {
 
 void DashboardActions::openWorkshop(qint64 id) {
     push(ZuvoRoutes::workshop(QString::number(id)));
-}
-
-QObject* MyCoursesActions::courses() const {
-    return ref() ? ref()->read(feature::profile::myCoursesProvider).get() : nullptr;
-}
-
-QObject* MyCoursesActions::certificates() const {
-    return ref() ? ref()->read(feature::profile::certificatesProvider).get() : nullptr;
-}
-
-void MyCoursesActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
-void MyCoursesActions::openLesson(const QString& courseSlug, qint64 lessonId) {
-    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
 void CoursesActions::openCourse(const QString& slug) {
@@ -604,129 +586,6 @@ void QuizActions::followStage() {
     }
 }
 
-ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
-    : ui::PageActions(host), firstRun_(firstRun) {
-    if (ref()) {
-        form_ =
-            ref()->subscribe(feature::auth::profileFormProvider,
-                             [this](const std::shared_ptr<feature::auth::ProfileFormController>&) {
-                                 emit formChanged();
-                             });
-    }
-}
-
-void ProfileFormActions::done(const domain::UserProfile& profile) {
-    if (ref()) {
-        ref()->read(profileProvider)->setState(profile);
-    }
-    if (!firstRun_) {
-        leaveEdit();
-        return;
-    }
-    ui::PageSession* session = this->session();
-    std::optional<QString> intent = session ? session->takeIntent() : std::nullopt;
-    if (session) {
-        session->profileCompleted(profile.profileCompleted);
-    }
-    go(intent.value_or(QStringLiteral("/dashboard")));
-}
-
-QObject* ProfileFormActions::form() const {
-    return ref() ? ref()->read(feature::auth::profileFormProvider).get() : nullptr;
-}
-
-namespace {
-
-QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
-                          std::shared_ptr<feature::auth::ProfileFormController> form, QString name,
-                          QString email) {
-    auto saveTask = form->save(std::move(name), std::move(email));
-    const bool saved = co_await std::move(saveTask);
-    if (saved && actions && form->state().profile) {
-        actions->done(*form->state().profile);
-    }
-}
-
-QCoro::Task<> askForCode(QPointer<PhoneActions> actions,
-                         std::shared_ptr<feature::auth::AuthFlowController> flow, QString typed) {
-    auto requestTask = flow->requestCode(std::move(typed));
-    const bool sent = co_await std::move(requestTask);
-    if (sent && actions) {
-        actions->codeSent();
-    }
-}
-
-} // namespace
-
-void ProfileFormActions::submit(const QString& name, const QString& email) {
-    if (!ref()) {
-        return;
-    }
-    auto form = ref()->read(feature::auth::profileFormProvider);
-    if (!form->state().saving) {
-        saveProfile(QPointer(this), form, name, email);
-    }
-}
-
-SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageActions(host) {
-    if (ref()) {
-        connect(ref()->read(profileProvider).get(), &ProfileController::changed, this,
-                &SettingsActions::onAccountChanged);
-        if (channels) {
-            connect(ref()->read(feature::settings::notificationSettingsProvider).get(),
-                    &feature::settings::NotificationSettingsController::stateChanged, this,
-                    &SettingsActions::channelsChanged);
-        }
-    }
-}
-
-ui::ZuvoFailure SettingsActions::channelsFailure() const {
-    auto* c = qobject_cast<feature::settings::NotificationSettingsController*>(channels());
-    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
-}
-
-QObject* SettingsActions::palette() const {
-    return ref() ? ref()->read(feature::settings::paletteProvider).get() : nullptr;
-}
-
-bool SettingsActions::onAccount() const {
-    return ref() && ref()->read(feature::settings::paletteAccountProvider);
-}
-
-QObject* SettingsActions::channels() const {
-    return ref() ? ref()->read(feature::settings::notificationSettingsProvider).get() : nullptr;
-}
-
-QObject* SettingsActions::privacy() const {
-    return ref() ? ref()->read(feature::settings::privacyProvider).get() : nullptr;
-}
-
-QObject* PhoneActions::flow() const {
-    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
-}
-
-void PhoneActions::submit(const QString& typed) {
-    if (!ref()) {
-        return;
-    }
-    auto flow = ref()->read(feature::auth::authFlowProvider);
-    if (!flow->state().busy) {
-        askForCode(QPointer(this), flow, typed);
-    }
-}
-
-QObject* OtpActions::flow() const {
-    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
-}
-
-void ProfileFormActions::cancel() {
-    leaveEdit();
-}
-
-void ProfileFormActions::leaveEdit() {
-    backTo(QStringLiteral("/profile"));
-}
-
 OrderLabelsWatch::OrderLabelsWatch(ui::PageHost& host) : ui::PageActions(host) {
     if (ref()) {
         labels_ = ref()->subscribe(feature::orders::orderLabelsProvider,
@@ -793,50 +652,6 @@ void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) 
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
-CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (!ref()) {
-        return;
-    }
-    const state::Ref ref = *this->ref();
-    auto sink = ref.read(feature::profile::certificateSinkProvider);
-    downloads_ = new CertificateDownloads(
-        ref.read(feature::profile::certificateRepositoryProvider), sink,
-        [ref](const QString& serial) -> std::optional<domain::Certificate> {
-            const auto* found =
-                ref.read(feature::profile::certificatesProvider)->state().find(serial);
-            return found ? std::optional(*found) : std::nullopt;
-        },
-        [ref, sink](const QString& path) {
-            ref.read(ui::snackQueueProvider)->announceSaved([sink, path] {
-                core::runDetached(
-                    [](std::shared_ptr<data::AttachmentSink> s, QString p) -> QCoro::Task<> {
-                        auto revealTask = s->reveal(std::move(p));
-                        co_await std::move(revealTask);
-                    }(sink, path),
-                    "reveal a saved certificate");
-            });
-        },
-        this);
-    // Kept while the page is shown: a reset (another account) gives the page the new list.
-    list_ = ref.subscribe(
-        feature::profile::certificatesProvider,
-        [this](const std::shared_ptr<feature::profile::CertificatesController>& now) {
-            if (now != certificates_) {
-                certificates_ = now;
-                emit certificatesChanged();
-            }
-        },
-        true);
-}
-
-QObject* CertificatesActions::certificates() const {
-    return certificates_.get();
-}
-
-void CertificatesActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
 WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageActions(host) {
     if (ref()) {
         screen_ =
@@ -866,16 +681,8 @@ void LessonPlayerActions::openLesson(qint64 lessonId) {
     replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
 }
 
-void OtpActions::signedIn() {
-    if (ui::PageSession* session = this->session()) {
-        session->signedIn();
-    }
-}
-
 const ui::PageType dashboardPage{"qrc:/qt/qml/Zuvo/Desktop/DashboardDesktopScreen.qml",
                                  &ui::makePage<DashboardActions>};
-const ui::PageType myCoursesPage{"qrc:/qt/qml/Zuvo/Desktop/MyCoursesDesktopScreen.qml",
-                                 &ui::makePage<MyCoursesActions>};
 const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Desktop/CoursesDesktopScreen.qml",
                                &ui::makePage<CoursesActions>};
 const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDesktopScreen.qml",
@@ -892,9 +699,6 @@ const ui::PageType checkoutPage{"qrc:/qt/qml/Zuvo/Desktop/CheckoutDesktopScreen.
                                 &ui::makePage<CheckoutActions>};
 const ui::PageType paymentPage{"qrc:/qt/qml/Zuvo/Desktop/PaymentDesktopScreen.qml",
                                &ui::makePage<PaymentActions>};
-const ui::PageType profileEditPage{
-    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, false); }};
 const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Desktop/OrdersDesktopScreen.qml",
                               &ui::makePage<OrdersActions>};
 const ui::PageType orderPage{"qrc:/qt/qml/Zuvo/Desktop/OrderDesktopScreen.qml",
@@ -903,26 +707,9 @@ const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Desktop/AddressBookScreen.qml
                                  &ui::makePage<AddressBookActions>};
 const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
                                  &ui::makePage<DownloadsActions>};
-const ui::PageType certificatesPage{"qrc:/qt/qml/Zuvo/Desktop/CertificatesDesktopScreen.qml",
-                                    &ui::makePage<CertificatesActions>};
-const ui::PageType appearancePage{
-    "qrc:/qt/qml/Zuvo/Desktop/AppearanceScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
-const ui::PageType notificationsPage{
-    "qrc:/qt/qml/Zuvo/Desktop/NotificationsScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, true); }};
-const ui::PageType privacyPage{
-    "qrc:/qt/qml/Zuvo/Desktop/PrivacyScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
 const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
                                 &ui::makePage<WorkshopActions>};
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
                             &ui::makePage<QuizActions>};
-const ui::PageType phonePage{"qrc:/qt/qml/Zuvo/Desktop/PhoneScreen.qml",
-                             &ui::makePage<PhoneActions>};
-const ui::PageType otpPage{"qrc:/qt/qml/Zuvo/Desktop/OtpScreen.qml", &ui::makePage<OtpActions>};
-const ui::PageType profileSetupPage{
-    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, true); }};
 
 } // namespace zuvo::desktop

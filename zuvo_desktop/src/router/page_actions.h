@@ -22,9 +22,6 @@
 namespace zuvo::feature::learn {
 class QuizController;
 }
-namespace zuvo::feature::profile {
-class CertificatesController;
-}
 
 namespace zuvo::desktop {
 
@@ -61,22 +58,6 @@ public:
 
 private:
     QObject* screen_ = nullptr;
-};
-
-// Route 2.
-class MyCoursesActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* courses READ courses CONSTANT)
-    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* courses() const;
-    QObject* certificates() const;
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
-    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-    Q_INVOKABLE void openCertificates() { push(QStringLiteral("/certificates")); }
 };
 
 // Route 3.
@@ -250,31 +231,6 @@ private:
     state::Subscription watching_;
 };
 
-// Routes 15 and 31: the profile form, in edit or first-run mode.
-class ProfileFormActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
-    // The form controller of the current profile; a new one when the profile changes.
-    Q_PROPERTY(QObject* form READ form NOTIFY formChanged)
-public:
-    ProfileFormActions(ui::PageHost& host, bool firstRun);
-    bool firstRun() const { return firstRun_; }
-    QObject* form() const;
-    // Saves the name and e-mail; once saved, and while the page is shown, `done`.
-    Q_INVOKABLE void submit(const QString& name, const QString& email);
-    // Edit: store the profile, then leave. First run: store it, take the remembered location,
-    // report the flag and go there (else "/dashboard").
-    void done(const domain::UserProfile& profile);
-    Q_INVOKABLE void cancel();
-
-signals:
-    void formChanged();
-
-private:
-    void leaveEdit();
-    bool firstRun_;
-    state::Subscription form_;
-};
 
 // The order status labels as the order pages read them, kept up to date.
 class OrderLabelsWatch : public ui::PageActions {
@@ -353,28 +309,6 @@ public:
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 
-// Route 21: the page's downloads live while it is shown.
-class CertificatesActions : public ui::PageActions {
-    Q_OBJECT
-    // The list's controller; another one after the account changes.
-    Q_PROPERTY(QObject* certificates READ certificates NOTIFY certificatesChanged)
-    Q_PROPERTY(QObject* downloads READ downloads CONSTANT)
-public:
-    CertificatesActions(ui::PageHost& host);
-    QObject* certificates() const;
-    QObject* downloads() const { return downloads_; }
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-
-signals:
-    void certificatesChanged();
-
-private:
-    QObject* downloads_ = nullptr;
-    std::shared_ptr<feature::profile::CertificatesController> certificates_;
-    state::Subscription list_;
-};
 
 // Route 27.
 class WorkshopActions : public ui::PageActions {
@@ -414,52 +348,6 @@ private:
     std::shared_ptr<AppExit> exit_;
     QPointer<QuizPaper> paper_;
     bool available_ = false;
-};
-
-// Routes 22 to 24: the settings pages' controllers.
-class SettingsActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* palette READ palette CONSTANT)
-    Q_PROPERTY(bool onAccount READ onAccount NOTIFY onAccountChanged)
-    Q_PROPERTY(QObject* channels READ channels CONSTANT)
-    Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
-    Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
-public:
-    // `channels`: the notification channels page, which follows their state.
-    SettingsActions(ui::PageHost& host, bool channels);
-    QObject* palette() const;
-    // Whether a palette choice also goes to the account.
-    bool onAccount() const;
-    QObject* channels() const;
-    ui::ZuvoFailure channelsFailure() const;
-    QObject* privacy() const;
-signals:
-    void onAccountChanged();
-    void channelsChanged();
-};
-
-// Route 29.
-class PhoneActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* flow READ flow CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* flow() const;
-    Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
-    // Asks for a code unless one is being asked for; once sent, and while the page is
-    // shown, `codeSent`.
-    Q_INVOKABLE void submit(const QString& typed);
-};
-
-// Route 30.
-class OtpActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* flow READ flow CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* flow() const;
-    Q_INVOKABLE void signedIn();
-    Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
 };
 
 } // namespace zuvo::desktop

@@ -7,7 +7,10 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_auth/src/auth_pages.h"
 #include "zuvo_feature_blog/src/pages.h"
+#include "zuvo_feature_profile/src/profile_pages.h"
+#include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_feature_support/src/pages.h"
 #include "zuvo_feature_wallet/src/pages.h"
 #include "zuvo_ui/src/page_host.h"
@@ -29,7 +32,7 @@ const QList<RouteRow>& routeTable() {
         constexpr RouteRule none = RouteRule::none;
         const Row table[] = {
             {"/dashboard", S, none, PAGE(dashboardPage)},
-            {"/my-courses", S, none, PAGE(myCoursesPage)},
+            {"/my-courses", S, none, PAGE(feature::profile::myCoursesPage)},
             {"/courses", S, none, PAGE(coursesPage)},
             {"/courses/:slug", S, none, PAGE(courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
@@ -41,24 +44,24 @@ const QList<RouteRow>& routeTable() {
             {"/blog", S, none, PAGE(feature::blog::blogPage)},
             {"/blog/:slug", S, none, PAGE(feature::blog::postPage)},
             {"/wallet", S, none, PAGE(feature::wallet::walletPage)},
-            {"/profile", S, none, PAGE(profilePage)},
-            {"/profile/edit", S, none, PAGE(profileEditPage)},
+            {"/profile", S, none, PAGE(feature::profile::profilePage)},
+            {"/profile/edit", S, none, PAGE(feature::auth::profileEditPage)},
             {"/orders", S, none, PAGE(ordersPage)},
             {"/orders/:number", S, none, PAGE(orderPage)},
             {"/addresses", S, none, PAGE(addressesPage)},
             {"/downloads", S, none, PAGE(downloadsPage)},
-            {"/achievements", S, none, PAGE(achievementsPage)},
-            {"/certificates", S, none, PAGE(certificatesPage)},
-            {"/settings/appearance", S, none, PAGE(appearancePage)},
-            {"/settings/notifications", S, none, PAGE(notificationsPage)},
-            {"/settings/privacy", S, none, PAGE(privacyPage)},
+            {"/achievements", S, none, PAGE(feature::profile::achievementsPage)},
+            {"/certificates", S, none, PAGE(feature::profile::certificatesPage)},
+            {"/settings/appearance", S, none, PAGE(feature::settings::appearancePage)},
+            {"/settings/notifications", S, none, PAGE(feature::settings::notificationsPage)},
+            {"/settings/privacy", S, none, PAGE(feature::settings::privacyPage)},
             {"/support", S, none, PAGE(feature::support::supportPage)},
             {"/contact", S, none, PAGE(feature::support::contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
             {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
-            {"/auth/phone", R, none, PAGE(phonePage)},
-            {"/auth/otp", R, none, PAGE(otpPage)},
-            {"/auth/profile", R, none, PAGE(profileSetupPage)},
+            {"/auth/phone", R, none, PAGE(feature::auth::phonePage)},
+            {"/auth/otp", R, none, PAGE(feature::auth::otpPage)},
+            {"/auth/profile", R, none, PAGE(feature::auth::profileSetupPage)},
             // Children without a page of their own.
             {"/courses/:slug/reviews", S, RouteRule::reviews, nullptr},
             {"/certificates/:serial", S, RouteRule::certificate, nullptr},

@@ -4,9 +4,14 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
+#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/otp_page.h"
+#include "zuvo_feature_auth/src/phone_page.h"
+#include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_profile/src/my_courses_page.h"
+#include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
@@ -15,6 +20,8 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
+using namespace zuvo::feature::auth;
+using namespace zuvo::feature::profile;
 using zuvo::feature::blog::BlogActions;
 using zuvo::feature::blog::PostActions;
 using zuvo::feature::support::ContactActions;
@@ -148,7 +155,11 @@ TEST(DesktopRouter, BackToPopsAfterAPushAndGoesAfterAGo) {
 }
 
 TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
-    zuvo::state::ProviderContainer container;
+    zuvo::state::ProviderContainer container(
+        {keepProfileProvider.overrideWith([](zuvo::state::Ref& ref) {
+            return KeepProfile([controller = ref.read(profileProvider)](
+                                   const domain::UserProfile& p) { controller->setState(p); });
+        })});
     Fixture f("/dashboard");
     f.session->profileCompleted(false);
     f.router->go(u8("/orders"));

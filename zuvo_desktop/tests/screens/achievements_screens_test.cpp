@@ -1,11 +1,12 @@
-#include "zuvo_desktop/src/views/profile/achievements_model.h"
 #include "zuvo_desktop/tests/screens/view_screen_test.h"
+#include "zuvo_feature_profile/src/achievements_model.h"
 
 #include <QSignalSpy>
 
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::feature::profile::achievementsView;
 using zuvo::testing::findItem;
 using zuvo::testing::u8;
 namespace domain = zuvo::domain;
@@ -74,7 +75,7 @@ protected:
         QQuickItem* root = harness.loadQml(R"qml(
 import QtQuick
 import Zuvo.Tokens
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 Rectangle {
     property var view
     color: ZuvoTheme.neutral.page

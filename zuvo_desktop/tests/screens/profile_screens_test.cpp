@@ -1,7 +1,7 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/profile/achievements_model.h"
-#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::feature::profile::achievementsView;
+using zuvo::feature::profile::EditProfileForm;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -45,8 +47,9 @@ protected:
     // The view inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* page(const QByteArray& view, const QVariantMap& props = {}) {
         const QByteArray qml =
-            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Ui\nimport Zuvo.Desktop\n"
-                       "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
+            QByteArray(
+                "import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Ui\nimport Zuvo.Feature.Profile\n"
+                "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
             demo +
             "    Item {\n"
             "        anchors.fill: parent\n"
@@ -204,7 +207,7 @@ TEST_F(ProfileScreens, EditDialogLocksTheMobileAndFindsCitiesByProvince) {
                [&found](qint64, std::optional<QString>) { return citiesOf(found); }});
     QQuickItem* root = harness.loadQml(R"qml(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Profile
 Item {
     property alias dialog: dialog
     EditProfileDialog { id: dialog }

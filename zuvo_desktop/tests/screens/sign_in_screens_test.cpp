@@ -1,5 +1,5 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
+#include "zuvo_feature_auth/src/otp_boxes_model.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
@@ -8,6 +8,7 @@
 namespace {
 
 using namespace zuvo::desktop;
+using zuvo::feature::auth::OtpBoxesModel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -20,7 +21,9 @@ protected:
     SignInScreens() : ScreenTest({&registerQmlModule}) {}
     QQuickItem* view(const char* type, QVariantMap props = {}) {
         QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
+            QByteArray("import QtQuick\nimport Zuvo.Feature.Auth\nimport Zuvo.Feature.Settings\n") +
+                type + " {}\n",
+            props);
         harness.settle();
         return item;
     }
@@ -106,11 +109,11 @@ TEST_F(SignInScreens, SettingsPages) {
 // The profile page's two settings tabs, framed as that page frames a tab.
 TEST_F(SignInScreens, ProfileSettingsTabs) {
     const auto tab = [&](const char* type, QVariantMap props) {
-        QQuickItem* item =
-            harness.loadQml(QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Desktop\n"
-                                       "Rectangle { color: ZuvoTheme.neutral.page\n"
-                                       "  property alias tab: inner\n  ") +
-                            type + " { id: inner; x: 24; y: 24; width: parent.width - 48 } }\n");
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Settings\n"
+                       "Rectangle { color: ZuvoTheme.neutral.page\n"
+                       "  property alias tab: inner\n  ") +
+            type + " { id: inner; x: 24; y: 24; width: parent.width - 48 } }\n");
         if (item == nullptr)
             return false;
         QObject* inner = item->property("tab").value<QObject*>();

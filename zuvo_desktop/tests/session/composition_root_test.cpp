@@ -17,8 +17,6 @@
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
-#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
-#include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
@@ -41,6 +39,8 @@
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
+#include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
@@ -59,6 +59,8 @@
 #include <nlohmann/json.hpp>
 
 using namespace zuvo::desktop;
+using zuvo::feature::profile::EditProfileForm;
+using zuvo::feature::profile::ProfileActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace f = zuvo::feature;
 
@@ -160,6 +162,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &notificationsPopoverProvider,
         &globalSearchLauncherProvider,
         &f::dashboard::siteLinksProvider,
+        &f::auth::keepProfileProvider,
+        &f::profile::reloadAccountProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {

@@ -1,7 +1,7 @@
 #include "desktop_fixture.h"
 
-#include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/otp_boxes_model.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"

@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/profile/edit_profile_form.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_testing/support/held_answers.h"
 
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace zuvo::desktop;
+using namespace zuvo::feature::profile;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
 

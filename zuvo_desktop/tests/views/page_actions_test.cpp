@@ -4,9 +4,11 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/certificates/certificate_downloads.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_profile/src/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificates_page.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
@@ -32,6 +34,8 @@ using namespace zuvo::desktop;
 using zuvo::core::Err;
 using zuvo::core::Ok;
 using zuvo::domain::Certificate;
+using zuvo::feature::profile::CertificateDownloads;
+using zuvo::feature::profile::CertificatesActions;
 using zuvo::state::Override;
 using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
@@ -307,10 +311,10 @@ TEST_F(PageActionsTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
     open({auth::currentProfileProvider.overrideWith(
              [](Ref& ref) { return ref.watch(profileProvider)->state(); })},
          "/profile/edit");
-    auto* page = actions<ProfileFormActions>();
+    auto* page = actions<auth::ProfileFormActions>();
     ASSERT_NE(page, nullptr);
     QObject* first = page->form();
-    QSignalSpy changed(page, &ProfileFormActions::formChanged);
+    QSignalSpy changed(page, &auth::ProfileFormActions::formChanged);
     zuvo::domain::UserProfile sara;
     sara.name = u8("سارا");
     container->read(profileProvider)->setState(sara);

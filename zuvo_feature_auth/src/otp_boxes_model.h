@@ -1,0 +1,86 @@
+#pragma once
+
+#include "zuvo_feature_auth/src/auth_providers.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace zuvo::feature::auth {
+
+// The code page's boxes and count-down: what a change, a paste or Backspace does to the
+// boxes, when the whole code is in, and how long until a new code may be asked for. The
+// page owns it, so a step that ends after the page has gone does nothing.
+class OtpBoxesModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        zuvo::feature::auth::AuthFlowController* flow READ flow WRITE setFlow NOTIFY flowChanged)
+    Q_PROPERTY(int length READ length CONSTANT)
+    Q_PROPERTY(QStringList texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingChanged)
+    Q_PROPERTY(QString resendText READ resendText NOTIFY remainingChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+    explicit OtpBoxesModel(QObject* parent = nullptr);
+    ~OtpBoxesModel() override;
+
+    AuthFlowController* flow() const { return flow_; }
+    void setFlow(AuthFlowController* flow);
+    int length() const { return int(texts_.size()); }
+    QStringList texts() const { return texts_; }
+    QString code() const { return texts_.join(QString()); }
+    std::chrono::milliseconds remaining() const { return remaining_; }
+    // Whole seconds, rounded down.
+    int remainingSeconds() const;
+    // «ارسال دوباره تا ۰۱:۳۰ دیگر»; empty once a resend is allowed.
+    QString resendText() const;
+
+    // A change of box `index`'s text (typed or pasted).
+    Q_INVOKABLE void edit(int index, const QString& text);
+    // A Backspace key-down in box `index`; true when it was handled here.
+    Q_INVOKABLE bool backspace(int index, bool autoRepeat);
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void fill(const QString& code);
+    // remaining = the wait minus the time since the code was sent; ticks each second.
+    Q_INVOKABLE void startCountdown();
+    Q_INVOKABLE void resend();
+
+    void setClock(Clock clock) { now_ = std::move(clock); }
+    // One tick of the count-down timer.
+    void tick();
+    // Becoming active again recomputes the time left from the clock.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+signals:
+    void flowChanged();
+    void textsChanged();
+    void remainingChanged();
+    // Where the focus goes; -1 takes it off the boxes.
+    void focusRequested(int index);
+    void completed(const QString& code);
+    void signedIn();
+
+private:
+    void spread(int from, const QString& digits);
+    void check();
+    QCoro::Task<> verify(QString code);
+    QCoro::Task<> runResend();
+    QCoro::Task<> runAutofill();
+
+    QPointer<AuthFlowController> flow_;
+    QStringList texts_;
+    std::chrono::milliseconds remaining_{0};
+    QTimer timer_;
+    Clock now_;
+    std::shared_ptr<domain::OtpAutofill> autofill_;
+};
+
+} // namespace zuvo::feature::auth

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "zuvo_ui/src/page_host.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zuvo::feature::auth {
+
+// "/auth/otp": the code sent to the number.
+class OtpActions : public ui::PageActions {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    Q_PROPERTY(QObject* flow READ flow CONSTANT)
+public:
+    using ui::PageActions::PageActions;
+    QObject* flow() const;
+    Q_INVOKABLE void signedIn();
+    Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
+};
+
+} // namespace zuvo::feature::auth

@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Feature.Profile
+
+// The study streak with the days of the week, the daily goal and every badge, three a row.
+Item {
+    id: root
+
+    signal retried()
+    signal goalChosen(int minutes)
+
+    // As AchievementsModel's view.
+    property var view: ({ loading: true })
+    property zuvoFailure failure
+
+    readonly property bool hasStreak: !!view.hasStreak
+    readonly property var streak: view.streak || ({})
+    readonly property var goal: view.goal || ({})
+
+    function openGoalSheet() {
+        goalSheet.open();
+    }
+
+    Column {
+        objectName: "achievementsSkeleton"
+        visible: !root.hasStreak && !!root.view.loading
+        width: parent.width
+        spacing: 12
+        Shimmer {
+            width: parent.width
+            height: 178
+        }
+        Shimmer {
+            width: parent.width
+            height: 56
+        }
+    }
+
+    FailureView {
+        objectName: "achievementsFailure"
+        visible: !root.hasStreak && !root.view.loading
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 520)
+        failure: root.failure
+        retry: true
+        onRetried: root.retried()
+    }
+
+    Flickable {
+        id: scroller
+        visible: root.hasStreak
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ShellScrollBar {}
+
+        ColumnLayout {
+            id: column
+            // The scroll bar runs along the end edge (the left).
+            x: 14
+            width: scroller.width - 14
+            spacing: 0
+
+            ZuvoCard {
+                objectName: "streakCard"
+                Layout.fillWidth: true
+                padding: 18
+
+                Column {
+                    width: parent.width
+                    spacing: 0
+                    RowLayout {
+                        width: parent.width
+                        Column {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            ZuvoLabel {
+                                width: parent.width
+                                text: "زنجیرهٔ مطالعه"
+                                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
+                            }
+                            Row {
+                                anchors.left: parent.left
+                                spacing: 6
+                                ZuvoLabel {
+                                    id: current
+                                    objectName: "streakDays"
+                                    text: root.streak.current || ""
+                                    style: ZuvoTheme.text.titleLarge.withSize(30).withWeight(Font.Bold)
+                                           .withColor(root.streak.alive ? ZuvoTheme.colors.primaryDeep
+                                                                        : ZuvoTheme.neutral.muted)
+                                }
+                                ZuvoLabel {
+                                    anchors.baseline: current.baseline
+                                    text: "روز پیاپی"
+                                    style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
+                                }
+                            }
+                        }
+                        ZuvoLabel {
+                            objectName: "streakLongest"
+                            Layout.alignment: Qt.AlignTop
+                            text: root.streak.longest || ""
+                            style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
+                        }
+                    }
+                    ZuvoLabel {
+                        objectName: "streakBroken"
+                        visible: root.streak.alive === false
+                        width: parent.width
+                        text: "زنجیره قطع شده است"
+                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.faint)
+                    }
+                    Item {
+                        width: 1
+                        height: 16
+                    }
+                    Row {
+                        id: week
+                        width: parent.width
+                        spacing: 8
+                        readonly property var days: root.streak.days || []
+                        Repeater {
+                            model: week.days
+                            StreakDayBox {
+                                required property var modelData
+                                width: week.days.length > 0
+                                       ? (week.width - (week.days.length - 1) * week.spacing)
+                                         / week.days.length
+                                       : 0
+                                day: modelData
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                Layout.preferredHeight: 12
+            }
+
+            ZuvoCard {
+                objectName: "goalRow"
+                Layout.fillWidth: true
+                radius: 13
+                padding: 16
+                tappable: !root.view.savingGoal
+                semanticLabel: "هدف روزانه، " + (root.goal.value || "")
+                onTapped: root.openGoalSheet()
+
+                Column {
+                    width: parent.width
+                    spacing: 6
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        ZuvoIcon {
+                            name: "flag"
+                            size: 18
+                            color: ZuvoTheme.colors.info
+                        }
+                        ZuvoLabel {
+                            Layout.fillWidth: true
+                            text: "هدف روزانه"
+                            style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Bold)
+                                   .withColor(ZuvoTheme.colors.ink)
+                        }
+                        ZuvoLabel {
+                            objectName: "goalValue"
+                            text: root.goal.value || ""
+                            style: ZuvoTheme.text.labelMedium.withSize(11.5)
+                                   .withColor(ZuvoTheme.colors.primaryDeep)
+                        }
+                        ZuvoIcon {
+                            name: "chevron_left"
+                            size: 18
+                            color: ZuvoTheme.neutral.muted
+                        }
+                    }
+                    ZuvoLabel {
+                        objectName: "goalFailed"
+                        visible: !!root.view.goalFailed
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: "هدف ذخیره نشد. اتصال را بررسی کنید و دوباره بزنید."
+                        style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.danger)
+                    }
+                }
+            }
+
+            Item {
+                visible: !!root.view.hasBoard
+                Layout.preferredHeight: 20
+            }
+
+            RowLayout {
+                visible: !!root.view.hasBoard
+                Layout.fillWidth: true
+                SectionHeader {
+                    Layout.fillWidth: true
+                    title: "نشان‌ها"
+                }
+                ZuvoLabel {
+                    objectName: "badgesEarned"
+                    text: root.view.earned || ""
+                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
+                }
+            }
+
+            Repeater {
+                model: root.view.hasBoard ? root.view.pageRows : []
+                BadgeSlots {
+                    required property var modelData
+                    objectName: "pageBadgeRow"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    slots: 3
+                    spacing: 10
+                    badges: modelData
+                    tile: pageTile
+                }
+            }
+        }
+    }
+
+    Component {
+        id: pageTile
+        AchievementBadgeTile {}
+    }
+
+    GoalSheet {
+        id: goalSheet
+        goal: root.goal.minutes || 0
+        selectedIndex: root.goal.selected === undefined ? -1 : root.goal.selected
+        labels: root.view.goalLabels || []
+        choices: root.view.goalChoices || []
+        onChosen: (minutes) => root.goalChosen(minutes)
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The profile's badges tab: the earned count over the badges, four a row.
+Item {
+    id: root
+
+    signal retried()
+    signal achievementsRequested()
+
+    // As AchievementsModel's view.
+    property var view: ({ loading: true })
+    property zuvoFailure failure
+
+    readonly property bool hasBoard: !!view.hasBoard
+    readonly property var rows: hasBoard ? view.tabRows : []
+
+    objectName: "badgesTab"
+    implicitHeight: hasBoard ? (rows.length > 0 ? board.implicitHeight : empty.implicitHeight)
+                             : (failure.isNone ? skeleton.implicitHeight : failed.implicitHeight)
+
+    Column {
+        id: skeleton
+        objectName: "badgesSkeleton"
+        visible: !root.hasBoard && root.failure.isNone
+        width: parent.width
+        spacing: 14
+        Shimmer {
+            anchors.right: parent.right
+            width: 64
+            height: 10
+        }
+        Repeater {
+            model: 2
+            Row {
+                id: placeholders
+                width: skeleton.width
+                spacing: 14
+                Repeater {
+                    model: 4
+                    Shimmer {
+                        width: (placeholders.width - 3 * placeholders.spacing) / 4
+                        height: 132
+                        radius: 15
+                    }
+                }
+            }
+        }
+    }
+
+    FailureView {
+        id: failed
+        objectName: "badgesFailure"
+        visible: !root.hasBoard && !root.failure.isNone
+        width: parent.width
+        failure: root.failure
+        retry: true
+        onRetried: root.retried()
+    }
+
+    EmptyState {
+        id: empty
+        objectName: "badgesEmpty"
+        visible: root.hasBoard && root.rows.length === 0
+        width: parent.width
+        title: "هنوز نشانی تعریف نشده است"
+    }
+
+    ColumnLayout {
+        id: board
+        visible: root.hasBoard && root.rows.length > 0
+        width: parent.width
+        spacing: 14
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            ZuvoLabel {
+                objectName: "badgesEarned"
+                Layout.fillWidth: true
+                text: root.view.earned || ""
+                style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
+            }
+            // The whole page: the streak and the daily goal beside every badge.
+            ZuvoButton {
+                objectName: "openAchievements"
+                label: "دستاوردها"
+                variant: ZuvoButton.Text
+                size: ZuvoButton.Compact
+                onClicked: root.achievementsRequested()
+            }
+        }
+        Repeater {
+            model: root.rows
+            BadgeSlots {
+                required property var modelData
+                objectName: "tabBadgeRow"
+                Layout.fillWidth: true
+                slots: 4
+                spacing: 14
+                badges: modelData
+                tile: tabTile
+            }
+        }
+    }
+
+    Component {
+        id: tabTile
+        ProfileBadgeTile {}
+    }
+}

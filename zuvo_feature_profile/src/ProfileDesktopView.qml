@@ -1,0 +1,329 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Feature.Profile
+
+// The profile page: hero, counters, course progress beside the account, and the tabs.
+Item {
+    id: root
+
+    signal tabSelected(int index)
+    signal editRequested()
+    signal walletRequested()
+    signal addressesRequested()
+    signal courseOpened(string slug)
+    signal signInRequested()
+
+    // As ProfileActions' view.
+    property var view: ({ signedIn: false, coursesLoading: true })
+    property int tab: 0
+    property var tabLabels: []
+    // The open tab's content.
+    property Component tabContent
+
+    readonly property bool signedIn: !!view.signedIn
+    readonly property var stats: view.stats || ({})
+    readonly property var courses: view.courses || []
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ShellScrollBar {}
+
+        ColumnLayout {
+            id: column
+            // The scroll bar runs along the end edge (the left).
+            x: 14
+            width: scroller.width - 14
+            spacing: 20
+
+            // Hero.
+            ZuvoCard {
+                objectName: "profileHero"
+                Layout.fillWidth: true
+                radius: 20
+                padding: 24
+                gradient: ZuvoTheme.gradients.darkHero
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 18
+                    ZuvoAvatar {
+                        objectName: "heroAvatar"
+                        size: 76
+                        name: root.signedIn ? root.view.name : "کاربر مهمان"
+                    }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        ZuvoLabel {
+                            objectName: "heroName"
+                            width: parent.width
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            text: root.signedIn ? root.view.name : "برای دیدن پروفایل، وارد شوید"
+                            style: ZuvoTheme.text.titleLarge.withSize(22).withWeight(Font.Bold)
+                                   .withColor("white")
+                        }
+                        ZuvoLabel {
+                            objectName: "heroSubtitle"
+                            width: parent.width
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            text: root.signedIn ? root.view.subtitle : "ورود یا ثبت‌نام"
+                            style: ZuvoTheme.text.bodyMedium.withSize(13).withColor(ZuvoTheme.neutral.onNavyMuted)
+                        }
+                    }
+                    ShellTappable {
+                        id: heroButton
+                        objectName: root.signedIn ? "editProfile" : "heroSignIn"
+                        radius: 10
+                        minSize: 44
+                        semanticLabel: heroLabel.text
+                        onTapped: root.signedIn ? root.editRequested() : root.signInRequested()
+                        Rectangle {
+                            implicitWidth: heroLabel.implicitWidth + 36
+                            implicitHeight: 44
+                            radius: 10
+                            color: Qt.rgba(1, 1, 1, heroButton.hovered ? 0.20 : 0.12)
+                            Behavior on color {
+                                ColorAnimation { duration: ZuvoMotion.respecting(150) }
+                            }
+                            ZuvoLabel {
+                                id: heroLabel
+                                anchors.centerIn: parent
+                                text: root.signedIn ? "ویرایش پروفایل" : "ورود"
+                                style: ZuvoTheme.text.labelLarge.withSize(13.5).withWeight(Font.Bold)
+                                       .withColor("white")
+                            }
+                        }
+                    }
+                }
+            }
+
+            DashboardStatRow {
+                objectName: "profileStats"
+                Layout.fillWidth: true
+                stats: root.stats
+                onOpenWallet: root.walletRequested()
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 18
+
+                // Course progress.
+                ZuvoCard {
+                    objectName: "progressReport"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 14
+                    Layout.alignment: Qt.AlignTop
+                    radius: 15
+                    padding: 18
+                    Column {
+                        width: parent.width
+                        spacing: 12
+                        SectionHeader {
+                            width: parent.width
+                            title: "گزارش پیشرفت دوره‌ها"
+                        }
+                        Repeater {
+                            model: root.courses
+                            Pressable {
+                                id: courseRow
+                                required property var modelData
+                                required property int index
+                                objectName: "progress-" + modelData.slug
+                                width: parent.width
+                                height: courseColumn.height + 14
+                                radius: 12
+                                semanticLabel: modelData.title
+                                onActivated: root.courseOpened(modelData.slug)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 12
+                                    color: courseRow.hovered ? ZuvoTheme.neutral.rowHover : "transparent"
+                                }
+                                Column {
+                                    id: courseColumn
+                                    x: 8
+                                    width: parent.width - 16
+                                    spacing: 8
+                                    RowLayout {
+                                        width: parent.width
+                                        ZuvoLabel {
+                                            Layout.fillWidth: true
+                                            maximumLineCount: 2
+                                            wrapMode: Text.Wrap
+                                            elide: Text.ElideRight
+                                            text: courseRow.modelData.title
+                                            style: ZuvoTheme.text.bodyMedium.withSize(13.5)
+                                                   .withWeight(Font.Medium)
+                                        }
+                                        ZuvoLabel {
+                                            text: Fa.percent(courseRow.modelData.progressPct)
+                                            style: ZuvoTheme.text.labelLarge.withSize(12.5)
+                                                   .withColor(ZuvoTheme.colors.primaryDeep)
+                                        }
+                                    }
+                                    ZuvoProgressBar {
+                                        width: parent.width
+                                        height: 8
+                                        value: courseRow.modelData.progressPct / 100
+                                        semanticLabel: courseRow.modelData.title
+                                    }
+                                }
+                                Rectangle {
+                                    visible: courseRow.index < root.courses.length - 1
+                                    anchors.bottom: parent.bottom
+                                    width: parent.width
+                                    height: 1
+                                    color: ZuvoTheme.neutral.disabledBorder
+                                }
+                            }
+                        }
+                        Column {
+                            objectName: "progressSkeleton"
+                            visible: root.courses.length === 0 && !!root.view.coursesLoading
+                            width: parent.width
+                            spacing: 16
+                            Repeater {
+                                model: 3
+                                Column {
+                                    width: parent.width
+                                    spacing: 8
+                                    Shimmer { width: 180; height: 13 }
+                                    Shimmer { width: parent.width; height: 8 }
+                                }
+                            }
+                        }
+                        EmptyState {
+                            objectName: "progressEmpty"
+                            visible: root.courses.length === 0 && !root.view.coursesLoading
+                            width: parent.width
+                            compact: true
+                            icon: root.view.coursesFailure ? "cloud_off" : "menu_book"
+                            title: root.view.coursesFailure || "هنوز دوره‌ای نخریده‌اید"
+                        }
+                    }
+                }
+
+                // Account.
+                ZuvoCard {
+                    objectName: "accountPanel"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 10
+                    Layout.alignment: Qt.AlignTop
+                    radius: 15
+                    padding: 18
+                    Column {
+                        width: parent.width
+                        spacing: 10
+                        SectionHeader {
+                            width: parent.width
+                            title: "اطلاعات حساب"
+                        }
+                        EmptyState {
+                            objectName: "accountEmpty"
+                            visible: !root.signedIn
+                            width: parent.width
+                            compact: true
+                            icon: "person_outline"
+                            title: "برای دیدن پروفایل، وارد شوید"
+                        }
+                        Repeater {
+                            model: root.signedIn ? root.view.account : []
+                            Column {
+                                required property var modelData
+                                objectName: "accountRow"
+                                width: parent.width
+                                spacing: 4
+                                bottomPadding: 10
+                                ZuvoLabel {
+                                    text: modelData.label
+                                    style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
+                                }
+                                PersianLtrText {
+                                    visible: modelData.ltr
+                                    anchors.right: parent.right
+                                    text: modelData.value
+                                    style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
+                                }
+                                ZuvoLabel {
+                                    visible: !modelData.ltr
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: modelData.value
+                                    style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
+                                }
+                                Rectangle {
+                                    objectName: "accountDivider"
+                                    visible: !modelData.last
+                                    width: parent.width
+                                    height: 1
+                                    color: ZuvoTheme.neutral.disabledBorder
+                                }
+                            }
+                        }
+                        ShellTappable {
+                            id: addressesLink
+                            objectName: "addressesLink"
+                            visible: root.signedIn
+                            anchors.left: parent.left
+                            width: addressesRow.implicitWidth
+                            height: 32
+                            semanticLabel: "نشانی‌های من"
+                            onTapped: root.addressesRequested()
+                            Row {
+                                id: addressesRow
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                ZuvoIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "location_on"
+                                    size: 16
+                                    color: ZuvoTheme.colors.primaryDeep
+                                }
+                                ZuvoLabel {
+                                    text: "نشانی‌های من"
+                                    font.underline: addressesLink.hovered
+                                    style: ZuvoTheme.text.labelLarge.withColor(
+                                               addressesLink.hovered ? ZuvoTheme.colors.primaryDark
+                                                                     : ZuvoTheme.colors.primaryDeep)
+                                }
+                                ZuvoIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "arrow_back"
+                                    size: 14
+                                    color: ZuvoTheme.colors.primaryDeep
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            DesktopTabStrip {
+                objectName: "profileTabs"
+                Layout.fillWidth: true
+                tabs: root.tabLabels
+                selected: root.tab
+                onSelectedTab: (index) => root.tabSelected(index)
+            }
+
+            Loader {
+                objectName: "tabContent"
+                Layout.fillWidth: true
+                sourceComponent: root.tabContent
+            }
+        }
+    }
+}

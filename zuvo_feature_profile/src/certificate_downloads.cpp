@@ -1,0 +1,78 @@
+#include "zuvo_feature_profile/src/certificate_downloads.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace zuvo::feature::profile {
+
+CertificateDownloads::CertificateDownloads(std::shared_ptr<data::CertificateRepository> repository,
+                                           std::shared_ptr<data::AttachmentSink> sink,
+                                           Lookup lookup, Saved saved, QObject* parent)
+    : QObject(parent), repository_(std::move(repository)), sink_(std::move(sink)),
+      lookup_(std::move(lookup)), saved_(std::move(saved)) {}
+
+QString CertificateDownloads::fileName(const domain::Certificate& certificate) {
+    return certificate.courseTitle + QStringLiteral(" — ") + certificate.serial +
+           QStringLiteral(".pdf");
+}
+
+void CertificateDownloads::start(const QString& serial) {
+    if (const auto certificate = lookup_ ? lookup_(serial) : std::nullopt) {
+        download(*certificate);
+    }
+}
+
+namespace {
+
+// A free path, or none when the folder cannot be found or made.
+QCoro::Task<std::optional<QString>> freePath(std::shared_ptr<data::AttachmentSink> sink,
+                                             QString name) {
+    try {
+        auto pathTask = sink->pathFor(std::move(name));
+        co_return co_await std::move(pathTask);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
+QCoro::Task<> CertificateDownloads::download(domain::Certificate certificate) {
+    if (!canDownload() || downloading_ || !certificate.isDownloadable()) {
+        co_return;
+    }
+    QPointer<CertificateDownloads> self(this);
+    const auto repository = repository_;
+    const auto sink = sink_;
+    downloading_ = certificate.serial;
+    lastError_.reset();
+    emit changed();
+
+    auto pathTask = freePath(sink, fileName(certificate));
+    const std::optional<QString> path = co_await std::move(pathTask);
+    if (!self) {
+        co_return;
+    }
+    if (!path) {
+        downloading_.reset();
+        lastError_ = std::pair{core::UnknownFailure::make(), certificate.serial};
+        emit changed();
+        co_return;
+    }
+    auto downloadTask = repository->download(certificate.serial, *path);
+    const auto result = co_await std::move(downloadTask);
+    if (!self) {
+        co_return;
+    }
+    downloading_.reset();
+    if (!result.isOk()) {
+        lastError_ = std::pair{result.failure(), certificate.serial};
+    }
+    emit changed();
+    if (result.isOk() && saved_) {
+        saved_(*path);
+    }
+}
+
+} // namespace zuvo::feature::profile

@@ -1,0 +1,60 @@
+#include "zuvo_feature_profile/src/certificates_page.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/routes.h"
+#include "zuvo_feature_profile/src/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/profile_pages.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+namespace zuvo::feature::profile {
+
+CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (!ref()) {
+        return;
+    }
+    const state::Ref ref = *this->ref();
+    auto sink = ref.read(certificateSinkProvider);
+    downloads_ = new CertificateDownloads(
+        ref.read(certificateRepositoryProvider), sink,
+        [ref](const QString& serial) -> std::optional<domain::Certificate> {
+            const auto* found = ref.read(certificatesProvider)->state().find(serial);
+            return found ? std::optional(*found) : std::nullopt;
+        },
+        [ref, sink](const QString& path) {
+            ref.read(ui::snackQueueProvider)->announceSaved([sink, path] {
+                core::runDetached(
+                    [](std::shared_ptr<data::AttachmentSink> s, QString p) -> QCoro::Task<> {
+                        auto revealTask = s->reveal(std::move(p));
+                        co_await std::move(revealTask);
+                    }(sink, path),
+                    "reveal a saved certificate");
+            });
+        },
+        this);
+    // Kept while the page is shown: a reset (another account) gives the page the new list.
+    list_ = ref.subscribe(
+        certificatesProvider,
+        [this](const std::shared_ptr<CertificatesController>& now) {
+            if (now != certificates_) {
+                certificates_ = now;
+                emit certificatesChanged();
+            }
+        },
+        true);
+}
+
+QObject* CertificatesActions::certificates() const {
+    return certificates_.get();
+}
+
+void CertificatesActions::openCourse(const QString& slug) {
+    push(core::ZuvoRoutes::course(slug));
+}
+
+const ui::PageType certificatesPage{
+    "qrc:/qt/qml/Zuvo/Feature/Profile/CertificatesDesktopScreen.qml",
+    &ui::makePage<CertificatesActions>};
+
+} // namespace zuvo::feature::profile

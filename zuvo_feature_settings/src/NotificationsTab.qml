@@ -1,0 +1,15 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// The profile page's notifications tab over the channel controller.
+NotificationsTabView {
+    // The channel controller and the failure of its state, as the kit reads it.
+    property var channels: null
+    property var channelsFailure
+
+    settingsState: channels ? channels.state : undefined
+    failure: channelsFailure
+    onToggled: (category, value) => channels.toggle(category, value)
+    onRetried: channels.retry()
+}
