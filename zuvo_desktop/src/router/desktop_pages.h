@@ -5,10 +5,7 @@
 namespace zuvo::desktop {
 
 // The pages whose screens live in this package.
-extern const ui::PageType dashboardPage;
 extern const ui::PageType myCoursesPage;
-extern const ui::PageType coursesPage;
-extern const ui::PageType courseDetailPage;
 extern const ui::PageType lessonPage;
 extern const ui::PageType partsPage;
 extern const ui::PageType partDetailPage;
@@ -31,7 +28,6 @@ extern const ui::PageType notificationsPage;
 extern const ui::PageType privacyPage;
 extern const ui::PageType supportPage;
 extern const ui::PageType contactPage;
-extern const ui::PageType workshopPage;
 extern const ui::PageType quizPage;
 extern const ui::PageType phonePage;
 extern const ui::PageType otpPage;

@@ -7,6 +7,8 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_catalog/src/catalog_pages.h"
+#include "zuvo_feature_dashboard/src/dashboard_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -25,10 +27,10 @@ const QList<RouteRow>& routeTable() {
         constexpr Navigator R = Navigator::root;
         constexpr RouteRule none = RouteRule::none;
         const Row table[] = {
-            {"/dashboard", S, none, PAGE(dashboardPage)},
+            {"/dashboard", S, none, PAGE(feature::dashboard::dashboardPage)},
             {"/my-courses", S, none, PAGE(myCoursesPage)},
-            {"/courses", S, none, PAGE(coursesPage)},
-            {"/courses/:slug", S, none, PAGE(courseDetailPage)},
+            {"/courses", S, none, PAGE(feature::catalog::coursesPage)},
+            {"/courses/:slug", S, none, PAGE(feature::catalog::courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
@@ -51,7 +53,7 @@ const QList<RouteRow>& routeTable() {
             {"/settings/privacy", S, none, PAGE(privacyPage)},
             {"/support", S, none, PAGE(supportPage)},
             {"/contact", S, none, PAGE(contactPage)},
-            {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
+            {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(feature::dashboard::workshopPage)},
             {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
             {"/auth/phone", R, none, PAGE(phonePage)},
             {"/auth/otp", R, none, PAGE(otpPage)},

@@ -5,9 +5,12 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_catalog/src/course_detail_actions.h"
+#include "zuvo_feature_catalog/src/course_detail_page.h"
+#include "zuvo_feature_catalog/src/courses_actions.h"
+#include "zuvo_feature_dashboard/src/dashboard_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
@@ -15,6 +18,10 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
+using zuvo::feature::catalog::CourseDetailActions;
+using zuvo::feature::catalog::CourseDetailTab;
+using zuvo::feature::catalog::CoursesActions;
+using zuvo::feature::dashboard::DashboardActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

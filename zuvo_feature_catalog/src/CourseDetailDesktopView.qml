@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The course page: hero, preview, tabs and the tab's body beside (or above) the aside.
 Item {

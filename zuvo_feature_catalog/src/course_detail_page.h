@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
 // The course page's tabs, by their query key.
 struct CourseDetailTab {
@@ -39,12 +39,12 @@ class CourseDetailPage : public QObject {
     Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 
 public:
-    CourseDetailPage(std::shared_ptr<feature::catalog::CourseDetailController> controller,
-                     bool signedIn, domain::EnumLabels labels, QObject* parent = nullptr);
+    CourseDetailPage(std::shared_ptr<CourseDetailController> controller, bool signedIn,
+                     domain::EnumLabels labels, QObject* parent = nullptr);
 
-    void setReviews(std::shared_ptr<feature::catalog::CourseReviewsController> reviews);
-    feature::catalog::CourseDetailController& controller() const { return *controller_; }
-    feature::catalog::CourseReviewsController* reviewList() const { return reviews_.get(); }
+    void setReviews(std::shared_ptr<CourseReviewsController> reviews);
+    CourseDetailController& controller() const { return *controller_; }
+    CourseReviewsController* reviewList() const { return reviews_.get(); }
 
     bool loading() const;
     ui::ZuvoFailure failure() const;
@@ -55,16 +55,16 @@ public:
     // The confirmation and the cart write's failure still to announce; empty when none.
     QString notice() const;
     QString failureText() const;
-    feature::catalog::CourseAction action() const;
+    CourseAction action() const;
 
 signals:
     void changed();
 
 private:
-    std::shared_ptr<feature::catalog::CourseDetailController> controller_;
-    std::shared_ptr<feature::catalog::CourseReviewsController> reviews_;
+    std::shared_ptr<CourseDetailController> controller_;
+    std::shared_ptr<CourseReviewsController> reviews_;
     bool signedIn_;
     domain::EnumLabels labels_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog

@@ -1,23 +1,18 @@
-#include "zuvo_desktop/src/views/courses/courses_feed.h"
+#include "zuvo_feature_catalog/src/courses_feed.h"
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_desktop/src/app/zuvo_config.h"
-#include "zuvo_desktop/src/views/courses/course_grid_card.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_catalog/src/course_grid_card.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
-namespace catalog = feature::catalog;
-
-CoursesFeed::CoursesFeed(std::shared_ptr<catalog::CoursesController> controller)
+CoursesFeed::CoursesFeed(std::shared_ptr<CoursesController> controller)
     : controller_(std::move(controller)) {
-    connect(controller_.get(), &catalog::CoursesController::stateChanged, this,
-            &CoursesFeed::changed);
+    connect(controller_.get(), &CoursesController::stateChanged, this, &CoursesFeed::changed);
 }
 
 QVariantList CoursesFeed::cards() const {
@@ -48,7 +43,7 @@ void CoursesFeed::setLabels(domain::EnumLabels labels) {
 
 const state::Provider<std::shared_ptr<CoursesFeed>> coursesFeedProvider{
     "coursesFeedProvider", [](state::Ref& ref) {
-        auto feed = std::make_shared<CoursesFeed>(ref.watch(catalog::coursesProvider));
+        auto feed = std::make_shared<CoursesFeed>(ref.watch(coursesProvider));
         QPointer<CoursesFeed> weak(feed.get());
         const auto follow = [weak](const auto& setter) {
             return [weak, setter](const auto& cell) {
@@ -61,13 +56,13 @@ const state::Provider<std::shared_ptr<CoursesFeed>> coursesFeedProvider{
             [](CoursesFeed& f, const QList<domain::CourseCategory>& c) { f.setCategories(c); });
         const auto labels =
             follow([](CoursesFeed& f, const domain::EnumLabels& l) { f.setLabels(l); });
-        ref.listen(catalog::courseCategoriesProvider, categories, true);
-        ref.listen(catalog::enumLabelsProvider, labels, true);
+        ref.listen(courseCategoriesProvider, categories, true);
+        ref.listen(enumLabelsProvider, labels, true);
         return feed;
     }};
 
 QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 courseId) {
-    auto cart = ref.read(catalog::catalogCartProvider);
+    auto cart = ref.read(catalogCartProvider);
     auto addTask = cart->addCourse(courseId);
     const auto added = co_await std::move(addTask);
     if (!page) {
@@ -80,9 +75,8 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
     }
     core::Telemetry::track(QStringLiteral("cart.item.added"),
                            {{"type", "course"}, {"id", courseId}, {"qty", 1}, {"source", "list"}});
-    auto controller = ref.read(feature::cart::cartProvider);
-    auto refreshTask = controller->refresh();
-    co_await std::move(refreshTask);
+    auto reloadTask = ref.read(cartReloadProvider)();
+    co_await std::move(reloadTask);
     if (page) {
         snack->announce(QString(), QStringLiteral("به سبد اضافه شد"));
     }
@@ -90,8 +84,8 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
 
 void copyCourseLink(state::Ref ref, const QString& slug) {
     QGuiApplication::clipboard()->setText(
-        BuildSettings::siteLinks().url(core::ZuvoRoutes::course(slug)));
+        ref.read(siteLinksProvider).url(core::ZuvoRoutes::course(slug)));
     ref.read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک کپی شد"));
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The course page's aside: price, access, the main action and what the course includes.
 ZuvoCard {

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The reviews tab: heading with the count, the composer (or the posted review), the order,
 // the reviews with their replies and the way to more.

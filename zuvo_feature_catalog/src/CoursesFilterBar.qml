@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // Category pills on the start side, wrapping as needed; the sort control on the end side.
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One course of the catalogue: cover with badges, title, rating and length, price and the
 // open button; a right click offers open, add to cart and copy link.

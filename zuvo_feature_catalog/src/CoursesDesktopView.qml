@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The catalogue: the filter bar over the grid of cards, paged by "نمایش بیشتر".
 Item {

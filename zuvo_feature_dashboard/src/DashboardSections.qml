@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The loaded dashboard: banner, hero row, statistics, discovery sections and the bottom row.
 // Made from its file only once there is something to show, so the types stay unloaded until then.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
 // The catalogue page's view of the catalogue state, the categories and the label table,
 // kept current while the program runs.
@@ -29,10 +29,10 @@ class CoursesFeed : public QObject {
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
 
 public:
-    explicit CoursesFeed(std::shared_ptr<feature::catalog::CoursesController> controller);
+    explicit CoursesFeed(std::shared_ptr<CoursesController> controller);
 
     QObject* controller() const { return controller_.get(); }
-    const feature::catalog::CoursesState& state() const { return controller_->state(); }
+    const CoursesState& state() const { return controller_->state(); }
     bool loading() const { return state().isLoading; }
     bool loadingMore() const { return state().isLoadingMore; }
     bool empty() const { return state().isEmpty(); }
@@ -50,7 +50,7 @@ signals:
     void changed();
 
 private:
-    std::shared_ptr<feature::catalog::CoursesController> controller_;
+    std::shared_ptr<CoursesController> controller_;
     QList<domain::CourseCategory> categories_;
     domain::EnumLabels labels_;
 };
@@ -63,4 +63,4 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
 // The course's shareable link, onto the clipboard.
 void copyCourseLink(state::Ref ref, const QString& slug);
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog

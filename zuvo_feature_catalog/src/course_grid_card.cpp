@@ -1,6 +1,6 @@
-#include "zuvo_desktop/src/views/courses/course_grid_card.h"
+#include "zuvo_feature_catalog/src/course_grid_card.h"
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
 CourseTagLook CourseTagLook::of(const QString& code, const domain::EnumLabels& labels) {
     struct Known {
@@ -52,4 +52,4 @@ QVariantMap courseCardFace(const domain::CourseSummary& course, const domain::En
     return face;
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog

@@ -8,7 +8,7 @@
 #include <QVariantMap>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
 // A tag's pill: the service's label (else the fallback), coloured by the code.
 struct CourseTagLook {
@@ -25,4 +25,4 @@ struct CourseTagLook {
 // tag), levelLabel (empty without a label) and canAddToCart.
 QVariantMap courseCardFace(const domain::CourseSummary& course, const domain::EnumLabels& labels);
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog

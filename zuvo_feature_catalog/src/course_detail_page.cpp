@@ -1,11 +1,10 @@
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
+#include "zuvo_feature_catalog/src/course_detail_page.h"
 
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
 
-namespace zuvo::desktop {
+namespace zuvo::feature::catalog {
 
-namespace catalog = feature::catalog;
 using core::Fa;
 using domain::CourseCtaKind;
 
@@ -72,21 +71,21 @@ QVariantMap examTile(const domain::CourseQuiz& quiz) {
 
 } // namespace
 
-CourseDetailPage::CourseDetailPage(std::shared_ptr<catalog::CourseDetailController> controller,
+CourseDetailPage::CourseDetailPage(std::shared_ptr<CourseDetailController> controller,
                                    bool signedIn, domain::EnumLabels labels, QObject* parent)
     : QObject(parent), controller_(std::move(controller)), signedIn_(signedIn),
       labels_(std::move(labels)) {
-    connect(controller_.get(), &catalog::CourseDetailController::stateChanged, this,
+    connect(controller_.get(), &CourseDetailController::stateChanged, this,
             &CourseDetailPage::changed);
 }
 
-void CourseDetailPage::setReviews(std::shared_ptr<catalog::CourseReviewsController> reviews) {
+void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> reviews) {
     if (reviews_) {
         disconnect(reviews_.get(), nullptr, this, nullptr);
     }
     reviews_ = std::move(reviews);
     if (reviews_) {
-        connect(reviews_.get(), &catalog::CourseReviewsController::stateChanged, this,
+        connect(reviews_.get(), &CourseReviewsController::stateChanged, this,
                 &CourseDetailPage::changed);
     }
     emit changed();
@@ -101,13 +100,13 @@ ui::ZuvoFailure CourseDetailPage::failure() const {
                                        : ui::ZuvoFailure(controller_->state().failure);
 }
 
-catalog::CourseAction CourseDetailPage::action() const {
+CourseAction CourseDetailPage::action() const {
     const auto& s = controller_->state();
     if (!s.detail) {
-        return catalog::CourseAction::of(false, false, false, signedIn_);
+        return CourseAction::of(false, false, false, signedIn_);
     }
     const auto& c = s.detail->summary;
-    return catalog::CourseAction::of(c.isDiscounted, s.isInCart(), c.isOwned, signedIn_);
+    return CourseAction::of(c.isDiscounted, s.isInCart(), c.isOwned, signedIn_);
 }
 
 QString CourseDetailPage::notice() const {
@@ -204,7 +203,7 @@ QVariantMap CourseDetailPage::course() const {
 
 QVariantMap CourseDetailPage::reviews() const {
     const auto& s = controller_->state();
-    const catalog::CourseReviewsState* list = reviews_ ? &reviews_->state() : nullptr;
+    const CourseReviewsState* list = reviews_ ? &reviews_->state() : nullptr;
     QList<domain::CourseReview> shown;
     if (list) {
         shown = list->reviews;
@@ -250,4 +249,4 @@ QVariantMap CourseDetailPage::reviews() const {
     };
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::catalog
