@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // "/courses/:slug".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var detail: actions ? actions.detail : null
+    required property CourseDetailActions actions
+    readonly property CourseDetailPage detail: actions ? actions.detail : null
     property zuvoFailure noFailure
 
     // A notice or action failure, announced once after the frame that shows it.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Cells row by row in list order, `columns` to a row, 20 apart both ways; the cells of a row
@@ -23,7 +25,7 @@ Column {
             required property int index
             // The full width, so a short last row starts at the start edge.
             width: grid.width
-            readonly property int first: index * grid.columns
+            readonly property int first: row.index * grid.columns
             property real rowHeight: 0
             function measure() {
                 let h = 0;
@@ -41,8 +43,9 @@ Column {
                 id: cells
                 model: Math.min(grid.columns, grid.count - row.first)
                 delegate: Loader {
+                    id: cell
                     required property int index
-                    readonly property int at: row.first + index
+                    readonly property int at: row.first + cell.index
                     width: grid.cellWidth
                     height: row.rowHeight
                     sourceComponent: grid.delegate

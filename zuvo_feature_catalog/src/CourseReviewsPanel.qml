@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -173,12 +175,13 @@ ZuvoCard {
                 Repeater {
                     model: entry.modelData.replies
                     delegate: ThreadEntry {
+                        id: reply
                         required property var modelData
                         width: entry.width
-                        author: modelData.author
-                        body: modelData.body
-                        time: modelData.date
-                        statusLabel: modelData.instructor ? "مدرس" : ""
+                        author: reply.modelData.author
+                        body: reply.modelData.body
+                        time: reply.modelData.date
+                        statusLabel: reply.modelData.instructor ? "مدرس" : ""
                         statusStyle: ZuvoTheme.colors.tint("primary")
                         indent: true
                     }

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // "/courses".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var feed: actions ? actions.feed : null
+    required property CoursesActions actions
+    readonly property CoursesFeed feed: actions ? actions.feed : null
     property zuvoFailure noFailure
 
     CoursesDesktopView {

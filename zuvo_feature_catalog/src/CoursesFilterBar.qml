@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -73,11 +75,12 @@ Item {
         Repeater {
             model: root.categories
             delegate: Pill {
+                id: chip
                 required property var modelData
-                objectName: "pill-" + modelData.slug
-                label: modelData.title
-                selected: root.category === modelData.slug
-                onChosen: root.categoryChosen(modelData.slug)
+                objectName: "pill-" + chip.modelData.slug
+                label: chip.modelData.title
+                selected: root.category === chip.modelData.slug
+                onChosen: root.categoryChosen(chip.modelData.slug)
             }
         }
     }
@@ -126,8 +129,8 @@ Item {
                 delegate: MenuItem {
                     id: entry
                     required property int index
-                    objectName: "sort-" + index
-                    text: root.sortLabels[index]
+                    objectName: "sort-" + entry.index
+                    text: root.sortLabels[entry.index]
                     contentItem: Row {
                         spacing: 8
                         ZuvoIcon {
@@ -145,7 +148,7 @@ Item {
                     }
                     onTriggered: {
                         sortMenu.close();
-                        root.sortChosen(index);
+                        root.sortChosen(entry.index);
                     }
                 }
             }

@@ -69,7 +69,7 @@ void CourseDetailActions::followTab() {
 
 CourseDetailActions::~CourseDetailActions() = default;
 
-QObject* CourseDetailActions::detail() const {
+CourseDetailPage* CourseDetailActions::detail() const {
     return watch_->page;
 }
 

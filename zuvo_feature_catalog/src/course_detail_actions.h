@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -15,13 +16,13 @@ class CourseDetailActions : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* detail READ detail CONSTANT)
+    Q_PROPERTY(zuvo::feature::catalog::CourseDetailPage* detail READ detail CONSTANT)
     // The open tab: 0 chapters, 1 about, 2 reviews (the "tab" query).
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
 public:
     CourseDetailActions(ui::PageHost& host);
     ~CourseDetailActions() override;
-    QObject* detail() const;
+    CourseDetailPage* detail() const;
     int tab() const;
     Q_INVOKABLE void backToCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void signIn() { signInPage(); }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace zuvo::feature::catalog {
@@ -27,6 +28,8 @@ struct CourseDetailDesktopCopy {
 // What the course page shows of its course and review states, ready for the view.
 class CourseDetailPage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the course's page object")
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
     Q_PROPERTY(bool writing READ writing NOTIFY changed)

@@ -11,7 +11,7 @@ void CoursesActions::openCourse(const QString& slug) {
     push(core::ZuvoRoutes::course(slug));
 }
 
-QObject* CoursesActions::feed() const {
+CoursesFeed* CoursesActions::feed() const {
     return ref() ? ref()->read(coursesFeedProvider).get() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -15,7 +16,9 @@ namespace zuvo::feature::catalog {
 // kept current while the program runs.
 class CoursesFeed : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* controller READ controller CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the catalogue's provider")
+    Q_PROPERTY(zuvo::feature::catalog::CoursesController* controller READ controller CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
@@ -31,7 +34,7 @@ class CoursesFeed : public QObject {
 public:
     explicit CoursesFeed(std::shared_ptr<CoursesController> controller);
 
-    QObject* controller() const { return controller_.get(); }
+    CoursesController* controller() const { return controller_.get(); }
     const CoursesState& state() const { return controller_->state(); }
     bool loading() const { return state().isLoading; }
     bool loadingMore() const { return state().isLoadingMore; }

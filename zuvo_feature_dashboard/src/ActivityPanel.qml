@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -32,9 +34,11 @@ ZuvoCard {
             model: root.entries
             Item {
                 id: entry
-                objectName: "activity-" + index
-                readonly property var _style: ZuvoTheme.colors.tint(modelData.tint || "")
-                readonly property bool last: index === root.entries.length - 1
+                required property var modelData
+                required property int index
+                objectName: "activity-" + entry.index
+                readonly property var _style: ZuvoTheme.colors.tint(entry.modelData.tint || "")
+                readonly property bool last: entry.index === root.entries.length - 1
                 width: body.width
                 height: Math.max(tile.height, texts.implicitHeight) + 16
                 Rectangle {
@@ -47,7 +51,7 @@ ZuvoCard {
                     color: entry._style.background
                     ZuvoIcon {
                         anchors.centerIn: parent
-                        name: modelData.icon || ""
+                        name: entry.modelData.icon || ""
                         size: 20
                         color: entry._style.foreground
                         Accessible.ignored: true
@@ -63,13 +67,13 @@ ZuvoCard {
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: modelData.title
+                        text: entry.modelData.title
                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         objectName: "activityWhen"
                         width: parent.width
-                        text: modelData.when
+                        text: entry.modelData.when
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                     }
                 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -64,14 +66,17 @@ ZuvoCard {
             model: root._hasBoard ? root.board.rows : []
             Row {
                 id: badgeRow
-                readonly property var badges: modelData
+                required property var modelData
+                readonly property var badges: badgeRow.modelData
                 width: body.width
                 spacing: 12
                 Repeater {
                     model: badgeRow.badges
                     BadgeTile {
+                        id: tile
+                        required property var modelData
                         width: (body.width - 24) / 3
-                        badge: modelData
+                        badge: tile.modelData
                     }
                 }
             }

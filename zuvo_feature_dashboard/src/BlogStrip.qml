@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -104,9 +106,12 @@ Column {
             width: root._hasLead ? parent.half : parent.width
             items: root.rows
             delegate: HoverRow {
-                ruled: index > 0
-                semanticLabel: modelData.semantic
-                onTapped: root.openPost(modelData.slug)
+                id: post
+                required property var modelData
+                required property int index
+                ruled: post.index > 0
+                semanticLabel: post.modelData.semantic
+                onTapped: root.openPost(post.modelData.slug)
                 implicitHeight: Math.max(title.implicitHeight, reading.implicitHeight) + 26
                 Rectangle {
                     id: dot
@@ -116,7 +121,7 @@ Column {
                     width: 6
                     height: 6
                     radius: 3
-                    color: modelData.isVideo ? "#D9534F" : ZuvoTheme.colors.primary
+                    color: post.modelData.isVideo ? "#D9534F" : ZuvoTheme.colors.primary
                 }
                 ZuvoLabel {
                     id: title
@@ -128,7 +133,7 @@ Column {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: modelData.title
+                    text: post.modelData.title
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                 }
                 ZuvoLabel {
@@ -136,7 +141,7 @@ Column {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.readingTime
+                    text: post.modelData.readingTime
                     style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                 }
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Cells in rows of `columns` equal slots, 18 apart both ways; each row is as high as its
@@ -23,6 +25,7 @@ Item {
             model: Math.ceil(root.items.length / root.columns)
             Row {
                 id: row
+                required property int index
                 readonly property real cellWidth: root.cellWidth
                 readonly property real rowHeight: {
                     let h = 0
@@ -36,7 +39,7 @@ Item {
                 height: rowHeight
                 spacing: root.spacing
                 Repeater {
-                    model: root.items.slice(index * root.columns, (index + 1) * root.columns)
+                    model: root.items.slice(row.index * root.columns, (row.index + 1) * root.columns)
                     delegate: root.delegate
                 }
             }

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // "/dashboard".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var screen: actions ? actions.screen : null
+    required property DashboardActions actions
+    readonly property DashboardScreenModel screen: actions ? actions.screen : null
 
     DashboardDesktopView {
         objectName: "dashboardView"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The continue card (16 parts) beside the daily goal and the next workshop (10 parts), both

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -25,9 +27,12 @@ Column {
         width: root.width
         items: root.items
         delegate: HoverRow {
-            ruled: index > 0
-            semanticLabel: modelData.title + "، " + modelData.status
-            onTapped: root.openCourse(modelData.slug)
+            id: course
+            required property var modelData
+            required property int index
+            ruled: course.index > 0
+            semanticLabel: course.modelData.title + "، " + course.modelData.status
+            onTapped: root.openCourse(course.modelData.slug)
             implicitHeight: Math.max(title.implicitHeight, status.implicitHeight) + 28
             ZuvoLabel {
                 id: title
@@ -39,7 +44,7 @@ Column {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: modelData.title
+                text: course.modelData.title
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
             }
             ZuvoProgressBar {
@@ -49,8 +54,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 200
                 height: 7
-                value: modelData.progress
-                semanticLabel: modelData.title
+                value: course.modelData.progress
+                semanticLabel: course.modelData.title
             }
             ZuvoLabel {
                 id: status
@@ -59,8 +64,8 @@ Column {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80
-                text: modelData.status
-                style: ZuvoTheme.text.labelLarge.withColor(modelData.done ? "#2E9E5B"
+                text: course.modelData.status
+                style: ZuvoTheme.text.labelLarge.withColor(course.modelData.done ? "#2E9E5B"
                                                                           : ZuvoTheme.neutral.muted)
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -26,16 +28,18 @@ Column {
         columns: 3
         items: root.items
         delegate: ZuvoCard {
-            objectName: "popular-" + modelData.id
+            id: course
+            required property var modelData
+            objectName: "popular-" + course.modelData.id
             width: parent.cellWidth
             height: parent.rowHeight
             tappable: true
             bordered: true
             radius: 18
             padding: 14
-            semanticLabel: modelData.semantic
+            semanticLabel: course.modelData.semantic
             implicitHeight: Math.max(cover.height, texts.implicitHeight) + 2 * padding
-            onTapped: root.openCourse(modelData.slug)
+            onTapped: root.openCourse(course.modelData.slug)
             Item {
                 anchors.fill: parent
                 ZuvoLabel {
@@ -44,7 +48,7 @@ Column {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
-                    text: modelData.rank
+                    text: course.modelData.rank
                     style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Black)
                            .withColor("#E7DFCF")
                 }
@@ -56,7 +60,7 @@ Column {
                     width: 56
                     height: 56
                     radius: 10
-                    url: modelData.coverUrl
+                    url: course.modelData.coverUrl
                 }
                 Column {
                     id: texts
@@ -70,13 +74,13 @@ Column {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        text: modelData.title
+                        text: course.modelData.title
                         style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         objectName: "popularStudents"
                         width: parent.width
-                        text: modelData.students
+                        text: course.modelData.students
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                     }
                 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -26,21 +28,22 @@ Column {
         items: root.items
         delegate: ZuvoCard {
             id: card
-            objectName: "recommended-" + modelData.id
+            required property var modelData
+            objectName: "recommended-" + card.modelData.id
             width: parent.cellWidth
             height: parent.rowHeight
             tappable: true
             bordered: true
             padding: 0
             radius: 18
-            semanticLabel: modelData.semantic
+            semanticLabel: card.modelData.semantic
             implicitHeight: media.height + info.implicitHeight + 24
-            onTapped: root.openCourse(modelData.slug)
+            onTapped: root.openCourse(card.modelData.slug)
             HoverHandler {
                 id: hover
             }
             ZuvoToolTip {
-                text: modelData.reason
+                text: card.modelData.reason
                 hovered: hover.hovered
             }
             Item {
@@ -50,21 +53,21 @@ Column {
                     width: parent.width
                     height: width * 9 / 16
                     radius: 18
-                    url: modelData.coverUrl
+                    url: card.modelData.coverUrl
                     PlayDisc {
                         anchors.centerIn: parent
                         size: 44
                     }
                     TintBadge {
-                        readonly property bool tagged: !!modelData.tag
+                        readonly property bool tagged: !!card.modelData.tag
                         objectName: "tagBadge"
                         visible: tagged
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 10
-                        label: tagged ? modelData.tag.label : ""
-                        foreground: tagged ? modelData.tag.fg : "transparent"
-                        color: tagged ? modelData.tag.bg : "transparent"
+                        label: tagged ? card.modelData.tag.label : ""
+                        foreground: tagged ? card.modelData.tag.fg : "transparent"
+                        color: tagged ? card.modelData.tag.bg : "transparent"
                     }
                 }
                 Item {
@@ -85,30 +88,30 @@ Column {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        text: modelData.title
+                        text: card.modelData.title
                         style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                     }
                     Item {
                         id: price
                         anchors.left: parent.left
                         anchors.bottom: parent.bottom
-                        implicitHeight: modelData.sale ? sale.implicitHeight : plain.implicitHeight
-                        implicitWidth: modelData.sale ? sale.implicitWidth : plain.implicitWidth
+                        implicitHeight: card.modelData.sale ? sale.implicitHeight : plain.implicitHeight
+                        implicitWidth: card.modelData.sale ? sale.implicitWidth : plain.implicitWidth
                         width: implicitWidth
                         height: implicitHeight
                         SalePrice {
                             id: sale
-                            visible: modelData.sale
-                            price: modelData.price
-                            fullPrice: modelData.compareAt
+                            visible: card.modelData.sale
+                            price: card.modelData.price
+                            fullPrice: card.modelData.compareAt
                         }
                         ZuvoLabel {
                             id: plain
                             objectName: "recommendedPrice"
-                            visible: !modelData.sale
-                            text: modelData.free ? "رایگان" : modelData.priceText + " ت"
+                            visible: !card.modelData.sale
+                            text: card.modelData.free ? "رایگان" : card.modelData.priceText + " ت"
                             style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                                   .withColor(modelData.free ? "#2E9E5B" : ZuvoTheme.colors.ink)
+                                   .withColor(card.modelData.free ? "#2E9E5B" : ZuvoTheme.colors.ink)
                         }
                     }
                     ZuvoLabel {
@@ -119,7 +122,7 @@ Column {
                         horizontalAlignment: Text.AlignRight
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
-                        text: modelData.lessons
+                        text: card.modelData.lessons
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                     }
                 }

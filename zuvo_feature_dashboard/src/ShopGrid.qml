@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -26,16 +28,18 @@ Column {
         columns: 4
         items: root.items
         delegate: ZuvoCard {
-            objectName: "shop-" + modelData.id
+            id: part
+            required property var modelData
+            objectName: "shop-" + part.modelData.id
             width: parent.cellWidth
             height: parent.rowHeight
             tappable: true
             bordered: true
             radius: 18
             padding: 0
-            semanticLabel: modelData.name
+            semanticLabel: part.modelData.name
             implicitHeight: picture.height + name.implicitHeight + price.implicitHeight + 36
-            onTapped: root.openPart(modelData.sku)
+            onTapped: root.openPart(part.modelData.sku)
             Item {
                 anchors.fill: parent
                 ZuvoImage {
@@ -43,7 +47,7 @@ Column {
                     width: parent.width
                     height: width * 3 / 4
                     radius: 18
-                    url: modelData.imageUrl
+                    url: part.modelData.imageUrl
                 }
                 ZuvoLabel {
                     id: name
@@ -56,7 +60,7 @@ Column {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: modelData.name
+                    text: part.modelData.name
                     style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                 }
                 SalePrice {
@@ -65,8 +69,8 @@ Column {
                     anchors.leftMargin: 14
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 12
-                    price: modelData.price
-                    fullPrice: modelData.compareAt
+                    price: part.modelData.price
+                    fullPrice: part.modelData.compareAt
                 }
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 
@@ -22,8 +24,11 @@ Row {
     Repeater {
         model: root._seven
         Rectangle {
-            objectName: "streak-day-" + index
-            property string segment: modelData
+            id: day
+            required property var modelData
+            required property int index
+            objectName: "streak-day-" + day.index
+            property string segment: day.modelData
             width: (root.width - 6 * root.spacing) / 7
             height: 26
             radius: 8

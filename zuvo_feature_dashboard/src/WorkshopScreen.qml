@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // "/workshops/:id".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var screen: actions ? actions.screen : null
+    required property WorkshopActions actions
+    readonly property WorkshopScreenModel screen: actions ? actions.screen : null
 
     WorkshopView {
         objectName: "workshopView"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -161,25 +163,27 @@ Rectangle {
                             {icon: "groups", text: root.view.capacity || "", name: "metaCapacity"}
                         ]
                         Item {
-                            visible: modelData.text !== ""
+                            id: meta
+                            required property var modelData
+                            visible: meta.modelData.text !== ""
                             width: hero.width
                             height: visible ? metaText.implicitHeight : 0
                             ZuvoIcon {
                                 id: metaIcon
                                 anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: modelData.icon
+                                name: meta.modelData.icon
                                 size: 18
                                 color: ZuvoTheme.neutral.muted
                             }
                             ZuvoLabel {
                                 id: metaText
-                                objectName: modelData.name
+                                objectName: meta.modelData.name
                                 anchors.left: metaIcon.right
                                 anchors.leftMargin: 8
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.text
+                                text: meta.modelData.text
                                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                             }
                         }

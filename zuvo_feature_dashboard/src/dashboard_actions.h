@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/home/home.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -15,11 +16,11 @@ class DashboardActions : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* screen READ screen CONSTANT)
+    Q_PROPERTY(zuvo::feature::dashboard::DashboardScreenModel* screen READ screen CONSTANT)
 public:
     DashboardActions(ui::PageHost& host);
-    // The page's model (DashboardScreenModel); null without a container.
-    QObject* screen() const { return screen_; }
+    // The page's model; null without a container.
+    DashboardScreenModel* screen() const { return screen_; }
     void resume(const domain::ContinueLearning& item);
     // `lessonId` is a whole number, or undefined/null for none.
     Q_INVOKABLE void resume(const QString& courseSlug, const QVariant& lessonId);
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void openBanner(const QString& link) { ui::PageActions::openBanner(link); }
 
 private:
-    QObject* screen_ = nullptr;
+    DashboardScreenModel* screen_ = nullptr;
 };
 
 } // namespace zuvo::feature::dashboard
