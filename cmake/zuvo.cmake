@@ -27,9 +27,10 @@ function(zuvo_package name)
   endif()
 endfunction()
 
-# The package's QML module `uri` (static, no plugin): every src/*.qml at the module's root
-# under its bare name, beside the package's C++ types, which the generated registrations
-# include by their bare names. IMPORTS: the modules its QML imports.
+# The package's QML module `uri` (static, no plugin, its types built on Qt Quick): every
+# src/*.qml at the module's root under its bare name, beside the package's C++ types, whose
+# headers the generated registrations include by their bare names. IMPORTS: the modules its
+# QML imports.
 function(zuvo_qml_module name uri)
   cmake_parse_arguments(ARG "" "" "IMPORTS" ${ARGN})
   string(REPLACE "." "/" folder ${uri})
@@ -42,7 +43,7 @@ function(zuvo_qml_module name uri)
   endforeach()
   qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt/qml
                     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/${folder}
-                    IMPORTS ${ARG_IMPORTS} QML_FILES ${qml})
+                    DEPENDENCIES QtQuick IMPORTS ${ARG_IMPORTS} QML_FILES ${qml})
 endfunction()
 
 # Headers that must compile alone over `ROOTS` (package folders) and Qt Core: each becomes a

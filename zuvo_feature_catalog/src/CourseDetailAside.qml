@@ -36,12 +36,12 @@ ZuvoCard {
                 objectName: "asideFullPrice"
                 visible: root.ready && root.course.struck
                 text: root.ready ? root.course.fullPrice : ""
-                style: ZuvoTheme.text.labelLarge.withColor("#B0B6BF")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.faint)
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.contentWidth
                     height: 1
-                    color: "#B0B6BF"
+                    color: ZuvoTheme.neutral.faint
                 }
             }
             Row {
@@ -68,18 +68,18 @@ ZuvoCard {
             objectName: "accessChip"
             visible: root.ready && root.course.access !== ""
             radius: 10
-            color: "#E7F4EC"
+            color: ZuvoTheme.neutral.successBg
             width: accessRow.implicitWidth + 20
             height: accessRow.implicitHeight + 10
             Row {
                 id: accessRow
                 anchors.centerIn: parent
                 spacing: 6
-                ZuvoIcon { name: "verified"; size: 16; color: "#2E9E5B"; anchors.verticalCenter: parent.verticalCenter }
+                ZuvoIcon { name: "verified"; size: 16; color: ZuvoTheme.neutral.success; anchors.verticalCenter: parent.verticalCenter }
                 ZuvoLabel {
                     objectName: "accessLabel"
                     text: root.ready ? root.course.access : ""
-                    style: ZuvoTheme.text.labelMedium.withWeight(Font.Bold).withColor("#2E9E5B")
+                    style: ZuvoTheme.text.labelMedium.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.success)
                 }
             }
         }
@@ -115,7 +115,7 @@ ZuvoCard {
             delegate: Row {
                 required property string modelData
                 spacing: 8
-                ZuvoIcon { name: "check"; size: 16; color: "#2E9E5B"; anchors.verticalCenter: parent.verticalCenter }
+                ZuvoIcon { name: "check"; size: 16; color: ZuvoTheme.neutral.success; anchors.verticalCenter: parent.verticalCenter }
                 ZuvoLabel { text: parent.modelData; style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink) }
             }
         }

@@ -134,7 +134,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 20
-                color: "#0F1B33"
+                color: ZuvoTheme.neutral.navyDeep
                 opacity: root.ready && root.course.coverUrl !== "" ? 0.55 : 1
             }
             Column {
@@ -150,14 +150,14 @@ Item {
                         id: crumb
                         objectName: "breadcrumb"
                         text: "فروشگاه دوره‌ها"
-                        style: ZuvoTheme.text.labelMedium.withColor(crumbHover.hovered ? "white" : "#B9C3D6")
+                        style: ZuvoTheme.text.labelMedium.withColor(crumbHover.hovered ? "white" : ZuvoTheme.neutral.onNavyCrumb)
                         HoverHandler { id: crumbHover; cursorShape: Qt.PointingHandCursor }
                         TapHandler { onTapped: root.browse() }
                     }
-                    ZuvoLabel { text: "‹"; style: ZuvoTheme.text.labelMedium.withColor("#B9C3D6") }
+                    ZuvoLabel { text: "‹"; style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onNavyCrumb) }
                     ZuvoLabel {
                         text: root.ready ? root.course.title : ""
-                        style: ZuvoTheme.text.labelMedium.withColor("#B9C3D6")
+                        style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onNavyCrumb)
                     }
                 }
                 ZuvoLabel {
@@ -189,12 +189,12 @@ Item {
                         objectName: "heroRatingCount"
                         visible: parent.rated
                         text: parent.rated ? " " + root.course.ratingCount : ""
-                        style: ZuvoTheme.text.labelLarge.withColor("#DCE3EE")
+                        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onNavyLight)
                     }
                     ZuvoLabel {
                         objectName: "heroMetaRest"
                         text: root.ready ? (parent.rated ? "  •  " : "") + root.course.metaRest : ""
-                        style: ZuvoTheme.text.labelLarge.withColor("#DCE3EE")
+                        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onNavyLight)
                     }
                 }
             }
@@ -207,8 +207,8 @@ Item {
             height: Math.round(width / 2)
             radius: 18
             gradient: Gradient {
-                GradientStop { position: 0; color: "#F1EEE6" }
-                GradientStop { position: 1; color: "#E4DFD3" }
+                GradientStop { position: 0; color: ZuvoTheme.neutral.coverTop }
+                GradientStop { position: 1; color: ZuvoTheme.neutral.coverBottom }
             }
             PlayDisc {
                 objectName: "previewPlay"
@@ -300,7 +300,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: lessonRow.modelData.icon
                                     size: 20
-                                    color: lessonRow.modelData.done ? "#2E9E5B"
+                                    color: lessonRow.modelData.done ? ZuvoTheme.neutral.success
                                            : lessonRow.modelData.accessible ? ZuvoTheme.colors.primary
                                                                             : ZuvoTheme.neutral.muted
                                 }
@@ -402,16 +402,16 @@ Item {
                                 radius: 8
                                 width: badgeText.implicitWidth + 14
                                 height: badgeText.implicitHeight + 6
-                                color: exam.modelData.status === "success" ? "#E7F4EC"
-                                       : exam.modelData.status === "danger" ? "#FBE7E3" : "#EEF0F2"
+                                color: exam.modelData.status === "success" ? ZuvoTheme.neutral.successBg
+                                       : exam.modelData.status === "danger" ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.neutral.chipNeutral
                                 ZuvoLabel {
                                     id: badgeText
                                     objectName: "examStatus"
                                     anchors.centerIn: parent
                                     text: exam.modelData.statusLabel
                                     style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
-                                    color: exam.modelData.status === "success" ? "#2E9E5B"
-                                           : exam.modelData.status === "danger" ? "#D9534F" : "#8A93A0"
+                                    color: exam.modelData.status === "success" ? ZuvoTheme.neutral.success
+                                           : exam.modelData.status === "danger" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.muted
                                 }
                             }
                             TapHandler { onTapped: root.quizOpened(exam.modelData.id) }

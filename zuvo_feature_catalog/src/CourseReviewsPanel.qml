@@ -51,7 +51,7 @@ ZuvoCard {
             visible: root.ready && root.reviews.posted.status !== undefined
             width: parent.width
             radius: 12
-            color: "#FFF6E5"
+            color: ZuvoTheme.neutral.warningBg
             height: postedColumn.implicitHeight + 24
             Column {
                 id: postedColumn
@@ -92,7 +92,7 @@ ZuvoCard {
                 width: 38
                 height: 38
                 radius: 19
-                color: "#EEF0F2"
+                color: ZuvoTheme.neutral.chipNeutral
                 ZuvoIcon { anchors.centerIn: parent; name: "person"; size: 22; color: ZuvoTheme.neutral.muted }
             }
             Column {

@@ -82,7 +82,7 @@ ZuvoCard {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#F3F0E9"
+                    color: ZuvoTheme.neutral.disabledBorder
                 }
             }
         }

@@ -83,7 +83,7 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             text: root.banner.subtitle || ""
-            style: ZuvoTheme.text.bodyMedium.withColor("#E6FFFFFF")
+            style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark90)
         }
     }
     ZuvoIcon {

@@ -70,8 +70,8 @@ Column {
                         anchors.top: parent.top
                         anchors.margins: 14
                         label: "ویدیو"
-                        foreground: "#D9534F"
-                        color: "#FBE7E3"
+                        foreground: ZuvoTheme.neutral.danger
+                        color: ZuvoTheme.neutral.dangerBg
                     }
                     Column {
                         anchors.left: parent.left
@@ -91,7 +91,7 @@ Column {
                         ZuvoLabel {
                             width: parent.width
                             text: root._hasLead ? root.lead.readingTime : ""
-                            style: ZuvoTheme.text.labelLarge.withColor("#E6FFFFFF")
+                            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onDark90)
                         }
                     }
                 }
@@ -121,7 +121,7 @@ Column {
                     width: 6
                     height: 6
                     radius: 3
-                    color: post.modelData.isVideo ? "#D9534F" : ZuvoTheme.colors.primary
+                    color: post.modelData.isVideo ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.primary
                 }
                 ZuvoLabel {
                     id: title

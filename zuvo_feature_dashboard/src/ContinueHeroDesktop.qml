@@ -76,7 +76,7 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 text: root._hasItem ? root.item.second : ""
-                style: ZuvoTheme.text.bodyMedium.withColor("#B3FFFFFF")
+                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark70)
             }
             Item {
                 width: parent.width
@@ -126,7 +126,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: "تکمیل دوره"
-                        style: ZuvoTheme.text.labelSmall.withColor("#B3FFFFFF")
+                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.onDark70)
                     }
                 }
             }
@@ -156,7 +156,7 @@ Item {
                 text: root.ownsCourses
                       ? "همهٔ دوره‌هایتان را تمام کرده‌اید. دورهٔ تازه‌ای انتخاب کنید."
                       : "هنوز دوره‌ای شروع نکرده‌اید. از میان دوره‌ها یکی را انتخاب کنید."
-                style: ZuvoTheme.text.bodyMedium.withColor("#B3FFFFFF")
+                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark70)
             }
             Item {
                 width: parent.width

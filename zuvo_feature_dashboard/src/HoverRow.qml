@@ -18,7 +18,7 @@ ShellTappable {
     content: [
         Rectangle {
             anchors.fill: parent
-            color: root.hovered ? "#F6F5F1" : "white"
+            color: root.hovered ? ZuvoTheme.neutral.page : "white"
             Behavior on color {
                 ColorAnimation {
                     duration: ZuvoMotion.respecting(150)
@@ -30,7 +30,7 @@ ShellTappable {
             x: 16
             width: parent.width - 32
             height: 1
-            color: "#F3F0E9"
+            color: ZuvoTheme.neutral.disabledBorder
         },
         Item {
             id: inner

@@ -65,7 +65,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80
                 text: course.modelData.status
-                style: ZuvoTheme.text.labelLarge.withColor(course.modelData.done ? "#2E9E5B"
+                style: ZuvoTheme.text.labelLarge.withColor(course.modelData.done ? ZuvoTheme.neutral.success
                                                                           : ZuvoTheme.neutral.muted)
             }
         }

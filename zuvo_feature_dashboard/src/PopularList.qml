@@ -50,7 +50,7 @@ Column {
                     width: 44
                     text: course.modelData.rank
                     style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Black)
-                           .withColor("#E7DFCF")
+                           .withColor(ZuvoTheme.neutral.rankSoft)
                 }
                 ZuvoImage {
                     id: cover

@@ -44,6 +44,6 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 5.5
-        color: "#D9534F"
+        color: ZuvoTheme.neutral.danger
     }
 }

@@ -111,7 +111,7 @@ Column {
                             visible: !card.modelData.sale
                             text: card.modelData.free ? "رایگان" : card.modelData.priceText + " ت"
                             style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                                   .withColor(card.modelData.free ? "#2E9E5B" : ZuvoTheme.colors.ink)
+                                   .withColor(card.modelData.free ? ZuvoTheme.neutral.success : ZuvoTheme.colors.ink)
                         }
                     }
                     ZuvoLabel {

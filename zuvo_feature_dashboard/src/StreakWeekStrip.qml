@@ -37,7 +37,7 @@ Row {
                                                    Qt.rgba(ZuvoTheme.colors.primarySoft.r,
                                                            ZuvoTheme.colors.primarySoft.g,
                                                            ZuvoTheme.colors.primarySoft.b, 0.55))
-                 : "#F0ECE2"
+                 : ZuvoTheme.neutral.starEmptyDisplay
         }
     }
 }

@@ -49,7 +49,7 @@ ZuvoCard {
                         width: 44
                         height: 44
                         radius: 12
-                        color: "#FBE7E3"
+                        color: ZuvoTheme.neutral.dangerBg
                         PulseDot {
                             objectName: "workshopPulse"
                             anchors.centerIn: parent
@@ -66,7 +66,7 @@ ZuvoCard {
                         ZuvoLabel {
                             width: parent.width
                             text: "کارگاه زندهٔ بعدی"
-                            style: ZuvoTheme.text.labelLarge.withColor("#D9534F")
+                            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.danger)
                         }
                         ZuvoLabel {
                             width: parent.width

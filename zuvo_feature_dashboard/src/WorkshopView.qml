@@ -139,8 +139,8 @@ Rectangle {
                             objectName: "freeBadge"
                             visible: root.view.isFree === true
                             label: "رایگان"
-                            foreground: "#2E9E5B"
-                            color: "#E7F4EC"
+                            foreground: ZuvoTheme.neutral.success
+                            color: ZuvoTheme.neutral.successBg
                         }
                     }
                     ZuvoLabel {
