@@ -27,6 +27,25 @@ function(zuvo_package name)
   endif()
 endfunction()
 
+# The package's QML module `uri` (static, no plugin, its types built on Qt Quick): every
+# src/*.qml at the module's root under its bare name, beside the package's C++ types, whose
+# headers the generated registrations include by their bare names. IMPORTS: the modules its
+# QML imports.
+function(zuvo_qml_module name uri)
+  cmake_parse_arguments(ARG "" "" "IMPORTS" ${ARGN})
+  string(REPLACE "." "/" folder ${uri})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  file(GLOB qml RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/src/*.qml)
+  foreach(f IN LISTS qml)
+    get_filename_component(n ${f} NAME)
+    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${n})
+  endforeach()
+  qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt/qml
+                    OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/${folder}
+                    DEPENDENCIES QtQuick IMPORTS ${ARG_IMPORTS} QML_FILES ${qml})
+endfunction()
+
 # Headers that must compile alone over `ROOTS` (package folders) and Qt Core: each becomes a
 # translation unit of the object library `name`, whose only include root holds those
 # packages, so reaching another package fails the build; so does a JSON library header.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,7 @@ public:
 // Loads, filters, sorts and pages the catalogue; only the latest request's answer applies.
 class CoursesController : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(zuvo::feature::catalog::CoursesState state READ state NOTIFY stateChanged)
 
 public:

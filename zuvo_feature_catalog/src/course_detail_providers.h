@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
+#include "zuvo_core/src/routes.h"
 #include "zuvo_data/src/cart/cart_repository.h"
 #include "zuvo_data/src/catalog/catalog_repository.h"
 #include "zuvo_data/src/meta/meta_repository.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -27,6 +29,12 @@ inline const auto metaRepositoryProvider =
 // The purchasable ids of the courses in the cart; none while no cart is known.
 inline const auto cartCourseIdsProvider =
     state::Provider<std::optional<QSet<qint64>>>::withDefault("cartCourseIdsProvider");
+// Loads the shell's cart again after a catalogue page wrote to it (its badge follows).
+using CartReload = std::function<QCoro::Task<>()>;
+inline const auto cartReloadProvider = state::Provider<CartReload>::port("cartReloadProvider");
+// The public web site the shared course links point to.
+inline const auto siteLinksProvider =
+    state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");
 
 // The main action of the course page's aside.
 struct CourseAction {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -29,6 +30,8 @@ QVariantMap dashboardView(const HomeState& home, const std::optional<domain::Str
 // and the "home" banners, and runs the page's two actions.
 class DashboardScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the dashboard's page object")
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
 
 public:

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -42,6 +43,8 @@ QVariantMap workshopView(const WorkshopState& state, const QDateTime& now);
 // each second, redrawing only when the count-down text changes.
 class WorkshopScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the workshop's page object")
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
 
 public:

@@ -3,6 +3,8 @@
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_auth/src/register.h"
 #include "zuvo_feature_blog/src/register.h"
+#include "zuvo_feature_catalog/src/register.h"
+#include "zuvo_feature_dashboard/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_feature_profile/src/register.h"
 #include "zuvo_feature_settings/src/register.h"
@@ -55,6 +57,8 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Feature.Settings", &feature::settings::registerQmlModule},
     {"Zuvo.Feature.Auth", &feature::auth::registerQmlModule},
     {"Zuvo.Feature.Profile", &feature::profile::registerQmlModule},
+    {"Zuvo.Feature.Catalog", &feature::catalog::registerQmlModule},
+    {"Zuvo.Feature.Dashboard", &feature::dashboard::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

@@ -113,6 +113,12 @@ QCoro::Task<> storeCacheCap(std::shared_ptr<DesktopWindowStore> store, Ref ref,
     co_await std::move(enforce);
 }
 
+// The shell's cart (its badge) loads again.
+QCoro::Task<> reloadCart(std::shared_ptr<cart::CartController> cart) {
+    auto refreshTask = cart->refresh();
+    co_await std::move(refreshTask);
+}
+
 } // namespace
 
 Override snackAreaOnQueue() {
@@ -308,6 +314,11 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         profile::reloadAccountProvider.overrideWith([](Ref& ref) { // 79
             return profile::ReloadAccount(
                 [load = ref.read(loadAccountProvider)] { return load(false); });
+        }),
+        // The catalogue's shared links, and the shell's cart after its writes.
+        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),      // 78
+        catalog::cartReloadProvider.overrideWith([](Ref& ref) -> catalog::CartReload { // 79
+            return [cart = ref.watch(cart::cartProvider)] { return reloadCart(cart); };
         }),
     };
     for (auto& o : rest) {

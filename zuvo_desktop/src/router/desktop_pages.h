@@ -5,9 +5,6 @@
 namespace zuvo::desktop {
 
 // The pages whose screens live in this package.
-extern const ui::PageType dashboardPage;
-extern const ui::PageType coursesPage;
-extern const ui::PageType courseDetailPage;
 extern const ui::PageType lessonPage;
 extern const ui::PageType partsPage;
 extern const ui::PageType partDetailPage;
@@ -18,7 +15,6 @@ extern const ui::PageType ordersPage;
 extern const ui::PageType orderPage;
 extern const ui::PageType addressesPage;
 extern const ui::PageType downloadsPage;
-extern const ui::PageType workshopPage;
 extern const ui::PageType quizPage;
 
 } // namespace zuvo::desktop

@@ -9,8 +9,6 @@
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
-#include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
@@ -18,8 +16,6 @@
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
-#include "zuvo_feature_dashboard/src/home_screen.h"
-#include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
@@ -39,132 +35,6 @@ namespace zuvo::desktop {
 
 using core::ZuvoRoutes;
 
-DashboardActions::DashboardActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (ref()) {
-        screen_ = new feature::dashboard::DashboardScreenModel(*ref(), this);
-    }
-}
-
-void DashboardActions::resume(const domain::ContinueLearning& item) {
-    if (item.lastLessonId) {
-        push(ZuvoRoutes::lesson(item.courseSlug, QString::number(*item.lastLessonId)));
-    } else {
-        push(ZuvoRoutes::course(item.courseSlug));
-    }
-}
-
-void DashboardActions::resume(const QString& courseSlug, const QVariant& lessonId) {
-    domain::ContinueLearning item;
-    item.courseSlug = courseSlug;
-    if (lessonId.isValid() && !lessonId.isNull()) {
-        item.lastLessonId = lessonId.toLongLong();
-    }
-    resume(item);
-}
-
-void DashboardActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
-void DashboardActions::openPart(const QString& sku) {
-    push(ZuvoRoutes::part(sku));
-}
-
-void DashboardActions::openPost(const QString& slug) {
-    push(ZuvoRoutes::post(slug));
-}
-
-void DashboardActions::openWorkshop(qint64 id) {
-    push(ZuvoRoutes::workshop(QString::number(id)));
-}
-
-void CoursesActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
-}
-
-QObject* CoursesActions::feed() const {
-    return ref() ? ref()->read(coursesFeedProvider).get() : nullptr;
-}
-
-void CoursesActions::addToCart(qint64 courseId) {
-    if (ref()) {
-        core::runDetached(addCourseFromList(*ref(), QPointer<QObject>(this), courseId),
-                          "add to cart");
-    }
-}
-
-void CoursesActions::copyLink(const QString& slug) {
-    if (ref()) {
-        copyCourseLink(*ref(), slug);
-    }
-}
-
-struct CourseDetailActions::Watch {
-    CourseDetailPage* page = nullptr;
-    state::Subscription controller;
-    state::Subscription reviews;
-    std::shared_ptr<feature::catalog::CourseDetailController> detail;
-    int tab = -1;
-    // The cart was pushed over this page and has not been left yet.
-    bool inCart = false;
-};
-
-CourseDetailActions::CourseDetailActions(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {
-    state::ProviderContainer* container = this->container();
-    if (!container) {
-        return;
-    }
-    namespace catalog = feature::catalog;
-    const QString slug = param("slug");
-    const auto member = catalog::courseDetailProvider(slug);
-    watch_->controller = container->listen(member, [](const auto&) {});
-    watch_->detail = container->read(member);
-    const auto labels = container->read(catalog::enumLabelsProvider)->value();
-    watch_->page = new CourseDetailPage(watch_->detail, sessionSignedIn(),
-                                        labels.valueOr(domain::EnumLabels{}), this);
-    followTab();
-    connect(this, &ui::PageActions::locationChanged, this, &CourseDetailActions::followTab);
-    connect(this, &ui::PageActions::shown, this, [this] {
-        if (watch_->inCart) {
-            watch_->inCart = false;
-            core::runDetached(watch_->detail->refresh(), "course refresh after the cart");
-        }
-    });
-}
-
-void CourseDetailActions::followTab() {
-    const int now = tab();
-    if (now == watch_->tab) {
-        return;
-    }
-    watch_->tab = now;
-    state::ProviderContainer* container = this->container();
-    if (now == CourseDetailTab::reviews) {
-        const auto list = feature::catalog::courseReviewsProvider(param("slug"));
-        watch_->reviews = container->listen(list, [](const auto&) {});
-        watch_->page->setReviews(container->read(list));
-    } else if (watch_->reviews.isOpen()) {
-        // Leaving the tab lets the list go; coming back starts it again.
-        watch_->page->setReviews(nullptr);
-        watch_->reviews.close();
-    }
-    emit tabChanged();
-}
-
-CourseDetailActions::~CourseDetailActions() = default;
-
-QObject* CourseDetailActions::detail() const {
-    return watch_->page;
-}
-
-int CourseDetailActions::tab() const {
-    return CourseDetailTab::of(queryValue("tab").value_or(QString()));
-}
-
-void CourseDetailActions::selectTab(int tab) {
-    replace(ZuvoRoutes::course(param("slug")) + QStringLiteral("?tab=") +
-            CourseDetailTab::key(CourseDetailTab::Value(tab)));
 }
 
 namespace {
@@ -181,122 +51,7 @@ std::function<void()> cartReload(state::ProviderContainer* container) {
     };
 }
 
-QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
-                              std::shared_ptr<feature::catalog::CourseDetailController> detail,
-                              std::function<void()> reload) {
-    auto addTask = detail->addToCart();
-    co_await std::move(addTask);
-    reload();
-    if (page && detail->state().isInCart()) {
-        page->openCart();
-    }
-}
-
 } // namespace
-
-void CourseDetailActions::openCart() {
-    watch_->inCart = true;
-    push(QStringLiteral("/cart"));
-}
-
-void CourseDetailActions::write(bool bundle) {
-    if (watch_->detail && !watch_->detail->state().isWriting) {
-        core::runDetached(bundle ? watch_->detail->addBundle() : watch_->detail->addToCart(),
-                          cartReload(container()), bundle ? "add bundle" : "add to cart");
-    }
-}
-
-void CourseDetailActions::mainAction() {
-    auto* page = watch_->page;
-    if (!page) {
-        return;
-    }
-    switch (page->action().kind) {
-    case domain::CourseCtaKind::signIn:
-        signIn();
-        break;
-    case domain::CourseCtaKind::buy:
-        if (!watch_->detail->state().isWriting) {
-            core::runDetached(
-                buyThenOpenCart(QPointer(this), watch_->detail, cartReload(container())), "buy");
-        }
-        break;
-    case domain::CourseCtaKind::viewCart:
-        openCart();
-        break;
-    case domain::CourseCtaKind::resume:
-        if (const auto& d = watch_->detail->state().detail) {
-            if (auto lesson = d->resumeLesson()) {
-                openLesson(lesson->id);
-            }
-        }
-        break;
-    }
-}
-
-void CourseDetailActions::addToCart() {
-    write(false);
-}
-
-void CourseDetailActions::addBundle() {
-    if (!sessionSignedIn()) {
-        signIn();
-    } else {
-        write(true);
-    }
-}
-
-void CourseDetailActions::retry() {
-    if (watch_->detail) {
-        core::runDetached(watch_->detail->refresh(), "course refresh");
-    }
-}
-
-namespace {
-
-QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
-                         std::shared_ptr<feature::catalog::CourseDetailController> detail,
-                         domain::ReviewDraft draft) {
-    auto submitTask = detail->submitReview(std::move(draft));
-    const auto refused = co_await std::move(submitTask);
-    if (page && refused) {
-        ui::SnackQueue::instance().announce(refused->message(), QString());
-    }
-}
-
-} // namespace
-
-void CourseDetailActions::submitReview(int rating, const QString& text) {
-    if (watch_->detail && sessionSignedIn()) {
-        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}), "review");
-    }
-}
-
-void CourseDetailActions::sortReviews(int sort) {
-    if (auto* list = watch_->page ? watch_->page->reviewList() : nullptr) {
-        list->requestSort(sort);
-    }
-}
-
-void CourseDetailActions::moreReviews() {
-    if (auto* list = watch_->page ? watch_->page->reviewList() : nullptr) {
-        list->requestMore();
-    }
-}
-
-void CourseDetailActions::noticeShown() {
-    if (watch_->detail) {
-        watch_->detail->noticeShown();
-    }
-}
-
-void CourseDetailActions::openLesson(qint64 lessonId) {
-    push(ZuvoRoutes::lesson(param("slug"), QString::number(lessonId)));
-}
-
-void CourseDetailActions::openQuiz(qint64 quizId) {
-    push(ZuvoRoutes::quiz(quizId));
-}
 
 struct PartsActions::Watch {
     PartsScreenModel* model = nullptr;
@@ -652,15 +407,6 @@ void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) 
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
-WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (ref()) {
-        screen_ =
-            new feature::dashboard::WorkshopScreenModel(*ref(), param("id").toLongLong(), {}, this);
-    }
-}
-
-void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {
-    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
 QObject* LessonPlayerActions::page() {
@@ -681,12 +427,6 @@ void LessonPlayerActions::openLesson(qint64 lessonId) {
     replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
 }
 
-const ui::PageType dashboardPage{"qrc:/qt/qml/Zuvo/Desktop/DashboardDesktopScreen.qml",
-                                 &ui::makePage<DashboardActions>};
-const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Desktop/CoursesDesktopScreen.qml",
-                               &ui::makePage<CoursesActions>};
-const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDesktopScreen.qml",
-                                    &ui::makePage<CourseDetailActions>};
 const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
                               &ui::makePage<LessonPlayerActions>};
 const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Desktop/PartsDesktopScreen.qml",
@@ -707,8 +447,6 @@ const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Desktop/AddressBookScreen.qml
                                  &ui::makePage<AddressBookActions>};
 const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
                                  &ui::makePage<DownloadsActions>};
-const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
-                                &ui::makePage<WorkshopActions>};
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
                             &ui::makePage<QuizActions>};
 

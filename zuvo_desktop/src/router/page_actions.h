@@ -1,7 +1,6 @@
 #pragma once
 
 #include "zuvo_domain/src/auth/auth.h"
-#include "zuvo_domain/src/home/home.h"
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
@@ -32,87 +31,6 @@ class PartsScreenModel;
 class QuizPaper;
 class RouteEntry;
 
-// Route 1.
-class DashboardActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* screen READ screen CONSTANT)
-public:
-    DashboardActions(ui::PageHost& host);
-    // The page's model (feature::dashboard::DashboardScreenModel); null without a container.
-    QObject* screen() const { return screen_; }
-    void resume(const domain::ContinueLearning& item);
-    // `lessonId` is a whole number, or undefined/null for none.
-    Q_INVOKABLE void resume(const QString& courseSlug, const QVariant& lessonId);
-    Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void openMyCourses() { go(QStringLiteral("/my-courses")); }
-    Q_INVOKABLE void openPart(const QString& sku);
-    Q_INVOKABLE void openPost(const QString& slug);
-    Q_INVOKABLE void openShop() { go(QStringLiteral("/parts")); }
-    Q_INVOKABLE void openBlog() { go(QStringLiteral("/blog")); }
-    Q_INVOKABLE void openWallet() { go(QStringLiteral("/wallet")); }
-    Q_INVOKABLE void openWorkshop(qint64 id);
-    Q_INVOKABLE void signIn() { signInPage(); }
-    // A banner's target link; empty when it has none.
-    Q_INVOKABLE void openBanner(const QString& link) { ui::PageActions::openBanner(link); }
-
-private:
-    QObject* screen_ = nullptr;
-};
-
-// Route 3.
-class CoursesActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* feed READ feed CONSTANT)
-public:
-    using ui::PageActions::PageActions;
-    QObject* feed() const;
-    Q_INVOKABLE void openCourse(const QString& slug);
-    Q_INVOKABLE void addToCart(qint64 courseId);
-    Q_INVOKABLE void copyLink(const QString& slug);
-};
-
-// Route 4; the slug is the page's `slug` parameter.
-class CourseDetailActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* detail READ detail CONSTANT)
-    // The open tab: 0 chapters, 1 about, 2 reviews (the "tab" query).
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
-public:
-    CourseDetailActions(ui::PageHost& host);
-    ~CourseDetailActions() override;
-    QObject* detail() const;
-    int tab() const;
-    Q_INVOKABLE void backToCatalogue() { go(QStringLiteral("/courses")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-    // Pushes the cart; the course is loaded again when this page shows once more.
-    Q_INVOKABLE void openCart();
-    Q_INVOKABLE void openLesson(qint64 lessonId);
-    Q_INVOKABLE void openQuiz(qint64 quizId);
-    // Replaces the location with the tab's query.
-    Q_INVOKABLE void selectTab(int tab);
-    // Resume, open the cart, buy (add, then open the cart) or sign in.
-    Q_INVOKABLE void mainAction();
-    Q_INVOKABLE void addToCart();
-    // Signed out: sign in.
-    Q_INVOKABLE void addBundle();
-    Q_INVOKABLE void retry();
-    Q_INVOKABLE void submitReview(int rating, const QString& text);
-    Q_INVOKABLE void sortReviews(int sort);
-    Q_INVOKABLE void moreReviews();
-    Q_INVOKABLE void noticeShown();
-
-signals:
-    void tabChanged();
-
-private:
-    // Follows the location's tab; the review list lives only while its tab is open.
-    void followTab();
-    // Adds the course (or its bundle), then reloads the shell's cart.
-    void write(bool bundle);
-
-    struct Watch;
-    std::unique_ptr<Watch> watch_;
 };
 
 // Route 5: the lesson of the `course` and `lesson` parameters; another lesson replaces the
@@ -309,22 +227,6 @@ public:
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 
-
-// Route 27.
-class WorkshopActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* screen READ screen CONSTANT)
-public:
-    WorkshopActions(ui::PageHost& host);
-    // The page's model (feature::dashboard::WorkshopScreenModel); null without a container.
-    QObject* screen() const { return screen_; }
-    Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
-    Q_INVOKABLE void openExternal(const QString& link) { ui::PageActions::openExternal(link); }
-    Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
-
-private:
-    QObject* screen_ = nullptr;
-};
 
 // Route 28: the quiz of the `id` parameter, and its desktop paper while an attempt is open.
 class QuizActions : public ui::PageActions {

@@ -9,6 +9,8 @@
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_feature_auth/src/auth_pages.h"
 #include "zuvo_feature_blog/src/pages.h"
+#include "zuvo_feature_catalog/src/catalog_pages.h"
+#include "zuvo_feature_dashboard/src/dashboard_pages.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_feature_support/src/pages.h"
@@ -31,10 +33,10 @@ const QList<RouteRow>& routeTable() {
         constexpr Navigator R = Navigator::root;
         constexpr RouteRule none = RouteRule::none;
         const Row table[] = {
-            {"/dashboard", S, none, PAGE(dashboardPage)},
+            {"/dashboard", S, none, PAGE(feature::dashboard::dashboardPage)},
             {"/my-courses", S, none, PAGE(feature::profile::myCoursesPage)},
-            {"/courses", S, none, PAGE(coursesPage)},
-            {"/courses/:slug", S, none, PAGE(courseDetailPage)},
+            {"/courses", S, none, PAGE(feature::catalog::coursesPage)},
+            {"/courses/:slug", S, none, PAGE(feature::catalog::courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
@@ -57,7 +59,7 @@ const QList<RouteRow>& routeTable() {
             {"/settings/privacy", S, none, PAGE(feature::settings::privacyPage)},
             {"/support", S, none, PAGE(feature::support::supportPage)},
             {"/contact", S, none, PAGE(feature::support::contactPage)},
-            {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
+            {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(feature::dashboard::workshopPage)},
             {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
             {"/auth/phone", R, none, PAGE(feature::auth::phonePage)},
             {"/auth/otp", R, none, PAGE(feature::auth::otpPage)},

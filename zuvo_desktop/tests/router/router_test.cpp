@@ -3,12 +3,15 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/otp_page.h"
 #include "zuvo_feature_auth/src/phone_page.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_blog/src/blog_page.h"
+#include "zuvo_feature_catalog/src/course_detail_actions.h"
+#include "zuvo_feature_catalog/src/course_detail_page.h"
+#include "zuvo_feature_catalog/src/courses_actions.h"
+#include "zuvo_feature_dashboard/src/dashboard_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_profile/src/my_courses_page.h"
 #include "zuvo_feature_profile/src/profile_page.h"
@@ -26,6 +29,10 @@ using zuvo::feature::blog::BlogActions;
 using zuvo::feature::blog::PostActions;
 using zuvo::feature::support::ContactActions;
 using zuvo::feature::wallet::WalletActions;
+using zuvo::feature::catalog::CourseDetailActions;
+using zuvo::feature::catalog::CourseDetailTab;
+using zuvo::feature::catalog::CoursesActions;
+using zuvo::feature::dashboard::DashboardActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

@@ -1,6 +1,6 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QCoreApplication>
@@ -10,6 +10,7 @@ namespace {
 
 using namespace zuvo::desktop;
 namespace catalog = zuvo::feature::catalog;
+using catalog::CourseDetailPage;
 namespace domain = zuvo::domain;
 namespace data = zuvo::data;
 namespace core = zuvo::core;
@@ -129,7 +130,7 @@ protected:
         }
         QQuickItem* frame = harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Catalog
 Rectangle {
     color: "#F6F5F1"
     property alias view: view

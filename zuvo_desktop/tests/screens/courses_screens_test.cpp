@@ -1,5 +1,5 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/courses/course_grid_card.h"
+#include "zuvo_feature_catalog/src/course_grid_card.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QQuickItem>
@@ -8,6 +8,7 @@ namespace {
 
 using namespace zuvo::desktop;
 using zuvo::domain::CourseSummary;
+using zuvo::feature::catalog::courseCardFace;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -76,7 +77,7 @@ protected:
     QQuickItem* view(QVariantMap props) {
         QQuickItem* frame = harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Catalog
 Rectangle {
     color: "#F6F5F1"
     property alias view: view

@@ -142,15 +142,15 @@ class DashboardScreens : public ScreenTest {
 protected:
     DashboardScreens() : ScreenTest({&registerQmlModule}) {}
     QQuickItem* dashboard(const QVariantMap& view, int height = 868) {
-        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Desktop\n"
+        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\n"
                                            "DashboardDesktopView {}\n",
                                            {{"view", view}}, {1380, height});
         harness.settle();
         return item;
     }
     QQuickItem* workshop(const QVariantMap& view) {
-        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nWorkshopView {}\n",
-                                           {{"view", view}});
+        QQuickItem* item = harness.loadQml(
+            "import QtQuick\nimport Zuvo.Feature.Dashboard\nWorkshopView {}\n", {{"view", view}});
         harness.settle();
         return item;
     }
@@ -251,7 +251,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
 
     zuvo::ui::FirstFrame::instance().waitFor(&harness.window());
     QQuickItem* page =
-        harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nDashboardDesktopView {}\n",
+        harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
                         {{"view", view}}, {1380, 868});
     ASSERT_NE(page, nullptr);
     const char* lower[] = {"ownedSection", "popularSection", "shopSection", "blogSection",

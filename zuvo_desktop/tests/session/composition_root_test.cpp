@@ -11,8 +11,6 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
-#include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
@@ -24,7 +22,10 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_actions.h"
+#include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_catalog/src/courses_feed.h"
 #include "zuvo_feature_dashboard/src/banner_providers.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
@@ -63,6 +64,10 @@ using zuvo::feature::profile::EditProfileForm;
 using zuvo::feature::profile::ProfileActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace f = zuvo::feature;
+using f::catalog::addCourseFromList;
+using f::catalog::CourseDetailActions;
+using f::catalog::CourseDetailPage;
+using f::catalog::CourseDetailTab;
 
 namespace {
 
@@ -164,6 +169,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::dashboard::siteLinksProvider,
         &f::auth::keepProfileProvider,
         &f::profile::reloadAccountProvider,
+        &f::catalog::siteLinksProvider,
+        &f::catalog::cartReloadProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {

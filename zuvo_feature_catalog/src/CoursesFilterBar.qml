@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// Category pills on the start side, wrapping as needed; the sort control on the end side.
+Item {
+    id: root
+
+    signal categoryChosen(string slug)
+    signal sortChosen(int sort)
+
+    // {slug, title} in the service's order.
+    property var categories: []
+    // The chosen slug; empty for all.
+    property string category
+    property int sort: 0
+
+    readonly property var sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
+                                       "بیشترین امتیاز"]
+
+    implicitHeight: Math.max(pills.implicitHeight, sortFace.height)
+    height: implicitHeight
+
+    component Pill: Rectangle {
+        id: pill
+        signal chosen()
+        property string label
+        property bool selected: false
+        readonly property bool hovered: hover.hovered
+
+        implicitWidth: pillText.implicitWidth + 28
+        implicitHeight: 34
+        radius: 17
+        color: selected ? ZuvoTheme.colors.primary
+                        : hovered ? Qt.tint("white", Qt.rgba(ZuvoTheme.colors.primary.r,
+                                                           ZuvoTheme.colors.primary.g,
+                                                           ZuvoTheme.colors.primary.b, 0.10))
+                                  : "white"
+        border.width: selected ? 0 : 1
+        border.color: ZuvoTheme.neutral.hairline
+        Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.checkable: true
+        Accessible.checked: selected
+
+        ZuvoLabel {
+            id: pillText
+            anchors.centerIn: parent
+            text: pill.label
+            style: pill.selected ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
+                                 : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.secondaryText)
+        }
+        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: pill.chosen() }
+    }
+
+    Flow {
+        id: pills
+        objectName: "categoryPills"
+        anchors.left: parent.left
+        width: Math.max(0, root.width - sortFace.width - 16)
+        spacing: 8
+
+        Pill {
+            objectName: "pill-all"
+            label: "همه"
+            selected: root.category === ""
+            onChosen: root.categoryChosen("")
+        }
+        Repeater {
+            model: root.categories
+            delegate: Pill {
+                id: chip
+                required property var modelData
+                objectName: "pill-" + chip.modelData.slug
+                label: chip.modelData.title
+                selected: root.category === chip.modelData.slug
+                onChosen: root.categoryChosen(chip.modelData.slug)
+            }
+        }
+    }
+
+    Rectangle {
+        id: sortFace
+        objectName: "sortFace"
+        anchors.right: parent.right
+        width: sortRow.implicitWidth + 24
+        height: 34
+        radius: 10
+        color: "white"
+        border.width: 1
+        border.color: ZuvoTheme.neutral.hairline
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: sortText.text
+
+        Row {
+            id: sortRow
+            anchors.centerIn: parent
+            spacing: 6
+            ZuvoLabel {
+                id: sortText
+                objectName: "sortText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "مرتب‌سازی: " + root.sortLabels[root.sort]
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
+            }
+            ZuvoIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "expand_more"
+                size: 18
+                color: ZuvoTheme.neutral.muted
+            }
+        }
+        TapHandler {
+            onTapped: sortMenu.opened ? sortMenu.close() : sortMenu.open()
+        }
+
+        Menu {
+            id: sortMenu
+            objectName: "sortMenu"
+            x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
+            y: sortFace.height + 4
+            Repeater {
+                model: root.sortLabels.length
+                delegate: MenuItem {
+                    id: entry
+                    required property int index
+                    objectName: "sort-" + entry.index
+                    text: root.sortLabels[entry.index]
+                    contentItem: Row {
+                        spacing: 8
+                        ZuvoIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "check"
+                            size: 16
+                            color: ZuvoTheme.colors.primary
+                            opacity: entry.index === root.sort ? 1 : 0
+                        }
+                        ZuvoLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.sortLabels[entry.index]
+                            style: ZuvoTheme.text.labelLarge
+                        }
+                    }
+                    onTriggered: {
+                        sortMenu.close();
+                        root.sortChosen(entry.index);
+                    }
+                }
+            }
+        }
+    }
+}

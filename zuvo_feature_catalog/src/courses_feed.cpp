@@ -1,0 +1,91 @@
+#include "zuvo_feature_catalog/src/courses_feed.h"
+
+#include "zuvo_core/src/routes.h"
+#include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_catalog/src/course_grid_card.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace zuvo::feature::catalog {
+
+CoursesFeed::CoursesFeed(std::shared_ptr<CoursesController> controller)
+    : controller_(std::move(controller)) {
+    connect(controller_.get(), &CoursesController::stateChanged, this, &CoursesFeed::changed);
+}
+
+QVariantList CoursesFeed::cards() const {
+    QVariantList out;
+    for (const auto& course : state().courses) {
+        out.append(courseCardFace(course, labels_));
+    }
+    return out;
+}
+
+QVariantList CoursesFeed::categories() const {
+    QVariantList out;
+    for (const auto& c : categories_) {
+        out.append(QVariantMap{{"slug", c.slug}, {"title", c.title}});
+    }
+    return out;
+}
+
+void CoursesFeed::setCategories(QList<domain::CourseCategory> categories) {
+    categories_ = std::move(categories);
+    emit changed();
+}
+
+void CoursesFeed::setLabels(domain::EnumLabels labels) {
+    labels_ = std::move(labels);
+    emit changed();
+}
+
+const state::Provider<std::shared_ptr<CoursesFeed>> coursesFeedProvider{
+    "coursesFeedProvider", [](state::Ref& ref) {
+        auto feed = std::make_shared<CoursesFeed>(ref.watch(coursesProvider));
+        QPointer<CoursesFeed> weak(feed.get());
+        const auto follow = [weak](const auto& setter) {
+            return [weak, setter](const auto& cell) {
+                if (weak && cell->value().hasValue()) {
+                    setter(*weak, *cell->value().value());
+                }
+            };
+        };
+        const auto categories = follow(
+            [](CoursesFeed& f, const QList<domain::CourseCategory>& c) { f.setCategories(c); });
+        const auto labels =
+            follow([](CoursesFeed& f, const domain::EnumLabels& l) { f.setLabels(l); });
+        ref.listen(courseCategoriesProvider, categories, true);
+        ref.listen(enumLabelsProvider, labels, true);
+        return feed;
+    }};
+
+QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 courseId) {
+    auto cart = ref.read(catalogCartProvider);
+    auto addTask = cart->addCourse(courseId);
+    const auto added = co_await std::move(addTask);
+    if (!page) {
+        co_return;
+    }
+    auto* snack = ref.read(ui::snackQueueProvider);
+    if (added.isErr()) {
+        snack->announce(added.failure()->message(), QString());
+        co_return;
+    }
+    core::Telemetry::track(QStringLiteral("cart.item.added"),
+                           {{"type", "course"}, {"id", courseId}, {"qty", 1}, {"source", "list"}});
+    auto reloadTask = ref.read(cartReloadProvider)();
+    co_await std::move(reloadTask);
+    if (page) {
+        snack->announce(QString(), QStringLiteral("به سبد اضافه شد"));
+    }
+}
+
+void copyCourseLink(state::Ref ref, const QString& slug) {
+    QGuiApplication::clipboard()->setText(
+        ref.read(siteLinksProvider).url(core::ZuvoRoutes::course(slug)));
+    ref.read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک کپی شد"));
+}
+
+} // namespace zuvo::feature::catalog
