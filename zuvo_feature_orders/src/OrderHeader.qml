@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // The order's number and status over its placing date.
 Item {

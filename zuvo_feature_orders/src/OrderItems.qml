@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "اقلام سفارش": each line with its quantity, unit price and total.
 OrderSection {

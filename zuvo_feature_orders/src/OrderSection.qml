@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // A card with its title in bold ink above the content.
 Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // The status chip of an order: its label on the status tint, or only a dot in the tint's
 // colour when the status has no label.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "وضعیت سفارش": the four progress steps, or the reversal that replaced them.
 OrderSection {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "جزئیات پرداخت": subtotal, reductions, shipping, coupon and the amount to pay.
 OrderSection {

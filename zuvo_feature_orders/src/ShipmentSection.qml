@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "رهگیری مرسوله": the carrier, the tracking code with its copy button and the time sent.
 OrderSection {

@@ -7,6 +7,8 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_cart/src/pages.h"
+#include "zuvo_feature_orders/src/pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -32,17 +34,17 @@ const QList<RouteRow>& routeTable() {
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
-            {"/cart", S, none, PAGE(cartPage)},
-            {"/checkout", S, none, PAGE(checkoutPage)},
-            {"/checkout/pay/:uuid", S, none, PAGE(paymentPage)},
+            {"/cart", S, none, PAGE(feature::cart::cartPage)},
+            {"/checkout", S, none, PAGE(feature::cart::checkoutPage)},
+            {"/checkout/pay/:uuid", S, none, PAGE(feature::orders::paymentPage)},
             {"/blog", S, none, PAGE(blogPage)},
             {"/blog/:slug", S, none, PAGE(postPage)},
             {"/wallet", S, none, PAGE(walletPage)},
             {"/profile", S, none, PAGE(profilePage)},
             {"/profile/edit", S, none, PAGE(profileEditPage)},
-            {"/orders", S, none, PAGE(ordersPage)},
-            {"/orders/:number", S, none, PAGE(orderPage)},
-            {"/addresses", S, none, PAGE(addressesPage)},
+            {"/orders", S, none, PAGE(feature::orders::ordersPage)},
+            {"/orders/:number", S, none, PAGE(feature::orders::orderPage)},
+            {"/addresses", S, none, PAGE(feature::cart::addressesPage)},
             {"/downloads", S, none, PAGE(downloadsPage)},
             {"/achievements", S, none, PAGE(achievementsPage)},
             {"/certificates", S, none, PAGE(certificatesPage)},

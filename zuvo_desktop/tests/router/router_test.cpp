@@ -8,7 +8,10 @@
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_cart/src/cart_page.h"
+#include "zuvo_feature_cart/src/checkout_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
 #include <QSignalSpy>
@@ -95,6 +98,9 @@ TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
 }
 
 TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
+    using zuvo::feature::cart::CartActions;
+    using zuvo::feature::cart::CheckoutActions;
+    using zuvo::feature::orders::PaymentActions;
     Fixture f("/cart");
     f.actions<CartActions>().checkOut();
     f.actions<CheckoutActions>().pay(intent("p-1"), u8("ZV-1001"));

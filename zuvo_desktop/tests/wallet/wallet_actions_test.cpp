@@ -5,6 +5,7 @@
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
@@ -304,7 +305,7 @@ TEST_F(WalletActionsTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
     page()->topUp(intent, u8("WT-1404-0021"));
     settle();
     EXPECT_EQ(router->location(), u8("/checkout/pay/7c4e9a21-3b6d-4f80-9e15-a2d8c6b0f347"));
-    auto* payment = qobject_cast<PaymentActions*>(router->top()->actions());
+    auto* payment = qobject_cast<zuvo::feature::orders::PaymentActions*>(router->top()->actions());
     ASSERT_NE(payment, nullptr);
     EXPECT_TRUE(payment->isTopUp());
     payment->backToShop();

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The checkout page for one state: the choices in the main column, the summary aside.
 Item {

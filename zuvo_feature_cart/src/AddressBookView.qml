@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The address book for one state: the rows, a failed removal's message and the add button;
 // a pull past the top, or the refresh action, loads the list again.

@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // "/cart": loads the cart again on entry unless a load runs.
 Item {

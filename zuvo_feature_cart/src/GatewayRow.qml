@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One gateway: its logo, title and subtitle, and a radio dot.
 ShellTappable {

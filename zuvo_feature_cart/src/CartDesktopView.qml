@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The cart page for one state: the lines, and the summary aside.
 Item {

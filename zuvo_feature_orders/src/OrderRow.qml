@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // One order of the list: number and status, date, item count and total, and the unpaid
 // notice while the order still needs paying. Activating it opens the order.

@@ -3,8 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
-import Zuvo.Desktop
+import Zuvo.Feature.Orders
 
 // One order: timeline, shipment, items and totals in the main column; header, address and
 // actions at the side (above the rest in a window narrower than 1100).

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The address sheet's face: the header, the fields of one AddressForm and the save button.
 Rectangle {

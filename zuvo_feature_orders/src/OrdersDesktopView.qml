@@ -3,8 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
-import Zuvo.Desktop
+import Zuvo.Feature.Orders
 
 // The learner's orders: the count, one card per order, and the next page on request.
 Item {

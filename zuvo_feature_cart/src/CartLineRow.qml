@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One line of the cart: picture, name and meta, quantity, its total and the bin.
 ZuvoCard {

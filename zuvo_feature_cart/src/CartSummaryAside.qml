@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The cart's summary: the coupon, the figures with the wallet switch, and the way on.
 ZuvoCard {

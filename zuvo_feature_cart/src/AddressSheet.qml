@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Zuvo.Desktop
 
 // The address form in its sheet, with the province and city lists over it.
 BottomSheet {
