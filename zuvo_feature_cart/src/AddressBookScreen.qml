@@ -1,17 +1,20 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // "/addresses".
 Item {
     id: page
 
-    required property PageActions actions
+    required property AddressBookActions actions
     property zuvoFailure noFailure
-    readonly property var book: actions ? actions.book : null
+    readonly property AddressBookController book: actions ? actions.book : null
 
     function openForm(id) {
         const form = page.actions.addressForm(id);
-        const sheet = sheetMaker.createObject(page, {form: form});
+        const sheet = sheetMaker.createObject(page, {form: form}) as AddressSheet;
         sheet.open();
     }
 

@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The address sheet's face: the header, the fields of one AddressForm and the save button.
 Rectangle {
@@ -12,7 +15,7 @@ Rectangle {
     signal pickCity()
 
     // An AddressForm.
-    property var form
+    property AddressForm form
     readonly property var errors: form ? form.errors : ({})
 
     implicitHeight: header.height + body.contentHeight + footer.height + 1

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
+import Zuvo.Feature.Cart
 
 // The address form in its sheet, with the province and city lists over it.
 BottomSheet {
     id: sheet
 
     // An AddressForm, owned by the page that opened the sheet.
-    property var form
+    property AddressForm form
 
     contentItem: AddressFormView {
         form: sheet.form

@@ -1,13 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // "/cart": loads the cart again on entry unless a load runs.
 Item {
     id: page
 
-    required property PageActions actions
+    required property CartActions actions
     property zuvoFailure noFailure
-    readonly property var cart: actions ? actions.cart : null
+    readonly property CartController cart: actions ? actions.cart : null
     readonly property var cartState: cart ? cart.state : undefined
     readonly property string notice: cartState ? cartState.actionMessage : ""
 

@@ -1,13 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // "/checkout".
 Item {
     id: page
 
-    required property PageActions actions
+    required property CheckoutActions actions
     property zuvoFailure noFailure
-    readonly property var checkout: actions ? actions.checkout : null
+    readonly property CheckoutController checkout: actions ? actions.checkout : null
     readonly property var checkoutState: checkout ? checkout.state : undefined
     readonly property string notice: checkoutState ? checkoutState.actionMessage : ""
 
@@ -19,7 +22,7 @@ Item {
     }
     function openForm(id) {
         const form = page.actions.addressForm(id);
-        const sheet = sheetMaker.createObject(page, {form: form});
+        const sheet = sheetMaker.createObject(page, {form: form}) as AddressSheet;
         sheet.open();
     }
     onNoticeChanged: if (notice !== "") announcer.restart()

@@ -1,6 +1,5 @@
 #include "zuvo_feature_cart/src/address_book_page.h"
 
-#include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/pages.h"
 
 namespace zuvo::feature::cart {
@@ -17,7 +16,7 @@ ui::ZuvoFailure AddressBookActions::failure() const {
     return ui::ZuvoFailure(book_ ? book_->state().failure : nullptr);
 }
 
-QObject* AddressBookActions::addressForm(const QVariant& addressId) {
+AddressForm* AddressBookActions::addressForm(const QVariant& addressId) {
     if (!book_) {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
@@ -12,20 +13,20 @@
 namespace zuvo::feature::cart {
 
 // The page object of AddressBookScreen ("/addresses").
-class AddressBookActions : public ui::PageActions {
+class AddressBookActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* book READ book CONSTANT)
+    Q_PROPERTY(zuvo::feature::cart::AddressBookController* book READ book CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
     explicit AddressBookActions(ui::PageHost& host);
-    QObject* book() const { return book_.get(); }
+    AddressBookController* book() const { return book_.get(); }
     ui::ZuvoFailure failure() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/profile")); }
     Q_INVOKABLE void signIn() { signInPage(); }
     // A new address form (none: a new address), saved through the book.
-    Q_INVOKABLE QObject* addressForm(const QVariant& addressId);
+    Q_INVOKABLE zuvo::feature::cart::AddressForm* addressForm(const QVariant& addressId);
 signals:
     void changed();
 

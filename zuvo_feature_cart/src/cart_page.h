@@ -11,17 +11,17 @@
 namespace zuvo::feature::cart {
 
 // The page object of CartDesktopScreen ("/cart").
-class CartActions : public ui::PageActions {
+class CartActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* cart READ cart CONSTANT)
-    Q_PROPERTY(QObject* coupon READ coupon CONSTANT)
+    Q_PROPERTY(zuvo::feature::cart::CartController* cart READ cart CONSTANT)
+    Q_PROPERTY(zuvo::feature::cart::AppliedCouponCode* coupon READ coupon CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
     explicit CartActions(ui::PageHost& host);
-    QObject* cart() const { return cart_.get(); }
-    QObject* coupon() const { return coupon_.get(); }
+    CartController* cart() const { return cart_.get(); }
+    AppliedCouponCode* coupon() const { return coupon_.get(); }
     ui::ZuvoFailure failure() const;
     Q_INVOKABLE void checkOut() { push(QStringLiteral("/checkout")); }
     Q_INVOKABLE void keepShopping() { go(QStringLiteral("/parts")); }

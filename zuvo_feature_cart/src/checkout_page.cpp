@@ -1,7 +1,6 @@
 #include "zuvo_feature_cart/src/checkout_page.h"
 
 #include "zuvo_core/src/routes.h"
-#include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/pages.h"
 
 #include <QPointer>
@@ -44,7 +43,7 @@ void CheckoutActions::payNow() {
     }
 }
 
-QObject* CheckoutActions::addressForm(const QVariant& addressId) {
+AddressForm* CheckoutActions::addressForm(const QVariant& addressId) {
     if (!checkout_) {
         return nullptr;
     }

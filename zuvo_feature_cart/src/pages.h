@@ -4,7 +4,8 @@
 
 namespace zuvo::feature::cart {
 
-// "/cart", "/checkout" and "/addresses".
+// The pages "/cart", "/checkout" and "/addresses". Their page objects name their bases in full: the
+// QML type registrar matches a base by the name written.
 extern const ui::PageType cartPage;
 extern const ui::PageType checkoutPage;
 extern const ui::PageType addressesPage;

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Orders
 
 // "/orders/:number".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var order: actions ? actions.order : null
+    required property OrderActions actions
+    readonly property OrderController order: actions ? actions.order : null
 
     OrderDesktopView {
         anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,7 +36,12 @@ Item {
     Component.onCompleted: _queueAnnounce()
     function _queueAnnounce() {
         if (notice !== "")
-            Qt.callLater(root._announce);
+            announcer.restart();
+    }
+    Timer {
+        id: announcer
+        interval: 0
+        onTriggered: root._announce()
     }
     function _announce() {
         if (!root.visible || root.notice === "")

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Orders
 
 // "/orders": loads the list anew each time the page is shown.
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var orders: actions ? actions.orders : null
+    required property OrdersActions actions
+    readonly property OrdersController orders: actions ? actions.orders : null
 
     function enter() {
         if (actions)

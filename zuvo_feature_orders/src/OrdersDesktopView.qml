@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -110,13 +112,14 @@ Item {
                 Repeater {
                     model: root.rows
                     ZuvoStagger {
+                        id: entry
                         required property var modelData
                         required property int index
                         width: list.width
                         index: index
                         OrderRow {
                             width: parent.width
-                            order: modelData
+                            order: entry.modelData
                             labels: root.labels
                             onOpened: (number) => root.opened(number)
                         }

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Orders
 
 // "/checkout/pay/:uuid".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var payment: actions ? actions.payment : null
+    required property PaymentActions actions
+    readonly property PaymentController payment: actions ? actions.payment : null
 
     PaymentDesktopView {
         anchors.fill: parent

@@ -13,14 +13,14 @@ namespace zuvo::feature::orders {
 
 // The page object of OrderDesktopScreen ("/orders/:number"): the order of the `number`
 // parameter lives while the page does.
-class OrderActions : public OrderLabelsWatch {
+class OrderActions : public zuvo::feature::orders::OrderLabelsWatch {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* order READ order CONSTANT)
+    Q_PROPERTY(zuvo::feature::orders::OrderController* order READ order CONSTANT)
 public:
     explicit OrderActions(ui::PageHost& host);
-    QObject* order() const { return order_.get(); }
+    OrderController* order() const { return order_.get(); }
     Q_INVOKABLE void contactSupport(const QString& orderNumber);
     // Puts the code on the clipboard, then says so.
     Q_INVOKABLE void copyTrackingCode(const QString& code);

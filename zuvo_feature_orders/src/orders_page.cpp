@@ -6,7 +6,7 @@
 
 namespace zuvo::feature::orders {
 
-QObject* OrdersActions::orders() const {
+OrdersController* OrdersActions::orders() const {
     return ref() ? ref()->read(ordersProvider).get() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_feature_orders/src/order_labels_watch.h"
+#include "zuvo_feature_orders/src/orders_state.h"
 
 #include <QObject>
 #include <QString>
@@ -9,14 +10,14 @@
 namespace zuvo::feature::orders {
 
 // The page object of OrdersDesktopScreen ("/orders").
-class OrdersActions : public OrderLabelsWatch {
+class OrdersActions : public zuvo::feature::orders::OrderLabelsWatch {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* orders READ orders NOTIFY ordersChanged)
+    Q_PROPERTY(zuvo::feature::orders::OrdersController* orders READ orders NOTIFY ordersChanged)
 public:
     using OrderLabelsWatch::OrderLabelsWatch;
-    QObject* orders() const;
+    OrdersController* orders() const;
     // The page is shown (again): the list's current controller, loading anew unless it is
     // loading already.
     Q_INVOKABLE void enter();

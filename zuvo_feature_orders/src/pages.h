@@ -4,7 +4,8 @@
 
 namespace zuvo::feature::orders {
 
-// "/checkout/pay/:uuid", "/orders" and "/orders/:number".
+// The pages "/checkout/pay/:uuid", "/orders" and "/orders/:number". Their page objects name
+// their bases in full: the QML type registrar matches a base by the name written.
 extern const ui::PageType paymentPage;
 extern const ui::PageType ordersPage;
 extern const ui::PageType orderPage;

@@ -13,16 +13,16 @@ namespace zuvo::feature::orders {
 
 // The page object of PaymentDesktopScreen ("/checkout/pay/:uuid"); a missing handoff counts
 // as an order payment. The payment's controller lives while the page's entry does.
-class PaymentActions : public ui::PageActions {
+class PaymentActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(bool isTopUp READ isTopUp CONSTANT)
-    Q_PROPERTY(QObject* payment READ payment CONSTANT)
+    Q_PROPERTY(zuvo::feature::orders::PaymentController* payment READ payment CONSTANT)
 public:
     explicit PaymentActions(ui::PageHost& host);
     bool isTopUp() const;
-    QObject* payment() const { return payment_.get(); }
+    PaymentController* payment() const { return payment_.get(); }
     // Once per page: hands the entry's handoff to the controller.
     Q_INVOKABLE void start();
     Q_INVOKABLE void result(const QString& orderReference);
