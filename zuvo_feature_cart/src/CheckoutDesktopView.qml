@@ -117,7 +117,7 @@ Item {
                 visible: root.s ? root.s.placementMessage !== "" : false
                 height: refusalText.implicitHeight + 24
                 radius: 12
-                color: "#FBE7E3"
+                color: ZuvoTheme.colors.tint("danger").background
                 ZuvoLabel {
                     id: refusalText
                     anchors.left: parent.left

@@ -168,13 +168,13 @@ Item {
                             const line = addressCard.address.line || "";
                             return where !== "" ? where + "، " + line : line;
                         }
-                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                     PersianLtrText {
                         anchors.right: parent.right
                         text: addressCard.address.phone || ""
                         style: ZuvoTheme.text.labelLarge
-                        color: "#8A93A0"
+                        color: ZuvoTheme.neutral.muted
                     }
                 }
             }
@@ -234,7 +234,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "پس از لغو، سفارش قابل بازگردانی نیست و باید دوباره ثبت شود."
-                style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
             }
             Row {
                 anchors.right: parent.right

@@ -18,7 +18,7 @@ RowLayout {
     ZuvoLabel {
         Layout.alignment: Qt.AlignTop
         text: root.label
-        style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
     }
     ZuvoLabel {
         objectName: "fieldValue"

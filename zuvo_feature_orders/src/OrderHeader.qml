@@ -46,7 +46,7 @@ Item {
         ZuvoLabel {
             width: parent.width
             text: FaDate.full(root.placedAt)
-            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
         }
     }
 }

@@ -52,7 +52,7 @@ OrderSection {
                         objectName: "lineQuantity"
                         Layout.fillWidth: true
                         text: Fa.number(line.modelData.quantity) + " × " + Fa.toman(line.modelData.unitPrice, true)
-                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         objectName: "lineTotal"

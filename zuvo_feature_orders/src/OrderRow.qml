@@ -49,7 +49,7 @@ ZuvoCard {
                 text: FaDate.full(root.order.placedAt) + "  ·  " + Fa.counted(root.order.itemCount, "قلم")
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+                style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoLabel {
                 objectName: "orderTotal"

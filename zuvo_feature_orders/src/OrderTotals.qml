@@ -26,7 +26,7 @@ OrderSection {
             Layout.fillWidth: true
             text: row.label
             style: row.emphasised ? ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                                  : ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                                  : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         ZuvoLabel {
             objectName: "amount"
@@ -52,7 +52,7 @@ OrderSection {
         width: parent.width
         label: "تخفیف + کیف پول"
         amount: -(root.totals.reduction || 0)
-        amountColor: "#2E9E5B"
+        amountColor: ZuvoTheme.colors.tint("success").foreground
     }
     TotalRow {
         objectName: "shippingRow"
@@ -69,7 +69,7 @@ OrderSection {
         ZuvoLabel {
             Layout.fillWidth: true
             text: "کد تخفیف"
-            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         PersianLtrText {
             text: root.totals.couponCode || ""

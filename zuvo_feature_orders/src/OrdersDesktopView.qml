@@ -107,7 +107,7 @@ Item {
                     objectName: "ordersHeading"
                     width: parent.width
                     text: list.visible ? root.heading() : ""
-                    style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor("#8A93A0")
+                    style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                 }
                 Repeater {
                     model: root.rows

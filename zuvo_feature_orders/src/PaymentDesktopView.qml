@@ -50,8 +50,8 @@ Item {
                     width: parent.width
                     visible: root.phase === "paid"
                     icon: "check"
-                    iconColor: "#2E9E5B"
-                    iconBackground: "#E7F4EC"
+                    iconColor: ZuvoTheme.colors.tint("success").foreground
+                    iconBackground: ZuvoTheme.colors.tint("success").background
                     title: root.topUp ? "کیف پول شما شارژ شد" : "پرداخت با موفقیت انجام شد"
 
                     ZuvoLabel {
@@ -114,8 +114,8 @@ Item {
                     width: parent.width
                     visible: root.phase === "failed"
                     icon: "close"
-                    iconColor: "#D9534F"
-                    iconBackground: "#FBE7E3"
+                    iconColor: ZuvoTheme.neutral.danger
+                    iconBackground: ZuvoTheme.colors.tint("danger").background
                     title: "پرداخت انجام نشد"
 
                     ZuvoLabel {

@@ -31,7 +31,7 @@ OrderSection {
 
         ZuvoLabel {
             text: "کد رهگیری"
-            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         PersianLtrText {
             objectName: "trackingCodeText"
