@@ -264,4 +264,23 @@ QCoro::Task<> AddressForm::search(std::optional<QString> query) {
     emit citiesChanged();
 }
 
+AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
+                             const QList<domain::Address>& addresses, const QVariant& addressId,
+                             AddressSave save) {
+    if (!ref) {
+        return nullptr;
+    }
+    std::optional<domain::Address> existing;
+    if (addressId.isValid() && !addressId.isNull()) {
+        for (const domain::Address& a : addresses) {
+            if (a.id == addressId.toLongLong()) {
+                existing = a;
+            }
+        }
+    }
+    auto* form = new AddressForm(*ref, existing, std::move(save), owner);
+    core::runDetached(form->loadProvinces(), "provinces");
+    return form;
+}
+
 } // namespace zuvo::feature::cart

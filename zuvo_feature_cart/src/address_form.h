@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
@@ -120,5 +121,11 @@ private:
     quint64 keystroke_ = 0;
     quint64 search_ = 0;
 };
+
+// A form for `addressId` among `addresses` (none, or an id not there: a new address), made
+// for one opening of the sheet and owned by `owner`; none without account state.
+AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
+                             const QList<domain::Address>& addresses, const QVariant& addressId,
+                             AddressSave save);
 
 } // namespace zuvo::feature::cart

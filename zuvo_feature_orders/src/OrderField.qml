@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // A grey label with its value in ink at the end.
 RowLayout {
@@ -16,7 +18,7 @@ RowLayout {
     ZuvoLabel {
         Layout.alignment: Qt.AlignTop
         text: root.label
-        style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
     }
     ZuvoLabel {
         objectName: "fieldValue"

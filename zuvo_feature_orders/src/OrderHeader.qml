@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // The order's number and status over its placing date.
 Item {
@@ -44,7 +46,7 @@ Item {
         ZuvoLabel {
             width: parent.width
             text: FaDate.full(root.placedAt)
-            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
         }
     }
 }

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "اقلام سفارش": each line with its quantity, unit price and total.
 OrderSection {
@@ -17,6 +19,7 @@ OrderSection {
         model: root.lines
 
         RowLayout {
+            id: line
             required property var modelData
             required property int index
 
@@ -37,7 +40,7 @@ OrderSection {
 
                 ZuvoLabel {
                     width: parent.width
-                    text: modelData.name
+                    text: line.modelData.name
                     maximumLineCount: 2
                     wrapMode: Text.WordWrap
                     elide: Text.ElideRight
@@ -48,12 +51,12 @@ OrderSection {
                     ZuvoLabel {
                         objectName: "lineQuantity"
                         Layout.fillWidth: true
-                        text: Fa.number(modelData.quantity) + " × " + Fa.toman(modelData.unitPrice, true)
-                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("#8A93A0")
+                        text: Fa.number(line.modelData.quantity) + " × " + Fa.toman(line.modelData.unitPrice, true)
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         objectName: "lineTotal"
-                        text: Fa.toman(modelData.lineTotal, true)
+                        text: Fa.toman(line.modelData.lineTotal, true)
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                     }
                 }

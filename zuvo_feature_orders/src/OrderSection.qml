@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // A card with its title in bold ink above the content.
 Item {

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // The status chip of an order: its label on the status tint, or only a dot in the tint's
 // colour when the status has no label.
@@ -13,17 +15,17 @@ Rectangle {
 
     readonly property string label: labels.badge(status)
     readonly property string tint: labels.tint(status)
-    readonly property color foreground: tint === "delivered" ? "#2E9E5B"
-                                        : tint === "reversed" ? "#D9534F"
-                                        : tint === "waiting" ? "#8A93A0"
+    readonly property color foreground: tint === "delivered" ? ZuvoTheme.colors.tint("success").foreground
+                                        : tint === "reversed" ? ZuvoTheme.neutral.danger
+                                        : tint === "waiting" ? ZuvoTheme.neutral.muted
                                         : ZuvoTheme.colors.primaryDeep
 
     implicitWidth: label !== "" ? text.implicitWidth + 20 : 26
     implicitHeight: 26
     radius: 13
-    color: tint === "delivered" ? "#E7F4EC"
-           : tint === "reversed" ? "#FBE7E3"
-           : tint === "waiting" ? "#F0ECE2"
+    color: tint === "delivered" ? ZuvoTheme.colors.tint("success").background
+           : tint === "reversed" ? ZuvoTheme.colors.tint("danger").background
+           : tint === "waiting" ? ZuvoTheme.neutral.starEmptyDisplay
            : ZuvoTheme.colors.primarySoft
 
     Accessible.role: Accessible.StaticText

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "وضعیت سفارش": the four progress steps, or the reversal that replaced them.
 OrderSection {
@@ -55,7 +57,7 @@ OrderSection {
                         radius: 8
                         color: step.reached ? ZuvoTheme.colors.primaryDeep : "white"
                         border.width: 1.5
-                        border.color: step.reached ? ZuvoTheme.colors.primaryDeep : "#F3F0E9"
+                        border.color: step.reached ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.disabledBorder
                         ZuvoIcon {
                             anchors.centerIn: parent
                             visible: step.reached
@@ -84,14 +86,14 @@ OrderSection {
                         width: parent.width
                         text: step.modelData.label
                         style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                               .withColor(step.reached ? ZuvoTheme.colors.ink : "#8A93A0")
+                               .withColor(step.reached ? ZuvoTheme.colors.ink : ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         objectName: "stepTime"
                         width: parent.width
                         visible: step.modelData.at !== undefined
                         text: visible ? root.when(step.modelData.at) : ""
-                        style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("#8A93A0")
+                        style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                 }
             }
@@ -108,7 +110,7 @@ OrderSection {
             Layout.alignment: Qt.AlignTop
             name: "remove_circle_outline"
             size: 18
-            color: "#D9534F"
+            color: ZuvoTheme.neutral.danger
         }
         Column {
             Layout.fillWidth: true
@@ -120,13 +122,13 @@ OrderSection {
                 readonly property string label: root.reversed ? root.labels.reversal(root.reversal.status) : ""
                 visible: label !== ""
                 text: label
-                style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor("#D9534F")
+                style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.danger)
             }
             ZuvoLabel {
                 objectName: "reversalTime"
                 width: parent.width
                 text: root.reversed ? root.when(root.reversal.at) : ""
-                style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("#8A93A0")
+                style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoLabel {
                 objectName: "reversalNote"
@@ -134,7 +136,7 @@ OrderSection {
                 visible: root.reversed && root.reversal.note !== undefined
                 text: visible ? root.reversal.note : ""
                 wrapMode: Text.WordWrap
-                style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
             }
         }
     }

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "جزئیات پرداخت": subtotal, reductions, shipping, coupon and the amount to pay.
 OrderSection {
@@ -24,7 +26,7 @@ OrderSection {
             Layout.fillWidth: true
             text: row.label
             style: row.emphasised ? ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                                  : ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+                                  : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         ZuvoLabel {
             objectName: "amount"
@@ -50,7 +52,7 @@ OrderSection {
         width: parent.width
         label: "تخفیف + کیف پول"
         amount: -(root.totals.reduction || 0)
-        amountColor: "#2E9E5B"
+        amountColor: ZuvoTheme.colors.tint("success").foreground
     }
     TotalRow {
         objectName: "shippingRow"
@@ -67,7 +69,7 @@ OrderSection {
         ZuvoLabel {
             Layout.fillWidth: true
             text: "کد تخفیف"
-            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         PersianLtrText {
             text: root.totals.couponCode || ""

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Orders
+import Zuvo.Feature.Orders
 
 // "رهگیری مرسوله": the carrier, the tracking code with its copy button and the time sent.
 OrderSection {
@@ -29,7 +31,7 @@ OrderSection {
 
         ZuvoLabel {
             text: "کد رهگیری"
-            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         PersianLtrText {
             objectName: "trackingCodeText"

@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_auth/src/register.h"
 #include "zuvo_feature_blog/src/register.h"
+#include "zuvo_feature_cart/src/register.h"
 #include "zuvo_feature_catalog/src/register.h"
 #include "zuvo_feature_dashboard/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
@@ -59,6 +60,8 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Feature.Profile", &feature::profile::registerQmlModule},
     {"Zuvo.Feature.Catalog", &feature::catalog::registerQmlModule},
     {"Zuvo.Feature.Dashboard", &feature::dashboard::registerQmlModule},
+    {"Zuvo.Feature.Orders", &feature::orders::registerQmlModule},
+    {"Zuvo.Feature.Cart", &feature::cart::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

@@ -10,8 +10,8 @@ namespace zuvo::desktop {
 // layout; called once after the application object exists. Answers the loaded families.
 QStringList installFontsAndDirection();
 
-// Registers every QML module the pages import (Zuvo.Tokens, Zuvo.Ui, Zuvo.Player, Zuvo.Orders and
-// Zuvo.Desktop); safe to call again.
+// Registers every QML module the pages import (Zuvo.Tokens, Zuvo.Ui, Zuvo.Player, the feature
+// modules and Zuvo.Desktop); safe to call again.
 void registerQmlModule();
 // The URIs of the modules registerQmlModule() registers.
 QStringList registeredQmlModules();

@@ -8,12 +8,6 @@ namespace zuvo::desktop {
 extern const ui::PageType lessonPage;
 extern const ui::PageType partsPage;
 extern const ui::PageType partDetailPage;
-extern const ui::PageType cartPage;
-extern const ui::PageType checkoutPage;
-extern const ui::PageType paymentPage;
-extern const ui::PageType ordersPage;
-extern const ui::PageType orderPage;
-extern const ui::PageType addressesPage;
 extern const ui::PageType downloadsPage;
 extern const ui::PageType quizPage;
 

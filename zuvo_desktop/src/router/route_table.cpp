@@ -9,8 +9,10 @@
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_feature_auth/src/auth_pages.h"
 #include "zuvo_feature_blog/src/pages.h"
+#include "zuvo_feature_cart/src/pages.h"
 #include "zuvo_feature_catalog/src/catalog_pages.h"
 #include "zuvo_feature_dashboard/src/dashboard_pages.h"
+#include "zuvo_feature_orders/src/pages.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_feature_support/src/pages.h"
@@ -40,17 +42,17 @@ const QList<RouteRow>& routeTable() {
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
-            {"/cart", S, none, PAGE(cartPage)},
-            {"/checkout", S, none, PAGE(checkoutPage)},
-            {"/checkout/pay/:uuid", S, none, PAGE(paymentPage)},
+            {"/cart", S, none, PAGE(feature::cart::cartPage)},
+            {"/checkout", S, none, PAGE(feature::cart::checkoutPage)},
+            {"/checkout/pay/:uuid", S, none, PAGE(feature::orders::paymentPage)},
             {"/blog", S, none, PAGE(feature::blog::blogPage)},
             {"/blog/:slug", S, none, PAGE(feature::blog::postPage)},
             {"/wallet", S, none, PAGE(feature::wallet::walletPage)},
             {"/profile", S, none, PAGE(feature::profile::profilePage)},
             {"/profile/edit", S, none, PAGE(feature::auth::profileEditPage)},
-            {"/orders", S, none, PAGE(ordersPage)},
-            {"/orders/:number", S, none, PAGE(orderPage)},
-            {"/addresses", S, none, PAGE(addressesPage)},
+            {"/orders", S, none, PAGE(feature::orders::ordersPage)},
+            {"/orders/:number", S, none, PAGE(feature::orders::orderPage)},
+            {"/addresses", S, none, PAGE(feature::cart::addressesPage)},
             {"/downloads", S, none, PAGE(downloadsPage)},
             {"/achievements", S, none, PAGE(feature::profile::achievementsPage)},
             {"/certificates", S, none, PAGE(feature::profile::certificatesPage)},

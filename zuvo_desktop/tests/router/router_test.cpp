@@ -8,11 +8,14 @@
 #include "zuvo_feature_auth/src/phone_page.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_blog/src/blog_page.h"
+#include "zuvo_feature_cart/src/cart_page.h"
+#include "zuvo_feature_cart/src/checkout_page.h"
 #include "zuvo_feature_catalog/src/course_detail_actions.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/courses_actions.h"
 #include "zuvo_feature_dashboard/src/dashboard_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_profile/src/my_courses_page.h"
 #include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_support/src/contact_page.h"
@@ -113,6 +116,9 @@ TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
 }
 
 TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
+    using zuvo::feature::cart::CartActions;
+    using zuvo::feature::cart::CheckoutActions;
+    using zuvo::feature::orders::PaymentActions;
     Fixture f("/cart");
     f.actions<CartActions>().checkOut();
     f.actions<CheckoutActions>().pay(intent("p-1"), u8("ZV-1001"));

@@ -55,7 +55,7 @@ protected:
     CartScreens() : ScreenTest({&desktop::registerQmlModule}) {}
     QQuickItem* show(const CartState& state, QSize size = {1380, 868}) {
         QQuickItem* item =
-            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nCartDesktopView {}\n",
+            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Cart\nCartDesktopView {}\n",
                             {{"cartState", QVariant::fromValue(state)}}, size);
         harness.settle();
         return item;

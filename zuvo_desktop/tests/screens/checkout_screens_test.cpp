@@ -71,7 +71,7 @@ protected:
     CheckoutScreens() : ScreenTest({&desktop::registerQmlModule}) {}
     QQuickItem* load(const char* type, QVariantMap props) {
         QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
+            QByteArray("import QtQuick\nimport Zuvo.Feature.Cart\n") + type + " {}\n", props);
         harness.settle();
         return item;
     }
@@ -163,7 +163,7 @@ TEST_F(CheckoutScreens, TheAddressForm) {
             co_return core::FailurePtr{};
         });
     QQuickItem* sheet = harness.loadQml(
-        "import QtQuick\nimport Zuvo.Desktop\nItem { property alias form: view.form\n"
+        "import QtQuick\nimport Zuvo.Feature.Cart\nItem { property alias form: view.form\n"
         "Rectangle { anchors.fill: parent; color: '#8C000000' }\n"
         "AddressFormView { id: view; width: 640; anchors.bottom: parent.bottom;"
         " anchors.horizontalCenter: parent.horizontalCenter;"

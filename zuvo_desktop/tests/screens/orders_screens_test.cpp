@@ -245,7 +245,7 @@ TEST_F(OrdersScreens, AFailedCancelIsAnnouncedOnce) {
     refused.notice = zuvo::core::Forbidden::make();
     QQuickItem* item = harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Orders
 OrderDesktopView {
     property int shownCount: 0
     onNoticeShown: shownCount++

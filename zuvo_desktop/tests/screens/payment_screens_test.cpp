@@ -19,9 +19,10 @@ class PaymentScreens : public ScreenTest {
 protected:
     PaymentScreens() : ScreenTest({&desktop::registerQmlModule}) {}
     void show(const PaymentScreenState& state) {
-        ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nPaymentDesktopView {}\n",
-                                  {{"paymentState", QVariant::fromValue(state)}}),
-                  nullptr);
+        ASSERT_NE(
+            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Orders\nPaymentDesktopView {}\n",
+                            {{"paymentState", QVariant::fromValue(state)}}),
+            nullptr);
         harness.settle();
     }
     QString text(const char* name) {

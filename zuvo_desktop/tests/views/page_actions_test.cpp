@@ -6,7 +6,9 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
+#include "zuvo_feature_orders/src/order_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_page.h"
 #include "zuvo_feature_profile/src/certificate_downloads.h"
 #include "zuvo_feature_profile/src/certificates_page.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
@@ -275,7 +277,7 @@ TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders");
-    auto* list = actions<OrdersActions>();
+    auto* list = actions<zuvo::feature::orders::OrdersActions>();
     list->enter();
     settle();
     EXPECT_EQ(repo->pages, 1) << "the first entry is the first load";
@@ -289,7 +291,7 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders/ZV-2041");
-    auto* detail = actions<OrderActions>();
+    auto* detail = actions<zuvo::feature::orders::OrderActions>();
     settle();
     auto* order = qobject_cast<zuvo::feature::orders::OrderController*>(detail->order());
     ASSERT_NE(order, nullptr);

@@ -3,6 +3,7 @@
 #include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
@@ -305,7 +306,7 @@ TEST_F(WalletActionsTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
     page()->topUp(intent, u8("WT-1404-0021"));
     settle();
     EXPECT_EQ(router->location(), u8("/checkout/pay/7c4e9a21-3b6d-4f80-9e15-a2d8c6b0f347"));
-    auto* payment = qobject_cast<PaymentActions*>(router->top()->actions());
+    auto* payment = qobject_cast<zuvo::feature::orders::PaymentActions*>(router->top()->actions());
     ASSERT_NE(payment, nullptr);
     EXPECT_TRUE(payment->isTopUp());
     payment->backToShop();

@@ -1,0 +1,145 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The checkout page for one state: the choices in the main column, the summary aside.
+Item {
+    id: root
+
+    signal pay()
+    signal support()
+    signal retry()
+    signal selectAddress(var id)
+    signal selectShipping(string code)
+    signal selectGateway(string id)
+    signal useWallet(bool on)
+    signal removeAddress(var id)
+    signal addAddress()
+    signal editAddress(var id)
+
+    // A CheckoutState.
+    property var checkoutState
+    // The load failure, for the failure panel.
+    property zuvoFailure failure
+
+    readonly property var s: checkoutState
+    readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
+    readonly property real asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 330)
+    readonly property bool skeleton: !s || (s.isLoading && !s.hasShipping)
+
+    Row {
+        objectName: "checkoutSkeleton"
+        anchors.fill: parent
+        anchors.margins: 24
+        visible: root.skeleton
+        spacing: 24
+        Column {
+            width: root.rail ? parent.width : parent.width - root.asideWidth - 24
+            spacing: 16
+            Shimmer { width: parent.width; height: 210 }
+            Shimmer { width: parent.width; height: 66 }
+            Shimmer { width: parent.width; height: 180 }
+        }
+        Shimmer {
+            visible: !root.rail
+            width: root.asideWidth
+            height: 290
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        visible: !root.skeleton && !root.failure.isNone
+        contentWidth: width
+        contentHeight: failurePanel.height + 48
+        FailureView {
+            id: failurePanel
+            objectName: "checkoutFailure"
+            x: (parent.width - width) / 2
+            y: 24
+            width: Math.min(520, root.width - 48)
+            height: implicitHeight
+            failure: root.failure
+            retry: true
+            onRetried: root.retry()
+        }
+    }
+
+    DesktopColumns {
+        id: columns
+        anchors.fill: parent
+        anchors.margins: 24
+        visible: !root.skeleton && root.failure.isNone
+        asideWidth: root.asideWidth
+        stacked: root.rail
+        gap: 24
+        main: Column {
+            id: mainColumn
+            objectName: "checkoutMain"
+            spacing: 16
+            AddressPanel {
+                width: parent.width
+                height: implicitHeight
+                visible: root.s ? root.s.needsAddress : false
+                stacked: root.rail
+                addressRows: root.s ? root.s.addressRows : []
+                shippingRows: root.s ? root.s.shippingRows : []
+                onSelectAddress: (id) => root.selectAddress(id)
+                onRemoveAddress: (id) => root.removeAddress(id)
+                onEditAddress: (id) => root.editAddress(id)
+                onAddAddress: root.addAddress()
+                onSelectShipping: (code) => root.selectShipping(code)
+            }
+            WalletRow {
+                width: parent.width
+                height: implicitHeight
+                useWallet: root.s ? root.s.useWallet : false
+                applied: root.s && root.s.hasQuote ? root.s.figures.walletApplied : 0
+                onChanged: (on) => root.useWallet(on)
+            }
+            GatewayPicker {
+                objectName: "gatewayPicker"
+                width: parent.width
+                height: implicitHeight
+                visible: root.s ? root.s.needsGateway : false
+                columns: root.rail ? 1 : 2
+                direct: root.s ? root.s.directGateways : []
+                credit: root.s ? root.s.creditGateways : []
+                onSelect: (id) => root.selectGateway(id)
+                onSupport: root.support()
+            }
+            Rectangle {
+                objectName: "refusal"
+                width: parent.width
+                visible: root.s ? root.s.placementMessage !== "" : false
+                height: refusalText.implicitHeight + 24
+                radius: 12
+                color: ZuvoTheme.colors.tint("danger").background
+                ZuvoLabel {
+                    id: refusalText
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.WordWrap
+                    text: root.s ? root.s.placementMessage : ""
+                    style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.danger)
+                }
+            }
+        }
+        aside: CartSummary {
+            objectName: "checkoutSummary"
+            figures: root.s ? root.s.figures : ({})
+            hasQuote: root.s ? root.s.hasQuote : false
+            quoting: root.s ? root.s.isQuoting : false
+            payLabel: root.s ? root.s.gatewayLabel : "پرداخت"
+            placing: root.s ? root.s.isPlacing : false
+            canPay: root.s ? root.s.canPay : false
+            onPay: root.pay()
+            onRetry: root.retry()
+        }
+    }
+}

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+
+// The payment gateways in a grid: the direct ones, then the credit ones under their heading.
+CheckoutSection {
+    id: root
+
+    signal select(string id)
+    signal support()
+
+    property var direct: []
+    property var credit: []
+    property int columns: 2
+    readonly property bool none: direct.length === 0 && credit.length === 0
+
+    title: "روش پرداخت"
+
+    Column {
+        objectName: "noGateways"
+        width: parent.width
+        visible: root.none
+        spacing: 10
+        ZuvoLabel {
+            width: parent.width
+            text: "در حال حاضر درگاه پرداختی فعال نیست"
+            style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
+        }
+        ZuvoButton {
+            objectName: "gatewaySupport"
+            anchors.left: parent.left
+            variant: ZuvoButton.Outlined
+            size: ZuvoButton.Compact
+            label: "تماس با پشتیبانی"
+            onClicked: root.support()
+        }
+    }
+
+    Grid {
+        objectName: "directGrid"
+        width: parent.width
+        visible: root.direct.length > 0
+        columns: root.columns
+        spacing: 10
+        Repeater {
+            model: root.direct
+            GatewayRow {
+                required property var modelData
+                gateway: modelData
+                width: (root.width - 2 * root.padding - (root.columns - 1) * 10) / root.columns
+                onSelect: (id) => root.select(id)
+            }
+        }
+    }
+    ZuvoLabel {
+        objectName: "creditHeading"
+        width: parent.width
+        visible: root.credit.length > 0
+        text: "پرداخت اعتباری و قسطی"
+        style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+    }
+    Grid {
+        width: parent.width
+        visible: root.credit.length > 0
+        columns: root.columns
+        spacing: 10
+        Repeater {
+            model: root.credit
+            GatewayRow {
+                required property var modelData
+                gateway: modelData
+                width: (root.width - 2 * root.padding - (root.columns - 1) * 10) / root.columns
+                onSelect: (id) => root.select(id)
+            }
+        }
+    }
+}

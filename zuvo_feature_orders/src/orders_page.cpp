@@ -1,0 +1,31 @@
+#include "zuvo_feature_orders/src/orders_page.h"
+
+#include "zuvo_core/src/routes.h"
+#include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/pages.h"
+
+namespace zuvo::feature::orders {
+
+OrdersController* OrdersActions::orders() const {
+    return ref() ? ref()->read(ordersProvider).get() : nullptr;
+}
+
+void OrdersActions::enter() {
+    if (!ref()) {
+        return;
+    }
+    emit ordersChanged();
+    auto list = ref()->read(ordersProvider);
+    if (!list->state().isLoading) {
+        list->refresh();
+    }
+}
+
+void OrdersActions::openOrder(const QString& number) {
+    push(core::ZuvoRoutes::order(number));
+}
+
+const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Feature/Orders/OrdersDesktopScreen.qml",
+                              &ui::makePage<OrdersActions>};
+
+} // namespace zuvo::feature::orders
