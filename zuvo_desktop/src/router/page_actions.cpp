@@ -14,19 +14,15 @@
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
-#include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
-#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_desktop/src/views/support/support_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -565,49 +561,6 @@ void PaymentActions::leaveTopUp() {
     go(QStringLiteral("/wallet"));
 }
 
-QuizActions::QuizActions(ui::PageHost& host) : ui::PageActions(host) {
-    const auto& ref = this->ref();
-    if (!ref) {
-        return;
-    }
-    controller_ = ref->read(feature::learn::quizProvider(param("id").toLongLong()));
-    available_ = ref->read(feature::learn::quizRepositoryProvider) != nullptr;
-    try {
-        exit_ = ref->read(appExitProvider);
-    } catch (const state::UnimplementedError&) {
-        // No exit guard where the program has no exit handshake.
-    }
-    connect(controller_.get(), &feature::learn::QuizController::stateChanged, this,
-            &QuizActions::followStage);
-    followStage();
-}
-
-QuizActions::~QuizActions() {
-    delete paper_.data();
-}
-
-QObject* QuizActions::quiz() const {
-    return controller_.get();
-}
-
-QObject* QuizActions::paper() const {
-    return paper_.data();
-}
-
-void QuizActions::followStage() {
-    const auto& state = controller_->state();
-    const bool sitting = state.stage == feature::learn::QuizStage::sitting && state.attempt;
-    if (sitting && !paper_) {
-        paper_ = new QuizPaper(controller_, exit_, {}, this);
-        emit paperChanged();
-    } else if (!sitting && paper_) {
-        // Not at once: the paper may be the one that submitted.
-        paper_->deleteLater();
-        paper_ = nullptr;
-        emit paperChanged();
-    }
-}
-
 ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
     : ui::PageActions(host), firstRun_(firstRun) {
     if (ref()) {
@@ -776,14 +729,6 @@ void OrderActions::contactSupport(const QString& orderNumber) {
     go(ZuvoRoutes::supportForOrder(orderNumber));
 }
 
-QObject* DownloadsActions::screen() const {
-    if (ref()) {
-        return ref()->read(downloadsScreenProvider).get();
-    }
-    state::ProviderContainer* container = this->container();
-    return container ? container->read(downloadsScreenProvider).get() : nullptr;
-}
-
 void OrderActions::copyTrackingCode(const QString& code) {
     QGuiApplication::clipboard()->setText(code);
     if (ref()) {
@@ -791,10 +736,6 @@ void OrderActions::copyTrackingCode(const QString& code) {
             ->read(ui::snackQueueProvider)
             ->announce(QStringLiteral("کد رهگیری کپی شد"), QString());
     }
-}
-
-void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) {
-    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
 CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
@@ -852,24 +793,6 @@ void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
-QObject* LessonPlayerActions::page() {
-    if (!page_ && ref()) {
-        try {
-            auto* model =
-                new LessonPageModel(*ref(), param("course"), param("lesson").toLongLong(), this);
-            connect(model, &LessonPageModel::openRequested, this, &LessonPlayerActions::openLesson);
-            page_ = model;
-        } catch (const std::exception&) {
-            // A port the composition root left unbound: the page stays empty.
-        }
-    }
-    return page_;
-}
-
-void LessonPlayerActions::openLesson(qint64 lessonId) {
-    replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
-}
-
 void OtpActions::signedIn() {
     if (ui::PageSession* session = this->session()) {
         session->signedIn();
@@ -884,8 +807,6 @@ const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Desktop/CoursesDesktopScreen.qm
                                &ui::makePage<CoursesActions>};
 const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDesktopScreen.qml",
                                     &ui::makePage<CourseDetailActions>};
-const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
-                              &ui::makePage<LessonPlayerActions>};
 const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Desktop/PartsDesktopScreen.qml",
                              &ui::makePage<PartsActions>};
 const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Desktop/PartDetailScreen.qml",
@@ -905,8 +826,6 @@ const ui::PageType orderPage{"qrc:/qt/qml/Zuvo/Desktop/OrderDesktopScreen.qml",
                              &ui::makePage<OrderActions>};
 const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Desktop/AddressBookScreen.qml",
                                  &ui::makePage<AddressBookActions>};
-const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
-                                 &ui::makePage<DownloadsActions>};
 const ui::PageType certificatesPage{"qrc:/qt/qml/Zuvo/Desktop/CertificatesDesktopScreen.qml",
                                     &ui::makePage<CertificatesActions>};
 const ui::PageType appearancePage{
@@ -920,8 +839,6 @@ const ui::PageType privacyPage{
     [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
 const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
                                 &ui::makePage<WorkshopActions>};
-const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
-                            &ui::makePage<QuizActions>};
 const ui::PageType phonePage{"qrc:/qt/qml/Zuvo/Desktop/PhoneScreen.qml",
                              &ui::makePage<PhoneActions>};
 const ui::PageType otpPage{"qrc:/qt/qml/Zuvo/Desktop/OtpScreen.qml", &ui::makePage<OtpActions>};

@@ -7,6 +7,7 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_learn/src/learn_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -29,7 +30,7 @@ const QList<RouteRow>& routeTable() {
             {"/my-courses", S, none, PAGE(myCoursesPage)},
             {"/courses", S, none, PAGE(coursesPage)},
             {"/courses/:slug", S, none, PAGE(courseDetailPage)},
-            {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
+            {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(feature::learn::lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
             {"/cart", S, none, PAGE(cartPage)},
@@ -43,7 +44,7 @@ const QList<RouteRow>& routeTable() {
             {"/orders", S, none, PAGE(ordersPage)},
             {"/orders/:number", S, none, PAGE(orderPage)},
             {"/addresses", S, none, PAGE(addressesPage)},
-            {"/downloads", S, none, PAGE(downloadsPage)},
+            {"/downloads", S, none, PAGE(feature::learn::downloadsPage)},
             {"/achievements", S, none, PAGE(achievementsPage)},
             {"/certificates", S, none, PAGE(certificatesPage)},
             {"/settings/appearance", S, none, PAGE(appearancePage)},
@@ -52,7 +53,7 @@ const QList<RouteRow>& routeTable() {
             {"/support", S, none, PAGE(supportPage)},
             {"/contact", S, none, PAGE(contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
-            {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
+            {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(feature::learn::quizPage)},
             {"/auth/phone", R, none, PAGE(phonePage)},
             {"/auth/otp", R, none, PAGE(otpPage)},
             {"/auth/profile", R, none, PAGE(profileSetupPage)},

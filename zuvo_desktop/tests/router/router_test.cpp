@@ -8,6 +8,8 @@
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
+#include "zuvo_feature_learn/src/lesson_player_actions.h"
+#include "zuvo_feature_learn/src/quiz_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
+using zuvo::feature::learn::LessonPlayerActions;
+using zuvo::feature::learn::QuizActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

@@ -13,7 +13,6 @@
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
@@ -30,7 +29,9 @@
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
@@ -144,8 +145,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::playbackRepositoryProvider,
         &f::learn::progressRepositoryProvider,
         &f::learn::playerFactoryProvider,
-        &cacheCapProvider,
-        &setCacheCapProvider,
+        &f::learn::cacheCapProvider,
+        &f::learn::setCacheCapProvider,
         &snackAreaProvider,
         &shellCartCountProvider,
         &shellCourseTotalProvider,
@@ -154,6 +155,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &notificationsPopoverProvider,
         &globalSearchLauncherProvider,
         &f::dashboard::siteLinksProvider,
+        &f::learn::lessonSiteLinksProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -266,8 +268,8 @@ TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWi
     make();
     EXPECT_FALSE(container->read(f::learn::offlineDownloadsProvider));
     EXPECT_FALSE(container->read(desktopDownloadActivityProvider));
-    EXPECT_FALSE(container->read(setCacheCapProvider));
-    EXPECT_EQ(container->read(cacheCapProvider), 5368709120);
+    EXPECT_FALSE(container->read(f::learn::setCacheCapProvider));
+    EXPECT_EQ(container->read(f::learn::cacheCapProvider), 5368709120);
 }
 
 TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
@@ -324,7 +326,7 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
     EXPECT_TRUE(QFileInfo(folder + "/seg-9.ts").size() > 0);
 
     // The downloads screen lists the copy; choosing 5 GiB stores the cap and selects it.
-    auto screen = container->read(downloadsScreenProvider);
+    auto screen = container->read(f::learn::downloadsScreenProvider);
     auto refreshTask = container->read(f::learn::downloadsProvider)->refresh();
     run(std::move(refreshTask));
     ASSERT_EQ(screen->page().rows.size(), 1);

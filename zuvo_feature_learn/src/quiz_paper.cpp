@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_feature_learn/src/quiz_paper.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -6,9 +6,7 @@
 
 #include <qcoro/qcorosignal.h>
 
-namespace zuvo::desktop {
-
-using feature::learn::QuizCopy;
+namespace zuvo::feature::learn {
 
 QString quizClock(qint64 seconds) {
     const qint64 s = std::max<qint64>(seconds, 0);
@@ -21,25 +19,26 @@ QString quizClock(qint64 seconds) {
 namespace {
 
 // Keeps the exit alive while its handlers are asked.
-QCoro::Task<> raiseExit(std::shared_ptr<AppExit> exit) {
+QCoro::Task<> raiseExit(std::shared_ptr<ui::ProgramExit> exit) {
     auto requestTask = exit->request();
     co_await std::move(requestTask);
 }
 
 } // namespace
 
-QuizPaper::QuizPaper(std::shared_ptr<feature::learn::QuizController> controller,
-                     std::shared_ptr<AppExit> exit, Clock clock, QObject* parent)
+QuizPaper::QuizPaper(std::shared_ptr<QuizController> controller,
+                     std::shared_ptr<ui::ProgramExit> exit, Clock clock, QObject* parent)
     : QObject(parent), controller_(std::move(controller)), exit_(std::move(exit)),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })) {
     if (exit_) {
-        exitHandler_ = exit_->addHandler([self = QPointer(this)]() -> QCoro::Task<ExitResponse> {
-            if (!self) {
-                co_return ExitResponse::exit;
-            }
-            auto askTask = self->onExitRequested();
-            co_return co_await std::move(askTask);
-        });
+        exitHandler_ =
+            exit_->addHandler([self = QPointer(this)]() -> QCoro::Task<ui::ExitResponse> {
+                if (!self) {
+                    co_return ui::ExitResponse::exit;
+                }
+                auto askTask = self->onExitRequested();
+                co_return co_await std::move(askTask);
+            });
     }
     const auto& attempt = controller_->state().attempt;
     if (attempt && attempt->deadline) {
@@ -130,9 +129,9 @@ void QuizPaper::exitAnswered(bool leave) {
     emit exitDecided(leave);
 }
 
-QCoro::Task<ExitResponse> QuizPaper::onExitRequested() {
+QCoro::Task<ui::ExitResponse> QuizPaper::onExitRequested() {
     if (leaving_) {
-        co_return ExitResponse::exit;
+        co_return ui::ExitResponse::exit;
     }
     QPointer self(this);
     emit exitRequested();
@@ -145,7 +144,7 @@ QCoro::Task<ExitResponse> QuizPaper::onExitRequested() {
             this, [exit = exit_] { core::runDetached(raiseExit(exit), "exit after consent"); },
             Qt::QueuedConnection);
     }
-    co_return ExitResponse::cancel;
+    co_return ui::ExitResponse::cancel;
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

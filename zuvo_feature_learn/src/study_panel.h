@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 // The study tabs under the lesson player: the tab shown, the lesson's notes and questions
 // (kept loaded while the panel lives) and its attachments, saved one at a time to Downloads.
@@ -98,8 +98,8 @@ private:
     qint64 lessonId_;
     QList<domain::LessonAttachment> attachments_;
     Reveal reveal_;
-    std::shared_ptr<feature::learn::NotesController> notes_;
-    std::shared_ptr<feature::learn::QuestionsController> questions_;
+    std::shared_ptr<NotesController> notes_;
+    std::shared_ptr<QuestionsController> questions_;
     state::Subscription notesWatch_;
     state::Subscription questionsWatch_;
     std::chrono::milliseconds position_{0};
@@ -108,4 +108,4 @@ private:
     std::optional<std::pair<QString, QString>> failure_; // attachment id, message
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The study tabs under the lesson player: description, the learner's notes, the lesson's
 // files and its questions.

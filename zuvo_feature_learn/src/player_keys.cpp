@@ -1,11 +1,10 @@
-#include "zuvo_desktop/src/views/player/player_keys.h"
+#include "zuvo_feature_learn/src/player_keys.h"
 
 #include "zuvo_feature_learn/src/player_shortcuts.h"
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 bool PlayerKeys::handle(int key, int modifiers) {
-    using feature::learn::PlayerShortcuts;
     PlayerShortcuts::Actions a{
         .togglePlay = [this] { emit togglePlay(); },
         .seekBy = [this](auto d) { emit seekBy(std::chrono::duration<double>(d).count()); },
@@ -27,4 +26,4 @@ bool PlayerKeys::handle(int key, int modifiers) {
     return PlayerShortcuts::handle(key, Qt::KeyboardModifiers(modifiers), a);
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

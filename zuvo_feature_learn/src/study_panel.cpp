@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/player/study_panel.h"
+#include "zuvo_feature_learn/src/study_panel.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -9,13 +9,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
-namespace zuvo::desktop {
-
-using feature::learn::attachmentSinkProvider;
-using feature::learn::notesProvider;
-using feature::learn::questionsProvider;
-using feature::learn::StudyCopy;
-using feature::learn::studyRepositoryProvider;
+namespace zuvo::feature::learn {
 
 namespace {
 
@@ -28,18 +22,16 @@ bool isLatin(const QString& text) {
     return true;
 }
 
-QCoro::Task<> saveNote(QPointer<StudyPanel> panel,
-                       std::shared_ptr<feature::learn::NotesController> notes, QString text,
-                       std::chrono::milliseconds at) {
+QCoro::Task<> saveNote(QPointer<StudyPanel> panel, std::shared_ptr<NotesController> notes,
+                       QString text, std::chrono::milliseconds at) {
     auto addTask = notes->add(std::move(text), at);
     if (co_await std::move(addTask) && panel) {
         emit panel->noteSaved();
     }
 }
 
-QCoro::Task<> editNote(QPointer<StudyPanel> panel,
-                       std::shared_ptr<feature::learn::NotesController> notes, qint64 id,
-                       QString text) {
+QCoro::Task<> editNote(QPointer<StudyPanel> panel, std::shared_ptr<NotesController> notes,
+                       qint64 id, QString text) {
     auto editTask = notes->edit(id, std::move(text));
     if (co_await std::move(editTask) && panel) {
         emit panel->noteEdited(id);
@@ -47,8 +39,7 @@ QCoro::Task<> editNote(QPointer<StudyPanel> panel,
 }
 
 QCoro::Task<> askQuestion(QPointer<StudyPanel> panel,
-                          std::shared_ptr<feature::learn::QuestionsController> questions,
-                          QString text) {
+                          std::shared_ptr<QuestionsController> questions, QString text) {
     auto askTask = questions->ask(std::move(text));
     if (co_await std::move(askTask) && panel) {
         emit panel->questionAsked();
@@ -74,7 +65,7 @@ void StudyPanel::follow() {
     questionsWatch_ = keep(questionsProvider(lessonId_));
     notes_ = read(notesProvider(lessonId_));
     questions_ = read(questionsProvider(lessonId_));
-    connect(questions_.get(), &feature::learn::QuestionsController::stateChanged, this,
+    connect(questions_.get(), &QuestionsController::stateChanged, this,
             &StudyPanel::questionsChanged);
     if (!reveal_) {
         reveal_ = [sink = read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
@@ -144,14 +135,14 @@ bool StudyPanel::canDownload() const {
 void StudyPanel::saveNote(const QString& text) {
     const QString body = text.trimmed();
     if (!body.isEmpty()) {
-        core::runDetached(::zuvo::desktop::saveNote(this, notes_, body, position_), "note save");
+        core::runDetached(learn::saveNote(this, notes_, body, position_), "note save");
     }
 }
 
 void StudyPanel::editNote(qint64 noteId, const QString& text) {
     const QString body = text.trimmed();
     if (!body.isEmpty()) {
-        core::runDetached(::zuvo::desktop::editNote(this, notes_, noteId, body), "note edit");
+        core::runDetached(learn::editNote(this, notes_, noteId, body), "note edit");
     }
 }
 
@@ -234,4 +225,4 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

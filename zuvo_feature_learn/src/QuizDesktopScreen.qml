@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // "/quizzes/:id", outside the shell.
 Item {

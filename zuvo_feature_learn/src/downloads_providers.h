@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zuvo_desktop/src/app/desktop_window_store.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_state/src/container.h"
 
@@ -14,14 +13,17 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
+
+// The cache cap until the learner chooses one.
+inline constexpr qint64 kDefaultCacheCapBytes = 21474836480; // 20 GiB
 
 // Stores a new cache cap in bytes, then keeps the copies within it.
 using SetCacheCap = std::function<QCoro::Task<>(qint64)>;
 
 // The cache cap in bytes, bound by the composition root to the stored preference.
 inline const state::Provider<qint64> cacheCapProvider{
-    "cacheCapProvider", [](state::Ref&) { return DesktopWindowStore::kDefaultCacheCapBytes; }};
+    "cacheCapProvider", [](state::Ref&) { return kDefaultCacheCapBytes; }};
 
 // None: there is no download service to keep within a cap.
 inline const state::Provider<std::optional<SetCacheCap>> setCacheCapProvider{
@@ -73,20 +75,19 @@ public:
 
     bool hasCopies() const { return !rows.isEmpty(); }
 
-    static DownloadsPage of(const feature::learn::DownloadsState& state, qint64 cap,
-                            bool capSettable);
+    static DownloadsPage of(const DownloadsState& state, qint64 cap, bool capSettable);
 };
 
 // The downloads screen's view of the account's copies and the cap; follows the controller of
 // each account, the stored cap and its setter.
 class DownloadsScreenModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(zuvo::desktop::DownloadsPage page READ page NOTIFY pageChanged)
+    Q_PROPERTY(zuvo::feature::learn::DownloadsPage page READ page NOTIFY pageChanged)
 
 public:
     DownloadsPage page() const;
 
-    void follow(std::shared_ptr<feature::learn::DownloadsController> controller);
+    void follow(std::shared_ptr<DownloadsController> controller);
     void followCap(qint64 cap);
     void followSetter(std::optional<SetCacheCap> setter);
 
@@ -103,8 +104,8 @@ signals:
     void pageChanged();
 
 private:
-    std::shared_ptr<feature::learn::DownloadsController> controller_;
-    qint64 cap_ = DesktopWindowStore::kDefaultCacheCapBytes;
+    std::shared_ptr<DownloadsController> controller_;
+    qint64 cap_ = kDefaultCacheCapBytes;
     std::optional<SetCacheCap> setter_;
 };
 
@@ -114,7 +115,7 @@ inline const state::Provider<std::shared_ptr<DownloadsScreenModel>> downloadsScr
         auto model = std::make_shared<DownloadsScreenModel>();
         std::weak_ptr<DownloadsScreenModel> weak = model;
         ref.listen(
-            feature::learn::downloadsProvider,
+            downloadsProvider,
             [weak](const auto& c) {
                 if (auto m = weak.lock()) {
                     m->follow(c);
@@ -141,4 +142,4 @@ inline const state::Provider<std::shared_ptr<DownloadsScreenModel>> downloadsScr
     },
     state::Disposal::keepAlive};
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

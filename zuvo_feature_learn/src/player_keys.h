@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 // The lesson player's key map for its video surface: `handle` runs the intent of a key press
 // through these signals and answers whether the key was taken.
@@ -37,4 +37,4 @@ private:
     bool hasNextLesson_ = false;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

@@ -3,7 +3,7 @@ import QtQuick.Window
 import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Player
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 
 // The dark 16:9 stage of the lesson page: the video, the lesson counter, the spinner or the
 // play disc, the controls while the pointer or the focus is on it, the notice, the failure

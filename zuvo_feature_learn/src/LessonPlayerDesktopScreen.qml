@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // "/learn/:course/:lesson": one lesson of one course, its player and the course panel.
 Item {

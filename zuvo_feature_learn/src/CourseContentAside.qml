@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The course panel of the lesson page: the chapters and their lessons in a list of at most
 // 430 px, the lesson count, the course progress and a menu per lesson. When first shown it

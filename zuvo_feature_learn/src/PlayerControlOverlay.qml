@@ -4,7 +4,6 @@ import QtQml
 import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Player
-import Zuvo.Desktop
 
 // The controls along the bottom of the stage: the scrub bar over play or pause, previous
 // lesson, the time, the speed and quality menus and fullscreen. Playback moves only when a

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The lesson page: the stage, the title row with the download button and the study tabs;
 // the course panel beside them, or under them in one scrolling column below 1100 px.

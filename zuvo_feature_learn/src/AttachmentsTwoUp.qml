@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The lesson's files in rows of two cards (one below 1100 wide), each with its kind, size and
 // download link.

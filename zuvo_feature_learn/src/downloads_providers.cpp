@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 namespace {
 constexpr qint64 kGibibyte = 1'073'741'824;
@@ -32,8 +32,7 @@ const QList<qint64>& cacheCapChoices() {
     return choices;
 }
 
-DownloadsPage DownloadsPage::of(const feature::learn::DownloadsState& state, qint64 cap,
-                                bool capSettable) {
+DownloadsPage DownloadsPage::of(const DownloadsState& state, qint64 cap, bool capSettable) {
     DownloadsPage page;
     page.loading = state.loading;
     for (const auto& copy : state.copies) {
@@ -62,11 +61,11 @@ DownloadsPage DownloadsPage::of(const feature::learn::DownloadsState& state, qin
 }
 
 DownloadsPage DownloadsScreenModel::page() const {
-    return DownloadsPage::of(controller_ ? controller_->state() : feature::learn::DownloadsState{},
-                             cap_, setter_.has_value());
+    return DownloadsPage::of(controller_ ? controller_->state() : DownloadsState{}, cap_,
+                             setter_.has_value());
 }
 
-void DownloadsScreenModel::follow(std::shared_ptr<feature::learn::DownloadsController> c) {
+void DownloadsScreenModel::follow(std::shared_ptr<DownloadsController> c) {
     controller_ = std::move(c);
     emit pageChanged();
 }
@@ -126,4 +125,4 @@ QCoro::Task<> DownloadsScreenModel::setCap(qint64 bytes) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

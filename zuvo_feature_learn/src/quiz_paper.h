@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zuvo_desktop/src/app/app_exit.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_ui/src/program_exit.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 // The clock text of a remaining time: "mm:ss" under an hour, else "h:mm:ss", ASCII digits.
 QString quizClock(qint64 seconds);
@@ -32,8 +32,8 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // `exit` may be null (no exit guard); `clock` defaults to the local time.
-    QuizPaper(std::shared_ptr<feature::learn::QuizController> controller,
-              std::shared_ptr<AppExit> exit, Clock clock = {}, QObject* parent = nullptr);
+    QuizPaper(std::shared_ptr<QuizController> controller, std::shared_ptr<ui::ProgramExit> exit,
+              Clock clock = {}, QObject* parent = nullptr);
     ~QuizPaper() override;
 
     bool hasTime() const;
@@ -58,7 +58,7 @@ public:
 
     // The exit handshake: asks through `exitRequested` and always answers cancel; on consent
     // it raises a new exit, which it lets pass.
-    QCoro::Task<ExitResponse> onExitRequested();
+    QCoro::Task<ui::ExitResponse> onExitRequested();
 
 signals:
     void timeChanged();
@@ -69,8 +69,8 @@ signals:
 private:
     std::optional<qint64> remainingSeconds() const;
 
-    std::shared_ptr<feature::learn::QuizController> controller_;
-    std::shared_ptr<AppExit> exit_;
+    std::shared_ptr<QuizController> controller_;
+    std::shared_ptr<ui::ProgramExit> exit_;
     Clock clock_;
     QTimer ticker_;
     std::optional<quint64> exitHandler_;
@@ -78,4 +78,4 @@ private:
     bool leaving_ = false;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

@@ -1,20 +1,18 @@
-#include "zuvo_desktop/src/views/player/lesson_page_model.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
 
 #include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
-#include "zuvo_desktop/src/app/zuvo_config.h"
-#include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/lesson_page.h"
+#include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
-using namespace feature::learn;
 using player::Duration;
 
 namespace {
@@ -282,7 +280,7 @@ void LessonPageModel::seekToFraction(double fraction) {
 }
 
 void LessonPageModel::stepSpeed(int steps) {
-    controller_->setSpeed(feature::learn::stepSpeed(state()->player.rate, steps));
+    controller_->setSpeed(learn::stepSpeed(state()->player.rate, steps));
 }
 
 void LessonPageModel::setSpeed(double speed) {
@@ -316,8 +314,8 @@ void LessonPageModel::lockedLesson() {
 }
 
 void LessonPageModel::copyLink(qint64 lessonId) {
-    const QString link = BuildSettings::siteLinks().url(
-        core::ZuvoRoutes::lesson(course_, QString::number(lessonId)));
+    const QString link = ref_.read(lessonSiteLinksProvider)
+                             .url(core::ZuvoRoutes::lesson(course_, QString::number(lessonId)));
     QGuiApplication::clipboard()->setText(link);
     ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
 }
@@ -363,4 +361,4 @@ void LessonPageModel::downloadLesson(qint64 lessonId) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

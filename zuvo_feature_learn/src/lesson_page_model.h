@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_core/src/routes.h"
 #include "zuvo_feature_learn/src/lesson_player_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_state/src/container.h"
@@ -10,9 +11,13 @@
 #include <memory>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::learn {
 
 class StudyPanel;
+
+// The public web site, whose lesson links the page copies; bound by the composition root.
+inline const auto lessonSiteLinksProvider =
+    state::Provider<core::ZuvoDeepLink>::withDefault("lessonSiteLinksProvider");
 
 // What the lesson page shows of one lesson, and its actions: the lesson player of the
 // lesson, the course around it and the lesson's offline copy. The page owns it; the
@@ -64,8 +69,8 @@ public:
 
     QString course() const { return course_; }
     qint64 lessonId() const { return lessonId_; }
-    const feature::learn::LessonPlayerState* state() const;
-    feature::learn::LessonPlayerController* controller() const { return controller_.get(); }
+    const LessonPlayerState* state() const;
+    LessonPlayerController* controller() const { return controller_.get(); }
 
     QVariant playerState() const;
     QObject* frameSource() const;
@@ -131,15 +136,15 @@ private:
     state::Ref ref_;
     QString course_;
     qint64 lessonId_;
-    std::shared_ptr<feature::learn::LessonPlayerController> controller_;
+    std::shared_ptr<LessonPlayerController> controller_;
     state::Subscription controllerSub_;
     state::Subscription offlineSub_;
     state::Subscription downloadSub_;
     std::shared_ptr<data::OfflineDownloads> offline_;
-    std::shared_ptr<feature::learn::LessonDownloadController> downloads_;
+    std::shared_ptr<LessonDownloadController> downloads_;
     std::optional<double> volume_;
     std::unique_ptr<StudyPanel> study_;
     bool studyFilesKnown_ = false;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::learn

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "zuvo_ui/src/page_host.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zuvo::feature::learn {
+
+// "/downloads": the lessons stored on this device and the cache cap.
+class DownloadsActions : public ui::PageActions {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    // The copies and the cap, with their actions.
+    Q_PROPERTY(QObject* screen READ screen CONSTANT)
+public:
+    using ui::PageActions::PageActions;
+    QObject* screen() const;
+    Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
+};
+
+} // namespace zuvo::feature::learn
