@@ -1,13 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The lesson's files in rows of two cards (one below 1100 wide), each with its kind, size and
 // download link.
 Column {
     id: root
 
-    property QtObject panel
+    property StudyPanel panel
     property real windowWidth: 1380
     readonly property var files: panel ? panel.attachments : []
     readonly property int perRow: windowWidth < 1100 ? 1 : 2

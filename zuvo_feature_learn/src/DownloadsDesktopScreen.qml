@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // "/downloads".
 Item {
     id: screen
 
-    required property PageActions actions
-    readonly property var model: actions ? actions.screen : null
+    required property DownloadsActions actions
+    readonly property DownloadsScreenModel model: actions ? actions.screen : null
 
     Component.onCompleted: if (model) model.refresh()
 

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // "/learn/:course/:lesson": one lesson of one course, its player and the course panel.
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var model: actions ? actions.page : null
+    required property LessonPlayerActions actions
+    readonly property LessonPageModel model: actions ? actions.page : null
 
     LessonPlayerDesktopView {
         anchors.fill: parent

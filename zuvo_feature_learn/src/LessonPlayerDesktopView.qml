@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The lesson page: the stage, the title row with the download button and the study tabs;
 // the course panel beside them, or under them in one scrolling column below 1100 px.
 Item {
     id: view
 
-    // A LessonPageModel.
-    property var model: null
+    property LessonPageModel model: null
     // The study tabs go here.
     property Item studyTabs: null
 

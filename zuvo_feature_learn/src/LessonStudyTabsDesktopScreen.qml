@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The study tabs under the lesson player: description, the learner's notes, the lesson's
 // files and its questions.
@@ -8,7 +11,7 @@ Column {
     id: root
     objectName: "studyTabs"
 
-    property QtObject panel
+    property StudyPanel panel
     property real windowWidth: Window.window ? Window.window.width : width
 
     width: parent ? parent.width : implicitWidth

@@ -12,8 +12,7 @@ import Zuvo.Feature.Learn
 Item {
     id: stage
 
-    // A LessonPageModel.
-    property var model: null
+    property LessonPageModel model: null
 
     // PlayerStatus: idle, loading, playing, paused, buffering, ended, failed.
     readonly property int statusPlaying: 2

@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // "/quizzes/:id", outside the shell.
 Item {
     id: page
 
-    required property PageActions actions
+    required property QuizActions actions
 
     QuizDesktopView {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The quiz page's layout: the desktop paper while an attempt is open, else the quiz view,
 // centred in a column at most 720 wide over the page's background.
@@ -9,8 +10,8 @@ Rectangle {
 
     signal back()
 
-    property QtObject quiz
-    property QtObject paper
+    property QuizController quiz
+    property QuizPaper paper
     property bool available: true
     readonly property bool showsPaper: paper !== null && quiz !== null && quiz.state.stage === 1
                                     && quiz.state.hasAttempt

@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The desktop paper of an open attempt: header with the count and the remaining time, one
 // card per question (digits pick options), and the submit bar. The paper object keeps the
@@ -10,8 +13,8 @@ Item {
 
     signal back()
 
-    property QtObject quiz
-    property QtObject paper
+    property QuizController quiz
+    property QuizPaper paper
     readonly property var state: quiz ? quiz.state : null
     readonly property var questions: state ? state.questions : []
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // One quiz's screen outside the desktop paper: loading, failure, not available here, the
 // brief with its start action, the result with its answer sheet, and a plain paper for a
@@ -10,7 +11,7 @@ Item {
 
     signal back()
 
-    property QtObject quiz
+    property QuizController quiz
     property bool available: true
     readonly property var state: quiz ? quiz.state : null
     readonly property var brief: state ? state.brief : ({})

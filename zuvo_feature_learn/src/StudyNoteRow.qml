@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // One note: its moment, its text, edit and delete; a timed note seeks the player when
 // tapped. Editing swaps the text for the composer.
@@ -9,7 +12,7 @@ ZuvoCard {
 
     // {id, body, hasPosition, seconds, moment}
     property var note: ({})
-    property QtObject panel
+    property StudyPanel panel
     property bool editing: false
 
     tappable: note.hasPosition === true && !editing

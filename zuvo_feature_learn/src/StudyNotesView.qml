@@ -1,13 +1,16 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The learner's notes on the lesson: "a note at this moment", the composer, and the list,
 // each note seeking the player to its moment.
 Item {
     id: root
 
-    property QtObject panel
+    property StudyPanel panel
     readonly property var state: panel ? panel.notes.state : null
     property bool composing: false
 

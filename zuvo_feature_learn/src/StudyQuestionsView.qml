@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The lesson's public questions with their answers, and the composer to ask one.
 Item {
     id: root
 
-    property QtObject panel
+    property StudyPanel panel
     readonly property var state: panel ? panel.questions.state : null
     // loading, failure, empty, list
     readonly property string body: !state || state.isLoading ? "loading"

@@ -1,12 +1,11 @@
 #include "zuvo_feature_learn/src/downloads_actions.h"
 
 #include "zuvo_core/src/routes.h"
-#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_pages.h"
 
 namespace zuvo::feature::learn {
 
-QObject* DownloadsActions::screen() const {
+DownloadsScreenModel* DownloadsActions::screen() const {
     if (ref()) {
         return ref()->read(downloadsScreenProvider).get();
     }

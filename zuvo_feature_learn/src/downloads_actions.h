@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -13,10 +14,10 @@ class DownloadsActions : public ui::PageActions {
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     // The copies and the cap, with their actions.
-    Q_PROPERTY(QObject* screen READ screen CONSTANT)
+    Q_PROPERTY(zuvo::feature::learn::DownloadsScreenModel* screen READ screen CONSTANT)
 public:
     using ui::PageActions::PageActions;
-    QObject* screen() const;
+    DownloadsScreenModel* screen() const;
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +83,8 @@ public:
 // each account, the stored cap and its setter.
 class DownloadsScreenModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the downloads page")
     Q_PROPERTY(zuvo::feature::learn::DownloadsPage page READ page NOTIFY pageChanged)
 
 public:

@@ -76,7 +76,7 @@ LessonPageModel::LessonPageModel(state::Ref ref, QString course, qint64 lessonId
 
 LessonPageModel::~LessonPageModel() = default;
 
-QObject* LessonPageModel::study() const {
+StudyPanel* LessonPageModel::study() const {
     return study_.get();
 }
 

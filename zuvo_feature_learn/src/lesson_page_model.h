@@ -3,6 +3,7 @@
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_learn/src/lesson_player_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace zuvo::feature::learn {
-
-class StudyPanel;
 
 // The public web site, whose lesson links the page copies; bound by the composition root.
 inline const auto lessonSiteLinksProvider =
@@ -61,7 +60,7 @@ class LessonPageModel : public QObject {
     // The lesson's LessonDownloadState.
     Q_PROPERTY(QVariant downloadState READ downloadState NOTIFY downloadChanged)
     // The study tabs' StudyPanel: notes at the playing moment, questions, the lesson's files.
-    Q_PROPERTY(QObject* study READ study CONSTANT)
+    Q_PROPERTY(zuvo::feature::learn::StudyPanel* study READ study CONSTANT)
 
 public:
     LessonPageModel(state::Ref ref, QString course, qint64 lessonId, QObject* parent = nullptr);
@@ -95,7 +94,7 @@ public:
     bool hasDownload() const { return downloads_ != nullptr; }
     bool offersDownloads() const { return offline_ != nullptr; }
     QVariant downloadState() const;
-    QObject* study() const;
+    StudyPanel* study() const;
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();

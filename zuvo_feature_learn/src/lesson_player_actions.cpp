@@ -2,11 +2,10 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_learn/src/learn_pages.h"
-#include "zuvo_feature_learn/src/lesson_page_model.h"
 
 namespace zuvo::feature::learn {
 
-QObject* LessonPlayerActions::page() {
+LessonPageModel* LessonPlayerActions::page() {
     if (!page_ && ref()) {
         try {
             auto* model =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_learn/src/lesson_page_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -13,15 +14,15 @@ class LessonPlayerActions : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    // The page's LessonPageModel, made when first read; null without account state.
-    Q_PROPERTY(QObject* page READ page CONSTANT)
+    // Made when first read; null without account state.
+    Q_PROPERTY(zuvo::feature::learn::LessonPageModel* page READ page CONSTANT)
 public:
     using ui::PageActions::PageActions;
-    QObject* page();
+    LessonPageModel* page();
     Q_INVOKABLE void openLesson(qint64 lessonId);
 
 private:
-    QObject* page_ = nullptr;
+    LessonPageModel* page_ = nullptr;
 };
 
 } // namespace zuvo::feature::learn

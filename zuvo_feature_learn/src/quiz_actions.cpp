@@ -1,8 +1,6 @@
 #include "zuvo_feature_learn/src/quiz_actions.h"
 
 #include "zuvo_feature_learn/src/learn_pages.h"
-#include "zuvo_feature_learn/src/quiz_paper.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
 
 namespace zuvo::feature::learn {
 
@@ -23,11 +21,11 @@ QuizActions::~QuizActions() {
     delete paper_.data();
 }
 
-QObject* QuizActions::quiz() const {
+QuizController* QuizActions::quiz() const {
     return controller_.get();
 }
 
-QObject* QuizActions::paper() const {
+QuizPaper* QuizActions::paper() const {
     return paper_.data();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_feature_learn/src/quiz_paper.h"
+#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/program_exit.h"
 
@@ -10,24 +12,21 @@
 
 namespace zuvo::feature::learn {
 
-class QuizController;
-class QuizPaper;
-
 // "/quizzes/:id": the quiz of the `id` parameter, and its desktop paper while an attempt is
 // open.
 class QuizActions : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* quiz READ quiz CONSTANT)
+    Q_PROPERTY(zuvo::feature::learn::QuizController* quiz READ quiz CONSTANT)
     Q_PROPERTY(bool available READ available CONSTANT)
-    Q_PROPERTY(QObject* paper READ paper NOTIFY paperChanged)
+    Q_PROPERTY(zuvo::feature::learn::QuizPaper* paper READ paper NOTIFY paperChanged)
 public:
     QuizActions(ui::PageHost& host);
     ~QuizActions() override;
-    QObject* quiz() const;
+    QuizController* quiz() const;
     bool available() const { return available_; }
-    QObject* paper() const;
+    QuizPaper* paper() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
 signals:
     void paperChanged();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ QString quizClock(qint64 seconds);
 // attempt is unsent. QML shows its dialogs and answers them.
 class QuizPaper : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the quiz page")
     Q_PROPERTY(bool hasTime READ hasTime NOTIFY timeChanged)
     // "زمان باقی‌مانده: ۰۹:۴۲" or "زمان تمام شد"; empty without a
     // deadline.

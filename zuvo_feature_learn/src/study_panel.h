@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ namespace zuvo::feature::learn {
 // (kept loaded while the panel lives) and its attachments, saved one at a time to Downloads.
 class StudyPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the lesson page")
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(QObject* notes READ notes CONSTANT)
     Q_PROPERTY(QObject* questions READ questions CONSTANT)
