@@ -49,7 +49,7 @@ Column {
                         width: 44
                         height: 44
                         radius: 10
-                        color: card.modelData.pdf ? "#FBE7E3" : ZuvoTheme.colors.infoBg
+                        color: card.modelData.pdf ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.colors.infoBg
 
                         ZuvoLabel {
                             objectName: "kind"
@@ -57,7 +57,7 @@ Column {
                             text: card.modelData.kind
                             style: (card.modelData.latinKind ? ZuvoTheme.text.labelMedium.latin()
                                                              : ZuvoTheme.text.labelMedium)
-                                   .withColor(card.modelData.pdf ? "#D9534F" : ZuvoTheme.colors.info)
+                                   .withColor(card.modelData.pdf ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.info)
                             LayoutMirroring.enabled: false
                         }
                     }
@@ -90,7 +90,7 @@ Column {
                             visible: card.modelData.failure !== ""
                             wrapMode: Text.WordWrap
                             text: card.modelData.failure
-                            style: ZuvoTheme.text.labelMedium.withColor("#D9534F")
+                            style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.danger)
                         }
                     }
                     Item {

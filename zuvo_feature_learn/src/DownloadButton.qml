@@ -17,9 +17,9 @@ Item {
     readonly property string face: downloadState ? downloadState.face : "idle"
     readonly property string label: downloadState ? downloadState.label : "دانلود آفلاین"
     readonly property bool actionable: downloadState ? downloadState.actionable : true
-    readonly property color tone: face === "progress" ? "#8A93A0"
+    readonly property color tone: face === "progress" ? ZuvoTheme.neutral.muted
                                 : face === "retry" ? ZuvoTheme.neutral.danger
-                                : face === "stored" ? "#2E9E5B"
+                                : face === "stored" ? ZuvoTheme.neutral.success
                                 : ZuvoTheme.colors.ink
 
     implicitWidth: 264

@@ -18,7 +18,7 @@ Item {
     readonly property bool isPlaying: rowState === "playing"
     readonly property bool isLocked: rowState === "locked"
     readonly property bool completed: !!lesson.completed
-    readonly property color green: "#2E9E5B"
+    readonly property color green: ZuvoTheme.neutral.success
 
     implicitWidth: 320
     implicitHeight: 48
@@ -55,7 +55,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 color: root.rowState === "done" ? root.green
                      : root.isPlaying ? ZuvoTheme.colors.primary
-                     : root.isLocked ? "#8D9094"
+                     : root.isLocked ? ZuvoTheme.neutral.starEmpty
                      : "transparent"
                 border.width: root.rowState === "available" ? 2 : 0
                 border.color: ZuvoTheme.colors.primary
@@ -70,7 +70,7 @@ Item {
                 text: root.lesson.title || ""
                 style: ZuvoTheme.text.bodyMedium
                        .withWeight(root.isPlaying ? 700 : 400)
-                       .withColor(root.isLocked ? "#A7ADB6" : ZuvoTheme.colors.ink)
+                       .withColor(root.isLocked ? ZuvoTheme.neutral.lockedText : ZuvoTheme.colors.ink)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -89,14 +89,14 @@ Item {
                     visible: checked || root.isLocked
                     name: checked ? "check" : "lock"
                     size: 16
-                    color: root.rowState === "done" || root.completed ? root.green : "#8D9094"
+                    color: root.rowState === "done" || root.completed ? root.green : ZuvoTheme.neutral.starEmpty
                 }
                 PersianLtrText {
                     objectName: "lessonDuration"
                     anchors.verticalCenter: parent.verticalCenter
                     text: PersianDigits.fa(root.lesson.duration || "")
                     style: ZuvoTheme.text.labelLarge
-                    color: root.isLocked ? "#B0B6BF" : ZuvoTheme.neutral.muted
+                    color: root.isLocked ? ZuvoTheme.neutral.faint : ZuvoTheme.neutral.muted
                 }
             }
         }

@@ -45,7 +45,7 @@ Item {
             return 0
         return Math.min(1, Math.max(0, Math.floor(shownSeconds * 1000) / total))
     }
-    readonly property color foreground: "#FFF1F4F8"
+    readonly property color foreground: ZuvoTheme.neutral.onVideo
 
     function scrubTo(f) {
         if (durationSeconds > 0)

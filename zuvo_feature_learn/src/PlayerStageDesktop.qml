@@ -122,7 +122,7 @@ Item {
     ZuvoSurface {
         anchors.fill: parent
         radius: 16
-        color: "#FF0B0F14"
+        color: ZuvoTheme.neutral.videoBackdrop
         shadow: ZuvoTheme.shadows.player
     }
     Item {
@@ -152,7 +152,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#FF0B0F14"
+            color: ZuvoTheme.neutral.videoBackdrop
             visible: stage.fullscreen
         }
 
@@ -217,7 +217,7 @@ Item {
                 text: stage.model && stage.model.index > 0
                       ? PlayerCopy.lessonCounter(stage.model.index, stage.model.total) : ""
                 style: ZuvoTheme.text.labelSmall
-                color: "#FFF1F4F8"
+                color: ZuvoTheme.neutral.onVideo
             }
         }
 

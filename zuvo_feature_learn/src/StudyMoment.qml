@@ -16,13 +16,13 @@ Rectangle {
     implicitWidth: label.implicitWidth + 16
     implicitHeight: label.implicitHeight + 6
     radius: 8
-    color: whole ? "#F0ECE2" : ZuvoTheme.colors.primarySoft
+    color: whole ? ZuvoTheme.neutral.starEmptyDisplay : ZuvoTheme.colors.primarySoft
 
     ZuvoLabel {
         id: label
         anchors.centerIn: parent
         text: chip.whole ? "کل درس" : chip.moment
-        style: ZuvoTheme.text.labelMedium.withColor(chip.whole ? "#8A93A0"
+        style: ZuvoTheme.text.labelMedium.withColor(chip.whole ? ZuvoTheme.neutral.muted
                                                                : ZuvoTheme.colors.primaryDeep)
     }
 }
