@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -112,6 +113,8 @@ struct QuizReviewFacts {
 
 class QuizController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the quiz page")
     Q_PROPERTY(zuvo::feature::learn::QuizState state READ state NOTIFY stateChanged)
 
 public:

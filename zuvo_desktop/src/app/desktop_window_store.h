@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_data/src/prefs/key_value_store.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 
 #include <QRectF>
 #include <QString>
@@ -19,7 +20,7 @@ public:
     static constexpr auto kMaximisedKey = "zuvo.window.maximised";
     static constexpr auto kRouteKey = "zuvo.window.route";
     static constexpr auto kCacheCapKey = "zuvo.desktop.cache_cap";
-    static constexpr qint64 kDefaultCacheCapBytes = 21474836480; // 20 GiB
+    static constexpr qint64 kDefaultCacheCapBytes = feature::learn::kDefaultCacheCapBytes;
     static constexpr double kMinimumWidth = 1024;
     static constexpr double kMinimumHeight = 720;
 

@@ -6,6 +6,7 @@
 #include "zuvo_feature_cart/src/register.h"
 #include "zuvo_feature_catalog/src/register.h"
 #include "zuvo_feature_dashboard/src/register.h"
+#include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
 #include "zuvo_feature_profile/src/register.h"
 #include "zuvo_feature_settings/src/register.h"
@@ -62,6 +63,7 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Feature.Dashboard", &feature::dashboard::registerQmlModule},
     {"Zuvo.Feature.Orders", &feature::orders::registerQmlModule},
     {"Zuvo.Feature.Cart", &feature::cart::registerQmlModule},
+    {"Zuvo.Feature.Learn", &feature::learn::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

@@ -17,7 +17,6 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
@@ -31,7 +30,9 @@
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
@@ -106,7 +107,7 @@ QCoro::Task<> storeCacheCap(std::shared_ptr<DesktopWindowStore> store, Ref ref,
     auto save = store->setCacheCapBytes(bytes);
     co_await std::move(save);
     try {
-        ref.invalidate(cacheCapProvider);
+        ref.invalidate(learn::cacheCapProvider);
     } catch (...) { // the account changed meanwhile; the next read sees the stored value
     }
     auto enforce = downloads->enforceCacheCap();
@@ -254,17 +255,18 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                     return std::make_shared<AwakeWhilePlaying>(make(), lock);
                 };
             }),
-        cacheCapProvider.overrideWith( // 68
+        learn::cacheCapProvider.overrideWith( // 68
             [](Ref& ref) { return ref.watch(windowStoreProvider)->cacheCapBytes(); }),
-        setCacheCapProvider.overrideWith([](Ref& ref) -> std::optional<SetCacheCap> { // 69
-            auto downloads = ref.watch(learn::offlineDownloadsProvider);
-            if (!downloads) {
-                return std::nullopt;
-            }
-            return SetCacheCap([ref, downloads](qint64 bytes) {
-                return storeCacheCap(ref.read(windowStoreProvider), ref, downloads, bytes);
-            });
-        }),
+        learn::setCacheCapProvider.overrideWith(
+            [](Ref& ref) -> std::optional<learn::SetCacheCap> { // 69
+                auto downloads = ref.watch(learn::offlineDownloadsProvider);
+                if (!downloads) {
+                    return std::nullopt;
+                }
+                return learn::SetCacheCap([ref, downloads](qint64 bytes) {
+                    return storeCacheCap(ref.read(windowStoreProvider), ref, downloads, bytes);
+                });
+            }),
         snackAreaOnQueue(),                                // 70
         shellCartCountProvider.overrideWith([](Ref& ref) { // 71
             return ref.watch(cart::cartProvider)->state().count();
@@ -320,6 +322,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         catalog::cartReloadProvider.overrideWith([](Ref& ref) -> catalog::CartReload { // 79
             return [cart = ref.watch(cart::cartProvider)] { return reloadCart(cart); };
         }),
+        }),
+        learn::lessonSiteLinksProvider.overrideWithValue(                           // 78
+            BuildSettings::siteLinks()),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -23,6 +23,7 @@ std::vector<state::Override> hostOverrides(const HostServices& host) {
         appPreferencesProvider.overrideWithValue(host.appPreferences),
         telemetryHubProvider.overrideWithValue(host.telemetry),
         appExitProvider.overrideWithValue(host.exit),
+        ui::programExitProvider.overrideWithValue(host.exit),
         mainWindowProvider.overrideWithValue(host.window),
     };
 }

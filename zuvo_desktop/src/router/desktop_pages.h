@@ -5,10 +5,7 @@
 namespace zuvo::desktop {
 
 // The pages whose screens live in this package.
-extern const ui::PageType lessonPage;
 extern const ui::PageType partsPage;
 extern const ui::PageType partDetailPage;
-extern const ui::PageType downloadsPage;
-extern const ui::PageType quizPage;
 
 } // namespace zuvo::desktop

@@ -9,13 +9,12 @@
 #include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
-#include "zuvo_desktop/src/views/player/lesson_page_model.h"
-#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/address_form.h"
+#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
@@ -127,92 +126,9 @@ void PartDetailActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
 }
 
-QuizActions::QuizActions(ui::PageHost& host) : ui::PageActions(host) {
-    const auto& ref = this->ref();
-    if (!ref) {
-        return;
-    }
-    controller_ = ref->read(feature::learn::quizProvider(param("id").toLongLong()));
-    available_ = ref->read(feature::learn::quizRepositoryProvider) != nullptr;
-    try {
-        exit_ = ref->read(appExitProvider);
-    } catch (const state::UnimplementedError&) {
-        // No exit guard where the program has no exit handshake.
-    }
-    connect(controller_.get(), &feature::learn::QuizController::stateChanged, this,
-            &QuizActions::followStage);
-    followStage();
-}
-
-QuizActions::~QuizActions() {
-    delete paper_.data();
-}
-
-QObject* QuizActions::quiz() const {
-    return controller_.get();
-}
-
-QObject* QuizActions::paper() const {
-    return paper_.data();
-}
-
-void QuizActions::followStage() {
-    const auto& state = controller_->state();
-    const bool sitting = state.stage == feature::learn::QuizStage::sitting && state.attempt;
-    if (sitting && !paper_) {
-        paper_ = new QuizPaper(controller_, exit_, {}, this);
-        emit paperChanged();
-    } else if (!sitting && paper_) {
-        // Not at once: the paper may be the one that submitted.
-        paper_->deleteLater();
-        paper_ = nullptr;
-        emit paperChanged();
-    }
-}
-
-}
-
-QObject* DownloadsActions::screen() const {
-    if (ref()) {
-        return ref()->read(downloadsScreenProvider).get();
-    }
-    state::ProviderContainer* container = this->container();
-    return container ? container->read(downloadsScreenProvider).get() : nullptr;
-}
-
-void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) {
-    push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
-}
-
-}
-
-QObject* LessonPlayerActions::page() {
-    if (!page_ && ref()) {
-        try {
-            auto* model =
-                new LessonPageModel(*ref(), param("course"), param("lesson").toLongLong(), this);
-            connect(model, &LessonPageModel::openRequested, this, &LessonPlayerActions::openLesson);
-            page_ = model;
-        } catch (const std::exception&) {
-            // A port the composition root left unbound: the page stays empty.
-        }
-    }
-    return page_;
-}
-
-void LessonPlayerActions::openLesson(qint64 lessonId) {
-    replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
-}
-
-const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
-                              &ui::makePage<LessonPlayerActions>};
 const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Desktop/PartsDesktopScreen.qml",
                              &ui::makePage<PartsActions>};
 const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Desktop/PartDetailScreen.qml",
                                   &ui::makePage<PartDetailActions>};
-const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
-                                 &ui::makePage<DownloadsActions>};
-const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
-                            &ui::makePage<QuizActions>};
 
 } // namespace zuvo::desktop

@@ -12,6 +12,7 @@
 #include "zuvo_feature_cart/src/pages.h"
 #include "zuvo_feature_catalog/src/catalog_pages.h"
 #include "zuvo_feature_dashboard/src/dashboard_pages.h"
+#include "zuvo_feature_learn/src/learn_pages.h"
 #include "zuvo_feature_orders/src/pages.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
@@ -39,7 +40,7 @@ const QList<RouteRow>& routeTable() {
             {"/my-courses", S, none, PAGE(feature::profile::myCoursesPage)},
             {"/courses", S, none, PAGE(feature::catalog::coursesPage)},
             {"/courses/:slug", S, none, PAGE(feature::catalog::courseDetailPage)},
-            {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
+            {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(feature::learn::lessonPage)},
             {"/parts", S, none, PAGE(partsPage)},
             {"/parts/:sku", S, none, PAGE(partDetailPage)},
             {"/cart", S, none, PAGE(feature::cart::cartPage)},
@@ -53,7 +54,7 @@ const QList<RouteRow>& routeTable() {
             {"/orders", S, none, PAGE(feature::orders::ordersPage)},
             {"/orders/:number", S, none, PAGE(feature::orders::orderPage)},
             {"/addresses", S, none, PAGE(feature::cart::addressesPage)},
-            {"/downloads", S, none, PAGE(downloadsPage)},
+            {"/downloads", S, none, PAGE(feature::learn::downloadsPage)},
             {"/achievements", S, none, PAGE(feature::profile::achievementsPage)},
             {"/certificates", S, none, PAGE(feature::profile::certificatesPage)},
             {"/settings/appearance", S, none, PAGE(feature::settings::appearancePage)},
@@ -62,7 +63,7 @@ const QList<RouteRow>& routeTable() {
             {"/support", S, none, PAGE(feature::support::supportPage)},
             {"/contact", S, none, PAGE(feature::support::contactPage)},
             {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(feature::dashboard::workshopPage)},
-            {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
+            {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(feature::learn::quizPage)},
             {"/auth/phone", R, none, PAGE(feature::auth::phonePage)},
             {"/auth/otp", R, none, PAGE(feature::auth::otpPage)},
             {"/auth/profile", R, none, PAGE(feature::auth::profileSetupPage)},

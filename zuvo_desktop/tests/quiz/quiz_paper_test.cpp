@@ -1,4 +1,5 @@
-#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_desktop/src/app/app_exit.h"
+#include "zuvo_feature_learn/src/quiz_paper.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -7,10 +8,10 @@
 using namespace zuvo;
 using desktop::AppExit;
 using desktop::ExitResponse;
-using desktop::QuizPaper;
 using domain::QuizQuestion;
 using domain::QuizQuestionKind;
 using feature::learn::QuizController;
+using feature::learn::QuizPaper;
 using feature::learn::quizProvider;
 using feature::learn::quizRepositoryProvider;
 
@@ -96,7 +97,7 @@ TEST(QuizPaper, TimeTextAndItsColour) {
         EXPECT_EQ(paper->timeText(), QString::fromUtf8(c.text));
         EXPECT_EQ(paper->timeDanger(), c.danger) << c.text;
     }
-    EXPECT_EQ(desktop::quizClock(59 * 60 + 59), QStringLiteral("59:59"));
+    EXPECT_EQ(feature::learn::quizClock(59 * 60 + 59), QStringLiteral("59:59"));
 }
 
 TEST(QuizPaper, WithoutADeadlineThereIsNoClockAndNoAutomaticSubmission) {

@@ -14,6 +14,8 @@
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/courses_actions.h"
 #include "zuvo_feature_dashboard/src/dashboard_actions.h"
+#include "zuvo_feature_learn/src/lesson_player_actions.h"
+#include "zuvo_feature_learn/src/quiz_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_profile/src/my_courses_page.h"
@@ -36,6 +38,8 @@ using zuvo::feature::catalog::CourseDetailActions;
 using zuvo::feature::catalog::CourseDetailTab;
 using zuvo::feature::catalog::CoursesActions;
 using zuvo::feature::dashboard::DashboardActions;
+using zuvo::feature::learn::LessonPlayerActions;
+using zuvo::feature::learn::QuizActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 

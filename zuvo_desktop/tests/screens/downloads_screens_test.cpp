@@ -2,7 +2,7 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
@@ -86,7 +86,7 @@ TEST_F(DownloadScreens, ButtonFacesAndLessonRows) {
     };
     ASSERT_NE(harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 import Zuvo.Tokens
 Rectangle {
     property var faces: []
@@ -210,14 +210,15 @@ TEST(DownloadsPage, MeasuresTheCopiesAgainstTheCap) {
         {{}, 5 * GiB, 0, "۰ مگابایت از ۵ گیگابایت", false, 0, 0, true},
     };
     for (const auto& c : cases) {
-        const auto page = desktop::DownloadsPage::of(downloads(c.copies, c.freeBytes), c.cap, true);
+        const auto page =
+            feature::learn::DownloadsPage::of(downloads(c.copies, c.freeBytes), c.cap, true);
         EXPECT_EQ(page.used, u8(c.used));
         EXPECT_EQ(page.overCap, c.over) << c.used;
         EXPECT_NEAR(page.fill, c.fill, 1e-9) << c.used;
         EXPECT_EQ(page.selectedCap, c.selected) << c.used;
         EXPECT_EQ(page.lowSpace, c.lowSpace) << c.used;
     }
-    const auto page = desktop::DownloadsPage::of(downloads({}), 20 * GiB, false);
+    const auto page = feature::learn::DownloadsPage::of(downloads({}), 20 * GiB, false);
     EXPECT_EQ(page.capLabels, QStringList({u8("۵ گیگابایت"), u8("۱۰ گیگابایت"), u8("۲۰ گیگابایت"),
                                            u8("۵۰ گیگابایت"), u8("۱۰۰ گیگابایت")}));
     EXPECT_EQ(page.held, u8("۰ درس روی این دستگاه"));
@@ -225,10 +226,10 @@ TEST(DownloadsPage, MeasuresTheCopiesAgainstTheCap) {
 
 class DownloadsScreens : public DownloadScreens {
 protected:
-    void show(const desktop::DownloadsPage& page) {
+    void show(const feature::learn::DownloadsPage& page) {
         ASSERT_NE(harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 import Zuvo.Tokens
 Rectangle {
     property alias page: view.page
@@ -260,7 +261,7 @@ Rectangle {
 };
 
 TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
-    show(desktop::DownloadsPage::of(
+    show(feature::learn::DownloadsPage::of(
         downloads(
             {stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
                     DownloadStatus::ready, 120 * MiB),
@@ -297,7 +298,7 @@ TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
 }
 
 TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
-    show(desktop::DownloadsPage::of(
+    show(feature::learn::DownloadsPage::of(
         downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
                           DownloadStatus::ready, 21 * GiB)}),
         20 * GiB, true));
@@ -309,7 +310,7 @@ TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
               u8("فضای اشغال‌شده از سقف تعیین‌شده بیشتر است"));
     harness.shoot(u8("downloads-over"), {1380, 1099});
 
-    show(desktop::DownloadsPage::of(downloads({}), 20 * GiB, true));
+    show(feature::learn::DownloadsPage::of(downloads({}), 20 * GiB, true));
     EXPECT_EQ(text("held"), u8("۰ درس روی این دستگاه"));
     EXPECT_FALSE(shown("removeAll"));
     EXPECT_TRUE(shown("downloadsEmpty"));
@@ -319,12 +320,12 @@ TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
     harness.shoot(u8("downloads-empty"), {1380, 1099});
 
     // A cap stored by other means: no chip; without a setter the chips do nothing.
-    show(desktop::DownloadsPage::of(downloads({}), 30 * GiB, false));
+    show(feature::learn::DownloadsPage::of(downloads({}), 30 * GiB, false));
     EXPECT_EQ(find("capChips")->property("selectedIndex").toInt(), -1);
     EXPECT_EQ(text("usedOfCap"), u8("۰ مگابایت از ۳۰ گیگابایت"));
     EXPECT_EQ(tap("chip2"), "");
 
-    show(desktop::DownloadsPage{});
+    show(feature::learn::DownloadsPage{});
     EXPECT_TRUE(shown("downloadsLoading"));
     harness.shoot(u8("downloads-loading"));
 }
@@ -372,12 +373,12 @@ TEST_F(DownloadsScreens, RoutedPageShowsTheAccountsCopiesAndSetsTheCap) {
     container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
         feature::learn::offlineDownloadsProvider.overrideWithValue(
             std::shared_ptr<data::OfflineDownloads>(port)),
-        desktop::cacheCapProvider.overrideWith([&cap](state::Ref&) { return cap; }),
-        desktop::setCacheCapProvider.overrideWithValue(
-            std::optional<desktop::SetCacheCap>([&](qint64 bytes) -> QCoro::Task<> {
+        feature::learn::cacheCapProvider.overrideWith([&cap](state::Ref&) { return cap; }),
+        feature::learn::setCacheCapProvider.overrideWithValue(
+            std::optional<feature::learn::SetCacheCap>([&](qint64 bytes) -> QCoro::Task<> {
                 chosen.append(bytes);
                 cap = bytes;
-                container->invalidate(desktop::cacheCapProvider);
+                container->invalidate(feature::learn::cacheCapProvider);
                 co_return;
             }))});
     desktop::DesktopRouter router(u8("/downloads"),

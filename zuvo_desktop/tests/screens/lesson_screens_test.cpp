@@ -10,11 +10,12 @@
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/study/api_study_repository.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
-#include "zuvo_desktop/src/views/player/lesson_page_model.h"
-#include "zuvo_desktop/src/views/player/study_panel.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
@@ -38,7 +39,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace zuvo;
-using desktop::LessonPageModel;
+using feature::learn::LessonPageModel;
 using player::PlayerStatus;
 using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
@@ -141,6 +142,7 @@ protected:
                                                                : std::shared_ptr<NoCopies>()),
             studyRepositoryProvider.overrideWithValue(std::make_shared<data::ApiStudyRepository>(
                 api::NoteApi{client}, api::QuestionApi{client}, client)),
+            lessonSiteLinksProvider.overrideWithValue(desktop::BuildSettings::siteLinks()),
         });
     }
 
@@ -155,7 +157,7 @@ protected:
         QQuickItem* view =
             harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 Rectangle {
     property alias model: view.model
     readonly property alias stacked: view.stacked
@@ -264,7 +266,7 @@ TEST_F(LessonScreens, KeysOnTheFocusedSurface) {
 
 TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     ASSERT_NE(open(101), nullptr);
-    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
     ASSERT_NE(study, nullptr);
     const QVariantList files = study->attachmentList();
     ASSERT_EQ(files.size(), 1);
@@ -278,7 +280,7 @@ TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
 
     QQuickItem* page = harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 Rectangle {
     property alias model: view.model
     color: "#F6F5F1"
@@ -296,7 +298,7 @@ Rectangle {
     QQuickItem* tabs = findItem(page, u8("studyTabs"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_TRUE(tabs->isVisible());
-    study->setTab(desktop::StudyPanel::attachmentsTab);
+    study->setTab(feature::learn::StudyPanel::attachmentsTab);
     harness.settle();
     harness.shoot(u8("player-study"), {1380}, 1100);
 }
@@ -322,7 +324,7 @@ QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel
                           QSize size) {
     return harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 Rectangle {
     property alias model: view.model
     color: "#F6F5F1"
@@ -340,8 +342,8 @@ Rectangle {
 TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
     ASSERT_NE(open(101), nullptr);
     ASSERT_NE(withStudyTabs(harness, *model, {1380, 868}), nullptr);
-    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
-    study->setTab(desktop::StudyPanel::questionsTab);
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
+    study->setTab(feature::learn::StudyPanel::questionsTab);
     harness.settle();
     QQuickItem* scroll = find("mainScroll");
     scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
@@ -370,8 +372,8 @@ TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard
 TEST_F(LessonScreens, ATimedNotesButtonsEditAndDeleteWithoutSeeking) {
     ASSERT_NE(open(101), nullptr);
     ASSERT_NE(withStudyTabs(harness, *model, {1380, 1400}), nullptr);
-    auto* study = qobject_cast<desktop::StudyPanel*>(model->study());
-    study->setTab(desktop::StudyPanel::notesTab);
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
+    study->setTab(feature::learn::StudyPanel::notesTab);
     ASSERT_TRUE(spinUntil([&] { return find("note0") != nullptr; }));
     harness.settle();
     takeCalls();
@@ -418,7 +420,7 @@ protected:
     QQuickItem* load(QVariantMap props = {}) {
         QVariantMap all{{"durationSeconds", 600.0}, {"positionSeconds", 0.0}};
         all.insert(props);
-        QQuickItem* bar = harness.loadQml("import QtQuick\nimport Zuvo.Desktop\n"
+        QQuickItem* bar = harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\n"
                                           "PlayerControlOverlay {}\n",
                                           all, {800, 0});
         harness.settle();
@@ -659,7 +661,7 @@ TEST(CourseAside, ProgressIsClampedForTheBarAndTheText) {
     zuvo::testing::ScreenHarness harness({&desktop::registerQmlModule});
     for (const auto& [progress, text] : {std::pair{1.3, "۱۰۰٪"}, std::pair{0.4, "۴۰٪"}}) {
         QQuickItem* aside = harness.loadQml(
-            "import QtQuick\nimport Zuvo.Desktop\nCourseContentAside { width: 340 }\n",
+            "import QtQuick\nimport Zuvo.Feature.Learn\nCourseContentAside { width: 340 }\n",
             {{"progress", progress}, {"total", 6}}, {340, 0});
         ASSERT_NE(aside, nullptr);
         EXPECT_EQ(findItem(aside, "asidePercent")->property("text").toString(), u8(text));
@@ -667,7 +669,8 @@ TEST(CourseAside, ProgressIsClampedForTheBarAndTheText) {
                   std::min(1.0, progress));
     }
     QQuickItem* none = harness.loadQml(
-        "import QtQuick\nimport Zuvo.Desktop\nCourseContentAside { width: 340 }\n", {}, {340, 0});
+        "import QtQuick\nimport Zuvo.Feature.Learn\nCourseContentAside { width: 340 }\n", {},
+        {340, 0});
     EXPECT_FALSE(findItem(none, "asideProgress")->isVisible());
     EXPECT_EQ(harness.takeWarnings(), QStringList{});
 }

@@ -1,5 +1,6 @@
+#include "zuvo_desktop/src/app/app_exit.h"
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/quiz/quiz_paper.h"
+#include "zuvo_feature_learn/src/quiz_paper.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -10,10 +11,10 @@
 namespace {
 
 using namespace zuvo;
-using desktop::QuizPaper;
 using domain::QuizQuestion;
 using domain::QuizQuestionKind;
 using feature::learn::QuizController;
+using feature::learn::QuizPaper;
 using feature::learn::quizProvider;
 using feature::learn::quizRepositoryProvider;
 using zuvo::testing::findItem;
@@ -111,7 +112,7 @@ protected:
     }
     QQuickItem* show(bool available = true) {
         QQuickItem* item =
-            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nQuizDesktopView {}\n",
+            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nQuizDesktopView {}\n",
                             {{"quiz", QVariant::fromValue<QObject*>(quiz.get())},
                              {"paper", QVariant::fromValue<QObject*>(paper.get())},
                              {"available", available}},

@@ -1,5 +1,5 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/player/study_panel.h"
+#include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -11,11 +11,11 @@ namespace {
 
 using namespace zuvo;
 using namespace std::chrono_literals;
-using desktop::StudyPanel;
 using domain::LessonAttachment;
 using domain::LessonNote;
 using domain::LessonQuestion;
 using domain::QuestionPage;
+using feature::learn::StudyPanel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -153,7 +153,7 @@ protected:
     QQuickItem* show(int tab, int width = 1380) {
         panel->setTab(tab);
         QQuickItem* item =
-            harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRectangle {\n"
+            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nRectangle {\n"
                             "    property alias panel: tabs.panel\n    color: \"#F7F5F0\"\n"
                             "    LessonStudyTabsDesktopScreen { id: tabs; x: 24; y: 24; width: "
                             "parent.width - 48 }\n"

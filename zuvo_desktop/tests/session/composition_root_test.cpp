@@ -11,7 +11,6 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/views/parts/part_detail_model.h"
 #include "zuvo_desktop/src/views/parts/parts_screen_model.h"
@@ -30,7 +29,9 @@
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
@@ -157,8 +158,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::learn::playbackRepositoryProvider,
         &f::learn::progressRepositoryProvider,
         &f::learn::playerFactoryProvider,
-        &cacheCapProvider,
-        &setCacheCapProvider,
+        &f::learn::cacheCapProvider,
+        &f::learn::setCacheCapProvider,
         &snackAreaProvider,
         &shellCartCountProvider,
         &shellCourseTotalProvider,
@@ -171,6 +172,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::profile::reloadAccountProvider,
         &f::catalog::siteLinksProvider,
         &f::catalog::cartReloadProvider,
+        &f::learn::lessonSiteLinksProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -283,8 +285,8 @@ TEST_F(CompositionRoot, TheCacheCapIsStoredWhileThereIsNoDownloadServiceToKeepWi
     make();
     EXPECT_FALSE(container->read(f::learn::offlineDownloadsProvider));
     EXPECT_FALSE(container->read(desktopDownloadActivityProvider));
-    EXPECT_FALSE(container->read(setCacheCapProvider));
-    EXPECT_EQ(container->read(cacheCapProvider), 5368709120);
+    EXPECT_FALSE(container->read(f::learn::setCacheCapProvider));
+    EXPECT_EQ(container->read(f::learn::cacheCapProvider), 5368709120);
 }
 
 TEST_F(CompositionRoot, OnceSignedInEveryDownloadGoesThroughTheOneActivity) {
@@ -341,7 +343,7 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
     EXPECT_TRUE(QFileInfo(folder + "/seg-9.ts").size() > 0);
 
     // The downloads screen lists the copy; choosing 5 GiB stores the cap and selects it.
-    auto screen = container->read(downloadsScreenProvider);
+    auto screen = container->read(f::learn::downloadsScreenProvider);
     auto refreshTask = container->read(f::learn::downloadsProvider)->refresh();
     run(std::move(refreshTask));
     ASSERT_EQ(screen->page().rows.size(), 1);

@@ -78,6 +78,7 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
         auto& container = *app->container;
         EXPECT_EQ(container.read(mainWindowProvider)->window(), app->window);
         EXPECT_EQ(container.read(appExitProvider), app->host.exit);
+        EXPECT_EQ(container.read(zuvo::ui::programExitProvider), app->host.exit);
         EXPECT_EQ(container.read(preferencesStoreProvider), app->host.preferences);
         EXPECT_EQ(container.read(windowStoreProvider), app->host.windowStore);
         container.read(telemetryHubProvider)->setSink(sink);

@@ -1,0 +1,325 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQml
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Player
+
+// The controls along the bottom of the stage: the scrub bar over play or pause, previous
+// lesson, the time, the speed and quality menus and fullscreen. Playback moves only when a
+// scrub is released.
+Item {
+    id: root
+
+    property real positionSeconds: 0
+    property real durationSeconds: 0
+    property real bufferedSeconds: 0
+    property real rate: 1
+    // The reported video height; 0 while unknown.
+    property int quality: 0
+    property var renditions: []
+    property bool playing: false
+    property bool fullscreen: false
+    property bool hasPrevious: false
+
+    signal play()
+    signal pause()
+    signal previousLesson()
+    signal seek(real seconds)
+    signal setSpeed(real speed)
+    // 0: automatic.
+    signal setMaxHeight(int height)
+    signal toggleFullscreen()
+    signal menuOpenChanged(bool open)
+
+    readonly property var speeds: [0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
+    property int openMenus: 0
+    // The position being scrubbed, in seconds; -1 when none.
+    property real scrubSeconds: -1
+    readonly property real shownSeconds: scrubSeconds >= 0 ? scrubSeconds : positionSeconds
+    readonly property real fraction: {
+        const total = Math.floor(durationSeconds * 1000)
+        if (total < 1)
+            return 0
+        return Math.min(1, Math.max(0, Math.floor(shownSeconds * 1000) / total))
+    }
+    readonly property color foreground: ZuvoTheme.neutral.onVideo
+
+    function scrubTo(f) {
+        if (durationSeconds > 0)
+            scrubSeconds = durationSeconds * Math.min(1, Math.max(0, f))
+    }
+    function commit() {
+        if (scrubSeconds >= 0)
+            root.seek(scrubSeconds)
+        scrubSeconds = -1
+    }
+    function menuChanged(open) {
+        const before = openMenus > 0
+        openMenus = Math.max(0, openMenus + (open ? 1 : -1))
+        const after = openMenus > 0
+        if (before !== after)
+            root.menuOpenChanged(after)
+    }
+
+    implicitHeight: column.implicitHeight + 14
+
+    ZuvoFill {
+        anchors.fill: parent
+        gradient: ZuvoTheme.gradients.playerOverlay
+    }
+
+    Column {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.bottomMargin: 6
+        spacing: 0
+
+        Item {
+            id: scrubBar
+            objectName: "scrubBar"
+            width: parent.width
+            height: 22
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+
+            ScrubTrack {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                positionSeconds: root.shownSeconds
+                durationSeconds: root.durationSeconds
+                bufferedSeconds: root.bufferedSeconds
+            }
+            ZuvoSurface {
+                objectName: "scrubThumb"
+                width: 14
+                height: 14
+                radius: 7
+                color: "white"
+                shadow: ZuvoTheme.shadows.mediaDisc
+                x: root.fraction * (scrubBar.width - width)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            MouseArea {
+                objectName: "scrubArea"
+                anchors.fill: parent
+                Accessible.ignored: true
+                onPressed: mouse => { if (width > 0) root.scrubTo(mouse.x / width) }
+                onPositionChanged: mouse => {
+                    if (pressed && width > 0)
+                        root.scrubTo(mouse.x / width)
+                }
+                onReleased: root.commit()
+                onCanceled: root.commit()
+            }
+        }
+
+        Row {
+            id: row
+            width: parent.width
+            height: 44
+            spacing: 4
+
+            ControlButton {
+                objectName: "playButton"
+                icon: root.playing ? "pause" : "play_arrow"
+                label: root.playing ? "مکث" : "پخش"
+                onTapped: root.playing ? root.pause() : root.play()
+            }
+            ControlButton {
+                objectName: "previousButton"
+                icon: "skip_previous"
+                label: "درس قبلی"
+                active: root.hasPrevious
+                onTapped: root.previousLesson()
+            }
+            Item {
+                id: readoutBox
+                width: (row.width - 3 * 44 - 4 * row.spacing) / 2
+                height: parent.height
+                // At the start edge, shrunk to fit.
+                Item {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: readout.implicitWidth * readout.scale
+                    height: readout.implicitHeight
+                    PersianLtrText {
+                        id: readout
+                        objectName: "readout"
+                        text: PlayerCopy.elapsed(root.shownSeconds, root.durationSeconds)
+                        style: ZuvoTheme.text.labelMedium.withWeight(500)
+                        color: root.foreground
+                        scale: Math.min(1, readoutBox.width / Math.max(1, implicitWidth))
+                        transformOrigin: Item.TopLeft
+                    }
+                }
+            }
+            Item {
+                id: menus
+                width: readoutBox.width
+                height: parent.height
+                // At the end edge, shrunk to fit.
+                Item {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: chips.implicitWidth * chips.scale
+                    height: chips.implicitHeight
+                    Row {
+                        id: chips
+                        spacing: 6
+                        scale: Math.min(1, menus.width / Math.max(1, implicitWidth))
+                        transformOrigin: Item.TopLeft
+
+                        MenuChip {
+                            objectName: "speedMenu"
+                            face: PlayerCopy.speedOption(root.rate)
+                            title: "سرعت پخش"
+                            options: root.speeds.map(s => ({
+                                label: Fa.decimal(s) + "×",
+                                ticked: s === root.rate,
+                                value: s
+                            }))
+                            onChosen: value => root.setSpeed(value)
+                            onOpenChanged: open => root.menuChanged(open)
+                        }
+                        MenuChip {
+                            objectName: "qualityMenu"
+                            face: root.quality > 0 ? PlayerCopy.qualityOption(root.quality) : "خودکار"
+                            title: "کیفیت تصویر"
+                            options: [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }].concat(
+                                root.renditions.map(h => ({
+                                    label: Fa.digits(h) + "p",
+                                    ticked: h === root.quality,
+                                    value: h
+                                })))
+                            onChosen: value => root.setMaxHeight(value)
+                            onOpenChanged: open => root.menuChanged(open)
+                        }
+                    }
+                }
+            }
+            ControlButton {
+                objectName: "fullscreenButton"
+                icon: root.fullscreen ? "fullscreen_exit" : "fullscreen"
+                label: root.fullscreen ? "خروج از تمام\u200Cصفحه" : "تمام\u200Cصفحه"
+                onTapped: root.toggleFullscreen()
+            }
+        }
+    }
+
+    component ControlButton: ShellTappable {
+        id: button
+        property string icon
+        property string label
+        property bool active: true
+        width: 44
+        height: 44
+        radius: 22
+        minSize: 44
+        tappable: active
+        semanticLabel: label
+        tooltip: label
+        Item {
+            anchors.fill: parent
+            opacity: button.active ? 1 : 0.4
+            Rectangle {
+                anchors.centerIn: parent
+                width: 36
+                height: 36
+                radius: 18
+                color: button.hovered ? Qt.rgba(1, 1, 1, 0.14) : "transparent"
+            }
+            ZuvoIcon {
+                anchors.centerIn: parent
+                name: button.icon
+                size: 24
+                color: root.foreground
+            }
+        }
+    }
+
+    component MenuChip: ShellTappable {
+        id: chip
+        property string face
+        property string title
+        // [{label, ticked, value}]
+        property var options: []
+        readonly property bool menuOpen: menu.opened
+        signal chosen(var value)
+        signal openChanged(bool open)
+
+        width: faceBox.width
+        height: 44
+        minSize: 44
+        radius: 10
+        tappable: options.length > 0
+        semanticLabel: title
+        tooltip: title
+        onTapped: menu.opened ? menu.close() : menu.popup(chip, 0, -menu.implicitHeight)
+
+        Item {
+            anchors.fill: parent
+            Rectangle {
+                id: faceBox
+                anchors.verticalCenter: parent.verticalCenter
+                width: faceLabel.implicitWidth + 20
+                height: 28
+                radius: 8
+                color: chip.hovered ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.16)
+                ZuvoLabel {
+                    id: faceLabel
+                    objectName: "face"
+                    anchors.centerIn: parent
+                    text: "\u200E" + chip.face
+                    style: ZuvoTheme.text.labelMedium.withWeight(500)
+                    color: root.foreground
+                }
+            }
+        }
+
+        Menu {
+            id: menu
+            objectName: "menu"
+            title: chip.title
+            onOpened: chip.openChanged(true)
+            onClosed: chip.openChanged(false)
+            Instantiator {
+                model: chip.options
+                delegate: MenuItem {
+                    id: option
+                    required property var modelData
+                    objectName: "option"
+                    text: modelData.label
+                    contentItem: Row {
+                        spacing: 8
+                        LayoutMirroring.enabled: false
+                        ZuvoIcon {
+                            name: "check"
+                            size: 16
+                            color: ZuvoTheme.colors.primaryDeep
+                            opacity: option.modelData.ticked ? 1 : 0
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        ZuvoLabel {
+                            text: "\u200E" + option.modelData.label
+                            style: ZuvoTheme.text.labelMedium.withWeight(
+                                option.modelData.ticked ? 700 : 500)
+                            color: ZuvoTheme.colors.ink
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    onTriggered: chip.chosen(modelData.value)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
+            }
+        }
+    }
+}

@@ -1,0 +1,373 @@
+import QtQuick
+import QtQuick.Window
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Player
+import Zuvo.Feature.Learn
+
+// The dark 16:9 stage of the lesson page: the video, the lesson counter, the spinner or the
+// play disc, the controls while the pointer or the focus is on it, the notice, the failure
+// panel and the next-lesson card. Its keys act while the video surface has focus; in
+// fullscreen its content moves to the window's top layer and back, never made anew.
+Item {
+    id: stage
+
+    property LessonPageModel model: null
+
+    // PlayerStatus: idle, loading, playing, paused, buffering, ended, failed.
+    readonly property int statusPlaying: 2
+    readonly property int statusEnded: 5
+
+    property bool hovered: false
+    property bool menuOpen: false
+    property bool fullscreen: false
+    property bool nextDismissed: false
+    // The indicator's volume; -1 when none.
+    property real indicatorVolume: -1
+    // The volume before muting; -1 when none.
+    property real volumeBeforeMute: -1
+    property string notice: ""
+
+    readonly property var playerState: model ? model.playerState : null
+    readonly property int status: playerState ? playerState.status : 0
+    readonly property bool surfaceFocused: surface.activeFocus
+    readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
+    readonly property bool failed: !!model && model.stageFailure !== ""
+    readonly property bool hasNext: !!model && model.nextLesson.id !== undefined
+    readonly property bool controlsShown: hovered || focusInside || menuOpen
+    readonly property bool nextShowing: !failed && status === statusEnded && hasNext
+                                        && !nextDismissed
+    readonly property bool busy: !!model && (model.opening || status === 1 || status === 4)
+    // The window's top layer (the whole window), else the window's content.
+    readonly property Item topLayer: Window.window ? (Window.window.fullscreenLayer !== undefined
+                                                   ? Window.window.fullscreenLayer
+                                                   : Window.window.contentItem)
+                                                : null
+    readonly property alias surface: surface
+    readonly property alias content: content
+
+    implicitHeight: width * 9 / 16
+
+    function holdsFocus(item) {
+        for (let i = item; i; i = i.parent) {
+            if (i === content)
+                return true
+        }
+        return false
+    }
+    function openLesson(lesson) {
+        if (lesson && lesson.id !== undefined)
+            stage.model.openLesson(lesson.id)
+    }
+    function setFullscreen(on) {
+        if (on === fullscreen)
+            return
+        fullscreen = on
+        Qt.callLater(() => {
+            if (stage.visible)
+                surface.forceActiveFocus()
+        })
+    }
+    function applyVolume(v, before) {
+        model.setVolume(v)
+        volumeBeforeMute = before
+        indicatorVolume = v
+        indicatorTimer.restart()
+    }
+    function stepVolume(delta) {
+        if (model.volume >= 0)
+            applyVolume(Math.min(1, Math.max(0, model.volume + delta)), -1)
+    }
+    function toggleMute() {
+        if (model.volume < 0)
+            return
+        if (volumeBeforeMute >= 0)
+            applyVolume(volumeBeforeMute, -1)
+        else
+            applyVolume(0, model.volume)
+    }
+    function reportCaptions() {
+        notice = "این درس زیرنویس ندارد"
+        noticeTimer.restart()
+    }
+
+    PlayerKeys {
+        id: keys
+        fullscreen: stage.fullscreen
+        hasNextLesson: stage.hasNext
+        onTogglePlay: stage.model.togglePlay()
+        onSeekBy: seconds => stage.model.seekBy(seconds)
+        onSeekToFraction: fraction => stage.model.seekToFraction(fraction)
+        onStepVolume: step => stage.stepVolume(step)
+        onToggleMute: stage.toggleMute()
+        onToggleFullscreen: stage.setFullscreen(!stage.fullscreen)
+        onExitFullscreen: stage.setFullscreen(false)
+        onToggleCaptions: stage.reportCaptions()
+        onStepSpeed: steps => stage.model.stepSpeed(steps)
+        onNextLesson: stage.openLesson(stage.model.nextLesson)
+    }
+    Timer {
+        id: indicatorTimer
+        objectName: "indicatorTimer"
+        interval: 1400
+        onTriggered: stage.indicatorVolume = -1
+    }
+    Timer {
+        id: noticeTimer
+        objectName: "noticeTimer"
+        interval: 1400
+        onTriggered: stage.notice = ""
+    }
+
+    ZuvoSurface {
+        anchors.fill: parent
+        radius: 16
+        color: ZuvoTheme.neutral.videoBackdrop
+        shadow: ZuvoTheme.shadows.player
+    }
+    Item {
+        id: frame
+        objectName: "stageFrame"
+        anchors.fill: parent
+        clip: true
+        // The video and what lies over it keep the stage's rounded corners where shaders run.
+        layer.enabled: !stage.fullscreen && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: ShaderEffect {
+            objectName: "stageCorners"
+            property size boxSize: Qt.size(width, height)
+            property real radius: 16
+            fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/rounded.frag.qsb"
+        }
+    }
+
+    Item {
+        id: content
+        objectName: "stageContent"
+        parent: stage.fullscreen && stage.topLayer ? stage.topLayer : frame
+        anchors.fill: parent
+        z: stage.fullscreen ? 1000 : 0
+        // The page's direction, also over the window's top layer.
+        LayoutMirroring.enabled: frame.LayoutMirroring.enabled
+        LayoutMirroring.childrenInherit: true
+
+        Rectangle {
+            anchors.fill: parent
+            color: ZuvoTheme.neutral.videoBackdrop
+            visible: stage.fullscreen
+        }
+
+        HoverHandler {
+            onHoveredChanged: stage.hovered = hovered
+        }
+
+        Item {
+            id: surface
+            objectName: "playerSurface"
+            anchors.fill: parent
+            activeFocusOnTab: true
+            // The window's own keys wait until the player has seen them.
+            property bool takesKeysFirst: true
+
+            function tap() {
+                surface.forceActiveFocus(Qt.MouseFocusReason)
+                stage.model.togglePlay()
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "ویدیوی درس"
+            Accessible.onPressAction: tap()
+            Keys.onPressed: event => event.accepted = keys.handle(event.key, event.modifiers)
+
+            ZuvoPlayerView {
+                anchors.fill: parent
+                playerState: stage.playerState
+                frameSource: stage.model ? stage.model.frameSource : null
+                frameAspect: 16 / 9
+                watermarkText: stage.model ? stage.model.watermarkText : ""
+                watermarkOpacity: stage.model ? stage.model.watermarkOpacity : 0.3
+                watermarkPeriod: stage.model ? stage.model.watermarkPeriod : 0
+                watermarkKeepClear: lessonChip.visible
+                                    ? Qt.rect(lessonChip.x, lessonChip.y, lessonChip.width,
+                                              lessonChip.height)
+                                    : Qt.rect(0, 0, 0, 0)
+                placeholder: ZuvoFill { gradient: ZuvoTheme.gradients.playerBackdrop }
+            }
+            TapHandler {
+                onTapped: surface.tap()
+            }
+        }
+
+        Rectangle {
+            id: lessonChip
+            objectName: "lessonChip"
+            // Stays over the failure panel.
+            z: 1
+            visible: !!stage.model && stage.model.index > 0
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 14
+            width: chipLabel.implicitWidth + 20
+            height: 26
+            radius: 13
+            color: Qt.rgba(0, 0, 0, 0.5)
+            ZuvoLabel {
+                id: chipLabel
+                objectName: "lessonChipLabel"
+                anchors.centerIn: parent
+                text: stage.model && stage.model.index > 0
+                      ? PlayerCopy.lessonCounter(stage.model.index, stage.model.total) : ""
+                style: ZuvoTheme.text.labelSmall
+                color: ZuvoTheme.neutral.onVideo
+            }
+        }
+
+        Loader {
+            objectName: "stageFailure"
+            anchors.fill: parent
+            active: stage.failed
+            sourceComponent: Rectangle {
+                color: Qt.rgba(0.02, 0.03, 0.05, 0.86)
+                Column {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 48, 420)
+                    spacing: 14
+                    ZuvoIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "videocam_off"
+                        size: 40
+                        color: "white"
+                    }
+                    ZuvoLabel {
+                        objectName: "failureMessage"
+                        width: parent.width
+                        text: stage.model ? stage.model.stageFailure : ""
+                        style: ZuvoTheme.text.bodyMedium
+                        color: "white"
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                    ZuvoButton {
+                        objectName: "retryButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        label: "تلاش مجدد"
+                        variant: ZuvoButton.Primary
+                        size: ZuvoButton.Compact
+                        onClicked: stage.model.retry()
+                    }
+                }
+            }
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: !stage.failed
+
+            ZuvoSpinner {
+                objectName: "stageSpinner"
+                anchors.centerIn: parent
+                width: 44
+                height: 44
+                strokeWidth: 3
+                color: "white"
+                visible: stage.busy
+            }
+            Pressable {
+                objectName: "idleDisc"
+                anchors.centerIn: parent
+                width: 80
+                height: 80
+                radius: 40
+                minSize: 44
+                hoverEffect: true
+                semanticLabel: "پخش"
+                visible: !stage.busy && !stage.nextShowing && stage.status !== stage.statusPlaying
+                onActivated: stage.model.play()
+                Item {
+                    implicitWidth: 80
+                    implicitHeight: 80
+                    ZuvoShadow {
+                        anchors.fill: parent
+                        shadow: ZuvoTheme.shadows.primaryGlowLg
+                        radius: 40
+                    }
+                    PlayDisc {
+                        anchors.fill: parent
+                        size: 80
+                        accent: true
+                    }
+                }
+            }
+            Loader {
+                objectName: "controlsLoader"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                active: stage.controlsShown
+                sourceComponent: PlayerControlOverlay {
+                    objectName: "controls"
+                    positionSeconds: stage.playerState ? stage.playerState.positionSeconds : 0
+                    durationSeconds: stage.playerState ? stage.playerState.durationSeconds : 0
+                    bufferedSeconds: stage.playerState ? stage.playerState.bufferedSeconds : 0
+                    rate: stage.playerState ? stage.playerState.rate : 1
+                    quality: stage.playerState ? stage.playerState.quality : 0
+                    renditions: stage.model ? stage.model.renditions : []
+                    playing: stage.status === stage.statusPlaying
+                    fullscreen: stage.fullscreen
+                    hasPrevious: !!stage.model && stage.model.previousLesson.id !== undefined
+                    onPlay: stage.model.play()
+                    onPause: stage.model.pause()
+                    onPreviousLesson: stage.openLesson(stage.model.previousLesson)
+                    onSeek: seconds => stage.model.seek(seconds)
+                    onSetSpeed: speed => stage.model.setSpeed(speed)
+                    onSetMaxHeight: height => stage.model.setMaxHeight(height)
+                    onToggleFullscreen: stage.setFullscreen(!stage.fullscreen)
+                    onMenuOpenChanged: open => stage.menuOpen = open
+                }
+            }
+            PlayerHud {
+                objectName: "volumeHud"
+                anchors.centerIn: parent
+                visible: stage.indicatorVolume >= 0
+                kind: 0
+                value: Math.max(0, stage.indicatorVolume)
+            }
+            Rectangle {
+                objectName: "stageNotice"
+                anchors.centerIn: parent
+                visible: stage.notice !== ""
+                width: noticeLabel.implicitWidth + 32
+                height: noticeLabel.implicitHeight + 20
+                radius: 12
+                color: Qt.rgba(0, 0, 0, 0.72)
+                ZuvoLabel {
+                    id: noticeLabel
+                    anchors.centerIn: parent
+                    text: stage.notice
+                    style: ZuvoTheme.text.labelLarge
+                    color: "white"
+                }
+            }
+            Loader {
+                objectName: "nextCard"
+                anchors.centerIn: parent
+                active: stage.nextShowing
+                sourceComponent: AutoplayNext {
+                    nextTitle: stage.model.nextLesson.title || ""
+                    countdown: 5
+                    onPlay: stage.openLesson(stage.model.nextLesson)
+                    onCancel: stage.nextDismissed = true
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "stageFocusRing"
+            anchors.fill: parent
+            visible: surface.activeFocus
+            color: "transparent"
+            border.width: 2
+            border.color: ZuvoTheme.colors.primary
+            radius: stage.fullscreen ? 0 : 16
+        }
+    }
+}

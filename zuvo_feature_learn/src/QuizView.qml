@@ -1,0 +1,230 @@
+import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
+import Zuvo.Feature.Learn
+
+// One quiz's screen outside the desktop paper: loading, failure, not available here, the
+// brief with its start action, the result with its answer sheet, and a plain paper for a
+// sitting without an attempt.
+Item {
+    id: root
+
+    signal back()
+
+    property QuizController quiz
+    property bool available: true
+    readonly property var state: quiz ? quiz.state : null
+    readonly property var brief: state ? state.brief : ({})
+    readonly property var marked: state ? state.marked : ({})
+    // loading, failure, none, result, sitting, brief
+    readonly property string body: {
+        if (!state || state.isLoading)
+            return "loading";
+        if (!state.failure.isNone)
+            return "failure";
+        if (!state.hasQuiz)
+            return "none";
+        return state.stage === 2 ? "result" : state.stage === 1 ? "sitting" : "brief";
+    }
+
+    function announce() {
+        if (root.state && !root.state.actionFailure.isNone) {
+            Qt.callLater(() => {
+                if (!root.quiz || root.quiz.state.actionFailure.isNone)
+                    return;
+                ZuvoSnack.announce(root.quiz.state.actionFailure.message);
+                root.quiz.clearNotice();
+            });
+        }
+    }
+    onStateChanged: announce()
+    Component.onCompleted: announce()
+
+    QuizTopBar {
+        id: bar
+        title: root.state ? root.state.title : "آزمون"
+        onBack: root.back()
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: content.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            width: scroller.width
+            spacing: 14
+
+            // Loading.
+            Repeater {
+                model: root.body === "loading" ? [120, 92, 92] : []
+                delegate: Shimmer {
+                    required property var modelData
+                    width: content.width
+                    height: modelData
+                    radius: 16
+                }
+            }
+
+            Loader {
+                objectName: "loadFailure"
+                width: content.width
+                active: root.body === "failure"
+                visible: active
+                sourceComponent: FailureView {
+                    width: content.width
+                    failure: root.state.failure
+                    retry: true
+                    onRetried: root.quiz.requestAgain()
+                }
+            }
+
+            EmptyState {
+                objectName: "unavailable"
+                visible: root.body === "none"
+                width: content.width
+                title: "آزمون روی این دستگاه در دسترس نیست"
+                icon: "quiz"
+            }
+
+            // Brief.
+            ZuvoCard {
+                id: briefCard
+                objectName: "brief"
+                visible: root.body === "brief"
+                width: content.width
+                padding: 20
+
+                Column {
+                    id: briefColumn
+                    width: parent.width
+                    spacing: 12
+
+                    ZuvoLabel {
+                        width: parent.width
+                        text: "پیش از شروع"
+                        style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+                    }
+                    ZuvoLabel {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: root.state ? root.state.title : ""
+                        style: ZuvoTheme.text.headlineSmall
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            // The stage and the brief come from one state, but their
+                            // bindings settle one after the other.
+                            model: root.body === "brief" && root.brief.questions !== undefined
+                                   ? [["help_outline", root.brief.questions],
+                                      ["schedule", root.brief.time],
+                                      ["flag", root.brief.passMark]] : []
+                            delegate: Rectangle {
+                                required property var modelData
+                                width: factRow.width + 24
+                                height: 32
+                                radius: 16
+                                color: ZuvoTheme.neutral.page
+                                border.width: 1
+                                border.color: ZuvoTheme.neutral.hairline
+                                Row {
+                                    id: factRow
+                                    anchors.centerIn: parent
+                                    spacing: 6
+                                    ZuvoIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: modelData[0]
+                                        size: 16
+                                        color: ZuvoTheme.neutral.muted
+                                    }
+                                    ZuvoLabel {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: modelData[1]
+                                        style: ZuvoTheme.text.labelLarge
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    ZuvoLabel {
+                        objectName: "attempts"
+                        width: parent.width
+                        text: root.brief.attempts || ""
+                        style: ZuvoTheme.text.labelLarge.withColor(
+                                   root.brief.attemptsDanger ? ZuvoTheme.neutral.danger
+                                                             : ZuvoTheme.neutral.muted)
+                    }
+                }
+            }
+            EmptyState {
+                objectName: "inactive"
+                visible: root.body === "brief" && root.brief.active === false
+                width: content.width
+                compact: true
+                title: "این آزمون در دسترس نیست"
+                icon: "lock_clock"
+            }
+            ZuvoButton {
+                objectName: "start"
+                visible: root.body === "brief" && root.brief.active === true && root.available
+                width: content.width
+                expand: true
+                icon: "play_arrow"
+                label: root.brief.startLabel || ""
+                busy: root.state !== null && root.state.isWriting
+                enabled: !busy && root.brief.startBlocked !== true
+                onClicked: root.quiz.requestStart()
+            }
+            EmptyState {
+                objectName: "noRepository"
+                visible: root.body === "brief" && root.brief.active === true && !root.available
+                width: content.width
+                compact: true
+                title: "آزمون روی این دستگاه در دسترس نیست"
+                icon: "cloud_off"
+            }
+
+            // Result.
+            Loader {
+                width: content.width
+                active: root.body === "result"
+                visible: active
+                sourceComponent: QuizResultView {
+                    width: content.width
+                    marked: root.marked
+                    onAgain: root.quiz.requestAgain()
+                    onBack: root.back()
+                }
+            }
+
+            // A sitting without an attempt: the questions, no clock and no keys.
+            Repeater {
+                model: root.body === "sitting" ? root.state.questions : []
+                delegate: QuizQuestionCard {
+                    required property var modelData
+                    width: content.width
+                    question: modelData
+                    keys: false
+                    onPicked: optionId => root.quiz.chooseOption(modelData.id, optionId)
+                }
+            }
+            ZuvoButton {
+                visible: root.body === "sitting"
+                width: content.width
+                expand: true
+                label: "ثبت پاسخ‌ها"
+                busy: root.state !== null && root.state.isWriting
+                enabled: !busy
+                onClicked: root.quiz.requestSubmit()
+            }
+        }
+    }
+}

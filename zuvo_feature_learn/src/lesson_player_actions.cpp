@@ -1,0 +1,29 @@
+#include "zuvo_feature_learn/src/lesson_player_actions.h"
+
+#include "zuvo_core/src/routes.h"
+#include "zuvo_feature_learn/src/learn_pages.h"
+
+namespace zuvo::feature::learn {
+
+LessonPageModel* LessonPlayerActions::page() {
+    if (!page_ && ref()) {
+        try {
+            auto* model =
+                new LessonPageModel(*ref(), param("course"), param("lesson").toLongLong(), this);
+            connect(model, &LessonPageModel::openRequested, this, &LessonPlayerActions::openLesson);
+            page_ = model;
+        } catch (const std::exception&) {
+            // A port the composition root left unbound: the page stays empty.
+        }
+    }
+    return page_;
+}
+
+void LessonPlayerActions::openLesson(qint64 lessonId) {
+    replace(core::ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
+}
+
+const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Feature/Learn/LessonPlayerDesktopScreen.qml",
+                              &ui::makePage<LessonPlayerActions>};
+
+} // namespace zuvo::feature::learn

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_ui/src/program_exit.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zuvo::feature::learn {
+
+// The clock text of a remaining time: "mm:ss" under an hour, else "h:mm:ss", ASCII digits.
+QString quizClock(qint64 seconds);
+
+// The timed paper of one open attempt: counts down to the deadline once a second, submits
+// by itself when it is reached, and stands in the way of closing the program while the
+// attempt is unsent. QML shows its dialogs and answers them.
+class QuizPaper : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the quiz page")
+    Q_PROPERTY(bool hasTime READ hasTime NOTIFY timeChanged)
+    // "زمان باقی‌مانده: ۰۹:۴۲" or "زمان تمام شد"; empty without a
+    // deadline.
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
+    Q_PROPERTY(bool timeDanger READ timeDanger NOTIFY timeChanged)
+    Q_PROPERTY(bool ticking READ ticking NOTIFY timeChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // `exit` may be null (no exit guard); `clock` defaults to the local time.
+    QuizPaper(std::shared_ptr<QuizController> controller, std::shared_ptr<ui::ProgramExit> exit,
+              Clock clock = {}, QObject* parent = nullptr);
+    ~QuizPaper() override;
+
+    bool hasTime() const;
+    QString timeText() const;
+    bool timeDanger() const;
+    bool ticking() const { return ticker_.isActive(); }
+    bool expired() const { return expired_; }
+    bool leaving() const { return leaving_; }
+
+    // One second on: the time is read afresh and a reached deadline submits once.
+    Q_INVOKABLE void tick();
+    // Text of the confirmation before a submission with unanswered questions; empty when
+    // every question has an answer.
+    Q_INVOKABLE QString confirmText() const;
+    // The submit button: straight to the controller when nothing is unanswered, else
+    // `confirmRequested` first.
+    Q_INVOKABLE void requestSubmit();
+    // The learner's answer to `confirmRequested`.
+    Q_INVOKABLE void confirmAnswered(bool submit);
+    // The learner's answer to `exitRequested`; undefined (closed otherwise) counts as no.
+    Q_INVOKABLE void exitAnswered(bool leave);
+
+    // The exit handshake: asks through `exitRequested` and always answers cancel; on consent
+    // it raises a new exit, which it lets pass.
+    QCoro::Task<ui::ExitResponse> onExitRequested();
+
+signals:
+    void timeChanged();
+    void confirmRequested(const QString& text);
+    void exitRequested();
+    void exitDecided(bool leave);
+
+private:
+    std::optional<qint64> remainingSeconds() const;
+
+    std::shared_ptr<QuizController> controller_;
+    std::shared_ptr<ui::ProgramExit> exit_;
+    Clock clock_;
+    QTimer ticker_;
+    std::optional<quint64> exitHandler_;
+    bool expired_ = false;
+    bool leaving_ = false;
+};
+
+} // namespace zuvo::feature::learn

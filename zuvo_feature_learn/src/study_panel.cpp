@@ -1,0 +1,228 @@
+#include "zuvo_feature_learn/src/study_panel.h"
+
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/fa.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QVariantMap>
+
+namespace zuvo::feature::learn {
+
+namespace {
+
+bool isLatin(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() > 127) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QCoro::Task<> saveNote(QPointer<StudyPanel> panel, std::shared_ptr<NotesController> notes,
+                       QString text, std::chrono::milliseconds at) {
+    auto addTask = notes->add(std::move(text), at);
+    if (co_await std::move(addTask) && panel) {
+        emit panel->noteSaved();
+    }
+}
+
+QCoro::Task<> editNote(QPointer<StudyPanel> panel, std::shared_ptr<NotesController> notes,
+                       qint64 id, QString text) {
+    auto editTask = notes->edit(id, std::move(text));
+    if (co_await std::move(editTask) && panel) {
+        emit panel->noteEdited(id);
+    }
+}
+
+QCoro::Task<> askQuestion(QPointer<StudyPanel> panel,
+                          std::shared_ptr<QuestionsController> questions, QString text) {
+    auto askTask = questions->ask(std::move(text));
+    if (co_await std::move(askTask) && panel) {
+        emit panel->questionAsked();
+    }
+}
+
+} // namespace
+
+StudyPanel::StudyPanel(state::ProviderContainer& container, qint64 lessonId,
+                       QList<domain::LessonAttachment> attachments, Reveal reveal, QObject* parent)
+    : QObject(parent), container_(&container), lessonId_(lessonId),
+      attachments_(std::move(attachments)), reveal_(std::move(reveal)) {
+    follow();
+}
+
+StudyPanel::StudyPanel(state::Ref ref, qint64 lessonId, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {
+    follow();
+}
+
+void StudyPanel::follow() {
+    notesWatch_ = keep(notesProvider(lessonId_));
+    questionsWatch_ = keep(questionsProvider(lessonId_));
+    notes_ = read(notesProvider(lessonId_));
+    questions_ = read(questionsProvider(lessonId_));
+    connect(questions_.get(), &QuestionsController::stateChanged, this,
+            &StudyPanel::questionsChanged);
+    if (!reveal_) {
+        reveal_ = [sink = read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
+            if (!sink) {
+                co_return false;
+            }
+            auto revealTask = sink->reveal(std::move(path));
+            co_return co_await std::move(revealTask);
+        };
+    }
+}
+
+void StudyPanel::setAttachments(QList<domain::LessonAttachment> attachments) {
+    attachments_ = std::move(attachments);
+    emit attachmentsChanged();
+}
+
+void StudyPanel::setTab(int tab) {
+    if (tab != tab_) {
+        tab_ = tab;
+        emit tabChanged();
+    }
+}
+
+QString StudyPanel::questionsLabel() const {
+    const auto& state = questions_->state();
+    return StudyCopy::questionsTab(state.isLoading ? std::nullopt
+                                                   : std::optional<qint64>(state.total()));
+}
+
+QString StudyPanel::moreLabel() const {
+    return StudyCopy::questionCount(questions_->state().total());
+}
+
+void StudyPanel::setPosition(qint64 ms) {
+    if (ms != position_.count()) {
+        position_ = std::chrono::milliseconds(ms);
+        emit positionChanged();
+    }
+}
+
+QString StudyPanel::momentText() const {
+    return core::Fa::duration(position_.count() / 1000);
+}
+
+QVariantList StudyPanel::attachmentList() const {
+    QVariantList out;
+    for (const auto& a : attachments_) {
+        const QString kind = a.kind();
+        const bool failed = !downloading_ && failure_ && failure_->first == a.id;
+        out.append(QVariantMap{{"id", a.id},
+                               {"title", a.title},
+                               {"kind", kind},
+                               {"latinKind", isLatin(kind)},
+                               {"pdf", kind == QStringLiteral("PDF")},
+                               {"size", StudyCopy::size(a.sizeBytes)},
+                               {"downloading", downloading_ == a.id},
+                               {"failure", failed ? failure_->second : QString()}});
+    }
+    return out;
+}
+
+bool StudyPanel::canDownload() const {
+    return read(studyRepositoryProvider) && read(attachmentSinkProvider);
+}
+
+void StudyPanel::saveNote(const QString& text) {
+    const QString body = text.trimmed();
+    if (!body.isEmpty()) {
+        core::runDetached(learn::saveNote(this, notes_, body, position_), "note save");
+    }
+}
+
+void StudyPanel::editNote(qint64 noteId, const QString& text) {
+    const QString body = text.trimmed();
+    if (!body.isEmpty()) {
+        core::runDetached(learn::editNote(this, notes_, noteId, body), "note edit");
+    }
+}
+
+void StudyPanel::removeNote(qint64 noteId) {
+    core::runDetached(notes_->remove(noteId), "note removal");
+}
+
+bool StudyPanel::ask(const QString& text) {
+    const QString body = text.trimmed();
+    if (body.size() < 10) {
+        return false;
+    }
+    core::runDetached(askQuestion(this, questions_, body), "question");
+    return true;
+}
+
+void StudyPanel::loadMore() {
+    core::runDetached(questions_->loadMore(), "more questions");
+}
+
+void StudyPanel::download(const QString& attachmentId) {
+    core::runDetached(downloadNow(attachmentId), "attachment download");
+}
+
+QString StudyPanel::saveName(const domain::LessonAttachment& attachment) {
+    const QMimeType type = QMimeDatabase().mimeTypeForName(attachment.mime);
+    const QString suffix = QFileInfo(attachment.title).suffix();
+    if (!type.isValid() || type.preferredSuffix().isEmpty() ||
+        type.suffixes().contains(suffix, Qt::CaseInsensitive)) {
+        return attachment.title;
+    }
+    return attachment.title + QLatin1Char('.') + type.preferredSuffix();
+}
+
+QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
+    auto repo = read(studyRepositoryProvider);
+    auto sink = read(attachmentSinkProvider);
+    const domain::LessonAttachment* found = nullptr;
+    for (const auto& a : attachments_) {
+        if (a.id == attachmentId) {
+            found = &a;
+        }
+    }
+    if (!repo || !sink || downloading_ || !found) {
+        co_return;
+    }
+    const domain::LessonAttachment attachment = *found;
+    QPointer self(this);
+    downloading_ = attachment.id;
+    failure_.reset();
+    emit attachmentsChanged();
+
+    core::Result<void> outcome = core::Err{core::UnknownFailure::make()};
+    QString path;
+    try {
+        auto pathTask = sink->pathFor(saveName(attachment));
+        path = co_await std::move(pathTask);
+        auto downloadTask = repo->downloadAttachment(attachment.id, lessonId_, path);
+        outcome = co_await std::move(downloadTask);
+    } catch (const std::exception&) {
+        // No free name, or the folder cannot be made: the card shows the unknown failure.
+    }
+    if (!self) {
+        co_return;
+    }
+    downloading_.reset();
+    if (outcome.isOk()) {
+        emit attachmentsChanged();
+        ui::SnackQueue::instance().announceSaved([reveal = reveal_, path] {
+            core::runDetached(
+                [](Reveal r, QString p) -> QCoro::Task<> {
+                    auto revealTask = r(std::move(p));
+                    co_await std::move(revealTask);
+                }(reveal, path),
+                "reveal");
+        });
+    } else {
+        failure_ = std::pair(attachment.id, outcome.failure()->message());
+        emit attachmentsChanged();
+    }
+}
+
+} // namespace zuvo::feature::learn
