@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/app/zuvo_app_info.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_feature_parts/src/register.h"
 #include "zuvo_player/src/register.h"
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
@@ -43,6 +44,7 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Ui", &ui::registerQmlModule},
     {"Zuvo.Player", &player::registerQmlModule},
     {"Zuvo.Orders", &feature::orders::registerQmlModule},
+    {"Zuvo.Feature.Parts", &feature::parts::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

@@ -15,8 +15,6 @@
 #include "zuvo_desktop/src/views/course_detail/course_detail_page.h"
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/player/lesson_page_model.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/views/quiz/quiz_paper.h"
@@ -28,6 +26,8 @@
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
@@ -321,7 +321,7 @@ void CourseDetailActions::openQuiz(qint64 quizId) {
 }
 
 struct PartsActions::Watch {
-    PartsScreenModel* model = nullptr;
+    feature::parts::PartsScreenModel* model = nullptr;
     state::Subscription categories;
 };
 
@@ -330,12 +330,13 @@ PartsActions::PartsActions(ui::PageHost& host)
 
 // Made when the page first asks: the first page is routed before the container is handed to
 // the router.
-PartsScreenModel* PartsActions::model() {
+feature::parts::PartsScreenModel* PartsActions::model() {
     state::ProviderContainer* container = this->container();
     if (watch_->model || !container) {
         return watch_->model;
     }
-    auto* model = new PartsScreenModel(container->read(feature::parts::partsProvider), this);
+    auto* model =
+        new feature::parts::PartsScreenModel(container->read(feature::parts::partsProvider), this);
     model->setAfterCartWrite(cartReload(container));
     watch_->model = model;
     watch_->categories = container->listen(
@@ -344,10 +345,10 @@ PartsScreenModel* PartsActions::model() {
             model->setCategories(cell->value().valueOr(QList<domain::PartCategory>{}));
         },
         true);
-    connect(model, &PartsScreenModel::navigate, this,
+    connect(model, &feature::parts::PartsScreenModel::navigate, this,
             [this](const QString& location) { replace(location); });
-    connect(model, &PartsScreenModel::openPart, this, &PartsActions::openPart);
-    connect(model, &PartsScreenModel::signInWanted, this, &PartsActions::signIn);
+    connect(model, &feature::parts::PartsScreenModel::openPart, this, &PartsActions::openPart);
+    connect(model, &feature::parts::PartsScreenModel::signInWanted, this, &PartsActions::signIn);
     return model;
 }
 
@@ -362,7 +363,7 @@ void PartsActions::openPart(const QString& sku) {
 }
 
 struct PartDetailActions::Watch {
-    PartDetailModel* model = nullptr;
+    feature::parts::PartDetailModel* model = nullptr;
     state::Subscription controller;
 };
 
@@ -370,17 +371,18 @@ PartDetailActions::PartDetailActions(ui::PageHost& host)
     : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
 
 // Made when the page first asks, like the parts page's.
-PartDetailModel* PartDetailActions::model() {
+feature::parts::PartDetailModel* PartDetailActions::model() {
     state::ProviderContainer* container = this->container();
     if (watch_->model || !container) {
         return watch_->model;
     }
     const auto member = feature::parts::partDetailProvider(param("sku"));
     watch_->controller = container->listen(member, [](const auto&) {});
-    auto* model = new PartDetailModel(container->read(member), this);
+    auto* model = new feature::parts::PartDetailModel(container->read(member), this);
     model->setAfterCartWrite(cartReload(container));
     watch_->model = model;
-    connect(model, &PartDetailModel::signInWanted, this, &PartDetailActions::signIn);
+    connect(model, &feature::parts::PartDetailModel::signInWanted, this,
+            &PartDetailActions::signIn);
     return model;
 }
 
@@ -886,9 +888,9 @@ const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDeskto
                                     &ui::makePage<CourseDetailActions>};
 const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
                               &ui::makePage<LessonPlayerActions>};
-const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Desktop/PartsDesktopScreen.qml",
+const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Feature/Parts/PartsDesktopScreen.qml",
                              &ui::makePage<PartsActions>};
-const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Desktop/PartDetailScreen.qml",
+const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Feature/Parts/PartDetailScreen.qml",
                                   &ui::makePage<PartDetailActions>};
 const ui::PageType cartPage{"qrc:/qt/qml/Zuvo/Desktop/CartDesktopScreen.qml",
                             &ui::makePage<CartActions>};

@@ -25,13 +25,15 @@ class QuizController;
 namespace zuvo::feature::profile {
 class CertificatesController;
 }
+namespace zuvo::feature::parts {
+class PartDetailModel;
+class PartsScreenModel;
+} // namespace zuvo::feature::parts
 
 namespace zuvo::desktop {
 
 class AppExit;
 class DesktopRouter;
-class PartDetailModel;
-class PartsScreenModel;
 class QuizPaper;
 class RouteEntry;
 
@@ -161,7 +163,7 @@ public:
     Q_INVOKABLE void signIn() { signInPage(); }
 
 private:
-    PartsScreenModel* model();
+    feature::parts::PartsScreenModel* model();
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };
@@ -179,7 +181,7 @@ public:
     Q_INVOKABLE void openCourse(const QString& slug);
 
 private:
-    PartDetailModel* model();
+    feature::parts::PartDetailModel* model();
     struct Watch;
     std::unique_ptr<Watch> watch_;
 };

@@ -15,8 +15,6 @@
 #include "zuvo_desktop/src/views/courses/courses_feed.h"
 #include "zuvo_desktop/src/views/downloads/downloads_providers.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/views/profile/edit_profile_form.h"
 #include "zuvo_desktop/src/views/profile/profile_actions.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
@@ -36,7 +34,9 @@
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -554,7 +554,7 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     open("/parts/UNO-R3");
-    auto* part = qobject_cast<PartDetailModel*>(actions<PartDetailActions>()->detail());
+    auto* part = qobject_cast<f::parts::PartDetailModel*>(actions<PartDetailActions>()->detail());
     ASSERT_NE(part, nullptr);
     part->setProperty("signedIn", true);
     ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
@@ -563,7 +563,7 @@ TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
 
     router->go("/parts");
-    auto* grid = qobject_cast<PartsScreenModel*>(actions<PartsActions>()->page());
+    auto* grid = qobject_cast<f::parts::PartsScreenModel*>(actions<PartsActions>()->page());
     ASSERT_NE(grid, nullptr);
     grid->setProperty("signedIn", true);
     grid->setQuery({});

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One part: gallery, heading, price and stock, technical details, description and courses,
 // with the action bar below once the part has loaded.

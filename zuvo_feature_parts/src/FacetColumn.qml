@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The filter column: search, categories, brands, price and stock, each in its own card.
 // Every change goes to the page's model as a new query; the search text is debounced there.

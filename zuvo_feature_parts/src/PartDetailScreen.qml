@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // "/parts/:sku".
 Item {

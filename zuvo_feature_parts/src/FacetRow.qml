@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // A category or sub-category row: dot, title, count and, for a group with children, a
 // chevron that turns when open.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The toolbar, the chips and the grid, scrolling together. Only the tiles in view (and a
 // row or so around them) exist; tiles leaving the view are reused for those coming in.

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One card of the parts grid: picture, category and brand, name, rating and stock, price,
 // and the add or notify-me square; a right click offers the same and the SKU.

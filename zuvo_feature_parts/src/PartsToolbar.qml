@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // How many parts match and where, the sort pills and, in the drawer layout, the filters
 // button with the number of active filters.

@@ -1,7 +1,6 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The active filters as removable chips, and the link that clears them all.
 Flow {

@@ -1,6 +1,5 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // "/parts": the location's filters go to the page's model, and its filters come back as the
 // location.

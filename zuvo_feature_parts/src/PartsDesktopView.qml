@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // The parts page: the filter column beside the results from 1100 px, a filter drawer below.
 Item {
