@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
@@ -108,6 +109,12 @@ QCoro::Task<> storeCacheCap(std::shared_ptr<DesktopWindowStore> store, Ref ref,
     }
     auto enforce = downloads->enforceCacheCap();
     co_await std::move(enforce);
+}
+
+// The shell's cart (its badge) loads again.
+QCoro::Task<> reloadCart(std::shared_ptr<cart::CartController> cart) {
+    auto refreshTask = cart->refresh();
+    co_await std::move(refreshTask);
 }
 
 } // namespace
@@ -293,6 +300,13 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             };
         }),
         dashboard::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 77
+        parts::partsCartWrittenProvider.overrideWith([](Ref& ref) {                 // 78
+            return parts::CartWritten([ref] {
+                if (ref.isCurrent()) {
+                    core::runDetached(reloadCart(ref.read(cart::cartProvider)), "cart reload");
+                }
+            });
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

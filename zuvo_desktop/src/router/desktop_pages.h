@@ -10,8 +10,6 @@ extern const ui::PageType myCoursesPage;
 extern const ui::PageType coursesPage;
 extern const ui::PageType courseDetailPage;
 extern const ui::PageType lessonPage;
-extern const ui::PageType partsPage;
-extern const ui::PageType partDetailPage;
 extern const ui::PageType cartPage;
 extern const ui::PageType checkoutPage;
 extern const ui::PageType paymentPage;

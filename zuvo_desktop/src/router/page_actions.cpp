@@ -26,8 +26,6 @@
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
-#include "zuvo_feature_parts/src/part_detail_model.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
@@ -318,82 +316,6 @@ void CourseDetailActions::openLesson(qint64 lessonId) {
 
 void CourseDetailActions::openQuiz(qint64 quizId) {
     push(ZuvoRoutes::quiz(quizId));
-}
-
-struct PartsActions::Watch {
-    feature::parts::PartsScreenModel* model = nullptr;
-    state::Subscription categories;
-};
-
-PartsActions::PartsActions(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
-
-// Made when the page first asks: the first page is routed before the container is handed to
-// the router.
-feature::parts::PartsScreenModel* PartsActions::model() {
-    state::ProviderContainer* container = this->container();
-    if (watch_->model || !container) {
-        return watch_->model;
-    }
-    auto* model =
-        new feature::parts::PartsScreenModel(container->read(feature::parts::partsProvider), this);
-    model->setAfterCartWrite(cartReload(container));
-    watch_->model = model;
-    watch_->categories = container->listen(
-        feature::parts::partCategoriesProvider,
-        [model](const auto& cell) {
-            model->setCategories(cell->value().valueOr(QList<domain::PartCategory>{}));
-        },
-        true);
-    connect(model, &feature::parts::PartsScreenModel::navigate, this,
-            [this](const QString& location) { replace(location); });
-    connect(model, &feature::parts::PartsScreenModel::openPart, this, &PartsActions::openPart);
-    connect(model, &feature::parts::PartsScreenModel::signInWanted, this, &PartsActions::signIn);
-    return model;
-}
-
-PartsActions::~PartsActions() = default;
-
-QObject* PartsActions::page() const {
-    return const_cast<PartsActions*>(this)->model();
-}
-
-void PartsActions::openPart(const QString& sku) {
-    push(ZuvoRoutes::part(sku));
-}
-
-struct PartDetailActions::Watch {
-    feature::parts::PartDetailModel* model = nullptr;
-    state::Subscription controller;
-};
-
-PartDetailActions::PartDetailActions(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
-
-// Made when the page first asks, like the parts page's.
-feature::parts::PartDetailModel* PartDetailActions::model() {
-    state::ProviderContainer* container = this->container();
-    if (watch_->model || !container) {
-        return watch_->model;
-    }
-    const auto member = feature::parts::partDetailProvider(param("sku"));
-    watch_->controller = container->listen(member, [](const auto&) {});
-    auto* model = new feature::parts::PartDetailModel(container->read(member), this);
-    model->setAfterCartWrite(cartReload(container));
-    watch_->model = model;
-    connect(model, &feature::parts::PartDetailModel::signInWanted, this,
-            &PartDetailActions::signIn);
-    return model;
-}
-
-PartDetailActions::~PartDetailActions() = default;
-
-QObject* PartDetailActions::detail() const {
-    return const_cast<PartDetailActions*>(this)->model();
-}
-
-void PartDetailActions::openCourse(const QString& slug) {
-    push(ZuvoRoutes::course(slug));
 }
 
 namespace {
@@ -888,10 +810,6 @@ const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDeskto
                                     &ui::makePage<CourseDetailActions>};
 const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
                               &ui::makePage<LessonPlayerActions>};
-const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Feature/Parts/PartsDesktopScreen.qml",
-                             &ui::makePage<PartsActions>};
-const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Feature/Parts/PartDetailScreen.qml",
-                                  &ui::makePage<PartDetailActions>};
 const ui::PageType cartPage{"qrc:/qt/qml/Zuvo/Desktop/CartDesktopScreen.qml",
                             &ui::makePage<CartActions>};
 const ui::PageType checkoutPage{"qrc:/qt/qml/Zuvo/Desktop/CheckoutDesktopScreen.qml",

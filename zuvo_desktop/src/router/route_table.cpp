@@ -7,6 +7,7 @@
 #define PAGE(type) nullptr
 #else
 #include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_feature_parts/src/parts_pages.h"
 #include "zuvo_ui/src/page_host.h"
 #define PAGE(type) &type
 #endif
@@ -30,8 +31,8 @@ const QList<RouteRow>& routeTable() {
             {"/courses", S, none, PAGE(coursesPage)},
             {"/courses/:slug", S, none, PAGE(courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
-            {"/parts", S, none, PAGE(partsPage)},
-            {"/parts/:sku", S, none, PAGE(partDetailPage)},
+            {"/parts", S, none, PAGE(feature::parts::partsPage)},
+            {"/parts/:sku", S, none, PAGE(feature::parts::partDetailPage)},
             {"/cart", S, none, PAGE(cartPage)},
             {"/checkout", S, none, PAGE(checkoutPage)},
             {"/checkout/pay/:uuid", S, none, PAGE(paymentPage)},

@@ -35,6 +35,8 @@
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_parts/src/part_detail_model.h"
+#include "zuvo_feature_parts/src/part_detail_page.h"
+#include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
 #include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
@@ -154,6 +156,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &notificationsPopoverProvider,
         &globalSearchLauncherProvider,
         &f::dashboard::siteLinksProvider,
+        &f::parts::partsCartWrittenProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -554,7 +557,8 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     open("/parts/UNO-R3");
-    auto* part = qobject_cast<f::parts::PartDetailModel*>(actions<PartDetailActions>()->detail());
+    auto* part =
+        qobject_cast<f::parts::PartDetailModel*>(actions<f::parts::PartDetailPage>()->detail());
     ASSERT_NE(part, nullptr);
     part->setProperty("signedIn", true);
     ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
@@ -563,7 +567,7 @@ TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
 
     router->go("/parts");
-    auto* grid = qobject_cast<f::parts::PartsScreenModel*>(actions<PartsActions>()->page());
+    auto* grid = qobject_cast<f::parts::PartsScreenModel*>(actions<f::parts::PartsPage>()->page());
     ASSERT_NE(grid, nullptr);
     grid->setProperty("signedIn", true);
     grid->setQuery({});
