@@ -1,12 +1,13 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // The filter column: search, categories, brands, price and stock, each in its own card.
 // Every change goes to the page's model as a new query; the search text is debounced there.
 Column {
     id: root
-    property var model
+    property PartsScreenModel model
 
     spacing: 14
 
@@ -109,6 +110,7 @@ Column {
                         Repeater {
                             model: group.modelData.children
                             FacetRow {
+                                id: subRow
                                 required property var modelData
                                 objectName: "sub:" + modelData.key
                                 width: subs.width
@@ -117,7 +119,7 @@ Column {
                                 count: modelData.count
                                 selected: modelData.selected
                                 semanticLabel: modelData.semantic
-                                onTapped: root.model.selectSub(modelData.key)
+                                onTapped: root.model.selectSub(subRow.modelData.key)
                             }
                         }
                     }

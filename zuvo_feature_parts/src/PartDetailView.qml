@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // One part: gallery, heading, price and stock, technical details, description and courses,
 // with the action bar below once the part has loaded.
 Rectangle {
     id: root
-    property var model
+    property PartDetailModel model
     signal back()
     signal openCourse(string slug)
 
@@ -266,6 +267,7 @@ Rectangle {
                                     objectName: "specRows"
                                     model: root.model.specs
                                     Column {
+                                        id: specRow
                                         required property var modelData
                                         required property int index
                                         width: specRows.width
@@ -278,7 +280,7 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 4 / 9
                                                 wrapMode: Text.Wrap
-                                                text: modelData.key
+                                                text: specRow.modelData.key
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
                                                        .withColor("#8A93A0")
                                             }
@@ -288,13 +290,13 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 5 / 9
                                                 wrapMode: Text.Wrap
-                                                text: modelData.value
+                                                text: specRow.modelData.value
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
                                                        .withWeight(Font.Bold).withColor(ZuvoTheme.colors.ink)
                                             }
                                         }
                                         Rectangle {
-                                            visible: index < root.model.specs.length - 1
+                                            visible: specRow.index < root.model.specs.length - 1
                                             width: parent.width
                                             height: 1
                                             color: "#F3F0E9"
@@ -325,17 +327,18 @@ Rectangle {
                             Repeater {
                                 model: root.model.courses
                                 Column {
+                                    id: courseRow
                                     required property var modelData
                                     width: parent.width
                                     ZuvoCard {
-                                        objectName: "course:" + modelData.slug
+                                        objectName: "course:" + courseRow.modelData.slug
                                         width: parent.width
                                         tappable: true
                                         radius: 12
                                         padding: 0
-                                        semanticLabel: modelData.title
+                                        semanticLabel: courseRow.modelData.title
                                         implicitHeight: courseTitle.implicitHeight + 24
-                                        onTapped: root.openCourse(modelData.slug)
+                                        onTapped: root.openCourse(courseRow.modelData.slug)
                                         Item {
                                             width: parent.width
                                             height: parent.height
@@ -346,7 +349,7 @@ Rectangle {
                                                 anchors.right: badge.visible ? badge.left : chevron.left
                                                 anchors.rightMargin: badge.visible ? 8 : 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                text: modelData.title
+                                                text: courseRow.modelData.title
                                                 wrapMode: Text.Wrap
                                                 maximumLineCount: 2
                                                 elide: Text.ElideRight
@@ -356,12 +359,12 @@ Rectangle {
                                             ZuvoBadge {
                                                 id: badge
                                                 objectName: "courseBadge"
-                                                visible: modelData.badge !== ""
+                                                visible: courseRow.modelData.badge !== ""
                                                 anchors.right: chevron.left
                                                 anchors.rightMargin: 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                label: modelData.badge === "required" ? "ضروری" : "در پکیج"
-                                                statusStyle: modelData.badge === "required"
+                                                label: courseRow.modelData.badge === "required" ? "ضروری" : "در پکیج"
+                                                statusStyle: courseRow.modelData.badge === "required"
                                                              ? ZuvoTheme.colors.tint("warning") : ZuvoTheme.colors.tint("info")
                                             }
                                             ZuvoIcon {

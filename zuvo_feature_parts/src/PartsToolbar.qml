@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // How many parts match and where, the sort pills and, in the drawer layout, the filters
 // button with the number of active filters.
 ZuvoCard {
     id: root
-    property var model
+    property PartsScreenModel model
     property bool drawer: false
     signal openFilters()
 

@@ -34,7 +34,7 @@ PartDetailModel* PartDetailPage::model() {
 
 PartDetailPage::~PartDetailPage() = default;
 
-QObject* PartDetailPage::detail() const {
+PartDetailModel* PartDetailPage::detail() const {
     return const_cast<PartDetailPage*>(this)->model();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_parts/src/part_detail_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -9,19 +10,17 @@
 
 namespace zuvo::feature::parts {
 
-class PartDetailModel;
-
 // "/parts/:sku": the part page's model, watching the page's controller while the page lives.
 class PartDetailPage : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     // Made when first read; null without account state.
-    Q_PROPERTY(QObject* detail READ detail CONSTANT)
+    Q_PROPERTY(zuvo::feature::parts::PartDetailModel* detail READ detail CONSTANT)
 public:
     explicit PartDetailPage(ui::PageHost& host);
     ~PartDetailPage() override;
-    QObject* detail() const;
+    PartDetailModel* detail() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/parts")); }
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void openCourse(const QString& slug);

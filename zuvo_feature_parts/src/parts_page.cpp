@@ -41,7 +41,7 @@ PartsScreenModel* PartsPage::model() {
 
 PartsPage::~PartsPage() = default;
 
-QObject* PartsPage::page() const {
+PartsScreenModel* PartsPage::page() const {
     return const_cast<PartsPage*>(this)->model();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -9,19 +10,17 @@
 
 namespace zuvo::feature::parts {
 
-class PartsScreenModel;
-
 // "/parts": the catalogue page's model, whose filters move the location (replacing it).
 class PartsPage : public ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     // Made when first read; null without account state.
-    Q_PROPERTY(QObject* page READ page CONSTANT)
+    Q_PROPERTY(zuvo::feature::parts::PartsScreenModel* page READ page CONSTANT)
 public:
     explicit PartsPage(ui::PageHost& host);
     ~PartsPage() override;
-    QObject* page() const;
+    PartsScreenModel* page() const;
     Q_INVOKABLE void openPart(const QString& sku);
     Q_INVOKABLE void signIn() { signInPage(); }
 

@@ -557,8 +557,7 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     open("/parts/UNO-R3");
-    auto* part =
-        qobject_cast<f::parts::PartDetailModel*>(actions<f::parts::PartDetailPage>()->detail());
+    auto* part = actions<f::parts::PartDetailPage>()->detail();
     ASSERT_NE(part, nullptr);
     part->setProperty("signedIn", true);
     ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
@@ -567,7 +566,7 @@ TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
 
     router->go("/parts");
-    auto* grid = qobject_cast<f::parts::PartsScreenModel*>(actions<f::parts::PartsPage>()->page());
+    auto* grid = actions<f::parts::PartsPage>()->page();
     ASSERT_NE(grid, nullptr);
     grid->setProperty("signedIn", true);
     grid->setQuery({});
