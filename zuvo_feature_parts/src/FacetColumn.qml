@@ -189,7 +189,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Fa.number(brandRow.modelData.count)
                         style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(Font.Bold)
-                               .withColor("#B0B6BF")
+                               .withColor(ZuvoTheme.neutral.faint)
                     }
                 }
             }

@@ -68,7 +68,7 @@ ShellTappable {
                 text: Fa.number(root.count)
                 anchors.verticalCenter: parent.verticalCenter
                 style: ZuvoTheme.text.labelMedium.withSize(root.sub ? 10.5 : 11)
-                       .withWeight(Font.Bold).withColor("#B0B6BF")
+                       .withWeight(Font.Bold).withColor(ZuvoTheme.neutral.faint)
             }
             Item { visible: root.expanded >= 0; width: 6; height: 1 }
             ZuvoIcon {

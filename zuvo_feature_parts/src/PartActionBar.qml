@@ -16,7 +16,7 @@ Rectangle {
     Rectangle {
         width: parent.width
         height: 1
-        color: "#ECE7DC"
+        color: ZuvoTheme.neutral.hairline
     }
     ZuvoButton {
         id: button

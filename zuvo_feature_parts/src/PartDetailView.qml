@@ -15,7 +15,7 @@ Rectangle {
     // The page's column, centred on wide windows.
     readonly property real columnWidth: Math.min(width, 560)
 
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
 
     component BackBar: ZuvoIconButton {
         objectName: "partBack"
@@ -126,7 +126,7 @@ Rectangle {
                             visible: text !== ""
                             width: parent.width
                             text: root.model.trail
-                            style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#8A93A0")
+                            style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                         }
                         Item { width: 1; height: 5 }
                         ZuvoLabel {
@@ -154,11 +154,11 @@ Rectangle {
                                 ZuvoLabel {
                                     text: "کد کالا"
                                     Accessible.ignored: true
-                                    style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#8A93A0")
+                                    style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                                 }
                                 PersianLtrText {
                                     text: root.model.sku
-                                    color: "#5A6472"
+                                    color: ZuvoTheme.neutral.secondaryText
                                     Accessible.ignored: true
                                 }
                             }
@@ -182,13 +182,13 @@ Rectangle {
                             }
                             ZuvoLabel {
                                 text: root.model.ratingCountText
-                                style: ZuvoTheme.text.labelMedium.withSize(11).withColor("#8A93A0")
+                                style: ZuvoTheme.text.labelMedium.withSize(11).withColor(ZuvoTheme.neutral.muted)
                             }
                         }
                         ZuvoLabel {
                             visible: root.model.ratingCount === 0
                             text: "بدون امتیاز"
-                            style: ZuvoTheme.text.labelMedium.withSize(11).withColor("#B0B6BF")
+                            style: ZuvoTheme.text.labelMedium.withSize(11).withColor(ZuvoTheme.neutral.faint)
                         }
 
                         Item { width: 1; height: 14 }
@@ -218,13 +218,13 @@ Rectangle {
                                         visible: root.model.compareText !== ""
                                         anchors.baseline: priceLabel.baseline
                                         text: root.model.compareText
-                                        style: ZuvoTheme.text.labelMedium.withSize(12).withColor("#B0B6BF")
+                                        style: ZuvoTheme.text.labelMedium.withSize(12).withColor(ZuvoTheme.neutral.faint)
                                         Rectangle {
                                             anchors.left: parent.left
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: parent.contentWidth
                                             height: 1
-                                            color: "#B0B6BF"
+                                            color: ZuvoTheme.neutral.faint
                                         }
                                     }
                                 }
@@ -282,7 +282,7 @@ Rectangle {
                                                 wrapMode: Text.Wrap
                                                 text: specRow.modelData.key
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
-                                                       .withColor("#8A93A0")
+                                                       .withColor(ZuvoTheme.neutral.muted)
                                             }
                                             ZuvoLabel {
                                                 id: specValue
@@ -299,7 +299,7 @@ Rectangle {
                                             visible: specRow.index < root.model.specs.length - 1
                                             width: parent.width
                                             height: 1
-                                            color: "#F3F0E9"
+                                            color: ZuvoTheme.neutral.disabledBorder
                                         }
                                     }
                                 }
