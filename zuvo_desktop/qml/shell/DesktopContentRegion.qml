@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
 
@@ -10,7 +11,7 @@ Rectangle {
     readonly property real maxWidth: ZuvoShellBreakpoint.contentMaxWidth(Window.width)
 
     objectName: "contentRegion"
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
 
     Item {
         id: padded

@@ -23,7 +23,7 @@ Rectangle {
     readonly property alias sidebar: sidebar
 
     objectName: "desktopShell"
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
     Behavior on color {
         ColorAnimation { duration: ZuvoMotion.respecting(200) }
     }
