@@ -61,7 +61,7 @@ Column {
                 anchors.verticalCenter: categoryTitle.verticalCenter
                 text: root.model.treeSummary
                 style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                       .withColor("#A0A6AE")
+                       .withColor(ZuvoTheme.neutral.facetCount)
             }
         }
         Item { width: 1; height: 12 }
@@ -99,7 +99,7 @@ Column {
                         y: 2
                         width: 1.5
                         height: subs.height
-                        color: "#E6E1D6"
+                        color: ZuvoTheme.neutral.ruleSoft
                     }
                     Column {
                         id: subs
@@ -161,14 +161,14 @@ Column {
                         color: brandRow.modelData.selected ? ZuvoTheme.colors.primary : "white"
                         border.width: 1.6
                         border.color: brandRow.modelData.selected || brandRow.hovered
-                                      ? ZuvoTheme.colors.primary : "#C9CDD3"
+                                      ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.checkOff
                         Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
                         ZuvoIcon {
                             anchors.centerIn: parent
                             visible: brandRow.modelData.selected
                             name: "check"
                             size: 13
-                            color: "#1B2A41"
+                            color: ZuvoTheme.neutral.navyInk
                         }
                     }
                     ZuvoLabel {

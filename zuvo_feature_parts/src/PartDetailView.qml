@@ -374,7 +374,7 @@ Rectangle {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 name: "chevron_left"
                                                 size: 20
-                                                color: "#918C80"
+                                                color: ZuvoTheme.neutral.warmMuted
                                             }
                                         }
                                     }

@@ -70,7 +70,7 @@ FacetPanel {
             Rectangle {
                 anchors.fill: parent
                 radius: 2.5
-                color: "#EFE8DA"
+                color: ZuvoTheme.neutral.priceRule
             }
             Rectangle {
                 x: Math.min(slider.first.visualPosition, slider.second.visualPosition) * parent.width

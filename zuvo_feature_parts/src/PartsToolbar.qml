@@ -88,7 +88,7 @@ ZuvoCard {
                             implicitHeight: pillText.implicitHeight + 14
                             radius: 9
                             color: pill.selected ? ZuvoTheme.colors.navy
-                                                 : pill.hovered ? ZuvoTheme.colors.infoBg : "#F3F1EC"
+                                                 : pill.hovered ? ZuvoTheme.colors.infoBg : ZuvoTheme.neutral.pillBg
                             Behavior on color {
                                 ColorAnimation {
                                     duration: ZuvoMotion.respecting(150)
