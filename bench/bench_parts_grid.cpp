@@ -7,7 +7,7 @@
 // - "show more": a next page of 24 appended at the end of 2,476 parts against at the end of
 //   24, each until its next frame is drawn; flat is at most 1.2.
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_ui/src/image_network.h"
 
@@ -32,7 +32,7 @@
 
 namespace {
 
-using zuvo::desktop::PartsScreenModel;
+using zuvo::feature::parts::PartsScreenModel;
 using Clock = std::chrono::steady_clock;
 
 constexpr int pictures = 24;
@@ -86,7 +86,7 @@ zuvo::feature::parts::PartsState listing(int count, const zuvo::testing::FakeSer
 
 const char* pageQml = R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 Item {
     id: page
     property var model

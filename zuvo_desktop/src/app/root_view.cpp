@@ -8,6 +8,7 @@
 #include "zuvo_feature_dashboard/src/register.h"
 #include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_orders/src/register.h"
+#include "zuvo_feature_parts/src/register.h"
 #include "zuvo_feature_profile/src/register.h"
 #include "zuvo_feature_settings/src/register.h"
 #include "zuvo_feature_support/src/register.h"
@@ -64,6 +65,7 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Feature.Orders", &feature::orders::registerQmlModule},
     {"Zuvo.Feature.Cart", &feature::cart::registerQmlModule},
     {"Zuvo.Feature.Learn", &feature::learn::registerQmlModule},
+    {"Zuvo.Feature.Parts", &feature::parts::registerQmlModule},
     {"Zuvo.Desktop", &qml_register_types_Zuvo_Desktop},
 };
 

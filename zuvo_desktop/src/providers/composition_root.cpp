@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/live_providers.h"
 #include "zuvo_desktop/src/platform/attachment_picking.h"
@@ -325,6 +326,14 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         }),
         learn::lessonSiteLinksProvider.overrideWithValue(                           // 78
             BuildSettings::siteLinks()),
+        }),
+        parts::partsCartWrittenProvider.overrideWith([](Ref& ref) {                 // 78
+            return parts::CartWritten([ref] {
+                if (ref.isCurrent()) {
+                    core::runDetached(reloadCart(ref.read(cart::cartProvider)), "cart reload");
+                }
+            });
+        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -5,7 +5,5 @@
 namespace zuvo::desktop {
 
 // The pages whose screens live in this package.
-extern const ui::PageType partsPage;
-extern const ui::PageType partDetailPage;
 
 } // namespace zuvo::desktop

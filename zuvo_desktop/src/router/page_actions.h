@@ -19,49 +19,16 @@
 #include <memory>
 
 }
+namespace zuvo::feature::parts {
+class PartDetailModel;
+class PartsScreenModel;
+} // namespace zuvo::feature::parts
 
 namespace zuvo::desktop {
 
 class DesktopRouter;
-class PartDetailModel;
-class PartsScreenModel;
 class RouteEntry;
 
-};
-
-// Route 6: the parts page's model, whose filters move the location (replacing it).
-class PartsActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* page READ page CONSTANT)
-public:
-    PartsActions(ui::PageHost& host);
-    ~PartsActions() override;
-    QObject* page() const;
-    Q_INVOKABLE void openPart(const QString& sku);
-    Q_INVOKABLE void signIn() { signInPage(); }
-
-private:
-    PartsScreenModel* model();
-    struct Watch;
-    std::unique_ptr<Watch> watch_;
-};
-
-// Route 7: the part page's model, watching the page's controller while the page lives.
-class PartDetailActions : public ui::PageActions {
-    Q_OBJECT
-    Q_PROPERTY(QObject* detail READ detail CONSTANT)
-public:
-    PartDetailActions(ui::PageHost& host);
-    ~PartDetailActions() override;
-    QObject* detail() const;
-    Q_INVOKABLE void back() { backTo(QStringLiteral("/parts")); }
-    Q_INVOKABLE void signIn() { signInPage(); }
-    Q_INVOKABLE void openCourse(const QString& slug);
-
-private:
-    PartDetailModel* model();
-    struct Watch;
-    std::unique_ptr<Watch> watch_;
 };
 
 

@@ -14,6 +14,7 @@
 #include "zuvo_feature_dashboard/src/dashboard_pages.h"
 #include "zuvo_feature_learn/src/learn_pages.h"
 #include "zuvo_feature_orders/src/pages.h"
+#include "zuvo_feature_parts/src/parts_pages.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_settings/src/settings_pages.h"
 #include "zuvo_feature_support/src/pages.h"
@@ -41,8 +42,8 @@ const QList<RouteRow>& routeTable() {
             {"/courses", S, none, PAGE(feature::catalog::coursesPage)},
             {"/courses/:slug", S, none, PAGE(feature::catalog::courseDetailPage)},
             {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(feature::learn::lessonPage)},
-            {"/parts", S, none, PAGE(partsPage)},
-            {"/parts/:sku", S, none, PAGE(partDetailPage)},
+            {"/parts", S, none, PAGE(feature::parts::partsPage)},
+            {"/parts/:sku", S, none, PAGE(feature::parts::partDetailPage)},
             {"/cart", S, none, PAGE(feature::cart::cartPage)},
             {"/checkout", S, none, PAGE(feature::cart::checkoutPage)},
             {"/checkout/pay/:uuid", S, none, PAGE(feature::orders::paymentPage)},

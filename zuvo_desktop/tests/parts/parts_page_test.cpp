@@ -1,6 +1,6 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/views/parts/parts_filters.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_filters.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -9,12 +9,12 @@
 
 using namespace zuvo;
 using namespace zuvo::testing;
-using desktop::PartsFilters;
-using desktop::PartsScreenModel;
-using desktop::PartTilesModel;
-using desktop::PriceRange;
 using domain::PartQuery;
+using feature::parts::PartsFilters;
 using feature::parts::partsProvider;
+using feature::parts::PartsScreenModel;
+using feature::parts::PartTilesModel;
+using feature::parts::PriceRange;
 
 namespace {
 
@@ -247,7 +247,7 @@ TEST(PartsFiltersTest, ScopesChipsAndBrandOrder) {
     priceOnly.maxPrice = 9;
     EXPECT_TRUE(PartsFilters::chipsOf(priceOnly, span(), groups).isEmpty());
     EXPECT_EQ(priceOnly.activeFilterCount(), 1) << "the bar shows, with no chip";
-    EXPECT_EQ(desktop::PartsDesktopCopy::treeSummary(4, 1234), u8("۴ گروه · ۱٬۲۳۴ کالا"));
+    EXPECT_EQ(feature::parts::PartsDesktopCopy::treeSummary(4, 1234), u8("۴ گروه · ۱٬۲۳۴ کالا"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,8 @@ namespace {
 using namespace zuvo;
 using namespace zuvo::desktop;
 using domain::PartStockState;
+using zuvo::feature::parts::PartDetailModel;
+using zuvo::feature::parts::PartsScreenModel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -82,10 +84,11 @@ protected:
 
     QQuickItem* view(QObject* model, const char* type = "PartsDesktopView",
                      QSize size = {1380, 868}) {
-        const QByteArray qml = QByteArray("import QtQuick\nimport Zuvo.Desktop\n"
-                                          "Item {\n id: root\n property var model\n"
-                                          " DesktopContentRegion {\n  anchors.fill: parent\n  ") +
-                               type + " { anchors.fill: parent; model: root.model }\n }\n}\n";
+        const QByteArray qml =
+            QByteArray("import QtQuick\nimport Zuvo.Desktop\nimport Zuvo.Feature.Parts\n"
+                       "Item {\n id: root\n property var model\n"
+                       " DesktopContentRegion {\n  anchors.fill: parent\n  ") +
+            type + " { anchors.fill: parent; model: root.model }\n }\n}\n";
         QQuickItem* item =
             harness.loadQml(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}}, size);
         harness.settle();

@@ -12,8 +12,6 @@
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
@@ -37,7 +35,11 @@
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
+#include "zuvo_feature_parts/src/part_detail_page.h"
+#include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -173,6 +175,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::catalog::siteLinksProvider,
         &f::catalog::cartReloadProvider,
         &f::learn::lessonSiteLinksProvider,
+        &f::parts::partsCartWrittenProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
@@ -573,7 +576,7 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     open("/parts/UNO-R3");
-    auto* part = qobject_cast<PartDetailModel*>(actions<PartDetailActions>()->detail());
+    auto* part = actions<f::parts::PartDetailPage>()->detail();
     ASSERT_NE(part, nullptr);
     part->setProperty("signedIn", true);
     ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
@@ -582,7 +585,7 @@ TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
 
     router->go("/parts");
-    auto* grid = qobject_cast<PartsScreenModel*>(actions<PartsActions>()->page());
+    auto* grid = actions<f::parts::PartsPage>()->page();
     ASSERT_NE(grid, nullptr);
     grid->setProperty("signedIn", true);
     grid->setQuery({});

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 // The grid's tiles, keyed by part id: a flag flip changes its row, a next page inserts rows,
 // only another first page resets.
@@ -99,18 +99,17 @@ class PartsScreenModel : public QObject {
     Q_PROPERTY(bool pagingFailed READ pagingFailed NOTIFY gridChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY gridChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY gridChanged)
-    Q_PROPERTY(zuvo::desktop::PartTilesModel* tiles READ tiles CONSTANT)
+    Q_PROPERTY(zuvo::feature::parts::PartTilesModel* tiles READ tiles CONSTANT)
 
 public:
     // Without a controller the page only shows what show() is given.
-    explicit PartsScreenModel(std::shared_ptr<feature::parts::PartsController> controller,
+    explicit PartsScreenModel(std::shared_ptr<PartsController> controller,
                               QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
     void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
 
     // The state and the category tree as shown.
-    void show(const feature::parts::PartsState& state,
-              const QList<domain::PartCategory>& categories);
+    void show(const PartsState& state, const QList<domain::PartCategory>& categories);
     void setQuery(const QVariantMap& query);
     void setCategories(const QList<domain::PartCategory>& categories);
     const domain::PartQuery& screenQuery() const { return screenQuery_; }
@@ -182,8 +181,8 @@ private:
     void announce();
     QList<domain::PartCategory> groupList() const;
 
-    std::shared_ptr<feature::parts::PartsController> controller_;
-    feature::parts::PartsState state_;
+    std::shared_ptr<PartsController> controller_;
+    PartsState state_;
     QList<domain::PartCategory> categories_;
     domain::PartQuery screenQuery_;
     QVariantMap queryMap_;
@@ -193,4 +192,4 @@ private:
     PartTilesModel tiles_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

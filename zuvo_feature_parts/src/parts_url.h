@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QString>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 // The parts page's filters in its location "/parts?…" (the page number is never written).
 class PartsUrl {
@@ -18,4 +18,4 @@ public:
     static QString location(const domain::PartQuery& query);
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

@@ -1,11 +1,11 @@
-#include "zuvo_desktop/src/views/parts/parts_filters.h"
+#include "zuvo_feature_parts/src/parts_filters.h"
 
 #include "zuvo_core/src/fa.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 using core::Fa;
 using domain::PartCategory;
@@ -188,4 +188,4 @@ PriceRange PriceRange::fromFields(const QString& lower, const QString& upper, Pr
     return {clampTo(std::min(a, b), facets), clampTo(std::max(a, b), facets)};
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

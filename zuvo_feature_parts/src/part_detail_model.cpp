@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -8,11 +8,10 @@
 #include <QVariantMap>
 #include <cmath>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 using core::Fa;
 using domain::PartStockState;
-using feature::parts::PartsCopy;
 
 QString partStockLabel(PartStockState s) {
     switch (s) {
@@ -42,19 +41,18 @@ QString partStockColor(PartStockState s) {
     return QStringLiteral("transparent");
 }
 
-PartDetailModel::PartDetailModel(std::shared_ptr<feature::parts::PartDetailController> controller,
-                                 QObject* parent)
+PartDetailModel::PartDetailModel(std::shared_ptr<PartDetailController> controller, QObject* parent)
     : QObject(parent), controller_(std::move(controller)) {
     if (!controller_) {
         return;
     }
     state_ = controller_->state();
-    connect(controller_.get(), &feature::parts::PartDetailController::stateChanged, this,
+    connect(controller_.get(), &PartDetailController::stateChanged, this,
             [this] { show(controller_->state()); });
     announce();
 }
 
-void PartDetailModel::show(const feature::parts::PartDetailState& state) {
+void PartDetailModel::show(const PartDetailState& state) {
     state_ = state;
     emit changed();
     announce();
@@ -236,4 +234,4 @@ QString PartDetailModel::galleryPage(int position, int count) const {
     return PartsCopy::galleryPage(position, count);
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // One card of the parts grid: picture, category and brand, name, rating and stock, price,
 // and the add or notify-me square; a right click offers the same and the SKU.
@@ -99,7 +99,7 @@ ContextMenuRegion {
                         text: root.category
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                               .withColor("#8A93A0")
+                               .withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         id: brandText
@@ -109,7 +109,7 @@ ContextMenuRegion {
                         text: root.brand
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.labelMedium.latin().withSize(10).withWeight(Font.Bold)
-                               .withColor("#B0B6BF")
+                               .withColor(ZuvoTheme.neutral.faint)
                     }
                 }
                 ZuvoLabel {
@@ -190,12 +190,12 @@ ContextMenuRegion {
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
                                .withColor(root.purchasable ? ZuvoTheme.colors.primaryDeep
-                                                           : "#B0B6BF")
+                                                           : ZuvoTheme.neutral.faint)
                     }
                     ZuvoLabel {
                         anchors.baseline: priceText.baseline
                         text: "ت"
-                        style: ZuvoTheme.text.labelSmall.withSize(10).withColor("#8A93A0")
+                        style: ZuvoTheme.text.labelSmall.withSize(10).withColor(ZuvoTheme.neutral.muted)
                     }
                 }
             }

@@ -1,14 +1,14 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // "/parts": the location's filters go to the page's model, and its filters come back as the
 // location.
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var model: actions ? actions.page : null
+    required property PartsPage actions
+    readonly property PartsScreenModel model: actions ? actions.page : null
 
     function _sync() {
         if (!model)

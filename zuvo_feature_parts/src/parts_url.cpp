@@ -1,8 +1,8 @@
-#include "zuvo_desktop/src/views/parts/parts_url.h"
+#include "zuvo_feature_parts/src/parts_url.h"
 
 #include <algorithm>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 using domain::PartQuery;
 using domain::PartSort;
@@ -91,4 +91,4 @@ QString PartsUrl::location(const PartQuery& q) {
     return out;
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

@@ -1,13 +1,13 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // The filter column: search, categories, brands, price and stock, each in its own card.
 // Every change goes to the page's model as a new query; the search text is debounced there.
 Column {
     id: root
-    property var model
+    property PartsScreenModel model
 
     spacing: 14
 
@@ -61,7 +61,7 @@ Column {
                 anchors.verticalCenter: categoryTitle.verticalCenter
                 text: root.model.treeSummary
                 style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                       .withColor("#A0A6AE")
+                       .withColor(ZuvoTheme.neutral.facetCount)
             }
         }
         Item { width: 1; height: 12 }
@@ -99,7 +99,7 @@ Column {
                         y: 2
                         width: 1.5
                         height: subs.height
-                        color: "#E6E1D6"
+                        color: ZuvoTheme.neutral.ruleSoft
                     }
                     Column {
                         id: subs
@@ -110,6 +110,7 @@ Column {
                         Repeater {
                             model: group.modelData.children
                             FacetRow {
+                                id: subRow
                                 required property var modelData
                                 objectName: "sub:" + modelData.key
                                 width: subs.width
@@ -118,7 +119,7 @@ Column {
                                 count: modelData.count
                                 selected: modelData.selected
                                 semanticLabel: modelData.semantic
-                                onTapped: root.model.selectSub(modelData.key)
+                                onTapped: root.model.selectSub(subRow.modelData.key)
                             }
                         }
                     }
@@ -160,14 +161,14 @@ Column {
                         color: brandRow.modelData.selected ? ZuvoTheme.colors.primary : "white"
                         border.width: 1.6
                         border.color: brandRow.modelData.selected || brandRow.hovered
-                                      ? ZuvoTheme.colors.primary : "#C9CDD3"
+                                      ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.checkOff
                         Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
                         ZuvoIcon {
                             anchors.centerIn: parent
                             visible: brandRow.modelData.selected
                             name: "check"
                             size: 13
-                            color: "#1B2A41"
+                            color: ZuvoTheme.neutral.navyInk
                         }
                     }
                     ZuvoLabel {
@@ -188,7 +189,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Fa.number(brandRow.modelData.count)
                         style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(Font.Bold)
-                               .withColor("#B0B6BF")
+                               .withColor(ZuvoTheme.neutral.faint)
                     }
                 }
             }

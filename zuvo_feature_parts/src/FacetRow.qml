@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
 
 // A category or sub-category row: dot, title, count and, for a group with children, a
 // chevron that turns when open.
@@ -23,7 +23,7 @@ ShellTappable {
         implicitHeight: Math.max(titleLabel.implicitHeight, 16) + (root.sub ? 14 : 18)
         radius: root.radius
         color: root.selected ? (root.sub ? ZuvoTheme.colors.primarySoft : ZuvoTheme.colors.infoBg)
-                             : root.hovered ? "#FAF6EE" : "transparent"
+                             : root.hovered ? ZuvoTheme.neutral.facetHover : "transparent"
         Behavior on color {
             ColorAnimation {
                 duration: ZuvoMotion.respecting(150)
@@ -44,7 +44,7 @@ ShellTappable {
                 height: 8
                 radius: 3
                 anchors.verticalCenter: parent.verticalCenter
-                color: root.selected ? ZuvoTheme.colors.primary : "#C9CDD3"
+                color: root.selected ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.checkOff
             }
             Item { visible: !root.sub; width: 10; height: 1 }
             ZuvoLabel {
@@ -68,14 +68,14 @@ ShellTappable {
                 text: Fa.number(root.count)
                 anchors.verticalCenter: parent.verticalCenter
                 style: ZuvoTheme.text.labelMedium.withSize(root.sub ? 10.5 : 11)
-                       .withWeight(Font.Bold).withColor("#B0B6BF")
+                       .withWeight(Font.Bold).withColor(ZuvoTheme.neutral.faint)
             }
             Item { visible: root.expanded >= 0; width: 6; height: 1 }
             ZuvoIcon {
                 visible: root.expanded >= 0
                 name: "chevron_left"
                 size: 16
-                color: "#918C80"
+                color: ZuvoTheme.neutral.warmMuted
                 anchors.verticalCenter: parent.verticalCenter
                 rotation: root.expanded === 1 ? -90 : 0
                 Behavior on rotation {

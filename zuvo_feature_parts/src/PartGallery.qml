@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -46,15 +47,16 @@ Item {
         Repeater {
             model: parent.visible ? root.pages : 0
             Item {
+                id: dot
                 required property int index
                 width: (index === root.index ? 16 : 6) + 6
                 height: 6
                 Rectangle {
                     anchors.centerIn: parent
-                    width: index === root.index ? 16 : 6
+                    width: dot.index === root.index ? 16 : 6
                     height: 6
                     radius: 3
-                    color: index === root.index ? "white" : "#40FFFFFF"
+                    color: dot.index === root.index ? "white" : ZuvoTheme.neutral.onDark25
                 }
             }
         }
@@ -69,14 +71,14 @@ Item {
         width: pillText.implicitWidth + 20
         height: pillText.implicitHeight + 8
         radius: height / 2
-        color: "#BF000000"
+        color: ZuvoTheme.neutral.scrim75
         ZuvoLabel {
             id: pillText
             objectName: "galleryPillText"
             anchors.centerIn: parent
             text: root.pageLabel(root.index + 1, root.pages)
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Bold)
-                   .withColor("#DCE4EC")
+                   .withColor(ZuvoTheme.neutral.onVideoSoft)
         }
     }
 }

@@ -1,13 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // How many parts match and where, the sort pills and, in the drawer layout, the filters
 // button with the number of active filters.
 ZuvoCard {
     id: root
-    property var model
+    property PartsScreenModel model
     property bool drawer: false
     signal openFilters()
 
@@ -87,7 +88,7 @@ ZuvoCard {
                             implicitHeight: pillText.implicitHeight + 14
                             radius: 9
                             color: pill.selected ? ZuvoTheme.colors.navy
-                                                 : pill.hovered ? ZuvoTheme.colors.infoBg : "#F3F1EC"
+                                                 : pill.hovered ? ZuvoTheme.colors.infoBg : ZuvoTheme.neutral.pillBg
                             Behavior on color {
                                 ColorAnimation {
                                     duration: ZuvoMotion.respecting(150)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -16,7 +17,7 @@ Rectangle {
     radius: 9
     color: "white"
     border.width: 1
-    border.color: "#E6E1D6"
+    border.color: ZuvoTheme.neutral.ruleSoft
 
     TextField {
         id: input

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 // The texts of the parts toolbar, its chips and the category card.
 class PartsDesktopCopy {
@@ -63,4 +63,4 @@ public:
                                  const domain::PartFacets& facets);
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

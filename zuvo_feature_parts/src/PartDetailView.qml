@@ -2,20 +2,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // One part: gallery, heading, price and stock, technical details, description and courses,
 // with the action bar below once the part has loaded.
 Rectangle {
     id: root
-    property var model
+    property PartDetailModel model
     signal back()
     signal openCourse(string slug)
 
     // The page's column, centred on wide windows.
     readonly property real columnWidth: Math.min(width, 560)
 
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
 
     component BackBar: ZuvoIconButton {
         objectName: "partBack"
@@ -126,7 +126,7 @@ Rectangle {
                             visible: text !== ""
                             width: parent.width
                             text: root.model.trail
-                            style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#8A93A0")
+                            style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                         }
                         Item { width: 1; height: 5 }
                         ZuvoLabel {
@@ -154,11 +154,11 @@ Rectangle {
                                 ZuvoLabel {
                                     text: "کد کالا"
                                     Accessible.ignored: true
-                                    style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor("#8A93A0")
+                                    style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                                 }
                                 PersianLtrText {
                                     text: root.model.sku
-                                    color: "#5A6472"
+                                    color: ZuvoTheme.neutral.secondaryText
                                     Accessible.ignored: true
                                 }
                             }
@@ -182,13 +182,13 @@ Rectangle {
                             }
                             ZuvoLabel {
                                 text: root.model.ratingCountText
-                                style: ZuvoTheme.text.labelMedium.withSize(11).withColor("#8A93A0")
+                                style: ZuvoTheme.text.labelMedium.withSize(11).withColor(ZuvoTheme.neutral.muted)
                             }
                         }
                         ZuvoLabel {
                             visible: root.model.ratingCount === 0
                             text: "بدون امتیاز"
-                            style: ZuvoTheme.text.labelMedium.withSize(11).withColor("#B0B6BF")
+                            style: ZuvoTheme.text.labelMedium.withSize(11).withColor(ZuvoTheme.neutral.faint)
                         }
 
                         Item { width: 1; height: 14 }
@@ -218,13 +218,13 @@ Rectangle {
                                         visible: root.model.compareText !== ""
                                         anchors.baseline: priceLabel.baseline
                                         text: root.model.compareText
-                                        style: ZuvoTheme.text.labelMedium.withSize(12).withColor("#B0B6BF")
+                                        style: ZuvoTheme.text.labelMedium.withSize(12).withColor(ZuvoTheme.neutral.faint)
                                         Rectangle {
                                             anchors.left: parent.left
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: parent.contentWidth
                                             height: 1
-                                            color: "#B0B6BF"
+                                            color: ZuvoTheme.neutral.faint
                                         }
                                     }
                                 }
@@ -267,6 +267,7 @@ Rectangle {
                                     objectName: "specRows"
                                     model: root.model.specs
                                     Column {
+                                        id: specRow
                                         required property var modelData
                                         required property int index
                                         width: specRows.width
@@ -279,9 +280,9 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 4 / 9
                                                 wrapMode: Text.Wrap
-                                                text: modelData.key
+                                                text: specRow.modelData.key
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
-                                                       .withColor("#8A93A0")
+                                                       .withColor(ZuvoTheme.neutral.muted)
                                             }
                                             ZuvoLabel {
                                                 id: specValue
@@ -289,16 +290,16 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 5 / 9
                                                 wrapMode: Text.Wrap
-                                                text: modelData.value
+                                                text: specRow.modelData.value
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
                                                        .withWeight(Font.Bold).withColor(ZuvoTheme.colors.ink)
                                             }
                                         }
                                         Rectangle {
-                                            visible: index < root.model.specs.length - 1
+                                            visible: specRow.index < root.model.specs.length - 1
                                             width: parent.width
                                             height: 1
-                                            color: "#F3F0E9"
+                                            color: ZuvoTheme.neutral.disabledBorder
                                         }
                                     }
                                 }
@@ -326,17 +327,18 @@ Rectangle {
                             Repeater {
                                 model: root.model.courses
                                 Column {
+                                    id: courseRow
                                     required property var modelData
                                     width: parent.width
                                     ZuvoCard {
-                                        objectName: "course:" + modelData.slug
+                                        objectName: "course:" + courseRow.modelData.slug
                                         width: parent.width
                                         tappable: true
                                         radius: 12
                                         padding: 0
-                                        semanticLabel: modelData.title
+                                        semanticLabel: courseRow.modelData.title
                                         implicitHeight: courseTitle.implicitHeight + 24
-                                        onTapped: root.openCourse(modelData.slug)
+                                        onTapped: root.openCourse(courseRow.modelData.slug)
                                         Item {
                                             width: parent.width
                                             height: parent.height
@@ -347,7 +349,7 @@ Rectangle {
                                                 anchors.right: badge.visible ? badge.left : chevron.left
                                                 anchors.rightMargin: badge.visible ? 8 : 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                text: modelData.title
+                                                text: courseRow.modelData.title
                                                 wrapMode: Text.Wrap
                                                 maximumLineCount: 2
                                                 elide: Text.ElideRight
@@ -357,12 +359,12 @@ Rectangle {
                                             ZuvoBadge {
                                                 id: badge
                                                 objectName: "courseBadge"
-                                                visible: modelData.badge !== ""
+                                                visible: courseRow.modelData.badge !== ""
                                                 anchors.right: chevron.left
                                                 anchors.rightMargin: 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                label: modelData.badge === "required" ? "ضروری" : "در پکیج"
-                                                statusStyle: modelData.badge === "required"
+                                                label: courseRow.modelData.badge === "required" ? "ضروری" : "در پکیج"
+                                                statusStyle: courseRow.modelData.badge === "required"
                                                              ? ZuvoTheme.colors.tint("warning") : ZuvoTheme.colors.tint("info")
                                             }
                                             ZuvoIcon {
@@ -372,7 +374,7 @@ Rectangle {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 name: "chevron_left"
                                                 size: 20
-                                                color: "#918C80"
+                                                color: ZuvoTheme.neutral.warmMuted
                                             }
                                         }
                                     }

@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // The price card: a range slider over the result's price span and two typed bounds. A drag
 // applies when the thumb is let go; a typed bound on Enter or when both fields lose focus.
 FacetPanel {
     id: root
-    property var model
+    property PartsScreenModel model
 
     readonly property real floor: model ? model.priceFloor : 0
     readonly property real ceiling: model ? model.priceCeiling : 0
@@ -68,7 +70,7 @@ FacetPanel {
             Rectangle {
                 anchors.fill: parent
                 radius: 2.5
-                color: "#EFE8DA"
+                color: ZuvoTheme.neutral.priceRule
             }
             Rectangle {
                 x: Math.min(slider.first.visualPosition, slider.second.visualPosition) * parent.width

@@ -1,10 +1,10 @@
-#include "zuvo_desktop/src/views/parts/parts_url.h"
+#include "zuvo_feature_parts/src/parts_url.h"
 
 #include <gtest/gtest.h>
 
-using zuvo::desktop::PartsUrl;
 using zuvo::domain::PartQuery;
 using zuvo::domain::PartSort;
+using zuvo::feature::parts::PartsUrl;
 
 namespace {
 

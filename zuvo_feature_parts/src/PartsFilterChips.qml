@@ -1,12 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // The active filters as removable chips, and the link that clears them all.
 Flow {
     id: root
-    property var model
+    property PartsScreenModel model
 
     spacing: 9
 

@@ -1,24 +1,22 @@
-#include "zuvo_desktop/src/views/parts/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_screen_model.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
-#include "zuvo_desktop/src/views/parts/part_detail_model.h"
-#include "zuvo_desktop/src/views/parts/parts_filters.h"
-#include "zuvo_desktop/src/views/parts/parts_url.h"
+#include "zuvo_feature_parts/src/part_detail_model.h"
+#include "zuvo_feature_parts/src/parts_filters.h"
+#include "zuvo_feature_parts/src/parts_url.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTimer>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 using core::Fa;
 using domain::PartQuery;
 using domain::PartStockState;
 using domain::PartSummary;
-using feature::parts::PartsCopy;
-using feature::parts::PartsState;
 
 namespace {
 
@@ -152,15 +150,14 @@ const PartSummary* PartTilesModel::part(qint64 id) const {
     return nullptr;
 }
 
-PartsScreenModel::PartsScreenModel(std::shared_ptr<feature::parts::PartsController> controller,
-                                   QObject* parent)
+PartsScreenModel::PartsScreenModel(std::shared_ptr<PartsController> controller, QObject* parent)
     : QObject(parent), controller_(std::move(controller)), tiles_(this) {
     if (!controller_) {
         return;
     }
     state_ = controller_->state();
     tiles_.show(state_.parts, state_.adding, state_.requested);
-    connect(controller_.get(), &feature::parts::PartsController::stateChanged, this, [this] {
+    connect(controller_.get(), &PartsController::stateChanged, this, [this] {
         const PartQuery before = state_.query;
         show(controller_->state(), categories_);
         if (!state_.query.sameFilters(before) && !state_.query.sameFilters(screenQuery_)) {
@@ -493,4 +490,4 @@ void PartsScreenModel::copySku(qint64 partId) {
     ui::SnackQueue::instance().announce(QString(), QStringLiteral("کد کالا کپی شد"));
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts

@@ -2,12 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // The parts page: the filter column beside the results from 1100 px, a filter drawer below.
 Item {
     id: root
-    property var model
+    property PartsScreenModel model
 
     readonly property int breakpoint: ZuvoShellBreakpoint.of(Window.width)
     readonly property bool drawer: breakpoint === ZuvoShellBreakpoint.Rail

@@ -1,13 +1,13 @@
 import QtQuick
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // "/parts/:sku".
 Item {
     id: page
 
-    required property PageActions actions
-    readonly property var model: actions ? actions.detail : null
+    required property PartDetailPage actions
+    readonly property PartDetailModel model: actions ? actions.detail : null
 
     Component.onCompleted: if (model) model.signedIn = actions.signedIn
     Connections {

@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // The strip under the part page: add to cart, or ask for a restock; nothing for a part whose
 // stock is unknown.
 Rectangle {
     id: root
-    property var model
+    property PartDetailModel model
 
     implicitHeight: root.model.action !== "" ? button.height + 24 + 1 : 0
     color: "white"
@@ -14,7 +16,7 @@ Rectangle {
     Rectangle {
         width: parent.width
         height: 1
-        color: "#ECE7DC"
+        color: ZuvoTheme.neutral.hairline
     }
     ZuvoButton {
         id: button

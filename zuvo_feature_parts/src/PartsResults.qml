@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Desktop
+import Zuvo.Feature.Parts
 
 // The toolbar, the chips and the grid, scrolling together. Only the tiles in view (and a
 // row or so around them) exist; tiles leaving the view are reused for those coming in.
 Item {
     id: root
-    property var model
+    property PartsScreenModel model
     property int columns: 4
     property bool drawer: false
     signal openFilters()
@@ -116,28 +116,31 @@ Item {
             }
         }
 
+        // The tile's properties are the model's roles.
         delegate: PartGridTile {
-            required property var model
-            objectName: "tile:" + model.sku
+            id: tile
+            required property real partId
+            required property string sku
+            required name
+            required category
+            required brand
+            required image
+            required price
+            required fullPrice
+            required purchasable
+            required rating
+            required stockLabel
+            required stockColor
+            required action
+            required adding
+            required tileLabel
+            objectName: "tile:" + sku
             width: root.cellWidth
             height: implicitHeight
-            name: model.name
-            category: model.category
-            brand: model.brand
-            image: model.image
-            price: model.price
-            fullPrice: model.fullPrice
-            purchasable: model.purchasable
-            rating: model.rating
-            stockLabel: model.stockLabel
-            stockColor: model.stockColor
-            action: model.action
-            adding: model.adding
-            tileLabel: model.tileLabel
-            onOpened: root.model.open(model.partId)
-            onAddWanted: root.model.addToCart(model.partId)
-            onRestockWanted: root.model.restock(model.partId)
-            onCopyWanted: root.model.copySku(model.partId)
+            onOpened: root.model.open(tile.partId)
+            onAddWanted: root.model.addToCart(tile.partId)
+            onRestockWanted: root.model.restock(tile.partId)
+            onCopyWanted: root.model.copySku(tile.partId)
         }
 
         // The last row's spacing is not kept below it: the paging row starts where the

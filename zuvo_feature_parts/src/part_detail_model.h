@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace zuvo::desktop {
+namespace zuvo::feature::parts {
 
 // One part page over its controller: what the gallery, the heading, the price card, the
 // technical details, the courses and the action bar show.
@@ -49,13 +49,13 @@ class PartDetailModel : public QObject {
     Q_PROPERTY(bool actionable READ actionable NOTIFY changed)
 
 public:
-    explicit PartDetailModel(std::shared_ptr<feature::parts::PartDetailController> controller,
+    explicit PartDetailModel(std::shared_ptr<PartDetailController> controller,
                              QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
     void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
 
     // What the page shows (the controller's state, or a state given by a test).
-    void show(const feature::parts::PartDetailState& state);
+    void show(const PartDetailState& state);
 
     bool hasPart() const { return state_.part.has_value(); }
     bool failed() const { return !state_.part && state_.failure; }
@@ -95,8 +95,8 @@ private:
     void announce();
     const domain::PartSummary* summary() const;
 
-    std::shared_ptr<feature::parts::PartDetailController> controller_;
-    feature::parts::PartDetailState state_;
+    std::shared_ptr<PartDetailController> controller_;
+    PartDetailState state_;
     bool signedIn_ = false;
     bool announcing_ = false;
     std::function<void()> afterCartWrite_;
@@ -106,4 +106,4 @@ private:
 QString partStockLabel(domain::PartStockState stock);
 QString partStockColor(domain::PartStockState stock);
 
-} // namespace zuvo::desktop
+} // namespace zuvo::feature::parts
