@@ -53,7 +53,6 @@ constexpr QmlModule qmlModules[] = {
     {"Zuvo.Tokens", &tokens::registerQmlModule},
     {"Zuvo.Ui", &ui::registerQmlModule},
     {"Zuvo.Player", &player::registerQmlModule},
-    {"Zuvo.Orders", &feature::orders::registerQmlModule},
     {"Zuvo.Feature.Support", &feature::support::registerQmlModule},
     {"Zuvo.Feature.Blog", &feature::blog::registerQmlModule},
     {"Zuvo.Feature.Wallet", &feature::wallet::registerQmlModule},

@@ -6,7 +6,6 @@
 // The fuzz build: the rows without their pages.
 #define PAGE(type) nullptr
 #else
-#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_feature_auth/src/auth_pages.h"
 #include "zuvo_feature_blog/src/pages.h"
 #include "zuvo_feature_cart/src/pages.h"

@@ -5,7 +5,6 @@
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"

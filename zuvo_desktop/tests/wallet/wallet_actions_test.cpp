@@ -1,6 +1,5 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_orders/src/payment_page.h"

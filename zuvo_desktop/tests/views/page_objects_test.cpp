@@ -2,7 +2,6 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
