@@ -115,8 +115,8 @@ protected:
                                                                     api::CourseCategoryApi{client});
         auto playback = std::make_shared<data::ApiPlaybackRepository>(
             api::PlaybackApi{client}, api::PlaybackHeartbeatApi{client},
-            api::PlaybackEventApi{client}, std::make_shared<data::DeviceIdentity>(secure),
-            domain::ZuvoPlatform::windows, "1.0.0+1");
+            std::make_shared<data::DeviceIdentity>(secure), domain::ZuvoPlatform::windows,
+            "1.0.0+1");
         using namespace feature::learn;
         feature::learn::PlayerFactory factory = [this] {
             players.append(std::make_shared<zuvo::testing::FakePlayer>());
