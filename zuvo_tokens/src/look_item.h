@@ -31,8 +31,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    LookHistory _history;
-    UnseenDrawing _unseen;
+    LookHistory history_;
+    UnseenDrawing unseen_;
 };
 
 // Pieces of a look.

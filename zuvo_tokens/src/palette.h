@@ -85,14 +85,14 @@ public:
     enum Value { classic, electric, emerald, crimson };
     Q_ENUM(Value)
 
-    constexpr ZuvoPalette(Value value = classic) : _value(value) {}
+    constexpr ZuvoPalette(Value value = classic) : value_(value) {}
 
     // The palette whose id equals `id` exactly, else classic.
     static ZuvoPalette fromId(const QString& id);
     static QList<ZuvoPalette> all();
 
-    constexpr Value value() const { return _value; }
-    int index() const { return int(_value); }
+    constexpr Value value() const { return value_; }
+    int index() const { return int(value_); }
     QString id() const;
     QString label() const;
     ZuvoColors colors() const;
@@ -100,7 +100,7 @@ public:
     friend constexpr bool operator==(ZuvoPalette, ZuvoPalette) = default;
 
 private:
-    Value _value;
+    Value value_;
 };
 
 // Colours of the kit that stay the same in every palette.

@@ -20,10 +20,10 @@ ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 void ZuvoTheme::setPalette(ZuvoPalette palette) {
-    if (palette == _palette) {
+    if (palette == palette_) {
         return;
     }
-    _palette = palette;
+    palette_ = palette;
     emit paletteChanged();
 }
 
@@ -36,10 +36,10 @@ QVariantList ZuvoTheme::palettes() const {
 }
 
 void ZuvoTheme::setReducedMotion(bool reduced) {
-    if (reduced == _reducedMotion) {
+    if (reduced == reducedMotion_) {
         return;
     }
-    _reducedMotion = reduced;
+    reducedMotion_ = reduced;
     emit reducedMotionChanged();
 }
 

@@ -37,20 +37,20 @@ public:
     static ZuvoTheme& instance();
     static ZuvoTheme* create(QQmlEngine*, QJSEngine*);
 
-    ZuvoPalette palette() const { return _palette; }
+    ZuvoPalette palette() const { return palette_; }
     void setPalette(ZuvoPalette palette);
-    QString paletteId() const { return _palette.id(); }
+    QString paletteId() const { return palette_.id(); }
     void setPaletteId(const QString& id) { setPalette(ZuvoPalette::fromId(id)); }
-    int paletteIndex() const { return _palette.index(); }
+    int paletteIndex() const { return palette_.index(); }
     QVariantList palettes() const;
 
-    ZuvoColors colors() const { return _palette.colors(); }
+    ZuvoColors colors() const { return palette_.colors(); }
     ZuvoShadows shadows() const { return ZuvoShadows{colors().primary}; }
     ZuvoGradients gradients() const { return ZuvoGradients{colors()}; }
     ZuvoText text() const { return {}; }
     ZuvoNeutral neutral() const { return {}; }
 
-    bool reducedMotion() const { return _reducedMotion; }
+    bool reducedMotion() const { return reducedMotion_; }
     void setReducedMotion(bool reduced);
 
     // A service colour given as hex text ("#RRGGBB", "AARRGGBB"...); undefined when invalid.
@@ -65,8 +65,8 @@ signals:
 private:
     explicit ZuvoTheme(QObject* parent = nullptr);
 
-    ZuvoPalette _palette = ZuvoPalette::classic;
-    bool _reducedMotion = false;
+    ZuvoPalette palette_ = ZuvoPalette::classic;
+    bool reducedMotion_ = false;
 };
 
 // Motion tokens for C++ (QML has the ZuvoMotion singleton with the same names).

@@ -34,8 +34,8 @@ public:
     void stop() override;
 
 private:
-    QTimer _timer;
-    QMetaObject::Connection _connection;
+    QTimer timer_;
+    QMetaObject::Connection connection_;
 };
 
 // Short messages at the bottom of the window, one at a time and in order: a notice stays
@@ -87,11 +87,11 @@ public:
     static QString savedText();
     static QString revealLabel();
 
-    QString text() const { return _current ? _current->text : QString(); }
-    QString actionLabel() const { return _current && _current->action ? revealLabel() : QString(); }
-    bool sticky() const { return _current && _current->ms == 0; }
-    bool showing() const { return _current.has_value(); }
-    int waiting() const { return int(_waiting.size()); }
+    QString text() const { return current_ ? current_->text : QString(); }
+    QString actionLabel() const { return current_ && current_->action ? revealLabel() : QString(); }
+    bool sticky() const { return current_ && current_->ms == 0; }
+    bool showing() const { return current_.has_value(); }
+    int waiting() const { return int(waiting_.size()); }
 
 signals:
     void changed();
@@ -105,9 +105,9 @@ private:
     void enqueue(Message message);
     void showNext();
 
-    std::unique_ptr<SnackClock> _clock;
-    std::optional<Message> _current;
-    std::deque<Message> _waiting;
+    std::unique_ptr<SnackClock> clock_;
+    std::optional<Message> current_;
+    std::deque<Message> waiting_;
 };
 
 // The queue for C++ callers (the session host clears and announces through it).

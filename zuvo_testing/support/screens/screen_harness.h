@@ -62,7 +62,7 @@ public:
     QQuickItem* find(const QString& objectName) const;
     QQmlEngine& engine();
     QQuickWindow& window();
-    QQuickItem* item() const { return _item; }
+    QQuickItem* item() const { return item_; }
 
 private:
     QQuickItem* place(QQmlComponent& component, const QVariantMap& props, QSize size);
@@ -70,12 +70,12 @@ private:
     void clickNow(QPointF scenePoint, Qt::MouseButton button);
     void resize(QSize size);
 
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    QPointer<QQuickItem> _root;
-    QPointer<QQuickItem> _item;
-    int _height = 0;
-    QElapsedTimer _sinceClick;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QPointer<QQuickItem> root_;
+    QPointer<QQuickItem> item_;
+    int height_ = 0;
+    QElapsedTimer sinceClick_;
 };
 
 // `root` or a descendant by object name, through the visual tree (depth first), for looking
