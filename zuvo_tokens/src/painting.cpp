@@ -284,32 +284,23 @@ ZuvoFillBase::ZuvoFillBase(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents, true);
 }
 
-template <typename T> void ZuvoFillBase::set(T& field, const T& value) {
-    if (field == value) {
-        return;
-    }
-    field = value;
-    update();
-    emit changed();
-}
-
 void ZuvoFillBase::setColor(const QColor& color) {
-    set(color_, color);
+    setPainted(*this, color_, color, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setGradient(const ZuvoGradient& gradient) {
-    set(gradient_, gradient);
+    setPainted(*this, gradient_, gradient, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setBorderColor(const QColor& color) {
-    set(borderColor_, color);
+    setPainted(*this, borderColor_, color, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setBorderWidth(double width) {
-    set(borderWidth_, width);
+    setPainted(*this, borderWidth_, width, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setRadius(double radius) {
-    set(radius_, radius);
+    setPainted(*this, radius_, radius, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setMirrored(bool mirrored) {
-    set(mirrored_, mirrored);
+    setPainted(*this, mirrored_, mirrored, &ZuvoFillBase::changed);
 }
 
 void ZuvoFillBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -91,7 +91,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    template <typename T> void set(T& field, const T& value);
     // The box drawn into a texture of `shape` logical pixels.
     void paintShape(QPainter* painter, QSizeF shape, double radius, const QBrush& fill) const;
 

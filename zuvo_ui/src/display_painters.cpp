@@ -97,28 +97,20 @@ void ZuvoDashedOutline::paint(QPainter* painter) {
 
 ZuvoRingPaint::ZuvoRingPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoRingPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoRingPaint::setValue(double value) {
-    set(value_, std::clamp(value, 0.0, 1.0));
+    tokens::setPainted(*this, value_, std::clamp(value, 0.0, 1.0), &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setStroke(double stroke) {
-    set(stroke_, stroke);
+    tokens::setPainted(*this, stroke_, stroke, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setTrackColor(const QColor& color) {
-    set(trackColor_, color);
+    tokens::setPainted(*this, trackColor_, color, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setStartColor(const QColor& color) {
-    set(startColor_, color);
+    tokens::setPainted(*this, startColor_, color, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setEndColor(const QColor& color) {
-    set(endColor_, color);
+    tokens::setPainted(*this, endColor_, color, &ZuvoRingPaint::changed);
 }
 
 QByteArray ZuvoRingPaint::look() const {
@@ -150,28 +142,20 @@ void ZuvoRingPaint::paint(QPainter* painter) {
 
 ZuvoBarPaint::ZuvoBarPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoBarPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoBarPaint::setValue(double value) {
-    set(value_, std::clamp(value, 0.0, 1.0));
+    tokens::setPainted(*this, value_, std::clamp(value, 0.0, 1.0), &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setRadius(double radius) {
-    set(radius_, radius);
+    tokens::setPainted(*this, radius_, radius, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setTrackColor(const QColor& color) {
-    set(trackColor_, color);
+    tokens::setPainted(*this, trackColor_, color, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setGradient(const tokens::ZuvoGradient& gradient) {
-    set(gradient_, gradient);
+    tokens::setPainted(*this, gradient_, gradient, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setMirrored(bool mirrored) {
-    set(mirrored_, mirrored);
+    tokens::setPainted(*this, mirrored_, mirrored, &ZuvoBarPaint::changed);
 }
 
 QByteArray ZuvoBarPaint::look() const {
@@ -199,25 +183,17 @@ void ZuvoBarPaint::paint(QPainter* painter) {
 
 ZuvoShimmerPaint::ZuvoShimmerPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoShimmerPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoShimmerPaint::setValue(double value) {
-    set(value_, value);
+    tokens::setPainted(*this, value_, value, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setSweeping(bool sweeping) {
-    set(sweeping_, sweeping);
+    tokens::setPainted(*this, sweeping_, sweeping, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setRadius(double radius) {
-    set(radius_, radius);
+    tokens::setPainted(*this, radius_, radius, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setMirrored(bool mirrored) {
-    set(mirrored_, mirrored);
+    tokens::setPainted(*this, mirrored_, mirrored, &ZuvoShimmerPaint::changed);
 }
 
 QByteArray ZuvoShimmerPaint::look() const {

@@ -128,8 +128,6 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
     double value_ = 0;
     double stroke_ = 4;
     QColor trackColor_;
@@ -167,8 +165,6 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
     double value_ = 0;
     double radius_ = 6;
     QColor trackColor_;
@@ -203,8 +199,6 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
     double value_ = 0;
     bool sweeping_ = false;
     double radius_ = 0;
