@@ -131,6 +131,8 @@ class ZuvoNeutral {
     Q_PROPERTY(QColor toggleOff READ toggleOff CONSTANT)
     // Base colour of the neutral shadows.
     Q_PROPERTY(QColor shadowBase READ shadowBase CONSTANT)
+    // Edge of what is closed or no longer active (a closed ticket).
+    Q_PROPERTY(QColor inactiveEdge READ inactiveEdge CONSTANT)
 
 public:
     static QColor onAccent() { return QColor::fromRgba(0xFF101D31); }
@@ -146,6 +148,7 @@ public:
     static QColor starEmptyDisplay() { return QColor::fromRgba(0xFFF0ECE2); }
     static QColor toggleOff() { return QColor::fromRgba(0xFF918D84); }
     static QColor shadowBase() { return QColor::fromRgba(0xFF142034); }
+    static QColor inactiveEdge() { return QColor::fromRgba(0xFFD6DAE0); }
 };
 
 } // namespace zuvo::tokens
