@@ -1,6 +1,7 @@
 #include "zuvo_tokens/src/theme.h"
 
 #include "zuvo_tokens/src/brand.h"
+#include "zuvo_tokens/src/engine_objects.h"
 
 #include <QJSEngine>
 
@@ -8,15 +9,8 @@ namespace zuvo::tokens {
 
 ZuvoTheme::ZuvoTheme(QObject* parent) : QObject(parent) {}
 
-ZuvoTheme& ZuvoTheme::instance() {
-    static ZuvoTheme* theme = new ZuvoTheme;
-    return *theme;
-}
-
-ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine*) {
-    ZuvoTheme* theme = &instance();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
+ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine* engine) {
+    return engineSingleton<ZuvoTheme>(engine, nullptr);
 }
 
 void ZuvoTheme::setPalette(ZuvoPalette palette) {
@@ -64,8 +58,8 @@ QEasingCurve ZuvoMotion::easeOut() {
     return curve;
 }
 
-int ZuvoMotion::respecting(int ms) {
-    return ZuvoTheme::instance().reducedMotion() ? 0 : ms;
+int ZuvoMotion::respecting(const ZuvoTheme& theme, int ms) {
+    return theme.reducedMotion() ? 0 : ms;
 }
 
 } // namespace zuvo::tokens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_state/src/container.h"
 #include "zuvo_tokens/src/effects.h"
 #include "zuvo_tokens/src/palette.h"
 #include "zuvo_tokens/src/text_styles.h"
@@ -14,8 +15,8 @@ class QJSEngine;
 
 namespace zuvo::tokens {
 
-// The design tokens of the current palette, one instance for the whole program (C++ and
-// every QML engine see the same one). The app root sets the palette; the reduced-motion
+// The design tokens of the current palette. The program has one, which its engine and its
+// container share (themeProvider); the app root sets the palette and the reduced-motion
 // host sets `reducedMotion`.
 class ZuvoTheme : public QObject {
     Q_OBJECT
@@ -34,8 +35,10 @@ class ZuvoTheme : public QObject {
         bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
 
 public:
-    static ZuvoTheme& instance();
-    static ZuvoTheme* create(QQmlEngine*, QJSEngine*);
+    // Not default-constructible, so that QML makes its singleton with create().
+    explicit ZuvoTheme(QObject* parent);
+    // The engine's theme (see engine_objects.h).
+    static ZuvoTheme* create(QQmlEngine*, QJSEngine* engine);
 
     ZuvoPalette palette() const { return palette_; }
     void setPalette(ZuvoPalette palette);
@@ -63,8 +66,6 @@ signals:
     void reducedMotionChanged();
 
 private:
-    explicit ZuvoTheme(QObject* parent = nullptr);
-
     ZuvoPalette palette_ = ZuvoPalette::classic;
     bool reducedMotion_ = false;
 };
@@ -75,8 +76,13 @@ struct ZuvoMotion {
     static QEasingCurve standard();
     // Cubic Bézier (0, 0), (0.58, 1).
     static QEasingCurve easeOut();
-    // Zero while reduced motion is asked for, otherwise `ms`.
-    static int respecting(int ms);
+    // Zero while `theme` asks for reduced motion, otherwise `ms`.
+    static int respecting(const ZuvoTheme& theme, int ms);
 };
+
+// The theme of the program's windows; the program binds its own, each container else makes
+// one.
+inline const state::Provider<ZuvoTheme*> themeProvider{"themeProvider",
+                                                       state::madeByContainer<ZuvoTheme>(nullptr)};
 
 } // namespace zuvo::tokens

@@ -1,5 +1,7 @@
 #include "zuvo_ui/src/snack_queue.h"
 
+#include "zuvo_tokens/src/engine_objects.h"
+
 #include <QJSEngine>
 #include <QJSValue>
 #include <QQmlEngine>
@@ -25,15 +27,12 @@ SnackQueue::~SnackQueue() {
     clock_->stop();
 }
 
-SnackQueue& SnackQueue::instance() {
-    static SnackQueue* queue = new SnackQueue(std::make_unique<TimerSnackClock>());
-    return *queue;
+std::unique_ptr<SnackQueue> SnackQueue::timed() {
+    return std::make_unique<SnackQueue>(std::make_unique<TimerSnackClock>());
 }
 
-SnackQueue* SnackQueue::create(QQmlEngine*, QJSEngine*) {
-    SnackQueue* queue = &instance();
-    QJSEngine::setObjectOwnership(queue, QJSEngine::CppOwnership);
-    return queue;
+SnackQueue* SnackQueue::create(QQmlEngine*, QJSEngine* engine) {
+    return tokens::engineSingleton<SnackQueue>(engine, std::make_unique<TimerSnackClock>());
 }
 
 bool SnackQueue::announce(const QString& failure, const QString& notice) {

@@ -40,7 +40,7 @@ private:
 
 // Short messages at the bottom of the window, one at a time and in order: a notice stays
 // 1 s, a failure text 4 s, a saved file's message until it is dismissed or its action is
-// used. QML reaches the one queue as ZuvoSnack.
+// used. QML reaches its engine's queue as ZuvoSnack.
 class SnackQueue : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ZuvoSnack)
@@ -57,13 +57,14 @@ public:
     static constexpr int noticeMs = 1000;
     static constexpr int failureMs = 4000;
 
-    // QML reaches instance() through create(), never a queue of its own.
+    // Not default-constructible, so that QML makes its singleton with create().
     explicit SnackQueue(std::unique_ptr<SnackClock> clock, QObject* parent = nullptr);
+    // A queue on a TimerSnackClock.
+    static std::unique_ptr<SnackQueue> timed();
     ~SnackQueue() override;
 
-    // The one queue of the program.
-    static SnackQueue& instance();
-    static SnackQueue* create(QQmlEngine*, QJSEngine*);
+    // The engine's queue (see engine_objects.h): the program's windows show its one queue.
+    static SnackQueue* create(QQmlEngine*, QJSEngine* engine);
 
     // Queues the notice when given, else the failure text; false (and nothing shown) when
     // neither is. Blank texts count as none.
@@ -110,8 +111,13 @@ private:
     std::deque<Message> waiting_;
 };
 
-// The queue for C++ callers (the session host clears and announces through it).
+// The queue for C++ callers (the session host clears and announces through it): the
+// program binds the one its window shows; each container else makes one.
 inline const state::Provider<SnackQueue*> snackQueueProvider{
-    "snackQueueProvider", [](state::Ref&) { return &SnackQueue::instance(); }};
+    "snackQueueProvider", [](state::Ref& ref) {
+        SnackQueue* queue = SnackQueue::timed().release();
+        ref.onDispose([queue] { delete queue; });
+        return queue;
+    }};
 
 } // namespace zuvo::ui

@@ -86,11 +86,11 @@ TEST_F(ProgressTest, AReportDuringTheRowsSendStartsANewRowAndNothingIsLost) {
     Gate gate;
     gate_ = &gate;
     auto drain = drainer_.drain();
-    while (!gate.isHolding()) {
+    while (!gate.holding()) {
         QCoreApplication::processEvents();
     }
     sync(progress_.record(5, seconds(130), seconds(30)));
-    gate.release();
+    gate.open();
     EXPECT_EQ(sync(std::move(drain)), (DrainReport{1, 0, false}));
 
     ASSERT_EQ(sent_.size(), 1);

@@ -317,11 +317,11 @@ namespace {
 
 QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
                          std::shared_ptr<feature::catalog::CourseDetailController> detail,
-                         domain::ReviewDraft draft) {
+                         domain::ReviewDraft draft, QPointer<ui::SnackQueue> snack) {
     auto submitTask = detail->submitReview(std::move(draft));
     const auto refused = co_await std::move(submitTask);
-    if (page && refused) {
-        ui::SnackQueue::instance().announce(refused->message(), QString());
+    if (page && refused && snack) {
+        snack->announce(refused->message(), QString());
     }
 }
 
@@ -329,7 +329,10 @@ QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
 
 void CourseDetailActions::submitReview(int rating, const QString& text) {
     if (watch_->detail && (router_.session() && router_.session()->isSignedIn())) {
-        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}), "review");
+        ui::SnackQueue* snack =
+            router_.ref() ? router_.ref()->read(ui::snackQueueProvider) : nullptr;
+        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}, snack),
+                          "review");
     }
 }
 
@@ -376,6 +379,7 @@ PartsScreenModel* PartsActions::model() {
     }
     auto* model = new PartsScreenModel(container->read(feature::parts::partsProvider), this);
     model->setAfterCartWrite(cartReload(container));
+    model->setSnack(container->read(ui::snackQueueProvider));
     watch_->model = model;
     watch_->categories = container->listen(
         feature::parts::partCategoriesProvider,
@@ -418,6 +422,7 @@ PartDetailModel* PartDetailActions::model() {
     watch_->controller = container->listen(member, [](const auto&) {});
     auto* model = new PartDetailModel(container->read(member), this);
     model->setAfterCartWrite(cartReload(container));
+    model->setSnack(container->read(ui::snackQueueProvider));
     watch_->model = model;
     connect(model, &PartDetailModel::signInWanted, this, &PartDetailActions::signIn);
     return model;

@@ -10,6 +10,7 @@
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -20,9 +21,7 @@ namespace domain = zuvo::domain;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 struct Fixture {
     explicit Fixture(const char* start = "/dashboard", bool signedIn = true)

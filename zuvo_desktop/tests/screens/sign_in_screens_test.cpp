@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/views/auth/otp_boxes_model.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 
@@ -11,9 +12,7 @@ using namespace zuvo::desktop;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 class SignInScreens : public ScreenTest {
 protected:
@@ -23,10 +22,6 @@ protected:
             QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props);
         harness.settle();
         return item;
-    }
-    QString text(const char* name) {
-        QQuickItem* item = findItem(harness.item(), u8(name));
-        return item ? item->property("text").toString() : QString();
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_testing/support/screens/screen_warnings.h"
-#include "zuvo_tokens/src/theme.h"
 #include "zuvo_tokens/src/window_mirroring.h"
 
 #include <QAbstractAnimation>
@@ -65,12 +64,12 @@ ScreenHarness::ScreenHarness(std::initializer_list<void (*)()> qmlModules) {
         registerModule();
     }
     driver();
-    tokens::ZuvoTheme::instance().setPalette(tokens::ZuvoPalette::classic);
-    tokens::ZuvoTheme::instance().setReducedMotion(true);
+    theme_.setReducedMotion(true);
     core::FaDate::setClock(
         [] { return QDateTime(QDate(2025, 3, 20), QTime(10, 0), QTimeZone("Asia/Tehran")); });
 
     engine_ = std::make_unique<QQmlEngine>();
+    tokens::giveToEngine(*engine_, theme_);
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->setOutputWarningsToStandardError(false);
     QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
@@ -101,7 +100,6 @@ ScreenHarness::~ScreenHarness() {
     window_.reset();
     engine_.reset();
     core::FaDate::resetClock();
-    tokens::ZuvoTheme::instance().setReducedMotion(false);
 }
 
 QQuickItem* ScreenHarness::load(const QUrl& url, const QVariantMap& props, QSize size) {
@@ -158,7 +156,7 @@ void ScreenHarness::resize(QSize size) {
 }
 
 void ScreenHarness::setReducedMotion(bool reduced) {
-    tokens::ZuvoTheme::instance().setReducedMotion(reduced);
+    theme_.setReducedMotion(reduced);
     QCoreApplication::processEvents();
 }
 

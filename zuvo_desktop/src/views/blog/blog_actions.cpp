@@ -251,7 +251,11 @@ void PostActions::comment(const QString& body) {
 void PostActions::copyLink() {
     QGuiApplication::clipboard()->setText(
         BuildSettings::siteLinks().url(ZuvoRoutes::post(param("slug"))));
-    ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
+    if (router_.ref()) {
+        router_.ref()
+            ->read(ui::snackQueueProvider)
+            ->announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
+    }
 }
 
 void PostActions::watchVideo() {
