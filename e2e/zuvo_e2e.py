@@ -615,6 +615,33 @@ def sign_in(world, app, phone=DEMO_LEARNER, code=OTP_CODE):
     world.service.wait_for(r"^GET /api/v1/me 200", since=mark)
 
 
+def signed_in(world, route="/dashboard", shows=("label", "ادامهٔ یادگیری")):
+    """A fresh home signed in as the demo learner, and the program started again there at
+    `route`; waits for the control `shows` (role, name) unless it is None. Gives (home, app)."""
+    home = world.home("learner")
+    sign_in(world, world.launch(home, route="/auth/phone"))
+    app = world.launch(home, route=route)
+    if shows:
+        app.find(*shows, timeout=20)
+    return home, app
+
+
+# The player's clock: "۰۰:۰۳ / ۰۰:۲۰".
+PLAYER_CLOCK = re.compile(r"^[۰-۹]+:[۰-۹]+ / [۰-۹]+:[۰-۹]+$")
+
+
+def played_seconds(app):
+    """The seconds played, as the player's clock shows them."""
+    played = latin_digits(app.find("label", PLAYER_CLOCK).name).split(" / ")[0]
+    minutes, seconds = played.split(":")
+    return int(minutes) * 60 + int(seconds)
+
+
+def wait_for_playing(app, seconds=2, timeout=20):
+    """Waits for the player's clock to pass `seconds`."""
+    wait_until("the clock to run", lambda: played_seconds(app) >= seconds, timeout)
+
+
 class Checks:
     """Runs a journey's cases, keeping on after a failed one; the journey fails at the end if
     any case did."""

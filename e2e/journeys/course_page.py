@@ -2,7 +2,7 @@
 cart that the sidebar's badge counts."""
 import re
 
-from zuvo_e2e import journey, sign_in
+from zuvo_e2e import journey, signed_in
 
 COURSE = "/courses/robotics-intro"
 
@@ -18,9 +18,7 @@ def open_tab(world, app, name):
 
 @journey
 def main(world, check):
-    home = world.home("learner")
-    sign_in(world, world.launch(home, route="/auth/phone"))
-    app = world.launch(home, route="/courses")
+    home, app = signed_in(world, "/courses", shows=None)
 
     with check.case("the reviews tab shows the course's reviews"):
         app.find("push button", re.compile("رباتیک مقدماتی"), timeout=20).press()

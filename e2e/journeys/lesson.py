@@ -1,14 +1,12 @@
 """A lesson: the video draws changing frames, a playback session and a heartbeat reach the
 service, space pauses, and a note is saved at the video time."""
-import re
 import time
 
 from PIL import ImageChops
 
-from zuvo_e2e import journey, latin_digits, sign_in, wait_until
+from zuvo_e2e import journey, played_seconds, signed_in, wait_for_playing
 
 LESSON = "/learn/arduino-basics/101"
-CLOCK = re.compile(r"^[۰-۹]+:[۰-۹]+ / [۰-۹]+:[۰-۹]+$")
 
 
 def video_frame(world, video):
@@ -16,25 +14,16 @@ def video_frame(world, video):
     return world.screenshot("video").crop((x, y, x + w, y + h))
 
 
-def position(app):
-    """The player's clock ("۰۰:۰۳ / ۰۰:۲۰") as seconds played."""
-    played = latin_digits(app.find("label", CLOCK).name).split(" / ")[0]
-    minutes, seconds = played.split(":")
-    return int(minutes) * 60 + int(seconds)
-
-
 @journey
 def main(world, check):
-    home = world.home("learner")
-    sign_in(world, world.launch(home, route="/auth/phone"))
     mark = world.service.mark()
-    app = world.launch(home, route=LESSON)
+    _, app = signed_in(world, LESSON, shows=None)
 
     with check.case("the lesson opens a playback session and plays changing frames"):
         world.service.wait_for(r"^POST /api/v1/lessons/101/playback 201", since=mark)
         video = app.find("push button", "ویدیوی درس", timeout=20)
         app.find("push button", "پخش").press()
-        wait_until("the clock to run", lambda: position(app) >= 2, 20)
+        wait_for_playing(app)
         first = video_frame(world, video)
         time.sleep(1.0)
         assert ImageChops.difference(first, video_frame(world, video)).getbbox(), \
@@ -47,10 +36,10 @@ def main(world, check):
         video.focus()
         world.key("space")
         world.service.wait_for(r"^POST /api/v1/playback/ps-demo-1/heartbeat 200", since=beats)
-        paused_at = position(app)
+        paused_at = played_seconds(app)
         still = video_frame(world, video)
         time.sleep(1.5)
-        assert position(app) == paused_at, "the clock runs on after space"
+        assert played_seconds(app) == paused_at, "the clock runs on after space"
         assert not ImageChops.difference(still, video_frame(world, video)).getbbox(), \
             "the video moves on after space"
 

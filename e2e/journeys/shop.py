@@ -2,16 +2,14 @@
 order's card."""
 import re
 
-from zuvo_e2e import journey, sign_in, wait_until
+from zuvo_e2e import journey, signed_in, wait_until
 
 PAY = "5e0c2b7a-91d4-4c3e-8f6a-2b7d9e1c4a53"
 
 
 @journey
 def main(world, check):
-    home = world.home("learner")
-    sign_in(world, world.launch(home, route="/auth/phone"))
-    app = world.launch(home, route="/parts/ZP-102")
+    home, app = signed_in(world, "/parts/ZP-102", shows=None)
 
     with check.case("the part page adds the part to the cart"):
         mark = world.service.mark()

@@ -1,6 +1,6 @@
 """The window shortcuts (Ctrl+1…9, Ctrl+comma, Alt+Left/Right, Ctrl+K) from a page and from a
 text field, signed in, signed out and after a restart."""
-from zuvo_e2e import journey, sign_in
+from zuvo_e2e import journey, signed_in
 
 SEARCH_FIELD = "جست‌وجوی سراسری"
 PARTS_SEARCH = "جستجوی نام یا کد قطعه…"
@@ -24,10 +24,7 @@ def search_opens(world, app):
 
 @journey
 def main(world, check):
-    home = world.home("learner")
-    sign_in(world, world.launch(home, route="/auth/phone"))
-    app = world.launch(home, route="/dashboard")
-    app.find("label", "ادامهٔ یادگیری", timeout=20)
+    home, app = signed_in(world)
 
     with check.case("Ctrl+1…9 open the sidebar's destinations in turn"):
         for n, location in enumerate(DESTINATIONS, 1):

@@ -26,7 +26,7 @@ Item {
 
     Component.onCompleted: {
         entry.attach();
-        loader.setSource(entry.page, {entry: entry});
+        loader.setSource(entry.page, entry.routed ? {actions: entry.actions} : {entry: entry});
     }
     Component.onDestruction: {
         if (entry)

@@ -45,7 +45,7 @@ Rectangle {
             width: parent.width
             text: "درس بعدی"
             style: ZuvoTheme.text.labelSmall
-            color: "#FFDCE4EC"
+            color: ZuvoTheme.neutral.onVideoSoft
             horizontalAlignment: Text.AlignHCenter
         }
         ZuvoLabel {
@@ -64,7 +64,7 @@ Rectangle {
             width: parent.width
             text: PlayerCopy.autoplayIn(root.remaining)
             style: ZuvoTheme.text.bodySmall
-            color: "#FFDCE4EC"
+            color: ZuvoTheme.neutral.onVideoSoft
             horizontalAlignment: Text.AlignHCenter
         }
         Row {
@@ -102,7 +102,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: "لغو"
                         style: ZuvoTheme.text.labelLarge
-                        color: "#FFDCE4EC"
+                        color: ZuvoTheme.neutral.onVideoSoft
                     }
                 }
             }

@@ -31,14 +31,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: "#40FFFFFF"
+        color: ZuvoTheme.neutral.onDark25
     }
     Rectangle {
         objectName: "buffered"
         width: parent.width * root.bufferedFraction
         height: parent.height
         radius: height / 2
-        color: "#40FFFFFF"
+        color: ZuvoTheme.neutral.onDark25
         visible: root.bufferedFraction > 0
     }
     ZuvoFill {

@@ -1,8 +1,11 @@
 #pragma once
 
-// Small helpers every test may use: letting the event loop run and writing Persian text.
+// Small helpers every test may use: letting the event loop run and writing Persian text
+// (u8, from utf8.h).
 // Held answers, gates and the telemetry recorder are in held_answers.h; finding and reading
 // the parts of a screen in screens/screen_harness.h.
+
+#include "zuvo_testing/src/utf8.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,11 +27,6 @@ inline void settleDeleting(int rounds = 5) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-// UTF-8 source text (Persian literals) as a QString.
-inline QString u8(const char* s) {
-    return QString::fromUtf8(s);
 }
 
 } // namespace zuvo::testing

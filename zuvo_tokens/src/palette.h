@@ -131,6 +131,77 @@ class ZuvoNeutral {
     Q_PROPERTY(QColor toggleOff READ toggleOff CONSTANT)
     // Base colour of the neutral shadows.
     Q_PROPERTY(QColor shadowBase READ shadowBase CONSTANT)
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor successBg READ successBg CONSTANT)
+    Q_PROPERTY(QColor successOnDark READ successOnDark CONSTANT)
+    Q_PROPERTY(QColor dangerBg READ dangerBg CONSTANT)
+    Q_PROPERTY(QColor dangerOnDark READ dangerOnDark CONSTANT)
+    Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor warningText READ warningText CONSTANT)
+    Q_PROPERTY(QColor warningBg READ warningBg CONSTANT)
+    Q_PROPERTY(QColor violet READ violet CONSTANT)
+    Q_PROPERTY(QColor violetBg READ violetBg CONSTANT)
+    Q_PROPERTY(QColor onNavyMuted READ onNavyMuted CONSTANT)
+    Q_PROPERTY(QColor onNavySoft READ onNavySoft CONSTANT)
+    Q_PROPERTY(QColor onNavyCrumb READ onNavyCrumb CONSTANT)
+    Q_PROPERTY(QColor onNavyLight READ onNavyLight CONSTANT)
+    Q_PROPERTY(QColor onNavyHint READ onNavyHint CONSTANT)
+    Q_PROPERTY(QColor sidebarCaption READ sidebarCaption CONSTANT)
+    Q_PROPERTY(QColor sidebarIcon READ sidebarIcon CONSTANT)
+    Q_PROPERTY(QColor sidebarBottom READ sidebarBottom CONSTANT)
+    Q_PROPERTY(QColor navyDeep READ navyDeep CONSTANT)
+    Q_PROPERTY(QColor navyInk READ navyInk CONSTANT)
+    Q_PROPERTY(QColor onVideoSoft READ onVideoSoft CONSTANT)
+    Q_PROPERTY(QColor onVideo READ onVideo CONSTANT)
+    Q_PROPERTY(QColor videoBackdrop READ videoBackdrop CONSTANT)
+    Q_PROPERTY(QColor videoBackdropDeep READ videoBackdropDeep CONSTANT)
+    Q_PROPERTY(QColor onDarkGrey READ onDarkGrey CONSTANT)
+    Q_PROPERTY(QColor rankSoft READ rankSoft CONSTANT)
+    Q_PROPERTY(QColor rankWarm READ rankWarm CONSTANT)
+    Q_PROPERTY(QColor onDark90 READ onDark90 CONSTANT)
+    Q_PROPERTY(QColor onDark80 READ onDark80 CONSTANT)
+    Q_PROPERTY(QColor onDark70 READ onDark70 CONSTANT)
+    Q_PROPERTY(QColor onDark60 READ onDark60 CONSTANT)
+    Q_PROPERTY(QColor onDark25 READ onDark25 CONSTANT)
+    Q_PROPERTY(QColor onDark12 READ onDark12 CONSTANT)
+    Q_PROPERTY(QColor onDark6 READ onDark6 CONSTANT)
+    Q_PROPERTY(QColor scrim75 READ scrim75 CONSTANT)
+    Q_PROPERTY(QColor shade4 READ shade4 CONSTANT)
+    Q_PROPERTY(QColor shade2 READ shade2 CONSTANT)
+    Q_PROPERTY(QColor divider READ divider CONSTANT)
+    Q_PROPERTY(QColor rule READ rule CONSTANT)
+    Q_PROPERTY(QColor ruleSoft READ ruleSoft CONSTANT)
+    Q_PROPERTY(QColor paneBorder READ paneBorder CONSTANT)
+    Q_PROPERTY(QColor priceRule READ priceRule CONSTANT)
+    Q_PROPERTY(QColor fieldBorder READ fieldBorder CONSTANT)
+    Q_PROPERTY(QColor fieldDisabled READ fieldDisabled CONSTANT)
+    Q_PROPERTY(QColor disabledText READ disabledText CONSTANT)
+    Q_PROPERTY(QColor checkOff READ checkOff CONSTANT)
+    Q_PROPERTY(QColor warmMuted READ warmMuted CONSTANT)
+    Q_PROPERTY(QColor rowHover READ rowHover CONSTANT)
+    Q_PROPERTY(QColor rowSelected READ rowSelected CONSTANT)
+    Q_PROPERTY(QColor facetHover READ facetHover CONSTANT)
+    Q_PROPERTY(QColor pillBg READ pillBg CONSTANT)
+    Q_PROPERTY(QColor segmentHover READ segmentHover CONSTANT)
+    Q_PROPERTY(QColor stepIdle READ stepIdle CONSTANT)
+    Q_PROPERTY(QColor chipNeutral READ chipNeutral CONSTANT)
+    Q_PROPERTY(QColor quoteBg READ quoteBg CONSTANT)
+    Q_PROPERTY(QColor attachmentBg READ attachmentBg CONSTANT)
+    Q_PROPERTY(QColor paneHeader READ paneHeader CONSTANT)
+    Q_PROPERTY(QColor bubble READ bubble CONSTANT)
+    Q_PROPERTY(QColor coverTop READ coverTop CONSTANT)
+    Q_PROPERTY(QColor coverBottom READ coverBottom CONSTANT)
+    Q_PROPERTY(QColor timestamp READ timestamp CONSTANT)
+    Q_PROPERTY(QColor lockedText READ lockedText CONSTANT)
+    Q_PROPERTY(QColor noticeTime READ noticeTime CONSTANT)
+    Q_PROPERTY(QColor facetCount READ facetCount CONSTANT)
+    Q_PROPERTY(QColor filterHint READ filterHint CONSTANT)
+    Q_PROPERTY(QColor filterInk READ filterInk CONSTANT)
+    Q_PROPERTY(QColor rowText READ rowText CONSTANT)
+    Q_PROPERTY(QColor scrollThumb READ scrollThumb CONSTANT)
+    Q_PROPERTY(QColor scrollThumbPressed READ scrollThumbPressed CONSTANT)
+    Q_PROPERTY(QColor shellThumb READ shellThumb CONSTANT)
+    Q_PROPERTY(QColor shellThumbActive READ shellThumbActive CONSTANT)
     // Edge of what is closed or no longer active (a closed ticket).
     Q_PROPERTY(QColor inactiveEdge READ inactiveEdge CONSTANT)
 
@@ -148,6 +219,77 @@ public:
     static QColor starEmptyDisplay() { return QColor::fromRgba(0xFFF0ECE2); }
     static QColor toggleOff() { return QColor::fromRgba(0xFF918D84); }
     static QColor shadowBase() { return QColor::fromRgba(0xFF142034); }
+    static QColor success() { return QColor::fromRgba(0xFF2E9E5B); }
+    static QColor successBg() { return QColor::fromRgba(0xFFE7F4EC); }
+    static QColor successOnDark() { return QColor::fromRgba(0xFF4CD38A); }
+    static QColor dangerBg() { return QColor::fromRgba(0xFFFBE7E3); }
+    static QColor dangerOnDark() { return QColor::fromRgba(0xFFFF8A80); }
+    static QColor warning() { return QColor::fromRgba(0xFFF2A81D); }
+    static QColor warningText() { return QColor::fromRgba(0xFF8A5A00); }
+    static QColor warningBg() { return QColor::fromRgba(0xFFFFF6E5); }
+    static QColor violet() { return QColor::fromRgba(0xFF6A4FB0); }
+    static QColor violetBg() { return QColor::fromRgba(0xFFF0ECFB); }
+    static QColor onNavyMuted() { return QColor::fromRgba(0xFF9FB0C4); }
+    static QColor onNavySoft() { return QColor::fromRgba(0xFFB8C4D6); }
+    static QColor onNavyCrumb() { return QColor::fromRgba(0xFFB9C3D6); }
+    static QColor onNavyLight() { return QColor::fromRgba(0xFFDCE3EE); }
+    static QColor onNavyHint() { return QColor::fromRgba(0xFF8FA0B8); }
+    static QColor sidebarCaption() { return QColor::fromRgba(0xFF6E8199); }
+    static QColor sidebarIcon() { return QColor::fromRgba(0xFF5E7086); }
+    static QColor sidebarBottom() { return QColor::fromRgba(0xFF0F1C2E); }
+    static QColor navyDeep() { return QColor::fromRgba(0xFF0F1B33); }
+    static QColor navyInk() { return QColor::fromRgba(0xFF1B2A41); }
+    static QColor onVideoSoft() { return QColor::fromRgba(0xFFDCE4EC); }
+    static QColor onVideo() { return QColor::fromRgba(0xFFF1F4F8); }
+    static QColor videoBackdrop() { return QColor::fromRgba(0xFF0B0F14); }
+    static QColor videoBackdropDeep() { return QColor::fromRgba(0xFF0B1220); }
+    static QColor onDarkGrey() { return QColor::fromRgba(0xFFC9D0DA); }
+    static QColor rankSoft() { return QColor::fromRgba(0xFFE7DFCF); }
+    static QColor rankWarm() { return QColor::fromRgba(0xFFE2D3B5); }
+    static QColor onDark90() { return QColor::fromRgba(0xE6FFFFFF); }
+    static QColor onDark80() { return QColor::fromRgba(0xCCFFFFFF); }
+    static QColor onDark70() { return QColor::fromRgba(0xB3FFFFFF); }
+    static QColor onDark60() { return QColor::fromRgba(0x99FFFFFF); }
+    static QColor onDark25() { return QColor::fromRgba(0x40FFFFFF); }
+    static QColor onDark12() { return QColor::fromRgba(0x1FFFFFFF); }
+    static QColor onDark6() { return QColor::fromRgba(0x0FFFFFFF); }
+    static QColor scrim75() { return QColor::fromRgba(0xBF000000); }
+    static QColor shade4() { return QColor::fromRgba(0x0A000000); }
+    static QColor shade2() { return QColor::fromRgba(0x05000000); }
+    static QColor divider() { return QColor::fromRgba(0xFFEFEDE8); }
+    static QColor rule() { return QColor::fromRgba(0xFFE7E2D8); }
+    static QColor ruleSoft() { return QColor::fromRgba(0xFFE6E1D6); }
+    static QColor paneBorder() { return QColor::fromRgba(0xFFEDEBE5); }
+    static QColor priceRule() { return QColor::fromRgba(0xFFEFE8DA); }
+    static QColor fieldBorder() { return QColor::fromRgba(0xFFE4E0D6); }
+    static QColor fieldDisabled() { return QColor::fromRgba(0xFFF7F5F0); }
+    static QColor disabledText() { return QColor::fromRgba(0xFFC9CED6); }
+    static QColor checkOff() { return QColor::fromRgba(0xFFC9CDD3); }
+    static QColor warmMuted() { return QColor::fromRgba(0xFF918C80); }
+    static QColor rowHover() { return QColor::fromRgba(0xFFF7F4EE); }
+    static QColor rowSelected() { return QColor::fromRgba(0xFFFBFBF9); }
+    static QColor facetHover() { return QColor::fromRgba(0xFFFAF6EE); }
+    static QColor pillBg() { return QColor::fromRgba(0xFFF3F1EC); }
+    static QColor segmentHover() { return QColor::fromRgba(0xFFF3EEE4); }
+    static QColor stepIdle() { return QColor::fromRgba(0xFFF6F3EC); }
+    static QColor chipNeutral() { return QColor::fromRgba(0xFFEEF0F2); }
+    static QColor quoteBg() { return QColor::fromRgba(0xFFF7F6F2); }
+    static QColor attachmentBg() { return QColor::fromRgba(0xFFF4F2ED); }
+    static QColor paneHeader() { return QColor::fromRgba(0xFFF1EFEA); }
+    static QColor bubble() { return QColor::fromRgba(0xFFF1EEE7); }
+    static QColor coverTop() { return QColor::fromRgba(0xFFF1EEE6); }
+    static QColor coverBottom() { return QColor::fromRgba(0xFFE4DFD3); }
+    static QColor timestamp() { return QColor::fromRgba(0xFFA3AAB4); }
+    static QColor lockedText() { return QColor::fromRgba(0xFFA7ADB6); }
+    static QColor noticeTime() { return QColor::fromRgba(0xFFA6ADB7); }
+    static QColor facetCount() { return QColor::fromRgba(0xFFA0A6AE); }
+    static QColor filterHint() { return QColor::fromRgba(0xFF9AA1AC); }
+    static QColor filterInk() { return QColor::fromRgba(0xFF5F6673); }
+    static QColor rowText() { return QColor::fromRgba(0xFF5C6470); }
+    static QColor scrollThumb() { return QColor::fromRgba(0xFFBDBDBD); }
+    static QColor scrollThumbPressed() { return QColor::fromRgba(0xFF353637); }
+    static QColor shellThumb() { return QColor::fromRgba(0xFF8F8B83); }
+    static QColor shellThumbActive() { return QColor::fromRgba(0xFF7F7C75); }
     static QColor inactiveEdge() { return QColor::fromRgba(0xFFD6DAE0); }
 };
 

@@ -58,7 +58,7 @@ Item {
             text: root.text
             textFormat: Text.PlainText
             font: ZuvoTheme.text.labelSmall.withSize(9.5).font
-            color: "#101D31"
+            color: ZuvoTheme.neutral.onAccent
         }
     }
 }

@@ -37,7 +37,7 @@ Item {
             visible: root.icon !== ""
             name: root.icon
             size: 30
-            color: "#918C80"
+            color: ZuvoTheme.neutral.warmMuted
         }
         Item {
             width: 1
@@ -50,7 +50,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            style: ZuvoTheme.text.titleSmall.withColor("#8A93A0")
+            style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.neutral.muted)
             Accessible.ignored: true
         }
         Item {

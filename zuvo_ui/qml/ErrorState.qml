@@ -35,7 +35,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.icon
             size: 30
-            color: "#D9534F"
+            color: ZuvoTheme.neutral.danger
         }
         Item {
             width: 1
@@ -47,7 +47,7 @@ Item {
             text: root.message
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            style: ZuvoTheme.text.titleSmall.withColor("#5A6472")
+            style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.neutral.secondaryText)
             Accessible.ignored: true
         }
         Item {

@@ -21,7 +21,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: root.expanded ? 100000 : root.maxLines
         elide: root.expanded ? Text.ElideNone : Text.ElideRight
-        style: ZuvoTheme.text.bodyMedium.withColor("#5A6472")
+        style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.secondaryText)
     }
     ZuvoButton {
         id: more

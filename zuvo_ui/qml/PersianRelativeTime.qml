@@ -9,6 +9,6 @@ ZuvoLabel {
     property var textColor: undefined
 
     text: FaDate.relative(date)
-    style: ZuvoTheme.text.labelSmall.withColor("#8A93A0")
+    style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
     color: textColor !== undefined ? textColor : style.color
 }

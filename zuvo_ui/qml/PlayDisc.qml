@@ -37,6 +37,6 @@ Item {
         width: 0.34 * root.size
         height: width
         color: root.color !== undefined ? root.color
-                                        : root.accent ? "#101D31" : ZuvoTheme.colors.primaryDark
+                                        : root.accent ? ZuvoTheme.neutral.onAccent : ZuvoTheme.colors.primaryDark
     }
 }

@@ -22,7 +22,7 @@ Item {
         width: Math.min(implicitWidth, root.width)
         visible: root.discounted
         text: root.discounted ? Fa.toman(root.fullPrice, true) : ""
-        style: ZuvoTheme.text.labelSmall.withWeight(400).withColor("#B0B6BF")
+        style: ZuvoTheme.text.labelSmall.withWeight(400).withColor(ZuvoTheme.neutral.faint)
         elide: Text.ElideRight
         maximumLineCount: 1
 
@@ -33,7 +33,7 @@ Item {
             anchors.verticalCenterOffset: (full.topPadding + full.bottomPadding) / 2
             width: Math.min(full.contentWidth, full.width)
             height: 1
-            color: "#B0B6BF"
+            color: ZuvoTheme.neutral.faint
         }
     }
     ZuvoLabel {

@@ -31,7 +31,7 @@ Item {
             width: parent.width
             visible: root.subtitle !== ""
             text: root.subtitle
-            style: ZuvoTheme.text.labelLarge.withColor("#8A93A0")
+            style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
     }
     ZuvoButton {

@@ -85,7 +85,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.time
                     style: ZuvoTheme.text.labelSmall.withSize(10).withWeight(400)
-                           .withColor("#B0B6BF")
+                           .withColor(ZuvoTheme.neutral.faint)
                 }
             }
         }
@@ -93,7 +93,7 @@ Item {
             width: parent.width
             text: root.body
             wrapMode: Text.Wrap
-            style: ZuvoTheme.text.bodyLarge.withSize(12).withLineHeight(1.8).withColor("#5A6472")
+            style: ZuvoTheme.text.bodyLarge.withSize(12).withLineHeight(1.8).withColor(ZuvoTheme.neutral.secondaryText)
         }
     }
 }

@@ -28,7 +28,7 @@ Item {
         text: root.initial
         textFormat: Text.PlainText
         font: ZuvoTheme.text.titleSmall.withSize(0.4 * root.size).font
-        color: "#101D31"
+        color: ZuvoTheme.neutral.onAccent
         Accessible.ignored: true
     }
 }

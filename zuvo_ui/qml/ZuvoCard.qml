@@ -15,7 +15,7 @@ Item {
     property real radius: 16
     property bool raised: false
     property bool bordered: false
-    property color borderColor: "#ECE7DC"
+    property color borderColor: ZuvoTheme.neutral.hairline
     property color background: "white"
     property zuvoGradient gradient
     property string semanticLabel

@@ -1,7 +1,9 @@
 import QtQuick
 import Zuvo.Tokens
 
-// A Material Icons glyph by its ligature name ("star", "arrow_back").
+// A Material Icons glyph by its ligature name ("star", "arrow_back"). The name is the glyph as
+// drawn: nothing mirrors it right to left (the font has no right-to-left forms, and the name is
+// laid out left to right), so "chevron_left" always points left.
 Text {
     property string name
     property int size: 24

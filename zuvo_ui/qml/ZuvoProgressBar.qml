@@ -12,7 +12,7 @@ ZuvoBarPaint {
 
     implicitHeight: 6
     radius: 6
-    trackColor: "#F0ECE2"
+    trackColor: ZuvoTheme.neutral.starEmptyDisplay
     gradient: ZuvoTheme.gradients.progressFill
     mirrored: LayoutMirroring.enabled
 

@@ -9,7 +9,7 @@ Item {
     property real value: 0
     property real size: 64
     property real stroke: 6
-    property color trackColor: "#F0ECE2"
+    property color trackColor: ZuvoTheme.neutral.starEmptyDisplay
     property string semanticLabel
     default property alias content: centre.data
 

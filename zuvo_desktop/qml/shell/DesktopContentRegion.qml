@@ -1,4 +1,6 @@
 import QtQuick
+import Zuvo.Tokens
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The page's box below the top bar: padded by 26, at most 1180 wide and centred at the
@@ -9,7 +11,7 @@ Rectangle {
     readonly property real maxWidth: ZuvoShellBreakpoint.contentMaxWidth(Window.width)
 
     objectName: "contentRegion"
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
 
     Item {
         id: padded

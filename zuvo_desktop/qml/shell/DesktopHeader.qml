@@ -77,7 +77,7 @@ Rectangle {
                         id: magnifier
                         name: "search"
                         size: 15
-                        color: "#9FB0C4"
+                        color: ZuvoTheme.neutral.onNavyMuted
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -86,7 +86,7 @@ Rectangle {
                         objectName: "searchHint"
                         text: "جستجو در دوره‌ها، قطعات و مقالات…"
                         style: ZuvoTheme.text.bodyMedium.withSize(12.5).withLineHeight(1.5)
-                        color: "#9FB0C4"
+                        color: ZuvoTheme.neutral.onNavyMuted
                         elide: Text.ElideRight
                         anchors.left: magnifier.right
                         anchors.leftMargin: 10
@@ -109,7 +109,7 @@ Rectangle {
                             anchors.centerIn: parent
                             text: "Ctrl K"
                             style: ZuvoTheme.text.labelSmall.latin().withSize(11).withWeight(700)
-                            color: "#9FB0C4"
+                            color: ZuvoTheme.neutral.onNavyMuted
                         }
                     }
                 }

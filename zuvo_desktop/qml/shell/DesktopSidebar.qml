@@ -67,7 +67,7 @@ Item {
                             objectName: "group:" + group.modelData.index
                             text: group.modelData.label
                             style: ZuvoTheme.text.labelSmall
-                            color: "#5E7086"
+                            color: ZuvoTheme.neutral.sidebarIcon
                             font.letterSpacing: 0.4
                             anchors.left: parent.left
                             anchors.right: parent.right
@@ -103,7 +103,7 @@ Item {
         readonly property var info: ShellTable.destinations[destination]
         readonly property bool selected: destination === root.destination
         readonly property int count: destination === 4 ? root.cartCount : 0
-        readonly property color foreground: selected ? "#101D31" : "#9FB0C4"
+        readonly property color foreground: selected ? ZuvoTheme.neutral.onAccent : ZuvoTheme.neutral.onNavyMuted
 
         objectName: "nav:" + destination
         radius: 11
@@ -199,7 +199,7 @@ Item {
                             font.family: ZuvoTheme.text.labelSmall.family
                             font.pixelSize: 11
                             font.weight: 700
-                            color: "#101D31"
+                            color: ZuvoTheme.neutral.onAccent
                         }
                     }
                 }
@@ -268,7 +268,7 @@ Item {
                             width: parent.width
                             text: root.signedIn && root.tierLabel !== "" ? root.tierLabel : "ورود یا ثبت‌نام"
                             style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(400)
-                            color: "#6E8199"
+                            color: ZuvoTheme.neutral.sidebarCaption
                             elide: Text.ElideRight
                         }
                     }
@@ -278,7 +278,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
                         size: 14
-                        color: "#6E8199"
+                        color: ZuvoTheme.neutral.sidebarCaption
                     }
                 }
             }

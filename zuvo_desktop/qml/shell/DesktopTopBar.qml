@@ -30,7 +30,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#E7E2D8"
+        color: ZuvoTheme.neutral.rule
     }
 
     Column {
@@ -53,7 +53,7 @@ Item {
             width: parent.width
             text: root.subtitleLine
             style: ZuvoTheme.text.labelMedium.withSize(12).withWeight(400)
-            color: "#8A93A0"
+            color: ZuvoTheme.neutral.muted
             elide: Text.ElideRight
         }
     }
@@ -120,7 +120,7 @@ Item {
             height: streakRow.implicitHeight + 16
             radius: 11
             color: "white"
-            border.color: "#ECE7DC"
+            border.color: ZuvoTheme.neutral.hairline
             Row {
                 id: streakRow
                 anchors.centerIn: parent
@@ -162,13 +162,13 @@ Item {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 11
-                color: bell.hovered ? "#F3F0E9" : "white"
-                border.color: "#ECE7DC"
+                color: bell.hovered ? ZuvoTheme.neutral.disabledBorder : "white"
+                border.color: ZuvoTheme.neutral.hairline
                 ZuvoIcon {
                     anchors.centerIn: parent
                     name: "notifications_none"
                     size: 19
-                    color: "#5A6472"
+                    color: ZuvoTheme.neutral.secondaryText
                 }
                 // Painted from the start edge: 9 in, 8 down.
                 Rectangle {

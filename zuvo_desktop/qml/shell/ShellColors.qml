@@ -11,6 +11,6 @@ QtObject {
     readonly property color userCardBackground: Qt.rgba(1, 1, 1, 0.05)
     readonly property color topBarBackground: Qt.rgba(0xF6 / 255, 0xF5 / 255, 0xF1 / 255, 0.85)
     readonly property color sidebarTop: ZuvoTheme.colors.navy
-    readonly property color sidebarBottom: "#0F1C2E"
-    readonly property color header: "#101D31"
+    readonly property color sidebarBottom: ZuvoTheme.neutral.sidebarBottom
+    readonly property color header: ZuvoTheme.neutral.onAccent
 }

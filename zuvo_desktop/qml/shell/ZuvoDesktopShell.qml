@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Tokens
 import Zuvo.Desktop
 
@@ -22,7 +23,7 @@ Rectangle {
     readonly property alias sidebar: sidebar
 
     objectName: "desktopShell"
-    color: "#F6F5F1"
+    color: ZuvoTheme.neutral.page
     Behavior on color {
         ColorAnimation { duration: ZuvoMotion.respecting(200) }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_tokens/src/theme.h"
+#include "zuvo_ui/src/first_frame.h"
 #include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -32,7 +32,7 @@ public:
 
     tokens::ZuvoTheme theme{nullptr};
     ui::SnackQueue snack{std::make_unique<ui::TimerSnackClock>()};
-    FirstFrame firstFrame{nullptr};
+    ui::FirstFrame firstFrame{nullptr};
     // Pictures trust the media authorities.
     ui::ImageNetwork images;
 

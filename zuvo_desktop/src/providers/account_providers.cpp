@@ -219,22 +219,29 @@ QCoro::Task<> sweepDownloadFolders(std::optional<QString> appSupportRoot,
     if (!appSupportRoot) {
         co_return;
     }
-    const QString offline = QDir(*appSupportRoot).filePath(QStringLiteral("offline"));
-    const auto keep = desktopDownloadRoot(appSupportRoot, keepAccount);
     auto worker = std::make_shared<data::BackgroundWorker>(QStringLiteral("zuvo-erase"));
-    auto sweepTask = worker->run<bool>([offline, keep] {
-        const QDir dir(offline);
-        const auto entries = dir.entryInfoList({QStringLiteral("account-*")},
-                                               QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (!keep || entry.absoluteFilePath() != QFileInfo(*keep).absoluteFilePath()) {
-                removeEntry(entry.absoluteFilePath());
-            }
-        }
+    auto sweepTask = worker->run<bool>([appSupportRoot, keepAccount] {
+        sweepDownloadFoldersNow(appSupportRoot, keepAccount);
         return true;
     });
     co_await std::move(sweepTask);
+}
+
+void sweepDownloadFoldersNow(const std::optional<QString>& appSupportRoot,
+                             const std::optional<QString>& keepAccount) {
+    if (!appSupportRoot) {
+        return;
+    }
+    const QDir dir(QDir(*appSupportRoot).filePath(QStringLiteral("offline")));
+    const auto keep = desktopDownloadRoot(appSupportRoot, keepAccount);
+    const auto entries =
+        dir.entryInfoList({QStringLiteral("account-*")},
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!keep || entry.absoluteFilePath() != QFileInfo(*keep).absoluteFilePath()) {
+            removeEntry(entry.absoluteFilePath());
+        }
+    }
 }
 
 namespace {

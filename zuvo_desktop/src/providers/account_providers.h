@@ -80,5 +80,8 @@ QCoro::Task<> eraseDownloadRoot(std::optional<QString> folder);
 // but the one of `keepAccount`.
 QCoro::Task<> sweepDownloadFolders(std::optional<QString> appSupportRoot,
                                    std::optional<QString> keepAccount);
+// The same sweep, done on the calling thread.
+void sweepDownloadFoldersNow(const std::optional<QString>& appSupportRoot,
+                             const std::optional<QString>& keepAccount);
 
 } // namespace zuvo::desktop

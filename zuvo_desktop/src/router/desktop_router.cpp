@@ -1,7 +1,7 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_ui/src/page_host.h"
 
 #include <QDesktopServices>
 
@@ -34,7 +34,7 @@ DesktopRouter::DesktopRouter(std::optional<QString> initial,
 }
 
 DesktopRouter::DesktopRouter(QString initial, RedirectRule rule, QObject* parent)
-    : Navigation(parent), rule_(std::move(rule)), actionsFactory_(&makePageActions),
+    : Navigation(parent), rule_(std::move(rule)),
       launcher_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       root_(new NavigatorModel(QStringLiteral("root"), this)),
       shell_(new NavigatorModel(QStringLiteral("shell"), this)),
@@ -52,16 +52,18 @@ void DesktopRouter::setContainer(state::ProviderContainer* container) {
         return;
     }
     container_ = container;
-    if (!actionsFactory_) {
-        return;
-    }
     for (RouteEntry* e : stack_) {
         if (e->kind() == RouteEntry::Kind::route) {
             QObject* before = e->actions();
-            e->setActions(actionsFactory_(*this, *e));
+            makeActions(*e);
             delete before;
         }
     }
+}
+
+void DesktopRouter::makeActions(RouteEntry& entry) {
+    const ui::PageType* type = entry.row() ? entry.row()->type : nullptr;
+    entry.setActions(type ? type->make(entry) : nullptr);
 }
 
 QString DesktopRouter::location() const {
@@ -193,8 +195,8 @@ RouteEntry* DesktopRouter::makeEntry(const Resolution& resolved) {
     }
     entry->setLocation(resolved.location);
     entry->setSignedIn(signedIn());
-    if (resolved.match && actionsFactory_) {
-        entry->setActions(actionsFactory_(*this, *entry));
+    if (resolved.match) {
+        makeActions(*entry);
     }
     return entry;
 }
@@ -235,6 +237,10 @@ void DesktopRouter::setStack(QList<RouteEntry*> next, std::optional<QString> pre
     if (currentTop != previousTop) {
         emit pageShown(currentTop ? currentTop->pattern() : QString(),
                        previousTop ? previousTop->pattern() : QString());
+        if (auto* page =
+                currentTop ? qobject_cast<ui::PageActions*>(currentTop->actions()) : nullptr) {
+            emit page->shown();
+        }
     }
 }
 

@@ -36,9 +36,6 @@ class DesktopRouter : public Navigation {
     Q_PROPERTY(QStringList samples READ samples CONSTANT)
 
 public:
-    // Makes the actions object of a page (parented to the entry), or null for none.
-    using ActionsFactory = std::function<QObject*(DesktopRouter&, RouteEntry&)>;
-
     using Observers = QList<std::shared_ptr<ui::TelemetryObserver>>;
 
     // Starts at `initial` (else "/dashboard") through the redirect rules; follows `session`.
@@ -83,7 +80,6 @@ public:
     // read it.
     void setContainer(state::ProviderContainer* container);
 
-    void setActionsFactory(ActionsFactory factory) { actionsFactory_ = std::move(factory); }
     // Hands an outside link to the system when it is a web link (or one of `also`); anything
     // else is dropped.
     void openExternal(const QString& link, core::LinkSchemes also);
@@ -102,6 +98,8 @@ private:
     void navigate(const QString& location, std::optional<domain::PaymentHandoff> extra, Mode mode);
     void show(const Resolution& resolved, std::optional<domain::PaymentHandoff> extra, Mode mode);
     RouteEntry* makeEntry(const Resolution& resolved);
+    // The page object of a route's entry, from its row.
+    static void makeActions(RouteEntry& entry);
     void setStack(QList<RouteEntry*> next, std::optional<QString> previous = std::nullopt);
     bool signedIn() const;
 
@@ -110,7 +108,6 @@ private:
     Observers observers_;
     state::ProviderContainer* container_ = nullptr;
     RedirectRule rule_;
-    ActionsFactory actionsFactory_;
     std::function<void(const QUrl&)> launcher_;
     NavigatorModel* root_;
     NavigatorModel* shell_;

@@ -6,6 +6,7 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_desktop/src/views/blog/blog_actions.h"
@@ -44,45 +45,9 @@ namespace zuvo::desktop {
 
 using core::ZuvoRoutes;
 
-PageActions::PageActions(DesktopRouter& router, RouteEntry& entry)
-    : QObject(&entry), router_(router), entry_(&entry) {}
-
-void PageActions::go(const QString& location) {
-    router_.go(location);
-}
-
-void PageActions::push(const QString& location) {
-    router_.push(location);
-}
-
-void PageActions::backTo(const QString& fallback) {
-    router_.backTo(fallback);
-}
-
-void PageActions::signInPage() {
-    go(QStringLiteral("/auth/phone"));
-}
-
-void PageActions::openBanner(const QString& link) {
-    if (const std::optional<QString> path = BuildSettings::siteLinks().resolve(link)) {
-        go(*path);
-        return;
-    }
-    openExternal(link);
-}
-
-void PageActions::openExternal(const QString& link) {
-    router_.openExternal(link, {});
-}
-
-QString PageActions::param(const char* name) const {
-    return entry_ ? entry_->param(QLatin1String(name)) : QString();
-}
-
-DashboardActions::DashboardActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        screen_ = new feature::dashboard::DashboardScreenModel(*router_.ref(), this);
+DashboardActions::DashboardActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        screen_ = new feature::dashboard::DashboardScreenModel(*ref(), this);
     }
 }
 
@@ -120,12 +85,11 @@ void DashboardActions::openWorkshop(qint64 id) {
 }
 
 QObject* MyCoursesActions::courses() const {
-    return router_.ref() ? router_.ref()->read(feature::profile::myCoursesProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::profile::myCoursesProvider).get() : nullptr;
 }
 
 QObject* MyCoursesActions::certificates() const {
-    return router_.ref() ? router_.ref()->read(feature::profile::certificatesProvider).get()
-                         : nullptr;
+    return ref() ? ref()->read(feature::profile::certificatesProvider).get() : nullptr;
 }
 
 void MyCoursesActions::openCourse(const QString& slug) {
@@ -141,19 +105,19 @@ void CoursesActions::openCourse(const QString& slug) {
 }
 
 QObject* CoursesActions::feed() const {
-    return router_.ref() ? router_.ref()->read(coursesFeedProvider).get() : nullptr;
+    return ref() ? ref()->read(coursesFeedProvider).get() : nullptr;
 }
 
 void CoursesActions::addToCart(qint64 courseId) {
-    if (router_.ref()) {
-        core::runDetached(addCourseFromList(*router_.ref(), QPointer<QObject>(this), courseId),
+    if (ref()) {
+        core::runDetached(addCourseFromList(*ref(), QPointer<QObject>(this), courseId),
                           "add to cart");
     }
 }
 
 void CoursesActions::copyLink(const QString& slug) {
-    if (router_.ref()) {
-        copyCourseLink(*router_.ref(), slug);
+    if (ref()) {
+        copyCourseLink(*ref(), slug);
     }
 }
 
@@ -167,25 +131,24 @@ struct CourseDetailActions::Watch {
     bool inCart = false;
 };
 
-CourseDetailActions::CourseDetailActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {
-    state::ProviderContainer* container = router.container();
+CourseDetailActions::CourseDetailActions(ui::PageHost& host)
+    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {
+    state::ProviderContainer* container = this->container();
     if (!container) {
         return;
     }
     namespace catalog = feature::catalog;
-    const QString slug = entry.param(QStringLiteral("slug"));
+    const QString slug = param("slug");
     const auto member = catalog::courseDetailProvider(slug);
     watch_->controller = container->listen(member, [](const auto&) {});
     watch_->detail = container->read(member);
     const auto labels = container->read(catalog::enumLabelsProvider)->value();
-    watch_->page =
-        new CourseDetailPage(watch_->detail, (router.session() && router.session()->isSignedIn()),
-                             labels.valueOr(domain::EnumLabels{}), this);
+    watch_->page = new CourseDetailPage(watch_->detail, sessionSignedIn(),
+                                        labels.valueOr(domain::EnumLabels{}), this);
     followTab();
-    connect(&entry, &RouteEntry::locationChanged, this, &CourseDetailActions::followTab);
-    connect(&router, &DesktopRouter::pageShown, this, [this] {
-        if (watch_->inCart && entry_ && router_.top() == entry_) {
+    connect(this, &ui::PageActions::locationChanged, this, &CourseDetailActions::followTab);
+    connect(this, &ui::PageActions::shown, this, [this] {
+        if (watch_->inCart) {
             watch_->inCart = false;
             core::runDetached(watch_->detail->refresh(), "course refresh after the cart");
         }
@@ -198,7 +161,7 @@ void CourseDetailActions::followTab() {
         return;
     }
     watch_->tab = now;
-    state::ProviderContainer* container = router_.container();
+    state::ProviderContainer* container = this->container();
     if (now == CourseDetailTab::reviews) {
         const auto list = feature::catalog::courseReviewsProvider(param("slug"));
         watch_->reviews = container->listen(list, [](const auto&) {});
@@ -218,13 +181,12 @@ QObject* CourseDetailActions::detail() const {
 }
 
 int CourseDetailActions::tab() const {
-    return CourseDetailTab::of(
-        entry_ ? entry_->queryValue(QStringLiteral("tab")).value_or(QString()) : QString());
+    return CourseDetailTab::of(queryValue("tab").value_or(QString()));
 }
 
 void CourseDetailActions::selectTab(int tab) {
-    router_.replace(ZuvoRoutes::course(param("slug")) + QStringLiteral("?tab=") +
-                    CourseDetailTab::key(CourseDetailTab::Value(tab)));
+    replace(ZuvoRoutes::course(param("slug")) + QStringLiteral("?tab=") +
+            CourseDetailTab::key(CourseDetailTab::Value(tab)));
 }
 
 namespace {
@@ -262,7 +224,7 @@ void CourseDetailActions::openCart() {
 void CourseDetailActions::write(bool bundle) {
     if (watch_->detail && !watch_->detail->state().isWriting) {
         core::runDetached(bundle ? watch_->detail->addBundle() : watch_->detail->addToCart(),
-                          cartReload(router_.container()), bundle ? "add bundle" : "add to cart");
+                          cartReload(container()), bundle ? "add bundle" : "add to cart");
     }
 }
 
@@ -278,8 +240,7 @@ void CourseDetailActions::mainAction() {
     case domain::CourseCtaKind::buy:
         if (!watch_->detail->state().isWriting) {
             core::runDetached(
-                buyThenOpenCart(QPointer(this), watch_->detail, cartReload(router_.container())),
-                "buy");
+                buyThenOpenCart(QPointer(this), watch_->detail, cartReload(container())), "buy");
         }
         break;
     case domain::CourseCtaKind::viewCart:
@@ -300,7 +261,7 @@ void CourseDetailActions::addToCart() {
 }
 
 void CourseDetailActions::addBundle() {
-    if (!(router_.session() && router_.session()->isSignedIn())) {
+    if (!sessionSignedIn()) {
         signIn();
     } else {
         write(true);
@@ -328,9 +289,8 @@ QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
 } // namespace
 
 void CourseDetailActions::submitReview(int rating, const QString& text) {
-    if (watch_->detail && (router_.session() && router_.session()->isSignedIn())) {
-        ui::SnackQueue* snack =
-            router_.ref() ? router_.ref()->read(ui::snackQueueProvider) : nullptr;
+    if (watch_->detail && sessionSignedIn()) {
+        ui::SnackQueue* snack = ref() ? ref()->read(ui::snackQueueProvider) : nullptr;
         core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}, snack),
                           "review");
     }
@@ -367,13 +327,13 @@ struct PartsActions::Watch {
     state::Subscription categories;
 };
 
-PartsActions::PartsActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {}
+PartsActions::PartsActions(ui::PageHost& host)
+    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
 
 // Made when the page first asks: the first page is routed before the container is handed to
 // the router.
 PartsScreenModel* PartsActions::model() {
-    state::ProviderContainer* container = router_.container();
+    state::ProviderContainer* container = this->container();
     if (watch_->model || !container) {
         return watch_->model;
     }
@@ -388,7 +348,7 @@ PartsScreenModel* PartsActions::model() {
         },
         true);
     connect(model, &PartsScreenModel::navigate, this,
-            [this](const QString& location) { router_.replace(location); });
+            [this](const QString& location) { replace(location); });
     connect(model, &PartsScreenModel::openPart, this, &PartsActions::openPart);
     connect(model, &PartsScreenModel::signInWanted, this, &PartsActions::signIn);
     return model;
@@ -409,12 +369,12 @@ struct PartDetailActions::Watch {
     state::Subscription controller;
 };
 
-PartDetailActions::PartDetailActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), watch_(std::make_unique<Watch>()) {}
+PartDetailActions::PartDetailActions(ui::PageHost& host)
+    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
 
 // Made when the page first asks, like the parts page's.
 PartDetailModel* PartDetailActions::model() {
-    state::ProviderContainer* container = router_.container();
+    state::ProviderContainer* container = this->container();
     if (watch_->model || !container) {
         return watch_->model;
     }
@@ -477,10 +437,10 @@ QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
 
 } // namespace
 
-CartActions::CartActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
-    if (router_.ref()) {
-        cart_ = router_.ref()->read(feature::cart::cartProvider);
-        coupon_ = router_.ref()->read(feature::cart::appliedCouponProvider);
+CartActions::CartActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        cart_ = ref()->read(feature::cart::cartProvider);
+        coupon_ = ref()->read(feature::cart::appliedCouponProvider);
         connect(cart_.get(), &feature::cart::CartController::stateChanged, this,
                 &CartActions::changed);
     }
@@ -490,10 +450,9 @@ ui::ZuvoFailure CartActions::failure() const {
     return ui::ZuvoFailure(cart_ ? cart_->state().failure : nullptr);
 }
 
-CheckoutActions::CheckoutActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        checkout_ = router_.ref()->read(feature::cart::checkoutProvider);
+CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        checkout_ = ref()->read(feature::cart::checkoutProvider);
         connect(checkout_.get(), &feature::cart::CheckoutController::stateChanged, this,
                 &CheckoutActions::changed);
     }
@@ -527,13 +486,12 @@ QObject* CheckoutActions::addressForm(const QVariant& addressId) {
         auto addTask = checkout->addAddress(std::move(draft));
         co_return co_await std::move(addTask);
     };
-    return makeAddressForm(this, router_.ref(), checkout_->state().addresses, addressId, save);
+    return makeAddressForm(this, ref(), checkout_->state().addresses, addressId, save);
 }
 
-AddressBookActions::AddressBookActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        book_ = router_.ref()->read(feature::cart::addressBookProvider);
+AddressBookActions::AddressBookActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        book_ = ref()->read(feature::cart::addressBookProvider);
         connect(book_.get(), &feature::cart::AddressBookController::stateChanged, this,
                 &AddressBookActions::changed);
     }
@@ -557,34 +515,34 @@ QObject* AddressBookActions::addressForm(const QVariant& addressId) {
         auto saveTask = book->save(std::move(draft), id);
         co_return co_await std::move(saveTask);
     };
-    return makeAddressForm(this, router_.ref(), book_->state().addresses, addressId, save);
+    return makeAddressForm(this, ref(), book_->state().addresses, addressId, save);
 }
 
 void CheckoutActions::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {
-    router_.replace(ZuvoRoutes::payment(intent.paymentUuid),
-                    domain::PaymentHandoff{intent, orderNumber, false});
+    replace(ZuvoRoutes::payment(intent.paymentUuid),
+            domain::PaymentHandoff{intent, orderNumber, false});
 }
 
 void CheckoutActions::paid(const QString& orderNumber) {
-    router_.replace(ZuvoRoutes::order(orderNumber));
+    replace(ZuvoRoutes::order(orderNumber));
 }
 
-PaymentActions::PaymentActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        const auto member = feature::orders::paymentProvider(entry.param(QStringLiteral("uuid")));
-        watching_ = router_.ref()->subscribe(member, [](const auto&) {});
-        payment_ = router_.ref()->read(member);
+PaymentActions::PaymentActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        const auto member = feature::orders::paymentProvider(param("uuid"));
+        watching_ = ref()->subscribe(member, [](const auto&) {});
+        payment_ = ref()->read(member);
     }
 }
 
 bool PaymentActions::isTopUp() const {
-    return entry_ && entry_->handoff() && entry_->handoff()->isTopUp;
+    const auto carried = handoff<domain::PaymentHandoff>();
+    return carried && carried->isTopUp;
 }
 
 void PaymentActions::start() {
-    if (payment_ && entry_) {
-        payment_->start(entry_->handoff());
+    if (payment_) {
+        payment_->start(handoff<domain::PaymentHandoff>());
     }
 }
 
@@ -605,14 +563,14 @@ void PaymentActions::backToShop() {
 }
 
 void PaymentActions::leaveTopUp() {
-    if (router_.ref()) {
-        router_.ref()->invalidate(feature::wallet::walletProvider);
+    if (ref()) {
+        ref()->invalidate(feature::wallet::walletProvider);
     }
     go(QStringLiteral("/wallet"));
 }
 
-QuizActions::QuizActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
-    const auto& ref = router_.ref();
+QuizActions::QuizActions(ui::PageHost& host) : ui::PageActions(host) {
+    const auto& ref = this->ref();
     if (!ref) {
         return;
     }
@@ -654,26 +612,26 @@ void QuizActions::followStage() {
     }
 }
 
-ProfileFormActions::ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun)
-    : PageActions(router, entry), firstRun_(firstRun) {
-    if (router_.ref()) {
-        form_ = router_.ref()->subscribe(
-            feature::auth::profileFormProvider,
-            [this](const std::shared_ptr<feature::auth::ProfileFormController>&) {
-                emit formChanged();
-            });
+ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
+    : ui::PageActions(host), firstRun_(firstRun) {
+    if (ref()) {
+        form_ =
+            ref()->subscribe(feature::auth::profileFormProvider,
+                             [this](const std::shared_ptr<feature::auth::ProfileFormController>&) {
+                                 emit formChanged();
+                             });
     }
 }
 
 void ProfileFormActions::done(const domain::UserProfile& profile) {
-    if (router_.ref()) {
-        router_.ref()->read(profileProvider)->setState(profile);
+    if (ref()) {
+        ref()->read(profileProvider)->setState(profile);
     }
     if (!firstRun_) {
         leaveEdit();
         return;
     }
-    SessionController* session = router_.session();
+    ui::PageSession* session = this->session();
     std::optional<QString> intent = session ? session->takeIntent() : std::nullopt;
     if (session) {
         session->profileCompleted(profile.profileCompleted);
@@ -682,7 +640,7 @@ void ProfileFormActions::done(const domain::UserProfile& profile) {
 }
 
 QObject* ProfileFormActions::form() const {
-    return router_.ref() ? router_.ref()->read(feature::auth::profileFormProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::auth::profileFormProvider).get() : nullptr;
 }
 
 namespace {
@@ -709,22 +667,21 @@ QCoro::Task<> askForCode(QPointer<PhoneActions> actions,
 } // namespace
 
 void ProfileFormActions::submit(const QString& name, const QString& email) {
-    if (!router_.ref()) {
+    if (!ref()) {
         return;
     }
-    auto form = router_.ref()->read(feature::auth::profileFormProvider);
+    auto form = ref()->read(feature::auth::profileFormProvider);
     if (!form->state().saving) {
         saveProfile(QPointer(this), form, name, email);
     }
 }
 
-SettingsActions::SettingsActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        connect(router_.ref()->read(profileProvider).get(), &ProfileController::changed, this,
+SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageActions(host) {
+    if (ref()) {
+        connect(ref()->read(profileProvider).get(), &ProfileController::changed, this,
                 &SettingsActions::onAccountChanged);
-        if (entry.row() && entry.row()->number == 23) {
-            connect(router_.ref()->read(feature::settings::notificationSettingsProvider).get(),
+        if (channels) {
+            connect(ref()->read(feature::settings::notificationSettingsProvider).get(),
                     &feature::settings::NotificationSettingsController::stateChanged, this,
                     &SettingsActions::channelsChanged);
         }
@@ -737,39 +694,37 @@ ui::ZuvoFailure SettingsActions::channelsFailure() const {
 }
 
 QObject* SettingsActions::palette() const {
-    return router_.ref() ? router_.ref()->read(feature::settings::paletteProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::settings::paletteProvider).get() : nullptr;
 }
 
 bool SettingsActions::onAccount() const {
-    return router_.ref() && router_.ref()->read(feature::settings::paletteAccountProvider);
+    return ref() && ref()->read(feature::settings::paletteAccountProvider);
 }
 
 QObject* SettingsActions::channels() const {
-    return router_.ref()
-               ? router_.ref()->read(feature::settings::notificationSettingsProvider).get()
-               : nullptr;
+    return ref() ? ref()->read(feature::settings::notificationSettingsProvider).get() : nullptr;
 }
 
 QObject* SettingsActions::privacy() const {
-    return router_.ref() ? router_.ref()->read(feature::settings::privacyProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::settings::privacyProvider).get() : nullptr;
 }
 
 QObject* PhoneActions::flow() const {
-    return router_.ref() ? router_.ref()->read(feature::auth::authFlowProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
 }
 
 void PhoneActions::submit(const QString& typed) {
-    if (!router_.ref()) {
+    if (!ref()) {
         return;
     }
-    auto flow = router_.ref()->read(feature::auth::authFlowProvider);
+    auto flow = ref()->read(feature::auth::authFlowProvider);
     if (!flow->state().busy) {
         askForCode(QPointer(this), flow, typed);
     }
 }
 
 QObject* OtpActions::flow() const {
-    return router_.ref() ? router_.ref()->read(feature::auth::authFlowProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::auth::authFlowProvider).get() : nullptr;
 }
 
 void ProfileFormActions::cancel() {
@@ -780,32 +735,30 @@ void ProfileFormActions::leaveEdit() {
     backTo(QStringLiteral("/profile"));
 }
 
-OrderLabelsWatch::OrderLabelsWatch(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        labels_ =
-            router_.ref()->subscribe(feature::orders::orderLabelsProvider,
-                                     [this](const domain::EnumLabels&) { emit labelsChanged(); });
+OrderLabelsWatch::OrderLabelsWatch(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        labels_ = ref()->subscribe(feature::orders::orderLabelsProvider,
+                                   [this](const domain::EnumLabels&) { emit labelsChanged(); });
     }
 }
 
 feature::orders::OrderLabels OrderLabelsWatch::labels() const {
-    if (!router_.ref()) {
+    if (!ref()) {
         return {};
     }
-    return feature::orders::OrderLabels(router_.ref()->read(feature::orders::orderLabelsProvider));
+    return feature::orders::OrderLabels(ref()->read(feature::orders::orderLabelsProvider));
 }
 
 QObject* OrdersActions::orders() const {
-    return router_.ref() ? router_.ref()->read(feature::orders::ordersProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::orders::ordersProvider).get() : nullptr;
 }
 
 void OrdersActions::enter() {
-    if (!router_.ref()) {
+    if (!ref()) {
         return;
     }
     emit ordersChanged();
-    auto list = router_.ref()->read(feature::orders::ordersProvider);
+    auto list = ref()->read(feature::orders::ordersProvider);
     if (!list->state().isLoading) {
         list->refresh();
     }
@@ -815,12 +768,11 @@ void OrdersActions::openOrder(const QString& number) {
     push(ZuvoRoutes::order(number));
 }
 
-OrderActions::OrderActions(DesktopRouter& router, RouteEntry& entry)
-    : OrderLabelsWatch(router, entry) {
-    if (router_.ref()) {
+OrderActions::OrderActions(ui::PageHost& host) : OrderLabelsWatch(host) {
+    if (ref()) {
         const auto member = feature::orders::orderProvider(param("number"));
-        watching_ = router_.ref()->subscribe(member, [](const auto&) {});
-        order_ = router_.ref()->read(member);
+        watching_ = ref()->subscribe(member, [](const auto&) {});
+        order_ = ref()->read(member);
     }
 }
 
@@ -829,17 +781,17 @@ void OrderActions::contactSupport(const QString& orderNumber) {
 }
 
 QObject* DownloadsActions::screen() const {
-    if (router_.ref()) {
-        return router_.ref()->read(downloadsScreenProvider).get();
+    if (ref()) {
+        return ref()->read(downloadsScreenProvider).get();
     }
-    state::ProviderContainer* container = router_.container();
+    state::ProviderContainer* container = this->container();
     return container ? container->read(downloadsScreenProvider).get() : nullptr;
 }
 
 void OrderActions::copyTrackingCode(const QString& code) {
     QGuiApplication::clipboard()->setText(code);
-    if (router_.ref()) {
-        router_.ref()
+    if (ref()) {
+        ref()
             ->read(ui::snackQueueProvider)
             ->announce(QStringLiteral("کد رهگیری کپی شد"), QString());
     }
@@ -849,12 +801,11 @@ void DownloadsActions::openDownload(const QString& courseSlug, qint64 lessonId) 
     push(ZuvoRoutes::lesson(courseSlug, QString::number(lessonId)));
 }
 
-CertificatesActions::CertificatesActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (!router_.ref()) {
+CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (!ref()) {
         return;
     }
-    const state::Ref ref = *router_.ref();
+    const state::Ref ref = *this->ref();
     auto sink = ref.read(feature::profile::certificateSinkProvider);
     downloads_ = new CertificateDownloads(
         ref.read(feature::profile::certificateRepositoryProvider), sink,
@@ -894,11 +845,10 @@ void CertificatesActions::openCourse(const QString& slug) {
     push(ZuvoRoutes::course(slug));
 }
 
-WorkshopActions::WorkshopActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (router_.ref()) {
-        screen_ = new feature::dashboard::WorkshopScreenModel(*router_.ref(),
-                                                              param("id").toLongLong(), {}, this);
+WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (ref()) {
+        screen_ =
+            new feature::dashboard::WorkshopScreenModel(*ref(), param("id").toLongLong(), {}, this);
     }
 }
 
@@ -907,10 +857,10 @@ void WorkshopActions::openLesson(const QString& courseSlug, qint64 lessonId) {
 }
 
 QObject* LessonPlayerActions::page() {
-    if (!page_ && router_.ref()) {
+    if (!page_ && ref()) {
         try {
-            auto* model = new LessonPageModel(*router_.ref(), param("course"),
-                                              param("lesson").toLongLong(), this);
+            auto* model =
+                new LessonPageModel(*ref(), param("course"), param("lesson").toLongLong(), this);
             connect(model, &LessonPageModel::openRequested, this, &LessonPlayerActions::openLesson);
             page_ = model;
         } catch (const std::exception&) {
@@ -921,83 +871,66 @@ QObject* LessonPlayerActions::page() {
 }
 
 void LessonPlayerActions::openLesson(qint64 lessonId) {
-    router_.replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
+    replace(ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
 }
 
 void OtpActions::signedIn() {
-    if (SessionController* session = router_.session()) {
+    if (ui::PageSession* session = this->session()) {
         session->signedIn();
     }
 }
 
-QObject* makePageActions(DesktopRouter& router, RouteEntry& entry) {
-    if (!entry.row()) {
-        return nullptr;
-    }
-    switch (entry.row()->number) {
-    case 1:
-        return new DashboardActions(router, entry);
-    case 2:
-        return new MyCoursesActions(router, entry);
-    case 3:
-        return new CoursesActions(router, entry);
-    case 4:
-        return new CourseDetailActions(router, entry);
-    case 5:
-        return new LessonPlayerActions(router, entry);
-    case 6:
-        return new PartsActions(router, entry);
-    case 7:
-        return new PartDetailActions(router, entry);
-    case 8:
-        return new CartActions(router, entry);
-    case 9:
-        return new CheckoutActions(router, entry);
-    case 10:
-        return new PaymentActions(router, entry);
-    case 11:
-        return new BlogActions(router, entry);
-    case 12:
-        return new PostActions(router, entry);
-    case 13:
-        return new WalletActions(router, entry);
-    case 14:
-        return new ProfileActions(router, entry);
-    case 15:
-        return new ProfileFormActions(router, entry, false);
-    case 16:
-        return new OrdersActions(router, entry);
-    case 17:
-        return new OrderActions(router, entry);
-    case 18:
-        return new AddressBookActions(router, entry);
-    case 19:
-        return new DownloadsActions(router, entry);
-    case 20:
-        return new AchievementsActions(router, entry);
-    case 21:
-        return new CertificatesActions(router, entry);
-    case 22:
-    case 23:
-    case 24:
-        return new SettingsActions(router, entry);
-    case 25:
-        return new SupportActions(router, entry);
-    case 26:
-        return new ContactActions(router, entry);
-    case 27:
-        return new WorkshopActions(router, entry);
-    case 28:
-        return new QuizActions(router, entry);
-    case 29:
-        return new PhoneActions(router, entry);
-    case 30:
-        return new OtpActions(router, entry);
-    case 31:
-        return new ProfileFormActions(router, entry, true);
-    default:
-        return nullptr;
-    }
-}
+const ui::PageType dashboardPage{"qrc:/qt/qml/Zuvo/Desktop/DashboardDesktopScreen.qml",
+                                 &ui::makePage<DashboardActions>};
+const ui::PageType myCoursesPage{"qrc:/qt/qml/Zuvo/Desktop/MyCoursesDesktopScreen.qml",
+                                 &ui::makePage<MyCoursesActions>};
+const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Desktop/CoursesDesktopScreen.qml",
+                               &ui::makePage<CoursesActions>};
+const ui::PageType courseDetailPage{"qrc:/qt/qml/Zuvo/Desktop/CourseDetailDesktopScreen.qml",
+                                    &ui::makePage<CourseDetailActions>};
+const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Desktop/LessonPlayerDesktopScreen.qml",
+                              &ui::makePage<LessonPlayerActions>};
+const ui::PageType partsPage{"qrc:/qt/qml/Zuvo/Desktop/PartsDesktopScreen.qml",
+                             &ui::makePage<PartsActions>};
+const ui::PageType partDetailPage{"qrc:/qt/qml/Zuvo/Desktop/PartDetailScreen.qml",
+                                  &ui::makePage<PartDetailActions>};
+const ui::PageType cartPage{"qrc:/qt/qml/Zuvo/Desktop/CartDesktopScreen.qml",
+                            &ui::makePage<CartActions>};
+const ui::PageType checkoutPage{"qrc:/qt/qml/Zuvo/Desktop/CheckoutDesktopScreen.qml",
+                                &ui::makePage<CheckoutActions>};
+const ui::PageType paymentPage{"qrc:/qt/qml/Zuvo/Desktop/PaymentDesktopScreen.qml",
+                               &ui::makePage<PaymentActions>};
+const ui::PageType profileEditPage{
+    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
+    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, false); }};
+const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Desktop/OrdersDesktopScreen.qml",
+                              &ui::makePage<OrdersActions>};
+const ui::PageType orderPage{"qrc:/qt/qml/Zuvo/Desktop/OrderDesktopScreen.qml",
+                             &ui::makePage<OrderActions>};
+const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Desktop/AddressBookScreen.qml",
+                                 &ui::makePage<AddressBookActions>};
+const ui::PageType downloadsPage{"qrc:/qt/qml/Zuvo/Desktop/DownloadsDesktopScreen.qml",
+                                 &ui::makePage<DownloadsActions>};
+const ui::PageType certificatesPage{"qrc:/qt/qml/Zuvo/Desktop/CertificatesDesktopScreen.qml",
+                                    &ui::makePage<CertificatesActions>};
+const ui::PageType appearancePage{
+    "qrc:/qt/qml/Zuvo/Desktop/AppearanceScreen.qml",
+    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
+const ui::PageType notificationsPage{
+    "qrc:/qt/qml/Zuvo/Desktop/NotificationsScreen.qml",
+    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, true); }};
+const ui::PageType privacyPage{
+    "qrc:/qt/qml/Zuvo/Desktop/PrivacyScreen.qml",
+    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
+const ui::PageType workshopPage{"qrc:/qt/qml/Zuvo/Desktop/WorkshopScreen.qml",
+                                &ui::makePage<WorkshopActions>};
+const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Desktop/QuizDesktopScreen.qml",
+                            &ui::makePage<QuizActions>};
+const ui::PageType phonePage{"qrc:/qt/qml/Zuvo/Desktop/PhoneScreen.qml",
+                             &ui::makePage<PhoneActions>};
+const ui::PageType otpPage{"qrc:/qt/qml/Zuvo/Desktop/OtpScreen.qml", &ui::makePage<OtpActions>};
+const ui::PageType profileSetupPage{
+    "qrc:/qt/qml/Zuvo/Desktop/ProfileFormScreen.qml",
+    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, true); }};
 
 } // namespace zuvo::desktop

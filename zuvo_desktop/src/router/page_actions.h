@@ -10,6 +10,7 @@
 #include "zuvo_feature_orders/src/orders_state.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
@@ -34,34 +35,12 @@ class PartsScreenModel;
 class QuizPaper;
 class RouteEntry;
 
-// What a page's callbacks navigate with: the router, from the page's own entry.
-class PageActions : public QObject {
-    Q_OBJECT
-public:
-    PageActions(DesktopRouter& router, RouteEntry& entry);
-
-protected:
-    void go(const QString& location);
-    void push(const QString& location);
-    // Pop when there is a page below, else go to `fallback`.
-    void backTo(const QString& fallback);
-    void signInPage();
-    // An in-app link is gone to; anything else is handed to the system browser when it is a
-    // web link, and dropped otherwise.
-    void openBanner(const QString& link);
-    void openExternal(const QString& link);
-    QString param(const char* name) const;
-
-    DesktopRouter& router_;
-    QPointer<RouteEntry> entry_;
-};
-
 // Route 1.
-class DashboardActions : public PageActions {
+class DashboardActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
-    DashboardActions(DesktopRouter& router, RouteEntry& entry);
+    DashboardActions(ui::PageHost& host);
     // The page's model (feature::dashboard::DashboardScreenModel); null without a container.
     QObject* screen() const { return screen_; }
     void resume(const domain::ContinueLearning& item);
@@ -78,19 +57,19 @@ public:
     Q_INVOKABLE void openWorkshop(qint64 id);
     Q_INVOKABLE void signIn() { signInPage(); }
     // A banner's target link; empty when it has none.
-    Q_INVOKABLE void openBanner(const QString& link) { PageActions::openBanner(link); }
+    Q_INVOKABLE void openBanner(const QString& link) { ui::PageActions::openBanner(link); }
 
 private:
     QObject* screen_ = nullptr;
 };
 
 // Route 2.
-class MyCoursesActions : public PageActions {
+class MyCoursesActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* courses READ courses CONSTANT)
     Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* courses() const;
     QObject* certificates() const;
     Q_INVOKABLE void openCourse(const QString& slug);
@@ -101,11 +80,11 @@ public:
 };
 
 // Route 3.
-class CoursesActions : public PageActions {
+class CoursesActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* feed READ feed CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* feed() const;
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void addToCart(qint64 courseId);
@@ -113,13 +92,13 @@ public:
 };
 
 // Route 4; the slug is the page's `slug` parameter.
-class CourseDetailActions : public PageActions {
+class CourseDetailActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* detail READ detail CONSTANT)
     // The open tab: 0 chapters, 1 about, 2 reviews (the "tab" query).
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
 public:
-    CourseDetailActions(DesktopRouter& router, RouteEntry& entry);
+    CourseDetailActions(ui::PageHost& host);
     ~CourseDetailActions() override;
     QObject* detail() const;
     int tab() const;
@@ -157,12 +136,12 @@ private:
 
 // Route 5: the lesson of the `course` and `lesson` parameters; another lesson replaces the
 // page.
-class LessonPlayerActions : public PageActions {
+class LessonPlayerActions : public ui::PageActions {
     Q_OBJECT
     // The page's LessonPageModel, made when first read; null without account state.
     Q_PROPERTY(QObject* page READ page CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* page();
     Q_INVOKABLE void openLesson(qint64 lessonId);
 
@@ -171,11 +150,11 @@ private:
 };
 
 // Route 6: the parts page's model, whose filters move the location (replacing it).
-class PartsActions : public PageActions {
+class PartsActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* page READ page CONSTANT)
 public:
-    PartsActions(DesktopRouter& router, RouteEntry& entry);
+    PartsActions(ui::PageHost& host);
     ~PartsActions() override;
     QObject* page() const;
     Q_INVOKABLE void openPart(const QString& sku);
@@ -188,11 +167,11 @@ private:
 };
 
 // Route 7: the part page's model, watching the page's controller while the page lives.
-class PartDetailActions : public PageActions {
+class PartDetailActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* detail READ detail CONSTANT)
 public:
-    PartDetailActions(DesktopRouter& router, RouteEntry& entry);
+    PartDetailActions(ui::PageHost& host);
     ~PartDetailActions() override;
     QObject* detail() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/parts")); }
@@ -206,13 +185,13 @@ private:
 };
 
 // Route 8.
-class CartActions : public PageActions {
+class CartActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* cart READ cart CONSTANT)
     Q_PROPERTY(QObject* coupon READ coupon CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    CartActions(DesktopRouter& router, RouteEntry& entry);
+    CartActions(ui::PageHost& host);
     QObject* cart() const { return cart_.get(); }
     QObject* coupon() const { return coupon_.get(); }
     ui::ZuvoFailure failure() const;
@@ -227,12 +206,12 @@ private:
 };
 
 // Route 9: paying and paying off replace the checkout page, so back skips it.
-class CheckoutActions : public PageActions {
+class CheckoutActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* checkout READ checkout CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    CheckoutActions(DesktopRouter& router, RouteEntry& entry);
+    CheckoutActions(ui::PageHost& host);
     QObject* checkout() const { return checkout_.get(); }
     ui::ZuvoFailure failure() const;
     // Places the order; its payment page, or its order page when nothing is left to pay.
@@ -251,12 +230,12 @@ private:
 
 // Route 10; a missing handoff counts as an order payment. The payment's controller lives
 // while the page's entry does.
-class PaymentActions : public PageActions {
+class PaymentActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(bool isTopUp READ isTopUp CONSTANT)
     Q_PROPERTY(QObject* payment READ payment CONSTANT)
 public:
-    PaymentActions(DesktopRouter& router, RouteEntry& entry);
+    PaymentActions(ui::PageHost& host);
     bool isTopUp() const;
     QObject* payment() const { return payment_.get(); }
     // Once per page: hands the entry's handoff to the controller.
@@ -276,13 +255,13 @@ private:
 // Route 13: views/wallet/wallet_actions.h.
 
 // Routes 15 and 31: the profile form, in edit or first-run mode.
-class ProfileFormActions : public PageActions {
+class ProfileFormActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
     // The form controller of the current profile; a new one when the profile changes.
     Q_PROPERTY(QObject* form READ form NOTIFY formChanged)
 public:
-    ProfileFormActions(DesktopRouter& router, RouteEntry& entry, bool firstRun);
+    ProfileFormActions(ui::PageHost& host, bool firstRun);
     bool firstRun() const { return firstRun_; }
     QObject* form() const;
     // Saves the name and e-mail; once saved, and while the page is shown, `done`.
@@ -302,11 +281,11 @@ private:
 };
 
 // The order status labels as the order pages read them, kept up to date.
-class OrderLabelsWatch : public PageActions {
+class OrderLabelsWatch : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(zuvo::feature::orders::OrderLabels labels READ labels NOTIFY labelsChanged)
 public:
-    OrderLabelsWatch(DesktopRouter& router, RouteEntry& entry);
+    OrderLabelsWatch(ui::PageHost& host);
     feature::orders::OrderLabels labels() const;
 signals:
     void labelsChanged();
@@ -336,7 +315,7 @@ class OrderActions : public OrderLabelsWatch {
     Q_OBJECT
     Q_PROPERTY(QObject* order READ order CONSTANT)
 public:
-    OrderActions(DesktopRouter& router, RouteEntry& entry);
+    OrderActions(ui::PageHost& host);
     QObject* order() const { return order_.get(); }
     Q_INVOKABLE void contactSupport(const QString& orderNumber);
     // Puts the code on the clipboard, then says so.
@@ -348,12 +327,12 @@ private:
 };
 
 // Route 18.
-class AddressBookActions : public PageActions {
+class AddressBookActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* book READ book CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
 public:
-    AddressBookActions(DesktopRouter& router, RouteEntry& entry);
+    AddressBookActions(ui::PageHost& host);
     QObject* book() const { return book_.get(); }
     ui::ZuvoFailure failure() const;
     Q_INVOKABLE void back() { backTo(QStringLiteral("/profile")); }
@@ -368,24 +347,24 @@ private:
 };
 
 // Route 19.
-class DownloadsActions : public PageActions {
+class DownloadsActions : public ui::PageActions {
     Q_OBJECT
     // The copies and the cap, with their actions.
     Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* screen() const;
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };
 
 // Route 21: the page's downloads live while it is shown.
-class CertificatesActions : public PageActions {
+class CertificatesActions : public ui::PageActions {
     Q_OBJECT
     // The list's controller; another one after the account changes.
     Q_PROPERTY(QObject* certificates READ certificates NOTIFY certificatesChanged)
     Q_PROPERTY(QObject* downloads READ downloads CONSTANT)
 public:
-    CertificatesActions(DesktopRouter& router, RouteEntry& entry);
+    CertificatesActions(ui::PageHost& host);
     QObject* certificates() const;
     QObject* downloads() const { return downloads_; }
     Q_INVOKABLE void openCourse(const QString& slug);
@@ -406,15 +385,15 @@ private:
 // Route 26: views/contact/contact_actions.h.
 
 // Route 27.
-class WorkshopActions : public PageActions {
+class WorkshopActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* screen READ screen CONSTANT)
 public:
-    WorkshopActions(DesktopRouter& router, RouteEntry& entry);
+    WorkshopActions(ui::PageHost& host);
     // The page's model (feature::dashboard::WorkshopScreenModel); null without a container.
     QObject* screen() const { return screen_; }
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
-    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
+    Q_INVOKABLE void openExternal(const QString& link) { ui::PageActions::openExternal(link); }
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
 
 private:
@@ -422,13 +401,13 @@ private:
 };
 
 // Route 28: the quiz of the `id` parameter, and its desktop paper while an attempt is open.
-class QuizActions : public PageActions {
+class QuizActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* quiz READ quiz CONSTANT)
     Q_PROPERTY(bool available READ available CONSTANT)
     Q_PROPERTY(QObject* paper READ paper NOTIFY paperChanged)
 public:
-    QuizActions(DesktopRouter& router, RouteEntry& entry);
+    QuizActions(ui::PageHost& host);
     ~QuizActions() override;
     QObject* quiz() const;
     bool available() const { return available_; }
@@ -446,7 +425,7 @@ private:
 };
 
 // Routes 22 to 24: the settings pages' controllers.
-class SettingsActions : public PageActions {
+class SettingsActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* palette READ palette CONSTANT)
     Q_PROPERTY(bool onAccount READ onAccount NOTIFY onAccountChanged)
@@ -454,7 +433,8 @@ class SettingsActions : public PageActions {
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
 public:
-    SettingsActions(DesktopRouter& router, RouteEntry& entry);
+    // `channels`: the notification channels page, which follows their state.
+    SettingsActions(ui::PageHost& host, bool channels);
     QObject* palette() const;
     // Whether a palette choice also goes to the account.
     bool onAccount() const;
@@ -467,11 +447,11 @@ signals:
 };
 
 // Route 29.
-class PhoneActions : public PageActions {
+class PhoneActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* flow READ flow CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* flow() const;
     Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
     // Asks for a code unless one is being asked for; once sent, and while the page is
@@ -480,18 +460,14 @@ public:
 };
 
 // Route 30.
-class OtpActions : public PageActions {
+class OtpActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* flow READ flow CONSTANT)
 public:
-    using PageActions::PageActions;
+    using ui::PageActions::PageActions;
     QObject* flow() const;
     Q_INVOKABLE void signedIn();
     Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
 };
-
-// The actions object of the entry's route (parented to the entry), or null for a page
-// without callbacks.
-QObject* makePageActions(DesktopRouter& router, RouteEntry& entry);
 
 } // namespace zuvo::desktop

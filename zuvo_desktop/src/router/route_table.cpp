@@ -2,57 +2,16 @@
 
 #include "zuvo_core/src/routes.h"
 
-#include <QMap>
+#ifdef ZUVO_ROUTE_PATTERNS_ONLY
+// The fuzz build: the rows without their pages.
+#define PAGE(type) nullptr
+#else
+#include "zuvo_desktop/src/router/desktop_pages.h"
+#include "zuvo_ui/src/page_host.h"
+#define PAGE(type) &type
+#endif
 
 namespace zuvo::desktop {
-
-QString placeholderPageUrl() {
-    return QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/PlaceholderPage.qml");
-}
-
-namespace {
-
-// The screens that have landed, by route number.
-QString pageUrl(int number) {
-    static const QMap<int, QString> pages{
-        {1, QStringLiteral("DashboardDesktopScreen.qml")},
-        {2, QStringLiteral("MyCoursesDesktopScreen.qml")},
-        {3, QStringLiteral("CoursesDesktopScreen.qml")},
-        {4, QStringLiteral("CourseDetailDesktopScreen.qml")},
-        {5, QStringLiteral("LessonPlayerDesktopScreen.qml")},
-        {6, QStringLiteral("PartsDesktopScreen.qml")},
-        {7, QStringLiteral("PartDetailScreen.qml")},
-        {8, QStringLiteral("CartDesktopScreen.qml")},
-        {9, QStringLiteral("CheckoutDesktopScreen.qml")},
-        {10, QStringLiteral("PaymentDesktopScreen.qml")},
-        {11, QStringLiteral("BlogDesktopScreen.qml")},
-        {12, QStringLiteral("PostDesktopScreen.qml")},
-        {13, QStringLiteral("WalletDesktopScreen.qml")},
-        {14, QStringLiteral("ProfileDesktopScreen.qml")},
-        {15, QStringLiteral("ProfileFormScreen.qml")},
-        {16, QStringLiteral("OrdersDesktopScreen.qml")},
-        {17, QStringLiteral("OrderDesktopScreen.qml")},
-        {18, QStringLiteral("AddressBookScreen.qml")},
-        {19, QStringLiteral("DownloadsDesktopScreen.qml")},
-        {20, QStringLiteral("AchievementsDesktopScreen.qml")},
-        {21, QStringLiteral("CertificatesDesktopScreen.qml")},
-        {22, QStringLiteral("AppearanceScreen.qml")},
-        {23, QStringLiteral("NotificationsScreen.qml")},
-        {24, QStringLiteral("PrivacyScreen.qml")},
-        {25, QStringLiteral("SupportDesktopScreen.qml")},
-        {26, QStringLiteral("ContactDesktopScreen.qml")},
-        {27, QStringLiteral("WorkshopScreen.qml")},
-        {28, QStringLiteral("QuizDesktopScreen.qml")},
-        {29, QStringLiteral("PhoneScreen.qml")},
-        {30, QStringLiteral("OtpScreen.qml")},
-        {31, QStringLiteral("ProfileFormScreen.qml")},
-    };
-    const auto page = pages.find(number);
-    return page == pages.end() ? placeholderPageUrl()
-                               : QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/") + *page;
-}
-
-} // namespace
 
 const QList<RouteRow>& routeTable() {
     static const QList<RouteRow> rows = [] {
@@ -60,54 +19,65 @@ const QList<RouteRow>& routeTable() {
             const char* pattern;
             Navigator navigator;
             RouteRule rule;
+            const ui::PageType* page;
         };
         constexpr Navigator S = Navigator::shell;
         constexpr Navigator R = Navigator::root;
+        constexpr RouteRule none = RouteRule::none;
         const Row table[] = {
-            {"/dashboard", S, RouteRule::none},
-            {"/my-courses", S, RouteRule::none},
-            {"/courses", S, RouteRule::none},
-            {"/courses/:slug", S, RouteRule::none},
-            {"/learn/:course/:lesson", S, RouteRule::lesson},
-            {"/parts", S, RouteRule::none},
-            {"/parts/:sku", S, RouteRule::none},
-            {"/cart", S, RouteRule::none},
-            {"/checkout", S, RouteRule::none},
-            {"/checkout/pay/:uuid", S, RouteRule::none},
-            {"/blog", S, RouteRule::none},
-            {"/blog/:slug", S, RouteRule::none},
-            {"/wallet", S, RouteRule::none},
-            {"/profile", S, RouteRule::none},
-            {"/profile/edit", S, RouteRule::none},
-            {"/orders", S, RouteRule::none},
-            {"/orders/:number", S, RouteRule::none},
-            {"/addresses", S, RouteRule::none},
-            {"/downloads", S, RouteRule::none},
-            {"/achievements", S, RouteRule::none},
-            {"/certificates", S, RouteRule::none},
-            {"/settings/appearance", S, RouteRule::none},
-            {"/settings/notifications", S, RouteRule::none},
-            {"/settings/privacy", S, RouteRule::none},
-            {"/support", S, RouteRule::none},
-            {"/contact", S, RouteRule::none},
-            {"/workshops/:id", S, RouteRule::wholeNumberId},
-            {"/quizzes/:id", R, RouteRule::wholeNumberId},
-            {"/auth/phone", R, RouteRule::none},
-            {"/auth/otp", R, RouteRule::none},
-            {"/auth/profile", R, RouteRule::none},
+            {"/dashboard", S, none, PAGE(dashboardPage)},
+            {"/my-courses", S, none, PAGE(myCoursesPage)},
+            {"/courses", S, none, PAGE(coursesPage)},
+            {"/courses/:slug", S, none, PAGE(courseDetailPage)},
+            {"/learn/:course/:lesson", S, RouteRule::lesson, PAGE(lessonPage)},
+            {"/parts", S, none, PAGE(partsPage)},
+            {"/parts/:sku", S, none, PAGE(partDetailPage)},
+            {"/cart", S, none, PAGE(cartPage)},
+            {"/checkout", S, none, PAGE(checkoutPage)},
+            {"/checkout/pay/:uuid", S, none, PAGE(paymentPage)},
+            {"/blog", S, none, PAGE(blogPage)},
+            {"/blog/:slug", S, none, PAGE(postPage)},
+            {"/wallet", S, none, PAGE(walletPage)},
+            {"/profile", S, none, PAGE(profilePage)},
+            {"/profile/edit", S, none, PAGE(profileEditPage)},
+            {"/orders", S, none, PAGE(ordersPage)},
+            {"/orders/:number", S, none, PAGE(orderPage)},
+            {"/addresses", S, none, PAGE(addressesPage)},
+            {"/downloads", S, none, PAGE(downloadsPage)},
+            {"/achievements", S, none, PAGE(achievementsPage)},
+            {"/certificates", S, none, PAGE(certificatesPage)},
+            {"/settings/appearance", S, none, PAGE(appearancePage)},
+            {"/settings/notifications", S, none, PAGE(notificationsPage)},
+            {"/settings/privacy", S, none, PAGE(privacyPage)},
+            {"/support", S, none, PAGE(supportPage)},
+            {"/contact", S, none, PAGE(contactPage)},
+            {"/workshops/:id", S, RouteRule::wholeNumberId, PAGE(workshopPage)},
+            {"/quizzes/:id", R, RouteRule::wholeNumberId, PAGE(quizPage)},
+            {"/auth/phone", R, none, PAGE(phonePage)},
+            {"/auth/otp", R, none, PAGE(otpPage)},
+            {"/auth/profile", R, none, PAGE(profileSetupPage)},
             // Children without a page of their own.
-            {"/courses/:slug/reviews", S, RouteRule::reviews},
-            {"/certificates/:serial", S, RouteRule::certificate},
-            {"/support/:ticket", S, RouteRule::ticket},
+            {"/courses/:slug/reviews", S, RouteRule::reviews, nullptr},
+            {"/certificates/:serial", S, RouteRule::certificate, nullptr},
+            {"/support/:ticket", S, RouteRule::ticket, nullptr},
         };
         QList<RouteRow> out;
         int number = 0;
         for (const Row& row : table) {
             const bool child = row.rule == RouteRule::reviews ||
                                row.rule == RouteRule::certificate || row.rule == RouteRule::ticket;
-            const int n = child ? 0 : ++number;
-            out.append(RouteRow{n, QString::fromLatin1(row.pattern), row.navigator, row.rule,
-                                child ? QString() : pageUrl(n)});
+            RouteRow r{child ? 0 : ++number,
+                       QString::fromLatin1(row.pattern),
+                       row.navigator,
+                       row.rule,
+                       row.page,
+                       {}};
+#ifndef ZUVO_ROUTE_PATTERNS_ONLY
+            if (row.page) {
+                r.page = QString::fromLatin1(row.page->screen);
+            }
+#endif
+            out.append(r);
         }
         return out;
     }();

@@ -7,6 +7,10 @@
 #include <QString>
 #include <optional>
 
+namespace zuvo::ui {
+struct PageType;
+}
+
 namespace zuvo::desktop {
 
 // The navigator that shows a page: the shell's (inside the chrome) or the window's own.
@@ -25,16 +29,16 @@ enum class RouteRule {
     ticket,
 };
 
+// One location: its pattern, navigator and rule, and the page it shows (its screen and the
+// maker of its page object).
 struct RouteRow {
     int number = 0;  // 1..31; 0 for a redirect-only child
     QString pattern; // "/courses/:slug"
     Navigator navigator = Navigator::shell;
     RouteRule rule = RouteRule::none;
-    QString page; // the page component's URL
+    const ui::PageType* type = nullptr; // none for a redirect-only child
+    QString page;                       // the screen's URL
 };
-
-// The page every route shows until its screen lands.
-QString placeholderPageUrl();
 
 // The 31 routes in their declaration order, then the three redirect-only children.
 const QList<RouteRow>& routeTable();

@@ -8,6 +8,8 @@
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace zuvo::desktop {
 
 DesktopSessionHost::DesktopSessionHost(state::ProviderContainer& container,
@@ -18,6 +20,7 @@ DesktopSessionHost::DesktopSessionHost(state::ProviderContainer& container,
 
 DesktopSessionHost::~DesktopSessionHost() {
     QObject::disconnect(listening_);
+    sweep_.waitForFinished();
 }
 
 bool DesktopSessionHost::isRoutable() const {
@@ -47,8 +50,10 @@ void DesktopSessionHost::start() {
     // finish, another learner since) go at the latest here.
     const auto owner =
         container_.read(preferencesStoreProvider)->getString(QString::fromLatin1(accountOwnerKey));
-    core::runDetached(sweepDownloadFolders(container_.read(appSupportRootProvider), owner),
-                      "sweep download folders");
+    // On a pool thread, owned here: nothing waits on it once the host is gone.
+    sweep_ = QtConcurrent::run([root = container_.read(appSupportRootProvider), owner] {
+        sweepDownloadFoldersNow(root, owner);
+    });
 }
 
 void DesktopSessionHost::onSession() {

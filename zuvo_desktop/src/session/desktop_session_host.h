@@ -2,6 +2,7 @@
 
 #include "zuvo_state/src/container.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -46,6 +47,7 @@ private:
     int handledSignIns_ = 0;
     bool wasSignedIn_ = false;
     bool restoreGaveUp_ = false;
+    QFuture<void> sweep_;
 };
 
 } // namespace zuvo::desktop

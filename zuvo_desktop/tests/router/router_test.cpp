@@ -98,15 +98,15 @@ TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
     f.actions<CartActions>().checkOut();
     f.actions<CheckoutActions>().pay(intent("p-1"), u8("ZV-1001"));
     EXPECT_EQ(f.locations(), QStringList({u8("/cart"), u8("/checkout/pay/p-1")}));
-    ASSERT_TRUE(f.router->top()->handoff());
-    EXPECT_EQ(f.router->top()->handoff()->orderReference, u8("ZV-1001"));
+    ASSERT_TRUE(f.router->top()->paymentHandoff());
+    EXPECT_EQ(f.router->top()->paymentHandoff()->orderReference, u8("ZV-1001"));
     EXPECT_FALSE(f.actions<PaymentActions>().isTopUp());
     f.router->pop(); // back skips checkout
     EXPECT_EQ(f.locations(), QStringList({u8("/cart")}));
 
     // Without a handoff (a restart at that location): an order payment.
     f.router->go(u8("/checkout/pay/p-2"));
-    EXPECT_FALSE(f.router->top()->handoff());
+    EXPECT_FALSE(f.router->top()->paymentHandoff());
     f.actions<PaymentActions>().result(u8("ZV-1001"));
     EXPECT_EQ(f.locations(), QStringList({u8("/orders/ZV-1001")}));
     f.router->go(u8("/checkout/pay/p-2"));

@@ -1,13 +1,13 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
 #include "zuvo_core/src/fa.h"
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -244,7 +244,7 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
 // While the window's first frame is awaited, the dashboard makes what is in view; the
 // sections below come after that frame, one a frame, and end as if made at once.
 TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
-    FirstFrame& frame = harness.give(std::make_unique<FirstFrame>(nullptr));
+    zuvo::ui::FirstFrame& frame = harness.give(std::make_unique<zuvo::ui::FirstFrame>(nullptr));
     const auto view =
         dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     const qreal fullHeight = dashboard(view)->implicitHeight();

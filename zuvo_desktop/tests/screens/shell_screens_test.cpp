@@ -79,6 +79,7 @@ protected:
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Desktop
+import Zuvo.Ui
 Item {
     id: root
     required property DesktopRouter router
@@ -358,6 +359,7 @@ TEST_F(ShellScreens, KeysAroundTextFields) {
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Desktop
+import Zuvo.Ui
 Item {
     DesktopShortcuts { objectName: "keys" }
     Column {
@@ -417,6 +419,7 @@ TEST_F(ShellScreens, InteractionPieces) {
     QQuickItem* root = harness.loadQml(R"(
 import QtQuick
 import Zuvo.Desktop
+import Zuvo.Ui
 Column {
     property int taps: 0
     property int chosen: 0

@@ -57,20 +57,22 @@ protected:
         session->profileCompleted(true);
         router =
             std::make_unique<DesktopRouter>(u8(location), session, container->read(refProvider));
-        QQuickItem* item = harness.loadQml(R"(
+        QQuickItem* item =
+            harness.loadQml(R"(
 import QtQuick
 import Zuvo.Desktop
+import Zuvo.Ui
 Item {
-    required property RouteEntry entry
+    required property PageActions actions
     SupportDesktopScreen {
         anchors.fill: parent
         anchors.margins: 26
         anchors.leftMargin: 272
-        entry: parent.entry
+        actions: parent.actions
     }
 }
 )",
-                                           {{"entry", QVariant::fromValue(router->top())}});
+                            {{"actions", QVariant::fromValue(router->top()->actions())}});
         harness.settle();
         return item;
     }

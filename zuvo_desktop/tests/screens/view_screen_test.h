@@ -17,10 +17,13 @@ class ViewScreenTest : public ScreenTest {
 protected:
     ViewScreenTest() : ScreenTest({&zuvo::desktop::registerQmlModule}) {}
 
-    // The Zuvo.Desktop type `type` with these initial properties, settled.
+    // The type `type` of any of the program's modules with these initial properties, settled.
     QQuickItem* view(const char* type, const QVariantMap& props, QSize size = {1380, 868}) {
-        QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\n") + type + " {}\n", props, size);
+        QByteArray source("import QtQuick\n");
+        for (const QString& uri : zuvo::desktop::registeredQmlModules()) {
+            source += "import " + uri.toLatin1() + "\n";
+        }
+        QQuickItem* item = harness.loadQml(source + type + " {}\n", props, size);
         harness.settle();
         return item;
     }

@@ -42,8 +42,8 @@ protected:
         prefs = std::make_shared<data::AppPreferences>(store);
         windowStore = std::make_shared<desktop::DesktopWindowStore>(store);
     }
-    // Detached work a test started (the start's sweep of download folders) ends before the
-    // test's objects go, so no task is left waiting on a worker.
+    // Writes a test started (the preferences' persist on their worker) land before the test's
+    // objects go, so no task is left waiting on a worker.
     void TearDown() override { spin(100); }
 
     // The bindings every desktop test needs, then `extra` (which replaces a binding of the same

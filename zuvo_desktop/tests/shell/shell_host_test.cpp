@@ -1,13 +1,13 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/shell/route_history.h"
-#include "zuvo_desktop/src/shell/shell_breakpoint.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/shell/shell_host.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/shell_breakpoint.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -26,20 +26,20 @@ using zuvo::testing::u8;
 TEST(ShellBreakpoint, WidthClassesAndAsideWidth) {
     const struct {
         double width;
-        ZuvoShellBreakpoint::Value expected;
+        zuvo::ui::ZuvoShellBreakpoint::Value expected;
         double aside;
         double maxContent;
     } rows[] = {
-        {1099, ZuvoShellBreakpoint::rail, 280, 0},
-        {1100, ZuvoShellBreakpoint::compact, 280, 0},
-        {1199, ZuvoShellBreakpoint::compact, 280, 0},
-        {1200, ZuvoShellBreakpoint::fluid, 360, 0},
-        {1399, ZuvoShellBreakpoint::fluid, 360, 0},
-        {1400, ZuvoShellBreakpoint::baseline, 360, 1180},
-        {std::numeric_limits<double>::quiet_NaN(), ZuvoShellBreakpoint::rail, 280, 0},
+        {1099, zuvo::ui::ZuvoShellBreakpoint::rail, 280, 0},
+        {1100, zuvo::ui::ZuvoShellBreakpoint::compact, 280, 0},
+        {1199, zuvo::ui::ZuvoShellBreakpoint::compact, 280, 0},
+        {1200, zuvo::ui::ZuvoShellBreakpoint::fluid, 360, 0},
+        {1399, zuvo::ui::ZuvoShellBreakpoint::fluid, 360, 0},
+        {1400, zuvo::ui::ZuvoShellBreakpoint::baseline, 360, 1180},
+        {std::numeric_limits<double>::quiet_NaN(), zuvo::ui::ZuvoShellBreakpoint::rail, 280, 0},
     };
     for (const auto& row : rows) {
-        const auto b = ZuvoShellBreakpoint::of(row.width);
+        const auto b = zuvo::ui::ZuvoShellBreakpoint::of(row.width);
         EXPECT_EQ(b, row.expected) << row.width;
         EXPECT_EQ(b.asideWidth(360), row.aside) << row.width;
         EXPECT_EQ(b.contentMaxWidth(), row.maxContent) << row.width;

@@ -1,6 +1,6 @@
-#include "zuvo_desktop/src/app/first_frame.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_tokens/src/engine_objects.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-using zuvo::desktop::FirstFrame;
+using zuvo::ui::FirstFrame;
 
 TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
     FirstFrame frame(nullptr);
@@ -42,7 +42,7 @@ TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
 
 TEST(FirstFrame, PagesReadTheFlagTheirEngineWasGiven) {
     zuvo::desktop::registerQmlModule();
-    const QByteArray qml = "import QtQml\nimport Zuvo.Desktop\n"
+    const QByteArray qml = "import QtQml\nimport Zuvo.Ui\n"
                            "QtObject { property bool shown: FirstFrame.shown }";
     const auto page = [&](QQmlEngine& engine) {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -10,7 +10,7 @@ Rectangle {
     property var playerState
     property QtObject frames
 
-    color: "#0B1220"
+    color: ZuvoTheme.neutral.videoBackdropDeep
 
     ZuvoPlayerView {
         id: view
@@ -47,7 +47,7 @@ Rectangle {
         y: 568
         text: PlayerCopy.elapsed(245, 750) + "   " + PlayerCopy.lessonCounter(3, 24) + "   "
               + PlayerCopy.speedOption(1.25) + "   " + PlayerCopy.qualityOption(720)
-        color: "#FFDCE4EC"
+        color: ZuvoTheme.neutral.onVideoSoft
         LayoutMirroring.enabled: false
     }
 

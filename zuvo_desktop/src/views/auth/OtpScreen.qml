@@ -7,13 +7,13 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var flow: entry.actions ? entry.actions.flow : null
+    required property PageActions actions
+    readonly property var flow: actions ? actions.flow : null
 
     OtpBoxesModel {
         id: boxes
         flow: page.flow
-        onSignedIn: page.entry.actions.signedIn()
+        onSignedIn: page.actions.signedIn()
     }
 
     OtpView {
@@ -22,11 +22,11 @@ Item {
         mobile: page.flow ? page.flow.state.mobile : ""
         busy: page.flow ? page.flow.state.busy : false
         errorText: page.flow ? page.flow.state.inlineErrorFor("code") : ""
-        onChangeNumber: page.entry.actions.changeNumber()
+        onChangeNumber: page.actions.changeNumber()
     }
 
     Component.onCompleted: {
         if (page.flow && page.flow.state.mobile === "")
-            Qt.callLater(page.entry.actions.changeNumber)
+            Qt.callLater(page.actions.changeNumber)
     }
 }

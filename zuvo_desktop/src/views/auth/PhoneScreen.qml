@@ -7,14 +7,14 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var flow: entry.actions ? entry.actions.flow : null
+    required property PageActions actions
+    readonly property var flow: actions ? actions.flow : null
 
     PhoneView {
         anchors.fill: parent
         mobile: page.flow ? page.flow.state.mobile : ""
         busy: page.flow ? page.flow.state.busy : false
         errorText: page.flow ? page.flow.state.inlineErrorFor("mobile") : ""
-        onSubmitted: (text) => page.entry.actions.submit(text)
+        onSubmitted: (text) => page.actions.submit(text)
     }
 }

@@ -4,6 +4,7 @@
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -72,8 +73,8 @@ QString newsletterError(const core::FailurePtr& failure) {
 
 // ---- list --------------------------------------------------------------------------------
 
-BlogActions::BlogActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
-    if (const auto& ref = router_.ref()) {
+BlogActions::BlogActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(blogProvider, changed));
         watching_.push_back(ref->subscribe(newsletterProvider, changed));
@@ -82,7 +83,7 @@ BlogActions::BlogActions(DesktopRouter& router, RouteEntry& entry) : PageActions
 }
 
 QVariantMap BlogActions::view() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
@@ -134,34 +135,34 @@ void BlogActions::openPost(const QString& slug) {
 }
 
 void BlogActions::loadMore() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(blogProvider)->more();
     }
 }
 
 void BlogActions::retry() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(blogProvider)->retry();
     }
 }
 
 void BlogActions::subscribe(const QString& email) {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         core::runDetached(ref->read(newsletterProvider)->submit(email), "newsletter");
     }
 }
 
 // ---- one post ----------------------------------------------------------------------------
 
-PostActions::PostActions(DesktopRouter& router, RouteEntry& entry) : PageActions(router, entry) {
-    if (const auto& ref = router_.ref()) {
+PostActions::PostActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (const auto& ref = this->ref()) {
         watching_.push_back(ref->subscribe(postProvider(param("slug")),
                                            [this](const auto&) { emit viewChanged(); }));
     }
 }
 
 QVariantMap PostActions::view() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
@@ -171,7 +172,7 @@ QVariantMap PostActions::view() const {
                     {QStringLiteral("failed"), s.failure != nullptr},
                     {QStringLiteral("failure"), failureOf(s.failure)},
                     {QStringLiteral("hasPost"), s.post.has_value()},
-                    {QStringLiteral("canComment"), entry_ && entry_->signedIn()}};
+                    {QStringLiteral("canComment"), signedIn()}};
     if (!s.post) {
         return out;
     }
@@ -219,19 +220,19 @@ void PostActions::openPost(const QString& slug) {
 }
 
 void PostActions::retry() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(postProvider(param("slug")))->retry();
     }
 }
 
 void PostActions::depth(int percent) {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(postProvider(param("slug")))->reportDepth(percent);
     }
 }
 
 void PostActions::comment(const QString& body) {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return;
     }
@@ -251,15 +252,13 @@ void PostActions::comment(const QString& body) {
 void PostActions::copyLink() {
     QGuiApplication::clipboard()->setText(
         BuildSettings::siteLinks().url(ZuvoRoutes::post(param("slug"))));
-    if (router_.ref()) {
-        router_.ref()
-            ->read(ui::snackQueueProvider)
-            ->announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
+    if (const auto& ref = this->ref()) {
+        ref->read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
     }
 }
 
 void PostActions::watchVideo() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return;
     }
@@ -268,5 +267,10 @@ void PostActions::watchVideo() {
         openExternal(*post->videoUrl);
     }
 }
+
+const ui::PageType blogPage{"qrc:/qt/qml/Zuvo/Desktop/BlogDesktopScreen.qml",
+                            &ui::makePage<BlogActions>};
+const ui::PageType postPage{"qrc:/qt/qml/Zuvo/Desktop/PostDesktopScreen.qml",
+                            &ui::makePage<PostActions>};
 
 } // namespace zuvo::desktop

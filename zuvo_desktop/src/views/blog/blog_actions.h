@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
 
 #include <QVariantMap>
 #include <vector>
@@ -9,13 +9,13 @@
 namespace zuvo::desktop {
 
 // Route 11: the post list, its aside and the newsletter, as one map for the view.
-class BlogActions : public PageActions {
+class BlogActions : public ui::PageActions {
     Q_OBJECT
     // loading, loadingMore, failed, failure, empty, featured (a card or null), grid (cards),
     // hasMore, popular, recent, newsletter {submitting, accepted, error}.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
 public:
-    BlogActions(DesktopRouter& router, RouteEntry& entry);
+    BlogActions(ui::PageHost& host);
 
     QVariantMap view() const;
 
@@ -32,14 +32,14 @@ private:
 };
 
 // Route 12: one post; the page keeps the post's controller while it is open.
-class PostActions : public PageActions {
+class PostActions : public ui::PageActions {
     Q_OBJECT
     // loading, failed, failure, hasPost, title, cover, hasVideo, author, meta, article,
     // categoryTitle, related (cards), comments {title, items, pending, posting, failureText},
     // canComment.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
 public:
-    PostActions(DesktopRouter& router, RouteEntry& entry);
+    PostActions(ui::PageHost& host);
 
     QVariantMap view() const;
 

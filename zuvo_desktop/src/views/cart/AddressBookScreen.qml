@@ -6,9 +6,8 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
+    required property PageActions actions
     property zuvoFailure noFailure
-    readonly property var actions: entry.actions
     readonly property var book: actions ? actions.book : null
 
     function openForm(id) {

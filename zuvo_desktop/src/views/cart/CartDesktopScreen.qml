@@ -6,9 +6,8 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
+    required property PageActions actions
     property zuvoFailure noFailure
-    readonly property var actions: entry.actions
     readonly property var cart: actions ? actions.cart : null
     readonly property var cartState: cart ? cart.state : undefined
     readonly property string notice: cartState ? cartState.actionMessage : ""

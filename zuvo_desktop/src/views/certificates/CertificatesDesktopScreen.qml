@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/certificates".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var certificates: actions ? actions.certificates : null
     readonly property var downloads: actions ? actions.downloads : null
 

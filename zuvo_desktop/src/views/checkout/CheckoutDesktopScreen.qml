@@ -6,9 +6,8 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
+    required property PageActions actions
     property zuvoFailure noFailure
-    readonly property var actions: entry.actions
     readonly property var checkout: actions ? actions.checkout : null
     readonly property var checkoutState: checkout ? checkout.state : undefined
     readonly property string notice: checkoutState ? checkoutState.actionMessage : ""

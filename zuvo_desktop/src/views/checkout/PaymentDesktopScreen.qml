@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/checkout/pay/:uuid".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var payment: actions ? actions.payment : null
 
     PaymentDesktopView {

@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/contact".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
 
     ContactDesktopView {
         anchors.fill: parent

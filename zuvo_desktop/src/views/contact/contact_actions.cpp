@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/views/contact/contact_actions.h"
 
 #include "zuvo_desktop/src/providers/repository_providers.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_table.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
@@ -60,9 +61,8 @@ QVariantList socialsOf(const domain::ContactDetails& d) {
 
 } // namespace
 
-ContactActions::ContactActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    const auto& ref = router_.ref();
+ContactActions::ContactActions(ui::PageHost& host) : ui::PageActions(host) {
+    const auto& ref = this->ref();
     if (!ref) {
         return;
     }
@@ -106,7 +106,7 @@ QObject* ContactActions::form() const {
 }
 
 QVariantMap ContactActions::view() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
@@ -127,7 +127,7 @@ void ContactActions::launchUri(const QString& uri) {
     const QUrl url(uri.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) {
-        router_.openExternal(uri, core::LinkSchemes{true, true});
+        ui::PageActions::openExternal(uri, core::LinkSchemes{true, true});
     }
 }
 
@@ -138,9 +138,12 @@ void ContactActions::openTicket(const QString& number) {
 }
 
 void ContactActions::retry() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(contactProvider)->retry();
     }
 }
+
+const ui::PageType contactPage{"qrc:/qt/qml/Zuvo/Desktop/ContactDesktopScreen.qml",
+                               &ui::makePage<ContactActions>};
 
 } // namespace zuvo::desktop

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -14,7 +14,7 @@ class ContactForm;
 namespace zuvo::desktop {
 
 // Route 26: the message form, its receipt and the contact details as one map for the view.
-class ContactActions : public PageActions {
+class ContactActions : public ui::PageActions {
     Q_OBJECT
     // loading, failed, failure, rows [{key, label, value, latin, icon, link, launch}],
     // socials [{key, label, url, color, glyph}].
@@ -24,14 +24,14 @@ class ContactActions : public PageActions {
     // {message, ticketNumber} once a message went through; empty before.
     Q_PROPERTY(QVariantMap receipt READ receipt NOTIFY receiptChanged)
 public:
-    ContactActions(DesktopRouter& router, RouteEntry& entry);
+    ContactActions(ui::PageHost& host);
 
     QVariantMap view() const;
     QObject* form() const;
     QVariantMap receipt() const { return receipt_; }
 
     // Web links only (the map and the socials).
-    Q_INVOKABLE void openExternal(const QString& link) { PageActions::openExternal(link); }
+    Q_INVOKABLE void openExternal(const QString& link) { ui::PageActions::openExternal(link); }
     // Mail and phone links only.
     Q_INVOKABLE void launchUri(const QString& uri);
     Q_INVOKABLE void openTicket(const QString& number);

@@ -6,8 +6,7 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var detail: actions ? actions.detail : null
     property zuvoFailure noFailure
 

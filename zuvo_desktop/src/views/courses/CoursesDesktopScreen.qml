@@ -6,8 +6,7 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var feed: actions ? actions.feed : null
     property zuvoFailure noFailure
 

@@ -121,6 +121,7 @@ Item {
         Menu {
             id: sortMenu
             objectName: "sortMenu"
+            x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
             y: sortFace.height + 4
             Repeater {
                 model: root.sortLabels.length

@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The loaded dashboard: banner, hero row, statistics, discovery sections and the bottom row.

@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/my-courses".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var courses: actions ? actions.courses : null
     readonly property var certificates: actions ? actions.certificates : null
 

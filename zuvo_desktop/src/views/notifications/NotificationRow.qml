@@ -59,7 +59,7 @@ ShellTappable {
                     elide: Text.ElideRight
                     style: root.unread
                            ? ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
-                           : ZuvoTheme.text.bodyMedium.withSize(13).withColor("#5A6472")
+                           : ZuvoTheme.text.bodyMedium.withSize(13).withColor(ZuvoTheme.neutral.secondaryText)
                 }
                 ZuvoLabel {
                     objectName: "body"
@@ -69,13 +69,13 @@ ShellTappable {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor("#8A93A0")
+                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                 }
                 ZuvoLabel {
                     objectName: "time"
                     width: parent.width
                     text: FaDate.relative(root.notification.createdAt)
-                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor("#A6ADB7")
+                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor(ZuvoTheme.neutral.noticeTime)
                 }
             }
             ZuvoIcon {
@@ -84,10 +84,10 @@ ShellTappable {
                 width: 16
                 visible: root.notification.routed
                 anchors.verticalCenter: parent.verticalCenter
-                // Mirrored by the font in right-to-left text: it points left.
-                name: "chevron_right"
+                // Ahead, for a right-to-left reader.
+                name: "chevron_left"
                 size: 16
-                color: "#9AA3AF"
+                color: ZuvoTheme.neutral.searchHint
             }
         }
     }

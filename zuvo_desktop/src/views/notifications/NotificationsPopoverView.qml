@@ -121,7 +121,7 @@ Item {
                             rightPadding: 10
                             text: group.modelData.heading
                             style: ZuvoTheme.text.labelSmall.withSize(10.5)
-                                       .withWeight(Font.Bold).withColor("#8A93A0")
+                                       .withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                         }
                         Repeater {
                             model: group.modelData.rows
@@ -169,13 +169,13 @@ Item {
                         ZuvoIcon {
                             name: "tune"
                             size: 16
-                            color: "#8A93A0"
+                            color: ZuvoTheme.neutral.muted
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         ZuvoLabel {
                             text: "تنظیمات اعلان‌ها"
                             anchors.verticalCenter: parent.verticalCenter
-                            style: ZuvoTheme.text.labelSmall.withSize(11.5).withColor("#8A93A0")
+                            style: ZuvoTheme.text.labelSmall.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                         }
                     }
                 }

@@ -7,7 +7,7 @@ Rectangle {
 
     implicitHeight: 2
     radius: 6
-    color: "#F0ECE2"
+    color: ZuvoTheme.neutral.starEmptyDisplay
     clip: true
 
     Rectangle {

@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/orders": loads the list anew each time the page is shown.
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
     readonly property var orders: actions ? actions.orders : null
 
     function enter() {

@@ -73,7 +73,7 @@ ShellTappable {
             Item { visible: root.expanded >= 0; width: 6; height: 1 }
             ZuvoIcon {
                 visible: root.expanded >= 0
-                name: "chevron_right"
+                name: "chevron_left"
                 size: 16
                 color: "#918C80"
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,19 +1,20 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/parts/:sku".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var model: entry && entry.actions ? entry.actions.detail : null
+    required property PageActions actions
+    readonly property var model: actions ? actions.detail : null
 
-    Component.onCompleted: if (model) model.signedIn = entry.signedIn
+    Component.onCompleted: if (model) model.signedIn = actions.signedIn
     Connections {
-        target: page.entry
+        target: page.actions
         function onSignedInChanged() {
             if (page.model)
-                page.model.signedIn = page.entry.signedIn;
+                page.model.signedIn = page.actions.signedIn;
         }
     }
 
@@ -22,8 +23,8 @@ Item {
         active: page.model !== null
         sourceComponent: PartDetailView {
             model: page.model
-            onBack: page.entry.actions.back()
-            onOpenCourse: slug => page.entry.actions.openCourse(slug)
+            onBack: page.actions.back()
+            onOpenCourse: slug => page.actions.openCourse(slug)
         }
     }
 }

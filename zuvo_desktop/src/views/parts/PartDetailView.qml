@@ -370,7 +370,7 @@ Rectangle {
                                                 anchors.right: parent.right
                                                 anchors.rightMargin: 13
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                name: "chevron_right"
+                                                name: "chevron_left"
                                                 size: 20
                                                 color: "#918C80"
                                             }

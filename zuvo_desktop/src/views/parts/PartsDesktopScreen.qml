@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/parts": the location's filters go to the page's model, and its filters come back as the
@@ -6,18 +7,18 @@ import Zuvo.Desktop
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var model: entry && entry.actions ? entry.actions.page : null
+    required property PageActions actions
+    readonly property var model: actions ? actions.page : null
 
     function _sync() {
         if (!model)
             return;
-        model.signedIn = entry.signedIn;
-        model.query = entry.query;
+        model.signedIn = actions.signedIn;
+        model.query = actions.query;
     }
     Component.onCompleted: _sync()
     Connections {
-        target: page.entry
+        target: page.actions
         function onLocationChanged() { page._sync(); }
         function onSignedInChanged() { page._sync(); }
     }

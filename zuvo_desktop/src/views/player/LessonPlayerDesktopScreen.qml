@@ -1,12 +1,13 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/learn/:course/:lesson": one lesson of one course, its player and the course panel.
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var model: entry.actions ? entry.actions.page : null
+    required property PageActions actions
+    readonly property var model: actions ? actions.page : null
 
     LessonPlayerDesktopView {
         anchors.fill: parent

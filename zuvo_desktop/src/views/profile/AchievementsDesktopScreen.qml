@@ -1,12 +1,13 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/achievements".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var model: entry.actions ? entry.actions.model : null
+    required property PageActions actions
+    readonly property var model: actions ? actions.model : null
 
     AchievementsView {
         anchors.fill: parent

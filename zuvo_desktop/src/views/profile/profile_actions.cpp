@@ -4,6 +4,7 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/views/profile/achievements_model.h"
@@ -88,10 +89,9 @@ EditProfilePorts editProfilePorts(state::Ref ref) {
 
 } // namespace
 
-ProfileActions::ProfileActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    connect(&entry, &RouteEntry::locationChanged, this, &ProfileActions::tabChanged);
-    if (const auto& ref = router_.ref()) {
+ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageActions(host) {
+    connect(this, &ui::PageActions::locationChanged, this, &ProfileActions::tabChanged);
+    if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(profileUserProvider, changed));
         watching_.push_back(ref->subscribe(profileLabelsProvider, changed));
@@ -107,7 +107,7 @@ ProfileActions::ProfileActions(DesktopRouter& router, RouteEntry& entry)
 }
 
 QVariantMap ProfileActions::view() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("signedIn"), false}, {QStringLiteral("coursesLoading"), true}};
     }
@@ -142,7 +142,7 @@ QVariantMap ProfileActions::view() const {
 }
 
 int ProfileActions::tab() const {
-    return int(ProfileTabs::of(entry_ ? entry_->queryValue(QStringLiteral("tab")) : std::nullopt));
+    return int(ProfileTabs::of(queryValue("tab")));
 }
 
 QStringList ProfileActions::tabLabels() const {
@@ -157,7 +157,7 @@ void ProfileActions::selectTab(int index) {
     if (index < 0 || index >= int(std::size(allTabs))) {
         return;
     }
-    router_.replace(QStringLiteral("/profile?tab=") + ProfileTabs::key(allTabs[index]));
+    replace(QStringLiteral("/profile?tab=") + ProfileTabs::key(allTabs[index]));
 }
 
 void ProfileActions::openCourse(const QString& slug) {
@@ -165,17 +165,15 @@ void ProfileActions::openCourse(const QString& slug) {
 }
 
 QObject* ProfileActions::palette() const {
-    return router_.ref() ? router_.ref()->read(feature::settings::paletteProvider).get() : nullptr;
+    return ref() ? ref()->read(feature::settings::paletteProvider).get() : nullptr;
 }
 
 bool ProfileActions::onAccount() const {
-    return router_.ref() && router_.ref()->read(feature::settings::paletteAccountProvider);
+    return ref() && ref()->read(feature::settings::paletteAccountProvider);
 }
 
 QObject* ProfileActions::channels() const {
-    return router_.ref()
-               ? router_.ref()->read(feature::settings::notificationSettingsProvider).get()
-               : nullptr;
+    return ref() ? ref()->read(feature::settings::notificationSettingsProvider).get() : nullptr;
 }
 
 ui::ZuvoFailure ProfileActions::channelsFailure() const {
@@ -184,7 +182,7 @@ ui::ZuvoFailure ProfileActions::channelsFailure() const {
 }
 
 QObject* ProfileActions::editProfile() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
     }
@@ -203,12 +201,17 @@ QObject* ProfileActions::editProfile() {
 
 QObject* ProfileActions::badges() {
     if (!badges_) {
-        badges_ = new AchievementsModel(router_.ref(), this);
+        badges_ = new AchievementsModel(ref(), this);
     }
     return badges_;
 }
 
-AchievementsActions::AchievementsActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry), model_(new AchievementsModel(router.ref(), this)) {}
+AchievementsActions::AchievementsActions(ui::PageHost& host)
+    : ui::PageActions(host), model_(new AchievementsModel(ref(), this)) {}
+
+const ui::PageType profilePage{"qrc:/qt/qml/Zuvo/Desktop/ProfileDesktopScreen.qml",
+                               &ui::makePage<ProfileActions>};
+const ui::PageType achievementsPage{"qrc:/qt/qml/Zuvo/Desktop/AchievementsDesktopScreen.qml",
+                                    &ui::makePage<AchievementsActions>};
 
 } // namespace zuvo::desktop

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
+#include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QVariantMap>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace zuvo::desktop {
 
 // Route 14: who is signed in, the counters, course progress, the account and three tabs.
-class ProfileActions : public PageActions {
+class ProfileActions : public ui::PageActions {
     Q_OBJECT
     // signedIn, name, initial, subtitle, stats {activeCourses, hoursLearned, certificates,
     // walletBalance}, courses (as MyCoursesState gives them), coursesLoading, coursesFailure
@@ -26,7 +27,7 @@ class ProfileActions : public PageActions {
     // The badges tab's AchievementsModel, made when the tab first asks for it.
     Q_PROPERTY(QObject* badges READ badges CONSTANT)
 public:
-    ProfileActions(DesktopRouter& router, RouteEntry& entry);
+    ProfileActions(ui::PageHost& host);
 
     QVariantMap view() const;
     int tab() const;
@@ -61,11 +62,11 @@ private:
 };
 
 // Route 20: the streak, the daily goal and every badge.
-class AchievementsActions : public PageActions {
+class AchievementsActions : public ui::PageActions {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ model CONSTANT)
 public:
-    AchievementsActions(DesktopRouter& router, RouteEntry& entry);
+    AchievementsActions(ui::PageHost& host);
     QObject* model() const { return model_; }
 
 private:

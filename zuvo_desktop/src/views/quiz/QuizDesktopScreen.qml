@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/quizzes/:id", outside the shell.
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
 
     QuizDesktopView {
         anchors.fill: parent

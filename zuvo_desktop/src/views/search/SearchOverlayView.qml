@@ -123,7 +123,7 @@ Item {
                     bottomPadding: 14
                     horizontalAlignment: Text.AlignHCenter
                     text: "دست‌کم دو حرف بنویسید"
-                    style: ZuvoTheme.text.labelSmall.withSize(11.5).withColor("#8A93A0")
+                    style: ZuvoTheme.text.labelSmall.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                 }
                 Item {
                     objectName: "recentsHeader"
@@ -136,7 +136,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "جست‌وجوهای اخیر"
                         style: ZuvoTheme.text.labelSmall.withSize(10.5).withWeight(Font.Bold)
-                                   .withColor("#8A93A0")
+                                   .withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoButton {
                         objectName: "clearRecents"
@@ -174,7 +174,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: "history"
                                     size: 16
-                                    color: "#9AA3AF"
+                                    color: ZuvoTheme.neutral.searchHint
                                 }
                                 ZuvoLabel {
                                     anchors.verticalCenter: parent.verticalCenter
@@ -182,7 +182,7 @@ Item {
                                     text: recent.modelData
                                     maximumLineCount: 1
                                     elide: Text.ElideRight
-                                    style: ZuvoTheme.text.bodyMedium.withSize(13).withColor("#5A6472")
+                                    style: ZuvoTheme.text.bodyMedium.withSize(13).withColor(ZuvoTheme.neutral.secondaryText)
                                 }
                             }
                         }
@@ -232,7 +232,7 @@ Item {
                             bottomPadding: 6
                             text: group.modelData.heading
                             style: ZuvoTheme.text.labelSmall.withSize(10.5).withWeight(Font.Bold)
-                                       .withColor("#8A93A0")
+                                       .withColor(ZuvoTheme.neutral.muted)
                         }
                         Repeater {
                             model: group.modelData.rows

@@ -65,13 +65,13 @@ ShellTappable {
                     anchors.fill: parent
                     visible: !parent.pictured
                     radius: 8
-                    color: "#F6F5F1"
+                    color: ZuvoTheme.neutral.page
                     border.width: 1
-                    border.color: "#ECE7DC"
+                    border.color: ZuvoTheme.neutral.hairline
                     ZuvoIcon {
                         anchors.centerIn: parent
                         size: 16
-                        color: "#9AA3AF"
+                        color: ZuvoTheme.neutral.searchHint
                         name: root.hit.kind === "parts" ? "memory"
                               : root.hit.kind === "lessons" ? "play_circle" : "headset_mic"
                     }
@@ -106,7 +106,7 @@ ShellTappable {
                     text: root.hit.secondary
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor("#8A93A0")
+                    style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor(ZuvoTheme.neutral.muted)
                 }
             }
         }

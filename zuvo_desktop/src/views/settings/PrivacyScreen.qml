@@ -1,12 +1,13 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/settings/privacy".
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var privacy: entry.actions ? entry.actions.privacy : null
+    required property PageActions actions
+    readonly property var privacy: actions ? actions.privacy : null
 
     PrivacyView {
         anchors.fill: parent

@@ -1,12 +1,12 @@
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // "/support", with the selected ticket under the location's `ticket` key.
 Item {
     id: page
 
-    required property RouteEntry entry
-    readonly property var actions: entry.actions
+    required property PageActions actions
 
     SupportDesktopView {
         id: view

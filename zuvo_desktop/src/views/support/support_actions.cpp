@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/router/route_table.h"
@@ -70,9 +71,8 @@ TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
     }
 }
 
-SupportActions::SupportActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (const auto& ref = router_.ref()) {
+SupportActions::SupportActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (const auto& ref = this->ref()) {
         watching_.push_back(
             ref->subscribe(supportProvider, [this](const auto&) { emit listChanged(); }));
         watching_.push_back(ref->subscribe(attachmentPickerProvider, [this](const auto&) {
@@ -82,13 +82,12 @@ SupportActions::SupportActions(DesktopRouter& router, RouteEntry& entry)
         watching_.push_back(
             ref->subscribe(supportLabelsProvider, [this](const auto&) { emit draftChanged(); }));
     }
-    connect(&entry, &RouteEntry::locationChanged, this, &SupportActions::follow);
+    connect(this, &ui::PageActions::locationChanged, this, &SupportActions::follow);
     follow();
 }
 
 QString SupportActions::selected() const {
-    return entry_ ? entry_->queryValue(QStringLiteral("ticket")).value_or(QString()).trimmed()
-                  : QString();
+    return queryValue("ticket").value_or(QString()).trimmed();
 }
 
 // Watches the selected ticket's thread; the one left is let go, and the reply box empties.
@@ -100,7 +99,7 @@ void SupportActions::follow() {
     following_ = id;
     staged_ = {};
     threadWatch_ = {};
-    if (const auto& ref = router_.ref(); ref && !id.isEmpty()) {
+    if (const auto& ref = this->ref(); ref && !id.isEmpty()) {
         threadWatch_ =
             ref->subscribe(threadProvider(id), [this](const auto&) { emit threadChanged(); });
     }
@@ -109,7 +108,7 @@ void SupportActions::follow() {
 }
 
 std::shared_ptr<ThreadController> SupportActions::controller() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref || following_.isEmpty()) {
         return nullptr;
     }
@@ -180,7 +179,7 @@ QVariantMap ticketThreadView(const QString& id, const ThreadState* s, const Stag
 }
 
 QVariantMap SupportActions::list() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
@@ -189,7 +188,7 @@ QVariantMap SupportActions::list() const {
 
 QVariantMap SupportActions::thread() const {
     const auto c = controller();
-    const bool canPick = router_.ref() && bool(router_.ref()->read(attachmentPickerProvider));
+    const bool canPick = ref() && bool(ref()->read(attachmentPickerProvider));
     return ticketThreadView(following_, c ? &c->state() : nullptr, staged_, canPick);
 }
 
@@ -215,13 +214,13 @@ void SupportActions::setQuery(const QString& query) {
 }
 
 void SupportActions::refresh() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(supportProvider)->retry();
     }
 }
 
 void SupportActions::loadMore() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         ref->read(supportProvider)->more();
     }
 }
@@ -278,7 +277,7 @@ void SupportActions::reopenTicket() {
 }
 
 void SupportActions::pick() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return;
     }
@@ -315,7 +314,7 @@ bool isValidTicketDraft(const QString& subject, const QString& category, const Q
 }
 
 QVariantMap SupportActions::draft() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     QVariantList categories;
     bool canPick = false;
     if (ref) {
@@ -341,7 +340,7 @@ void SupportActions::compose() {
     submitting_ = false;
     draftFailure_.clear();
     emit draftChanged();
-    const auto order = entry_ ? entry_->queryValue(QStringLiteral("order")) : std::nullopt;
+    const auto order = queryValue("order");
     emit composing(order ? SupportCopy::orderDraft(*order) : QString());
 }
 
@@ -354,7 +353,7 @@ void SupportActions::cancelDraft() {
 }
 
 void SupportActions::pickForDraft() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     AttachmentPicker picker = ref ? ref->read(attachmentPickerProvider) : AttachmentPicker();
     if (!picker) {
         return;
@@ -381,7 +380,7 @@ void SupportActions::removeDraftFile(int index) {
 
 void SupportActions::submitDraft(const QString& subject, const QString& category,
                                  const QString& body) {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref || submitting_ || !isValidTicketDraft(subject, category, body)) {
         return;
     }
@@ -412,5 +411,8 @@ void SupportActions::submitDraft(const QString& subject, const QString& category
                                                  draftFiles_.files),
         "new ticket");
 }
+
+const ui::PageType supportPage{"qrc:/qt/qml/Zuvo/Desktop/SupportDesktopScreen.qml",
+                               &ui::makePage<SupportActions>};
 
 } // namespace zuvo::desktop

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
 
 #include <QColor>
 #include <QVariantMap>
@@ -12,7 +12,7 @@ namespace zuvo::desktop {
 
 // Route 25: the ticket list beside the selected ticket's thread. The selection is the
 // location's `ticket` key; the filter, the query and the reply's staged files live here.
-class SupportActions : public PageActions {
+class SupportActions : public ui::PageActions {
     Q_OBJECT
     // loading, failed, failure, empty, noMatch, canFilter, filter, query, rows, hasMore,
     // moreLabel.
@@ -25,7 +25,7 @@ class SupportActions : public PageActions {
     // canAttach, submitting, failureText.
     Q_PROPERTY(QVariantMap draft READ draft NOTIFY draftChanged)
 public:
-    SupportActions(DesktopRouter& router, RouteEntry& entry);
+    SupportActions(ui::PageHost& host);
 
     QVariantMap list() const;
     QVariantMap thread() const;

@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/views/wallet/wallet_actions.h"
 
 #include "zuvo_core/src/checked_file.h"
+#include "zuvo_desktop/src/router/desktop_pages.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -140,9 +141,8 @@ QVariantMap filtersOf(const WalletState& s, const domain::EnumLabels& labels, bo
 
 } // namespace
 
-WalletActions::WalletActions(DesktopRouter& router, RouteEntry& entry)
-    : PageActions(router, entry) {
-    if (const auto& ref = router_.ref()) {
+WalletActions::WalletActions(ui::PageHost& host) : ui::PageActions(host) {
+    if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(walletProvider, changed));
         watching_.push_back(ref->subscribe(walletLabelsProvider, changed));
@@ -150,7 +150,7 @@ WalletActions::WalletActions(DesktopRouter& router, RouteEntry& entry)
 }
 
 QVariantMap WalletActions::view() const {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
@@ -197,50 +197,46 @@ QVariantMap WalletActions::view() const {
 }
 
 void WalletActions::retry() {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         core::runDetached(ref->read(walletProvider)->refresh(), "wallet refresh");
     }
 }
 
 void WalletActions::query(StatementQuery next) {
-    if (const auto& ref = router_.ref()) {
+    if (const auto& ref = this->ref()) {
         core::runDetached(ref->read(walletProvider)->setQuery(std::move(next)), "wallet query");
     }
 }
 
-namespace {
-
-StatementQuery currentQuery(DesktopRouter& router) {
-    const auto& ref = router.ref();
-    return ref ? ref->read(walletProvider)->state().query : StatementQuery{};
+domain::StatementQuery WalletActions::currentQuery() const {
+    const auto& r = ref();
+    return r ? r->read(walletProvider)->state().query : StatementQuery{};
 }
-
-} // namespace
 
 void WalletActions::setRange(const QDateTime& from, const QDateTime& to) {
     if (!from.isValid() || !to.isValid()) {
         return;
     }
-    StatementQuery next = currentQuery(router_).atPage(1);
+    StatementQuery next = currentQuery().atPage(1);
     next.from = from;
     next.to = to;
     query(std::move(next));
 }
 
 void WalletActions::clearRange() {
-    StatementQuery next = currentQuery(router_).atPage(1);
+    StatementQuery next = currentQuery().atPage(1);
     next.from.reset();
     next.to.reset();
     query(std::move(next));
 }
 
 QObject* WalletActions::rangePicker() {
-    const StatementQuery q = currentQuery(router_);
+    const StatementQuery q = currentQuery();
     std::optional<JalaliRange> initial;
     if (q.from && q.to) {
         initial = JalaliRange{*q.from, *q.to};
     }
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     const QDateTime now = ref ? ref->read(statementClockProvider)() : QDateTime::currentDateTime();
     return new JalaliRangePicker(initial, now, this);
 }
@@ -250,7 +246,7 @@ void WalletActions::toggleKind(const QString& wire) {
     if (kind == WalletKind::unknown) {
         return;
     }
-    StatementQuery next = currentQuery(router_).atPage(1);
+    StatementQuery next = currentQuery().atPage(1);
     if (!next.kinds.remove(kind)) {
         next.kinds.insert(kind);
     }
@@ -258,7 +254,7 @@ void WalletActions::toggleKind(const QString& wire) {
 }
 
 void WalletActions::setDirection(const QString& wire) {
-    StatementQuery next = currentQuery(router_).atPage(1);
+    StatementQuery next = currentQuery().atPage(1);
     if (wire.isEmpty()) {
         next.direction.reset();
     } else {
@@ -272,11 +268,11 @@ void WalletActions::clearFilters() {
 }
 
 void WalletActions::showPage(int page) {
-    query(currentQuery(router_).atPage(page));
+    query(currentQuery().atPage(page));
 }
 
 void WalletActions::exportStatement() {
-    if (exporting_ || !router_.ref()) {
+    if (exporting_ || !ref()) {
         return;
     }
     core::runDetached(runExport(), "wallet export");
@@ -284,7 +280,7 @@ void WalletActions::exportStatement() {
 
 QCoro::Task<> WalletActions::runExport() {
     QPointer<WalletActions> self(this);
-    const state::Ref ref = *router_.ref();
+    const state::Ref ref = *this->ref();
     ui::SnackQueue* snack = ref.read(ui::snackQueueProvider);
     exporting_ = true;
     emit viewChanged();
@@ -334,7 +330,7 @@ QCoro::Task<> WalletActions::runExport() {
 }
 
 QObject* WalletActions::topupDialog() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
     }
@@ -350,13 +346,16 @@ QObject* WalletActions::topupDialog() {
 }
 
 QObject* WalletActions::withdrawDialog() {
-    const auto& ref = router_.ref();
+    const auto& ref = this->ref();
     return ref ? new WithdrawDialogModel(*ref, this) : nullptr;
 }
 
 void WalletActions::topUp(const domain::PaymentIntent& intent, const QString& reference) {
-    router_.go(core::ZuvoRoutes::payment(intent.paymentUuid),
-               domain::PaymentHandoff{intent, reference, true});
+    go(core::ZuvoRoutes::payment(intent.paymentUuid),
+       domain::PaymentHandoff{intent, reference, true});
 }
+
+const ui::PageType walletPage{"qrc:/qt/qml/Zuvo/Desktop/WalletDesktopScreen.qml",
+                              &ui::makePage<WalletActions>};
 
 } // namespace zuvo::desktop

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "zuvo_data/src/files/attachment_sink.h"
-#include "zuvo_desktop/src/router/page_actions.h"
 #include "zuvo_domain/src/wallet/wallet.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/page_host.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -33,7 +33,7 @@ struct StatementFilterCopy {
 };
 
 // Route 13: the balance, the statement under its filters, the export and the two dialogs.
-class WalletActions : public PageActions {
+class WalletActions : public ui::PageActions {
     Q_OBJECT
     // loading, signedOut, failed, failure, balance {available, heldText, canWithdraw},
     // filters {rangeSet, from, to, rangeText, kinds [{kind, label, selected}], kindText,
@@ -42,7 +42,7 @@ class WalletActions : public PageActions {
     // {shown, text, canPrevious, canNext}.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
 public:
-    WalletActions(DesktopRouter& router, RouteEntry& entry);
+    WalletActions(ui::PageHost& host);
 
     QVariantMap view() const;
 
@@ -70,6 +70,7 @@ signals:
     void viewChanged();
 
 private:
+    domain::StatementQuery currentQuery() const;
     QCoro::Task<> runExport();
     void query(domain::StatementQuery next);
 

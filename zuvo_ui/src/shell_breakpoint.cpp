@@ -1,8 +1,8 @@
-#include "zuvo_desktop/src/shell/shell_breakpoint.h"
+#include "zuvo_ui/src/shell_breakpoint.h"
 
 #include <cmath>
 
-namespace zuvo::desktop {
+namespace zuvo::ui {
 
 ZuvoShellBreakpoint ZuvoShellBreakpoint::of(double windowWidth) {
     if (std::isnan(windowWidth)) {
@@ -28,4 +28,4 @@ double ZuvoShellBreakpoint::contentMaxWidth() const {
     return value_ == baseline ? 1180 : 0;
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::ui

@@ -5,7 +5,8 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // A right-click menu over its content, opened at the pointer on release with its first
-// entry focused; with no actions it is the content alone.
+// entry focused (right to left, it grows leftwards from the pointer); with no actions it is
+// the content alone.
 Item {
     id: root
     property list<ContextMenuAction> actions
@@ -18,7 +19,7 @@ Item {
     function openAt(x, y) {
         if (actions.length === 0)
             return;
-        menu.popup(root, x, y);
+        menu.popup(root, root.LayoutMirroring.enabled ? x - menu.implicitWidth : x, y);
     }
 
     Item {

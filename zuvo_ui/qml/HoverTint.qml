@@ -16,7 +16,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: root.hovered ? "#05000000" : "transparent"
+        color: root.hovered ? ZuvoTheme.neutral.shade2 : "transparent"
         Behavior on color {
             ColorAnimation {
                 duration: ZuvoMotion.respecting(150)

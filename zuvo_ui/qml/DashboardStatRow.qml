@@ -45,8 +45,8 @@ Row {
         icon: "workspace_premium"
         value: root.stats.certificates || ""
         label: "گواهی صادرشده"
-        foreground: "#2E9E5B"
-        tileColor: "#E7F4EC"
+        foreground: ZuvoTheme.neutral.success
+        tileColor: ZuvoTheme.neutral.successBg
     }
     StatCard {
         id: wallet
@@ -56,8 +56,8 @@ Row {
         icon: "account_balance_wallet"
         value: root.stats.walletBalance || ""
         label: "موجودی کیف پول"
-        foreground: "#6A4FB0"
-        tileColor: "#F0ECFB"
+        foreground: ZuvoTheme.neutral.violet
+        tileColor: ZuvoTheme.neutral.violetBg
         hasAction: root.walletAction
         onActivated: root.openWallet()
     }

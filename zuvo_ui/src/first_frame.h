@@ -8,7 +8,7 @@ class QJSEngine;
 class QQmlEngine;
 class QQuickWindow;
 
-namespace zuvo::desktop {
+namespace zuvo::ui {
 
 // Whether the main window has put its first frame on screen. Pages make what that frame does
 // not show (the parts below the fold) once it has, so the first frame comes sooner. True
@@ -40,4 +40,4 @@ private:
     QMetaObject::Connection gone_;
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::ui

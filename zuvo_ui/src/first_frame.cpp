@@ -1,10 +1,10 @@
-#include "zuvo_desktop/src/app/first_frame.h"
+#include "zuvo_ui/src/first_frame.h"
 
 #include "zuvo_tokens/src/engine_objects.h"
 
 #include <QQuickWindow>
 
-namespace zuvo::desktop {
+namespace zuvo::ui {
 
 FirstFrame* FirstFrame::create(QQmlEngine*, QJSEngine* engine) {
     return tokens::engineSingleton<FirstFrame>(engine, nullptr);
@@ -32,4 +32,4 @@ void FirstFrame::setShown(bool shown) {
     }
 }
 
-} // namespace zuvo::desktop
+} // namespace zuvo::ui

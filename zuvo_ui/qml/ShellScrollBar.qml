@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Tokens
 import QtQuick.Templates as T
 
 // The pages' scroll bar: 4 thick, 3 off the edge, darker under the pointer. Other bars
@@ -20,7 +21,7 @@ T.ScrollBar {
         implicitWidth: 4
         implicitHeight: 4
         radius: 8
-        color: bar.hovered || bar.pressed ? "#7F7C75" : "#8F8B83"
+        color: bar.hovered || bar.pressed ? ZuvoTheme.neutral.shellThumbActive : ZuvoTheme.neutral.shellThumb
         opacity: bar.policy === T.ScrollBar.AlwaysOn || bar.size < 1.0 ? 1 : 0
     }
     background: Item {}

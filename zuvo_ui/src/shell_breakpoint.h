@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace zuvo::desktop {
+namespace zuvo::ui {
 
 // The window's width classes, narrowest first.
 class ZuvoShellBreakpoint {
@@ -45,4 +45,4 @@ public:
     }
 };
 
-} // namespace zuvo::desktop
+} // namespace zuvo::ui

@@ -1,4 +1,5 @@
 import QtQuick
+import Zuvo.Tokens
 import QtQuick.Templates as T
 
 // A thin scroll bar that shows while the view scrolls or is held, and fades out 450 ms after.
@@ -10,7 +11,7 @@ ShellScrollBar {
         implicitWidth: bar.interactive ? 6 : 2
         implicitHeight: bar.interactive ? 6 : 2
         radius: width / 2
-        color: bar.pressed ? "#353637" : "#BDBDBD"
+        color: bar.pressed ? ZuvoTheme.neutral.scrollThumbPressed : ZuvoTheme.neutral.scrollThumb
         opacity: 0
 
         states: State {

@@ -57,7 +57,7 @@ Item {
                             text: tab.modelData
                             style: ZuvoTheme.text.titleSmall.withSize(14)
                             color: tab.isSelected ? ZuvoTheme.colors.ink
-                                   : tab.hovered ? "#5A6472" : "#8A93A0"
+                                   : tab.hovered ? ZuvoTheme.neutral.secondaryText : ZuvoTheme.neutral.muted
                         }
                         Rectangle {
                             anchors.left: parent.left
@@ -76,6 +76,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#E7E2D8"
+        color: ZuvoTheme.neutral.rule
     }
 }
