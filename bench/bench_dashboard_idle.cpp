@@ -33,23 +33,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
     constexpr int seconds = 30;
-    QTemporaryDir home;
-    bench::signIn(home.path());
-    zuvo::testing::FakeService service(
-        zuvo::testing::TestCertificate::shared(), 0,
-        QStringList{zuvo::testing::FakeService::defaultDemoDir(),
-                    zuvo::testing::FakeService::defaultFixturesDir()});
+    bench::DemoRun demo;
     if (qEnvironmentVariableIsSet("BENCH_SERVICE_LOG")) {
-        service.setRequestLog(
+        demo.service.setRequestLog(
             [](const QByteArray& line) { std::fprintf(stderr, "%s\n", line.constData()); });
     }
     const QString idle = QString::number(seconds);
-    const QStringList programArgs = {
-        QStringLiteral("--child"), QStringLiteral("program"),
-        QStringLiteral("--home"),  home.path(),
-        QStringLiteral("--api"),   service.apiBaseUrl().toString(),
-        QStringLiteral("--cert"),  zuvo::testing::TestCertificate::shared().certificatePath,
-        QStringLiteral("--idle"),  idle};
+    const QStringList programArgs =
+        demo.programArgs() + QStringList{QStringLiteral("--idle"), idle};
     const QStringList bareArgs = {QStringLiteral("--child"), QStringLiteral("bare"),
                                   QStringLiteral("--idle"), idle};
     std::vector<double> programCpu, bareCpu;

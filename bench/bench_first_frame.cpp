@@ -37,13 +37,14 @@ int windowChild(Side side, int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    zuvo::desktop::AppObjects objects;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
-    auto container = bench::demoContainer();
+    auto container = bench::demoContainer(objects.overrides());
     std::unique_ptr<zuvo::desktop::DesktopApp> root;
     if (side == Side::Main) {
         zuvo::desktop::installFontsAndDirection();
-        window = zuvo::desktop::loadRootView(engine);
+        window = zuvo::desktop::loadRootView(engine, objects);
         root = std::make_unique<zuvo::desktop::DesktopApp>(*container);
         window->setProperty("app", QVariant::fromValue(root.get()));
     } else if (side == Side::OneLine) {
@@ -120,17 +121,8 @@ int main(int argc, char** argv) {
     const QString program = QCoreApplication::applicationFilePath();
 
     // The program's home, signed in, and the local service with the demo data.
-    QTemporaryDir home;
-    bench::signIn(home.path());
-    zuvo::testing::FakeService service(
-        zuvo::testing::TestCertificate::shared(), 0,
-        QStringList{zuvo::testing::FakeService::defaultDemoDir(),
-                    zuvo::testing::FakeService::defaultFixturesDir()});
-    const QStringList programArgs = {
-        QStringLiteral("--child"), QStringLiteral("program"),
-        QStringLiteral("--home"),  home.path(),
-        QStringLiteral("--api"),   service.apiBaseUrl().toString(),
-        QStringLiteral("--cert"),  zuvo::testing::TestCertificate::shared().certificatePath};
+    const bench::DemoRun demo;
+    const QStringList programArgs = demo.programArgs();
     const QStringList bareArgs = {QStringLiteral("--child"), QStringLiteral("bare")};
     // A first start makes the database; the rounds start as a learner's later starts do.
     bench::runChild(program, programArgs);

@@ -6,6 +6,7 @@
 //   tiles in the same window; at most 1.2 (and, without a goal, what drawing a frame costs);
 // - "show more": a next page of 24 appended at the end of 2,476 parts against at the end of
 //   24, each until its next frame is drawn; flat is at most 1.2.
+#include "bench/process_figures.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_testing/src/fake_service.h"
@@ -46,18 +47,30 @@ template <typename T> T median(std::vector<T> v) {
     return v.empty() ? T{} : v[v.size() / 2];
 }
 
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
+const char* verdict(bool met) {
+    return met ? "met" : "NOT MET";
+}
+
+// The figures of alternating rounds, the first (a warm-up of the pictures and the glyphs)
+// left out: the measured side and its bare baseline.
+struct Rounds {
+    std::vector<double> subject, baseline;
+    void add(int round, double s, double b) {
+        if (round > 0) {
+            subject.push_back(s);
+            baseline.push_back(b);
         }
     }
-    return -1;
-}
+    double ratio() const { return median(subject) / median(baseline); }
+    bool met() const { return ratio() <= 1.2; }
+    // Prints `format` with the two medians (the baseline's first when asked), the ratio and
+    // the verdict; answers whether the goal was met.
+    bool report(const char* format, bool baselineFirst = false) const {
+        const double s = median(subject), b = median(baseline);
+        std::printf(format, baselineFirst ? b : s, baselineFirst ? s : b, ratio(), verdict(met()));
+        return met();
+    }
+};
 
 zuvo::feature::parts::PartsState listing(int count, const zuvo::testing::FakeService& service) {
     zuvo::feature::parts::PartsState s;
@@ -228,7 +241,7 @@ int memoryChild(int count, int argc, char** argv) {
     model.show(listing(count, stage.service()), {});
     auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
     stage.settle();
-    std::printf("rss %ld\n", residentKilobytes());
+    std::printf("rss %ld\n", bench::residentKilobytes());
     return 0;
 }
 
@@ -242,10 +255,6 @@ long memoryRun(const QString& program, int count) {
         }
     }
     return -1;
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "NOT MET";
 }
 
 } // namespace
@@ -282,7 +291,7 @@ int main(int argc, char** argv) {
         auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
         auto bare = stage.load(bareQml, {{QStringLiteral("count"), 2500}});
         QQuickItem* grid = flickableIn(page.get());
-        std::vector<double> gridMs, bareMs, gridCost, bareCost;
+        Rounds frames, costs;
         for (int round = 0; round < 7; ++round) {
             page->setVisible(true);
             bare->setVisible(false);
@@ -294,27 +303,21 @@ int main(int argc, char** argv) {
             stage.settle();
             const double b = frameInterval(stage.window(), bare.get(), 60);
             const double bc = drawingCost(stage.window(), bare.get(), 30);
-            if (round > 0) { // the first round warms the pictures and the glyphs
-                gridMs.push_back(g);
-                bareMs.push_back(b);
-                gridCost.push_back(gc);
-                bareCost.push_back(bc);
-            }
+            frames.add(round, g, b);
+            costs.add(round, gc, bc);
         }
-        const double g = median(gridMs), b = median(bareMs);
-        const bool met = g / b <= 1.2;
-        allMet = allMet && met;
-        std::printf("parts grid scrolling, median of 6 rounds of 60 frames: frame interval "
-                    "2,500 parts %.2f ms, bare GridView %.2f ms, ratio %.2f (goal <= 1.20) %s\n",
-                    g, b, g / b, verdict(met));
+        allMet = frames.report("parts grid scrolling, median of 6 rounds of 60 frames: frame "
+                               "interval 2,500 parts %.2f ms, bare GridView %.2f ms, ratio %.2f "
+                               "(goal <= 1.20) %s\n") &&
+                 allMet;
         std::printf("  drawing one frame at once: 2,500 parts %.2f ms, bare GridView %.2f ms, "
                     "ratio %.2f (no goal)\n",
-                    median(gridCost), median(bareCost), median(gridCost) / median(bareCost));
+                    median(costs.subject), median(costs.baseline), costs.ratio());
     }
 
     // "Show more" at the end of a short and of a long list, alternating.
     {
-        std::vector<double> shortMs, longMs;
+        Rounds appends; // the long list against the short
         const auto all = listing(2500, stage.service());
         const auto append = [&](int before) {
             PartsScreenModel model(nullptr);
@@ -343,17 +346,12 @@ int main(int argc, char** argv) {
         for (int round = 0; round < 8; ++round) {
             const double s = append(24);
             const double l = append(2476);
-            if (round > 0) {
-                shortMs.push_back(s);
-                longMs.push_back(l);
-            }
+            appends.add(round, l, s);
         }
-        const double s = median(shortMs), l = median(longMs);
-        const bool met = l / s <= 1.2;
-        allMet = allMet && met;
-        std::printf("parts grid \"show more\", median of 7: after 24 parts %.2f ms, after 2,476 "
-                    "parts %.2f ms, ratio %.2f (goal <= 1.20, flat) %s\n",
-                    s, l, l / s, verdict(met));
+        allMet = appends.report("parts grid \"show more\", median of 7: after 24 parts %.2f ms, "
+                                "after 2,476 parts %.2f ms, ratio %.2f (goal <= 1.20, flat) %s\n",
+                                true) &&
+                 allMet;
     }
     return allMet ? 0 : 1;
 }

@@ -128,9 +128,11 @@ inline zuvo::domain::UserProfile demoLearner() {
     return p;
 }
 
-// The shell around the demo dashboard, signed out.
-inline std::unique_ptr<zuvo::state::ProviderContainer> demoContainer() {
-    return std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
+// The shell around the demo dashboard, signed out; `shared` binds the objects the window
+// shares with the container.
+inline std::unique_ptr<zuvo::state::ProviderContainer>
+demoContainer(std::vector<zuvo::state::Override> shared = {}) {
+    std::vector<zuvo::state::Override> overrides{
         zuvo::desktop::routerProvider.overrideWith(
             [](zuvo::state::Ref& ref) -> std::shared_ptr<zuvo::desktop::Navigation> {
                 // With the container, so the page's screen model loads the demo summary.
@@ -151,7 +153,11 @@ inline std::unique_ptr<zuvo::state::ProviderContainer> demoContainer() {
             std::optional<zuvo::domain::UserProfile>(demoLearner())),
         zuvo::feature::profile::achievementRepositoryProvider.overrideWithValue(
             std::shared_ptr<zuvo::data::AchievementRepository>(
-                std::make_shared<DemoAchievements>()))});
+                std::make_shared<DemoAchievements>()))};
+    for (auto& o : shared) {
+        overrides.push_back(std::move(o));
+    }
+    return std::make_unique<zuvo::state::ProviderContainer>(std::move(overrides));
 }
 
 } // namespace bench

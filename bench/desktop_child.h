@@ -7,6 +7,7 @@
 // child, so they include the process's exec and library loading.
 #pragma once
 
+#include "bench/process_figures.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
@@ -26,42 +27,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 namespace bench {
-
-inline qint64 monotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-inline long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
-// Processor time of the whole process (every thread), in ms.
-inline double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 // What a child was asked: the parent's start time, the local service (program only), the
 // folder it keeps its files in, and how long to watch it idle (0: only memory, after 3 s).
@@ -286,6 +259,26 @@ inline void signIn(const QString& home) {
         tokens.write(QString::fromLatin1(zuvo::testing::DemoAccounts::learnerAccessToken),
                      QString::fromLatin1(zuvo::testing::DemoAccounts::learnerRefreshToken)));
 }
+
+// A home signed in as the demo learner and the local service with the demo data before the
+// shipped fixtures, as `make run` has them; `programArgs` starts a "program" child over both.
+struct DemoRun {
+    DemoRun() { signIn(home.path()); }
+
+    QStringList programArgs() const {
+        return {
+            QStringLiteral("--child"), QStringLiteral("program"),
+            QStringLiteral("--home"),  home.path(),
+            QStringLiteral("--api"),   service.apiBaseUrl().toString(),
+            QStringLiteral("--cert"),  zuvo::testing::TestCertificate::shared().certificatePath};
+    }
+
+    QTemporaryDir home;
+    zuvo::testing::FakeService service{
+        zuvo::testing::TestCertificate::shared(), 0,
+        QStringList{zuvo::testing::FakeService::defaultDemoDir(),
+                    zuvo::testing::FakeService::defaultFixturesDir()}};
+};
 
 // One child run: its "name value" lines.
 inline QMap<QByteArray, double> runChild(const QString& program, const QStringList& args,

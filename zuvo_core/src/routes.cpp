@@ -70,17 +70,17 @@ QString ZuvoRoutes::supportForOrder(const QString& orderNumber) {
 }
 
 ZuvoLinkPattern::ZuvoLinkPattern(const QString& pattern)
-    : _pattern(pattern), _segments(pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {}
+    : pattern_(pattern), segments_(pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {}
 
 bool ZuvoLinkPattern::matches(const QStringList& segments) const {
-    if (segments.size() != _segments.size()) {
+    if (segments.size() != segments_.size()) {
         return false;
     }
     for (qsizetype i = 0; i < segments.size(); ++i) {
         if (segments[i].isEmpty()) {
             return false;
         }
-        if (!_segments[i].startsWith(QLatin1Char('{')) && _segments[i] != segments[i]) {
+        if (!segments_[i].startsWith(QLatin1Char('{')) && segments_[i] != segments[i]) {
             return false;
         }
     }
@@ -128,7 +128,7 @@ std::optional<QString> ZuvoDeepLink::resolve(const QString& link) const {
     } else if (parts->scheme == QLatin1String("https")) {
         const std::optional<QString> host =
             parts->authority ? hostOf(*parts->authority) : std::nullopt;
-        const QString site = _siteHost.toLower();
+        const QString site = siteHost_.toLower();
         if (site.isEmpty() || !host || (*host != site && *host != QStringLiteral("www.") + site)) {
             return std::nullopt;
         }
@@ -173,7 +173,7 @@ std::optional<QString> ZuvoDeepLink::resolve(const QString& link) const {
 }
 
 QString ZuvoDeepLink::url(const QString& path) const {
-    return QStringLiteral("https://") + _siteHost +
+    return QStringLiteral("https://") + siteHost_ +
            (path.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + path;
 }
 

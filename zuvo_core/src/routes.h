@@ -29,14 +29,14 @@ class ZuvoLinkPattern {
 public:
     explicit ZuvoLinkPattern(const QString& pattern);
 
-    const QString& pattern() const { return _pattern; }
-    const QStringList& segments() const { return _segments; }
+    const QString& pattern() const { return pattern_; }
+    const QStringList& segments() const { return segments_; }
     // Same length, no empty segment, placeholders take anything, literals match exactly.
     bool matches(const QStringList& segments) const;
 
 private:
-    QString _pattern;
-    QStringList _segments;
+    QString pattern_;
+    QStringList segments_;
 };
 
 // Outside links ("zuvo:" links, https links on the web site, relative links) to in-app paths,
@@ -44,7 +44,7 @@ private:
 // handed in; without one, no https link is ours.
 class ZuvoDeepLink {
 public:
-    explicit ZuvoDeepLink(QString siteHost = {}) : _siteHost(std::move(siteHost)) {}
+    explicit ZuvoDeepLink(QString siteHost = {}) : siteHost_(std::move(siteHost)) {}
 
     // The in-app location of a link, or nothing when the link is not one of ours. Links whose
     // decoded segments hold "/" or are "." or "..", and links with a malformed percent escape,
@@ -52,11 +52,11 @@ public:
     std::optional<QString> resolve(const QString& link) const;
     // "https://" + the web-site host + the path ("/" put in front when missing).
     QString url(const QString& path) const;
-    const QString& siteHost() const { return _siteHost; }
+    const QString& siteHost() const { return siteHost_; }
     static const QList<ZuvoLinkPattern>& grammar();
 
 private:
-    QString _siteHost;
+    QString siteHost_;
 };
 
 // Whether a location needs a signed-in user.

@@ -252,7 +252,7 @@ void PostActions::copyLink() {
     }
     QGuiApplication::clipboard()->setText(
         ref->read(siteLinksProvider).url(ZuvoRoutes::post(param("slug"))));
-    ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
+    ref->read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک مطلب کپی شد"));
 }
 
 void PostActions::watchVideo() {

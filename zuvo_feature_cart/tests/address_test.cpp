@@ -1,6 +1,7 @@
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -12,15 +13,9 @@ using Field = AddressForm::Field;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 domain::Address saved(qint64 id, const char* name, bool isDefault = false) {
     domain::Address a;

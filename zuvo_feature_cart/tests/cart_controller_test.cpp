@@ -1,5 +1,7 @@
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -19,43 +21,11 @@ using feature::cart::cartRepositoryProvider;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
-struct Recorder final : core::TelemetrySink {
-    QList<core::TelemetryEvent> events;
-    void record(core::TelemetryEvent e) override { events.append(std::move(e)); }
-    QList<core::TelemetryEvent> named(const QString& name) const {
-        QList<core::TelemetryEvent> out;
-        for (const auto& e : events) {
-            if (e.name == name) {
-                out.append(e);
-            }
-        }
-        return out;
-    }
-};
+using Recorder = zuvo::testing::TelemetryRecorder;
 
-// One held answer: the call waits until the test opens it.
-struct Gate {
-    bool open = false;
-    std::coroutine_handle<> waiting;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void release() {
-        open = true;
-        if (auto h = std::exchange(waiting, {})) {
-            h.resume();
-        }
-    }
-};
+using zuvo::testing::Gate;
 
 CartLine partLine() {
     CartLine l;
@@ -111,18 +81,18 @@ struct FakeCart final : data::CartRepository {
         if (hold) {
             auto gate = std::make_shared<Gate>();
             gates.push_back(gate);
-            co_await Gate::Wait{gate.get()};
+            co_await gate->wait();
         }
     }
     void releaseFirst() {
         auto g = gates.front();
         gates.pop_front();
-        g->release();
+        g->open();
     }
     void releaseLast() {
         auto g = gates.back();
         gates.pop_back();
-        g->release();
+        g->open();
     }
 
     data::Outcome<Cart> cart() override {

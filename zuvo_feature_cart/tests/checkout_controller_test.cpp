@@ -2,6 +2,7 @@
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -13,15 +14,9 @@ using zuvo::testing::Gate;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 domain::PaymentGateway gateway(const char* id, const char* title, bool isDefault = false,
                                domain::GatewayKind kind = domain::GatewayKind::card) {

@@ -1,6 +1,8 @@
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_reviews_screen.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -15,28 +17,9 @@ using namespace feature::catalog;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
-struct Gate {
-    bool open = false;
-    std::coroutine_handle<> waiting;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void release() {
-        open = true;
-        if (auto h = std::exchange(waiting, {})) {
-            h.resume();
-        }
-    }
-};
+using zuvo::testing::Gate;
 
 // Calls wait at their gate while `hold` is set.
 struct Gates {
@@ -46,29 +29,17 @@ struct Gates {
         if (hold) {
             auto gate = std::make_shared<Gate>();
             gates.push_back(gate);
-            co_await Gate::Wait{gate.get()};
+            co_await gate->wait();
         }
     }
     void release(std::size_t i = 0) {
         auto g = gates[i];
         gates.erase(gates.begin() + std::ptrdiff_t(i));
-        g->release();
+        g->open();
     }
 };
 
-struct Recorder final : core::TelemetrySink {
-    QList<core::TelemetryEvent> events;
-    void record(core::TelemetryEvent e) override { events.append(std::move(e)); }
-    QStringList props(const QString& name) const {
-        QStringList out;
-        for (const auto& e : events) {
-            if (e.name == name) {
-                out.append(QString::fromStdString(e.props.dump()));
-            }
-        }
-        return out;
-    }
-};
+using Recorder = zuvo::testing::TelemetryRecorder;
 
 struct FakeCatalog final : data::CatalogRepository {
     Gates* gates;

@@ -1,4 +1,6 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -15,28 +17,9 @@ using feature::catalog::coursesProvider;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
-struct Gate {
-    bool open = false;
-    std::coroutine_handle<> waiting;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void release() {
-        open = true;
-        if (auto h = std::exchange(waiting, {})) {
-            h.resume();
-        }
-    }
-};
+using zuvo::testing::Gate;
 
 CourseSummary summary(qint64 id, const QString& title) {
     CourseSummary c;
@@ -58,7 +41,7 @@ struct FakeCatalog final : data::CatalogRepository {
         if (hold) {
             auto gate = std::make_shared<Gate>();
             gates.push_back(gate);
-            co_await Gate::Wait{gate.get()};
+            co_await gate->wait();
         }
         if (failingPages.contains(query.page)) {
             co_return core::Err{core::NoConnectivity::make()};
@@ -80,7 +63,7 @@ struct FakeCatalog final : data::CatalogRepository {
     void release(std::size_t i) {
         auto g = gates[i];
         gates.erase(gates.begin() + std::ptrdiff_t(i));
-        g->release();
+        g->open();
     }
 };
 

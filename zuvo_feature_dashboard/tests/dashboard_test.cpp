@@ -8,6 +8,7 @@
 #include "zuvo_feature_dashboard/src/workshop_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ namespace profile = zuvo::feature::profile;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 TEST(StreakWeekTest, SegmentsFromTheDetailElseTheHomeFlags) {
     using S = StreakSegment;

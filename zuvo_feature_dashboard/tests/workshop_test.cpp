@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ namespace core = zuvo::core;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 TEST(WorkshopCopyTest, Countdown) {
     const std::pair<std::chrono::milliseconds, const char*> cases[] = {

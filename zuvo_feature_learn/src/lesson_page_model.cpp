@@ -309,26 +309,27 @@ void LessonPageModel::openLesson(qint64 lessonId) {
 }
 
 void LessonPageModel::lockedLesson() {
-    ui::SnackQueue::instance().announce(QStringLiteral("برای دسترسی، درس قبلی را کامل کنید"),
-                                        QString());
+    ref_.read(ui::snackQueueProvider)
+        ->announce(QStringLiteral("برای دسترسی، درس قبلی را کامل کنید"), QString());
 }
 
 void LessonPageModel::copyLink(qint64 lessonId) {
     const QString link = ref_.read(lessonSiteLinksProvider)
                              .url(core::ZuvoRoutes::lesson(course_, QString::number(lessonId)));
     QGuiApplication::clipboard()->setText(link);
-    ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
+    ref_.read(ui::snackQueueProvider)->announce(QString(), QStringLiteral("لینک کپی شد"));
 }
 
 namespace {
 // Runs the download; a disk that is full or a folder that cannot be used is said, since the
 // button's retry face cannot say why.
 QCoro::Task<> downloadAndSayWhyNot(std::shared_ptr<LessonDownloadController> c,
-                                   domain::OfflineLessonRef ref) {
+                                   domain::OfflineLessonRef ref, QPointer<ui::SnackQueue> snack) {
     auto starting = c->start(std::move(ref));
     co_await std::move(starting);
-    if (const core::FailurePtr& failure = c->state().failure; core::isStorageFailure(failure)) {
-        ui::SnackQueue::instance().announce(QString(), failure->message());
+    if (const core::FailurePtr& failure = c->state().failure;
+        snack && core::isStorageFailure(failure)) {
+        snack->announce(QString(), failure->message());
     }
 }
 } // namespace
@@ -336,7 +337,9 @@ QCoro::Task<> downloadAndSayWhyNot(std::shared_ptr<LessonDownloadController> c,
 void LessonPageModel::startDownload(qint64 lessonId, const QString& title) {
     const QString courseTitle = courseLoaded() ? state()->course->summary.title : course_;
     auto c = ref_.read(lessonDownloadProvider(lessonId));
-    core::runDetached(downloadAndSayWhyNot(c, {lessonId, title, course_, courseTitle}), "download");
+    core::runDetached(downloadAndSayWhyNot(c, {lessonId, title, course_, courseTitle},
+                                           ref_.read(ui::snackQueueProvider)),
+                      "download");
 }
 
 void LessonPageModel::downloadThis() {

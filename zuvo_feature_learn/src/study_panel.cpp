@@ -211,7 +211,7 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     downloading_.reset();
     if (outcome.isOk()) {
         emit attachmentsChanged();
-        ui::SnackQueue::instance().announceSaved([reveal = reveal_, path] {
+        read(ui::snackQueueProvider)->announceSaved([reveal = reveal_, path] {
             core::runDetached(
                 [](Reveal r, QString p) -> QCoro::Task<> {
                     auto revealTask = r(std::move(p));

@@ -2,6 +2,8 @@
 #include "zuvo_feature_learn/src/lesson_player_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_testing/support/fake_player.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -16,36 +18,11 @@ using player::PlayerStatus;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
-struct Recorder final : core::TelemetrySink {
-    QList<core::TelemetryEvent> events;
-    void record(core::TelemetryEvent e) override { events.append(std::move(e)); }
-    QList<core::TelemetryEvent> named(const QString& name) const {
-        QList<core::TelemetryEvent> out;
-        for (const auto& e : events) {
-            if (e.name == name) {
-                out.append(e);
-            }
-        }
-        return out;
-    }
-};
+using Recorder = zuvo::testing::TelemetryRecorder;
 
-struct Gate {
-    bool open = false;
-    std::coroutine_handle<> waiting;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-};
+using zuvo::testing::Gate;
 
 struct FakeCatalog final : data::CatalogRepository {
     domain::CourseDetail detail;
@@ -55,7 +32,7 @@ struct FakeCatalog final : data::CatalogRepository {
     }
     data::Outcome<domain::CourseDetail> course(QString) override {
         if (hold) {
-            co_await Gate::Wait{hold};
+            co_await hold->wait();
         }
         co_return core::Ok{detail};
     }
@@ -216,8 +193,7 @@ TEST(LessonPlayerController, NoWatermarkOverAFreePreview) {
     // The course is not there yet: the session's watermark shows.
     ASSERT_TRUE(c->state().watermark());
     EXPECT_EQ(c->state().watermark()->text, "0912***4567");
-    gate.open = true;
-    std::exchange(gate.waiting, nullptr).resume();
+    gate.open();
     settle();
     EXPECT_FALSE(c->state().watermark());
 }
@@ -252,8 +228,7 @@ TEST(LessonPlayerController, LeavingBeforeTheCourseLoadsPublishesNothing) {
         auto c = f.open({"arduino-basics", 101});
         QObject::connect(c.get(), &LessonPlayerController::stateChanged, [&] { ++published; });
         c->release();
-        gate.open = true;
-        std::exchange(gate.waiting, nullptr).resume();
+        gate.open();
         settle();
         EXPECT_FALSE(c->state().course);
     }

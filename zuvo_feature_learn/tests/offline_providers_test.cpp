@@ -1,4 +1,6 @@
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -15,27 +17,9 @@ using feature::learn::offlineDownloadsProvider;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
-struct Gate {
-    std::coroutine_handle<> waiting;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void open() {
-        auto h = std::exchange(waiting, {});
-        if (h) {
-            h.resume();
-        }
-    }
-};
+using zuvo::testing::Gate;
 
 OfflineDownload copy(qint64 id, DownloadStatus status, qint64 bytes, int done, int total) {
     return {{id, QStringLiteral("درس %1").arg(id), "arduino-basics", "Arduino"},
@@ -75,7 +59,7 @@ struct FakeOffline final : data::OfflineDownloads {
                                             Progress onProgress) override {
         calls << QStringLiteral("download %1").arg(lesson.lessonId);
         if (holdDownload) {
-            co_await Gate::Wait{holdDownload};
+            co_await holdDownload->wait();
         }
         const QList<OfflineDownload> reported = progress;
         for (const auto& p : reported) {

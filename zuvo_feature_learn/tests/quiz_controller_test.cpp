@@ -1,6 +1,7 @@
-#include "test_gate.h"
 #include "zuvo_feature_learn/src/quiz_copy.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ using feature::learn::quizProvider;
 using feature::learn::quizRepositoryProvider;
 using feature::learn::QuizReviewFacts;
 using feature::learn::QuizStage;
-using feature::learn::test::Gate;
-using feature::learn::test::settle;
+using zuvo::testing::Gate;
+using zuvo::testing::settle;
 
 namespace {
 
@@ -32,14 +33,15 @@ QuizQuestion question(qint64 id, QuizQuestionKind kind, int options = 4) {
 }
 
 struct FakeQuizzes final : data::QuizRepository {
-    Gate quizGate, submitGate;
+    Gate quizGate = Gate::opened();
+    Gate submitGate = Gate::opened();
     core::FailurePtr startFailure, submitFailure, quizFailure;
     QList<QuizSubmission> sent;
     int quizCalls = 0;
 
     data::Outcome<Quiz> quiz(qint64) override {
         ++quizCalls;
-        co_await Gate::Wait{&quizGate};
+        co_await quizGate.wait();
         if (quizFailure) {
             core::FailurePtr f = quizFailure;
             co_return core::Err{f};
@@ -63,7 +65,7 @@ struct FakeQuizzes final : data::QuizRepository {
     }
     data::Outcome<QuizResult> submit(QuizSubmission answers, qint64, qint64) override {
         sent.append(answers);
-        co_await Gate::Wait{&submitGate};
+        co_await submitGate.wait();
         if (submitFailure) {
             core::FailurePtr f = submitFailure;
             co_return core::Err{f};
@@ -153,7 +155,7 @@ TEST(QuizController, AFailedSubmitKeepsThePaperAndAChoiceInFlightIsNotSent) {
     auto c = f.sitting();
     c->chooseOption(1, 12);
     f.repo->submitFailure = core::UnknownFailure::make();
-    f.repo->submitGate.held = true;
+    f.repo->submitGate.close();
     c->requestSubmit();
     settle();
     EXPECT_TRUE(c->state().isWriting);
@@ -192,7 +194,7 @@ TEST(QuizController, AFailedStartStaysOnTheBriefAndAgainLoadsAFreshBrief) {
     settle();
     ASSERT_EQ(c->state().stage, QuizStage::result);
 
-    f.repo->quizGate.held = true;
+    f.repo->quizGate.close();
     c->requestAgain();
     settle();
     EXPECT_TRUE(c->state().isLoading);
@@ -232,7 +234,7 @@ TEST(QuizController, WithoutARepositoryNothingLoadsAndNothingStarts) {
 
 TEST(QuizController, ADroppedControllerIgnoresALateAnswer) {
     Fixture f;
-    f.repo->quizGate.held = true;
+    f.repo->quizGate.close();
     auto c = f.quiz();
     f.container->invalidate(feature::learn::quizEpochProvider);
     auto fresh = f.container->read(quizProvider(42));

@@ -1,5 +1,6 @@
-#include "test_gate.h"
 #include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ using feature::learn::notesProvider;
 using feature::learn::questionsProvider;
 using feature::learn::StudyCopy;
 using feature::learn::studyRepositoryProvider;
-using feature::learn::test::Gate;
-using feature::learn::test::settle;
+using zuvo::testing::Gate;
+using zuvo::testing::settle;
 
 namespace {
 
@@ -31,7 +32,7 @@ QuestionPage page(int number, int last, int items) {
 
 struct FakeStudy final : data::StudyRepository {
     QList<LessonNote> stored{note(3, std::nullopt), note(5, 90s), note(1, std::nullopt)};
-    Gate gate;
+    Gate gate = Gate::opened();
     core::FailurePtr failure; // every write fails with it
     QList<int> pagesAsked;
     int lastPage = 3;
@@ -41,7 +42,7 @@ struct FakeStudy final : data::StudyRepository {
         co_return core::Ok{out};
     }
     data::Outcome<LessonNote> addNote(std::chrono::milliseconds at, QString body, qint64) override {
-        co_await Gate::Wait{&gate};
+        co_await gate.wait();
         if (failure) {
             core::FailurePtr f = failure;
             co_return core::Err{f};
@@ -53,7 +54,7 @@ struct FakeStudy final : data::StudyRepository {
         co_return core::Ok{LessonNote{noteId, body, std::nullopt}};
     }
     data::Outcome<void> deleteNote(qint64, qint64) override {
-        co_await Gate::Wait{&gate};
+        co_await gate.wait();
         if (failure) {
             core::FailurePtr f = failure;
             co_return core::Err{f};
@@ -62,11 +63,11 @@ struct FakeStudy final : data::StudyRepository {
     }
     data::Outcome<QuestionPage> questions(qint64, int number) override {
         pagesAsked.append(number);
-        co_await Gate::Wait{&gate};
+        co_await gate.wait();
         co_return core::Ok{page(number, lastPage, 6)};
     }
     data::Outcome<LessonQuestion> ask(QString body, qint64, std::optional<qint64>) override {
-        co_await Gate::Wait{&gate};
+        co_await gate.wait();
         if (failure) {
             core::FailurePtr f = failure;
             co_return core::Err{f};
@@ -136,7 +137,7 @@ TEST(NotesController, AnAddSortsTimedNotesFirstAndAnEditKeepsItsPlace) {
 TEST(NotesController, AFailedAddKeepsTheListAndAnAddInFlightBlocksAnother) {
     Fixture f;
     auto notes = f.watch(notesProvider(101));
-    f.repo->gate.held = true;
+    f.repo->gate.close();
     f.repo->failure = core::UnknownFailure::make();
     bool first = true;
     [](auto c, bool* out) -> QCoro::Task<> {
@@ -155,7 +156,7 @@ TEST(NotesController, AFailedAddKeepsTheListAndAnAddInFlightBlocksAnother) {
 TEST(NotesController, ARefusedRemovalComesBackWithTheReload) {
     Fixture f;
     auto notes = f.watch(notesProvider(101));
-    f.repo->gate.held = true;
+    f.repo->gate.close();
     f.repo->failure = core::UnknownFailure::make();
     auto removal = notes->remove(5);
     EXPECT_EQ(ids(notes->state().notes), QList<qint64>({3, 1}));
@@ -169,7 +170,7 @@ TEST(QuestionsController, PagesComeOneAtATimeAndAnAskStartsAgainFromPageOne) {
     Fixture f;
     auto questions = f.watch(questionsProvider(101));
     EXPECT_EQ(questions->state().page.items.size(), 6);
-    f.repo->gate.held = true;
+    f.repo->gate.close();
     auto more = questions->loadMore();
     auto again = questions->loadMore();
     f.repo->gate.open();
@@ -178,7 +179,7 @@ TEST(QuestionsController, PagesComeOneAtATimeAndAnAskStartsAgainFromPageOne) {
     EXPECT_EQ(questions->state().page.items.size(), 12);
     EXPECT_EQ(questions->state().page.currentPage, 2);
 
-    f.repo->gate.held = true;
+    f.repo->gate.close();
     bool asked = false;
     [](auto c, bool* out) -> QCoro::Task<> {
         *out = co_await c->ask(QStringLiteral("سؤال تازه‌ای دارم"));

@@ -1,6 +1,7 @@
 #include "zuvo_feature_orders/src/order_labels.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -74,11 +75,7 @@ private:
     }
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 OrderSummary summary(const QString& number, OrderStatus status = OrderStatus::paid) {
     OrderSummary s;

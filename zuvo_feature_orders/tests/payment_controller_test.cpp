@@ -2,6 +2,7 @@
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@ namespace {
 
 const QString P1 = QStringLiteral("pay-1");
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 domain::PaymentState open(const QString& order = QStringLiteral("ZV-2041")) {
     return domain::PaymentState{QStringLiteral("pending"), order, 3335000, false, false};

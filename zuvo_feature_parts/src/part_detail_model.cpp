@@ -69,8 +69,10 @@ void PartDetailModel::announce() {
         if (!s.notice && !s.actionFailure) {
             return;
         }
-        ui::SnackQueue::instance().announce(
-            s.actionFailure ? s.actionFailure->message() : QString(), s.notice.value_or(QString()));
+        if (snack_) {
+            snack_->announce(s.actionFailure ? s.actionFailure->message() : QString(),
+                             s.notice.value_or(QString()));
+        }
         controller_->noticeShown();
     });
 }

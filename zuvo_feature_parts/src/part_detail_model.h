@@ -1,9 +1,11 @@
 #pragma once
 
 #include "zuvo_feature_parts/src/part_detail_providers.h"
+#include "zuvo_ui/src/snack_queue.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +55,8 @@ public:
                              QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
     void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
+    // Where notices and failures are announced; none without one.
+    void setSnack(ui::SnackQueue* snack) { snack_ = snack; }
 
     // What the page shows (the controller's state, or a state given by a test).
     void show(const PartDetailState& state);
@@ -95,6 +99,7 @@ private:
     void announce();
     const domain::PartSummary* summary() const;
 
+    QPointer<ui::SnackQueue> snack_;
     std::shared_ptr<PartDetailController> controller_;
     PartDetailState state_;
     bool signedIn_ = false;

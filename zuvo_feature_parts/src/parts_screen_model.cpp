@@ -228,8 +228,10 @@ void PartsScreenModel::announce() {
         if (!s.notice && !s.actionFailure) {
             return;
         }
-        ui::SnackQueue::instance().announce(
-            s.actionFailure ? s.actionFailure->message() : QString(), s.notice.value_or(QString()));
+        if (snack_) {
+            snack_->announce(s.actionFailure ? s.actionFailure->message() : QString(),
+                             s.notice.value_or(QString()));
+        }
         controller_->noticeShown();
     });
 }
@@ -487,7 +489,9 @@ void PartsScreenModel::copySku(qint64 partId) {
     if (auto* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(p->sku);
     }
-    ui::SnackQueue::instance().announce(QString(), QStringLiteral("کد کالا کپی شد"));
+    if (snack_) {
+        snack_->announce(QString(), QStringLiteral("کد کالا کپی شد"));
+    }
 }
 
 } // namespace zuvo::feature::parts

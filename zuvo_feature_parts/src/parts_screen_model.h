@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_ui/src/snack_queue.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QAbstractListModel>
@@ -107,6 +108,8 @@ public:
                               QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
     void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
+    // Where notices and failures are announced; none without one.
+    void setSnack(ui::SnackQueue* snack) { snack_ = snack; }
 
     // The state and the category tree as shown.
     void show(const PartsState& state, const QList<domain::PartCategory>& categories);
@@ -181,6 +184,7 @@ private:
     void announce();
     QList<domain::PartCategory> groupList() const;
 
+    QPointer<ui::SnackQueue> snack_;
     std::shared_ptr<PartsController> controller_;
     PartsState state_;
     QList<domain::PartCategory> categories_;

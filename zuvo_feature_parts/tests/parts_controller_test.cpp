@@ -1,6 +1,7 @@
 #include "parts_fakes.h"
 
 #include "zuvo_feature_parts/src/part_detail_providers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ using feature::parts::partsProvider;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // A search timer moved by hand.
 struct ManualClock {

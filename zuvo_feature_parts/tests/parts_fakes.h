@@ -2,6 +2,8 @@
 
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -9,12 +11,6 @@
 #include <memory>
 
 namespace zuvo::testing {
-
-inline void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
 
 // An answer the test gives when it chooses.
 template <class T> struct Held {
@@ -147,17 +143,7 @@ struct FakeCart final : data::CartRepository {
     }
 };
 
-struct Recorder final : core::TelemetrySink {
-    QList<core::TelemetryEvent> events;
-    void record(core::TelemetryEvent e) override { events.append(std::move(e)); }
-    QStringList names() const {
-        QStringList out;
-        for (const auto& e : events) {
-            out << e.name;
-        }
-        return out;
-    }
-};
+using Recorder = TelemetryRecorder;
 
 inline domain::PartSummary part(qint64 id, bool purchasable = true,
                                 domain::PartStockState stock = domain::PartStockState::inStock) {

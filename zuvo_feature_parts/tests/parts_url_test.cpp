@@ -1,4 +1,5 @@
 #include "zuvo_feature_parts/src/parts_url.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@ using zuvo::feature::parts::PartsUrl;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // What the router hands the page for `location`: its form-decoded query.
 QMap<QString, QString> paramsOf(const QString& location) {

@@ -4,6 +4,7 @@
 #include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -67,11 +68,7 @@ public:
     zuvo::data::Outcome<void> download(QString, QString) override { co_return Ok{}; }
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 EnrolledCourses courses(int all, int learning, int completed, QStringList slugs) {
     EnrolledCourses e;

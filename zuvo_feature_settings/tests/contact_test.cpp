@@ -4,6 +4,8 @@
 
 #include "zuvo_data/src/contact/api_contact_repositories.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
+#include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QPointer>
@@ -15,9 +17,7 @@ namespace {
 
 using testing::Answer;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // Runs the event loop until `done`, for at most `ms`.
 bool until(const std::function<bool()>& done, int ms = 5000) {
@@ -163,32 +163,28 @@ TEST(ContactCopy, LinksAreBuiltNotConcatenated) {
     EXPECT_EQ(ContactCopy::mailUri(u8("help@zuvo.test")).toString(), u8("mailto:help@zuvo.test"));
 }
 
-// A send whose answer the test gives when it likes.
-struct Gate {
+// A send whose answer waits at a gate the test opens.
+struct HeldSend {
+    zuvo::testing::Gate gate;
     QList<ContactMessage> sent;
     std::optional<core::Result<domain::ContactReceipt>> answer;
     ContactForm::Send send() {
         return [this](ContactMessage m) -> QCoro::Task<core::Result<domain::ContactReceipt>> {
             sent.append(m);
-            while (!answer) {
-                QTimer t;
-                t.setSingleShot(true);
-                t.start(5);
-                co_await t;
-            }
+            co_await gate.wait();
             co_return *answer;
         };
     }
 };
 
 TEST(ContactForm, TypingClearsOnlyItsErrorAndOneSendRunsAtATime) {
-    Gate gate;
-    ContactForm form(u8("سارا احمدی"), u8("09121234567"), gate.send());
+    HeldSend held;
+    ContactForm form(u8("سارا احمدی"), u8("09121234567"), held.send());
     EXPECT_EQ(form.name(), u8("سارا احمدی"));
     form.setSubject(u8("ab"));
     form.setBody(u8("کوتاه"));
     zuvo::testing::waitFor(form.submit());
-    EXPECT_TRUE(gate.sent.isEmpty());
+    EXPECT_TRUE(held.sent.isEmpty());
     EXPECT_FALSE(form.subjectError().isEmpty());
     EXPECT_FALSE(form.bodyError().isEmpty());
     form.setSubject(u8("پیگیری سفارش"));
@@ -199,23 +195,24 @@ TEST(ContactForm, TypingClearsOnlyItsErrorAndOneSendRunsAtATime) {
     form.send();
     EXPECT_TRUE(form.sending());
     form.send(); // refused while the first is in flight
-    gate.answer = core::Result<domain::ContactReceipt>(core::Err{core::UnknownFailure::make()});
+    held.answer = core::Result<domain::ContactReceipt>(core::Err{core::UnknownFailure::make()});
+    held.gate.open();
     ASSERT_TRUE(until([&] { return !form.sending(); }));
-    EXPECT_EQ(gate.sent.size(), 1);
+    EXPECT_EQ(held.sent.size(), 1);
     EXPECT_EQ(form.failureText(), u8("خطای غیرمنتظره رخ داد"));
     // Everything typed stays for another try.
     EXPECT_EQ(form.subject(), u8("پیگیری سفارش"));
-    EXPECT_EQ(gate.sent[0].phone, u8("09121234567"));
+    EXPECT_EQ(held.sent[0].phone, u8("09121234567"));
 
     // The failure stays until the next send starts.
     form.setName(u8("سارا"));
     EXPECT_FALSE(form.failureText().isEmpty());
-    gate.answer =
+    held.answer =
         core::Result<domain::ContactReceipt>(core::Ok{domain::ContactReceipt{u8("رسید"), {}}});
     form.send();
     EXPECT_TRUE(form.failureText().isEmpty());
     ASSERT_TRUE(until([&] { return !form.sending(); }));
-    EXPECT_EQ(gate.sent.size(), 2);
+    EXPECT_EQ(held.sent.size(), 2);
     EXPECT_TRUE(form.failureText().isEmpty());
 }
 

@@ -53,13 +53,21 @@ QVariantMap messageOf(const domain::TicketMessage& m) {
 } // namespace
 
 TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
+    // The classic palette's tints, whichever palette is chosen.
+    const tokens::ZuvoColors colours = tokens::ZuvoPalette(tokens::ZuvoPalette::classic).colors();
     switch (status) {
-    case domain::TicketStatus::answered:
-        return {QColor(0xFF2E9E5B), QColor(0xFFE7F4EC), QColor(0xFF2E9E5B)};
-    case domain::TicketStatus::closed:
-        return {QColor(0xFF8A93A0), QColor(0xFFEEF0F2), QColor(0xFFD6DAE0)};
-    default:
-        return {QColor(0xFFB0740F), QColor(0xFFFBEFD6), QColor(0xFFF2A81D)};
+    case domain::TicketStatus::answered: {
+        const tokens::ZuvoStatusStyle s = colours.tint(QStringLiteral("success"));
+        return {s.foreground, s.background, s.foreground};
+    }
+    case domain::TicketStatus::closed: {
+        const tokens::ZuvoStatusStyle s = colours.tint(QStringLiteral("neutral"));
+        return {s.foreground, s.background, tokens::ZuvoNeutral::inactiveEdge()};
+    }
+    default: {
+        const tokens::ZuvoStatusStyle s = colours.tint(QStringLiteral("warning"));
+        return {s.foreground, s.background, colours.primary};
+    }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,7 @@ using zt::Answer;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 QByteArray gateways(const char* list) {
     return QByteArray(R"({"data":[)") + list + R"(],"meta":{"amount":0,"purpose":"wallet_topup"}})";

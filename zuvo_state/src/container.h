@@ -389,6 +389,17 @@ private:
     quint64 generation_;
 };
 
+// The factory of a provider whose value is an object the container makes (from `args`) and
+// deletes with that value: each container has its own unless an override binds one that
+// lives elsewhere.
+template <class T, class... Args> std::function<T*(Ref&)> madeByContainer(Args... args) {
+    return [args...](Ref& ref) {
+        T* object = new T(args...);
+        ref.onDispose([object] { delete object; });
+        return object;
+    };
+}
+
 // A static descriptor of one value. Identity is the descriptor's address: declare providers
 // as namespace-scope `inline const` variables and never copy them.
 template <class T> class Provider {

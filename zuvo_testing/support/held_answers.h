@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <coroutine>
@@ -15,7 +16,8 @@
 
 namespace zuvo::testing {
 
-// `co_await gate.wait()` suspends until `open`; every waiter resumes then.
+// `co_await gate.wait()` suspends until `open`; every waiter resumes then. An `opened()` gate
+// lets calls through until it is closed.
 struct Gate {
     bool isOpen = false;
     std::vector<std::coroutine_handle<>> waiting;
@@ -26,7 +28,16 @@ struct Gate {
         void await_suspend(std::coroutine_handle<> h) { gate->waiting.push_back(h); }
         void await_resume() const noexcept {}
     };
+    static Gate opened() {
+        Gate gate;
+        gate.isOpen = true;
+        return gate;
+    }
     Wait wait() { return Wait{this}; }
+    // Whether a call waits at the gate.
+    bool holding() const { return !waiting.empty(); }
+    // Holds the calls that come from now on.
+    void close() { isOpen = false; }
     void open() {
         isOpen = true;
         auto resumed = std::move(waiting);
@@ -85,6 +96,14 @@ struct TelemetryRecorder final : core::TelemetrySink {
             if (e.name == name) {
                 out.append(e);
             }
+        }
+        return out;
+    }
+    // The properties of each event named `name`, as JSON text.
+    QStringList props(const QString& name) const {
+        QStringList out;
+        for (const auto& e : named(name)) {
+            out.append(QString::fromStdString(e.props.dump()));
         }
         return out;
     }

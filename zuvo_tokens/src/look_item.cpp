@@ -48,11 +48,11 @@ void ZuvoLookItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemDevicePixelRatioHasChanged) {
         update();
     }
-    _unseen.changed(this, change);
+    unseen_.changed(this, change);
 }
 
 QSGNode* ZuvoLookItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (_unseen.putOff(this)) {
+    if (unseen_.putOff(this)) {
         return old;
     }
     const QSizeF box = size();

@@ -31,9 +31,21 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    LookHistory _history;
-    UnseenDrawing _unseen;
+    LookHistory history_;
+    UnseenDrawing unseen_;
 };
+
+// Stores `value` in `field` of `item`; where that changes it, the item repaints and emits
+// `changed`. The setters of painted items are this one line.
+template <class Item, class T>
+void setPainted(Item& item, T& field, const T& value, void (Item::*changed)()) {
+    if (field == value) {
+        return;
+    }
+    field = value;
+    item.update();
+    (item.*changed)();
+}
 
 // Pieces of a look.
 QByteArray lookOf(double value);

@@ -157,21 +157,21 @@ ZuvoShadow::ZuvoShadow(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void ZuvoShadow::setShadow(const ZuvoBoxShadow& shadow) {
-    if (shadow == _shadow) {
+    if (shadow == shadow_) {
         return;
     }
-    _shadow = shadow;
-    _dirty = true;
+    shadow_ = shadow;
+    dirty_ = true;
     update();
     emit changed();
 }
 
 void ZuvoShadow::setRadius(double radius) {
-    if (radius == _radius) {
+    if (radius == radius_) {
         return;
     }
-    _radius = radius;
-    _dirty = true;
+    radius_ = radius;
+    dirty_ = true;
     update();
     emit changed();
 }
@@ -179,14 +179,14 @@ void ZuvoShadow::setRadius(double radius) {
 void ZuvoShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        _dirty = true;
+        dirty_ = true;
         update();
     }
 }
 
 void ZuvoShadow::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    _unseen.changed(this, change);
+    unseen_.changed(this, change);
 }
 
 QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow, QPointF* origin) {
@@ -248,34 +248,34 @@ QImage ZuvoShadow::render(QSizeF box, double radius, const ZuvoBoxShadow& shadow
 }
 
 QSGNode* ZuvoShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if ((!_dirty && old) || _unseen.putOff(this)) {
+    if ((!dirty_ && old) || unseen_.putOff(this)) {
         return old;
     }
-    _dirty = false;
+    dirty_ = false;
     const QSizeF box = size();
-    if (box.width() <= 0 || box.height() <= 0 || _shadow.isNone()) {
+    if (box.width() <= 0 || box.height() <= 0 || shadow_.isNone()) {
         delete old;
         return nullptr;
     }
-    const double radius = std::min(_radius, std::min(box.width(), box.height()) / 2);
-    const int extent = blurExtent(_shadow);
+    const double radius = std::min(radius_, std::min(box.width(), box.height()) / 2);
+    const int extent = blurExtent(shadow_);
     const ShadowAxis x = shadowAxis(box.width(), radius, extent);
     const ShadowAxis y = shadowAxis(box.height(), radius, extent);
     QByteArray key("shadow|");
-    for (const double v : {x.drawn, y.drawn, radius, _shadow.blur}) {
+    for (const double v : {x.drawn, y.drawn, radius, shadow_.blur}) {
         key += lookOf(v);
     }
-    key += lookOf(_shadow.color);
+    key += lookOf(shadow_.color);
 
     QPointF origin;
     const QImage image = sharedImage(
-        key, [&] { return render(QSizeF(x.drawn, y.drawn), radius, _shadow, &origin); },
-        _history.worthKeeping(key));
+        key, [&] { return render(QSizeF(x.drawn, y.drawn), radius, shadow_, &origin); },
+        history_.worthKeeping(key));
     delete old;
     if (image.isNull()) {
         return nullptr;
     }
-    origin = QPointF(_shadow.offsetX - extent, _shadow.offsetY - extent);
+    origin = QPointF(shadow_.offsetX - extent, shadow_.offsetY - extent);
     return ninePatchNode(window(), image, QRectF(origin, QSizeF(x.target, y.target)), 1.0, x.patch,
                          y.patch);
 }
@@ -284,32 +284,23 @@ ZuvoFillBase::ZuvoFillBase(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents, true);
 }
 
-template <typename T> void ZuvoFillBase::set(T& field, const T& value) {
-    if (field == value) {
-        return;
-    }
-    field = value;
-    update();
-    emit changed();
-}
-
 void ZuvoFillBase::setColor(const QColor& color) {
-    set(_color, color);
+    setPainted(*this, color_, color, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setGradient(const ZuvoGradient& gradient) {
-    set(_gradient, gradient);
+    setPainted(*this, gradient_, gradient, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setBorderColor(const QColor& color) {
-    set(_borderColor, color);
+    setPainted(*this, borderColor_, color, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setBorderWidth(double width) {
-    set(_borderWidth, width);
+    setPainted(*this, borderWidth_, width, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setRadius(double radius) {
-    set(_radius, radius);
+    setPainted(*this, radius_, radius, &ZuvoFillBase::changed);
 }
 void ZuvoFillBase::setMirrored(bool mirrored) {
-    set(_mirrored, mirrored);
+    setPainted(*this, mirrored_, mirrored, &ZuvoFillBase::changed);
 }
 
 void ZuvoFillBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -324,7 +315,7 @@ void ZuvoFillBase::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemDevicePixelRatioHasChanged) {
         update();
     }
-    _unseen.changed(this, change);
+    unseen_.changed(this, change);
 }
 
 QBrush ZuvoFillBase::brush(const ZuvoGradient& gradient, QSizeF size, bool mirrored) {
@@ -360,10 +351,10 @@ void ZuvoFillBase::paintShape(QPainter* painter, QSizeF shape, double radius,
     QPainterPath path;
     path.addRoundedRect(QRectF(QPointF(0, 0), shape), radius, radius);
     painter->fillPath(path, fill);
-    if (_borderWidth > 0 && _borderColor.alpha() > 0) {
-        const double half = _borderWidth / 2;
+    if (borderWidth_ > 0 && borderColor_.alpha() > 0) {
+        const double half = borderWidth_ / 2;
         const double inner = std::max(0.0, radius - half);
-        painter->setPen(QPen(_borderColor, _borderWidth));
+        painter->setPen(QPen(borderColor_, borderWidth_));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(QRectF(QPointF(0, 0), shape).adjusted(half, half, -half, -half),
                                  inner, inner);
@@ -371,29 +362,29 @@ void ZuvoFillBase::paintShape(QPainter* painter, QSizeF shape, double radius,
 }
 
 QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (_unseen.putOff(this)) {
+    if (unseen_.putOff(this)) {
         return old;
     }
     const QSizeF box = size();
-    const bool bordered = _borderWidth > 0 && _borderColor.alpha() > 0;
-    const bool graded = !_gradient.isNone();
-    if (box.width() <= 0 || box.height() <= 0 || (!graded && _color.alpha() == 0 && !bordered)) {
+    const bool bordered = borderWidth_ > 0 && borderColor_.alpha() > 0;
+    const bool graded = !gradient_.isNone();
+    if (box.width() <= 0 || box.height() <= 0 || (!graded && color_.alpha() == 0 && !bordered)) {
         delete old;
         return nullptr;
     }
-    const double radius = std::min(_radius, std::min(box.width(), box.height()) / 2);
+    const double radius = std::min(radius_, std::min(box.width(), box.height()) / 2);
     if (!graded && radius <= 0 && !bordered) {
         delete old;
         QSGRectangleNode* node = window()->createRectangleNode();
         node->setRect(QRectF(QPointF(0, 0), box));
-        node->setColor(_color);
+        node->setColor(color_);
         return node;
     }
 
     const double dpr = window()->effectiveDevicePixelRatio();
     // A plain colour stretches a texel past its corners (and border); a gradient is drawn
     // whole. One axis drawn whole with the other stretched fills its texels and is scaled.
-    const int corner = graded ? -1 : int(std::ceil(std::max(radius, _borderWidth) * dpr));
+    const int corner = graded ? -1 : int(std::ceil(std::max(radius, borderWidth_) * dpr));
     const auto axis = [&](double length, int* texels) {
         *texels = int(std::ceil(length * dpr));
         if (corner >= 0 && *texels > 2 * corner + 3) {
@@ -410,12 +401,12 @@ QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSizeF shape = whole ? box : QSizeF(texels) / dpr;
 
     QByteArray key(graded ? "gradient|" : "fill|");
-    for (const double v : {shape.width(), shape.height(), radius, _borderWidth, dpr}) {
+    for (const double v : {shape.width(), shape.height(), radius, borderWidth_, dpr}) {
         key += lookOf(v);
     }
-    key += lookOf(_color) + lookOf(_borderColor);
+    key += lookOf(color_) + lookOf(borderColor_);
     if (graded) {
-        key += lookOf(_gradient, _mirrored);
+        key += lookOf(gradient_, mirrored_);
     }
 
     const auto draw = [&] {
@@ -424,33 +415,33 @@ QSGNode* ZuvoFillBase::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         out.fill(Qt::transparent);
         QPainter painter(&out);
         paintShape(&painter, shape, radius,
-                   graded ? brush(_gradient, shape, _mirrored) : QBrush(_color));
+                   graded ? brush(gradient_, shape, mirrored_) : QBrush(color_));
         return out;
     };
-    const QImage image = sharedImage(key, draw, _history.worthKeeping(key));
+    const QImage image = sharedImage(key, draw, history_.worthKeeping(key));
     delete old;
     return ninePatchNode(window(), image, QRectF(QPointF(0, 0), box), dpr, x, y,
                          whole ? box * dpr : QSizeF());
 }
 
 ZuvoMark::ZuvoMark(QQuickItem* parent) : ZuvoLookItem(parent) {
-    setImplicitSize(_size, _size);
+    setImplicitSize(size_, size_);
 }
 
 void ZuvoMark::setColor(const QColor& color) {
-    if (color == _color) {
+    if (color == color_) {
         return;
     }
-    _color = color;
+    color_ = color;
     update();
     emit changed();
 }
 
 void ZuvoMark::setSize(double size) {
-    if (size == _size) {
+    if (size == size_) {
         return;
     }
-    _size = size;
+    size_ = size;
     setImplicitSize(size, size);
     update();
     emit changed();
@@ -484,11 +475,11 @@ void ZuvoMark::paintMark(QPainter* painter, QSizeF box, const QColor& color) {
 }
 
 QByteArray ZuvoMark::look() const {
-    return lookOf(_color);
+    return lookOf(color_);
 }
 
 void ZuvoMark::paint(QPainter* painter) {
-    paintMark(painter, QQuickItem::size(), _color);
+    paintMark(painter, QQuickItem::size(), color_);
 }
 
 } // namespace zuvo::tokens

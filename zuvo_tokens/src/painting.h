@@ -24,9 +24,9 @@ class ZuvoShadow : public QQuickItem {
 public:
     explicit ZuvoShadow(QQuickItem* parent = nullptr);
 
-    ZuvoBoxShadow shadow() const { return _shadow; }
+    ZuvoBoxShadow shadow() const { return shadow_; }
     void setShadow(const ZuvoBoxShadow& shadow);
-    double radius() const { return _radius; }
+    double radius() const { return radius_; }
     void setRadius(double radius);
 
     // The shadow of a w × h box, and where its top-left corner lies relative to the box.
@@ -41,11 +41,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    ZuvoBoxShadow _shadow;
-    double _radius = 0;
-    bool _dirty = true;
-    LookHistory _history;
-    UnseenDrawing _unseen;
+    ZuvoBoxShadow shadow_;
+    double radius_ = 0;
+    bool dirty_ = true;
+    LookHistory history_;
+    UnseenDrawing unseen_;
 };
 
 // A rounded box filled with a colour or a gradient token, with an optional border. A
@@ -66,17 +66,17 @@ class ZuvoFillBase : public QQuickItem {
 public:
     explicit ZuvoFillBase(QQuickItem* parent = nullptr);
 
-    QColor color() const { return _color; }
+    QColor color() const { return color_; }
     void setColor(const QColor& color);
-    ZuvoGradient gradient() const { return _gradient; }
+    ZuvoGradient gradient() const { return gradient_; }
     void setGradient(const ZuvoGradient& gradient);
-    QColor borderColor() const { return _borderColor; }
+    QColor borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& color);
-    double borderWidth() const { return _borderWidth; }
+    double borderWidth() const { return borderWidth_; }
     void setBorderWidth(double width);
-    double radius() const { return _radius; }
+    double radius() const { return radius_; }
     void setRadius(double radius);
-    bool mirrored() const { return _mirrored; }
+    bool mirrored() const { return mirrored_; }
     void setMirrored(bool mirrored);
 
     // The brush of `gradient` over a box of `size`.
@@ -91,18 +91,17 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    template <typename T> void set(T& field, const T& value);
     // The box drawn into a texture of `shape` logical pixels.
     void paintShape(QPainter* painter, QSizeF shape, double radius, const QBrush& fill) const;
 
-    QColor _color = Qt::transparent;
-    ZuvoGradient _gradient;
-    QColor _borderColor = Qt::transparent;
-    double _borderWidth = 0;
-    double _radius = 0;
-    bool _mirrored = false;
-    LookHistory _history;
-    UnseenDrawing _unseen;
+    QColor color_ = Qt::transparent;
+    ZuvoGradient gradient_;
+    QColor borderColor_ = Qt::transparent;
+    double borderWidth_ = 0;
+    double radius_ = 0;
+    bool mirrored_ = false;
+    LookHistory history_;
+    UnseenDrawing unseen_;
 };
 
 // The brand mark: four rounded bars on a 512-unit grid, centred in the item's square.
@@ -115,9 +114,9 @@ class ZuvoMark : public ZuvoLookItem {
 public:
     explicit ZuvoMark(QQuickItem* parent = nullptr);
 
-    QColor color() const { return _color; }
+    QColor color() const { return color_; }
     void setColor(const QColor& color);
-    double size() const { return _size; }
+    double size() const { return size_; }
     void setSize(double size);
 
     static void paintMark(QPainter* painter, QSizeF box, const QColor& color);
@@ -128,8 +127,8 @@ signals:
     void changed();
 
 private:
-    QColor _color = QColor::fromRgba(0xFF101D31);
-    double _size = 20;
+    QColor color_ = QColor::fromRgba(0xFF101D31);
+    double size_ = 20;
 };
 
 } // namespace zuvo::tokens

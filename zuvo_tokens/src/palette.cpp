@@ -102,7 +102,7 @@ QList<ZuvoPalette> ZuvoPalette::all() {
 }
 
 QString ZuvoPalette::id() const {
-    switch (_value) {
+    switch (value_) {
     case classic:
         return QStringLiteral("classic");
     case electric:
@@ -116,7 +116,7 @@ QString ZuvoPalette::id() const {
 }
 
 QString ZuvoPalette::label() const {
-    switch (_value) {
+    switch (value_) {
     case classic:
         return QStringLiteral("طلایی · سرمه‌ای");
     case electric:
@@ -130,7 +130,7 @@ QString ZuvoPalette::label() const {
 }
 
 ZuvoColors ZuvoPalette::colors() const {
-    return paletteColors(_value);
+    return paletteColors(value_);
 }
 
 } // namespace zuvo::tokens

@@ -85,14 +85,14 @@ public:
     enum Value { classic, electric, emerald, crimson };
     Q_ENUM(Value)
 
-    constexpr ZuvoPalette(Value value = classic) : _value(value) {}
+    constexpr ZuvoPalette(Value value = classic) : value_(value) {}
 
     // The palette whose id equals `id` exactly, else classic.
     static ZuvoPalette fromId(const QString& id);
     static QList<ZuvoPalette> all();
 
-    constexpr Value value() const { return _value; }
-    int index() const { return int(_value); }
+    constexpr Value value() const { return value_; }
+    int index() const { return int(value_); }
     QString id() const;
     QString label() const;
     ZuvoColors colors() const;
@@ -100,7 +100,7 @@ public:
     friend constexpr bool operator==(ZuvoPalette, ZuvoPalette) = default;
 
 private:
-    Value _value;
+    Value value_;
 };
 
 // Colours of the kit that stay the same in every palette.
@@ -202,6 +202,8 @@ class ZuvoNeutral {
     Q_PROPERTY(QColor scrollThumbPressed READ scrollThumbPressed CONSTANT)
     Q_PROPERTY(QColor shellThumb READ shellThumb CONSTANT)
     Q_PROPERTY(QColor shellThumbActive READ shellThumbActive CONSTANT)
+    // Edge of what is closed or no longer active (a closed ticket).
+    Q_PROPERTY(QColor inactiveEdge READ inactiveEdge CONSTANT)
 
 public:
     static QColor onAccent() { return QColor::fromRgba(0xFF101D31); }
@@ -288,6 +290,7 @@ public:
     static QColor scrollThumbPressed() { return QColor::fromRgba(0xFF353637); }
     static QColor shellThumb() { return QColor::fromRgba(0xFF8F8B83); }
     static QColor shellThumbActive() { return QColor::fromRgba(0xFF7F7C75); }
+    static QColor inactiveEdge() { return QColor::fromRgba(0xFFD6DAE0); }
 };
 
 } // namespace zuvo::tokens

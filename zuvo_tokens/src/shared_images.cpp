@@ -41,9 +41,9 @@ QImage sharedImage(const QByteArray& key, const std::function<QImage()>& draw, b
 
 bool LookHistory::worthKeeping(const QByteArray& key) {
     const bool animating =
-        key != _key && !_key.isEmpty() && _drawn.isValid() && _drawn.elapsed() < 250;
-    _key = key;
-    _drawn.start();
+        key != key_ && !key_.isEmpty() && drawn_.isValid() && drawn_.elapsed() < 250;
+    key_ = key;
+    drawn_.start();
     return !animating;
 }
 
@@ -56,16 +56,16 @@ bool unseen(const QQuickItem* item) {
 } // namespace
 
 bool UnseenDrawing::putOff(const QQuickItem* item) {
-    _pending = unseen(item);
-    return _pending;
+    pending_ = unseen(item);
+    return pending_;
 }
 
 void UnseenDrawing::changed(QQuickItem* item, QQuickItem::ItemChange change) {
-    if (_pending &&
+    if (pending_ &&
         (change == QQuickItem::ItemVisibleHasChanged ||
          change == QQuickItem::ItemOpacityHasChanged) &&
         !unseen(item)) {
-        _pending = false;
+        pending_ = false;
         item->update();
     }
 }

@@ -27,8 +27,8 @@ public:
     bool worthKeeping(const QByteArray& key);
 
 private:
-    QByteArray _key;
-    QElapsedTimer _drawn;
+    QByteArray key_;
+    QElapsedTimer drawn_;
 };
 
 // Drawing put off while an item shows nothing (hidden, or its own opacity 0, as a look kept
@@ -41,7 +41,7 @@ public:
     void changed(QQuickItem* item, QQuickItem::ItemChange change);
 
 private:
-    bool _pending = false;
+    bool pending_ = false;
 };
 
 // How one axis of an image is laid over a length: `head` texels at the start and all after

@@ -1,6 +1,7 @@
 #include "zuvo_tokens/src/theme.h"
 
 #include "zuvo_tokens/src/brand.h"
+#include "zuvo_tokens/src/engine_objects.h"
 
 #include <QJSEngine>
 
@@ -8,22 +9,15 @@ namespace zuvo::tokens {
 
 ZuvoTheme::ZuvoTheme(QObject* parent) : QObject(parent) {}
 
-ZuvoTheme& ZuvoTheme::instance() {
-    static ZuvoTheme* theme = new ZuvoTheme;
-    return *theme;
-}
-
-ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine*) {
-    ZuvoTheme* theme = &instance();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
+ZuvoTheme* ZuvoTheme::create(QQmlEngine*, QJSEngine* engine) {
+    return engineSingleton<ZuvoTheme>(engine, nullptr);
 }
 
 void ZuvoTheme::setPalette(ZuvoPalette palette) {
-    if (palette == _palette) {
+    if (palette == palette_) {
         return;
     }
-    _palette = palette;
+    palette_ = palette;
     emit paletteChanged();
 }
 
@@ -36,10 +30,10 @@ QVariantList ZuvoTheme::palettes() const {
 }
 
 void ZuvoTheme::setReducedMotion(bool reduced) {
-    if (reduced == _reducedMotion) {
+    if (reduced == reducedMotion_) {
         return;
     }
-    _reducedMotion = reduced;
+    reducedMotion_ = reduced;
     emit reducedMotionChanged();
 }
 
@@ -64,8 +58,8 @@ QEasingCurve ZuvoMotion::easeOut() {
     return curve;
 }
 
-int ZuvoMotion::respecting(int ms) {
-    return ZuvoTheme::instance().reducedMotion() ? 0 : ms;
+int ZuvoMotion::respecting(const ZuvoTheme& theme, int ms) {
+    return theme.reducedMotion() ? 0 : ms;
 }
 
 } // namespace zuvo::tokens

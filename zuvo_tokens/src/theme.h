@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_state/src/container.h"
 #include "zuvo_tokens/src/effects.h"
 #include "zuvo_tokens/src/palette.h"
 #include "zuvo_tokens/src/text_styles.h"
@@ -14,8 +15,8 @@ class QJSEngine;
 
 namespace zuvo::tokens {
 
-// The design tokens of the current palette, one instance for the whole program (C++ and
-// every QML engine see the same one). The app root sets the palette; the reduced-motion
+// The design tokens of the current palette. The program has one, which its engine and its
+// container share (themeProvider); the app root sets the palette and the reduced-motion
 // host sets `reducedMotion`.
 class ZuvoTheme : public QObject {
     Q_OBJECT
@@ -34,23 +35,25 @@ class ZuvoTheme : public QObject {
         bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
 
 public:
-    static ZuvoTheme& instance();
-    static ZuvoTheme* create(QQmlEngine*, QJSEngine*);
+    // Not default-constructible, so that QML makes its singleton with create().
+    explicit ZuvoTheme(QObject* parent);
+    // The engine's theme (see engine_objects.h).
+    static ZuvoTheme* create(QQmlEngine*, QJSEngine* engine);
 
-    ZuvoPalette palette() const { return _palette; }
+    ZuvoPalette palette() const { return palette_; }
     void setPalette(ZuvoPalette palette);
-    QString paletteId() const { return _palette.id(); }
+    QString paletteId() const { return palette_.id(); }
     void setPaletteId(const QString& id) { setPalette(ZuvoPalette::fromId(id)); }
-    int paletteIndex() const { return _palette.index(); }
+    int paletteIndex() const { return palette_.index(); }
     QVariantList palettes() const;
 
-    ZuvoColors colors() const { return _palette.colors(); }
+    ZuvoColors colors() const { return palette_.colors(); }
     ZuvoShadows shadows() const { return ZuvoShadows{colors().primary}; }
     ZuvoGradients gradients() const { return ZuvoGradients{colors()}; }
     ZuvoText text() const { return {}; }
     ZuvoNeutral neutral() const { return {}; }
 
-    bool reducedMotion() const { return _reducedMotion; }
+    bool reducedMotion() const { return reducedMotion_; }
     void setReducedMotion(bool reduced);
 
     // A service colour given as hex text ("#RRGGBB", "AARRGGBB"...); undefined when invalid.
@@ -63,10 +66,8 @@ signals:
     void reducedMotionChanged();
 
 private:
-    explicit ZuvoTheme(QObject* parent = nullptr);
-
-    ZuvoPalette _palette = ZuvoPalette::classic;
-    bool _reducedMotion = false;
+    ZuvoPalette palette_ = ZuvoPalette::classic;
+    bool reducedMotion_ = false;
 };
 
 // Motion tokens for C++ (QML has the ZuvoMotion singleton with the same names).
@@ -75,8 +76,13 @@ struct ZuvoMotion {
     static QEasingCurve standard();
     // Cubic Bézier (0, 0), (0.58, 1).
     static QEasingCurve easeOut();
-    // Zero while reduced motion is asked for, otherwise `ms`.
-    static int respecting(int ms);
+    // Zero while `theme` asks for reduced motion, otherwise `ms`.
+    static int respecting(const ZuvoTheme& theme, int ms);
 };
+
+// The theme of the program's windows; the program binds its own, each container else makes
+// one.
+inline const state::Provider<ZuvoTheme*> themeProvider{"themeProvider",
+                                                       state::madeByContainer<ZuvoTheme>(nullptr)};
 
 } // namespace zuvo::tokens

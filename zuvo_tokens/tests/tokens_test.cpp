@@ -100,8 +100,9 @@ TEST(BrandColorTest, AcceptsSixOrEightHexDigits) {
             EXPECT_EQ(got->rgba(), *c.expected) << c.text.toStdString();
         }
     }
-    EXPECT_FALSE(ZuvoTheme::instance().brandColor("#abc").isValid());
-    EXPECT_EQ(ZuvoTheme::instance().brandColor("#FF0000").value<QColor>(), QColor(Qt::red));
+    const ZuvoTheme theme(nullptr);
+    EXPECT_FALSE(theme.brandColor("#abc").isValid());
+    EXPECT_EQ(theme.brandColor("#FF0000").value<QColor>(), QColor(Qt::red));
 }
 
 TEST(BrandColorTest, OnBrandPicksReadableInk) {
@@ -133,7 +134,7 @@ TEST(TextStylesTest, TitleSmallAndItsLatinVariant) {
 }
 
 TEST(ThemeTest, PaletteDrivesTheTokens) {
-    ZuvoTheme& theme = ZuvoTheme::instance();
+    ZuvoTheme theme(nullptr);
     int changes = 0;
     const auto connection =
         QObject::connect(&theme, &ZuvoTheme::paletteChanged, [&] { ++changes; });
@@ -147,9 +148,9 @@ TEST(ThemeTest, PaletteDrivesTheTokens) {
     QObject::disconnect(connection);
 
     theme.setReducedMotion(true);
-    EXPECT_EQ(ZuvoMotion::respecting(180), 0);
+    EXPECT_EQ(ZuvoMotion::respecting(theme, 180), 0);
     theme.setReducedMotion(false);
-    EXPECT_EQ(ZuvoMotion::respecting(180), 180);
+    EXPECT_EQ(ZuvoMotion::respecting(theme, 180), 180);
 }
 
 } // namespace

@@ -5,90 +5,52 @@ import Zuvo.Ui
 // Pill tabs on one line that scroll sideways when they do not fit; the selected tab takes
 // the palette's soft tone over 120 ms. An index outside `labels` selects none;
 // `enabled: false` makes every tab inert.
-Flickable {
+PillRow {
     id: root
 
-    signal selected(int index)
+    delegate: Pressable {
+        id: tab
+        required property int index
+        required property string modelData
+        readonly property bool isSelected: index === root.selectedIndex
+        readonly property int duration: ZuvoMotion.respecting(120)
+        objectName: "tab" + index
+        anchors.verticalCenter: parent.verticalCenter
+        enforceMinSize: true
+        radius: height / 2
+        semanticLabel: modelData
+        Accessible.selectable: true
+        Accessible.selected: isSelected
+        onActivated: root.selected(index)
 
-    property var labels: []
-    property int selectedIndex: -1
-    property real padding: 0
-
-    implicitHeight: 44
-    implicitWidth: row.implicitWidth + 2 * padding
-    contentWidth: Math.max(width, row.implicitWidth + 2 * padding)
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-
-    // In the right-to-left layout the row starts at the right end of the content.
-    readonly property bool _mirrored: probe.effectiveHorizontalAlignment === Text.AlignRight
-    function _toStart() {
-        contentX = _mirrored ? Math.max(0, contentWidth - width) : 0;
-    }
-    onContentWidthChanged: _toStart()
-    onWidthChanged: _toStart()
-    on_MirroredChanged: _toStart()
-
-    Text {
-        id: probe
-        visible: false
-        horizontalAlignment: Text.AlignLeft
-    }
-
-    Row {
-        id: row
-        x: root._mirrored ? root.contentWidth - root.padding - width : root.padding
-        height: root.height
-        spacing: 8
-        Repeater {
-            model: root.labels
-            delegate: Pressable {
-                id: tab
-                required property int index
-                required property string modelData
-                readonly property bool isSelected: index === root.selectedIndex
-                readonly property int duration: ZuvoMotion.respecting(120)
-                objectName: "tab" + index
-                anchors.verticalCenter: parent.verticalCenter
-                enforceMinSize: true
-                radius: height / 2
-                semanticLabel: modelData
-                Accessible.selectable: true
-                Accessible.selected: isSelected
-                onActivated: root.selected(index)
-
-                Rectangle {
-                    objectName: "pill"
-                    implicitWidth: text.implicitWidth + 28
-                    implicitHeight: text.implicitHeight + 16
-                    radius: height / 2
-                    color: tab.isSelected ? ZuvoTheme.colors.primarySoft : "white"
-                    border.width: 1
-                    border.color: tab.isSelected ? ZuvoTheme.colors.primaryTint
-                                                 : ZuvoTheme.neutral.hairline
-                    Behavior on color {
-                        ColorAnimation {
-                            duration: tab.duration
-                        }
-                    }
-                    Behavior on border.color {
-                        ColorAnimation {
-                            duration: tab.duration
-                        }
-                    }
-                    ZuvoLabel {
-                        id: text
-                        anchors.centerIn: parent
-                        text: tab.modelData
-                        style: tab.isSelected
-                               ? ZuvoTheme.text.labelLarge.withWeight(700).withColor(ZuvoTheme.colors.primaryDeep)
-                               : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
-                        maximumLineCount: 1
-                        Accessible.ignored: true
-                    }
+        Rectangle {
+            objectName: "pill"
+            implicitWidth: text.implicitWidth + 28
+            implicitHeight: text.implicitHeight + 16
+            radius: height / 2
+            color: tab.isSelected ? ZuvoTheme.colors.primarySoft : "white"
+            border.width: 1
+            border.color: tab.isSelected ? ZuvoTheme.colors.primaryTint
+                                         : ZuvoTheme.neutral.hairline
+            Behavior on color {
+                ColorAnimation {
+                    duration: tab.duration
                 }
+            }
+            Behavior on border.color {
+                ColorAnimation {
+                    duration: tab.duration
+                }
+            }
+            ZuvoLabel {
+                id: text
+                anchors.centerIn: parent
+                text: tab.modelData
+                style: tab.isSelected
+                       ? ZuvoTheme.text.labelLarge.withWeight(700).withColor(ZuvoTheme.colors.primaryDeep)
+                       : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
+                maximumLineCount: 1
+                Accessible.ignored: true
             }
         }
     }

@@ -20,31 +20,31 @@ size_t qHash(const ZuvoHatch& hatch, size_t seed) {
 ZuvoHatchPaint::ZuvoHatchPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 void ZuvoHatchPaint::setHatch(const ZuvoHatch& hatch) {
-    if (hatch == _hatch)
+    if (hatch == hatch_)
         return;
-    _hatch = hatch;
+    hatch_ = hatch;
     emit hatchChanged();
     update();
 }
 
 QByteArray ZuvoHatchPaint::look() const {
-    return tokens::lookOf(_hatch.angle) + tokens::lookOf(_hatch.alpha) +
-           tokens::lookOf(_hatch.spacing);
+    return tokens::lookOf(hatch_.angle) + tokens::lookOf(hatch_.alpha) +
+           tokens::lookOf(hatch_.spacing);
 }
 
 void ZuvoHatchPaint::paint(QPainter* painter) {
     const double w = width();
     const double h = height();
-    if (w <= 0 || h <= 0 || _hatch.spacing <= 0)
+    if (w <= 0 || h <= 0 || hatch_.spacing <= 0)
         return;
-    const double a = _hatch.angle * std::numbers::pi / 180.0;
+    const double a = hatch_.angle * std::numbers::pi / 180.0;
     const QPointF d(std::sin(a), -std::cos(a));
     const QPointF c(w / 2, h / 2);
     QColor stripe(Qt::white);
-    stripe.setAlphaF(float(std::clamp(_hatch.alpha, 0.0, 1.0)));
+    stripe.setAlphaF(float(std::clamp(hatch_.alpha, 0.0, 1.0)));
     QColor clear = stripe;
     clear.setAlphaF(0);
-    QLinearGradient gradient(c, c + d * _hatch.spacing);
+    QLinearGradient gradient(c, c + d * hatch_.spacing);
     gradient.setStops({{0.0, stripe}, {0.5, stripe}, {0.5, clear}, {1.0, clear}});
     gradient.setSpread(QGradient::RepeatSpread);
     painter->fillRect(QRectF(0, 0, w, h), gradient);
@@ -53,15 +53,15 @@ void ZuvoHatchPaint::paint(QPainter* painter) {
 ZuvoPlayGlyph::ZuvoPlayGlyph(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
 void ZuvoPlayGlyph::setColor(const QColor& color) {
-    if (color == _color)
+    if (color == color_)
         return;
-    _color = color;
+    color_ = color;
     emit colorChanged();
     update();
 }
 
 QByteArray ZuvoPlayGlyph::look() const {
-    return tokens::lookOf(_color);
+    return tokens::lookOf(color_);
 }
 
 void ZuvoPlayGlyph::paint(QPainter* painter) {
@@ -73,7 +73,7 @@ void ZuvoPlayGlyph::paint(QPainter* painter) {
     triangle.lineTo(0.18 * w, h);
     triangle.closeSubpath();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(triangle, _color);
+    painter->fillPath(triangle, color_);
 }
 
 ZuvoDashedOutline::ZuvoDashedOutline(QQuickItem* parent) : ZuvoLookItem(parent) {}
@@ -97,86 +97,70 @@ void ZuvoDashedOutline::paint(QPainter* painter) {
 
 ZuvoRingPaint::ZuvoRingPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoRingPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoRingPaint::setValue(double value) {
-    set(_value, std::clamp(value, 0.0, 1.0));
+    tokens::setPainted(*this, value_, std::clamp(value, 0.0, 1.0), &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setStroke(double stroke) {
-    set(_stroke, stroke);
+    tokens::setPainted(*this, stroke_, stroke, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setTrackColor(const QColor& color) {
-    set(_trackColor, color);
+    tokens::setPainted(*this, trackColor_, color, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setStartColor(const QColor& color) {
-    set(_startColor, color);
+    tokens::setPainted(*this, startColor_, color, &ZuvoRingPaint::changed);
 }
 void ZuvoRingPaint::setEndColor(const QColor& color) {
-    set(_endColor, color);
+    tokens::setPainted(*this, endColor_, color, &ZuvoRingPaint::changed);
 }
 
 QByteArray ZuvoRingPaint::look() const {
-    return tokens::lookOf(_value) + tokens::lookOf(_stroke) + tokens::lookOf(_trackColor) +
-           tokens::lookOf(_startColor) + tokens::lookOf(_endColor);
+    return tokens::lookOf(value_) + tokens::lookOf(stroke_) + tokens::lookOf(trackColor_) +
+           tokens::lookOf(startColor_) + tokens::lookOf(endColor_);
 }
 
 void ZuvoRingPaint::paint(QPainter* painter) {
     const double side = std::min(width(), height());
-    const double r = (side - _stroke) / 2;
+    const double r = (side - stroke_) / 2;
     if (r <= 0)
         return;
     const QRectF circle(width() / 2 - r, height() / 2 - r, 2 * r, 2 * r);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(_trackColor, _stroke));
+    painter->setPen(QPen(trackColor_, stroke_));
     painter->drawEllipse(circle);
-    if (_value <= 0)
+    if (value_ <= 0)
         return;
     QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, _startColor);
-    gradient.setColorAt(1, _endColor);
-    QPen arc(QBrush(gradient), _stroke);
+    gradient.setColorAt(0, startColor_);
+    gradient.setColorAt(1, endColor_);
+    QPen arc(QBrush(gradient), stroke_);
     arc.setCapStyle(Qt::RoundCap);
     painter->setPen(arc);
     // Qt's angles: 90° is 12 o'clock, a positive span runs counter-clockwise.
-    painter->drawArc(circle, 90 * 16, int(std::lround(_value * 360 * 16)));
+    painter->drawArc(circle, 90 * 16, int(std::lround(value_ * 360 * 16)));
 }
 
 ZuvoBarPaint::ZuvoBarPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoBarPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoBarPaint::setValue(double value) {
-    set(_value, std::clamp(value, 0.0, 1.0));
+    tokens::setPainted(*this, value_, std::clamp(value, 0.0, 1.0), &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setRadius(double radius) {
-    set(_radius, radius);
+    tokens::setPainted(*this, radius_, radius, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setTrackColor(const QColor& color) {
-    set(_trackColor, color);
+    tokens::setPainted(*this, trackColor_, color, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setGradient(const tokens::ZuvoGradient& gradient) {
-    set(_gradient, gradient);
+    tokens::setPainted(*this, gradient_, gradient, &ZuvoBarPaint::changed);
 }
 void ZuvoBarPaint::setMirrored(bool mirrored) {
-    set(_mirrored, mirrored);
+    tokens::setPainted(*this, mirrored_, mirrored, &ZuvoBarPaint::changed);
 }
 
 QByteArray ZuvoBarPaint::look() const {
-    return tokens::lookOf(_value) + tokens::lookOf(_radius) + tokens::lookOf(_trackColor) +
-           (_mirrored ? "m|" : "n|") + tokens::lookOf(_gradient, _mirrored);
+    return tokens::lookOf(value_) + tokens::lookOf(radius_) + tokens::lookOf(trackColor_) +
+           (mirrored_ ? "m|" : "n|") + tokens::lookOf(gradient_, mirrored_);
 }
 
 void ZuvoBarPaint::paint(QPainter* painter) {
@@ -184,14 +168,14 @@ void ZuvoBarPaint::paint(QPainter* painter) {
     if (box.isEmpty())
         return;
     QPainterPath rounded;
-    rounded.addRoundedRect(box, _radius, _radius);
+    rounded.addRoundedRect(box, radius_, radius_);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(rounded, _trackColor);
-    const double filled = _value * box.width();
+    painter->fillPath(rounded, trackColor_);
+    const double filled = value_ * box.width();
     if (filled <= 0)
         return;
-    const QRectF part(_mirrored ? box.width() - filled : 0, 0, filled, box.height());
-    QBrush brush = tokens::ZuvoFillBase::brush(_gradient, part.size(), _mirrored);
+    const QRectF part(mirrored_ ? box.width() - filled : 0, 0, filled, box.height());
+    QBrush brush = tokens::ZuvoFillBase::brush(gradient_, part.size(), mirrored_);
     brush.setTransform(QTransform::fromTranslate(part.x(), 0));
     painter->setClipPath(rounded);
     painter->fillRect(part, brush);
@@ -199,33 +183,25 @@ void ZuvoBarPaint::paint(QPainter* painter) {
 
 ZuvoShimmerPaint::ZuvoShimmerPaint(QQuickItem* parent) : ZuvoLookItem(parent) {}
 
-template <typename T> void ZuvoShimmerPaint::set(T& field, const T& value) {
-    if (field == value)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
-
 void ZuvoShimmerPaint::setValue(double value) {
-    set(_value, value);
+    tokens::setPainted(*this, value_, value, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setSweeping(bool sweeping) {
-    set(_sweeping, sweeping);
+    tokens::setPainted(*this, sweeping_, sweeping, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setRadius(double radius) {
-    set(_radius, radius);
+    tokens::setPainted(*this, radius_, radius, &ZuvoShimmerPaint::changed);
 }
 void ZuvoShimmerPaint::setMirrored(bool mirrored) {
-    set(_mirrored, mirrored);
+    tokens::setPainted(*this, mirrored_, mirrored, &ZuvoShimmerPaint::changed);
 }
 
 QByteArray ZuvoShimmerPaint::look() const {
     // A sweep changes every frame.
-    if (_sweeping) {
+    if (sweeping_) {
         return {};
     }
-    return tokens::lookOf(_radius);
+    return tokens::lookOf(radius_);
 }
 
 void ZuvoShimmerPaint::paint(QPainter* painter) {
@@ -236,18 +212,18 @@ void ZuvoShimmerPaint::paint(QPainter* painter) {
     const QColor light = QColor::fromRgba(0xFFF6F3EC);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    if (!_sweeping) {
+    if (!sweeping_) {
         painter->setBrush(base);
     } else {
         // From the start edge to the end edge.
-        QLinearGradient gradient(_mirrored ? QPointF(box.width(), 0) : QPointF(0, 0),
-                                 _mirrored ? QPointF(0, 0) : QPointF(box.width(), 0));
+        QLinearGradient gradient(mirrored_ ? QPointF(box.width(), 0) : QPointF(0, 0),
+                                 mirrored_ ? QPointF(0, 0) : QPointF(box.width(), 0));
         const auto at = [](double t) { return std::clamp(t, 0.0, 1.0); };
         gradient.setStops(
-            {{at(_value - 0.3), base}, {at(_value), light}, {at(_value + 0.3), base}});
+            {{at(value_ - 0.3), base}, {at(value_), light}, {at(value_ + 0.3), base}});
         painter->setBrush(gradient);
     }
-    painter->drawRoundedRect(box, _radius, _radius);
+    painter->drawRoundedRect(box, radius_, radius_);
 }
 
 } // namespace zuvo::ui

@@ -55,7 +55,7 @@ class ZuvoHatchPaint : public tokens::ZuvoLookItem {
 
 public:
     explicit ZuvoHatchPaint(QQuickItem* parent = nullptr);
-    ZuvoHatch hatch() const { return _hatch; }
+    ZuvoHatch hatch() const { return hatch_; }
     void setHatch(const ZuvoHatch& hatch);
     QByteArray look() const override;
     void paint(QPainter* painter) override;
@@ -64,7 +64,7 @@ signals:
     void hatchChanged();
 
 private:
-    ZuvoHatch _hatch = ZuvoHatch::placeholder();
+    ZuvoHatch hatch_ = ZuvoHatch::placeholder();
 };
 
 // The play triangle of a disc, never mirrored.
@@ -75,7 +75,7 @@ class ZuvoPlayGlyph : public tokens::ZuvoLookItem {
 
 public:
     explicit ZuvoPlayGlyph(QQuickItem* parent = nullptr);
-    QColor color() const { return _color; }
+    QColor color() const { return color_; }
     void setColor(const QColor& color);
     QByteArray look() const override;
     void paint(QPainter* painter) override;
@@ -84,7 +84,7 @@ signals:
     void colorChanged();
 
 private:
-    QColor _color;
+    QColor color_;
 };
 
 // Dashed rounded outline of the empty-state panel: 5 px dashes, 4 px gaps, 1.2 px wide.
@@ -111,15 +111,15 @@ class ZuvoRingPaint : public tokens::ZuvoLookItem {
 
 public:
     explicit ZuvoRingPaint(QQuickItem* parent = nullptr);
-    double value() const { return _value; }
+    double value() const { return value_; }
     void setValue(double value);
-    double stroke() const { return _stroke; }
+    double stroke() const { return stroke_; }
     void setStroke(double stroke);
-    QColor trackColor() const { return _trackColor; }
+    QColor trackColor() const { return trackColor_; }
     void setTrackColor(const QColor& color);
-    QColor startColor() const { return _startColor; }
+    QColor startColor() const { return startColor_; }
     void setStartColor(const QColor& color);
-    QColor endColor() const { return _endColor; }
+    QColor endColor() const { return endColor_; }
     void setEndColor(const QColor& color);
     QByteArray look() const override;
     void paint(QPainter* painter) override;
@@ -128,13 +128,11 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
-    double _value = 0;
-    double _stroke = 4;
-    QColor _trackColor;
-    QColor _startColor;
-    QColor _endColor;
+    double value_ = 0;
+    double stroke_ = 4;
+    QColor trackColor_;
+    QColor startColor_;
+    QColor endColor_;
 };
 
 // The progress bar: a rounded track with a gradient fill of `value` of its width, from the
@@ -150,15 +148,15 @@ class ZuvoBarPaint : public tokens::ZuvoLookItem {
 
 public:
     explicit ZuvoBarPaint(QQuickItem* parent = nullptr);
-    double value() const { return _value; }
+    double value() const { return value_; }
     void setValue(double value);
-    double radius() const { return _radius; }
+    double radius() const { return radius_; }
     void setRadius(double radius);
-    QColor trackColor() const { return _trackColor; }
+    QColor trackColor() const { return trackColor_; }
     void setTrackColor(const QColor& color);
-    tokens::ZuvoGradient gradient() const { return _gradient; }
+    tokens::ZuvoGradient gradient() const { return gradient_; }
     void setGradient(const tokens::ZuvoGradient& gradient);
-    bool mirrored() const { return _mirrored; }
+    bool mirrored() const { return mirrored_; }
     void setMirrored(bool mirrored);
     QByteArray look() const override;
     void paint(QPainter* painter) override;
@@ -167,13 +165,11 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
-    double _value = 0;
-    double _radius = 6;
-    QColor _trackColor;
-    tokens::ZuvoGradient _gradient;
-    bool _mirrored = false;
+    double value_ = 0;
+    double radius_ = 6;
+    QColor trackColor_;
+    tokens::ZuvoGradient gradient_;
+    bool mirrored_ = false;
 };
 
 // A loading block: flat, or with a light band at `value` (0..1) from the start edge while
@@ -188,13 +184,13 @@ class ZuvoShimmerPaint : public tokens::ZuvoLookItem {
 
 public:
     explicit ZuvoShimmerPaint(QQuickItem* parent = nullptr);
-    double value() const { return _value; }
+    double value() const { return value_; }
     void setValue(double value);
-    bool sweeping() const { return _sweeping; }
+    bool sweeping() const { return sweeping_; }
     void setSweeping(bool sweeping);
-    double radius() const { return _radius; }
+    double radius() const { return radius_; }
     void setRadius(double radius);
-    bool mirrored() const { return _mirrored; }
+    bool mirrored() const { return mirrored_; }
     void setMirrored(bool mirrored);
     QByteArray look() const override;
     void paint(QPainter* painter) override;
@@ -203,12 +199,10 @@ signals:
     void changed();
 
 private:
-    template <typename T> void set(T& field, const T& value);
-
-    double _value = 0;
-    bool _sweeping = false;
-    double _radius = 0;
-    bool _mirrored = false;
+    double value_ = 0;
+    bool sweeping_ = false;
+    double radius_ = 0;
+    bool mirrored_ = false;
 };
 
 } // namespace zuvo::ui

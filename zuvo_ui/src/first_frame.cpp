@@ -1,12 +1,13 @@
 #include "zuvo_ui/src/first_frame.h"
 
+#include "zuvo_tokens/src/engine_objects.h"
+
 #include <QQuickWindow>
 
 namespace zuvo::ui {
 
-FirstFrame& FirstFrame::instance() {
-    static FirstFrame* frame = new FirstFrame;
-    return *frame;
+FirstFrame* FirstFrame::create(QQmlEngine*, QJSEngine* engine) {
+    return tokens::engineSingleton<FirstFrame>(engine, nullptr);
 }
 
 void FirstFrame::waitFor(QQuickWindow* window) {

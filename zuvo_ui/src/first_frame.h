@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QJSEngine>
 #include <QMetaObject>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -20,11 +20,10 @@ class FirstFrame : public QObject {
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
-    static FirstFrame& instance();
-    static FirstFrame* create(QQmlEngine*, QJSEngine*) {
-        QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-        return &instance();
-    }
+    // Not default-constructible, so that QML makes its singleton with create().
+    explicit FirstFrame(QObject* parent) : QObject(parent) {}
+    // The engine's flag (see engine_objects.h): the program's is that of its main window.
+    static FirstFrame* create(QQmlEngine*, QJSEngine* engine);
 
     bool shown() const { return shown_; }
     // False until `window` has swapped its first frame (or is gone).
@@ -34,9 +33,6 @@ signals:
     void shownChanged();
 
 private:
-    // Not default-constructible, so the engine takes `create()` and shares the one flag (a
-    // constructible singleton would be made afresh for QML, always shown).
-    FirstFrame() = default;
     void setShown(bool shown);
 
     bool shown_ = true;

@@ -21,7 +21,7 @@ public:
 class ImageAccessManager final : public QNetworkAccessManager {
 public:
     ImageAccessManager(QSslConfiguration ssl, QObject* parent)
-        : QNetworkAccessManager(parent), _ssl(std::move(ssl)) {
+        : QNetworkAccessManager(parent), ssl_(std::move(ssl)) {
         setCookieJar(new NoCookies(this));
         setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
@@ -30,12 +30,12 @@ protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& original,
                                  QIODevice* data) override {
         QNetworkRequest request(original);
-        request.setSslConfiguration(_ssl);
+        request.setSslConfiguration(ssl_);
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 
 private:
-    QSslConfiguration _ssl;
+    QSslConfiguration ssl_;
 };
 
 } // namespace
@@ -43,11 +43,11 @@ private:
 ImageNetwork::ImageNetwork() : ImageNetwork(core::mediaCertificateAuthoritiesPem()) {}
 
 ImageNetwork::ImageNetwork(const QByteArray& extraAuthoritiesPem)
-    : _extraAuthoritiesPem(extraAuthoritiesPem) {}
+    : extraAuthoritiesPem_(extraAuthoritiesPem) {}
 
 QSslConfiguration ImageNetwork::ssl() {
-    std::call_once(_once, [this] { _ssl = api::mediaSslConfiguration(_extraAuthoritiesPem); });
-    return *_ssl;
+    std::call_once(once_, [this] { ssl_ = api::mediaSslConfiguration(extraAuthoritiesPem_); });
+    return *ssl_;
 }
 
 QNetworkAccessManager* ImageNetwork::create(QObject* parent) {

@@ -24,10 +24,10 @@ private:
     // The engine may ask from its loader threads too.
     QSslConfiguration ssl();
 
-    QByteArray _extraAuthoritiesPem;
-    std::once_flag _once;
+    QByteArray extraAuthoritiesPem_;
+    std::once_flag once_;
     // Even an empty configuration starts the TLS backend.
-    std::optional<QSslConfiguration> _ssl;
+    std::optional<QSslConfiguration> ssl_;
 };
 
 } // namespace zuvo::ui

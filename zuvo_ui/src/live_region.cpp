@@ -11,37 +11,37 @@ ZuvoLiveRegionAttached* ZuvoLiveRegion::qmlAttachedProperties(QObject* object) {
 }
 
 ZuvoLiveRegionAttached::ZuvoLiveRegionAttached(QObject* parent)
-    : QObject(parent), _item(qobject_cast<QQuickItem*>(parent)) {
-    if (!_item)
+    : QObject(parent), item_(qobject_cast<QQuickItem*>(parent)) {
+    if (!item_)
         return;
     const auto check = [this] {
         const bool now = shown();
-        if (now && !_wasShown)
+        if (now && !wasShown_)
             announce();
-        _wasShown = now;
+        wasShown_ = now;
     };
-    connect(_item, &QQuickItem::visibleChanged, this, check);
-    connect(_item, &QQuickItem::windowChanged, this, check);
+    connect(item_, &QQuickItem::visibleChanged, this, check);
+    connect(item_, &QQuickItem::windowChanged, this, check);
     // After the item's own bindings have settled.
     QTimer::singleShot(0, this, check);
 }
 
 bool ZuvoLiveRegionAttached::shown() const {
-    return _item && _item->window() && _item->isVisible() && !_message.isEmpty();
+    return item_ && item_->window() && item_->isVisible() && !message_.isEmpty();
 }
 
 void ZuvoLiveRegionAttached::setMessage(const QString& message) {
-    if (message == _message)
+    if (message == message_)
         return;
-    _message = message;
+    message_ = message;
     emit messageChanged();
-    _wasShown = shown();
-    if (_wasShown)
+    wasShown_ = shown();
+    if (wasShown_)
         announce();
 }
 
 void ZuvoLiveRegionAttached::announce() {
-    QAccessibleEvent event(_item.data(), QAccessible::Alert);
+    QAccessibleEvent event(item_.data(), QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
     emit announced();
 }

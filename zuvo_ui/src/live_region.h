@@ -29,7 +29,7 @@ class ZuvoLiveRegionAttached : public QObject {
 
 public:
     explicit ZuvoLiveRegionAttached(QObject* parent);
-    QString message() const { return _message; }
+    QString message() const { return message_; }
     void setMessage(const QString& message);
 
 signals:
@@ -41,9 +41,9 @@ private:
     void announce();
     bool shown() const;
 
-    QPointer<QQuickItem> _item;
-    QString _message;
-    bool _wasShown = false;
+    QPointer<QQuickItem> item_;
+    QString message_;
+    bool wasShown_ = false;
 };
 
 } // namespace zuvo::ui

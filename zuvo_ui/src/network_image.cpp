@@ -67,18 +67,18 @@ QUrl ZuvoNetworkImage::loadable(const QString& text) {
 }
 
 void ZuvoNetworkImage::setUrl(const QString& url) {
-    if (url == _text)
+    if (url == text_)
         return;
-    _text = url;
+    text_ = url;
     emit urlChanged();
     if (isComponentComplete())
         load();
 }
 
 void ZuvoNetworkImage::setRadius(double radius) {
-    if (radius == _radius)
+    if (radius == radius_)
         return;
-    _radius = radius;
+    radius_ = radius;
     emit radiusChanged();
     update();
 }
@@ -89,9 +89,9 @@ void ZuvoNetworkImage::componentComplete() {
 }
 
 void ZuvoNetworkImage::setStatus(Status status) {
-    if (status == _status)
+    if (status == status_)
         return;
-    _status = status;
+    status_ = status;
     emit statusChanged();
 }
 
@@ -101,10 +101,10 @@ QSize ZuvoNetworkImage::targetSize() const {
 }
 
 void ZuvoNetworkImage::cancel() {
-    ++_generation;
-    if (_reply) {
-        QNetworkReply* reply = _reply;
-        _reply = nullptr;
+    ++generation_;
+    if (reply_) {
+        QNetworkReply* reply = reply_;
+        reply_ = nullptr;
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
@@ -113,27 +113,27 @@ void ZuvoNetworkImage::cancel() {
 
 void ZuvoNetworkImage::load() {
     cancel();
-    _bytes.clear();
-    _image = QImage();
-    _decodedFor = QSize();
+    bytes_.clear();
+    image_ = QImage();
+    decodedFor_ = QSize();
     update();
-    _source = loadable(_text);
-    if (_source.isEmpty()) {
+    source_ = loadable(text_);
+    if (source_.isEmpty()) {
         setStatus(Null);
         return;
     }
     const QSize target = targetSize();
     if (const QImage* shown =
-            target.isEmpty() ? nullptr : decodedImages().object(decodedKey(_source, target))) {
-        _image = *shown;
-        _decodedFor = target;
-        if (const QByteArray* cached = downloads().object(_source))
-            _bytes = *cached;
+            target.isEmpty() ? nullptr : decodedImages().object(decodedKey(source_, target))) {
+        image_ = *shown;
+        decodedFor_ = target;
+        if (const QByteArray* cached = downloads().object(source_))
+            bytes_ = *cached;
         setStatus(Ready);
         return;
     }
-    if (const QByteArray* cached = downloads().object(_source)) {
-        _bytes = *cached;
+    if (const QByteArray* cached = downloads().object(source_)) {
+        bytes_ = *cached;
         setStatus(Loading);
         decode();
         return;
@@ -145,37 +145,37 @@ void ZuvoNetworkImage::load() {
         return;
     }
     setStatus(Loading);
-    QNetworkRequest request(_source);
+    QNetworkRequest request(source_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    _reply = network->get(request);
-    QNetworkReply* reply = _reply;
+    reply_ = network->get(request);
+    QNetworkReply* reply = reply_;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }
 
 void ZuvoNetworkImage::finished(QNetworkReply* reply) {
     reply->deleteLater();
-    if (reply != _reply)
+    if (reply != reply_)
         return;
-    _reply = nullptr;
+    reply_ = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         setStatus(Error);
         return;
     }
-    _bytes = reply->readAll();
-    downloads().insert(_source, new QByteArray(_bytes), int(std::max<qsizetype>(1, _bytes.size())));
+    bytes_ = reply->readAll();
+    downloads().insert(source_, new QByteArray(bytes_), int(std::max<qsizetype>(1, bytes_.size())));
     decode();
 }
 
 void ZuvoNetworkImage::decode() {
     const QSize target = targetSize();
-    _decodedFor = target;
-    const int generation = _generation;
+    decodedFor_ = target;
+    const int generation = generation_;
     QPointer<ZuvoNetworkImage> self(this);
     QThreadPool::globalInstance()->start(
-        [self, generation, bytes = _bytes, target,
-         key = target.isEmpty() ? QString() : decodedKey(_source, target)] {
+        [self, generation, bytes = bytes_, target,
+         key = target.isEmpty() ? QString() : decodedKey(source_, target)] {
             QImage image = decodeCovering(bytes, target);
             QMetaObject::invokeMethod(
                 qApp,
@@ -183,13 +183,13 @@ void ZuvoNetworkImage::decode() {
                     if (!image.isNull() && !key.isEmpty())
                         decodedImages().insert(key, new QImage(image),
                                                int(std::max<qsizetype>(1, image.sizeInBytes())));
-                    if (!self || self->_generation != generation)
+                    if (!self || self->generation_ != generation)
                         return;
                     if (image.isNull()) {
                         self->setStatus(Error);
                         return;
                     }
-                    self->_image = image;
+                    self->image_ = image;
                     self->update();
                     self->setStatus(Ready);
                 },
@@ -201,11 +201,11 @@ void ZuvoNetworkImage::geometryChange(const QRectF& newGeometry, const QRectF& o
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     // A picture decoded for a smaller box is decoded again from the kept bytes (or loaded
     // again when it came decoded and its bytes have left the cache).
-    if (_status != Error && (_status == Ready || !_bytes.isEmpty())) {
+    if (status_ != Error && (status_ == Ready || !bytes_.isEmpty())) {
         const QSize target = targetSize();
-        if (target.width() > _decodedFor.width() * 1.1 ||
-            target.height() > _decodedFor.height() * 1.1) {
-            if (_bytes.isEmpty())
+        if (target.width() > decodedFor_.width() * 1.1 ||
+            target.height() > decodedFor_.height() * 1.1) {
+            if (bytes_.isEmpty())
                 load();
             else
                 decode();
@@ -214,23 +214,23 @@ void ZuvoNetworkImage::geometryChange(const QRectF& newGeometry, const QRectF& o
 }
 
 void ZuvoNetworkImage::paint(QPainter* painter) {
-    if (_image.isNull() || width() <= 0 || height() <= 0)
+    if (image_.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF box(0, 0, width(), height());
     // Cover: the centre of the picture at the box's aspect ratio.
-    const QSizeF picture = _image.size();
+    const QSizeF picture = image_.size();
     const double scale = std::max(box.width() / picture.width(), box.height() / picture.height());
     const QSizeF shown(box.width() / scale, box.height() / scale);
     const QRectF from((picture.width() - shown.width()) / 2,
                       (picture.height() - shown.height()) / 2, shown.width(), shown.height());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (_radius > 0) {
+    if (radius_ > 0) {
         QPainterPath clip;
-        clip.addRoundedRect(box, _radius, _radius);
+        clip.addRoundedRect(box, radius_, radius_);
         painter->setClipPath(clip);
     }
-    painter->drawImage(box, _image, from);
+    painter->drawImage(box, image_, from);
 }
 
 } // namespace zuvo::ui

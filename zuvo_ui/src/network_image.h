@@ -30,11 +30,11 @@ public:
     explicit ZuvoNetworkImage(QQuickItem* parent = nullptr);
     ~ZuvoNetworkImage() override;
 
-    QString url() const { return _text; }
+    QString url() const { return text_; }
     void setUrl(const QString& url);
-    double radius() const { return _radius; }
+    double radius() const { return radius_; }
     void setRadius(double radius);
-    Status status() const { return _status; }
+    Status status() const { return status_; }
 
     // The address a text stands for, or an empty one when it may not be loaded.
     static QUrl loadable(const QString& text);
@@ -58,15 +58,15 @@ private:
     void setStatus(Status status);
     QSize targetSize() const;
 
-    QString _text;
-    QUrl _source;
-    double _radius = 0;
-    Status _status = Null;
-    QPointer<QNetworkReply> _reply;
-    QByteArray _bytes;
-    QImage _image;
-    QSize _decodedFor;
-    int _generation = 0;
+    QString text_;
+    QUrl source_;
+    double radius_ = 0;
+    Status status_ = Null;
+    QPointer<QNetworkReply> reply_;
+    QByteArray bytes_;
+    QImage image_;
+    QSize decodedFor_;
+    int generation_ = 0;
 };
 
 } // namespace zuvo::ui

@@ -1,5 +1,7 @@
 #include "zuvo_ui/src/snack_queue.h"
 
+#include "zuvo_tokens/src/engine_objects.h"
+
 #include <QJSEngine>
 #include <QJSValue>
 #include <QQmlEngine>
@@ -8,32 +10,29 @@ namespace zuvo::ui {
 
 void TimerSnackClock::start(int ms, std::function<void()> done) {
     stop();
-    _timer.setSingleShot(true);
-    _connection = QObject::connect(&_timer, &QTimer::timeout, std::move(done));
-    _timer.start(ms);
+    timer_.setSingleShot(true);
+    connection_ = QObject::connect(&timer_, &QTimer::timeout, std::move(done));
+    timer_.start(ms);
 }
 
 void TimerSnackClock::stop() {
-    _timer.stop();
-    QObject::disconnect(_connection);
+    timer_.stop();
+    QObject::disconnect(connection_);
 }
 
 SnackQueue::SnackQueue(std::unique_ptr<SnackClock> clock, QObject* parent)
-    : QObject(parent), _clock(std::move(clock)) {}
+    : QObject(parent), clock_(std::move(clock)) {}
 
 SnackQueue::~SnackQueue() {
-    _clock->stop();
+    clock_->stop();
 }
 
-SnackQueue& SnackQueue::instance() {
-    static SnackQueue* queue = new SnackQueue(std::make_unique<TimerSnackClock>());
-    return *queue;
+std::unique_ptr<SnackQueue> SnackQueue::timed() {
+    return std::make_unique<SnackQueue>(std::make_unique<TimerSnackClock>());
 }
 
-SnackQueue* SnackQueue::create(QQmlEngine*, QJSEngine*) {
-    SnackQueue* queue = &instance();
-    QJSEngine::setObjectOwnership(queue, QJSEngine::CppOwnership);
-    return queue;
+SnackQueue* SnackQueue::create(QQmlEngine*, QJSEngine* engine) {
+    return tokens::engineSingleton<SnackQueue>(engine, std::make_unique<TimerSnackClock>());
 }
 
 bool SnackQueue::announce(const QString& failure, const QString& notice) {
@@ -50,8 +49,8 @@ bool SnackQueue::announce(const QString& failure, const QString& notice) {
 }
 
 void SnackQueue::enqueue(Message message) {
-    _waiting.push_back(std::move(message));
-    if (!_current) {
+    waiting_.push_back(std::move(message));
+    if (!current_) {
         showNext();
     }
 }
@@ -81,10 +80,10 @@ void SnackQueue::announceSaved(const QJSValue& reveal) {
 }
 
 void SnackQueue::act() {
-    if (!_current) {
+    if (!current_) {
         return;
     }
-    auto action = std::move(_current->action);
+    auto action = std::move(current_->action);
     dismiss();
     if (action) {
         action();
@@ -92,10 +91,10 @@ void SnackQueue::act() {
 }
 
 void SnackQueue::dismiss() {
-    if (!_current) {
+    if (!current_) {
         return;
     }
-    _clock->stop();
+    clock_->stop();
     showNext();
 }
 
@@ -107,25 +106,25 @@ bool SnackQueue::announce(const QVariant& failure, const QVariant& notice) {
 }
 
 void SnackQueue::clear() {
-    _clock->stop();
-    _waiting.clear();
-    if (_current) {
-        _current.reset();
+    clock_->stop();
+    waiting_.clear();
+    if (current_) {
+        current_.reset();
         emit changed();
     }
 }
 
 void SnackQueue::showNext() {
-    if (_waiting.empty()) {
-        _current.reset();
+    if (waiting_.empty()) {
+        current_.reset();
         emit changed();
         return;
     }
-    _current = std::move(_waiting.front());
-    _waiting.pop_front();
+    current_ = std::move(waiting_.front());
+    waiting_.pop_front();
     emit changed();
-    if (_current->ms > 0) {
-        _clock->start(_current->ms, [this] { showNext(); });
+    if (current_->ms > 0) {
+        clock_->start(current_->ms, [this] { showNext(); });
     }
 }
 

@@ -34,13 +34,13 @@ public:
     void stop() override;
 
 private:
-    QTimer _timer;
-    QMetaObject::Connection _connection;
+    QTimer timer_;
+    QMetaObject::Connection connection_;
 };
 
 // Short messages at the bottom of the window, one at a time and in order: a notice stays
 // 1 s, a failure text 4 s, a saved file's message until it is dismissed or its action is
-// used. QML reaches the one queue as ZuvoSnack.
+// used. QML reaches its engine's queue as ZuvoSnack.
 class SnackQueue : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ZuvoSnack)
@@ -57,13 +57,14 @@ public:
     static constexpr int noticeMs = 1000;
     static constexpr int failureMs = 4000;
 
-    // QML reaches instance() through create(), never a queue of its own.
+    // Not default-constructible, so that QML makes its singleton with create().
     explicit SnackQueue(std::unique_ptr<SnackClock> clock, QObject* parent = nullptr);
+    // A queue on a TimerSnackClock.
+    static std::unique_ptr<SnackQueue> timed();
     ~SnackQueue() override;
 
-    // The one queue of the program.
-    static SnackQueue& instance();
-    static SnackQueue* create(QQmlEngine*, QJSEngine*);
+    // The engine's queue (see engine_objects.h): the program's windows show its one queue.
+    static SnackQueue* create(QQmlEngine*, QJSEngine* engine);
 
     // Queues the notice when given, else the failure text; false (and nothing shown) when
     // neither is. Blank texts count as none.
@@ -87,11 +88,11 @@ public:
     static QString savedText();
     static QString revealLabel();
 
-    QString text() const { return _current ? _current->text : QString(); }
-    QString actionLabel() const { return _current && _current->action ? revealLabel() : QString(); }
-    bool sticky() const { return _current && _current->ms == 0; }
-    bool showing() const { return _current.has_value(); }
-    int waiting() const { return int(_waiting.size()); }
+    QString text() const { return current_ ? current_->text : QString(); }
+    QString actionLabel() const { return current_ && current_->action ? revealLabel() : QString(); }
+    bool sticky() const { return current_ && current_->ms == 0; }
+    bool showing() const { return current_.has_value(); }
+    int waiting() const { return int(waiting_.size()); }
 
 signals:
     void changed();
@@ -105,13 +106,18 @@ private:
     void enqueue(Message message);
     void showNext();
 
-    std::unique_ptr<SnackClock> _clock;
-    std::optional<Message> _current;
-    std::deque<Message> _waiting;
+    std::unique_ptr<SnackClock> clock_;
+    std::optional<Message> current_;
+    std::deque<Message> waiting_;
 };
 
-// The queue for C++ callers (the session host clears and announces through it).
+// The queue for C++ callers (the session host clears and announces through it): the
+// program binds the one its window shows; each container else makes one.
 inline const state::Provider<SnackQueue*> snackQueueProvider{
-    "snackQueueProvider", [](state::Ref&) { return &SnackQueue::instance(); }};
+    "snackQueueProvider", [](state::Ref& ref) {
+        SnackQueue* queue = SnackQueue::timed().release();
+        ref.onDispose([queue] { delete queue; });
+        return queue;
+    }};
 
 } // namespace zuvo::ui

@@ -17,11 +17,11 @@ void TelemetryObserver::popped(const QString& route, const QString& uncovered) {
 }
 
 void TelemetryObserver::report(const QString& shown, const QString& other) {
-    if (shown.isEmpty() || shown == _lastRoute) {
+    if (shown.isEmpty() || shown == lastRoute_) {
         return;
     }
-    const QString referrer = _lastRoute.value_or(other);
-    _lastRoute = shown;
+    const QString referrer = lastRoute_.value_or(other);
+    lastRoute_ = shown;
     emit lastRouteChanged();
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
     props["route"] = shown.toStdString();

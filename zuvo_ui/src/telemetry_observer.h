@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE void popped(const QString& route, const QString& uncovered);
 
     // The last route reported; empty before the first.
-    QString lastRoute() const { return _lastRoute.value_or(QString()); }
+    QString lastRoute() const { return lastRoute_.value_or(QString()); }
 
 signals:
     void lastRouteChanged();
@@ -34,7 +34,7 @@ signals:
 private:
     void report(const QString& shown, const QString& other);
 
-    std::optional<QString> _lastRoute;
+    std::optional<QString> lastRoute_;
 };
 
 } // namespace zuvo::ui

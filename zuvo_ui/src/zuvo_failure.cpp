@@ -33,21 +33,21 @@ QString typeName(core::FailureType type) {
 } // namespace
 
 QString ZuvoFailure::type() const {
-    return _failure ? typeName(_failure->type()) : QString();
+    return failure_ ? typeName(failure_->type()) : QString();
 }
 
 QString ZuvoFailure::kind() const {
-    return _failure ? _failure->kind() : QString();
+    return failure_ ? failure_->kind() : QString();
 }
 
 QString ZuvoFailure::message() const {
-    return _failure ? _failure->message() : QString();
+    return failure_ ? failure_->message() : QString();
 }
 
 QString ZuvoFailure::presentation() const {
-    if (!_failure)
+    if (!failure_)
         return {};
-    switch (_failure->presentation()) {
+    switch (failure_->presentation()) {
     case core::FailurePresentation::banner:
         return QStringLiteral("banner");
     case core::FailurePresentation::blocking:
@@ -63,7 +63,7 @@ QString ZuvoFailure::presentation() const {
 }
 
 bool ZuvoFailure::retryable() const {
-    return _failure && _failure->isRetryable();
+    return failure_ && failure_->isRetryable();
 }
 
 } // namespace zuvo::ui

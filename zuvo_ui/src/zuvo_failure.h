@@ -24,10 +24,10 @@ class ZuvoFailure {
 
 public:
     ZuvoFailure() = default;
-    ZuvoFailure(core::FailurePtr failure) : _failure(std::move(failure)) {}
+    ZuvoFailure(core::FailurePtr failure) : failure_(std::move(failure)) {}
 
-    const core::FailurePtr& failure() const { return _failure; }
-    bool isNone() const { return !_failure; }
+    const core::FailurePtr& failure() const { return failure_; }
+    bool isNone() const { return !failure_; }
     QString type() const;
     QString kind() const;
     QString message() const;
@@ -35,11 +35,11 @@ public:
     bool retryable() const;
 
     friend bool operator==(const ZuvoFailure& a, const ZuvoFailure& b) {
-        return a._failure == b._failure;
+        return a.failure_ == b.failure_;
     }
 
 private:
-    core::FailurePtr _failure;
+    core::FailurePtr failure_;
 };
 
 } // namespace zuvo::ui

@@ -59,6 +59,6 @@ const ZuvoStrings& lookupZuvoStrings(const QLocale& locale) {
 }
 
 ZuvoStringsQml::ZuvoStringsQml(QObject* parent)
-    : QObject(parent), _table(lookupZuvoStrings(QLocale(QLocale::Persian, QLocale::Iran))) {}
+    : QObject(parent), table_(lookupZuvoStrings(QLocale(QLocale::Persian, QLocale::Iran))) {}
 
 } // namespace zuvo::ui

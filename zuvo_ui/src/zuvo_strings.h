@@ -73,16 +73,16 @@ class ZuvoStringsQml : public QObject {
 public:
     explicit ZuvoStringsQml(QObject* parent = nullptr);
 
-    QString appTitle() const { return _table.appTitle(); }
-    QString updateAvailable() const { return _table.updateAvailable(); }
-    QString updateAction() const { return _table.updateAction(); }
-    QString dismiss() const { return _table.dismiss(); }
-    QString updateRequiredTitle() const { return _table.updateRequiredTitle(); }
-    QString updateRequiredBody() const { return _table.updateRequiredBody(); }
-    QString getNewVersion() const { return _table.getNewVersion(); }
+    QString appTitle() const { return table_.appTitle(); }
+    QString updateAvailable() const { return table_.updateAvailable(); }
+    QString updateAction() const { return table_.updateAction(); }
+    QString dismiss() const { return table_.dismiss(); }
+    QString updateRequiredTitle() const { return table_.updateRequiredTitle(); }
+    QString updateRequiredBody() const { return table_.updateRequiredBody(); }
+    QString getNewVersion() const { return table_.getNewVersion(); }
 
 private:
-    const ZuvoStrings& _table;
+    const ZuvoStrings& table_;
 };
 
 } // namespace zuvo::ui

@@ -11,21 +11,21 @@ using zuvo::ui::SnackQueue;
 class SteppedClock final : public SnackClock {
 public:
     void start(int ms, std::function<void()> done) override {
-        _left = ms;
-        _done = std::move(done);
+        left_ = ms;
+        done_ = std::move(done);
     }
-    void stop() override { _done = nullptr; }
+    void stop() override { done_ = nullptr; }
     void step(int ms) {
-        _left -= ms;
-        if (_done && _left <= 0) {
-            auto done = std::exchange(_done, nullptr);
+        left_ -= ms;
+        if (done_ && left_ <= 0) {
+            auto done = std::exchange(done_, nullptr);
             done();
         }
     }
 
 private:
-    int _left = 0;
-    std::function<void()> _done;
+    int left_ = 0;
+    std::function<void()> done_;
 };
 
 struct Fixture {

@@ -35,11 +35,10 @@ SqlValue encode(const QDateTime& v) {
 
 namespace db {
 
-PendingMutationsCompanion PendingMutationsCompanion::insert(QString method, QString path,
-                                                            std::optional<QString> body,
-                                                            QString idempotencyKey,
-                                                            QDateTime queuedAt) {
-    PendingMutationsCompanion c;
+PendingMutationChanges PendingMutationChanges::insert(QString method, QString path,
+                                                      std::optional<QString> body,
+                                                      QString idempotencyKey, QDateTime queuedAt) {
+    PendingMutationChanges c;
     c.set(&PendingMutation::method, std::move(method))
         .set(&PendingMutation::path, std::move(path))
         .set(&PendingMutation::body, std::move(body))
@@ -48,10 +47,10 @@ PendingMutationsCompanion PendingMutationsCompanion::insert(QString method, QStr
     return c;
 }
 
-AnalyticEventsCompanion AnalyticEventsCompanion::insert(QString eventId, QString name,
-                                                        QString properties, QDateTime occurredAt,
-                                                        QString sessionId, bool isOptOutable) {
-    AnalyticEventsCompanion c;
+AnalyticEventChanges AnalyticEventChanges::insert(QString eventId, QString name, QString properties,
+                                                  QDateTime occurredAt, QString sessionId,
+                                                  bool isOptOutable) {
+    AnalyticEventChanges c;
     c.set(&AnalyticEvent::eventId, std::move(eventId))
         .set(&AnalyticEvent::name, std::move(name))
         .set(&AnalyticEvent::properties, std::move(properties))
@@ -61,11 +60,11 @@ AnalyticEventsCompanion AnalyticEventsCompanion::insert(QString eventId, QString
     return c;
 }
 
-OfflineCopiesCompanion OfflineCopiesCompanion::insert(qint64 lessonId, QString lessonTitle,
-                                                      QString courseSlug, QString courseTitle,
-                                                      QString status, qint64 bytes,
-                                                      qint64 segmentsDone, qint64 segmentsTotal) {
-    OfflineCopiesCompanion c;
+OfflineCopyChanges OfflineCopyChanges::insert(qint64 lessonId, QString lessonTitle,
+                                              QString courseSlug, QString courseTitle,
+                                              QString status, qint64 bytes, qint64 segmentsDone,
+                                              qint64 segmentsTotal) {
+    OfflineCopyChanges c;
     c.set(&OfflineCopy::lessonId, lessonId)
         .set(&OfflineCopy::lessonTitle, std::move(lessonTitle))
         .set(&OfflineCopy::courseSlug, std::move(courseSlug))

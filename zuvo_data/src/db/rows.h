@@ -367,27 +367,26 @@ struct OfflineCopy {
     ZUVO_DB_ROW(OfflineCopy)
 };
 
-// Partial rows, each with the insert form its callers use.
+// Partial rows (the columns an insert or an update writes), each with the insert form its
+// callers use.
 
-struct PendingMutationsCompanion : Partial<PendingMutation> {
+struct PendingMutationChanges : Partial<PendingMutation> {
     // Method, path, body (which may be none), key and queued-at present.
-    static PendingMutationsCompanion insert(QString method, QString path,
-                                            std::optional<QString> body, QString idempotencyKey,
-                                            QDateTime queuedAt);
+    static PendingMutationChanges insert(QString method, QString path, std::optional<QString> body,
+                                         QString idempotencyKey, QDateTime queuedAt);
 };
 
-struct AnalyticEventsCompanion : Partial<AnalyticEvent> {
+struct AnalyticEventChanges : Partial<AnalyticEvent> {
     // Every column but id, attempts and next_attempt_at present.
-    static AnalyticEventsCompanion insert(QString eventId, QString name, QString properties,
-                                          QDateTime occurredAt, QString sessionId,
-                                          bool isOptOutable);
+    static AnalyticEventChanges insert(QString eventId, QString name, QString properties,
+                                       QDateTime occurredAt, QString sessionId, bool isOptOutable);
 };
 
-struct OfflineCopiesCompanion : Partial<OfflineCopy> {
+struct OfflineCopyChanges : Partial<OfflineCopy> {
     // Every column present.
-    static OfflineCopiesCompanion insert(qint64 lessonId, QString lessonTitle, QString courseSlug,
-                                         QString courseTitle, QString status, qint64 bytes,
-                                         qint64 segmentsDone, qint64 segmentsTotal);
+    static OfflineCopyChanges insert(qint64 lessonId, QString lessonTitle, QString courseSlug,
+                                     QString courseTitle, QString status, qint64 bytes,
+                                     qint64 segmentsDone, qint64 segmentsTotal);
 };
 
 } // namespace db

@@ -27,13 +27,13 @@ public:
     QCoro::Task<QList<Row>> select(Condition where = {}, QString orderBy = {},
                                    std::optional<qint64> limit = std::nullopt) const;
     QCoro::Task<std::optional<Row>> selectOne(Condition where, QString orderBy = {}) const;
-    template <typename Companion>
-    requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<qint64>
-    insert(Companion row, InsertMode mode = InsertMode::plain)
+    template <typename Changes>
+    requires std::is_same_v<typename Changes::Row, Row> QCoro::Task<qint64>
+    insert(Changes row, InsertMode mode = InsertMode::plain)
     const;
-    template <typename Companion>
-    requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<int> update(Condition where,
-                                                                                  Companion changes)
+    template <typename Changes>
+    requires std::is_same_v<typename Changes::Row, Row> QCoro::Task<int> update(Condition where,
+                                                                                Changes changes)
     const;
     QCoro::Task<int> remove(Condition where) const;
 
@@ -195,18 +195,18 @@ QCoro::Task<std::optional<Row>> Table<Row>::selectOne(Condition where, QString o
         });
 }
 
-template <typename Row> template <typename Companion>
-requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<qint64>
-Table<Row>::insert(Companion row, InsertMode mode)
+template <typename Row> template <typename Changes>
+requires std::is_same_v<typename Changes::Row, Row> QCoro::Task<qint64>
+Table<Row>::insert(Changes row, InsertMode mode)
 const {
     return db_->runOneWrite<qint64>([values = row.assignments(), mode](SqliteConnection& c) {
         return sql::insert(c, Row::table(), values, mode);
     });
 }
 
-template <typename Row> template <typename Companion>
-requires std::is_same_v<typename Companion::Row, Row> QCoro::Task<int>
-Table<Row>::update(Condition where, Companion changes)
+template <typename Row> template <typename Changes>
+requires std::is_same_v<typename Changes::Row, Row> QCoro::Task<int>
+Table<Row>::update(Condition where, Changes changes)
 const {
     return db_->runOneWrite<int>(
         [where = std::move(where), values = changes.assignments()](SqliteConnection& c) {

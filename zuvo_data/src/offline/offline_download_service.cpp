@@ -95,10 +95,10 @@ bool isFetchable(const QString& address) {
     return url.isValid() && (scheme == "https" || scheme == "http") && !url.host().isEmpty();
 }
 
-db::OfflineCopiesCompanion rowOf(const OfflineDownload& d) {
-    return db::OfflineCopiesCompanion::insert(d.lesson.lessonId, d.lesson.lessonTitle,
-                                              d.lesson.courseSlug, d.lesson.courseTitle,
-                                              d.status.name(), d.bytes, d.done, d.total);
+db::OfflineCopyChanges rowOf(const OfflineDownload& d) {
+    return db::OfflineCopyChanges::insert(d.lesson.lessonId, d.lesson.lessonTitle,
+                                          d.lesson.courseSlug, d.lesson.courseTitle,
+                                          d.status.name(), d.bytes, d.done, d.total);
 }
 
 qint64 microsNow() {

@@ -39,14 +39,12 @@ domain::PaymentIntent toPaymentIntent(const api::PaymentsInit201ResponseData& da
 domain::GatewayOptions toGatewayOptions(const api::PaymentsGateways200Response& r) {
     domain::GatewayOptions options;
     options.gateways = mapEach(r.data, [](const api::GatewayOption& g) {
-        domain::PaymentGateway gateway;
-        gateway.id = g.driver;
-        gateway.title = g.title;
-        gateway.subtitle = g.subtitle;
-        gateway.logoUrl = g.logoUrl;
-        gateway.kind = domain::GatewayKind::fromWire(g.kind);
-        gateway.isDefault = g.isDefault;
-        return gateway;
+        return domain::PaymentGateway{.id = g.driver,
+                                      .title = g.title,
+                                      .subtitle = g.subtitle,
+                                      .logoUrl = g.logoUrl,
+                                      .kind = domain::GatewayKind::fromWire(g.kind),
+                                      .isDefault = g.isDefault};
     });
     options.amount = r.meta.amount;
     return options;

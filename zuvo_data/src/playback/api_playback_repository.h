@@ -14,12 +14,11 @@ namespace zuvo::data {
 class ApiPlaybackRepository final : public PlaybackRepository {
 public:
     ApiPlaybackRepository(api::PlaybackApi playbackApi, api::PlaybackHeartbeatApi heartbeatApi,
-                          api::PlaybackEventApi eventApi,
                           std::shared_ptr<DeviceIdentity> deviceIdentity,
                           domain::ZuvoPlatform platform, QString appVersion)
         : playbackApi_(std::move(playbackApi)), heartbeatApi_(std::move(heartbeatApi)),
-          eventApi_(std::move(eventApi)), deviceIdentity_(std::move(deviceIdentity)),
-          platform_(platform), appVersion_(std::move(appVersion)) {}
+          deviceIdentity_(std::move(deviceIdentity)), platform_(platform),
+          appVersion_(std::move(appVersion)) {}
 
     Outcome<domain::PlaybackSession> open(qint64 lessonId) override;
     Outcome<domain::PlaybackHeartbeat> beat(domain::PlaybackSession session,
@@ -29,7 +28,6 @@ public:
 private:
     api::PlaybackApi playbackApi_;
     api::PlaybackHeartbeatApi heartbeatApi_;
-    [[maybe_unused]] api::PlaybackEventApi eventApi_;
     std::shared_ptr<DeviceIdentity> deviceIdentity_;
     domain::ZuvoPlatform platform_;
     QString appVersion_;

@@ -6,7 +6,7 @@
 namespace zuvo::data {
 
 using db::PendingMutation;
-using db::PendingMutationsCompanion;
+using db::PendingMutationChanges;
 
 namespace {
 // Newest by queued_at, then by id: the order the outbox reads "newest" in. An empty entry
@@ -92,8 +92,8 @@ std::chrono::seconds MutationQueue::backoffFor(qint64 attempts) {
 
 QCoro::Task<QString> MutationQueue::enqueue(nlohmann::ordered_json body, QString path) {
     const QString key = nextKey();
-    auto row = PendingMutationsCompanion::insert(QStringLiteral("POST"), std::move(path),
-                                                 encodeBody(body), key, now());
+    auto row = PendingMutationChanges::insert(QStringLiteral("POST"), std::move(path),
+                                              encodeBody(body), key, now());
     auto inserting = db_.pendingMutations().insert(std::move(row));
     co_await std::move(inserting);
     co_return key;
@@ -121,7 +121,7 @@ QCoro::Task<> MutationQueue::fail(qint64 id, QString error, QDateTime now) {
             return;
         }
         const qint64 n = rows.first().attempts + 1;
-        PendingMutationsCompanion change;
+        PendingMutationChanges change;
         change.set(&PendingMutation::attempts, n)
             .set(&PendingMutation::lastError, error)
             .set(&PendingMutation::nextAttemptAt, now.addSecs(backoffFor(n).count()));
@@ -131,7 +131,7 @@ QCoro::Task<> MutationQueue::fail(qint64 id, QString error, QDateTime now) {
 }
 
 QCoro::Task<> MutationQueue::amend(qint64 id, nlohmann::ordered_json body) {
-    PendingMutationsCompanion change;
+    PendingMutationChanges change;
     change.set(&PendingMutation::body, encodeBody(body));
     auto updating = db_.pendingMutations().update(Condition::equals("id", id), change);
     co_await std::move(updating);
@@ -189,8 +189,8 @@ QCoro::Task<std::optional<PendingMutation>> MutationQueue::newestUnsent(QString 
 QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, QString body, Fold fold) {
     // The new row and the path's hash are made here, so the worker only has to write it.
     const QDateTime queuedAt = now();
-    Assignments values = PendingMutationsCompanion::insert(QStringLiteral("POST"), path,
-                                                           std::move(body), nextKey(), queuedAt)
+    Assignments values = PendingMutationChanges::insert(QStringLiteral("POST"), path,
+                                                        std::move(body), nextKey(), queuedAt)
                              .assignments();
     return db_.runOneWrite<void>([this, path = PathKey(std::move(path)), values = std::move(values),
                                   fold = std::move(fold),
@@ -199,7 +199,7 @@ QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, QString body, Fold fold
         const auto row = newestUnsentOn(c, path, &newest);
         if (row) {
             if (const auto folded = fold(row->body)) {
-                PendingMutationsCompanion change;
+                PendingMutationChanges change;
                 change.set(&PendingMutation::body, encodeBody(*folded));
                 sql::update(c, PendingMutation::table(), Condition::equals("id", row->id),
                             change.assignments());

@@ -16,14 +16,6 @@ QString QueuedProgressRepository::pathFor(qint64 lessonId) {
     return QString::fromLatin1(text, n);
 }
 
-nlohmann::ordered_json QueuedProgressRepository::body(std::chrono::milliseconds position,
-                                                      std::chrono::milliseconds watchedDelta) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    out["position_seconds"] = wholeSeconds(position);
-    out["watched_delta_seconds"] = wholeSeconds(watchedDelta);
-    return out;
-}
-
 QString QueuedProgressRepository::bodyText(std::chrono::milliseconds position,
                                            std::chrono::milliseconds watchedDelta) {
     char text[96];

@@ -23,10 +23,8 @@ public:
 
     // "/v1/lessons/<id>/progress"
     static QString pathFor(qint64 lessonId);
-    // {"position_seconds", "watched_delta_seconds"}, both truncated to whole seconds.
-    static nlohmann::ordered_json body(std::chrono::milliseconds position,
-                                       std::chrono::milliseconds watchedDelta);
-    // The stored text of `body`, written out without building the JSON value.
+    // The stored text of {"position_seconds", "watched_delta_seconds"}, both truncated to
+    // whole seconds, written out without building a JSON value.
     static QString bodyText(std::chrono::milliseconds position,
                             std::chrono::milliseconds watchedDelta);
     // The old row's body with the new position and the summed delta; none when the old body

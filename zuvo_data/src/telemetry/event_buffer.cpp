@@ -3,7 +3,7 @@
 namespace zuvo::data {
 
 using db::AnalyticEvent;
-using db::AnalyticEventsCompanion;
+using db::AnalyticEventChanges;
 
 QDateTime EventBuffer::now() const {
     return clock_ ? clock_() : QDateTime::currentDateTime();
@@ -19,9 +19,9 @@ Assignments rowOf(const core::TelemetryEvent& event, QString sessionId) {
     // Encoded where it stands rather than copied first.
     QString props =
         event.props.is_object() ? MutationQueue::encodeBody(event.props) : QStringLiteral("{}");
-    return AnalyticEventsCompanion::insert(event.id, event.name, std::move(props), event.occurredAt,
-                                           std::move(sessionId),
-                                           event.category == core::TelemetryCategory::product)
+    return AnalyticEventChanges::insert(event.id, event.name, std::move(props), event.occurredAt,
+                                        std::move(sessionId),
+                                        event.category == core::TelemetryCategory::product)
         .assignments();
 }
 } // namespace
@@ -51,7 +51,7 @@ QCoro::Task<> EventBuffer::reschedule(QList<qint64> ids) {
     auto updating = db_.run<void>([ids = std::move(ids), at](SqliteConnection& c) {
         c.transaction([&]() {
             for (const auto& row : sql::selectRows<AnalyticEvent>(c, Condition::in("id", ids))) {
-                AnalyticEventsCompanion change;
+                AnalyticEventChanges change;
                 change.set(&AnalyticEvent::attempts, row.attempts + 1)
                     .set(&AnalyticEvent::nextAttemptAt,
                          at.addSecs(backoffFor(row.attempts).count()));

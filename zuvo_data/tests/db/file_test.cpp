@@ -43,7 +43,7 @@ TEST_F(DatabaseFileTest, AMissingDocumentsFolderIsMadeAndEveryFileIsTheUsersAlon
     ZuvoDatabase db;
     // WAL and shared memory are made with the file's mode.
     sync(db.query(QStringLiteral("PRAGMA journal_mode = WAL")));
-    sync(db.pendingMutations().insert(db::PendingMutationsCompanion::insert(
+    sync(db.pendingMutations().insert(db::PendingMutationChanges::insert(
         QStringLiteral("POST"), QStringLiteral("/v1/lessons/1/progress"), std::nullopt,
         QStringLiteral("key-1"), QDateTime::currentDateTime())));
     EXPECT_EQ(sync(db.pendingMutations().select()).size(), 1);

@@ -151,9 +151,9 @@ TEST_F(SchemaTest, ReopeningAVersionFourFileChangesNothing) {
 TEST_F(SchemaTest, ConstraintViolationsFailWithTheEnginesError) {
     auto db = openDb();
     auto table = db->pendingMutations();
-    sync(table.insert(db::PendingMutationsCompanion::insert("POST", "/a", std::nullopt, "same",
-                                                            QDateTime::currentDateTime())));
-    EXPECT_THROW(sync(table.insert(db::PendingMutationsCompanion::insert(
+    sync(table.insert(db::PendingMutationChanges::insert("POST", "/a", std::nullopt, "same",
+                                                         QDateTime::currentDateTime())));
+    EXPECT_THROW(sync(table.insert(db::PendingMutationChanges::insert(
                      "POST", "/b", std::nullopt, "same", QDateTime::currentDateTime()))),
                  DatabaseError);
     EXPECT_THROW(sync(db->execute("INSERT INTO analytic_events (event_id, name, properties, "

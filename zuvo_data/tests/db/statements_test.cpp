@@ -15,7 +15,7 @@ protected:
     void SetUp() override { db_ = openDb(); }
 
     qint64 addMutation(const QString& key) {
-        return sync(db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+        return sync(db_->pendingMutations().insert(db::PendingMutationChanges::insert(
             "POST", "/p", std::nullopt, key, QDateTime::currentDateTime())));
     }
 
@@ -26,9 +26,9 @@ TEST_F(StatementsTest, DateTimesAreWholeSecondsReadBackAsLocalTime) {
     const QDateTime at(QDate(2024, 5, 1), QTime(12, 0, 0, 900), Qt::LocalTime);
     const QDateTime sameSecond(QDate(2024, 5, 1), QTime(12, 0, 0, 100), Qt::LocalTime);
     sync(db_->pendingMutations().insert(
-        db::PendingMutationsCompanion::insert("POST", "/a", std::nullopt, "k1", at)));
+        db::PendingMutationChanges::insert("POST", "/a", std::nullopt, "k1", at)));
     sync(db_->pendingMutations().insert(
-        db::PendingMutationsCompanion::insert("POST", "/b", std::nullopt, "k2", sameSecond)));
+        db::PendingMutationChanges::insert("POST", "/b", std::nullopt, "k2", sameSecond)));
 
     const auto stored = sync(db_->query("SELECT queued_at FROM pending_mutations"));
     EXPECT_EQ(stored.at(0).integer(0), at.toSecsSinceEpoch());
@@ -41,8 +41,8 @@ TEST_F(StatementsTest, DateTimesAreWholeSecondsReadBackAsLocalTime) {
 }
 
 TEST_F(StatementsTest, InsertWithoutARequiredColumnFailsBeforeTheEngineNamingIt) {
-    auto row = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
-                                                   "s", true);
+    auto row =
+        db::AnalyticEventChanges::insert("e1", "n", "{}", QDateTime::currentDateTime(), "s", true);
     row.slot(&db::AnalyticEvent::sessionId).reset();
     try {
         sync(db_->analyticEvents().insert(row));
@@ -55,8 +55,8 @@ TEST_F(StatementsTest, InsertWithoutARequiredColumnFailsBeforeTheEngineNamingIt)
 }
 
 TEST_F(StatementsTest, LeftOutColumnsGetTheirDefaults) {
-    auto event = db::AnalyticEventsCompanion::insert("e1", "n", "{}", QDateTime::currentDateTime(),
-                                                     "s", true);
+    auto event =
+        db::AnalyticEventChanges::insert("e1", "n", "{}", QDateTime::currentDateTime(), "s", true);
     event.slot(&db::AnalyticEvent::isOptOutable).reset();
     sync(db_->analyticEvents().insert(event));
     const auto e = sync(db_->analyticEvents().select()).at(0);
@@ -72,14 +72,14 @@ TEST_F(StatementsTest, LeftOutColumnsGetTheirDefaults) {
 }
 
 TEST_F(StatementsTest, InsertOrIgnoreAndInsertOrUpdate) {
-    auto event = db::AnalyticEventsCompanion::insert("e1", "a", "{}", QDateTime::currentDateTime(),
-                                                     "s", true);
+    auto event =
+        db::AnalyticEventChanges::insert("e1", "a", "{}", QDateTime::currentDateTime(), "s", true);
     sync(db_->analyticEvents().insert(event, InsertMode::orIgnore));
     event.set(&db::AnalyticEvent::name, "b");
     EXPECT_EQ(sync(db_->analyticEvents().insert(event, InsertMode::orIgnore)), 0);
     EXPECT_EQ(sync(db_->analyticEvents().select()).at(0).name, "a");
 
-    auto copy = db::OfflineCopiesCompanion::insert(42, "L", "c", "C", "queued", 0, 0, 10);
+    auto copy = db::OfflineCopyChanges::insert(42, "L", "c", "C", "queued", 0, 0, 10);
     sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
     copy.set(&db::OfflineCopy::status, "ready").set(&db::OfflineCopy::segmentsDone, 10);
     sync(db_->offlineCopies().insert(copy, InsertMode::orUpdate));
@@ -101,7 +101,7 @@ TEST_F(StatementsTest, RowsAreReadByColumnNameInAnyOrder) {
 
 TEST_F(StatementsTest, UpdateWritesOnlyThePresentSlots) {
     const qint64 id = addMutation("k");
-    db::PendingMutationsCompanion change;
+    db::PendingMutationChanges change;
     change.set(&db::PendingMutation::body, "{}");
     sync(db_->pendingMutations().update(Condition::equals("id", id), change));
     const auto row = sync(db_->pendingMutations().selectOne(Condition::equals("id", id)));
@@ -127,9 +127,9 @@ TEST_F(StatementsTest, WipeEmptiesEveryTableAndKeepsTheCounters) {
     sync(db_->execute("INSERT INTO cached_documents VALUES ('k', 'key', 'p', 1, 2)"));
     sync(db_->execute("INSERT INTO cart_lines VALUES ('1', 'course', '7', 't', 1, 100, 1)"));
     sync(db_->offlineCopies().insert(
-        db::OfflineCopiesCompanion::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
-    sync(db_->analyticEvents().insert(db::AnalyticEventsCompanion::insert(
-        "e", "n", "{}", QDateTime::currentDateTime(), "s", true)));
+        db::OfflineCopyChanges::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
+    sync(db_->analyticEvents().insert(
+        db::AnalyticEventChanges::insert("e", "n", "{}", QDateTime::currentDateTime(), "s", true)));
 
     sync(db_->wipe());
     for (const char* table : {"cached_documents", "cart_lines", "pending_mutations",
@@ -147,7 +147,7 @@ TEST_F(StatementsTest, WipeEmptiesEveryTableAndKeepsTheCounters) {
 TEST_F(StatementsTest, AWipeThatFailsPartWayLeavesEveryTableAsItWas) {
     addMutation("a");
     sync(db_->offlineCopies().insert(
-        db::OfflineCopiesCompanion::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
+        db::OfflineCopyChanges::insert(1, "L", "c", "C", "ready", 1, 1, 1)));
     sync(db_->execute("CREATE TEMP TRIGGER no_delete BEFORE DELETE ON offline_copies "
                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_THROW(sync(db_->wipe()), DatabaseError);
@@ -191,8 +191,8 @@ TEST_F(StatementsTest, JobsQueuedTogetherCommitTogetherButFailAlone) {
     const auto insert = [](const char* key) {
         return [key](SqliteConnection& c) {
             sql::insert(c, db::PendingMutation::table(),
-                        db::PendingMutationsCompanion::insert("POST", "/p", std::nullopt, key,
-                                                              QDateTime::currentDateTime())
+                        db::PendingMutationChanges::insert("POST", "/p", std::nullopt, key,
+                                                           QDateTime::currentDateTime())
                             .assignments(),
                         InsertMode::plain);
         };
@@ -205,7 +205,7 @@ TEST_F(StatementsTest, JobsQueuedTogetherCommitTogetherButFailAlone) {
     });
     auto third = db_->run<void>(insert("k3"));
     // A single statement that fails needs no savepoint to change nothing.
-    auto fourth = db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+    auto fourth = db_->pendingMutations().insert(db::PendingMutationChanges::insert(
         "POST", "/p", std::nullopt, "k3", QDateTime::currentDateTime()));
     sync(std::move(first));
     EXPECT_THROW(sync(std::move(second)), DatabaseError);
@@ -227,12 +227,12 @@ TEST_F(StatementsTest, LateJobsJoinTheOpenGroupInTheirOrder) {
     for (int i = 0; i < 300; ++i) {
         before.push_back(db_->run<int>([i, &order](SqliteConnection& c) {
             order.append(i);
-            return int(sql::insert(
-                c, db::PendingMutation::table(),
-                db::PendingMutationsCompanion::insert(
-                    "POST", "/p", std::nullopt, QString::number(i), QDateTime::currentDateTime())
-                    .assignments(),
-                InsertMode::plain));
+            return int(sql::insert(c, db::PendingMutation::table(),
+                                   db::PendingMutationChanges::insert("POST", "/p", std::nullopt,
+                                                                      QString::number(i),
+                                                                      QDateTime::currentDateTime())
+                                       .assignments(),
+                                   InsertMode::plain));
         }));
     }
     auto closing = db_->close();
@@ -267,7 +267,7 @@ TEST_F(StatementsTest, JobsQueuedWhileALoneJobRunsShareItsCommit) {
     });
     std::vector<QCoro::Task<qint64>> late;
     for (int i = 1; i <= 3; ++i) {
-        late.push_back(db_->pendingMutations().insert(db::PendingMutationsCompanion::insert(
+        late.push_back(db_->pendingMutations().insert(db::PendingMutationChanges::insert(
             "POST", "/p", std::nullopt, QStringLiteral("k%1").arg(i),
             QDateTime::currentDateTime())));
     }

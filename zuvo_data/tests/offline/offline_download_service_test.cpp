@@ -124,7 +124,7 @@ protected:
 
     void putRow(qint64 lesson, qint64 bytes, qint64 stamp, const char* status = "ready") {
         run(db_->offlineCopies().insert(
-            data::db::OfflineCopiesCompanion::insert(lesson, "t", "c", "ct", status, bytes, 1, 1),
+            data::db::OfflineCopyChanges::insert(lesson, "t", "c", "ct", status, bytes, 1, 1),
             data::InsertMode::orUpdate));
         QDir().mkpath(folder(lesson));
         QFile index(QDir(folder(lesson)).filePath("index.m3u8"));

@@ -18,9 +18,8 @@ protected:
             std::make_shared<data::FixedKeySource>(QByteArray(32, 'k')));
         identity_ = std::make_shared<data::DeviceIdentity>(store_);
         repo_ = std::make_unique<data::ApiPlaybackRepository>(
-            api::PlaybackApi(apiClient()), api::PlaybackHeartbeatApi(apiClient()),
-            api::PlaybackEventApi(apiClient()), identity_, domain::ZuvoPlatform::windows,
-            QStringLiteral("1.0.0+1"));
+            api::PlaybackApi(apiClient()), api::PlaybackHeartbeatApi(apiClient()), identity_,
+            domain::ZuvoPlatform::windows, QStringLiteral("1.0.0+1"));
     }
 
     data::PlaybackRepository& port() { return *repo_; }

@@ -130,11 +130,11 @@ TEST_F(DrainerTest, ADrainWhileOneRunsCompletesAtOnceEmpty) {
     Gate gate;
     gate_ = &gate;
     auto first = drainer_.drain();
-    while (!gate.isHolding()) {
+    while (!gate.holding()) {
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(sync(drainer_.drain()), (DrainReport{0, 0, false}));
-    gate.release();
+    gate.open();
     EXPECT_EQ(sync(std::move(first)), (DrainReport{1, 0, false}));
     EXPECT_EQ(sent_.size(), 1);
 }

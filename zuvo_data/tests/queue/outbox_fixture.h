@@ -3,6 +3,7 @@
 #include "zuvo_api/src/client/transport_error.h"
 #include "zuvo_data/src/queue/mutation_drainer.h"
 #include "zuvo_data/src/queue/queued_progress_repository.h"
+#include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QTemporaryDir>
@@ -16,28 +17,7 @@ template <typename T> T sync(QCoro::Task<T> task) {
     return zuvo::testing::waitFor(std::move(task));
 }
 
-// Holds a coroutine until released.
-class Gate {
-public:
-    struct Awaiter {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open_; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting_ = h; }
-        void await_resume() const noexcept {}
-    };
-    Awaiter wait() { return Awaiter{this}; }
-    bool isHolding() const { return bool(waiting_); }
-    void release() {
-        open_ = true;
-        if (auto h = std::exchange(waiting_, nullptr)) {
-            h.resume();
-        }
-    }
-
-private:
-    bool open_ = false;
-    std::coroutine_handle<> waiting_;
-};
+using zuvo::testing::Gate;
 
 // What the fake sender answers for one request: 0 is success, -1 no reply, else the status
 // of an error reply.

@@ -41,8 +41,14 @@ TEST(ProgressBodyTest, WrittenTextIsWhatTheEncoderGives) {
          milliseconds(std::numeric_limits<qint64>::min())},
     };
     for (const auto& [position, delta] : cases) {
+        const auto whole = [](milliseconds d) {
+            return std::chrono::duration_cast<seconds>(d).count();
+        };
+        nlohmann::ordered_json body = nlohmann::ordered_json::object();
+        body["position_seconds"] = whole(position);
+        body["watched_delta_seconds"] = whole(delta);
         EXPECT_EQ(QueuedProgressRepository::bodyText(position, delta),
-                  MutationQueue::encodeBody(QueuedProgressRepository::body(position, delta)))
+                  MutationQueue::encodeBody(body))
             << position.count() << " " << delta.count();
     }
     EXPECT_EQ(QueuedProgressRepository::pathFor(-3), "/v1/lessons/-3/progress");
@@ -80,11 +86,11 @@ TEST_F(ProgressTest, AReportDuringTheRowsSendStartsANewRowAndNothingIsLost) {
     Gate gate;
     gate_ = &gate;
     auto drain = drainer_.drain();
-    while (!gate.isHolding()) {
+    while (!gate.holding()) {
         QCoreApplication::processEvents();
     }
     sync(progress_.record(5, seconds(130), seconds(30)));
-    gate.release();
+    gate.open();
     EXPECT_EQ(sync(std::move(drain)), (DrainReport{1, 0, false}));
 
     ASSERT_EQ(sent_.size(), 1);

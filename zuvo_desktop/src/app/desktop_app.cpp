@@ -18,16 +18,13 @@ DesktopApp::DesktopApp(state::ProviderContainer& container, QObject* parent)
         shellHost_ = new DesktopShellHost(container, *router_, router_->shellEntry());
         router_->shellEntry()->setActions(shellHost_);
     }
-    const auto apply = [](bool reduced) {
-        tokens::ZuvoTheme::instance().setReducedMotion(reduced);
-    };
+    tokens::ZuvoTheme* theme = container.read(tokens::themeProvider);
+    const auto apply = [theme](bool reduced) { theme->setReducedMotion(reduced); };
     connect(motion_.get(), &ReducedMotionHost::reducedChanged, this, apply);
     apply(motion_->reduced());
     // The whole window follows the palette at once, from the first frame on.
     palette_ = container.read(feature::settings::paletteProvider);
-    const auto follow = [palette = palette_.get()] {
-        tokens::ZuvoTheme::instance().setPalette(palette->state());
-    };
+    const auto follow = [theme, palette = palette_.get()] { theme->setPalette(palette->state()); };
     connect(palette_.get(), &feature::settings::PaletteController::stateChanged, this, follow);
     follow();
 }

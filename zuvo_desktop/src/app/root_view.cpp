@@ -17,8 +17,6 @@
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/window_mirroring.h"
-#include "zuvo_ui/src/first_frame.h"
-#include "zuvo_ui/src/image_network.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QFont>
@@ -88,7 +86,7 @@ void registerQmlModule() {
     Q_UNUSED(registered);
 }
 
-QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppObjects& objects) {
     registerQmlModule();
     // The look the pages are drawn and checked in, and the lightest style to load; chosen once,
     // before anything imports the controls.
@@ -98,11 +96,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
     }();
     Q_UNUSED(styled);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // Pictures trust the media authorities; outlives every engine.
-    static ui::ImageNetwork images;
-    if (!engine.networkAccessManagerFactory()) {
-        engine.setNetworkAccessManagerFactory(&images);
-    }
+    objects.giveTo(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zuvo/Desktop/Main.qml")));
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());
@@ -110,7 +104,7 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
         throw std::runtime_error("the root view did not load");
     }
     tokens::mirrorWindow(*window, qmlContext(window));
-    ui::FirstFrame::instance().waitFor(window);
+    objects.firstFrame.waitFor(window);
     return window;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_desktop/src/app/app_objects.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStringList>
@@ -16,8 +18,9 @@ void registerQmlModule();
 // The URIs of the modules registerQmlModule() registers.
 QStringList registeredQmlModules();
 
-// Loads the hidden root window of the QML module Zuvo.Desktop into the engine. Throws
-// std::runtime_error when it does not load.
-QQuickWindow* loadRootView(QQmlApplicationEngine& engine);
+// Loads the hidden root window of the QML module Zuvo.Desktop into the engine, which is given
+// `objects` first; their first-frame flag waits for the window. Throws std::runtime_error
+// when it does not load.
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppObjects& objects);
 
 } // namespace zuvo::desktop

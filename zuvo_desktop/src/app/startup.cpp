@@ -8,10 +8,8 @@
 #include "zuvo_tokens/src/palette.h"
 
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -31,12 +29,6 @@ void configureApplication() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installFontsAndDirection();
     QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
-    // The toolkit's own texts (dialogs, context menus) in Persian, where installed.
-    static QTranslator* toolkit = new QTranslator(QCoreApplication::instance());
-    if (toolkit->load(QLocale(QLocale::Persian, QLocale::Iran), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(toolkit);
-    }
 }
 
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
@@ -54,6 +46,8 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     }
 
     auto app = std::make_unique<RunningApp>();
+    app->objects = std::make_unique<AppObjects>();
+    app->objects->installToolkitTexts();
     HostServices& host = app->host;
     host.preferences = co_await data::JsonPreferencesStore::load(settings.preferencesPath);
     host.windowStore = std::make_shared<DesktopWindowStore>(host.preferences);
@@ -63,7 +57,7 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     host.window = std::make_shared<ZuvoWindow>(host.exit);
 
     app->engine = std::make_unique<QQmlApplicationEngine>();
-    app->window = loadRootView(*app->engine);
+    app->window = loadRootView(*app->engine, *app->objects);
     co_await host.window->bootstrap(app->window, host.windowStore);
 
     // The same store, behind the features' small store interfaces.
@@ -71,6 +65,9 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
 
     app->appSupportFolder = settings.appSupportFolder;
     auto overrides = hostOverrides(host);
+    for (auto& o : app->objects->overrides()) {
+        overrides.push_back(std::move(o));
+    }
     const auto prefs = host.appPreferences;
     for (auto& o : zuvoDesktopOverrides(app->appSupportFolder, prefs, prefs, prefs, prefs, prefs,
                                         host.windowStore)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_desktop/src/app/app_objects.h"
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/session/desktop_session_host.h"
@@ -24,6 +25,8 @@ namespace zuvo::desktop {
 // window and its engine, then the host services (the preferences last, their pending writes
 // finished).
 struct RunningApp {
+    // Shared by the window and the container; go last.
+    std::unique_ptr<AppObjects> objects;
     HostServices host;
     QString appSupportFolder;
     QUrl launchUri;

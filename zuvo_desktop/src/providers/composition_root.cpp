@@ -51,6 +51,7 @@
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_tokens/src/theme.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::desktop {
@@ -202,8 +203,9 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         desktopWakeLockProvider.overrideWith([](Ref&) { // 36
             return DesktopWakeLock::create(platformKeepAwake);
         }),
-        desktopTrayProvider.overrideWith([](Ref&) -> std::shared_ptr<DesktopTray> { // 37
-            return std::make_shared<SystemTray>(std::make_shared<QtPlatformTray>());
+        desktopTrayProvider.overrideWith([](Ref& ref) -> std::shared_ptr<DesktopTray> { // 37
+            return std::make_shared<SystemTray>(std::make_shared<QtPlatformTray>(),
+                                                ref.read(tokens::themeProvider)->colors().primary);
         }),
         desktopReducedMotionProvider.overrideWith( // 38
             [](Ref&) -> std::shared_ptr<ReducedMotionSource> {

@@ -172,8 +172,8 @@ const Provider<std::shared_ptr<data::PlaybackRepository>> playbackRepositoryImpl
         auto client = ref.watch(apiClientProvider);
         return std::make_shared<data::ApiPlaybackRepository>(
             api::PlaybackApi(client), api::PlaybackHeartbeatApi(client),
-            api::PlaybackEventApi(client), ref.watch(deviceIdentityProvider),
-            ref.watch(appPlatformProvider), ref.watch(appBuildVersionProvider));
+            ref.watch(deviceIdentityProvider), ref.watch(appPlatformProvider),
+            ref.watch(appBuildVersionProvider));
     }};
 const Provider<std::shared_ptr<data::ProgressRepository>> progressRepositoryImplProvider{
     "progressRepositoryImplProvider", [](Ref& ref) -> std::shared_ptr<data::ProgressRepository> {

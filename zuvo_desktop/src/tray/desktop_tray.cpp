@@ -28,16 +28,15 @@ const state::Provider<std::shared_ptr<DesktopTray>> desktopTrayProvider{
     "desktopTrayProvider",
     [](state::Ref&) -> std::shared_ptr<DesktopTray> { return std::make_shared<NoDesktopTray>(); }};
 
-SystemTray::SystemTray(std::shared_ptr<PlatformTray> platform, QObject* parent)
-    : QObject(parent), platform_(std::move(platform)) {}
+SystemTray::SystemTray(std::shared_ptr<PlatformTray> platform, QColor markColour, QObject* parent)
+    : QObject(parent), platform_(std::move(platform)), markColour_(markColour) {}
 
-QImage SystemTray::icon() {
+QImage SystemTray::icon(const QColor& markColour) {
     QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    tokens::ZuvoMark::paintMark(&painter, QSizeF(64, 64),
-                                tokens::ZuvoTheme::instance().colors().primary);
+    tokens::ZuvoMark::paintMark(&painter, QSizeF(64, 64), markColour);
     return image;
 }
 
@@ -51,7 +50,7 @@ QCoro::Task<> SystemTray::install(Action onShow, Action onQuit) {
     listening_ = {connect(platform_.get(), &PlatformTray::button, this, &SystemTray::onButton),
                   connect(platform_.get(), &PlatformTray::itemClicked, this, &SystemTray::onItem)};
     auto step = quietly([self]() -> QCoro::Task<> {
-        auto setIcon = self->platform_->setIcon(icon());
+        auto setIcon = self->platform_->setIcon(icon(self->markColour_));
         co_await std::move(setIcon);
         if (!self) {
             co_return;

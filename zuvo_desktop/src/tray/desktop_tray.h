@@ -68,7 +68,9 @@ signals:
 class SystemTray final : public QObject, public DesktopTray {
     Q_OBJECT
 public:
-    explicit SystemTray(std::shared_ptr<PlatformTray> platform, QObject* parent = nullptr);
+    // The icon is the program's mark in `markColour`.
+    SystemTray(std::shared_ptr<PlatformTray> platform, QColor markColour,
+               QObject* parent = nullptr);
 
     QCoro::Task<> install(Action onShow, Action onQuit) override;
     QCoro::Task<> showDownloads(TrayDownloads summary) override;
@@ -76,7 +78,7 @@ public:
 
     bool installed() const { return installed_; }
     // The program's mark, painted once.
-    static QImage icon();
+    static QImage icon(const QColor& markColour);
 
 private:
     QCoro::Task<> draw(TrayDownloads summary);
@@ -84,6 +86,7 @@ private:
     void onItem(int id);
 
     std::shared_ptr<PlatformTray> platform_;
+    QColor markColour_;
     Action onShow_;
     Action onQuit_;
     bool installed_ = false;

@@ -9,6 +9,7 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 
 #include "zuvo_testing/support/private_session_bus.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,9 +17,7 @@
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 using namespace zuvo::desktop;
 using namespace zuvo::testing;

@@ -8,14 +8,13 @@
 #include "zuvo_desktop/src/views/search/search_overlay.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_testing/src/in_memory_preferences.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 using namespace zuvo::desktop;
 using namespace zuvo::testing;

@@ -2,6 +2,7 @@
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QSignalSpy>
@@ -18,9 +19,7 @@ using feature::parts::PriceRange;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 domain::PartFacets span() {
     domain::PartFacets f;
@@ -44,6 +43,7 @@ protected:
     // A page built for `location`'s query, as the router builds it.
     std::unique_ptr<PartsScreenModel> open(QVariantMap query) {
         auto model = std::make_unique<PartsScreenModel>(container.read(partsProvider));
+        model->setSnack(container.read(ui::snackQueueProvider));
         locations = std::make_unique<QSignalSpy>(model.get(), &PartsScreenModel::navigate);
         model->setQuery(query);
         return model;
@@ -109,14 +109,13 @@ TEST_F(PartsPageTest, ANoticeIsAnnouncedOnceThenCleared) {
     parts->calls[0].held->give(core::Ok(page({1}, 1)));
     settle();
     model->setProperty("signedIn", true);
-    ui::SnackQueue::instance().clear();
+    ui::SnackQueue& snack = *container.read(ui::snackQueueProvider);
     model->addToCart(1);
     cart->held[0]->give(core::Ok(domain::CartWrite{4, 1}));
     settle();
-    EXPECT_EQ(ui::SnackQueue::instance().text(), u8("به سبد اضافه شد"));
+    EXPECT_EQ(snack.text(), u8("به سبد اضافه شد"));
     EXPECT_FALSE(container.read(partsProvider)->state().notice);
-    EXPECT_EQ(ui::SnackQueue::instance().waiting(), 0) << "announced once";
-    ui::SnackQueue::instance().clear();
+    EXPECT_EQ(snack.waiting(), 0) << "announced once";
 }
 
 TEST_F(PartsPageTest, TilesChangeRowByRow) {

@@ -251,10 +251,8 @@ TEST_F(DemoLessonTest, LessonOneHundredAndTwoPlaysFromTheDemoService) {
         std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
     zuvo::data::ApiPlaybackRepository repo{zuvo::api::PlaybackApi{apiClient()},
                                            zuvo::api::PlaybackHeartbeatApi{apiClient()},
-                                           zuvo::api::PlaybackEventApi{apiClient()},
                                            std::make_shared<zuvo::data::DeviceIdentity>(store),
-                                           zuvo::domain::ZuvoPlatform::windows,
-                                           "1.0.0+1"};
+                                           zuvo::domain::ZuvoPlatform::windows, "1.0.0+1"};
     auto opened = run(repo.open(102));
     ASSERT_TRUE(opened.isOk()) << opened.toString().toStdString();
     const auto session = opened.value();

@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/app/app_exit.h"
 #include "zuvo_feature_learn/src/quiz_paper.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -17,11 +18,7 @@ using feature::learn::quizRepositoryProvider;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 const QDateTime opened = QDateTime::fromString("2025-03-20T10:00:00+03:30", Qt::ISODate);
 
@@ -64,9 +61,9 @@ struct Fixture {
             repo->deadline = opened.addSecs(*secondsLeft);
         }
         quiz = container.read(quizProvider(42));
-        settle();
+        settle(8);
         quiz->requestStart();
-        settle();
+        settle(8);
         return std::make_unique<QuizPaper>(quiz, exit, [this] { return now; });
     }
 };
@@ -108,7 +105,7 @@ TEST(QuizPaper, WithoutADeadlineThereIsNoClockAndNoAutomaticSubmission) {
     EXPECT_TRUE(paper->timeText().isEmpty());
     f.now = opened.addSecs(100000);
     paper->tick();
-    settle();
+    settle(8);
     EXPECT_EQ(f.repo->submits, 0);
 }
 
@@ -116,14 +113,14 @@ TEST(QuizPaper, APassedDeadlineSubmitsOnceAtTheFirstTickWithoutAsking) {
     Fixture f;
     auto paper = f.paper(-30);
     QSignalSpy asked(paper.get(), &QuizPaper::confirmRequested);
-    settle();
+    settle(8);
     EXPECT_TRUE(paper->ticking());
     EXPECT_EQ(f.repo->submits, 0);
     f.now = opened.addSecs(1);
     paper->tick();
-    settle();
+    settle(8);
     paper->tick();
-    settle();
+    settle(8);
     EXPECT_EQ(f.repo->submits, 1);
     EXPECT_TRUE(paper->expired());
     EXPECT_FALSE(paper->ticking());
@@ -144,11 +141,11 @@ TEST(QuizPaper, UnansweredQuestionsAreConfirmedFirst) {
     EXPECT_EQ(asked[0][0].toString(),
               QStringLiteral("۲ سؤال بی‌پاسخ مانده. ثبت شود؟"));
     paper->confirmAnswered(false);
-    settle();
+    settle(8);
     EXPECT_EQ(f.repo->submits, 0);
     paper->requestSubmit();
     paper->confirmAnswered(true);
-    settle();
+    settle(8);
     EXPECT_EQ(f.repo->submits, 1);
 }
 
@@ -171,20 +168,20 @@ TEST(QuizPaper, ClosingAsksAfterTheHostAndConsentQuitsThroughASecondRequest) {
 
     std::optional<ExitResponse> first;
     ask(f.exit, &first);
-    settle();
+    settle(8);
     ASSERT_EQ(dialogs.count(), 1);
     paper->exitAnswered(false);
-    settle();
+    settle(8);
     EXPECT_EQ(first, ExitResponse::cancel);
     EXPECT_EQ(seen, QStringList({"host asked", "host told of the cancel"}));
 
     seen.clear();
     std::optional<ExitResponse> second;
     ask(f.exit, &second);
-    settle();
+    settle(8);
     ASSERT_EQ(dialogs.count(), 2);
     paper->exitAnswered(true);
-    settle();
+    settle(8);
     EXPECT_EQ(second, ExitResponse::cancel);
     EXPECT_TRUE(paper->leaving());
     // The paper's own request went through every handler without a dialog.

@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ using zuvo::testing::InMemoryTokenStore;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 struct Session {
     enum Profile { unknown, complete, incomplete };

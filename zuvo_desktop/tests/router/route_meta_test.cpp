@@ -1,4 +1,5 @@
 #include "zuvo_desktop/src/router/route_meta.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,7 @@ using namespace zuvo::desktop;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -44,9 +45,7 @@ namespace domain = zuvo::domain;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 struct Fixture {
     explicit Fixture(const char* start = "/dashboard", bool signedIn = true)

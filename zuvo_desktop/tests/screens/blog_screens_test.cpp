@@ -1,6 +1,7 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -11,9 +12,7 @@ using namespace zuvo::desktop;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // Posts as the page's view map carries them.
 const char* const posts = R"(

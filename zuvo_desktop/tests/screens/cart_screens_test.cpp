@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 
@@ -11,9 +12,7 @@ using feature::cart::CartState;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 domain::CartLine line(qint64 id, domain::CartLineKind kind, const char* name, int qty,
                       bool available, const char* stock) {

@@ -3,6 +3,7 @@
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QQuickItem>
@@ -15,9 +16,7 @@ using feature::cart::CheckoutState;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 domain::Address address(qint64 id, const char* name, bool isDefault, const char* city) {
     domain::Address a;

@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 #include "zuvo_tokens/src/theme.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -17,9 +18,7 @@ using zuvo::feature::settings::ContactMessage;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // The details as the page's view map carries them.
 const char* const details = R"(
@@ -71,7 +70,6 @@ protected:
         harness.settle();
         return item;
     }
-    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
 
     ContactForm form;
     QList<ContactMessage> sent;
@@ -95,7 +93,7 @@ TEST_F(ContactScreens, TheFormBesideTheDetailsAndUnderThemWhenNarrow) {
     QQuickItem* aparat = find("social-aparat");
     ASSERT_NE(aparat, nullptr);
     EXPECT_EQ(findItem(aparat, u8("badge"))->property("color").value<QColor>(),
-              zuvo::tokens::ZuvoTheme::instance().colors().navy);
+              harness.theme().colors().navy);
     harness.shoot(u8("contact"), {1380, 1099});
 
     ASSERT_NE(page(withDetails, {1099, 868}), nullptr);

@@ -2,6 +2,7 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -17,9 +18,7 @@ namespace core = zuvo::core;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 domain::CourseDetail robotics(bool owned, bool inCart) {
     domain::CourseDetail d;

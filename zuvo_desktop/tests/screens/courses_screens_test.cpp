@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_catalog/src/course_grid_card.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 
@@ -12,9 +13,7 @@ using zuvo::feature::catalog::courseCardFace;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 zuvo::domain::EnumLabels labels() {
     zuvo::domain::EnumLabels l;

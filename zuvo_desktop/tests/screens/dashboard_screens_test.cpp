@@ -6,6 +6,7 @@
 #include "zuvo_feature_dashboard/src/home_screen.h"
 #include "zuvo_feature_dashboard/src/workshop_screen.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/first_frame.h"
 
 #include <QQuickItem>
@@ -31,9 +32,7 @@ using zuvo::testing::ScreenTest;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // The harness's clock: 2025-03-20 10:00 in Tehran.
 QDateTime harnessNow() {
@@ -245,11 +244,12 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
 // While the window's first frame is awaited, the dashboard makes what is in view; the
 // sections below come after that frame, one a frame, and end as if made at once.
 TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
+    zuvo::ui::FirstFrame& frame = harness.give(std::make_unique<zuvo::ui::FirstFrame>(nullptr));
     const auto view =
         dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     const qreal fullHeight = dashboard(view)->implicitHeight();
 
-    zuvo::ui::FirstFrame::instance().waitFor(&harness.window());
+    frame.waitFor(&harness.window());
     QQuickItem* page =
         harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
                         {{"view", view}}, {1380, 868});
@@ -274,7 +274,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
     for (size_t i = 1; i < perFrame.size(); ++i)
         EXPECT_LE(perFrame[i] - perFrame[i - 1], 1) << "frame " << i;
     EXPECT_EQ(page->implicitHeight(), fullHeight);
-    EXPECT_TRUE(zuvo::ui::FirstFrame::instance().shown());
+    EXPECT_TRUE(frame.shown());
 }
 
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {

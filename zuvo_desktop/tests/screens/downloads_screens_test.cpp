@@ -5,6 +5,7 @@
 #include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -19,9 +20,7 @@ using feature::learn::LessonRowState;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 OfflineDownload copy(qint64 id, DownloadStatus status, int done, int total) {
     return {{id, u8("نصب و راه‌اندازی آردوینو"), "arduino-basics",
@@ -42,7 +41,6 @@ QVariant face(std::optional<OfflineDownload> download, bool busy = false) {
 class DownloadScreens : public ScreenTest {
 protected:
     DownloadScreens() : ScreenTest({&desktop::registerQmlModule}) {}
-    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
     QString tap(const QString& name) {
         QQuickItem* item = find(name);
         if (!item) {

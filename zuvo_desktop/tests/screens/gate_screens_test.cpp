@@ -4,6 +4,7 @@
 #include "zuvo_desktop/src/gate/version_gate.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -15,9 +16,7 @@ using zuvo::domain::AppUpdateVerdict;
 using zuvo::domain::AppVersionStatus;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 class OneAnswer final : public zuvo::data::AppVersionRepository {
 public:

@@ -21,6 +21,7 @@
 #include "zuvo_testing/src/qt_print.h"
 #include "zuvo_testing/support/fake_player.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -44,9 +45,7 @@ using player::PlayerStatus;
 using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 struct NoProgress final : data::ProgressRepository {
     QCoro::Task<> record(qint64, std::chrono::milliseconds, std::chrono::milliseconds) override {
@@ -116,8 +115,8 @@ protected:
                                                                     api::CourseCategoryApi{client});
         auto playback = std::make_shared<data::ApiPlaybackRepository>(
             api::PlaybackApi{client}, api::PlaybackHeartbeatApi{client},
-            api::PlaybackEventApi{client}, std::make_shared<data::DeviceIdentity>(secure),
-            domain::ZuvoPlatform::windows, "1.0.0+1");
+            std::make_shared<data::DeviceIdentity>(secure), domain::ZuvoPlatform::windows,
+            "1.0.0+1");
         using namespace feature::learn;
         feature::learn::PlayerFactory factory = [this] {
             players.append(std::make_shared<zuvo::testing::FakePlayer>());
@@ -184,7 +183,6 @@ Rectangle {
                     player::Duration(qint64(length * 1e6)));
         harness.settle();
     }
-    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
     QQuickItem* surface() { return find("playerSurface"); }
     // Sends a key press to the video surface; whether it was taken.
     bool press(int key, Qt::KeyboardModifiers modifiers = {}, bool repeat = false) {
@@ -264,6 +262,26 @@ TEST_F(LessonScreens, KeysOnTheFocusedSurface) {
     EXPECT_EQ(opened.first().first().toLongLong(), 103);
 }
 
+// The page as the program shows it, with its study tabs, at the window's size.
+QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel& model,
+                          QSize size) {
+    return harness.loadQml(R"(
+import QtQuick
+import Zuvo.Desktop
+Rectangle {
+    property alias model: view.model
+    color: "#F6F5F1"
+    LessonPlayerDesktopView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: 26
+        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
+    }
+}
+)",
+                           {{"model", QVariant::fromValue(&model)}}, size);
+}
+
 TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     ASSERT_NE(open(101), nullptr);
     auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
@@ -278,21 +296,7 @@ TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     emit study->seekRequested(120000);
     EXPECT_EQ(takeCalls(), QStringList{"seek 120"});
 
-    QQuickItem* page = harness.loadQml(R"(
-import QtQuick
-import Zuvo.Feature.Learn
-Rectangle {
-    property alias model: view.model
-    color: "#F6F5F1"
-    LessonPlayerDesktopView {
-        id: view
-        anchors.fill: parent
-        anchors.margins: 26
-        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
-    }
-}
-)",
-                                       {{"model", QVariant::fromValue(model.get())}}, {1380, 1100});
+    QQuickItem* page = withStudyTabs(harness, *model, {1380, 1100});
     ASSERT_NE(page, nullptr);
     harness.settle();
     QQuickItem* tabs = findItem(page, u8("studyTabs"));
@@ -317,26 +321,6 @@ TEST_F(LessonScreens, TheWatermarkNeverCoversTheLessonChip) {
         harness.settle();
         EXPECT_FALSE(onScene(mark).intersects(onScene(chip))) << "slot " << slot;
     }
-}
-
-// The page as the program shows it, with its study tabs, at the window's size.
-QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel& model,
-                          QSize size) {
-    return harness.loadQml(R"(
-import QtQuick
-import Zuvo.Feature.Learn
-Rectangle {
-    property alias model: view.model
-    color: "#F6F5F1"
-    LessonPlayerDesktopView {
-        id: view
-        anchors.fill: parent
-        anchors.margins: 26
-        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
-    }
-}
-)",
-                           {{"model", QVariant::fromValue(&model)}}, size);
 }
 
 TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
@@ -597,19 +581,18 @@ TEST_F(LessonScreens, CourseAsideMarksTheLessonAndOffersItsMenu) {
     EXPECT_EQ(menu("lesson-101"), (QStringList{u8("پخش"), u8("کپی لینک")}));
     EXPECT_EQ(menu("lesson-106"), QStringList{u8("کپی لینک")});
 
-    ui::SnackQueue::instance().clear();
+    ui::SnackQueue& snack = *container->read(ui::snackQueueProvider);
     QMetaObject::invokeMethod(findItem(find("lesson-106"), "lessonPressable"), "activated");
-    EXPECT_EQ(ui::SnackQueue::instance().text(), u8("برای دسترسی، درس قبلی را کامل کنید"));
+    EXPECT_EQ(snack.text(), u8("برای دسترسی، درس قبلی را کامل کنید"));
 
-    ui::SnackQueue::instance().clear();
+    snack.clear();
     QQmlListReference playing(find("playingRow"), "actions");
     ASSERT_EQ(playing.count(), 3);
     QObject* copy = playing.at(2);
     QMetaObject::invokeMethod(copy, "selected");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               u8("https://zuvo.example/learn/arduino-basics/102"));
-    EXPECT_EQ(ui::SnackQueue::instance().text(), u8("لینک کپی شد"));
-    ui::SnackQueue::instance().clear();
+    EXPECT_EQ(snack.text(), u8("لینک کپی شد"));
 }
 
 TEST_F(LessonScreens, ALessonOutsideTheCourseIsNotMarked) {

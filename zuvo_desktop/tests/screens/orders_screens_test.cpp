@@ -240,7 +240,6 @@ TEST_F(OrdersScreens, CancellingAsksFirstAndStaysBusyWhileItRuns) {
 }
 
 TEST_F(OrdersScreens, AFailedCancelIsAnnouncedOnce) {
-    zuvo::ui::SnackQueue::instance().clear();
     OrderState refused = loaded(shippedOrder());
     refused.notice = zuvo::core::Forbidden::make();
     QQuickItem* item = harness.loadQml(R"(
@@ -255,9 +254,8 @@ OrderDesktopView {
                                         {"labels", QVariant::fromValue(demoLabels())}});
     ASSERT_NE(item, nullptr);
     harness.settle();
-    EXPECT_EQ(zuvo::ui::SnackQueue::instance().text(), refused.notice->message());
+    EXPECT_EQ(snack.text(), refused.notice->message());
     EXPECT_EQ(item->property("shownCount").toInt(), 1);
-    zuvo::ui::SnackQueue::instance().clear();
 }
 
 } // namespace

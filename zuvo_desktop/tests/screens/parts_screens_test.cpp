@@ -2,6 +2,7 @@
 #include "zuvo_feature_parts/src/part_detail_model.h"
 #include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,9 +20,7 @@ using zuvo::feature::parts::PartsScreenModel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 domain::PartSummary part(qint64 id, const char* name, qint64 price, PartStockState stock,
                          bool purchasable = true) {
@@ -97,11 +96,6 @@ protected:
     // Models live as long as the engine, so no view outlives its model.
     PartsScreenModel& listingModel() { return *new PartsScreenModel(nullptr, &harness.engine()); }
     PartDetailModel& detailModel() { return *new PartDetailModel(nullptr, &harness.engine()); }
-    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
-    QString text(const char* name) {
-        QQuickItem* item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
 };
 
 TEST_F(PartsScreens, WideAndNarrowLayouts) {

@@ -3,6 +3,7 @@
 #include "zuvo_feature_profile/src/achievements_model.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,9 +18,7 @@ using zuvo::feature::profile::EditProfileForm;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 const char* const demo = R"(
 property var badges: ({ loading: true })
@@ -73,11 +72,6 @@ protected:
         };
         walk(harness.item());
         return n;
-    }
-
-    QString text(const char* name) {
-        QQuickItem* item = findItem(harness.item(), u8(name));
-        return item ? item->property("text").toString() : QString();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_learn/src/quiz_paper.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
@@ -20,9 +21,7 @@ using feature::learn::quizRepositoryProvider;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 const QDateTime opened = QDateTime::fromString("2025-03-20T10:00:00+03:30", Qt::ISODate);
 
@@ -105,9 +104,7 @@ protected:
     }
 
     void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-        }
+        zuvo::testing::settle();
         harness.settle();
     }
     QQuickItem* show(bool available = true) {
@@ -141,10 +138,6 @@ protected:
         now = opened.addSecs(600 - secondsLeft);
         paper = std::make_unique<QuizPaper>(quiz, exit, [this] { return now; });
     }
-    QString text(const char* name) {
-        QQuickItem* item = findItem(harness.item(), u8(name));
-        return item ? item->property("text").toString() : QString();
-    }
     QList<qint64> chosen(qint64 question) { return quiz->state().chosen(question); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(&harness.window(), k, m);
@@ -156,6 +149,8 @@ protected:
     std::shared_ptr<QuizController> quiz;
     std::unique_ptr<QuizPaper> paper;
     QDateTime now = opened;
+    // What the quiz's views announce.
+    ui::SnackQueue& snack = harness.give(ui::SnackQueue::timed());
 };
 
 TEST_F(QuizScreens, Brief) {
@@ -244,12 +239,11 @@ TEST_F(QuizScreens, AFailedSubmissionIsAnnouncedOnceAndThePaperStays) {
     ASSERT_NE(show(), nullptr);
     paper->tick(); // the deadline has passed: submitted without asking
     settle();
-    EXPECT_EQ(ui::SnackQueue::instance().text(), repo->submitFailure->message());
+    EXPECT_EQ(snack.text(), repo->submitFailure->message());
     EXPECT_FALSE(quiz->state().actionFailure);
     EXPECT_EQ(quiz->state().stage, feature::learn::QuizStage::sitting);
     EXPECT_EQ(text("timeText"), u8("زمان تمام شد"));
     EXPECT_TRUE(findItem(harness.item(), u8("submit"))->isEnabled());
-    ui::SnackQueue::instance().clear();
 }
 
 // Keeps the paper's answer to one exit request.

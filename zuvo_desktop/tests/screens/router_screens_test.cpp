@@ -5,6 +5,7 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -15,9 +16,7 @@ using namespace zuvo::desktop;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // The root outlet over a router at `start`, signed in.
 class RouterScreens : public ScreenTest {
@@ -48,7 +47,6 @@ RouterOutlet {
         harness.settle();
         ScreenTest::TearDown();
     }
-    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
     // The routed page of `entry`, or null.
     QQuickItem* pageOf(RouteEntry* entry) { return find(u8("page:") + entry->pageKey()); }
 

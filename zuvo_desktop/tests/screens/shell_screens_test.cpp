@@ -8,6 +8,7 @@
 #include "zuvo_desktop/src/shell/shell_host.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -22,13 +23,7 @@ using zuvo::testing::ScreenTest;
 namespace profile = zuvo::feature::profile;
 namespace state = zuvo::state;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-QString text(QQuickItem* item) {
-    return item ? item->property("text").toString() : QStringLiteral("<none>");
-}
+using zuvo::testing::u8;
 
 // Hidden parts may not be made at all.
 bool shown(QQuickItem* item) {
@@ -115,7 +110,6 @@ Item {
         harness.settle();
         ScreenTest::TearDown();
     }
-    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(&harness.window(), k, m);
         harness.settle();

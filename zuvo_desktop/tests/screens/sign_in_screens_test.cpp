@@ -2,6 +2,7 @@
 #include "zuvo_feature_auth/src/otp_boxes_model.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 
@@ -12,9 +13,7 @@ using zuvo::feature::auth::OtpBoxesModel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 class SignInScreens : public ScreenTest {
 protected:
@@ -26,10 +25,6 @@ protected:
             props);
         harness.settle();
         return item;
-    }
-    QString text(const char* name) {
-        QQuickItem* item = findItem(harness.item(), u8(name));
-        return item ? item->property("text").toString() : QString();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_learn/src/study_panel.h"
+#include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
@@ -19,27 +21,10 @@ using feature::learn::StudyPanel;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // Holds a download until opened.
-struct Gate {
-    std::coroutine_handle<> waiting;
-    bool held = false;
-    struct Wait {
-        Gate* gate;
-        bool await_ready() const noexcept { return !gate->held; }
-        void await_suspend(std::coroutine_handle<> h) { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    void open() {
-        held = false;
-        if (auto h = std::exchange(waiting, {})) {
-            h.resume();
-        }
-    }
-};
+using zuvo::testing::Gate;
 
 LessonQuestion asked(const char* body, const char* author, int hoursAgo) {
     LessonQuestion q{u8(body), u8(author)};
@@ -49,7 +34,7 @@ LessonQuestion asked(const char* body, const char* author, int hoursAgo) {
 }
 
 struct DemoStudy final : data::StudyRepository {
-    Gate gate;
+    Gate gate = Gate::opened();
     core::FailurePtr downloadFailure;
     QStringList downloads;
 
@@ -90,7 +75,7 @@ struct DemoStudy final : data::StudyRepository {
     }
     data::Outcome<void> downloadAttachment(QString id, qint64, QString path) override {
         downloads << id + " " + path;
-        co_await Gate::Wait{&gate};
+        co_await gate.wait();
         if (downloadFailure) {
             core::FailurePtr f = downloadFailure;
             co_return core::Err{f};
@@ -116,7 +101,6 @@ protected:
     void TearDown() override {
         harness.loadQml("import QtQuick\nItem {}");
         harness.settle();
-        ui::SnackQueue::instance().clear();
         ScreenTest::TearDown();
     }
     ~StudyScreens() override {
@@ -125,9 +109,7 @@ protected:
     }
 
     void settle() {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-        }
+        zuvo::testing::settle();
         harness.settle();
     }
     void make(bool withSink = true, QList<LessonAttachment> files = {}) {
@@ -271,7 +253,7 @@ TEST_F(StudyScreens, WithoutASinkTheFilesStayListedWithoutLinks) {
 
 TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
     make();
-    repo->gate.held = true;
+    repo->gate.close();
     panel->download(u8("a1"));
     panel->download(u8("a2"));
     settle();
@@ -289,7 +271,7 @@ TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
     panel->download(u8("a2")); // forgets the last failure
     settle();
     EXPECT_TRUE(panel->attachmentList()[0].toMap()["failure"].toString().isEmpty());
-    auto& snack = ui::SnackQueue::instance();
+    auto& snack = *container->read(ui::snackQueueProvider);
     EXPECT_EQ(snack.text(), u8("فایل ذخیره شد"));
     EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
     snack.act();

@@ -12,6 +12,7 @@
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -28,9 +29,7 @@ using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 using zuvo::testing::refProvider;
 
@@ -83,7 +82,6 @@ Item {
         harness.settle();
         ScreenTest::TearDown();
     }
-    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
     bool until(const std::function<bool()>& done) {
         for (int i = 0; i < 500 && !done(); ++i) {
             QTest::qWait(10);

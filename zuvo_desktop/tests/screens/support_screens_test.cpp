@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_support/src/support_page.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -21,9 +22,7 @@ using zuvo::feature::support::TicketFilter;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // The harness's clock stands at 2025-03-20 10:00 in Tehran.
 QDateTime hoursBefore(int hours) {
@@ -131,7 +130,6 @@ Rectangle {
         harness.settle();
         return item;
     }
-    QQuickItem* find(const char* name) { return findItem(harness.item(), u8(name)); }
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
     void click(QQuickItem* item) { harness.click(item); }
     void setThread(const QVariantMap& thread) {

@@ -5,15 +5,13 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
 #include <QTest>
 
 namespace zuvo::testing {
-
-inline QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 class ViewScreenTest : public ScreenTest {
 protected:
@@ -29,17 +27,11 @@ protected:
         harness.settle();
         return item;
     }
-    QQuickItem* find(const QString& name) { return findItem(harness.item(), name); }
-    QQuickItem* find(const char* name) { return find(u8(name)); }
     // `name` inside the part named `parent`.
     QQuickItem* in(const QString& parent, const char* name) {
         QQuickItem* p = find(parent);
         return p ? findItem(p, u8(name)) : nullptr;
     }
-    static QString text(QQuickItem* item) {
-        return item ? item->property("text").toString() : QString();
-    }
-    QString text(const char* name) { return text(find(name)); }
     static QString label(QQuickItem* item) {
         return item ? item->property("label").toString() : QString();
     }
@@ -48,6 +40,9 @@ protected:
         ASSERT_NE(item, nullptr);
         harness.click(item);
     }
+
+    // What the views announce.
+    ui::SnackQueue& snack = harness.give(ui::SnackQueue::timed());
 };
 
 } // namespace zuvo::testing

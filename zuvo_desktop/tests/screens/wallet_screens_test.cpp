@@ -8,6 +8,7 @@
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -20,9 +21,7 @@ using zuvo::feature::wallet::JalaliRangePicker;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 // A wallet view map as the page's actions build it.
 const char* const walletDefs = R"(

@@ -56,6 +56,7 @@
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_testing/src/fixture_answer.h"
+#include "zuvo_testing/support/held_answers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -412,14 +413,7 @@ TEST_F(CompositionRoot, AfterAStartWithoutTheServiceTheCopiesAreListedAndPlay) {
 
 namespace {
 
-struct Recorder final : zuvo::core::TelemetrySink {
-    QStringList names;
-    QList<nlohmann::ordered_json> props;
-    void record(zuvo::core::TelemetryEvent e) override {
-        names.append(e.name);
-        props.append(e.props);
-    }
-};
+using Recorder = zuvo::testing::TelemetryRecorder;
 
 const zuvo::state::Provider<std::optional<zuvo::state::Ref>> keptRefProvider{
     "keptRefProvider", [](zuvo::state::Ref& ref) { return std::optional(ref); }};
@@ -434,14 +428,14 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
     zuvo::core::Telemetry::install(hub);
     const auto ref = *container->read(keptRefProvider);
     container->read(f::cart::cartProvider);
-    ASSERT_TRUE(spinUntil([&] { return recorder->names.contains("cart.viewed"); }));
-    recorder->names.clear();
-    recorder->props.clear();
+    ASSERT_TRUE(spinUntil([&] { return recorder->names().contains("cart.viewed"); }));
+    recorder->events.clear();
 
     auto page = std::make_unique<QObject>();
     zuvo::testing::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
-    ASSERT_EQ(recorder->names, (QStringList{"cart.item.added", "cart.viewed"}));
-    EXPECT_EQ(recorder->props[0].dump(), R"({"type":"course","id":42,"qty":1,"source":"list"})");
+    ASSERT_EQ(recorder->names(), (QStringList{"cart.item.added", "cart.viewed"}));
+    EXPECT_EQ(recorder->events[0].props.dump(),
+              R"({"type":"course","id":42,"qty":1,"source":"list"})");
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
     EXPECT_EQ(queue.text(), QString("به سبد اضافه شد"));
@@ -451,7 +445,7 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
     auto adding = addCourseFromList(ref, QPointer<QObject>(gone.get()), 42);
     gone.reset(); // the page closes before the answer
     zuvo::testing::waitFor(std::move(adding));
-    EXPECT_EQ(recorder->names.size(), 2);
+    EXPECT_EQ(recorder->events.size(), 2);
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
     EXPECT_FALSE(queue.showing());
     zuvo::core::Telemetry::install(nullptr);

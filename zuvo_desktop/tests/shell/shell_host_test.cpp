@@ -6,6 +6,7 @@
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_testing/support/gateway_memory.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/shell_breakpoint.h"
 
 #include <QCoroTask>
@@ -20,9 +21,7 @@ namespace domain = zuvo::domain;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 TEST(ShellBreakpoint, WidthClassesAndAsideWidth) {
     const struct {

@@ -331,7 +331,7 @@ public:
 
 TEST(SystemTray, DrawsTheSummaryAndRoutesClicksByTheCurrentMenu) {
     auto platform = std::make_shared<FakePlatformTray>();
-    SystemTray tray(platform);
+    SystemTray tray(platform, Qt::darkYellow);
     int shown = 0;
     int quits = 0;
     zuvo::testing::waitFor(tray.install([&] { ++shown; }, [&] { ++quits; }));
@@ -375,7 +375,7 @@ TEST(SystemTray, DrawsTheSummaryAndRoutesClicksByTheCurrentMenu) {
 TEST(SystemTray, WithoutATrayNothingIsInstalledAndNothingFails) {
     auto platform = std::make_shared<FakePlatformTray>();
     platform->noTray = true;
-    SystemTray tray(platform);
+    SystemTray tray(platform, Qt::darkYellow);
     zuvo::testing::waitFor(tray.install({}, {}));
     EXPECT_FALSE(tray.installed());
     zuvo::testing::waitFor(tray.showDownloads({1, 50}));
@@ -385,7 +385,7 @@ TEST(SystemTray, WithoutATrayNothingIsInstalledAndNothingFails) {
 TEST(TrayHost, ASummaryBeforeTheInstallHasFinishedIsDroppedAndTheNextIsDrawn) {
     auto platform = std::make_shared<FakePlatformTray>();
     platform->holdTooltip = true;
-    auto tray = std::make_shared<SystemTray>(platform);
+    auto tray = std::make_shared<SystemTray>(platform, Qt::darkYellow);
     auto service = std::make_shared<FakeDownloads>();
     auto activity =
         std::make_shared<DesktopDownloadActivity>(service, DesktopWakeLock::create(noKeepAwake));

@@ -8,6 +8,7 @@
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -24,15 +25,9 @@ using zuvo::state::Ref;
 namespace domain = zuvo::domain;
 namespace settings = zuvo::feature::settings;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
+using zuvo::testing::settle;
 
 using zuvo::testing::refProvider;
 

@@ -1,5 +1,6 @@
 #include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,9 +12,7 @@ using namespace zuvo::feature::profile;
 namespace domain = zuvo::domain;
 namespace core = zuvo::core;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 void pump(int ms = 0) {
     QElapsedTimer t;

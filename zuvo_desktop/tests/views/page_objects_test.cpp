@@ -15,6 +15,7 @@
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -42,16 +43,9 @@ using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zuvo::testing::settleDeleting;
 
 using zuvo::testing::refProvider;
 
@@ -126,12 +120,11 @@ protected:
         session->profileCompleted(true);
         router =
             std::make_unique<DesktopRouter>(u8(location), session, container->read(refProvider));
-        settle();
+        settleDeleting();
     }
-    void TearDown() override {
-        zuvo::ui::SnackQueue::instance().clear();
-        router.reset();
-    }
+    void TearDown() override { router.reset(); }
+    // The queue the pages announce in.
+    zuvo::ui::SnackQueue& snack() { return *container->read(zuvo::ui::snackQueueProvider); }
     template <class T> T* actions() { return qobject_cast<T*>(router->top()->actions()); }
 
     std::unique_ptr<ProviderContainer> container;
@@ -152,7 +145,7 @@ protected:
              "/certificates");
         // The page shows the list before anything can be downloaded.
         container->read(zuvo::feature::profile::certificatesProvider);
-        settle();
+        settleDeleting();
         downloads =
             qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
         ASSERT_NE(downloads, nullptr);
@@ -164,55 +157,55 @@ protected:
 };
 
 TEST_F(CertificateDownloadsTest, SavesUnderTheTitleAndSerialWithACounterTheSecondTime) {
-    auto& snack = zuvo::ui::SnackQueue::instance();
+    auto& snack = this->snack();
     const QString first = u8("مبانی الکترونیک برای همه — VA-2026-000418.pdf");
     const QString second =
         u8("مبانی الکترونیک برای همه — VA-2026-000418 (") + zuvo::core::Fa::number(2) + u8(").pdf");
     downloads->start(u8("VA-2026-000418"));
-    settle();
+    settleDeleting();
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(first)));
     EXPECT_EQ(snack.text(), u8("فایل ذخیره شد"));
     EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
     EXPECT_TRUE(snack.sticky());
     snack.act();
-    settle();
+    settleDeleting();
     EXPECT_EQ(sink->revealed, QStringList{folder.filePath(first)});
 
     downloads->start(u8("VA-2026-000418"));
-    settle();
+    settleDeleting();
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(second)));
 }
 
 TEST_F(CertificateDownloadsTest, OneDownloadAtATimeForThePage) {
     repo->hold = true;
     downloads->start(u8("VA-2026-000418"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(downloads->downloading(), u8("VA-2026-000418"));
     downloads->start(u8("VA-2026-000377"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->downloads, 1);
     repo->gate.open();
-    settle();
+    settleDeleting();
     EXPECT_EQ(downloads->downloading(), QString());
 }
 
 TEST_F(CertificateDownloadsTest, AFailureStaysUnderItsRowUntilTheNextDownload) {
     repo->failing = {u8("VA-2026-000377")};
     downloads->start(u8("VA-2026-000377"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(downloads->errorSerial(), u8("VA-2026-000377"));
     EXPECT_EQ(downloads->errorMessage(), zuvo::core::NotFound::make()->message());
-    EXPECT_FALSE(zuvo::ui::SnackQueue::instance().showing());
+    EXPECT_FALSE(snack().showing());
     downloads->start(u8("VA-2026-000418"));
     EXPECT_EQ(downloads->errorSerial(), QString()) << "cleared as the next one starts";
-    settle();
+    settleDeleting();
     EXPECT_EQ(downloads->errorSerial(), QString());
 }
 
 TEST_F(CertificateDownloadsTest, AFolderThatCannotBeMadeIsAnUnknownFailureUnderTheRow) {
     sink->broken = true;
     downloads->start(u8("VA-2026-000418"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(downloads->downloading(), QString());
     EXPECT_EQ(downloads->errorSerial(), u8("VA-2026-000418"));
     EXPECT_EQ(downloads->errorMessage(), zuvo::core::UnknownFailure::make()->message());
@@ -225,7 +218,7 @@ TEST_F(CertificateDownloadsTest, AnAccountResetWhileShownShowsTheNewAccountsList
     int changes = 0;
     QObject::connect(page, &CertificatesActions::certificatesChanged, [&] { ++changes; });
     container->invalidate(zuvo::feature::profile::certificatesProvider);
-    settle();
+    settleDeleting();
     auto* now = qobject_cast<zuvo::feature::profile::CertificatesController*>(page->certificates());
     ASSERT_NE(now, nullptr);
     EXPECT_NE(now, before);
@@ -241,12 +234,12 @@ TEST_F(PageActionsTest, WithoutASinkNothingCanBeDownloaded) {
              std::shared_ptr<zuvo::data::CertificateRepository>(repo))},
          "/certificates");
     container->read(zuvo::feature::profile::certificatesProvider);
-    settle();
+    settleDeleting();
     auto* downloads =
         qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
     EXPECT_FALSE(downloads->canDownload());
     downloads->start(u8("VA-1"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->downloads, 0);
 }
 
@@ -278,10 +271,10 @@ TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
          "/orders");
     auto* list = actions<zuvo::feature::orders::OrdersActions>();
     list->enter();
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->pages, 1) << "the first entry is the first load";
     list->enter();
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->pages, 2);
 }
 
@@ -291,7 +284,7 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders/ZV-2041");
     auto* detail = actions<zuvo::feature::orders::OrderActions>();
-    settle();
+    settleDeleting();
     auto* order = qobject_cast<zuvo::feature::orders::OrderController*>(detail->order());
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->state().number(), u8("ZV-2041"));
@@ -299,10 +292,10 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
 
     detail->copyTrackingCode(u8("TRK-58127734"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u8("TRK-58127734"));
-    EXPECT_EQ(zuvo::ui::SnackQueue::instance().text(), u8("کد رهگیری کپی شد"));
+    EXPECT_EQ(snack().text(), u8("کد رهگیری کپی شد"));
 
     router->go(u8("/orders"));
-    settle();
+    settleDeleting();
     EXPECT_FALSE(container->contains(zuvo::feature::orders::orderProvider(u8("ZV-2041"))));
 }
 
@@ -319,14 +312,14 @@ TEST_F(PageActionsTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
     zuvo::domain::UserProfile sara;
     sara.name = u8("سارا");
     container->read(profileProvider)->setState(sara);
-    settle();
+    settleDeleting();
     EXPECT_GE(changed.count(), 1);
     auto* form = qobject_cast<auth::ProfileFormController*>(page->form());
     ASSERT_NE(form, nullptr);
     EXPECT_NE(static_cast<QObject*>(form), first);
 
     page->submit(u8("س"), QString());
-    settle();
+    settleDeleting();
     EXPECT_EQ(form->state().inlineErrorFor(u8("name")), u8("نام را وارد کنید"));
 }
 

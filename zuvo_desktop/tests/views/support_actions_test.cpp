@@ -8,6 +8,7 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QSignalSpy>
@@ -22,9 +23,7 @@ using zuvo::domain::TicketDraftFile;
 using zuvo::state::Provider;
 using zuvo::state::Ref;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 using zuvo::testing::refProvider;
 

@@ -1,4 +1,5 @@
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
+#include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@ using zuvo::feature::wallet::JalaliRangePicker;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 QDateTime noon(int y, int m, int d) {
     return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime);

@@ -3,6 +3,7 @@
 
 #include "zuvo_core/src/checked_file.h"
 #include "zuvo_testing/support/small_disk.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QDir>
@@ -21,9 +22,7 @@ using zuvo::feature::wallet::WalletState;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 QDateTime local(int y, int mo, int d, int h, int mi) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);

@@ -9,6 +9,7 @@
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QCoreApplication>
@@ -37,16 +38,9 @@ using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 namespace wallet = zuvo::feature::wallet;
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zuvo::testing::settleDeleting;
 
 using zuvo::testing::refProvider;
 
@@ -146,12 +140,11 @@ protected:
         session->profileCompleted(true);
         router =
             std::make_unique<DesktopRouter>(u8("/wallet"), session, container->read(refProvider));
-        settle();
+        settleDeleting();
     }
-    void TearDown() override {
-        zuvo::ui::SnackQueue::instance().clear();
-        router.reset();
-    }
+    void TearDown() override { router.reset(); }
+    // The queue the pages announce in.
+    zuvo::ui::SnackQueue& snack() { return *container->read(zuvo::ui::snackQueueProvider); }
     WalletActions* page() { return qobject_cast<WalletActions*>(router->top()->actions()); }
     QVariantMap view() { return page()->view(); }
     QVariantMap filters() { return view().value(u8("filters")).toMap(); }
@@ -199,13 +192,13 @@ TEST_F(WalletActionsTest, TheViewOfALoadedWallet) {
 TEST_F(WalletActionsTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
     open();
     page()->showPage(2);
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->asked.last().page, 2);
     page()->setRange(noon(2025, 3, 25), noon(2025, 3, 30));
     page()->toggleKind(u8("topup"));
     page()->toggleKind(u8("refund"));
     page()->setDirection(u8("in"));
-    settle();
+    settleDeleting();
     const StatementQuery q = repo->asked.last();
     EXPECT_EQ(q.page, 1);
     EXPECT_EQ(q.from->date(), QDate(2025, 3, 25));
@@ -224,11 +217,11 @@ TEST_F(WalletActionsTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
 
     page()->toggleKind(u8("topup"));
     page()->clearRange();
-    settle();
+    settleDeleting();
     EXPECT_FALSE(repo->asked.last().from.has_value());
     EXPECT_EQ(repo->asked.last().kinds.size(), 1);
     page()->clearFilters();
-    settle();
+    settleDeleting();
     EXPECT_EQ(repo->asked.last().activeFilterCount(), 0);
     EXPECT_EQ(filters().value(u8("active")).toInt(), 0);
 }
@@ -241,7 +234,7 @@ TEST_F(WalletActionsTest, AnExpiredSessionAsksForSignInAndOtherFailuresOfferRetr
 
     repo->balanceFailure = zuvo::core::NoConnectivity::make();
     page()->retry();
-    settle();
+    settleDeleting();
     EXPECT_FALSE(view().value(u8("signedOut")).toBool());
     EXPECT_TRUE(view().value(u8("failed")).toBool());
     EXPECT_EQ(repo->balances, 2);
@@ -251,11 +244,11 @@ TEST_F(WalletActionsTest, TheExportSavesEveryPageAndOffersToShowTheFile) {
     open();
     repo->hold = true;
     page()->exportStatement();
-    settle();
+    settleDeleting();
     EXPECT_TRUE(filters().value(u8("exporting")).toBool());
     page()->exportStatement(); // ignored while the first runs
     repo->gate.open();
-    settle();
+    settleDeleting();
     ASSERT_EQ(files(), QStringList({u8("گزارش کیف پول — ۵ فروردین ۱۴۰۴.csv")}));
     EXPECT_FALSE(filters().value(u8("exporting")).toBool());
     // Pages 1 to 3 once each, after the first load's page 1.
@@ -264,12 +257,12 @@ TEST_F(WalletActionsTest, TheExportSavesEveryPageAndOffersToShowTheFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 1 + 9);
 
-    auto& snack = zuvo::ui::SnackQueue::instance();
+    auto& snack = this->snack();
     EXPECT_EQ(snack.text(), u8("گزارش در پوشهٔ دانلودها ذخیره شد"));
     EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
     EXPECT_TRUE(snack.sticky());
     snack.act();
-    settle();
+    settleDeleting();
     EXPECT_EQ(sink->revealed, QStringList({folder.filePath(files().first())}));
 }
 
@@ -287,12 +280,10 @@ TEST_F(WalletActionsTest, AFailedExportSaysWhyAndWritesNothing) {
         sink->broken = c.broken;
         open();
         page()->exportStatement();
-        settle();
+        settleDeleting();
         EXPECT_TRUE(files().isEmpty()) << c.message;
-        EXPECT_TRUE(zuvo::ui::SnackQueue::instance().text().startsWith(u8(c.message)))
-            << zuvo::ui::SnackQueue::instance().text().toStdString();
+        EXPECT_TRUE(snack().text().startsWith(u8(c.message))) << snack().text().toStdString();
         EXPECT_FALSE(filters().value(u8("exporting")).toBool());
-        zuvo::ui::SnackQueue::instance().clear();
         router.reset();
     }
 }
@@ -303,13 +294,13 @@ TEST_F(WalletActionsTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
     zuvo::domain::PaymentIntent intent;
     intent.paymentUuid = u8("7c4e9a21-3b6d-4f80-9e15-a2d8c6b0f347");
     page()->topUp(intent, u8("WT-1404-0021"));
-    settle();
+    settleDeleting();
     EXPECT_EQ(router->location(), u8("/checkout/pay/7c4e9a21-3b6d-4f80-9e15-a2d8c6b0f347"));
     auto* payment = qobject_cast<zuvo::feature::orders::PaymentActions*>(router->top()->actions());
     ASSERT_NE(payment, nullptr);
     EXPECT_TRUE(payment->isTopUp());
     payment->backToShop();
-    settle();
+    settleDeleting();
     EXPECT_EQ(router->location(), u8("/wallet"));
     EXPECT_EQ(repo->balances, 2);
 }

@@ -7,6 +7,7 @@
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,7 @@ using zt::Answer;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using zuvo::testing::u8;
 
 using zuvo::testing::refProvider;
 

@@ -1,4 +1,5 @@
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_tokens/src/engine_objects.h"
 #include "zuvo_ui/src/first_frame.h"
 
 #include <QQmlComponent>
@@ -13,7 +14,7 @@
 using zuvo::ui::FirstFrame;
 
 TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
-    FirstFrame& frame = FirstFrame::instance();
+    FirstFrame frame(nullptr);
     EXPECT_TRUE(frame.shown());
 
     auto window = std::make_unique<QQuickWindow>();
@@ -39,19 +40,31 @@ TEST(FirstFrame, HoldsUntilTheWindowSwapsItsFirstFrameOrIsGone) {
     EXPECT_TRUE(frame.shown());
 }
 
-TEST(FirstFrame, PagesReadTheSameFlag) {
+TEST(FirstFrame, PagesReadTheFlagTheirEngineWasGiven) {
     zuvo::desktop::registerQmlModule();
+    const QByteArray qml = "import QtQml\nimport Zuvo.Ui\n"
+                           "QtObject { property bool shown: FirstFrame.shown }";
+    const auto page = [&](QQmlEngine& engine) {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+        return made;
+    };
+    FirstFrame frame(nullptr);
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Zuvo.Ui\n"
-                      "QtObject { property bool shown: FirstFrame.shown }",
-                      QUrl());
+    zuvo::tokens::giveToEngine(engine, frame);
+    // An engine given no flag has one of its own, with no window to wait for.
+    QQmlEngine other;
     auto window = std::make_unique<QQuickWindow>();
-    FirstFrame::instance().waitFor(window.get());
-    std::unique_ptr<QObject> page(component.create());
-    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
-    EXPECT_FALSE(page->property("shown").toBool());
+    frame.waitFor(window.get());
+    const auto waiting = page(engine);
+    const auto free = page(other);
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(free, nullptr);
+    EXPECT_FALSE(waiting->property("shown").toBool());
+    EXPECT_TRUE(free->property("shown").toBool());
     window.reset();
-    EXPECT_TRUE(page->property("shown").toBool());
+    EXPECT_TRUE(waiting->property("shown").toBool());
 }

@@ -150,8 +150,9 @@ TEST(AttachmentDialog, WhatIsChosenIsAttached) {
 // Menus, sheets and dialogs are drawn in the window's overlay, outside every page: the root
 // window mirrors them too.
 TEST(RootView, PopupsAreRightToLeft) {
+    AppObjects objects;
     QQmlApplicationEngine engine;
-    QQuickWindow* window = loadRootView(engine);
+    QQuickWindow* window = loadRootView(engine, objects);
     QQmlComponent component(&engine);
     component.setData(R"(
 import QtQuick

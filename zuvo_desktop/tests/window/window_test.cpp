@@ -40,7 +40,7 @@ protected:
     }
     QQuickWindow* open() {
         engine = std::make_unique<QQmlApplicationEngine>();
-        QQuickWindow* w = loadRootView(*engine);
+        QQuickWindow* w = loadRootView(*engine, objects);
         zuvo::testing::waitFor(mainWindow->bootstrap(w, store));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
@@ -61,6 +61,7 @@ protected:
     std::shared_ptr<DesktopWindowStore> store;
     std::shared_ptr<AppExit> exit;
     std::unique_ptr<ZuvoWindow> mainWindow;
+    AppObjects objects;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 

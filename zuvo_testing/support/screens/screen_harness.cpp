@@ -2,7 +2,6 @@
 
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_testing/support/screens/screen_warnings.h"
-#include "zuvo_tokens/src/theme.h"
 #include "zuvo_tokens/src/window_mirroring.h"
 
 #include <QAbstractAnimation>
@@ -29,16 +28,16 @@ namespace {
 class ManualAnimationDriver : public QAnimationDriver {
 public:
     ManualAnimationDriver() {
-        QObject::connect(this, &QAnimationDriver::started, [this] { _elapsed = 0; });
+        QObject::connect(this, &QAnimationDriver::started, [this] { elapsed_ = 0; });
     }
     void step(int ms) {
-        _elapsed += ms;
+        elapsed_ += ms;
         advance();
     }
-    qint64 elapsed() const override { return _elapsed; }
+    qint64 elapsed() const override { return elapsed_; }
 
 private:
-    qint64 _elapsed = 0;
+    qint64 elapsed_ = 0;
 };
 
 ManualAnimationDriver& driver() {
@@ -65,58 +64,57 @@ ScreenHarness::ScreenHarness(std::initializer_list<void (*)()> qmlModules) {
         registerModule();
     }
     driver();
-    tokens::ZuvoTheme::instance().setPalette(tokens::ZuvoPalette::classic);
-    tokens::ZuvoTheme::instance().setReducedMotion(true);
+    theme_.setReducedMotion(true);
     core::FaDate::setClock(
         [] { return QDateTime(QDate(2025, 3, 20), QTime(10, 0), QTimeZone("Asia/Tehran")); });
 
-    _engine = std::make_unique<QQmlEngine>();
-    _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    _engine->setOutputWarningsToStandardError(false);
-    QObject::connect(_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+    engine_ = std::make_unique<QQmlEngine>();
+    tokens::giveToEngine(*engine_, theme_);
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->setOutputWarningsToStandardError(false);
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
         for (const QQmlError& e : errors) {
             recordScreenWarning(e.toString());
         }
     });
 
-    _window = std::make_unique<QQuickWindow>();
-    _window->setColor(Qt::white);
-    _window->resize(1380, 868);
-    QQmlComponent component(_engine.get());
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setColor(Qt::white);
+    window_->resize(1380, 868);
+    QQmlComponent component(engine_.get());
     component.setData(rootQml, QUrl(QStringLiteral("qrc:/zuvo/screens/Root.qml")));
-    _root = qobject_cast<QQuickItem*>(component.create());
-    if (!_root) {
+    root_ = qobject_cast<QQuickItem*>(component.create());
+    if (!root_) {
         qFatal("screen harness: %s", qPrintable(component.errorString()));
     }
-    _root->setParentItem(_window->contentItem());
+    root_->setParentItem(window_->contentItem());
     // As the program's window: popups are drawn outside the root, in the window's overlay.
-    tokens::mirrorWindow(*_window, qmlContext(_root));
-    _window->show();
+    tokens::mirrorWindow(*window_, qmlContext(root_));
+    window_->show();
     QCoreApplication::processEvents();
 }
 
 ScreenHarness::~ScreenHarness() {
-    delete _item;
-    delete _root;
-    _window.reset();
-    _engine.reset();
+    delete item_;
+    delete root_;
+    window_.reset();
+    engine_.reset();
     core::FaDate::resetClock();
-    tokens::ZuvoTheme::instance().setReducedMotion(false);
 }
 
 QQuickItem* ScreenHarness::load(const QUrl& url, const QVariantMap& props, QSize size) {
-    QQmlComponent component(_engine.get(), url, QQmlComponent::PreferSynchronous);
+    QQmlComponent component(engine_.get(), url, QQmlComponent::PreferSynchronous);
     return place(component, props, size);
 }
 
 QQuickItem* ScreenHarness::loadQml(const QByteArray& qml, const QVariantMap& props, QSize size) {
-    QQmlComponent component(_engine.get());
+    QQmlComponent component(engine_.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/zuvo/screens/Snippet.qml")));
     return place(component, props, size);
 }
 
 QQuickItem* ScreenHarness::place(QQmlComponent& component, const QVariantMap& props, QSize size) {
-    delete _item;
+    delete item_;
     if (component.isError()) {
         for (const QQmlError& e : component.errors()) {
             recordScreenWarning(e.toString());
@@ -131,34 +129,34 @@ QQuickItem* ScreenHarness::place(QQmlComponent& component, const QVariantMap& pr
         delete object;
         return nullptr;
     }
-    _item = qobject_cast<QQuickItem*>(object);
-    if (!_item) {
+    item_ = qobject_cast<QQuickItem*>(object);
+    if (!item_) {
         recordScreenWarning(
             QStringLiteral("%1: the root object is not an Item").arg(component.url().toString()));
         delete object;
         return nullptr;
     }
-    QQmlEngine::setObjectOwnership(_item, QQmlEngine::CppOwnership);
-    _item->setParentItem(_root);
-    _height = size.height();
+    QQmlEngine::setObjectOwnership(item_, QQmlEngine::CppOwnership);
+    item_->setParentItem(root_);
+    height_ = size.height();
     resize(size);
     QCoreApplication::processEvents();
-    return _item;
+    return item_;
 }
 
 void ScreenHarness::resize(QSize size) {
-    if (!_item) {
+    if (!item_) {
         return;
     }
-    _item->setWidth(size.width());
-    const qreal height = size.height() > 0 ? size.height() : _item->implicitHeight();
-    _item->setHeight(height);
-    _root->setSize(QSizeF(size.width(), height));
-    _window->resize(size.width(), int(std::ceil(height)));
+    item_->setWidth(size.width());
+    const qreal height = size.height() > 0 ? size.height() : item_->implicitHeight();
+    item_->setHeight(height);
+    root_->setSize(QSizeF(size.width(), height));
+    window_->resize(size.width(), int(std::ceil(height)));
 }
 
 void ScreenHarness::setReducedMotion(bool reduced) {
-    tokens::ZuvoTheme::instance().setReducedMotion(reduced);
+    theme_.setReducedMotion(reduced);
     QCoreApplication::processEvents();
 }
 
@@ -185,8 +183,8 @@ void ScreenHarness::settle() {
     }
     QCoreApplication::processEvents();
     // Rows, columns and the like lay out when the window next draws: wait for that frame.
-    if (QQuickTest::qIsPolishScheduled(_window.get())) {
-        QQuickTest::qWaitForPolish(_window.get());
+    if (QQuickTest::qIsPolishScheduled(window_.get())) {
+        QQuickTest::qWaitForPolish(window_.get());
     }
 }
 
@@ -212,26 +210,26 @@ void ScreenHarness::clickAt(QPointF scenePoint, Qt::MouseButton button) {
 
 void ScreenHarness::waitPastDoubleClick() {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (_sinceClick.isValid() && _sinceClick.elapsed() <= interval) {
-        QTest::qWait(int(interval - _sinceClick.elapsed()) + 10);
+    if (sinceClick_.isValid() && sinceClick_.elapsed() <= interval) {
+        QTest::qWait(int(interval - sinceClick_.elapsed()) + 10);
     }
 }
 
 void ScreenHarness::clickNow(QPointF scenePoint, Qt::MouseButton button) {
-    QTest::mouseClick(_window.get(), button, {}, scenePoint.toPoint());
-    _sinceClick.start();
+    QTest::mouseClick(window_.get(), button, {}, scenePoint.toPoint());
+    sinceClick_.start();
     settle();
 }
 
 QImage ScreenHarness::grab() {
-    return _window->grabWindow();
+    return window_->grabWindow();
 }
 
 QStringList ScreenHarness::shoot(const QString& name, QList<int> widths, int height) {
     QStringList written;
     const QString dir = qEnvironmentVariable("ZUVO_SCREENS_DIR");
     for (const int width : widths) {
-        _height = height;
+        height_ = height;
         resize({width, height});
         settle();
         if (height <= 0) {
@@ -259,17 +257,17 @@ QStringList ScreenHarness::takeWarnings() {
 }
 
 QQuickItem* ScreenHarness::find(const QString& objectName) const {
-    if (!_item) {
+    if (!item_) {
         return nullptr;
     }
-    if (_item->objectName() == objectName) {
-        return _item;
+    if (item_->objectName() == objectName) {
+        return item_;
     }
-    if (auto* child = _item->findChild<QQuickItem*>(objectName)) {
+    if (auto* child = item_->findChild<QQuickItem*>(objectName)) {
         return child;
     }
     // Delegates of a Repeater are children of their item, not of the Repeater's QObject tree.
-    QList<QQuickItem*> pending = _item->childItems();
+    QList<QQuickItem*> pending = item_->childItems();
     while (!pending.isEmpty()) {
         QQuickItem* next = pending.takeFirst();
         if (next->objectName() == objectName) {
@@ -281,11 +279,11 @@ QQuickItem* ScreenHarness::find(const QString& objectName) const {
 }
 
 QQmlEngine& ScreenHarness::engine() {
-    return *_engine;
+    return *engine_;
 }
 
 QQuickWindow& ScreenHarness::window() {
-    return *_window;
+    return *window_;
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {

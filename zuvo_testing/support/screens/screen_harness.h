@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zuvo_tokens/src/engine_objects.h"
+#include "zuvo_tokens/src/theme.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +20,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace zuvo::testing {
 
@@ -25,7 +29,8 @@ namespace zuvo::testing {
 // Basic, reduced motion on, the FaDate clock at 2025-03-20 10:00 Tehran. Animations move
 // only by advance(); a PauseAnimation running alone waits on the wall clock (Qt stops the
 // driver then), so delays are written as a held NumberAnimation. Every QML warning and load
-// error is kept for takeWarnings().
+// error is kept for takeWarnings(). Its engine has a theme of its own and whatever else the
+// test gives it, nothing of another harness.
 class ScreenHarness {
 public:
     // Each function registers one QML module: {&zuvo::ui::registerQmlModule}.
@@ -57,12 +62,23 @@ public:
     // when that variable is set; answers the files written.
     QStringList shoot(const QString& name, QList<int> widths = {1380}, int height = 868);
 
+    // The engine's theme (classic, reduced motion on).
+    tokens::ZuvoTheme& theme() { return theme_; }
+    // Makes `object` the engine's singleton of its type (ZuvoSnack, FirstFrame…), kept until
+    // the harness goes; give it before loading what reads it.
+    template <class T> T& give(std::unique_ptr<T> object) {
+        T& given = *object;
+        tokens::giveToEngine(*engine_, given);
+        given_.push_back(std::move(object));
+        return given;
+    }
+
     QStringList takeWarnings();
     // The loaded item or a descendant (QObject child or child item) by object name.
     QQuickItem* find(const QString& objectName) const;
     QQmlEngine& engine();
     QQuickWindow& window();
-    QQuickItem* item() const { return _item; }
+    QQuickItem* item() const { return item_; }
 
 private:
     QQuickItem* place(QQmlComponent& component, const QVariantMap& props, QSize size);
@@ -70,12 +86,15 @@ private:
     void clickNow(QPointF scenePoint, Qt::MouseButton button);
     void resize(QSize size);
 
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
-    QPointer<QQuickItem> _root;
-    QPointer<QQuickItem> _item;
-    int _height = 0;
-    QElapsedTimer _sinceClick;
+    // Outlive the engine.
+    tokens::ZuvoTheme theme_{nullptr};
+    std::vector<std::unique_ptr<QObject>> given_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QPointer<QQuickItem> root_;
+    QPointer<QQuickItem> item_;
+    int height_ = 0;
+    QElapsedTimer sinceClick_;
 };
 
 // `root` or a descendant by object name, through the visual tree (depth first), for looking
@@ -91,6 +110,15 @@ class ScreenTest : public ::testing::Test {
 protected:
     explicit ScreenTest(std::initializer_list<void (*)()> qmlModules) : harness(qmlModules) {}
     void TearDown() override;
+
+    // The loaded item's part named `name`, through the visual tree.
+    QQuickItem* find(const QString& name) const { return findItem(harness.item(), name); }
+    QQuickItem* find(const char* name) const { return find(QString::fromUtf8(name)); }
+    // The text `item` shows; empty without an item.
+    static QString text(QQuickItem* item) {
+        return item ? item->property("text").toString() : QString();
+    }
+    QString text(const char* name) const { return text(find(name)); }
 
     ScreenHarness harness;
 };

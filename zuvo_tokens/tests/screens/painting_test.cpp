@@ -3,6 +3,10 @@
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/theme.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
 namespace {
 
 using zuvo::tokens::ZuvoPalette;
@@ -11,7 +15,6 @@ using zuvo::tokens::ZuvoTheme;
 class PaintingTest : public zuvo::testing::ScreenTest {
 protected:
     PaintingTest() : ScreenTest({&zuvo::tokens::registerQmlModule}) {}
-    ~PaintingTest() override { ZuvoTheme::instance().setPalette(ZuvoPalette::classic); }
 
     QImage shot(const QByteArray& body, bool mirrored = true) {
         QByteArray qml = "import QtQuick\nimport Zuvo.Tokens\nItem {\n";
@@ -31,7 +34,7 @@ int distance(QRgb a, QRgb b) {
 }
 
 TEST_F(PaintingTest, GlowShadowReachesBelowItsBoxInThePaletteColour) {
-    ZuvoTheme::instance().setPalette(ZuvoPalette::crimson);
+    harness.theme().setPalette(ZuvoPalette::crimson);
     const QImage image = shot(R"(
 ZuvoShadow { x: 100; y: 60; width: 100; height: 60; radius: 16
              shadow: ZuvoTheme.shadows.primaryGlowLg })");
@@ -42,6 +45,26 @@ ZuvoShadow { x: 100; y: 60; width: 100; height: 60; radius: 16
     EXPECT_GT(qBlue(below), qGreen(below)) << std::hex << below;
     EXPECT_LT(qGreen(below), qGreen(above)) << "the shadow falls 12 px down";
     EXPECT_EQ(image.pixel(150, 195), qRgb(255, 255, 255)) << "fades out within its blur";
+}
+
+TEST_F(PaintingTest, AnEngineSeesTheThemeItWasGivenElseOneOfItsOwn) {
+    const QByteArray qml = "import QtQuick\nimport Zuvo.Tokens\n"
+                           "Item { property QtObject theme: ZuvoTheme }\n";
+    QQuickItem* item = harness.loadQml(qml, {}, {10, 10});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->property("theme").value<QObject*>(), &harness.theme());
+
+    QQmlEngine other;
+    other.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&other);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/zuvo/screens/Other.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    auto* own = qobject_cast<ZuvoTheme*>(made->property("theme").value<QObject*>());
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &harness.theme());
+    harness.theme().setPalette(ZuvoPalette::crimson);
+    EXPECT_EQ(own->palette(), ZuvoPalette::classic);
 }
 
 TEST_F(PaintingTest, ProgressFillStartsAtTheRightInTheRightToLeftLayout) {

@@ -90,8 +90,7 @@ TEST_F(ButtonsTest, CompactOutlinedIsLowerThanItsHitArea) {
     QQuickItem* box = find("box");
     EXPECT_EQ(box->height(), 34);
     EXPECT_EQ(box->property("borderWidth").toDouble(), 1);
-    EXPECT_EQ(box->property("borderColor").value<QColor>(),
-              ZuvoTheme::instance().colors().primaryTint);
+    EXPECT_EQ(box->property("borderColor").value<QColor>(), harness.theme().colors().primaryTint);
     QQuickItem* pressable = find("pressable");
     EXPECT_GE(pressable->width(), 44);
     EXPECT_GE(pressable->height(), 44);
@@ -160,7 +159,7 @@ TEST_F(ButtonsTest, IconButtonWithoutActionIsDimmedAndStillShowsItsTooltip) {
 
 TEST_F(ButtonsTest, DisplayStarsShowTheValueAndAreAnnouncedAsOne) {
     ASSERT_NE(control(R"(StarRating { objectName: "control"; value: 3; size: 22 })"), nullptr);
-    const ZuvoTheme& theme = ZuvoTheme::instance();
+    const ZuvoTheme& theme = harness.theme();
     for (int k = 1; k <= 5; ++k) {
         QQuickItem* star = harness.find(QStringLiteral("star%1").arg(k));
         ASSERT_NE(star, nullptr) << k;

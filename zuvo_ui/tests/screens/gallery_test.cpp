@@ -51,22 +51,21 @@ TEST_F(GalleryTest, Selectors) {
 }
 
 TEST_F(GalleryTest, Snack) {
+    auto& queue = harness.give(zuvo::ui::SnackQueue::timed());
     ASSERT_NE(harness.load(page("GallerySnack.qml"), {}, {1380, 400}), nullptr);
-    zuvo::ui::SnackQueue::instance().announce(QString(), QStringLiteral("لینک کپی شد"));
+    queue.announce(QString(), QStringLiteral("لینک کپی شد"));
     harness.shoot("gallery-snack", {1380}, 400);
-    zuvo::ui::SnackQueue::instance().clear();
 }
 
 TEST_F(GalleryTest, SavedFileSnackRevealsFromItsAction) {
+    auto& queue = harness.give(zuvo::ui::SnackQueue::timed());
     ASSERT_NE(harness.load(page("GallerySnack.qml"), {}, {1380, 400}), nullptr);
-    auto& queue = zuvo::ui::SnackQueue::instance();
     int reveals = 0;
     queue.announceSaved([&] { ++reveals; });
     harness.shoot("gallery-snack-saved", {1380}, 400);
     QMetaObject::invokeMethod(harness.find("snackAction"), "activated");
     EXPECT_EQ(reveals, 1);
     EXPECT_FALSE(queue.showing());
-    queue.clear();
 }
 
 } // namespace
