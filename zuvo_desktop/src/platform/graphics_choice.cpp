@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QQuickWindow>
 
 namespace zuvo::desktop {
 
@@ -33,6 +34,11 @@ QSGRendererInterface::GraphicsApi preferredGraphicsApi() {
     const bool software = !renderer || isSoftwareRasteriser(QByteArray(renderer));
     context.doneCurrent();
     return software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL;
+}
+
+bool windowsDrawWithOpenGl() {
+    return QQuickWindow::sceneGraphBackend() != QLatin1String("software") &&
+           QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
 } // namespace zuvo::desktop

@@ -13,4 +13,8 @@ bool isSoftwareRasteriser(const QByteArray& renderer);
 // processor anyway. Needs the application object; call before the first window exists.
 QSGRendererInterface::GraphicsApi preferredGraphicsApi();
 
+// Whether the windows draw through OpenGL as set up now. `QQuickWindow::graphicsApi()` alone
+// names OpenGL under the software scene graph too: it knows only the hardware backends.
+bool windowsDrawWithOpenGl();
+
 } // namespace zuvo::desktop

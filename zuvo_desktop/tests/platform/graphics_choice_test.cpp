@@ -1,8 +1,10 @@
 #include "zuvo_desktop/src/platform/graphics_choice.h"
 
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using zuvo::desktop::isSoftwareRasteriser;
+using zuvo::desktop::windowsDrawWithOpenGl;
 
 // Mesa's processor rasterisers by the renderer strings they report, against hardware drivers.
 TEST(GraphicsChoice, TellsProcessorRasterisersFromHardware) {
@@ -21,4 +23,14 @@ TEST(GraphicsChoice, TellsProcessorRasterisersFromHardware) {
     for (const auto& c : cases) {
         EXPECT_EQ(isSoftwareRasteriser(c.renderer), c.software) << c.renderer;
     }
+}
+
+// The video engine asks this to pick its renderer: under the software scene graph it must not
+// wait for an OpenGL context that no item will ever make.
+TEST(GraphicsChoice, TheSoftwareSceneGraphIsNotTakenForOpenGl) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    EXPECT_TRUE(windowsDrawWithOpenGl());
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    EXPECT_EQ(QQuickWindow::graphicsApi(), QSGRendererInterface::OpenGL) << "Qt's own answer";
+    EXPECT_FALSE(windowsDrawWithOpenGl());
 }
