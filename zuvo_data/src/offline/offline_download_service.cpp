@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <coroutine>
@@ -143,14 +142,6 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
     // Every file of the copies is written here, one job after another.
     std::shared_ptr<BackgroundWorker> writer =
         std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-writer"));
-    // A finished segment is synced and renamed on one of these, beside the writes of the next
-    // ones: syncs of different files overlap on the disk, and the writer never waits for one.
-    std::array<std::shared_ptr<BackgroundWorker>, 3> syncers = {
-        std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-sync")),
-        std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-sync")),
-        std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-sync")),
-    };
-    std::size_t nextSyncer = 0;
     std::optional<qint64> playing;
     bool prepared = false;
     QHash<qint64, std::shared_ptr<Running>> running;
@@ -271,36 +262,19 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             co_await std::move(discarding);
             co_return std::nullopt;
         }
-        auto syncer = syncers[nextSyncer++ % syncers.size()];
-        co_return commitAfterWrites(writer, std::move(syncer), std::move(file), fetched);
-    }
-
-    // Once the writer has written all of the file, syncs and renames it on `syncer`.
-    static QCoro::Task<Stored> commitAfterWrites(std::shared_ptr<BackgroundWorker> writer,
-                                                 std::shared_ptr<BackgroundWorker> syncer,
-                                                 std::shared_ptr<core::CheckedFile> file,
-                                                 bool fetched) {
-        auto written = writer->run<bool>([file, fetched] {
+        co_return writer->run<Stored>([file, fetched]() -> Stored {
             if (file->error() != core::WriteError::none) {
-                return false;
+                return {file->error(), 0};
             }
             if (!fetched || file->written() == 0) {
                 file->discard();
-                return false;
+                return {core::WriteError::none, -1};
             }
-            return true;
-        });
-        if (!co_await std::move(written)) {
-            co_return file->error() != core::WriteError::none ? Stored{file->error(), 0}
-                                                              : Stored{core::WriteError::none, -1};
-        }
-        auto committing = syncer->run<Stored>([file]() -> Stored {
             if (!file->commit()) {
                 return {file->error(), 0};
             }
             return {core::WriteError::none, file->written()};
         });
-        co_return co_await std::move(committing);
     }
 
     QCoro::Task<std::optional<db::OfflineCopy>> row(qint64 lessonId) {
