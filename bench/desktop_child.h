@@ -12,6 +12,7 @@
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
 #include "zuvo_desktop/src/app/startup.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 #include "zuvo_testing/src/demo_accounts.h"
@@ -196,9 +197,7 @@ inline int programChild(int argc, char** argv, const ChildOptions& o) {
     // As the program's main() does.
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    QQuickWindow::setGraphicsApi(QGuiApplication::platformName() == QLatin1String("offscreen")
-                                     ? QSGRendererInterface::Software
-                                     : QSGRendererInterface::OpenGL);
+    QQuickWindow::setGraphicsApi(zuvo::desktop::preferredGraphicsApi());
     zuvo::desktop::configureApplication();
 
     QFile pem(o.certificateFile);

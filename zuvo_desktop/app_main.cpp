@@ -1,4 +1,5 @@
 #include "zuvo_desktop/src/app/startup.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -26,12 +27,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // libmpv refuses to start under any other numeric locale.
     std::setlocale(LC_NUMERIC, "C");
-    // Video renders through OpenGL under a display, in software offscreen.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    } else {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    }
+    // OpenGL (video too) under a display that has it in hardware; else the software scene
+    // graph, which repaints only what changed.
+    QQuickWindow::setGraphicsApi(zuvo::desktop::preferredGraphicsApi());
     zuvo::desktop::configureApplication();
 
     std::unique_ptr<zuvo::desktop::RunningApp> running;

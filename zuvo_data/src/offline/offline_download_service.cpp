@@ -475,13 +475,20 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             while (pending.size() > keep) {
                 auto settling = settle();
                 core::FailurePtr failure = co_await std::move(settling);
+                if (!token->isCancelled() && !failure) {
+                    continue;
+                }
+                // Nothing of this copy is renamed into place after it ends.
+                while (!pending.empty()) {
+                    auto dropping = std::move(pending.front().commit);
+                    pending.pop_front();
+                    co_await std::move(dropping);
+                }
                 if (token->isCancelled()) {
                     co_return cancelled();
                 }
-                if (failure) {
-                    auto failing = fail(std::move(failure));
-                    co_return co_await std::move(failing);
-                }
+                auto failing = fail(std::move(failure));
+                co_return co_await std::move(failing);
             }
             co_return std::nullopt;
         };

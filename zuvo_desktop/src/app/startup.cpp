@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
 
 #include <cstdio>
+#include <exception>
 
 namespace zuvo::desktop {
 
@@ -38,26 +41,44 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpSettings settings) {
     ZuvoConfig::assertUsable(settings.pinning);
 
-    try {
-        MpvLibrary::load();
-    } catch (const MediaEngineError& e) {
-        std::fprintf(stderr, "zuvo: the media engine is missing: %s\n", e.what());
-        throw;
-    }
+    // The media engine loads on a worker while the root window's types compile; the window is
+    // shown only once it has loaded.
+    struct MediaCheck {
+        std::exception_ptr failure;
+    };
+    auto mediaEngine = QtConcurrent::run([]() -> MediaCheck {
+        try {
+            MpvLibrary::load();
+            return {};
+        } catch (...) {
+            return {std::current_exception()};
+        }
+    });
 
     auto app = std::make_unique<RunningApp>();
     app->objects = std::make_unique<AppObjects>();
     app->objects->installToolkitTexts();
+    app->engine = std::make_unique<QQmlApplicationEngine>();
+    app->window = loadRootView(*app->engine, *app->objects);
+
     HostServices& host = app->host;
     host.preferences = co_await data::JsonPreferencesStore::load(settings.preferencesPath);
     host.windowStore = std::make_shared<DesktopWindowStore>(host.preferences);
+
+    auto loading = qCoro(mediaEngine).waitForFinished();
+    if (const MediaCheck checked = co_await std::move(loading); checked.failure) {
+        try {
+            std::rethrow_exception(checked.failure);
+        } catch (const MediaEngineError& e) {
+            std::fprintf(stderr, "zuvo: the media engine is missing: %s\n", e.what());
+            throw;
+        }
+    }
+
     host.telemetry = std::make_shared<core::TelemetryHub>();
     core::Telemetry::install(host.telemetry);
     host.exit = std::make_shared<AppExit>();
     host.window = std::make_shared<ZuvoWindow>(host.exit);
-
-    app->engine = std::make_unique<QQmlApplicationEngine>();
-    app->window = loadRootView(*app->engine, *app->objects);
     co_await host.window->bootstrap(app->window, host.windowStore);
 
     // The same store, behind the features' small store interfaces.

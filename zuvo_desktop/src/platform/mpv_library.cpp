@@ -2,13 +2,17 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <dlfcn.h>
+#include <mutex>
 
 namespace zuvo::desktop {
 
 namespace {
 
-void* handle = nullptr;
+// Opened on start-up's worker, read on any thread after.
+std::atomic<void*> handle{nullptr};
+std::mutex opening;
 
 } // namespace
 
@@ -44,6 +48,7 @@ void* MpvLibrary::open(const QStringList& files) {
 }
 
 void MpvLibrary::load() {
+    const std::lock_guard lock(opening);
     if (!handle) {
         handle = open(candidates());
     }
@@ -54,7 +59,8 @@ bool MpvLibrary::isLoaded() {
 }
 
 void* MpvLibrary::symbol(const char* name) {
-    return handle ? dlsym(handle, name) : nullptr;
+    void* h = handle;
+    return h ? dlsym(h, name) : nullptr;
 }
 
 } // namespace zuvo::desktop

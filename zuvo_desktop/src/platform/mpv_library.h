@@ -12,7 +12,7 @@ public:
 };
 
 // libmpv, opened once for the process with dlopen: the file named by LIBMPV_LIBRARY_PATH
-// when it is set, else the library by its usual names.
+// when it is set, else the library by its usual names. Safe to load from any thread.
 class MpvLibrary {
 public:
     // Opens it unless already open; throws MediaEngineError naming every file tried.

@@ -2,10 +2,9 @@
 
 #include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/media_trust.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStandardPaths>
 
 namespace zuvo::desktop {
@@ -14,7 +13,8 @@ MpvEngineConfig desktopEngineConfig() {
     MpvEngineConfig config;
     config.mediaCaPem = core::mediaCertificateAuthoritiesPem();
     config.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    config.openGl = QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
+    // The video item follows the scene graph: the engine renders for the one that is made.
+    config.openGl = windowsDrawWithOpenGl();
     return config;
 }
 
