@@ -163,12 +163,12 @@ void CourseDetailActions::retry() {
 namespace {
 
 QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
-                         std::shared_ptr<CourseDetailController> detail,
-                         domain::ReviewDraft draft) {
+                         std::shared_ptr<CourseDetailController> detail, domain::ReviewDraft draft,
+                         QPointer<ui::SnackQueue> snack) {
     auto submitTask = detail->submitReview(std::move(draft));
     const auto refused = co_await std::move(submitTask);
-    if (page && refused) {
-        ui::SnackQueue::instance().announce(refused->message(), QString());
+    if (page && refused && snack) {
+        snack->announce(refused->message(), QString());
     }
 }
 
@@ -176,7 +176,9 @@ QCoro::Task<> postReview(QPointer<CourseDetailActions> page,
 
 void CourseDetailActions::submitReview(int rating, const QString& text) {
     if (watch_->detail && sessionSignedIn()) {
-        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}), "review");
+        ui::SnackQueue* snack = ref() ? ref()->read(ui::snackQueueProvider) : nullptr;
+        core::runDetached(postReview(QPointer(this), watch_->detail, {rating, text}, snack),
+                          "review");
     }
 }
 

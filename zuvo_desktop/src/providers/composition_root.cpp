@@ -321,15 +321,12 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
                 [load = ref.read(loadAccountProvider)] { return load(false); });
         }),
         // The catalogue's shared links, and the shell's cart after its writes.
-        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),      // 78
-        catalog::cartReloadProvider.overrideWith([](Ref& ref) -> catalog::CartReload { // 79
+        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),      // 80
+        catalog::cartReloadProvider.overrideWith([](Ref& ref) -> catalog::CartReload { // 81
             return [cart = ref.watch(cart::cartProvider)] { return reloadCart(cart); };
         }),
-        }),
-        learn::lessonSiteLinksProvider.overrideWithValue(                           // 78
-            BuildSettings::siteLinks()),
-        }),
-        parts::partsCartWrittenProvider.overrideWith([](Ref& ref) {                 // 78
+        learn::lessonSiteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 82
+        parts::partsCartWrittenProvider.overrideWith([](Ref& ref) {                   // 83
             return parts::CartWritten([ref] {
                 if (ref.isCurrent()) {
                     core::runDetached(reloadCart(ref.read(cart::cartProvider)), "cart reload");
