@@ -32,14 +32,14 @@ using namespace zuvo::feature::auth;
 using namespace zuvo::feature::profile;
 using zuvo::feature::blog::BlogActions;
 using zuvo::feature::blog::PostActions;
-using zuvo::feature::support::ContactActions;
-using zuvo::feature::wallet::WalletActions;
 using zuvo::feature::catalog::CourseDetailActions;
 using zuvo::feature::catalog::CourseDetailTab;
 using zuvo::feature::catalog::CoursesActions;
 using zuvo::feature::dashboard::DashboardActions;
 using zuvo::feature::learn::LessonPlayerActions;
 using zuvo::feature::learn::QuizActions;
+using zuvo::feature::support::ContactActions;
+using zuvo::feature::wallet::WalletActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 
