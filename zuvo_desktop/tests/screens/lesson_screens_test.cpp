@@ -267,7 +267,7 @@ QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel
                           QSize size) {
     return harness.loadQml(R"(
 import QtQuick
-import Zuvo.Desktop
+import Zuvo.Feature.Learn
 Rectangle {
     property alias model: view.model
     color: "#F6F5F1"
