@@ -5,11 +5,13 @@
 # components as unqualified unless the document is bound, and bound documents cannot be used
 # from other files on 6.4: that category is off.
 # Usage: scripts/qmllint.sh BUILD_DIR [MODULE_URI...]
+# ZUVO_QMLLINT_STRICT=1 treats the pending modules like the others.
 set -euo pipefail
 build=$(cd "$1" && pwd); shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 qmllint=/usr/lib/qt6/bin/qmllint
-pending=$(grep -v '^#' "$root/scripts/qmllint-pending.txt" 2>/dev/null | awk '{print $1}' || true)
+pending=
+[ "${ZUVO_QMLLINT_STRICT:-}" = 1 ] || pending=$(grep -v '^#' "$root/scripts/qmllint-pending.txt" 2>/dev/null | awk '{print $1}' || true)
 modules=$(find "$build" -path '*/qml/Zuvo/*qmldir' -not -path '*/.rcc/*' | sort)
 args=(--unqualified disable)
 for qmldir in $modules; do
