@@ -31,13 +31,15 @@ endfunction()
 # <QML_DIR>/*.qml (src/ unless given) or the QML_FILES given, each at the module's root under
 # its bare name, beside the package's C++ types, whose headers the generated registrations
 # include by their bare names (from src/ and the INCLUDE_DIRS given). SINGLETONS: the files
-# among them that are singletons. IMPORTS: the modules its QML imports.
+# among them that are singletons. IMPORTS: the modules its QML imports. DEPENDS: further
+# modules whose C++ types its own types name (the imported ones count already), so that the
+# tools resolve them.
 # Unless NO_REGISTER, it also generates the package's `registerQmlModule()` (declared in its
 # src/register.h, in the namespace of the URI in lower case: Zuvo.Feature.Cart is
 # zuvo::feature::cart), which registers the imported modules, then this one, once.
 function(zuvo_qml_module name uri)
-  cmake_parse_arguments(ARG "NO_REGISTER" "QML_DIR" "IMPORTS;QML_FILES;SINGLETONS;INCLUDE_DIRS"
-                        ${ARGN})
+  cmake_parse_arguments(ARG "NO_REGISTER" "QML_DIR"
+                        "IMPORTS;DEPENDS;QML_FILES;SINGLETONS;INCLUDE_DIRS" ${ARGN})
   string(REPLACE "." "/" folder ${uri})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${ARG_INCLUDE_DIRS})
   if(ARG_QML_FILES)
@@ -62,7 +64,7 @@ function(zuvo_qml_module name uri)
   endif()
   qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN RESOURCE_PREFIX /qt/qml
                     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/${folder}
-                    DEPENDENCIES QtQuick ${imports} QML_FILES ${qml})
+                    DEPENDENCIES QtQuick ${ARG_IMPORTS} ${ARG_DEPENDS} ${imports} QML_FILES ${qml})
   if(NOT ARG_NO_REGISTER)
     _zuvo_qml_register(${name} ${uri} "${ARG_IMPORTS}")
   endif()

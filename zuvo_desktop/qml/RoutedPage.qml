@@ -8,7 +8,7 @@ Item {
     required property RouteEntry entry
     property alias inProgress: motion.inProgress
     property alias outProgress: motion.outProgress
-    readonly property Item content: loader.item
+    readonly property Item content: loader.item as Item
 
     objectName: "page:" + entry.pageKey
     opacity: motion.opacity

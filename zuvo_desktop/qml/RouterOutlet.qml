@@ -17,8 +17,9 @@ T.StackView {
 
     function _pages() {
         const items = [];
-        for (const entry of navigator.pages)
-            items.push(routedPage, {entry: entry});
+        const pages = navigator.pages;
+        for (let i = 0; i < pages.length; ++i)
+            items.push(routedPage, {entry: pages[i]});
         return items;
     }
 

@@ -56,7 +56,7 @@ Column {
             readonly property var block: parent.block
             implicitHeight: codeText.implicitHeight + 28
             radius: 13
-            color: "#F7F6F2"
+            color: ZuvoTheme.neutral.quoteBg
             border.width: 1
             border.color: ZuvoTheme.neutral.hairline
             Flickable {

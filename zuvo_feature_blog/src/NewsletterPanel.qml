@@ -42,7 +42,7 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: "تازه‌ترین مقاله‌ها و آموزش‌های آکادمی را در ایمیل خود دریافت کنید."
-            style: ZuvoTheme.text.labelLarge.withSize(11.5).withColor("#B8C4D6")
+            style: ZuvoTheme.text.labelLarge.withSize(11.5).withColor(ZuvoTheme.neutral.onNavySoft)
         }
 
         Row {
@@ -53,7 +53,7 @@ Item {
             ZuvoIcon {
                 name: "check_circle"
                 size: 18
-                color: "#4CD38A"
+                color: ZuvoTheme.neutral.successOnDark
             }
             ZuvoLabel {
                 width: parent.width - 26
@@ -72,7 +72,7 @@ Item {
             enabled: !root.submitting
             placeholderText: "نشانی ایمیل"
             Accessible.name: placeholderText
-            placeholderTextColor: "#8FA0B8"
+            placeholderTextColor: ZuvoTheme.neutral.onNavyHint
             color: "white"
             font: ZuvoTheme.text.labelLarge.latin().font
             // The hint reads from the right; the address is typed left to right.
@@ -83,11 +83,11 @@ Item {
             rightPadding: 12
             background: Rectangle {
                 radius: 12
-                color: Qt.rgba(1, 1, 1, 0.08)
+                color: ZuvoTheme.neutral.whiteVeil8
                 border.width: field.activeFocus || root.hasError ? 2 : 1
-                border.color: root.hasError ? "#D9534F"
+                border.color: root.hasError ? ZuvoTheme.neutral.danger
                                             : field.activeFocus ? ZuvoTheme.colors.primary
-                                                                : Qt.rgba(1, 1, 1, 0.18)
+                                                                : ZuvoTheme.neutral.whiteVeil18
             }
             ZuvoTextMenu {}
             onAccepted: root._submit()
@@ -98,7 +98,7 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: root.errorText
-            style: ZuvoTheme.text.labelSmall.withColor("#FF8A80")
+            style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.dangerOnDark)
         }
         ZuvoButton {
             objectName: "newsletterSubmit"

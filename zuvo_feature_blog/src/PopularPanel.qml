@@ -49,7 +49,7 @@ Column {
                     width: 28
                     text: Fa.number(row.modelData.rank)
                     style: ZuvoTheme.text.titleMedium.withSize(19).withWeight(Font.Bold)
-                           .withColor("#E2D3B5")
+                           .withColor(ZuvoTheme.neutral.rankWarm)
                 }
                 ZuvoLabel {
                     id: title

@@ -105,7 +105,7 @@ ContextMenuRegion {
                 radius: 8
                 width: levelText.implicitWidth + 16
                 height: levelText.implicitHeight + 6
-                color: Qt.rgba(0.09, 0.13, 0.24, 0.75)
+                color: ZuvoTheme.neutral.badgeVeil
                 ZuvoLabel {
                     id: levelText
                     objectName: "levelText"

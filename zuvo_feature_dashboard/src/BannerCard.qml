@@ -54,8 +54,8 @@ Item {
                     anchors.fill: parent
                     radius: 15
                     gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.1) }
-                        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.7) }
+                        GradientStop { position: 0; color: ZuvoTheme.neutral.blackVeil10 }
+                        GradientStop { position: 1; color: ZuvoTheme.neutral.blackVeil70 }
                     }
                 }
             }

@@ -101,7 +101,7 @@ Item {
             width: size
             height: size
             value: root._hasItem ? root.item.progress : 0
-            trackColor: Qt.rgba(1, 1, 1, 0.16)
+            trackColor: ZuvoTheme.neutral.whiteVeil16
             semanticLabel: root._hasItem ? root.item.courseTitle : ""
             Rectangle {
                 width: ring.size - 2 * ring.stroke

@@ -35,7 +35,7 @@ ZuvoCard {
                     implicitHeight: Math.max(tile.height, texts.implicitHeight) + 8
                     anchors.fill: parent
                     radius: 10
-                    color: open.hovered ? Qt.rgba(0, 0, 0, 0.02) : "transparent"
+                    color: open.hovered ? ZuvoTheme.neutral.blackVeil2 : "transparent"
                     Behavior on color {
                         ColorAnimation {
                             duration: ZuvoMotion.respecting(150)

@@ -234,7 +234,7 @@ Item {
                 width: 36
                 height: 36
                 radius: 18
-                color: button.hovered ? Qt.rgba(1, 1, 1, 0.14) : "transparent"
+                color: button.hovered ? ZuvoTheme.neutral.whiteVeil14 : "transparent"
             }
             ZuvoIcon {
                 anchors.centerIn: parent
@@ -272,7 +272,7 @@ Item {
                 width: faceLabel.implicitWidth + 20
                 height: 28
                 radius: 8
-                color: chip.hovered ? Qt.rgba(1, 1, 1, 0.26) : Qt.rgba(1, 1, 1, 0.16)
+                color: chip.hovered ? ZuvoTheme.neutral.whiteVeil26 : ZuvoTheme.neutral.whiteVeil16
                 ZuvoLabel {
                     id: faceLabel
                     objectName: "face"

@@ -209,7 +209,7 @@ Item {
             width: chipLabel.implicitWidth + 20
             height: 26
             radius: 13
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: ZuvoTheme.neutral.blackVeil50
             ZuvoLabel {
                 id: chipLabel
                 objectName: "lessonChipLabel"
@@ -226,7 +226,7 @@ Item {
             anchors.fill: parent
             active: stage.failed
             sourceComponent: Rectangle {
-                color: Qt.rgba(0.02, 0.03, 0.05, 0.86)
+                color: ZuvoTheme.neutral.failureVeil
                 Column {
                     anchors.centerIn: parent
                     width: Math.min(parent.width - 48, 420)
@@ -338,7 +338,7 @@ Item {
                 width: noticeLabel.implicitWidth + 32
                 height: noticeLabel.implicitHeight + 20
                 radius: 12
-                color: Qt.rgba(0, 0, 0, 0.72)
+                color: ZuvoTheme.neutral.blackVeil72
                 ZuvoLabel {
                     id: noticeLabel
                     anchors.centerIn: parent

@@ -72,7 +72,7 @@ OrderSection {
                         y: marker.height + 2
                         width: 1.5
                         height: Math.max(0, parent.height - marker.height - 4)
-                        color: step.reached ? ZuvoTheme.colors.primaryDeep : "#F6F3EC"
+                        color: step.reached ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.stepIdle
                     }
                 }
                 Column {

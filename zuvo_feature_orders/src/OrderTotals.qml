@@ -79,7 +79,7 @@ OrderSection {
     Rectangle {
         width: parent.width
         height: 1
-        color: "#F6F3EC"
+        color: ZuvoTheme.neutral.stepIdle
     }
     TotalRow {
         objectName: "payableRow"

@@ -67,7 +67,7 @@ Item {
                 objectName: "drawerBarrier"
                 visible: root.drawer && root.drawerOpen
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.32)
+                color: ZuvoTheme.neutral.blackVeil32
                 Accessible.role: Accessible.Button
                 Accessible.name: "بستن فیلترها"
                 TapHandler {

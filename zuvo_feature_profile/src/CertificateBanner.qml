@@ -27,7 +27,7 @@ ZuvoCard {
             implicitWidth: 52
             implicitHeight: 52
             radius: 14
-            color: Qt.rgba(1, 1, 1, 0.12)
+            color: ZuvoTheme.neutral.whiteVeil12
             ZuvoIcon {
                 anchors.centerIn: parent
                 name: "school"
@@ -51,7 +51,7 @@ ZuvoCard {
                 text: root.titles.length === 0 ? ""
                       : root.titles.length === 1 ? "«" + root.titles[0] + "» آمادهٔ دریافت است"
                       : "«" + root.titles[0] + "» و " + Fa.counted(root.titles.length - 1, "دورهٔ دیگر")
-                style: ZuvoTheme.text.labelLarge.withColor(Qt.rgba(1, 1, 1, 0.75))
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.whiteVeil75)
             }
         }
         Pressable {

@@ -93,7 +93,7 @@ Item {
                             implicitWidth: heroLabel.implicitWidth + 36
                             implicitHeight: 44
                             radius: 10
-                            color: Qt.rgba(1, 1, 1, heroButton.hovered ? 0.20 : 0.12)
+                            color: heroButton.hovered ? ZuvoTheme.neutral.whiteVeil20 : ZuvoTheme.neutral.whiteVeil12
                             Behavior on color {
                                 ColorAnimation { duration: ZuvoMotion.respecting(150) }
                             }

@@ -42,7 +42,7 @@ Item {
                 height: 34
                 width: Math.min(flow.width, chipRow.implicitWidth + 16)
                 radius: 17
-                color: "#F4F2ED"
+                color: ZuvoTheme.neutral.attachmentBg
                 Row {
                     id: chipRow
                     x: 10
@@ -60,7 +60,7 @@ Item {
                         id: sizeText
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.size
-                        style: ZuvoTheme.text.bodySmall.withSize(11).withColor("#8A93A0")
+                        style: ZuvoTheme.text.bodySmall.withSize(11).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoIconButton {
                         objectName: "removeStaged"

@@ -129,7 +129,7 @@ Item {
                 width: parent.width
                 height: confirmRow.implicitHeight + 32
                 radius: 12
-                color: "#E7F4EC"
+                color: ZuvoTheme.neutral.successBg
                 Item {
                     id: confirmRow
                     anchors.fill: parent
@@ -140,7 +140,7 @@ Item {
                         anchors.left: parent.left
                         name: "check_circle"
                         size: 26
-                        color: "#2E9E5B"
+                        color: ZuvoTheme.neutral.success
                     }
                     ZuvoLabel {
                         id: message

@@ -93,7 +93,7 @@ Popup {
             ZuvoLabel {
                 width: parent.width
                 text: "دسته‌بندی"
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoChipRow {
                 objectName: "categoryChips"
@@ -106,7 +106,7 @@ Popup {
             ZuvoLabel {
                 width: parent.width
                 text: "موضوع"
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoTextField {
                 objectName: "subjectField"
@@ -120,7 +120,7 @@ Popup {
             ZuvoLabel {
                 width: parent.width
                 text: "شرح مشکل"
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#8A93A0")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoTextField {
                 objectName: "bodyField"
@@ -147,7 +147,7 @@ Popup {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: dialog.draft.stagingMessage || ""
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             ZuvoLabel {
                 objectName: "draftFailure"
@@ -155,7 +155,7 @@ Popup {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: dialog.draft.failureText || ""
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             Item { width: 1; height: 8 }
             Row {

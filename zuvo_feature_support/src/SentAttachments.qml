@@ -11,7 +11,7 @@ Column {
     property bool onDark: false
 
     readonly property color _ink: onDark ? "white" : ZuvoTheme.colors.ink
-    readonly property color _grey: onDark ? "#C9D0DA" : "#8A93A0"
+    readonly property color _grey: onDark ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
 
     visible: files.length > 0
     spacing: 6
@@ -24,7 +24,7 @@ Column {
             width: root.width
             height: 34
             radius: 8
-            color: root.onDark ? "#1FFFFFFF" : "#0A000000"
+            color: root.onDark ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.shade4
             ZuvoIcon {
                 id: icon
                 anchors.left: parent.left

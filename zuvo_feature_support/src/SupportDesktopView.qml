@@ -84,7 +84,7 @@ Item {
                     width: parent.width - 32
                     wrapMode: Text.Wrap
                     text: "برای فیلتر و جست‌وجو، ابتدا همهٔ تیکت‌ها را بارگذاری کنید."
-                    style: ZuvoTheme.text.bodySmall.withSize(11.5).withColor("#8A93A0")
+                    style: ZuvoTheme.text.bodySmall.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                 }
                 ZuvoChipRow {
                     objectName: "ticketFilter"
@@ -118,7 +118,7 @@ Item {
                 y: header.height
                 width: parent.width
                 height: 1
-                color: "#EFEDE8"
+                color: ZuvoTheme.neutral.divider
             }
 
             Item {
@@ -197,7 +197,7 @@ Item {
                         Rectangle {
                             width: parent.width
                             height: 1
-                            color: "#F1EFEA"
+                            color: ZuvoTheme.neutral.paneHeader
                         }
                     }
                     footer: Item {

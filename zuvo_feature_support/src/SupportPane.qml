@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zuvo.Tokens
 
 // A white card with 18 px corners that clips what it holds.
 Rectangle {
@@ -8,5 +9,5 @@ Rectangle {
     radius: 18
     clip: true
     border.width: 1
-    border.color: "#EDEBE5"
+    border.color: ZuvoTheme.neutral.paneBorder
 }

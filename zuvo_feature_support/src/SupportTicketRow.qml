@@ -21,7 +21,7 @@ ShellTappable {
     Rectangle {
         objectName: "rowFace"
         anchors.fill: parent
-        color: root.selected ? "#FBFBF9" : "white"
+        color: root.selected ? ZuvoTheme.neutral.rowSelected : "white"
     }
     HoverTint {
         anchors.fill: parent
@@ -31,7 +31,7 @@ ShellTappable {
         anchors.right: parent.right
         width: 3
         height: parent.height
-        color: root.ticket.edge || "#F2A81D"
+        color: root.ticket.edge || ZuvoTheme.neutral.warning
     }
     Column {
         id: content
@@ -56,7 +56,7 @@ ShellTappable {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 style: ZuvoTheme.text.titleSmall.withSize(13).withWeight(Font.Bold)
-                           .withColor(root.selected ? ZuvoTheme.colors.ink : "#5C6470")
+                           .withColor(root.selected ? ZuvoTheme.colors.ink : ZuvoTheme.neutral.rowText)
             }
             ZuvoBadge {
                 id: badge
@@ -69,7 +69,7 @@ ShellTappable {
             width: parent.width
             number: root.ticket.number || ""
             second: root.ticket.when || ""
-            color: "#A3AAB4"
+            color: ZuvoTheme.neutral.timestamp
             fontSize: 11
         }
     }

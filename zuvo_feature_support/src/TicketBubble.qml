@@ -28,7 +28,7 @@ Item {
             id: face
             anchors.fill: parent
             radius: 14
-            color: root.staff ? "transparent" : "#F1EEE7"
+            color: root.staff ? "transparent" : ZuvoTheme.neutral.bubble
             gradient: root.staff ? ZuvoTheme.gradients.darkHero : noGradient
         }
         // The tight corner: the same face, clipped to the corner, with a small radius.
@@ -81,7 +81,7 @@ Item {
         anchors.right: bubble.right
         horizontalAlignment: root.staff ? Text.AlignRight : Text.AlignLeft
         text: root.message.caption || ""
-        style: ZuvoTheme.text.bodySmall.withSize(11).withColor("#A3AAB4")
+        style: ZuvoTheme.text.bodySmall.withSize(11).withColor(ZuvoTheme.neutral.timestamp)
     }
 
     property zuvoGradient noGradient

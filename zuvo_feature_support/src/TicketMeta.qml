@@ -9,7 +9,7 @@ Row {
     id: root
     property string number
     property string second
-    property color color: "#8A93A0"
+    property color color: ZuvoTheme.neutral.muted
     property real fontSize: 11
 
     readonly property zuvoTextStyle _style: ZuvoTheme.text.bodySmall.withSize(fontSize).withColor(color)

@@ -79,7 +79,7 @@ Item {
             width: parent.width
             number: root.thread.number || ""
             second: root.thread.category || ""
-            color: "#8A93A0"
+            color: ZuvoTheme.neutral.muted
             fontSize: 11.5
         }
     }
@@ -88,7 +88,7 @@ Item {
         y: header.y + header.height + 14
         width: parent.width
         height: 1
-        color: "#EFEDE8"
+        color: ZuvoTheme.neutral.divider
     }
 
     Item {
@@ -164,7 +164,7 @@ Item {
         Rectangle {
             width: parent.width
             height: 1
-            color: "#EFEDE8"
+            color: ZuvoTheme.neutral.divider
         }
 
         Item {
@@ -179,7 +179,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "این تیکت بسته شده است"
-                style: ZuvoTheme.text.bodyMedium.withColor("#8A93A0")
+                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoButton {
                 id: reopen
@@ -208,7 +208,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: root.thread.actionError || ""
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             ZuvoLabel {
                 objectName: "stagingMessage"
@@ -216,7 +216,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: root.thread.stagingMessage || ""
-                style: ZuvoTheme.text.bodySmall.withSize(12).withColor("#D9534F")
+                style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             AttachmentRow {
                 width: parent.width

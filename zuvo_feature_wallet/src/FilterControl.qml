@@ -14,7 +14,7 @@ ShellTappable {
     property string label
     property string trailingIcon
 
-    readonly property color _ink: active ? ZuvoTheme.colors.primaryDeep : "#5F6673"
+    readonly property color _ink: active ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.filterInk
 
     radius: 11
     minSize: 44
@@ -29,7 +29,7 @@ ShellTappable {
         radius: 11
         color: root.active ? ZuvoTheme.colors.primarySoft
                            : root.hovered ? ZuvoTheme.colors.infoBg : "white"
-        border.color: root.active ? ZuvoTheme.colors.primaryTint : "#E4E0D6"
+        border.color: root.active ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.fieldBorder
         Behavior on color {
             ColorAnimation {
                 duration: ZuvoMotion.respecting(150)

@@ -106,7 +106,7 @@ Column {
                                                                       : "check_box_outline_blank"
                                         size: 20
                                         color: item.modelData.selected ? ZuvoTheme.colors.primaryDeep
-                                                                       : "#9AA1AC"
+                                                                       : ZuvoTheme.neutral.filterHint
                                     }
                                     ZuvoLabel {
                                         anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +128,7 @@ Column {
             height: 44
             radius: 11
             color: ZuvoTheme.colors.infoBg
-            border.color: "#E4E0D6"
+            border.color: ZuvoTheme.neutral.fieldBorder
             Row {
                 id: segments
                 anchors.centerIn: parent
@@ -152,7 +152,7 @@ Column {
                             implicitHeight: segment.height
                             radius: 8
                             color: segment.selected ? "white"
-                                                    : segment.hovered ? "#F3EEE4" : "transparent"
+                                                    : segment.hovered ? ZuvoTheme.neutral.segmentHover : "transparent"
                             Behavior on color {
                                 ColorAnimation {
                                     duration: ZuvoMotion.respecting(150)

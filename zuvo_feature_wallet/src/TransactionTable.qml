@@ -96,12 +96,12 @@ ZuvoCard {
                                 width: 40
                                 height: 40
                                 radius: 12
-                                color: line.modelData.credit ? "#E7F4EC" : "#FBE7E3"
+                                color: line.modelData.credit ? ZuvoTheme.neutral.successBg : ZuvoTheme.neutral.dangerBg
                                 ZuvoIcon {
                                     anchors.centerIn: parent
                                     name: line.modelData.icon
                                     size: 20
-                                    color: line.modelData.credit ? "#2E9E5B" : "#D9534F"
+                                    color: line.modelData.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger
                                 }
                             }
                         }
@@ -129,7 +129,7 @@ ZuvoCard {
                                         return body.withColor(ZuvoTheme.neutral.muted);
                                     if (index === 3)
                                         return body.withWeight(Font.Bold).withColor(
-                                                   line.modelData.credit ? "#2E9E5B" : "#D9534F");
+                                                   line.modelData.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger);
                                     return body.withColor(ZuvoTheme.colors.ink);
                                 }
                             }

@@ -39,7 +39,7 @@ Item {
             ZuvoLabel {
                 anchors.left: parent.left
                 text: "موجودی قابل استفاده"
-                style: ZuvoTheme.text.labelLarge.withColor("#E6FFFFFF")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onDark90)
             }
             Row {
                 anchors.left: parent.left
@@ -65,7 +65,7 @@ Item {
                 visible: (root.balance.heldText || "") !== ""
                 anchors.left: parent.left
                 text: root.balance.heldText || ""
-                style: ZuvoTheme.text.labelMedium.withColor("#CCFFFFFF")
+                style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onDark80)
             }
         }
 
@@ -92,13 +92,13 @@ Item {
                     implicitWidth: ghostLabel.implicitWidth + 36
                     implicitHeight: 44
                     radius: 12
-                    color: withdrawButton.enabled ? "#1FFFFFFF" : "#0FFFFFFF"
+                    color: withdrawButton.enabled ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.onDark6
                     ZuvoLabel {
                         id: ghostLabel
                         anchors.centerIn: parent
                         text: "انتقال به بانک"
                         style: ZuvoTheme.text.labelLarge.withColor(
-                                   withdrawButton.enabled ? "white" : "#99FFFFFF")
+                                   withdrawButton.enabled ? "white" : ZuvoTheme.neutral.onDark60)
                     }
                 }
             }

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitHeight: line.implicitHeight + 20
     radius: 10
-    color: "#FBE7E3"
+    color: ZuvoTheme.neutral.dangerBg
 
     Row {
         id: line
@@ -24,14 +24,14 @@ Rectangle {
         ZuvoIcon {
             name: "error_outline"
             size: 18
-            color: "#D9534F"
+            color: ZuvoTheme.neutral.danger
         }
         ZuvoLabel {
             objectName: "inlineFailure"
             width: line.width - 26
             wrapMode: Text.WordWrap
             text: root.message
-            style: ZuvoTheme.text.bodyMedium.withColor("#D9534F")
+            style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.danger)
         }
     }
 }

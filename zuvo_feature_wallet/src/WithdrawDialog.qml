@@ -56,7 +56,7 @@ WalletDialog {
                     height: 48
                     radius: 12
                     color: ZuvoTheme.colors.infoBg
-                    border.color: (dialog.view.ibanError || "") !== "" ? "#D9534F" : "#E4E0D6"
+                    border.color: (dialog.view.ibanError || "") !== "" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.fieldBorder
                     ZuvoLabel {
                         anchors.centerIn: parent
                         text: "IR"
@@ -84,7 +84,7 @@ WalletDialog {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: dialog.view.ibanError || ""
-                style: ZuvoTheme.text.labelMedium.withColor("#D9534F")
+                style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.danger)
             }
         }
         ZuvoTextField {
@@ -123,7 +123,7 @@ WalletDialog {
             width: parent.width
             wrapMode: Text.WordWrap
             text: "مبلغ درخواستی بلافاصله از موجودی شما کسر می‌شود و شمارهٔ شبا پس از ثبت قابل تغییر نیست. لطفاً ۲۴ رقم را یک بار دیگر بررسی کنید."
-            style: ZuvoTheme.text.bodyMedium.withColor("#8A5A00")
+            style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.warningText)
         }
         WalletSummaryRow {
             width: parent.width

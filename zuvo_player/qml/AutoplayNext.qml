@@ -17,7 +17,7 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 40
     radius: 18
-    color: Qt.rgba(0, 0, 0, 0.72)
+    color: ZuvoTheme.neutral.blackVeil72
 
     Timer {
         id: ticker

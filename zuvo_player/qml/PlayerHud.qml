@@ -16,7 +16,7 @@ Rectangle {
     implicitWidth: column.implicitWidth + 32
     implicitHeight: column.implicitHeight + 24
     radius: 14
-    color: Qt.rgba(0, 0, 0, 0.6)
+    color: ZuvoTheme.neutral.blackVeil60
 
     Column {
         id: column
@@ -49,7 +49,7 @@ Rectangle {
             Rectangle {
                 anchors.fill: parent
                 radius: 1.5
-                color: Qt.rgba(1, 1, 1, 0.25)
+                color: ZuvoTheme.neutral.whiteVeil25
             }
             ZuvoFill {
                 objectName: "hudBar"

@@ -37,9 +37,11 @@ Item {
         text: label.text
         font: label.font
         textFormat: Text.PlainText
-        color: Qt.rgba(0, 0, 0, root.shadowOpacity)
+        color: Qt.rgba(ZuvoTheme.neutral.black.r, ZuvoTheme.neutral.black.g,
+                       ZuvoTheme.neutral.black.b, root.shadowOpacity)
         style: Text.Outline
-        styleColor: Qt.rgba(0, 0, 0, root.shadowOpacity * 0.35)
+        styleColor: Qt.rgba(ZuvoTheme.neutral.black.r, ZuvoTheme.neutral.black.g,
+                            ZuvoTheme.neutral.black.b, root.shadowOpacity * 0.35)
     }
 
     Text {
@@ -53,7 +55,8 @@ Item {
         font.pixelSize: 14
         font.weight: Font.Medium
         lineHeight: 1.2
-        color: Qt.rgba(1, 1, 1, root.textOpacity)
+        color: Qt.rgba(ZuvoTheme.neutral.white.r, ZuvoTheme.neutral.white.g,
+                       ZuvoTheme.neutral.white.b, root.textOpacity)
         LayoutMirroring.enabled: false
         x: column === 0 ? root.inset
                         : column === 1 ? (root.width - width) / 2 : root.width - width - root.inset

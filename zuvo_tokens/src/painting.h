@@ -105,7 +105,7 @@ private:
 };
 
 // The brand mark: four rounded bars on a 512-unit grid, centred in the item's square.
-class ZuvoMark : public ZuvoLookItem {
+class ZuvoMark : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)

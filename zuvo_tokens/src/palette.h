@@ -168,6 +168,40 @@ class ZuvoNeutral {
     Q_PROPERTY(QColor scrim75 READ scrim75 CONSTANT)
     Q_PROPERTY(QColor shade4 READ shade4 CONSTANT)
     Q_PROPERTY(QColor shade2 READ shade2 CONSTANT)
+    // Black and white for a computed opacity.
+    Q_PROPERTY(QColor black READ black CONSTANT)
+    Q_PROPERTY(QColor white READ white CONSTANT)
+    // Veils: white or black at the opacity in per cent.
+    Q_PROPERTY(QColor whiteVeil5 READ whiteVeil5 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil6 READ whiteVeil6 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil8 READ whiteVeil8 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil9 READ whiteVeil9 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil10 READ whiteVeil10 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil12 READ whiteVeil12 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil14 READ whiteVeil14 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil16 READ whiteVeil16 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil18 READ whiteVeil18 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil20 READ whiteVeil20 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil25 READ whiteVeil25 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil26 READ whiteVeil26 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil75 READ whiteVeil75 CONSTANT)
+    Q_PROPERTY(QColor whiteVeil94 READ whiteVeil94 CONSTANT)
+    Q_PROPERTY(QColor blackVeil2 READ blackVeil2 CONSTANT)
+    Q_PROPERTY(QColor blackVeil10 READ blackVeil10 CONSTANT)
+    Q_PROPERTY(QColor blackVeil32 READ blackVeil32 CONSTANT)
+    Q_PROPERTY(QColor blackVeil50 READ blackVeil50 CONSTANT)
+    Q_PROPERTY(QColor blackVeil60 READ blackVeil60 CONSTANT)
+    Q_PROPERTY(QColor blackVeil70 READ blackVeil70 CONSTANT)
+    Q_PROPERTY(QColor blackVeil72 READ blackVeil72 CONSTANT)
+    // The top bar and a read notification over the page colour.
+    Q_PROPERTY(QColor topBarVeil READ topBarVeil CONSTANT)
+    Q_PROPERTY(QColor readRowVeil READ readRowVeil CONSTANT)
+    // Behind the search overlay.
+    Q_PROPERTY(QColor searchScrim READ searchScrim CONSTANT)
+    // A level badge over a course cover.
+    Q_PROPERTY(QColor badgeVeil READ badgeVeil CONSTANT)
+    // Over a video that failed.
+    Q_PROPERTY(QColor failureVeil READ failureVeil CONSTANT)
     Q_PROPERTY(QColor divider READ divider CONSTANT)
     Q_PROPERTY(QColor rule READ rule CONSTANT)
     Q_PROPERTY(QColor ruleSoft READ ruleSoft CONSTANT)
@@ -256,6 +290,40 @@ public:
     static QColor scrim75() { return QColor::fromRgba(0xBF000000); }
     static QColor shade4() { return QColor::fromRgba(0x0A000000); }
     static QColor shade2() { return QColor::fromRgba(0x05000000); }
+    static QColor black() { return QColor::fromRgba(0xFF000000); }
+    static QColor white() { return QColor::fromRgba(0xFFFFFFFF); }
+    static QColor whiteVeil5() { return QColor::fromRgbF(1, 1, 1, 0.05); }
+    static QColor whiteVeil6() { return QColor::fromRgbF(1, 1, 1, 0.06); }
+    static QColor whiteVeil8() { return QColor::fromRgbF(1, 1, 1, 0.08); }
+    static QColor whiteVeil9() { return QColor::fromRgbF(1, 1, 1, 0.09); }
+    static QColor whiteVeil10() { return QColor::fromRgbF(1, 1, 1, 0.1); }
+    static QColor whiteVeil12() { return QColor::fromRgbF(1, 1, 1, 0.12); }
+    static QColor whiteVeil14() { return QColor::fromRgbF(1, 1, 1, 0.14); }
+    static QColor whiteVeil16() { return QColor::fromRgbF(1, 1, 1, 0.16); }
+    static QColor whiteVeil18() { return QColor::fromRgbF(1, 1, 1, 0.18); }
+    static QColor whiteVeil20() { return QColor::fromRgbF(1, 1, 1, 0.2); }
+    static QColor whiteVeil25() { return QColor::fromRgbF(1, 1, 1, 0.25); }
+    static QColor whiteVeil26() { return QColor::fromRgbF(1, 1, 1, 0.26); }
+    static QColor whiteVeil75() { return QColor::fromRgbF(1, 1, 1, 0.75); }
+    static QColor whiteVeil94() { return QColor::fromRgbF(1, 1, 1, 0.94); }
+    static QColor blackVeil2() { return QColor::fromRgbF(0, 0, 0, 0.02); }
+    static QColor blackVeil10() { return QColor::fromRgbF(0, 0, 0, 0.1); }
+    static QColor blackVeil32() { return QColor::fromRgbF(0, 0, 0, 0.32); }
+    static QColor blackVeil50() { return QColor::fromRgbF(0, 0, 0, 0.5); }
+    static QColor blackVeil60() { return QColor::fromRgbF(0, 0, 0, 0.6); }
+    static QColor blackVeil70() { return QColor::fromRgbF(0, 0, 0, 0.7); }
+    static QColor blackVeil72() { return QColor::fromRgbF(0, 0, 0, 0.72); }
+    static QColor topBarVeil() {
+        return QColor::fromRgbF(0xF6 / 255.0, 0xF5 / 255.0, 0xF1 / 255.0, 0.85);
+    }
+    static QColor readRowVeil() {
+        return QColor::fromRgbF(0xF6 / 255.0, 0xF5 / 255.0, 0xF1 / 255.0, 0.6);
+    }
+    static QColor searchScrim() {
+        return QColor::fromRgbF(0x10 / 255.0, 0x1D / 255.0, 0x31 / 255.0, 0.35);
+    }
+    static QColor badgeVeil() { return QColor::fromRgbF(0.09, 0.13, 0.24, 0.75); }
+    static QColor failureVeil() { return QColor::fromRgbF(0.02, 0.03, 0.05, 0.86); }
     static QColor divider() { return QColor::fromRgba(0xFFEFEDE8); }
     static QColor rule() { return QColor::fromRgba(0xFFE7E2D8); }
     static QColor ruleSoft() { return QColor::fromRgba(0xFFE6E1D6); }

@@ -14,7 +14,7 @@ Item {
     readonly property real badgeScale: badge.scale
     property int _previous: 0
     // Made on the first pop.
-    property QtObject _pop: null
+    property CountBadgePop _pop: null
 
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
     implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
@@ -24,7 +24,7 @@ Item {
     onCountChanged: {
         if (count > _previous && _previous > 0 && !ZuvoTheme.reducedMotion) {
             if (!_pop)
-                _pop = Qt.createComponent("CountBadgePop.qml").createObject(root, {badge: badge});
+                _pop = Qt.createComponent("CountBadgePop.qml").createObject(root, {badge: badge}) as CountBadgePop;
             _pop.restart();
         }
         _previous = count;

@@ -39,8 +39,9 @@ Item {
         }
     }
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    readonly property Item _shownItem: loader.item as Item
+    implicitWidth: _shownItem ? _shownItem.implicitWidth : 0
+    implicitHeight: _shownItem ? _shownItem.implicitHeight : 0
 
     Loader {
         id: loader

@@ -1,14 +1,17 @@
 import QtQuick
 
-// Makes `host`'s tooltip (ShellToolTip) the first time it is hovered with a text to show.
+// Makes `host`'s tooltip (ShellToolTip): `text` while `hovered`, made the first time it is
+// hovered with a text to show.
 Loader {
     id: loader
     required property Item host
+    property string text
+    property bool hovered: false
     property int delay: 500
-    readonly property bool _wanted: host.hovered && host.tooltip !== ""
+    readonly property bool _wanted: hovered && text !== ""
 
     on_WantedChanged: {
         if (_wanted && !item)
-            setSource("ShellToolTip.qml", {host: loader.host, delay: loader.delay});
+            setSource("ShellToolTip.qml", {owner: loader});
     }
 }

@@ -26,7 +26,7 @@ Item {
     ZuvoFill {
         anchors.fill: parent
         radius: root.size / 2
-        color: root.accent ? "transparent" : Qt.rgba(1, 1, 1, 0.94)
+        color: root.accent ? "transparent" : ZuvoTheme.neutral.whiteVeil94
         gradient: root.accent ? ZuvoTheme.gradients.primaryAction : root._none
     }
     property zuvoGradient _none

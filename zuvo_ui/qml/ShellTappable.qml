@@ -34,5 +34,7 @@ Item {
 
     HoverToolTip {
         host: root
+        text: root.tooltip
+        hovered: root.hovered
     }
 }

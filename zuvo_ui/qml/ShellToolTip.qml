@@ -1,17 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 
-// The hover tooltip of `host`: its `tooltip` text after `delay` ms of `hovered`. Hosts load it
-// on their first hover, so the controls stay off the start-up path.
+// The hover tooltip of a HoverToolTip's host: its text after its delay of hovering. Hosts load
+// it on their first hover, so the controls stay off the start-up path.
 Item {
     id: root
-    required property Item host
-    required property int delay
+    required property HoverToolTip owner
 
     ToolTip {
-        parent: root.host
-        text: root.host.tooltip
-        delay: root.delay
-        visible: root.host.tooltip !== "" && root.host.hovered
+        parent: root.owner.host
+        text: root.owner.text
+        delay: root.owner.delay
+        visible: root.owner.text !== "" && root.owner.hovered
     }
 }

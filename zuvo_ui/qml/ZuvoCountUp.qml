@@ -14,7 +14,8 @@ Item {
     property zuvoTextStyle style: ZuvoTheme.text.bodyMedium
     property real shown: 0
 
-    readonly property string text: format(Math.round(shown))
+    // `format` holds a function (a var is how QML keeps one); qmllint 6.4 asks for a method.
+    readonly property string text: format(Math.round(shown)) // qmllint disable type
     readonly property bool _cells: /^[0-9۰-۹٬٫,.+\-−%٪]*$/.test(text)
     readonly property bool _rtl: LayoutMirroring.enabled
     readonly property real digitWidth: {

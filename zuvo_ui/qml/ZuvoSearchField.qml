@@ -87,7 +87,7 @@ Item {
             cursorDelegate: Rectangle {
                 width: 2
                 color: ZuvoTheme.colors.primaryDeep
-                visible: parent.activeFocus && parent.selectionStart === parent.selectionEnd
+                visible: field.activeFocus && field.selectionStart === field.selectionEnd
             }
             ZuvoLabel {
                 objectName: "hint"

@@ -28,7 +28,9 @@ Item {
 
     readonly property bool hasError: errorText.trim() !== ""
     readonly property bool multiLine: maxLines > 1
-    readonly property Item input: loader.item
+    readonly property Item input: loader.item as Item
+    readonly property T.TextField _line: loader.item as T.TextField
+    readonly property T.TextArea _area: loader.item as T.TextArea
     readonly property zuvoTextStyle _style: latin ? ZuvoTheme.text.titleSmall.latin()
                                                   : ZuvoTheme.text.titleSmall
     readonly property color _borderColor: !enabled ? ZuvoTheme.neutral.disabledBorder
@@ -80,7 +82,12 @@ Item {
             root.edited(next);
     }
 
-    onTextChanged: if (input && input.text !== text) input.text = text
+    onTextChanged: {
+        if (_line && _line.text !== text)
+            _line.text = text;
+        if (_area && _area.text !== text)
+            _area.text = text;
+    }
 
     Column {
         id: column
@@ -103,7 +110,7 @@ Item {
         Item {
             objectName: "box"
             width: parent.width
-            height: loader.item ? loader.item.implicitHeight : 48
+            height: root.input ? root.input.implicitHeight : 48
 
             Rectangle {
                 objectName: "border"
@@ -130,7 +137,8 @@ Item {
                 width: parent.width
                 sourceComponent: root.multiLine ? area : line
                 // Through every focus scope of the page, not only this one.
-                onLoaded: if (root.autofocus) Qt.callLater(root._takeFocus)
+                // Qt.callLater is a method; qmllint 6.4 takes it for a property.
+                onLoaded: if (root.autofocus) Qt.callLater(root._takeFocus) // qmllint disable type
             }
         }
         Item {
@@ -150,6 +158,7 @@ Item {
     Component {
         id: line
         T.TextField {
+            id: lineField
             objectName: "input"
             text: root.text
             padding: 14
@@ -171,7 +180,7 @@ Item {
             cursorDelegate: Rectangle {
                 width: 2
                 color: ZuvoTheme.colors.primaryDeep
-                visible: parent.activeFocus && parent.selectionStart === parent.selectionEnd
+                visible: lineField.activeFocus && lineField.selectionStart === lineField.selectionEnd
             }
             ZuvoLabel {
                 objectName: "hint"
@@ -200,6 +209,7 @@ Item {
     Component {
         id: area
         T.TextArea {
+            id: areaField
             objectName: "input"
             text: root.text
             padding: 14
@@ -225,7 +235,7 @@ Item {
             cursorDelegate: Rectangle {
                 width: 2
                 color: ZuvoTheme.colors.primaryDeep
-                visible: parent.activeFocus && parent.selectionStart === parent.selectionEnd
+                visible: areaField.activeFocus && areaField.selectionStart === areaField.selectionEnd
             }
             ZuvoLabel {
                 objectName: "hint"

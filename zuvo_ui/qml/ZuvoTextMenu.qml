@@ -9,10 +9,11 @@ import Zuvo.Ui
 Item {
     id: root
     property Item target: parent
-    readonly property bool editable: !!target && !target.readOnly
-    readonly property bool hidden: !!target && target.echoMode !== undefined
-                                   && target.echoMode !== TextInput.Normal
-    readonly property Menu menu: loader.item
+    readonly property TextInput _input: target as TextInput
+    readonly property TextEdit _edit: target as TextEdit
+    readonly property bool editable: _input ? !_input.readOnly : !!_edit && !_edit.readOnly
+    readonly property bool hidden: !!_input && _input.echoMode !== TextInput.Normal
+    readonly property Menu menu: loader.item as Menu
 
     // The selection when the click came; the menu takes the focus, which drops it.
     property int _start: 0
@@ -21,12 +22,12 @@ Item {
     anchors.fill: parent
 
     function openAt(x, y) {
-        if (!target)
+        if (!_input && !_edit)
             return;
-        _start = target.selectionStart;
-        _end = target.selectionEnd;
+        _start = _input ? _input.selectionStart : _edit.selectionStart;
+        _end = _input ? _input.selectionEnd : _edit.selectionEnd;
         loader.active = true;
-        const menu = loader.item;
+        const menu = loader.item as Menu;
         // Right to left, it opens towards the left of the pointer.
         menu.popup(root, LayoutMirroring.enabled ? x - menu.width : x, y);
     }
@@ -34,7 +35,10 @@ Item {
     // Back in the field with the selection as it was, then the action.
     function _run(action) {
         target.forceActiveFocus(Qt.PopupFocusReason);
-        target.select(_start, _end);
+        if (_input)
+            _input.select(_start, _end);
+        else
+            _edit.select(_start, _end);
         action();
     }
 

@@ -4,7 +4,7 @@ import Zuvo.Tokens
 // A ZuvoToolTip's bubble, over the whole window.
 Rectangle {
     id: bubble
-    required property Item tip
+    required property ZuvoToolTip tip
 
     parent: tip._layer
     visible: tip._shown

@@ -21,7 +21,7 @@ Item {
         id: banner
         objectName: "bannerSlot"
         width: parent.width
-        height: item ? item.height : 0
+        height: item ? (item as Item).height : 0
         active: !root.updateRequired && !root.bannerDismissed && root.gate !== null
                 && root.gate.updateAvailable
         source: "UpdateBanner.qml"

@@ -18,7 +18,8 @@ Item {
     property string userName
     property string tierLabel
     readonly property string shownName: signedIn && userName !== "" ? userName : "کاربر مهمان"
-    readonly property var accountMenu: menuLoader.item ? menuLoader.item.menu : null
+    readonly property AccountMenu _menuHolder: menuLoader.item as AccountMenu
+    readonly property var accountMenu: _menuHolder ? _menuHolder.menu : null
 
     objectName: "desktopSidebar"
     implicitWidth: rail ? 64 : 246
@@ -313,7 +314,7 @@ Item {
             return;
         }
         menuLoader.active = true;
-        const menu = menuLoader.item.menu;
+        const menu = (menuLoader.item as AccountMenu).menu;
         menu.popup(card, 0, -menu.implicitHeight - 4);
     }
 

@@ -84,6 +84,8 @@ Item {
                 HoverHandler { id: offlineHover }
                 HoverToolTip {
                     host: offlineChip
+                    text: offlineChip.tooltip
+                    hovered: offlineChip.hovered
                     delay: 0
                 }
                 Row {

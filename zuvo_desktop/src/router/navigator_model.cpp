@@ -15,6 +15,16 @@ QList<QObject*> NavigatorModel::pages() const {
     return out;
 }
 
+QQmlListProperty<RouteEntry> NavigatorModel::pageList() {
+    return {this, &entries_,
+            [](QQmlListProperty<RouteEntry>* list) {
+                return static_cast<const QList<RouteEntry*>*>(list->data)->size();
+            },
+            [](QQmlListProperty<RouteEntry>* list, qsizetype i) {
+                return static_cast<const QList<RouteEntry*>*>(list->data)->at(i);
+            }};
+}
+
 NavigatorModel::Step NavigatorModel::step(const QStringList& before, const QStringList& after) {
     if (before == after) {
         return Unchanged;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "zuvo_desktop/src/router/route_entry.h"
+
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::desktop {
-
-class RouteEntry;
 
 // The pages of one navigator, bottom first. Every change says how its outlet moves from the
 // previous pages to the new ones.
@@ -15,7 +16,7 @@ class NavigatorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QList<QObject*> pages READ pages NOTIFY changed)
+    Q_PROPERTY(QQmlListProperty<zuvo::desktop::RouteEntry> pages READ pageList NOTIFY changed)
     Q_PROPERTY(QString name READ name CONSTANT)
 
 public:
@@ -32,6 +33,8 @@ public:
 
     QString name() const { return name_; }
     QList<QObject*> pages() const;
+    // `pages` for QML, read-only.
+    QQmlListProperty<RouteEntry> pageList();
     const QList<RouteEntry*>& entries() const { return entries_; }
 
     // How an outlet goes from `before` to `after` (compared by page key).

@@ -20,7 +20,7 @@ ShellTappable {
         anchors.fill: parent
         radius: 13
         color: root.hovered ? ZuvoTheme.colors.primarySoft
-                            : root.unread ? "transparent" : Qt.rgba(0xF6 / 255, 0xF5 / 255, 0xF1 / 255, 0.6)
+                            : root.unread ? "transparent" : ZuvoTheme.neutral.readRowVeil
 
         Row {
             id: face

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
 
@@ -26,7 +27,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0x10 / 255, 0x1D / 255, 0x31 / 255, 0.35)
+        color: ZuvoTheme.neutral.searchScrim
         Accessible.name: "جست‌وجوی سراسری"
     }
     onClosed: if (overlays) overlays.closeSearch()

@@ -45,13 +45,14 @@ Item {
         const row = _rows[activeIndex];
         if (!row || !row.visible)
             return;
-        const y = row.mapToItem(content, 0, 0).y;
-        const target = Math.max(0, Math.min(content.height - body.height,
+        const y = row.mapToItem(results, 0, 0).y;
+        const target = Math.max(0, Math.min(results.height - body.height,
                                             y + row.height / 2 - body.height / 2));
         scroll.to = target;
         scroll.restart();
     }
-    onActiveIndexChanged: Qt.callLater(revealActive)
+    // Qt.callLater is a method; qmllint 6.4 takes it for a property.
+    onActiveIndexChanged: Qt.callLater(revealActive) // qmllint disable type
     // The field's input lets arrows and Enter through: they act on the hits.
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
@@ -63,7 +64,8 @@ Item {
             event.accepted = true;
         }
     }
-    Component.onCompleted: Qt.callLater(() => field.input.forceActiveFocus())
+    // Qt.callLater is a method; qmllint 6.4 takes it for a property.
+    Component.onCompleted: Qt.callLater(() => field.input.forceActiveFocus()) // qmllint disable type
 
     ZuvoShadow {
         anchors.fill: panel
@@ -98,7 +100,7 @@ Item {
             anchors.bottomMargin: 14
             x: 14
             width: parent.width - 28
-            contentHeight: content.height
+            contentHeight: results.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -111,7 +113,7 @@ Item {
             }
 
             Column {
-                id: content
+                id: results
                 width: body.width
 
                 // Recents, or the hint to type more.
@@ -155,7 +157,7 @@ Item {
                         required property string modelData
                         required property int index
                         objectName: "recent" + index
-                        width: content.width
+                        width: results.width
                         height: 44
                         radius: 13
                         minSize: 44
@@ -221,7 +223,7 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "group" + index
-                        width: content.width
+                        width: results.width
 
                         ZuvoLabel {
                             objectName: "heading"
