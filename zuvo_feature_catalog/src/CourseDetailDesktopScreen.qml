@@ -31,7 +31,11 @@ Item {
         loading: page.detail ? page.detail.loading : true
         failure: page.detail ? page.detail.failure : page.noFailure
         course: page.detail ? page.detail.course : ({})
+        chapters: page.detail ? page.detail.chapters : 0
+        exams: page.detail ? page.detail.exams : 0
+        parts: page.detail ? page.detail.parts : 0
         reviews: page.detail ? page.detail.reviews : ({})
+        reviewEntries: page.detail ? page.detail.reviewEntries : 0
         writing: page.detail ? page.detail.writing : false
         submitting: page.detail ? page.detail.submitting : false
         tab: page.actions ? page.actions.tab : 0

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // The course page: hero, preview, tabs and the tab's body beside (or above) the aside.
 Item {
@@ -24,7 +25,13 @@ Item {
     property bool loading: true
     property zuvoFailure failure
     property var course: ({})
+    // CourseChapterCard, CourseExamTile and CoursePartLine rows.
+    property var chapters: 0
+    property var exams: 0
+    property var parts: 0
     property var reviews: ({})
+    // CourseReviewPost rows.
+    property var reviewEntries: 0
     property bool writing: false
     property bool submitting: false
     property int tab: 0
@@ -249,10 +256,13 @@ Item {
             width: parent.width
             spacing: 14
             Repeater {
-                model: root.ready ? root.course.chapters : []
+                id: chapterCards
+                model: root.ready ? root.chapters : 0
                 delegate: ZuvoCard {
                     id: chapterCard
-                    required property var modelData
+                    required property string title
+                    required property string countLine
+                    required property var lessons
                     width: parent.width
                     radius: 16
                     padding: 0
@@ -268,7 +278,7 @@ Item {
                                 anchors.left: parent.left
                                 anchors.leftMargin: 18
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: chapterCard.modelData.title
+                                text: chapterCard.title
                                 style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
                                        .withColor(ZuvoTheme.colors.ink)
                             }
@@ -276,15 +286,15 @@ Item {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 18
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: chapterCard.modelData.countLine
+                                text: chapterCard.countLine
                                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                             }
                         }
                         Repeater {
-                            model: chapterCard.modelData.lessons
+                            model: chapterCard.lessons
                             delegate: HoverTint {
                                 id: lessonRow
-                                required property var modelData
+                                required property courseLessonLine modelData
                                 required property int index
                                 width: chapterColumn.width
                                 height: 48
@@ -335,11 +345,11 @@ Item {
                     }
                 }
             }
-            Item { width: 1; height: 8; visible: root.ready && root.course.chapters.length > 0 }
+            Item { width: 1; height: 8; visible: root.ready && chapterCards.count > 0 }
 
             Panel {
                 objectName: "examsPanel"
-                visible: root.ready && root.course.exams.length > 0
+                visible: root.ready && examTiles.count > 0
                 title: "آزمون‌ها"
                 Grid12 {
                     id: examGrid
@@ -347,10 +357,16 @@ Item {
                     width: parent.width
                     columns: 2
                     Repeater {
-                        model: root.ready ? root.course.exams : []
+                        id: examTiles
+                        model: root.ready ? root.exams : 0
                         delegate: HoverTint {
                             id: exam
-                            required property var modelData
+                            required property real quizId
+                            required property string title
+                            required property string icon
+                            required property string status
+                            required property string statusLabel
+                            required property string meta
                             width: examGrid.cell
                             height: 72
                             radius: 12
@@ -366,7 +382,7 @@ Item {
                                 anchors.left: parent.left
                                 anchors.leftMargin: 14
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: exam.modelData.icon
+                                name: exam.icon
                                 size: 22
                                 color: ZuvoTheme.colors.primary
                             }
@@ -379,7 +395,7 @@ Item {
                                 spacing: 4
                                 ZuvoLabel {
                                     width: parent.width
-                                    text: exam.modelData.title
+                                    text: exam.title
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                     style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
@@ -388,7 +404,7 @@ Item {
                                 ZuvoLabel {
                                     objectName: "examMeta"
                                     width: parent.width
-                                    text: exam.modelData.meta
+                                    text: exam.meta
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                     style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
@@ -402,28 +418,28 @@ Item {
                                 radius: 8
                                 width: badgeText.implicitWidth + 14
                                 height: badgeText.implicitHeight + 6
-                                color: exam.modelData.status === "success" ? ZuvoTheme.neutral.successBg
-                                       : exam.modelData.status === "danger" ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.neutral.chipNeutral
+                                color: exam.status === "success" ? ZuvoTheme.neutral.successBg
+                                       : exam.status === "danger" ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.neutral.chipNeutral
                                 ZuvoLabel {
                                     id: badgeText
                                     objectName: "examStatus"
                                     anchors.centerIn: parent
-                                    text: exam.modelData.statusLabel
+                                    text: exam.statusLabel
                                     style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
-                                    color: exam.modelData.status === "success" ? ZuvoTheme.neutral.success
-                                           : exam.modelData.status === "danger" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.muted
+                                    color: exam.status === "success" ? ZuvoTheme.neutral.success
+                                           : exam.status === "danger" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.muted
                                 }
                             }
-                            TapHandler { onTapped: root.quizOpened(exam.modelData.id) }
+                            TapHandler { onTapped: root.quizOpened(exam.quizId) }
                         }
                     }
                 }
             }
-            Item { width: 1; height: 8; visible: root.ready && root.course.exams.length > 0 }
+            Item { width: 1; height: 8; visible: root.ready && examTiles.count > 0 }
 
             Panel {
                 objectName: "partsPanel"
-                visible: root.ready && root.course.parts.length > 0
+                visible: root.ready && partLines.count > 0
                 title: "قطعات موردنیاز این دوره"
                 action: ZuvoButton {
                     objectName: "addBundle"
@@ -440,10 +456,12 @@ Item {
                     width: parent.width
                     columns: 3
                     Repeater {
-                        model: root.ready ? root.course.parts : []
+                        id: partLines
+                        model: root.ready ? root.parts : 0
                         delegate: Rectangle {
                             id: part
-                            required property var modelData
+                            required property string name
+                            required property string price
                             width: partGrid.cell
                             height: 74
                             radius: 12
@@ -468,14 +486,14 @@ Item {
                                 spacing: 4
                                 ZuvoLabel {
                                     width: parent.width
-                                    text: part.modelData.name
+                                    text: part.name
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
                                 }
                                 ZuvoLabel {
-                                    text: part.modelData.price
+                                    text: part.price
                                     style: ZuvoTheme.text.labelMedium.withWeight(Font.Bold)
                                            .withColor(ZuvoTheme.colors.primaryDeep)
                                 }
@@ -523,6 +541,7 @@ Item {
             visible: root.tab === 2 && root.ready
             width: parent.width
             reviews: root.reviews
+            entries: root.reviewEntries
             busy: root.writing || root.submitting
             onSubmitted: (rating, text) => root.reviewSubmitted(rating, text)
             onSortChosen: index => root.reviewSortChosen(index)

@@ -5,61 +5,69 @@ import QtQuick
 // Cells row by row in list order, `columns` to a row, 20 apart both ways; the cells of a row
 // share its width and take the height of its tallest card. A short last row fills from the
 // start edge; its left-over cells stay empty.
-Column {
+Item {
     id: grid
 
     property int columns: 3
-    // A count or a list; each delegate gets `modelData` and `index`.
-    property var model: []
+    // A count or a list model; each delegate gets `index` and the model's roles.
+    property var model: 0
     property Component delegate
 
-    readonly property int count: typeof model === "number" ? model : model.length
+    readonly property int count: cells.count
     readonly property real cellWidth: (width - (columns - 1) * 20) / columns
+    property bool _placing: false
 
-    spacing: 20
+    // Widths first, then each row's height from its tallest cell, then the places.
+    function place() {
+        if (_placing)
+            return;
+        _placing = true;
+        let y = 0;
+        for (let first = 0; first < cells.count; first += columns) {
+            const last = Math.min(cells.count, first + columns);
+            let h = 0;
+            for (let i = first; i < last; ++i) {
+                const cell = cells.itemAt(i);
+                if (cell) {
+                    cell.width = cellWidth;
+                    h = Math.max(h, cell.implicitHeight);
+                }
+            }
+            for (let i = first; i < last; ++i) {
+                const cell = cells.itemAt(i);
+                if (!cell)
+                    continue;
+                const start = (i - first) * (cellWidth + 20);
+                cell.x = LayoutMirroring.enabled ? width - start - cellWidth : start;
+                cell.y = y;
+                cell.height = h;
+            }
+            y += h + 20;
+        }
+        implicitHeight = cells.count > 0 ? y - 20 : 0;
+        _placing = false;
+    }
+
+    height: implicitHeight
+    onWidthChanged: place()
+    onColumnsChanged: place()
+    LayoutMirroring.onEnabledChanged: place()
 
     Repeater {
-        model: Math.ceil(grid.count / grid.columns)
-        delegate: Row {
-            id: row
-            required property int index
-            // The full width, so a short last row starts at the start edge.
-            width: grid.width
-            readonly property int first: row.index * grid.columns
-            property real rowHeight: 0
-            function measure() {
-                let h = 0;
-                for (let i = 0; i < cells.count; ++i) {
-                    const cell = cells.itemAt(i);
-                    if (cell && cell.item)
-                        h = Math.max(h, cell.item.implicitHeight);
-                }
-                rowHeight = h;
-            }
-            spacing: 20
-            height: rowHeight
-
-            Repeater {
-                id: cells
-                model: Math.min(grid.columns, grid.count - row.first)
-                delegate: Loader {
-                    id: cell
-                    required property int index
-                    readonly property int at: row.first + cell.index
-                    width: grid.cellWidth
-                    height: row.rowHeight
-                    sourceComponent: grid.delegate
-                    onLoaded: {
-                        item.width = Qt.binding(() => width);
-                        item.height = Qt.binding(() => height);
-                        if (item.hasOwnProperty("face"))
-                            item.face = Qt.binding(() => typeof grid.model === "number"
-                                                   ? null : grid.model[at]);
-                        item.implicitHeightChanged.connect(row.measure);
-                        row.measure();
-                    }
-                }
-            }
+        id: cells
+        model: grid.model
+        delegate: grid.delegate
+        onItemAdded: (index, item) => {
+            item.implicitHeightChanged.connect(grid.place);
+            grid.place();
         }
+        onItemRemoved: grid.place()
+    }
+    // A list model's rows may move (another order of the same courses).
+    Connections {
+        target: typeof grid.model === "object" ? grid.model : null
+        ignoreUnknownSignals: true
+        function onRowsMoved() { grid.place(); }
+        function onModelReset() { grid.place(); }
     }
 }

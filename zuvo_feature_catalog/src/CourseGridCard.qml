@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // One course of the catalogue: cover with badges, title, rating and length, price and the
 // open button; a right click offers open, add to cart and copy link.
@@ -13,9 +14,7 @@ ContextMenuRegion {
     signal addedToCart(var id)
     signal linkCopied(string slug)
 
-    // courseCardFace of the course.
-    property var face
-    readonly property bool ready: face !== null && face !== undefined
+    required property courseCard face
     readonly property real mediaHeight: Math.round(width * 9 / 16)
 
     implicitHeight: mediaHeight + details.implicitHeight + 2 * 14
@@ -36,7 +35,7 @@ ContextMenuRegion {
         onSelected: root.linkCopied(root.face.slug)
     }
     // The add entry only for a course neither owned nor in the cart.
-    actions: ready && face.canAddToCart ? [openAction, addAction, copyAction]
+    actions: root.face.canAddToCart ? [openAction, addAction, copyAction]
                                         : [openAction, copyAction]
 
     ZuvoCard {
@@ -48,7 +47,7 @@ ContextMenuRegion {
         bordered: true
         radius: 18
         padding: 0
-        semanticLabel: root.ready ? root.face.title : ""
+        semanticLabel: root.face.title
         onTapped: root.opened(root.face.slug)
 
         Item {
@@ -60,8 +59,8 @@ ContextMenuRegion {
                 width: parent.width
                 height: root.mediaHeight + 18
                 radius: 18
-                url: root.ready ? root.face.coverUrl : ""
-                semanticLabel: root.ready ? root.face.title : ""
+                url: root.face.coverUrl
+                semanticLabel: root.face.title
                 overlay: PlayDisc {
                     size: 46
                     y: -9
@@ -78,7 +77,7 @@ ContextMenuRegion {
 
             Rectangle {
                 objectName: "tagBadge"
-                visible: root.ready && root.face.tagLabel !== ""
+                visible: root.face.tagLabel !== ""
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 y: 10
@@ -90,7 +89,7 @@ ContextMenuRegion {
                     id: tagText
                     objectName: "tagText"
                     anchors.centerIn: parent
-                    text: root.ready ? root.face.tagLabel : ""
+                    text: root.face.tagLabel
                     style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
                     color: parent.visible ? root.face.tagForeground : "transparent"
                 }
@@ -98,7 +97,7 @@ ContextMenuRegion {
 
             Rectangle {
                 objectName: "levelBadge"
-                visible: root.ready && root.face.levelLabel !== ""
+                visible: root.face.levelLabel !== ""
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 y: 10
@@ -110,7 +109,7 @@ ContextMenuRegion {
                     id: levelText
                     objectName: "levelText"
                     anchors.centerIn: parent
-                    text: root.ready ? root.face.levelLabel : ""
+                    text: root.face.levelLabel
                     style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("white")
                 }
             }
@@ -127,7 +126,7 @@ ContextMenuRegion {
                     id: title
                     objectName: "courseTitle"
                     width: parent.width
-                    text: root.ready ? root.face.title : ""
+                    text: root.face.title
                     style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
                            .withColor(ZuvoTheme.colors.ink)
                     wrapMode: Text.Wrap
@@ -141,7 +140,7 @@ ContextMenuRegion {
                     y: title.implicitHeight + 6
                     width: parent.width
                     implicitHeight: metaLine.implicitHeight
-                    readonly property bool rated: root.ready && root.face.ratingLabel !== ""
+                    readonly property bool rated: root.face.ratingLabel !== ""
                     ZuvoLabel {
                         id: rating
                         objectName: "rating"
@@ -165,7 +164,7 @@ ContextMenuRegion {
                         objectName: "metaLine"
                         anchors.left: meta.rated ? star.right : parent.left
                         anchors.right: parent.right
-                        text: root.ready ? (meta.rated ? "  ·  " : "") + root.face.metaLine : ""
+                        text: (meta.rated ? "  ·  " : "") + root.face.metaLine
                         style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
@@ -187,22 +186,22 @@ ContextMenuRegion {
                     SalePrice {
                         id: price
                         objectName: "salePrice"
-                        visible: root.ready && root.face.fullPrice >= 0
+                        visible: root.face.fullPrice >= 0
                         anchors.left: parent.left
                         anchors.bottom: parent.bottom
                         width: implicitWidth
-                        price: root.ready ? root.face.price : 0
-                        fullPrice: root.ready ? root.face.fullPrice : -1
+                        price: root.face.price
+                        fullPrice: root.face.fullPrice
                     }
                     Row {
                         objectName: "plainPrice"
-                        visible: root.ready && root.face.fullPrice < 0
+                        visible: root.face.fullPrice < 0
                         anchors.left: parent.left
                         anchors.verticalCenter: open.verticalCenter
                         spacing: 3
                         ZuvoLabel {
                             objectName: "priceNumber"
-                            text: root.ready ? Fa.number(root.face.price) : ""
+                            text: Fa.number(root.face.price)
                             style: ZuvoTheme.text.titleSmall.withSize(15).withWeight(Font.Bold)
                                    .withColor(ZuvoTheme.colors.primaryDeep)
                         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // The reviews tab: heading with the count, the composer (or the posted review), the order,
 // the reviews with their replies and the way to more.
@@ -14,6 +15,8 @@ ZuvoCard {
     signal moreWanted()
 
     property var reviews: ({})
+    // CourseReviewPost rows.
+    property var entries: 0
     property bool busy: false
     readonly property bool ready: reviews.heading !== undefined
 
@@ -151,32 +154,38 @@ ZuvoCard {
         }
 
         ZuvoLabel {
-            visible: root.ready && root.reviews.entries.length === 0
+            visible: root.ready && reviewRows.count === 0
             text: "هنوز دیدگاهی ثبت نشده است"
             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
         }
 
         Repeater {
-            model: root.ready ? root.reviews.entries : []
+            id: reviewRows
+            model: root.ready ? root.entries : 0
             delegate: Column {
                 id: entry
-                required property var modelData
+                required property string author
+                required property string body
+                required property string date
+                required property bool instructor
+                required property int rating
+                required property var replies
                 width: column.width
                 spacing: 10
                 ThreadEntry {
                     width: parent.width
-                    author: entry.modelData.author
-                    body: entry.modelData.body
-                    time: entry.modelData.date
-                    statusLabel: entry.modelData.instructor ? "مدرس" : ""
+                    author: entry.author
+                    body: entry.body
+                    time: entry.date
+                    statusLabel: entry.instructor ? "مدرس" : ""
                     statusStyle: ZuvoTheme.colors.tint("primary")
-                    rating: entry.modelData.rating
+                    rating: entry.rating
                 }
                 Repeater {
-                    model: entry.modelData.replies
+                    model: entry.replies
                     delegate: ThreadEntry {
                         id: reply
-                        required property var modelData
+                        required property courseReviewPost modelData
                         width: entry.width
                         author: reply.modelData.author
                         body: reply.modelData.body

@@ -19,8 +19,8 @@ Item {
         empty: page.feed ? page.feed.empty : false
         hasMore: page.feed ? page.feed.hasMore : false
         failure: page.feed ? page.feed.failure : page.noFailure
-        cards: page.feed ? page.feed.cards : []
-        categories: page.feed ? page.feed.categories : []
+        cards: page.feed ? page.feed.cards : 0
+        categories: page.feed ? page.feed.categories : 0
         category: page.feed ? page.feed.category : ""
         sort: page.feed ? page.feed.sort : 0
         onCategoryChosen: slug => page.feed.controller.requestCategory(slug)

@@ -20,8 +20,9 @@ Item {
     property bool empty: false
     property bool hasMore: false
     property zuvoFailure failure
-    property var cards: []
-    property var categories: []
+    // CourseCardRow and CourseCategoryPill rows.
+    property var cards: 0
+    property var categories: 0
     property string category
     property int sort: 0
 
@@ -64,7 +65,7 @@ Item {
 
             // A message alone: at most 460 wide, at the top centre.
             Item {
-                visible: !root.loading && (root.empty || (root.failed && root.cards.length === 0))
+                visible: !root.loading && (root.empty || (root.failed && courses.count === 0))
                 width: parent.width
                 height: message.height
                 Item {
@@ -89,11 +90,12 @@ Item {
             }
 
             CourseGrid {
+                id: courses
                 objectName: "courseGrid"
-                visible: !root.loading && root.cards.length > 0
+                visible: !root.loading && count > 0
                 width: parent.width
                 columns: root.columns
-                model: root.loading ? [] : root.cards
+                model: root.loading ? 0 : root.cards
                 delegate: CourseGridCard {
                     onOpened: slug => root.opened(slug)
                     onAddedToCart: id => root.addedToCart(id)
@@ -103,7 +105,7 @@ Item {
 
             FailureView {
                 objectName: "moreFailure"
-                visible: !root.loading && root.failed && root.cards.length > 0
+                visible: !root.loading && root.failed && courses.count > 0
                 width: parent.width
                 compact: true
                 failure: root.failure
@@ -112,7 +114,7 @@ Item {
             }
 
             Item {
-                visible: !root.loading && root.hasMore && root.cards.length > 0
+                visible: !root.loading && root.hasMore && courses.count > 0
                 width: parent.width
                 height: more.height
                 ZuvoButton {

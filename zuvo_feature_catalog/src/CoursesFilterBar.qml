@@ -12,8 +12,8 @@ Item {
     signal categoryChosen(string slug)
     signal sortChosen(int sort)
 
-    // {slug, title} in the service's order.
-    property var categories: []
+    // CourseCategoryPill rows in the service's order.
+    property var categories: 0
     // The chosen slug; empty for all.
     property string category
     property int sort: 0
@@ -76,11 +76,12 @@ Item {
             model: root.categories
             delegate: Pill {
                 id: chip
-                required property var modelData
-                objectName: "pill-" + chip.modelData.slug
-                label: chip.modelData.title
-                selected: root.category === chip.modelData.slug
-                onChosen: root.categoryChosen(chip.modelData.slug)
+                required property string slug
+                required property string title
+                objectName: "pill-" + chip.slug
+                label: chip.title
+                selected: root.category === chip.slug
+                onChosen: root.categoryChosen(chip.slug)
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QPointer>
@@ -84,11 +85,6 @@ void CourseDetailActions::selectTab(int tab) {
 
 namespace {
 
-// After a cart write from the page: the shell's cart (its badge) loads again.
-std::function<void()> cartReload(state::ProviderContainer* container) {
-    return [container] { core::runDetached(container->read(cartReloadProvider)(), "cart reload"); };
-}
-
 QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
                               std::shared_ptr<CourseDetailController> detail,
                               std::function<void()> reload) {
@@ -110,7 +106,8 @@ void CourseDetailActions::openCart() {
 void CourseDetailActions::write(bool bundle) {
     if (watch_->detail && !watch_->detail->state().isWriting) {
         core::runDetached(bundle ? watch_->detail->addBundle() : watch_->detail->addToCart(),
-                          cartReload(container()), bundle ? "add bundle" : "add to cart");
+                          ui::reloadCartAfterWrite(container()),
+                          bundle ? "add bundle" : "add to cart");
     }
 }
 
@@ -125,8 +122,9 @@ void CourseDetailActions::mainAction() {
         break;
     case domain::CourseCtaKind::buy:
         if (!watch_->detail->state().isWriting) {
-            core::runDetached(
-                buyThenOpenCart(QPointer(this), watch_->detail, cartReload(container())), "buy");
+            core::runDetached(buyThenOpenCart(QPointer(this), watch_->detail,
+                                              ui::reloadCartAfterWrite(container())),
+                              "buy");
         }
         break;
     case domain::CourseCtaKind::viewCart:

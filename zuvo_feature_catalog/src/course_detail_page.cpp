@@ -44,7 +44,7 @@ QString authorName(const std::optional<QString>& name) {
     return name && !name->trimmed().isEmpty() ? *name : QStringLiteral("کاربر زوو");
 }
 
-QVariantMap examTile(const domain::CourseQuiz& quiz) {
+CourseExamTile examTile(const domain::CourseQuiz& quiz) {
     QStringList meta{Fa::number(quiz.questionCount) + QStringLiteral(" سؤال")};
     if (quiz.timeLimitMinutes) {
         meta.append(Fa::number(*quiz.timeLimitMinutes) + QStringLiteral(" دقیقه"));
@@ -59,14 +59,14 @@ QVariantMap examTile(const domain::CourseQuiz& quiz) {
     const QString status = quiz.passed       ? QStringLiteral("success")
                            : !quiz.bestScore ? QStringLiteral("neutral")
                                              : QStringLiteral("danger");
-    return {{"id", quiz.id},
-            {"title", quiz.title},
-            {"icon", quiz.chapterId ? QStringLiteral("quiz") : QStringLiteral("emoji_events")},
-            {"status", status},
-            {"statusLabel", quiz.passed       ? QStringLiteral("قبول")
-                            : !quiz.bestScore ? QStringLiteral("داده نشده")
-                                              : QStringLiteral("قبول نشده")},
-            {"meta", meta.join(QStringLiteral(" · "))}};
+    return {double(quiz.id),
+            quiz.title,
+            quiz.chapterId ? QStringLiteral("quiz") : QStringLiteral("emoji_events"),
+            status,
+            quiz.passed       ? QStringLiteral("قبول")
+            : !quiz.bestScore ? QStringLiteral("داده نشده")
+                              : QStringLiteral("قبول نشده"),
+            meta.join(QStringLiteral(" · "))};
 }
 
 } // namespace
@@ -74,9 +74,16 @@ QVariantMap examTile(const domain::CourseQuiz& quiz) {
 CourseDetailPage::CourseDetailPage(std::shared_ptr<CourseDetailController> controller,
                                    bool signedIn, domain::EnumLabels labels, QObject* parent)
     : QObject(parent), controller_(std::move(controller)), signedIn_(signedIn),
-      labels_(std::move(labels)) {
-    connect(controller_.get(), &CourseDetailController::stateChanged, this,
-            &CourseDetailPage::changed);
+      labels_(std::move(labels)),
+      chapters_([](const CourseChapterCard& c) { return QString::number(c.position); }, this),
+      exams_([](const CourseExamTile& e) { return QString::number(qint64(e.quizId)); }, this),
+      parts_([](const CoursePartLine& p) { return p.name; }, this),
+      reviewEntries_([](const CourseReviewPost& r) { return r.key; }, this) {
+    showLists();
+    connect(controller_.get(), &CourseDetailController::stateChanged, this, [this] {
+        showLists();
+        emit changed();
+    });
 }
 
 void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> reviews) {
@@ -85,9 +92,12 @@ void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> revie
     }
     reviews_ = std::move(reviews);
     if (reviews_) {
-        connect(reviews_.get(), &CourseReviewsController::stateChanged, this,
-                &CourseDetailPage::changed);
+        connect(reviews_.get(), &CourseReviewsController::stateChanged, this, [this] {
+            showLists();
+            emit changed();
+        });
     }
+    showLists();
     emit changed();
 }
 
@@ -132,36 +142,6 @@ QVariantMap CourseDetailPage::course() const {
     }
     const int reviewCount = s.reviews ? s.reviews->total : c.ratingCount;
 
-    QVariantList chapters;
-    for (const auto& chapter : d.chapters) {
-        QVariantList lessons;
-        for (const auto& l : chapter.lessons) {
-            const bool done = l.state == domain::LessonState::done;
-            lessons.append(QVariantMap{{"id", l.id},
-                                       {"title", l.title},
-                                       {"duration", l.duration},
-                                       {"icon", done             ? QStringLiteral("check_circle")
-                                                : l.isAccessible ? QStringLiteral("play_circle")
-                                                                 : QStringLiteral("lock")},
-                                       {"done", done},
-                                       {"accessible", l.isAccessible}});
-        }
-        chapters.append(QVariantMap{
-            {"title", chapter.title},
-            {"countLine", Fa::counted(chapter.lessonsCount, QStringLiteral("درس")) +
-                              QStringLiteral("  ·  ") +
-                              Fa::counted(chapter.durationMinutes, QStringLiteral("دقیقه"))},
-            {"lessons", lessons}});
-    }
-    QVariantList exams;
-    for (const auto& quiz : d.quizzes) {
-        exams.append(examTile(quiz));
-    }
-    QVariantList parts;
-    for (const auto& part : d.suggestedParts()) {
-        parts.append(QVariantMap{{"name", part.name},
-                                 {"price", Fa::toman(part.price, {.shortUnit = true})}});
-    }
     QString access;
     if (d.accessType == QLatin1String("lifetime")) {
         access = QStringLiteral("دسترسی مادام‌العمر");
@@ -181,9 +161,6 @@ QVariantMap CourseDetailPage::course() const {
         {"tabs",
          QStringList{QStringLiteral("سرفصل‌ها"), QStringLiteral("معرفی"),
                      QStringLiteral("نظرات (") + Fa::number(reviewCount) + QStringLiteral(")")}},
-        {"chapters", chapters},
-        {"exams", exams},
-        {"parts", parts},
         {"offersBundle", !d.requiredParts.isEmpty()},
         {"showPrice", act.kind != CourseCtaKind::resume},
         {"struck", act.discounted && c.compareAtPrice.has_value()},
@@ -204,31 +181,9 @@ QVariantMap CourseDetailPage::course() const {
 QVariantMap CourseDetailPage::reviews() const {
     const auto& s = controller_->state();
     const CourseReviewsState* list = reviews_ ? &reviews_->state() : nullptr;
-    QList<domain::CourseReview> shown;
-    if (list) {
-        shown = list->reviews;
-    } else if (s.reviews) {
-        shown = s.reviews->items;
-    }
     const int count = list && list->meta ? list->meta->total
                       : s.reviews        ? s.reviews->total
-                                         : int(shown.size());
-    QVariantList entries;
-    for (const auto& r : shown) {
-        QVariantList replies;
-        for (const auto& reply : r.replies) {
-            replies.append(QVariantMap{{"author", authorName(reply.author.name)},
-                                       {"body", reply.body},
-                                       {"date", core::FaDate::relative(reply.createdAt)},
-                                       {"instructor", reply.isInstructor}});
-        }
-        entries.append(QVariantMap{{"author", authorName(r.author.name)},
-                                   {"body", r.body},
-                                   {"date", r.dateLabel()},
-                                   {"instructor", r.isInstructor},
-                                   {"rating", r.rating},
-                                   {"replies", replies}});
-    }
+                                         : int(shownReviews().size());
     QVariantMap posted;
     if (s.myReview) {
         posted = {{"rating", s.myReview->review.rating},
@@ -240,13 +195,69 @@ QVariantMap CourseDetailPage::reviews() const {
          QStringLiteral("دیدگاه‌ها (") + Fa::number(count) + QStringLiteral(")")},
         {"hasList", list != nullptr},
         {"sort", list ? list->sortIndex() : 0},
-        {"entries", entries},
         {"hasMore", list && !list->failure && list->hasMore()},
         {"loadingMore", list && list->isLoadingMore},
         {"failure", QVariant::fromValue(ui::ZuvoFailure(list ? list->failure : nullptr))},
         {"posted", posted},
         {"canWrite", signedIn_},
     };
+}
+
+QList<domain::CourseReview> CourseDetailPage::shownReviews() const {
+    if (reviews_) {
+        return reviews_->state().reviews;
+    }
+    const auto& s = controller_->state();
+    return s.reviews ? s.reviews->items : QList<domain::CourseReview>{};
+}
+
+void CourseDetailPage::showLists() {
+    QList<CourseChapterCard> chapters;
+    QList<CourseExamTile> exams;
+    QList<CoursePartLine> parts;
+    if (const auto& d = controller_->state().detail) {
+        for (const auto& chapter : d->chapters) {
+            QVariantList lessons;
+            for (const auto& l : chapter.lessons) {
+                const bool done = l.state == domain::LessonState::done;
+                const QString icon = done             ? QStringLiteral("check_circle")
+                                     : l.isAccessible ? QStringLiteral("play_circle")
+                                                      : QStringLiteral("lock");
+                lessons.append(QVariant::fromValue(CourseLessonLine{
+                    double(l.id), l.title, l.duration, icon, done, l.isAccessible}));
+            }
+            chapters.append({chapter.position, chapter.title,
+                             Fa::counted(chapter.lessonsCount, QStringLiteral("درس")) +
+                                 QStringLiteral("  ·  ") +
+                                 Fa::counted(chapter.durationMinutes, QStringLiteral("دقیقه")),
+                             lessons});
+        }
+        for (const auto& quiz : d->quizzes) {
+            exams.append(examTile(quiz));
+        }
+        for (const auto& part : d->suggestedParts()) {
+            parts.append({part.name, Fa::toman(part.price, {.shortUnit = true})});
+        }
+    }
+    QList<CourseReviewPost> entries;
+    for (const auto& r : shownReviews()) {
+        QVariantList replies;
+        for (const auto& reply : r.replies) {
+            CourseReviewPost post;
+            post.author = authorName(reply.author.name);
+            post.body = reply.body;
+            post.date = core::FaDate::relative(reply.createdAt);
+            post.instructor = reply.isInstructor;
+            replies.append(QVariant::fromValue(post));
+        }
+        const QString author = authorName(r.author.name);
+        entries.append({author + QLatin1Char('|') + r.createdAt.toString(Qt::ISODateWithMs), author,
+                        r.body, r.dateLabel(), r.isInstructor, r.rating, replies});
+    }
+    chapters_.set(chapters);
+    exams_.set(exams);
+    parts_.set(parts);
+    reviewEntries_.set(entries);
 }
 
 } // namespace zuvo::feature::catalog

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_rows.h"
 #include "zuvo_feature_catalog/src/course_reviews_screen.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -34,10 +35,16 @@ class CourseDetailPage : public QObject {
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
     Q_PROPERTY(bool writing READ writing NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
-    // Title, cover, meta, tabs, chapters, exams, parts, aside and about texts.
+    // Title, cover, meta, tabs, aside and about texts.
     Q_PROPERTY(QVariantMap course READ course NOTIFY changed)
-    // Heading, order, entries, more and the posted review.
+    // CourseChapterCard, CourseExamTile and CoursePartLine rows.
+    Q_PROPERTY(QAbstractItemModel* chapters READ chapters CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* exams READ exams CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* parts READ parts CONSTANT)
+    // Heading, order, more and the posted review.
     Q_PROPERTY(QVariantMap reviews READ reviews NOTIFY changed)
+    // CourseReviewPost rows.
+    Q_PROPERTY(QAbstractItemModel* reviewEntries READ reviewEntries CONSTANT)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 
@@ -55,6 +62,10 @@ public:
     bool submitting() const { return controller_->state().isSubmitting; }
     QVariantMap course() const;
     QVariantMap reviews() const;
+    QAbstractItemModel* chapters() { return &chapters_; }
+    QAbstractItemModel* exams() { return &exams_; }
+    QAbstractItemModel* parts() { return &parts_; }
+    QAbstractItemModel* reviewEntries() { return &reviewEntries_; }
     // The confirmation and the cart write's failure still to announce; empty when none.
     QString notice() const;
     QString failureText() const;
@@ -64,10 +75,17 @@ signals:
     void changed();
 
 private:
+    void showLists();
+    QList<domain::CourseReview> shownReviews() const;
+
     std::shared_ptr<CourseDetailController> controller_;
     std::shared_ptr<CourseReviewsController> reviews_;
     bool signedIn_;
     domain::EnumLabels labels_;
+    ui::GadgetListModel<CourseChapterCard> chapters_;
+    ui::GadgetListModel<CourseExamTile> exams_;
+    ui::GadgetListModel<CoursePartLine> parts_;
+    ui::GadgetListModel<CourseReviewPost> reviewEntries_;
 };
 
 } // namespace zuvo::feature::catalog

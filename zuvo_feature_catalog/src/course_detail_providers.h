@@ -29,9 +29,6 @@ inline const auto metaRepositoryProvider =
 // The purchasable ids of the courses in the cart; none while no cart is known.
 inline const auto cartCourseIdsProvider =
     state::Provider<std::optional<QSet<qint64>>>::withDefault("cartCourseIdsProvider");
-// Loads the shell's cart again after a catalogue page wrote to it (its badge follows).
-using CartReload = std::function<QCoro::Task<>()>;
-inline const auto cartReloadProvider = state::Provider<CartReload>::port("cartReloadProvider");
 // The public web site the shared course links point to.
 inline const auto siteLinksProvider =
     state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");

@@ -26,30 +26,27 @@ CourseTagLook CourseTagLook::of(const QString& code, const domain::EnumLabels& l
     return look;
 }
 
-QVariantMap courseCardFace(const domain::CourseSummary& course, const domain::EnumLabels& labels) {
-    QVariantMap face{
-        {"id", course.id},
-        {"slug", course.slug},
-        {"title", course.title},
-        {"coverUrl", course.coverUrl.value_or(QString())},
-        {"ratingLabel", course.ratingLabel().value_or(QString())},
-        {"metaLine", course.metaLine()},
-        {"price", course.price},
-        {"fullPrice", course.compareAtPrice && *course.compareAtPrice > course.price
-                          ? *course.compareAtPrice
-                          : qint64(-1)},
-        {"levelLabel", labels.level(course.level).value_or(QString())},
-        {"canAddToCart", !course.isOwned && !course.isInCart},
-    };
+CourseCard CourseCard::of(const domain::CourseSummary& course, const domain::EnumLabels& labels) {
+    CourseCard card;
+    card.id = double(course.id);
+    card.slug = course.slug;
+    card.title = course.title;
+    card.coverUrl = course.coverUrl.value_or(QString());
+    card.ratingLabel = course.ratingLabel().value_or(QString());
+    card.metaLine = course.metaLine();
+    card.price = double(course.price);
+    if (course.compareAtPrice && *course.compareAtPrice > course.price) {
+        card.fullPrice = double(*course.compareAtPrice);
+    }
+    card.levelLabel = labels.level(course.level).value_or(QString());
+    card.canAddToCart = !course.isOwned && !course.isInCart;
     if (course.tag) {
         const auto look = CourseTagLook::of(*course.tag, labels);
-        face.insert("tagLabel", look.label);
-        face.insert("tagForeground", look.foreground);
-        face.insert("tagBackground", look.background);
-    } else {
-        face.insert("tagLabel", QString());
+        card.tagLabel = look.label;
+        card.tagForeground = look.foreground;
+        card.tagBackground = look.background;
     }
-    return face;
+    return card;
 }
 
 } // namespace zuvo::feature::catalog

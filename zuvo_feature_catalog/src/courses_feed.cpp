@@ -2,7 +2,7 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_catalog/src/course_grid_card.h"
+#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
@@ -11,33 +11,37 @@
 namespace zuvo::feature::catalog {
 
 CoursesFeed::CoursesFeed(std::shared_ptr<CoursesController> controller)
-    : controller_(std::move(controller)) {
-    connect(controller_.get(), &CoursesController::stateChanged, this, &CoursesFeed::changed);
+    : controller_(std::move(controller)),
+      cards_([](const CourseCardRow& row) { return QString::number(qint64(row.face.id)); }, this),
+      categoryPills_([](const CourseCategoryPill& pill) { return pill.slug; }, this) {
+    showCards();
+    connect(controller_.get(), &CoursesController::stateChanged, this, [this] {
+        showCards();
+        emit changed();
+    });
 }
 
-QVariantList CoursesFeed::cards() const {
-    QVariantList out;
+void CoursesFeed::showCards() {
+    QList<CourseCardRow> rows;
     for (const auto& course : state().courses) {
-        out.append(courseCardFace(course, labels_));
+        rows.append({CourseCard::of(course, labels_)});
     }
-    return out;
-}
-
-QVariantList CoursesFeed::categories() const {
-    QVariantList out;
-    for (const auto& c : categories_) {
-        out.append(QVariantMap{{"slug", c.slug}, {"title", c.title}});
-    }
-    return out;
+    cards_.set(rows);
 }
 
 void CoursesFeed::setCategories(QList<domain::CourseCategory> categories) {
     categories_ = std::move(categories);
+    QList<CourseCategoryPill> pills;
+    for (const auto& c : categories_) {
+        pills.append({c.slug, c.title});
+    }
+    categoryPills_.set(pills);
     emit changed();
 }
 
 void CoursesFeed::setLabels(domain::EnumLabels labels) {
     labels_ = std::move(labels);
+    showCards();
     emit changed();
 }
 
@@ -75,7 +79,7 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
     }
     core::Telemetry::track(QStringLiteral("cart.item.added"),
                            {{"type", "course"}, {"id", courseId}, {"qty", 1}, {"source", "list"}});
-    auto reloadTask = ref.read(cartReloadProvider)();
+    auto reloadTask = ref.read(ui::cartReloadProvider)();
     co_await std::move(reloadTask);
     if (page) {
         snack->announce(QString(), QStringLiteral("به سبد اضافه شد"));

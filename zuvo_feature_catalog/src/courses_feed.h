@@ -1,11 +1,12 @@
 #pragma once
 
 #include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/course_grid_card.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <qcoro/qcorotask.h>
@@ -26,10 +27,10 @@ class CoursesFeed : public QObject {
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(int sort READ sort NOTIFY changed)
-    // courseCardFace of each course, in list order.
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    // {slug, title} of each category, in the service's order.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    // CourseCardRow of each course, in list order.
+    Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT)
+    // CourseCategoryPill of each category, in the service's order.
+    Q_PROPERTY(QAbstractItemModel* categories READ categories CONSTANT)
 
 public:
     explicit CoursesFeed(std::shared_ptr<CoursesController> controller);
@@ -43,8 +44,8 @@ public:
     ui::ZuvoFailure failure() const { return ui::ZuvoFailure(state().failure); }
     QString category() const { return state().category(); }
     int sort() const { return state().sort(); }
-    QVariantList cards() const;
-    QVariantList categories() const;
+    QAbstractItemModel* cards() { return &cards_; }
+    QAbstractItemModel* categories() { return &categoryPills_; }
 
     void setCategories(QList<domain::CourseCategory> categories);
     void setLabels(domain::EnumLabels labels);
@@ -56,6 +57,10 @@ private:
     std::shared_ptr<CoursesController> controller_;
     QList<domain::CourseCategory> categories_;
     domain::EnumLabels labels_;
+    ui::GadgetListModel<CourseCardRow> cards_;
+    ui::GadgetListModel<CourseCategoryPill> categoryPills_;
+
+    void showCards();
 };
 
 extern const state::Provider<std::shared_ptr<CoursesFeed>> coursesFeedProvider;

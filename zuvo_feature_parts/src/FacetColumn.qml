@@ -78,20 +78,25 @@ Column {
             model: root.model.groups
             Column {
                 id: group
-                required property var modelData
+                required property string key
+                required property string title
+                required property int count
+                required property bool selected
+                required property string semantic
+                required property bool hasChildren
                 width: parent.width
                 FacetRow {
-                    objectName: "group:" + group.modelData.key
+                    objectName: "group:" + group.key
                     width: parent.width
-                    title: group.modelData.title
-                    count: group.modelData.count
-                    selected: group.modelData.selected
-                    expanded: group.modelData.children.length > 0 ? (selected ? 1 : 0) : -1
-                    semanticLabel: group.modelData.semantic
-                    onTapped: root.model.selectGroup(group.modelData.key)
+                    title: group.title
+                    count: group.count
+                    selected: group.selected
+                    expanded: group.hasChildren ? (selected ? 1 : 0) : -1
+                    semanticLabel: group.semantic
+                    onTapped: root.model.selectGroup(group.key)
                 }
                 Item {
-                    visible: group.modelData.selected && group.modelData.children.length > 0
+                    visible: group.selected && group.hasChildren
                     width: parent.width
                     height: visible ? subs.height + 8 : 0
                     Rectangle {
@@ -108,18 +113,20 @@ Column {
                         anchors.leftMargin: 18
                         anchors.right: parent.right
                         Repeater {
-                            model: group.modelData.children
+                            // The sub-categories of the selected category.
+                            model: group.selected ? root.model.subs : null
                             FacetRow {
                                 id: subRow
-                                required property var modelData
-                                objectName: "sub:" + modelData.key
+                                required property string key
+                                required property string semantic
+                                required title
+                                required count
+                                required selected
+                                objectName: "sub:" + key
                                 width: subs.width
                                 sub: true
-                                title: modelData.title
-                                count: modelData.count
-                                selected: modelData.selected
-                                semanticLabel: modelData.semantic
-                                onTapped: root.model.selectSub(subRow.modelData.key)
+                                semanticLabel: semantic
+                                onTapped: root.model.selectSub(subRow.key)
                             }
                         }
                     }
@@ -129,25 +136,30 @@ Column {
     }
 
     FacetPanel {
-        visible: root.model.brands.length > 0
+        visible: brandRows.count > 0
         width: root.width
         title: "برند"
         Repeater {
+            id: brandRows
             model: root.model.brands
             ShellTappable {
                 id: brandRow
-                required property var modelData
-                objectName: "brand:" + modelData.key
+                required property string key
+                required property string title
+                required property int count
+                required property bool selected
+                required property string semantic
+                objectName: "brand:" + key
                 width: parent.width
                 implicitHeight: 30
                 radius: 8
-                semanticLabel: modelData.semantic
+                semanticLabel: semantic
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: modelData.semantic
+                Accessible.name: semantic
                 Accessible.checkable: true
-                Accessible.checked: modelData.selected
-                Accessible.onToggleAction: root.model.toggleBrand(modelData.key)
-                onTapped: root.model.toggleBrand(modelData.key)
+                Accessible.checked: selected
+                Accessible.onToggleAction: root.model.toggleBrand(key)
+                onTapped: root.model.toggleBrand(key)
                 Item {
                     width: brandRow.width
                     implicitHeight: 30
@@ -158,14 +170,14 @@ Column {
                         width: 18
                         height: 18
                         radius: 6
-                        color: brandRow.modelData.selected ? ZuvoTheme.colors.primary : "white"
+                        color: brandRow.selected ? ZuvoTheme.colors.primary : "white"
                         border.width: 1.6
-                        border.color: brandRow.modelData.selected || brandRow.hovered
+                        border.color: brandRow.selected || brandRow.hovered
                                       ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.checkOff
                         Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
                         ZuvoIcon {
                             anchors.centerIn: parent
-                            visible: brandRow.modelData.selected
+                            visible: brandRow.selected
                             name: "check"
                             size: 13
                             color: ZuvoTheme.neutral.navyInk
@@ -177,17 +189,17 @@ Column {
                         anchors.right: brandCount.left
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
-                        text: brandRow.modelData.label
+                        text: brandRow.title
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.bodyMedium.latin().withSize(12.5)
-                               .withWeight(brandRow.modelData.selected ? Font.Bold : Font.Normal)
+                               .withWeight(brandRow.selected ? Font.Bold : Font.Normal)
                                .withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         id: brandCount
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Fa.number(brandRow.modelData.count)
+                        text: Fa.number(brandRow.count)
                         style: ZuvoTheme.text.labelMedium.withSize(11).withWeight(Font.Bold)
                                .withColor(ZuvoTheme.neutral.faint)
                     }

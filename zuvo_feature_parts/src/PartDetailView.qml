@@ -106,7 +106,7 @@ Rectangle {
                             height: width
                             images: root.model.images
                             name: root.model.name
-                            pageLabel: (position, count) => root.model.galleryPage(position, count)
+                            model: root.model
                         }
                         BackBar {
                             anchors.left: parent.left
@@ -264,11 +264,13 @@ Rectangle {
                                 x: 14
                                 width: parent.width - 28
                                 Repeater {
+                                    id: specLines
                                     objectName: "specRows"
                                     model: root.model.specs
                                     Column {
                                         id: specRow
-                                        required property var modelData
+                                        required property string key
+                                        required property string value
                                         required property int index
                                         width: specRows.width
                                         Item {
@@ -280,7 +282,7 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 4 / 9
                                                 wrapMode: Text.Wrap
-                                                text: specRow.modelData.key
+                                                text: specRow.key
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
                                                        .withColor(ZuvoTheme.neutral.muted)
                                             }
@@ -290,13 +292,13 @@ Rectangle {
                                                 y: 11
                                                 width: (parent.width - 12) * 5 / 9
                                                 wrapMode: Text.Wrap
-                                                text: specRow.modelData.value
+                                                text: specRow.value
                                                 style: ZuvoTheme.text.labelMedium.withSize(10.5)
                                                        .withWeight(Font.Bold).withColor(ZuvoTheme.colors.ink)
                                             }
                                         }
                                         Rectangle {
-                                            visible: specRow.index < root.model.specs.length - 1
+                                            visible: specRow.index < specLines.count - 1
                                             width: parent.width
                                             height: 1
                                             color: ZuvoTheme.neutral.disabledBorder
@@ -320,25 +322,28 @@ Rectangle {
                         }
 
                         Column {
-                            visible: root.model.courses.length > 0
+                            visible: courseLinks.count > 0
                             width: parent.width
                             Item { width: 1; height: 18 }
                             SectionHeader { width: parent.width; title: "دوره‌های مرتبط" }
                             Repeater {
+                                id: courseLinks
                                 model: root.model.courses
                                 Column {
                                     id: courseRow
-                                    required property var modelData
+                                    required property string slug
+                                    required property string title
+                                    required property string badge
                                     width: parent.width
                                     ZuvoCard {
-                                        objectName: "course:" + courseRow.modelData.slug
+                                        objectName: "course:" + courseRow.slug
                                         width: parent.width
                                         tappable: true
                                         radius: 12
                                         padding: 0
-                                        semanticLabel: courseRow.modelData.title
+                                        semanticLabel: courseRow.title
                                         implicitHeight: courseTitle.implicitHeight + 24
-                                        onTapped: root.openCourse(courseRow.modelData.slug)
+                                        onTapped: root.openCourse(courseRow.slug)
                                         Item {
                                             width: parent.width
                                             height: parent.height
@@ -349,7 +354,7 @@ Rectangle {
                                                 anchors.right: badge.visible ? badge.left : chevron.left
                                                 anchors.rightMargin: badge.visible ? 8 : 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                text: courseRow.modelData.title
+                                                text: courseRow.title
                                                 wrapMode: Text.Wrap
                                                 maximumLineCount: 2
                                                 elide: Text.ElideRight
@@ -359,12 +364,12 @@ Rectangle {
                                             ZuvoBadge {
                                                 id: badge
                                                 objectName: "courseBadge"
-                                                visible: courseRow.modelData.badge !== ""
+                                                visible: courseRow.badge !== ""
                                                 anchors.right: chevron.left
                                                 anchors.rightMargin: 4
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                label: courseRow.modelData.badge === "required" ? "ضروری" : "در پکیج"
-                                                statusStyle: courseRow.modelData.badge === "required"
+                                                label: courseRow.badge === "required" ? "ضروری" : "در پکیج"
+                                                statusStyle: courseRow.badge === "required"
                                                              ? ZuvoTheme.colors.tint("warning") : ZuvoTheme.colors.tint("info")
                                             }
                                             ZuvoIcon {

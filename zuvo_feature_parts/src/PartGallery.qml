@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Parts
 
 // The part's pictures, one square page each, with dots up to eight pages and a counter pill
 // from nine.
@@ -9,11 +10,15 @@ Item {
     id: root
     property var images: []
     property string name
-    // Set by the page's model.
-    property var pageLabel: (position, count) => ""
+    // Words the page counter; none without it.
+    property PartDetailModel model
     readonly property int pages: Math.max(1, images.length)
     // The page shown.
     property int index: 0
+
+    function pageLabel(position: int, count: int): string {
+        return root.model ? root.model.galleryPage(position, count) : "";
+    }
 
     implicitHeight: width
 

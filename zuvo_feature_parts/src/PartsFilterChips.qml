@@ -21,12 +21,13 @@ Flow {
         model: root.model.chips
         ShellTappable {
             id: chip
-            required property var modelData
+            required property string label
+            required property string semantic
             required property int index
             objectName: "chip:" + index
             radius: 9
             minSize: 44
-            semanticLabel: modelData.semantic
+            semanticLabel: semantic
             onTapped: root.model.removeChip(index)
             Item {
                 implicitWidth: Math.min(face.implicitWidth, root.width)
@@ -48,7 +49,7 @@ Flow {
                         ZuvoLabel {
                             id: chipText
                             width: Math.min(implicitWidth, parent.width - 20)
-                            text: chip.modelData.label
+                            text: chip.label
                             elide: Text.ElideRight
                             anchors.verticalCenter: parent.verticalCenter
                             style: ZuvoTheme.text.labelMedium.withSize(11.5).withWeight(Font.Bold)

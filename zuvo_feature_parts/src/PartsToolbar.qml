@@ -75,14 +75,16 @@ ZuvoCard {
                     model: root.model.sorts
                     ShellTappable {
                         id: pill
-                        required property var modelData
-                        readonly property bool selected: root.model.sortKey === modelData.key
-                        objectName: "sort:" + modelData.key
+                        required property string key
+                        // The sort's label.
+                        required property string value
+                        readonly property bool selected: root.model.sortKey === key
+                        objectName: "sort:" + key
                         radius: 9
                         minSize: 44
-                        semanticLabel: modelData.label
+                        semanticLabel: value
                         Accessible.selected: selected
-                        onTapped: root.model.setSort(modelData.key)
+                        onTapped: root.model.setSort(key)
                         Rectangle {
                             implicitWidth: pillText.implicitWidth + 26
                             implicitHeight: pillText.implicitHeight + 14
@@ -99,7 +101,7 @@ ZuvoCard {
                             ZuvoLabel {
                                 id: pillText
                                 anchors.centerIn: parent
-                                text: pill.modelData.label
+                                text: pill.value
                                 style: ZuvoTheme.text.labelMedium.withSize(12)
                                        .withWeight(pill.selected ? Font.Bold : Font.Medium)
                                        .withColor(pill.selected ? "white" : ZuvoTheme.colors.ink)

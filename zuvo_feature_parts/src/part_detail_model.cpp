@@ -2,10 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
-#include "zuvo_ui/src/snack_queue.h"
 
-#include <QTimer>
-#include <QVariantMap>
 #include <cmath>
 
 namespace zuvo::feature::parts {
@@ -42,39 +39,24 @@ QString partStockColor(PartStockState s) {
 }
 
 PartDetailModel::PartDetailModel(std::shared_ptr<PartDetailController> controller, QObject* parent)
-    : QObject(parent), controller_(std::move(controller)) {
+    : QObject(parent), controller_(std::move(controller)),
+      specs_([](const PartKeyedText& row) { return row.key; }, this),
+      courses_([](const PartCourseLink& row) { return row.slug; }, this) {
     if (!controller_) {
         return;
     }
     state_ = controller_->state();
+    showLists();
     connect(controller_.get(), &PartDetailController::stateChanged, this,
             [this] { show(controller_->state()); });
-    announce();
+    feedback_.announce(this, controller_);
 }
 
 void PartDetailModel::show(const PartDetailState& state) {
     state_ = state;
+    showLists();
     emit changed();
-    announce();
-}
-
-void PartDetailModel::announce() {
-    if (announcing_ || !controller_ || (!state_.notice && !state_.actionFailure)) {
-        return;
-    }
-    announcing_ = true;
-    QTimer::singleShot(0, this, [this] {
-        announcing_ = false;
-        const auto& s = controller_->state();
-        if (!s.notice && !s.actionFailure) {
-            return;
-        }
-        if (snack_) {
-            snack_->announce(s.actionFailure ? s.actionFailure->message() : QString(),
-                             s.notice.value_or(QString()));
-        }
-        controller_->noticeShown();
-    });
+    feedback_.announce(this, controller_);
 }
 
 const domain::PartSummary* PartDetailModel::summary() const {
@@ -133,19 +115,23 @@ QString PartDetailModel::stockColor() const {
     return partStockColor(summary() ? summary()->stock : PartStockState(PartStockState::unknown));
 }
 
-QVariantList PartDetailModel::specs() const {
-    QVariantList out;
-    if (!state_.part) {
-        return out;
+void PartDetailModel::showLists() {
+    QList<PartKeyedText> specs;
+    QList<PartCourseLink> courses;
+    if (state_.part) {
+        for (const auto& [key, value] : state_.part->specs) {
+            specs.append({key, value});
+        }
+        specs.append({QStringLiteral("وزن"), PartsCopy::weightLabel(state_.part->weightGrams)});
+        for (const auto& c : state_.part->courses) {
+            const QString badge = c.isRequired ? QStringLiteral("required")
+                                  : c.isKit    ? QStringLiteral("kit")
+                                               : QString();
+            courses.append({c.slug, c.title, badge});
+        }
     }
-    const auto row = [](const QString& key, const QString& value) {
-        return QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
-    };
-    for (const auto& [key, value] : state_.part->specs) {
-        out.append(row(key, value));
-    }
-    out.append(row(QStringLiteral("وزن"), PartsCopy::weightLabel(state_.part->weightGrams)));
-    return out;
+    specs_.set(specs);
+    courses_.set(courses);
 }
 
 QString PartDetailModel::description() const {
@@ -153,22 +139,6 @@ QString PartDetailModel::description() const {
         return {};
     }
     return state_.part->description->trimmed().isEmpty() ? QString() : *state_.part->description;
-}
-
-QVariantList PartDetailModel::courses() const {
-    QVariantList out;
-    if (!state_.part) {
-        return out;
-    }
-    for (const auto& c : state_.part->courses) {
-        const QString badge = c.isRequired ? QStringLiteral("required")
-                              : c.isKit    ? QStringLiteral("kit")
-                                           : QString();
-        out.append(QVariantMap{{QStringLiteral("slug"), c.slug},
-                               {QStringLiteral("title"), c.title},
-                               {QStringLiteral("badge"), badge}});
-    }
-    return out;
 }
 
 QStringList PartDetailModel::images() const {
@@ -216,7 +186,7 @@ void PartDetailModel::addToCart() {
         return;
     }
     if (controller_) {
-        core::runDetached(controller_->addToCart(), afterCartWrite_, "part add to cart");
+        feedback_.cartWrite(controller_->addToCart(), "part add to cart");
     }
 }
 

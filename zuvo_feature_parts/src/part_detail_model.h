@@ -1,13 +1,14 @@
 #pragma once
 
 #include "zuvo_feature_parts/src/part_detail_providers.h"
-#include "zuvo_ui/src/snack_queue.h"
+#include "zuvo_feature_parts/src/parts_rows.h"
+#include "zuvo_feature_parts/src/shop_feedback.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -38,11 +39,11 @@ class PartDetailModel : public QObject {
     Q_PROPERTY(QString compareText READ compareText NOTIFY changed)
     Q_PROPERTY(QString stockLabel READ stockLabel NOTIFY changed)
     Q_PROPERTY(QString stockColor READ stockColor NOTIFY changed)
-    // key, value; the weight last
-    Q_PROPERTY(QVariantList specs READ specs NOTIFY changed)
+    // PartKeyedText rows: each spec, then the weight.
+    Q_PROPERTY(QAbstractItemModel* specs READ specs CONSTANT)
     Q_PROPERTY(QString description READ description NOTIFY changed)
-    // slug, title, badge ("required", "kit" or "")
-    Q_PROPERTY(QVariantList courses READ courses NOTIFY changed)
+    // PartCourseLink rows.
+    Q_PROPERTY(QAbstractItemModel* courses READ courses CONSTANT)
     Q_PROPERTY(QStringList images READ images NOTIFY changed)
     // "add", "restock" or "" (nothing to offer)
     Q_PROPERTY(QString action READ action NOTIFY changed)
@@ -54,9 +55,11 @@ public:
     explicit PartDetailModel(std::shared_ptr<PartDetailController> controller,
                              QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
-    void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
+    void setAfterCartWrite(std::function<void()> then) {
+        feedback_.setAfterCartWrite(std::move(then));
+    }
     // Where notices and failures are announced; none without one.
-    void setSnack(ui::SnackQueue* snack) { snack_ = snack; }
+    void setSnack(ui::SnackQueue* snack) { feedback_.setSnack(snack); }
 
     // What the page shows (the controller's state, or a state given by a test).
     void show(const PartDetailState& state);
@@ -76,9 +79,9 @@ public:
     QString compareText() const;
     QString stockLabel() const;
     QString stockColor() const;
-    QVariantList specs() const;
+    QAbstractItemModel* specs() { return &specs_; }
     QString description() const;
-    QVariantList courses() const;
+    QAbstractItemModel* courses() { return &courses_; }
     QStringList images() const;
     QString action() const;
     QString actionLabel() const;
@@ -96,15 +99,15 @@ signals:
     void signInWanted();
 
 private:
-    void announce();
     const domain::PartSummary* summary() const;
+    void showLists();
 
-    QPointer<ui::SnackQueue> snack_;
     std::shared_ptr<PartDetailController> controller_;
     PartDetailState state_;
     bool signedIn_ = false;
-    bool announcing_ = false;
-    std::function<void()> afterCartWrite_;
+    ShopFeedback feedback_;
+    ui::GadgetListModel<PartKeyedText> specs_;
+    ui::GadgetListModel<PartCourseLink> courses_;
 };
 
 // The stock word and its colour shared by the grid tile and the part page.

@@ -23,11 +23,6 @@ inline const auto partsCartProvider =
     state::Provider<std::shared_ptr<data::CartRepository>>::port("partsCartProvider");
 inline const auto partRepositoryProvider =
     state::Provider<std::shared_ptr<data::PartRepository>>::port("partRepositoryProvider");
-// Runs after each cart write a shop page started, however it ended: the program's cart (its
-// badge) loads again. Empty does nothing.
-using CartWritten = std::function<void()>;
-inline const auto partsCartWrittenProvider =
-    state::Provider<CartWritten>::withDefault("partsCartWrittenProvider");
 
 // The shop's category tree; empty when it could not be loaded.
 inline const state::FutureProvider<QList<domain::PartCategory>> partCategoriesProvider{

@@ -5,7 +5,6 @@
 #include "zuvo_feature_parts/src/part_detail_model.h"
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_url.h"
-#include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,6 +21,14 @@ namespace {
 
 bool sameList(const auto& a, const auto& b) {
     return a.constData() == b.constData() && a.size() == b.size();
+}
+
+QString byKey(const auto& row) {
+    return row.key;
+}
+
+PartFacetOption facetOption(const QString& key, const QString& title, int count, bool selected) {
+    return {key, title, count, selected, PartsCopy::filterOption(count, selected, title), false};
 }
 
 bool sameFacets(const domain::PartFacets& a, const domain::PartFacets& b) {
@@ -151,12 +158,24 @@ const PartSummary* PartTilesModel::part(qint64 id) const {
 }
 
 PartsScreenModel::PartsScreenModel(std::shared_ptr<PartsController> controller, QObject* parent)
-    : QObject(parent), controller_(std::move(controller)), tiles_(this) {
+    : QObject(parent), controller_(std::move(controller)), tiles_(this),
+      sorts_(byKey<PartKeyedText>, this),
+      chips_([](const PartFilterChip& chip) { return chip.label; }, this),
+      groups_(byKey<PartFacetOption>, this), subs_(byKey<PartFacetOption>, this),
+      brands_(byKey<PartFacetOption>, this) {
+    QList<PartKeyedText> sorts;
+    for (auto s :
+         {domain::PartSort::popular, domain::PartSort::cheap, domain::PartSort::expensive}) {
+        sorts.append({domain::PartSort(s).key(), PartsDesktopCopy::sortLabel(s)});
+    }
+    sorts_.set(sorts);
     if (!controller_) {
         return;
     }
     state_ = controller_->state();
     tiles_.show(state_.parts, state_.adding, state_.requested);
+    showToolbar();
+    showFacets();
     connect(controller_.get(), &PartsController::stateChanged, this, [this] {
         const PartQuery before = state_.query;
         show(controller_->state(), categories_);
@@ -164,7 +183,7 @@ PartsScreenModel::PartsScreenModel(std::shared_ptr<PartsController> controller, 
             emit navigate(PartsUrl::location(state_.query));
         }
     });
-    announce();
+    feedback_.announce(this, controller_);
 }
 
 void PartsScreenModel::setQuery(const QVariantMap& query) {
@@ -206,34 +225,17 @@ void PartsScreenModel::show(const PartsState& next, const QList<domain::PartCate
                            (next.isEmpty() && next.isFiltered() != old.isFiltered());
     tiles_.show(next.parts, next.adding, next.requested);
     if (facetsMoved) {
+        showFacets();
         emit facetsChanged();
     }
     if (toolbarMoved) {
+        showToolbar();
         emit toolbarChanged();
     }
     if (gridMoved) {
         emit gridChanged();
     }
-    announce();
-}
-
-void PartsScreenModel::announce() {
-    if (announcing_ || !controller_ || (!state_.notice && !state_.actionFailure)) {
-        return;
-    }
-    announcing_ = true;
-    QTimer::singleShot(0, this, [this] {
-        announcing_ = false;
-        const PartsState& s = controller_->state();
-        if (!s.notice && !s.actionFailure) {
-            return;
-        }
-        if (snack_) {
-            snack_->announce(s.actionFailure ? s.actionFailure->message() : QString(),
-                             s.notice.value_or(QString()));
-        }
-        controller_->noticeShown();
-    });
+    feedback_.announce(this, controller_);
 }
 
 QList<domain::PartCategory> PartsScreenModel::groupList() const {
@@ -248,51 +250,36 @@ QString PartsScreenModel::filtersLabel() const {
     return PartsCopy::filtersLabel(activeFilterCount());
 }
 
-QVariantList PartsScreenModel::sorts() const {
-    QVariantList out;
-    for (auto s :
-         {domain::PartSort::popular, domain::PartSort::cheap, domain::PartSort::expensive}) {
-        out.append(QVariantMap{{QStringLiteral("key"), domain::PartSort(s).key()},
-                               {QStringLiteral("label"), PartsDesktopCopy::sortLabel(s)}});
-    }
-    return out;
-}
-
-QVariantList PartsScreenModel::chips() const {
-    QVariantList out;
+void PartsScreenModel::showToolbar() {
+    QList<PartFilterChip> chips;
     for (const auto& chip : PartsFilters::chipsOf(state_.query, state_.facets, groupList())) {
-        out.append(
-            QVariantMap{{QStringLiteral("label"), chip.label},
-                        {QStringLiteral("semantic"), PartsDesktopCopy::removeFilter(chip.label)}});
+        chips.append({chip.label, PartsDesktopCopy::removeFilter(chip.label)});
     }
-    return out;
+    chips_.set(chips);
 }
 
-QVariantList PartsScreenModel::groups() const {
-    QVariantList out;
+void PartsScreenModel::showFacets() {
     const auto& q = state_.query;
+    QList<PartFacetOption> groups;
+    QList<PartFacetOption> subs;
     for (const auto& g : groupList()) {
         const bool selected = q.category == g.key;
-        QVariantList children;
-        for (const auto& c : g.children) {
-            const bool childSelected = q.sub == c.key;
-            children.append(
-                QVariantMap{{QStringLiteral("key"), c.key},
-                            {QStringLiteral("title"), c.title},
-                            {QStringLiteral("count"), c.count},
-                            {QStringLiteral("selected"), childSelected},
-                            {QStringLiteral("semantic"),
-                             PartsCopy::filterOption(c.count, childSelected, c.title)}});
+        PartFacetOption row = facetOption(g.key, g.title, g.count, selected);
+        row.hasChildren = !g.children.isEmpty();
+        groups.append(row);
+        if (selected) {
+            for (const auto& c : g.children) {
+                subs.append(facetOption(c.key, c.title, c.count, q.sub == c.key));
+            }
         }
-        out.append(QVariantMap{
-            {QStringLiteral("key"), g.key},
-            {QStringLiteral("title"), g.title},
-            {QStringLiteral("count"), g.count},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("semantic"), PartsCopy::filterOption(g.count, selected, g.title)},
-            {QStringLiteral("children"), children}});
     }
-    return out;
+    QList<PartFacetOption> brands;
+    for (const auto& b : state_.facets.brands) {
+        brands.append(facetOption(b.key, b.label, b.count, q.brands.contains(b.key)));
+    }
+    groups_.set(groups);
+    subs_.set(subs);
+    brands_.set(brands);
 }
 
 int PartsScreenModel::partsSum() const {
@@ -305,20 +292,6 @@ int PartsScreenModel::partsSum() const {
 
 QString PartsScreenModel::treeSummary() const {
     return PartsDesktopCopy::treeSummary(int(groupList().size()), partsSum());
-}
-
-QVariantList PartsScreenModel::brands() const {
-    QVariantList out;
-    for (const auto& b : state_.facets.brands) {
-        const bool selected = state_.query.brands.contains(b.key);
-        out.append(QVariantMap{
-            {QStringLiteral("key"), b.key},
-            {QStringLiteral("label"), b.label},
-            {QStringLiteral("count"), b.count},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("semantic"), PartsCopy::filterOption(b.count, selected, b.label)}});
-    }
-    return out;
 }
 
 double PartsScreenModel::priceStart() const {
@@ -470,7 +443,7 @@ void PartsScreenModel::addToCart(qint64 partId) {
     }
     const PartSummary* p = tiles_.part(partId);
     if (controller_ && p) {
-        core::runDetached(controller_->addToCart(*p), afterCartWrite_, "parts add to cart");
+        feedback_.cartWrite(controller_->addToCart(*p), "parts add to cart");
     }
 }
 
@@ -489,9 +462,7 @@ void PartsScreenModel::copySku(qint64 partId) {
     if (auto* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(p->sku);
     }
-    if (snack_) {
-        snack_->announce(QString(), QStringLiteral("کد کالا کپی شد"));
-    }
+    feedback_.tell(QStringLiteral("کد کالا کپی شد"));
 }
 
 } // namespace zuvo::feature::parts

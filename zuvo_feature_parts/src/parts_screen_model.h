@@ -1,13 +1,14 @@
 #pragma once
 
 #include "zuvo_feature_parts/src/parts_providers.h"
-#include "zuvo_ui/src/snack_queue.h"
+#include "zuvo_feature_parts/src/parts_rows.h"
+#include "zuvo_feature_parts/src/shop_feedback.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -72,18 +73,20 @@ class PartsScreenModel : public QObject {
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY toolbarChanged)
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY toolbarChanged)
     Q_PROPERTY(QString filtersLabel READ filtersLabel NOTIFY toolbarChanged)
-    Q_PROPERTY(QVariantList sorts READ sorts CONSTANT)
-    // label, semantic
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY toolbarChanged)
+    // PartKeyedText: the sort's key and its label.
+    Q_PROPERTY(QAbstractItemModel* sorts READ sorts CONSTANT)
+    // PartFilterChip rows.
+    Q_PROPERTY(QAbstractItemModel* chips READ chips CONSTANT)
 
     Q_PROPERTY(QString searchText READ searchText NOTIFY facetsChanged)
-    // key, title, count, selected, semantic, children (the same without children)
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY facetsChanged)
+    // PartFacetOption rows: the categories, and the selected one's sub-categories.
+    Q_PROPERTY(QAbstractItemModel* groups READ groups CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* subs READ subs CONSTANT)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY facetsChanged)
     Q_PROPERTY(int partsSum READ partsSum NOTIFY facetsChanged)
     Q_PROPERTY(QString treeSummary READ treeSummary NOTIFY facetsChanged)
-    // key, label, count, selected, semantic
-    Q_PROPERTY(QVariantList brands READ brands NOTIFY facetsChanged)
+    // PartFacetOption rows.
+    Q_PROPERTY(QAbstractItemModel* brands READ brands CONSTANT)
     Q_PROPERTY(bool inStockOnly READ inStockOnly NOTIFY facetsChanged)
     Q_PROPERTY(bool showPrice READ showPrice NOTIFY facetsChanged)
     Q_PROPERTY(double priceFloor READ priceFloor NOTIFY facetsChanged)
@@ -107,9 +110,11 @@ public:
     explicit PartsScreenModel(std::shared_ptr<PartsController> controller,
                               QObject* parent = nullptr);
     // Runs after each cart write the page starts, whatever its outcome.
-    void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
+    void setAfterCartWrite(std::function<void()> then) {
+        feedback_.setAfterCartWrite(std::move(then));
+    }
     // Where notices and failures are announced; none without one.
-    void setSnack(ui::SnackQueue* snack) { snack_ = snack; }
+    void setSnack(ui::SnackQueue* snack) { feedback_.setSnack(snack); }
 
     // The state and the category tree as shown.
     void show(const PartsState& state, const QList<domain::PartCategory>& categories);
@@ -122,14 +127,15 @@ public:
     QString sortKey() const { return state_.query.sort.key(); }
     int activeFilterCount() const { return state_.query.activeFilterCount(); }
     QString filtersLabel() const;
-    QVariantList sorts() const;
-    QVariantList chips() const;
+    QAbstractItemModel* sorts() { return &sorts_; }
+    QAbstractItemModel* chips() { return &chips_; }
     QString searchText() const { return state_.query.search.value_or(QString()); }
-    QVariantList groups() const;
+    QAbstractItemModel* groups() { return &groups_; }
+    QAbstractItemModel* subs() { return &subs_; }
     bool allSelected() const { return !state_.query.category && !state_.query.sub; }
     int partsSum() const;
     QString treeSummary() const;
-    QVariantList brands() const;
+    QAbstractItemModel* brands() { return &brands_; }
     bool inStockOnly() const { return state_.query.inStockOnly; }
     bool showPrice() const { return state_.facets.priceMin < state_.facets.priceMax; }
     double priceFloor() const { return double(state_.facets.priceMin); }
@@ -181,19 +187,23 @@ signals:
 private:
     QVariantMap queryMap() const { return queryMap_; }
     void apply(const domain::PartQuery& query);
-    void announce();
     QList<domain::PartCategory> groupList() const;
+    void showToolbar();
+    void showFacets();
 
-    QPointer<ui::SnackQueue> snack_;
     std::shared_ptr<PartsController> controller_;
     PartsState state_;
     QList<domain::PartCategory> categories_;
     domain::PartQuery screenQuery_;
     QVariantMap queryMap_;
     bool signedIn_ = false;
-    bool announcing_ = false;
-    std::function<void()> afterCartWrite_;
+    ShopFeedback feedback_;
     PartTilesModel tiles_;
+    ui::GadgetListModel<PartKeyedText> sorts_;
+    ui::GadgetListModel<PartFilterChip> chips_;
+    ui::GadgetListModel<PartFacetOption> groups_;
+    ui::GadgetListModel<PartFacetOption> subs_;
+    ui::GadgetListModel<PartFacetOption> brands_;
 };
 
 } // namespace zuvo::feature::parts

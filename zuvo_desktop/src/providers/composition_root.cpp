@@ -52,6 +52,7 @@
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_tokens/src/theme.h"
+#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::desktop {
@@ -320,19 +321,12 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             return profile::ReloadAccount(
                 [load = ref.read(loadAccountProvider)] { return load(false); });
         }),
-        // The catalogue's shared links, and the shell's cart after its writes.
-        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),      // 80
-        catalog::cartReloadProvider.overrideWith([](Ref& ref) -> catalog::CartReload { // 81
+        // The catalogue's shared links, and the shell's cart after a page's cart writes.
+        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 80
+        ui::cartReloadProvider.overrideWith([](Ref& ref) -> ui::CartReload {      // 81
             return [cart = ref.watch(cart::cartProvider)] { return reloadCart(cart); };
         }),
         learn::lessonSiteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 82
-        parts::partsCartWrittenProvider.overrideWith([](Ref& ref) {                   // 83
-            return parts::CartWritten([ref] {
-                if (ref.isCurrent()) {
-                    core::runDetached(reloadCart(ref.read(cart::cartProvider)), "cart reload");
-                }
-            });
-        }),
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

@@ -146,6 +146,47 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
     EXPECT_EQ(tiles->rowCount(), 5);
 }
 
+// The filter column's rows change in place: a tapped brand changes its row, opening a category
+// inserts its sub-categories after it, and nothing is shown afresh.
+TEST_F(PartsPageTest, FacetRowsChangeInPlace) {
+    PartsScreenModel model(nullptr);
+    const QList<domain::PartCategory> tree{
+        {u8("boards"), u8("Boards"), 9, {{u8("arduino"), u8("Arduino"), 4, {}}}},
+        {u8("sensors"), u8("Sensors"), 5, {}}};
+    feature::parts::PartsState s;
+    s.facets = span();
+    model.show(s, tree);
+    QAbstractItemModel* brands = model.brands();
+    QAbstractItemModel* groups = model.groups();
+    QAbstractItemModel* subs = model.subs();
+    ASSERT_EQ(brands->rowCount(), 2);
+    ASSERT_EQ(groups->rowCount(), 2);
+    EXPECT_EQ(subs->rowCount(), 0) << "no category open";
+    const auto role = [](QAbstractItemModel* m, const char* name) {
+        return m->roleNames().key(name);
+    };
+    EXPECT_TRUE(groups->data(groups->index(0, 0), role(groups, "hasChildren")).toBool());
+    EXPECT_FALSE(groups->data(groups->index(1, 0), role(groups, "hasChildren")).toBool());
+
+    QSignalSpy resets(brands, &QAbstractItemModel::modelReset);
+    QSignalSpy brandChanges(brands, &QAbstractItemModel::dataChanged);
+    QSignalSpy groupChanges(groups, &QAbstractItemModel::dataChanged);
+    QSignalSpy subInserts(subs, &QAbstractItemModel::rowsInserted);
+    s.query.brands = {u8("nova")};
+    s.query.category = u8("boards");
+    model.show(s, tree);
+    ASSERT_EQ(brandChanges.count(), 1);
+    EXPECT_EQ(brandChanges[0][0].value<QModelIndex>().row(), 1);
+    EXPECT_TRUE(brands->data(brands->index(1, 0), role(brands, "selected")).toBool());
+    EXPECT_EQ(brands->data(brands->index(1, 0), role(brands, "semantic")).toString(),
+              feature::parts::PartsCopy::filterOption(3, true, u8("Nova")));
+    ASSERT_EQ(groupChanges.count(), 1);
+    EXPECT_EQ(groupChanges[0][0].value<QModelIndex>().row(), 0);
+    ASSERT_EQ(subInserts.count(), 1);
+    EXPECT_EQ(subs->data(subs->index(0, 0), role(subs, "key")).toString(), u8("arduino"));
+    EXPECT_EQ(resets.count(), 0);
+}
+
 TEST_F(PartsPageTest, AFailedNextPageKeepsThePartsAndOffersMore) {
     auto model = open({});
     settle();

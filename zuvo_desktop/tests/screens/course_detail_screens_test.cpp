@@ -150,6 +150,9 @@ Rectangle {
         v->setProperty("loading", pageModel->loading());
         v->setProperty("course", pageModel->course());
         v->setProperty("reviews", pageModel->reviews());
+        for (const char* list : {"chapters", "exams", "parts", "reviewEntries"}) {
+            v->setProperty(list, pageModel->property(list));
+        }
         v->setProperty("tab", tab);
         harness.settle();
         return v;

@@ -2,6 +2,7 @@
 #include "zuvo_feature_catalog/src/course_grid_card.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QQuickItem>
 
@@ -9,7 +10,9 @@ namespace {
 
 using namespace zuvo::desktop;
 using zuvo::domain::CourseSummary;
-using zuvo::feature::catalog::courseCardFace;
+using zuvo::feature::catalog::CourseCard;
+using zuvo::feature::catalog::CourseCardRow;
+using zuvo::feature::catalog::CourseCategoryPill;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -37,8 +40,8 @@ CourseSummary course(qint64 id, const char* slug, const char* title, qint64 pric
     return c;
 }
 
-QVariantList cards(int count) {
-    QVariantList out;
+QVariant cards(int count) {
+    QList<CourseCardRow> out;
     CourseSummary analog = course(44, "analog-circuits", "مدارهای آنالوگ کاربردی", 1250000);
     analog.compareAtPrice = 1500000;
     analog.ratingAvg = 4.567;
@@ -46,12 +49,12 @@ QVariantList cards(int count) {
     analog.lessonsCount = 12;
     analog.tag = u8("discount");
     analog.level = u8("intermediate");
-    out.append(courseCardFace(analog, labels()));
+    out.append({CourseCard::of(analog, labels())});
     CourseSummary free = course(45, "electronics-basics", "مبانی الکترونیک برای همه", 0);
     free.coverUrl.reset();
     free.ratingCount = 0;
     free.tag = u8("new");
-    out.append(courseCardFace(free, labels()));
+    out.append({CourseCard::of(free, labels())});
     const char* titles[] = {"رباتیک مقدماتی با پروژه",
                             "خانهٔ هوشمند با اینترنت اشیا",
                             "لحیم‌کاری و تعمیر بردها",
@@ -63,9 +66,9 @@ QVariantList cards(int count) {
         if (i == 0) {
             c.tag = u8("bestseller");
         }
-        out.append(courseCardFace(c, labels()));
+        out.append({CourseCard::of(c, labels())});
     }
-    return out;
+    return QVariant::fromValue(out);
 }
 
 class CoursesScreens : public ScreenTest {
@@ -95,7 +98,7 @@ Rectangle {
         }
         auto* v = frame->property("view").value<QQuickItem*>();
         for (auto it = props.cbegin(); it != props.cend(); ++it) {
-            v->setProperty(it.key().toUtf8().constData(), it.value());
+            v->setProperty(it.key().toUtf8().constData(), listModel(it.value(), v));
         }
         harness.settle();
         return v;
@@ -104,10 +107,26 @@ Rectangle {
         QQuickItem* item = findItem(in ? in : harness.item(), u8(name));
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
-    QVariantList categories() {
-        return {QVariantMap{{"slug", "electronics"}, {"title", u8("الکترونیک")}},
-                QVariantMap{{"slug", "robotics"}, {"title", u8("رباتیک")}},
-                QVariantMap{{"slug", "iot"}, {"title", u8("اینترنت اشیا")}}};
+    QVariant categories() {
+        return QVariant::fromValue(QList<CourseCategoryPill>{{u8("electronics"), u8("الکترونیک")},
+                                                             {u8("robotics"), u8("رباتیک")},
+                                                             {u8("iot"), u8("اینترنت اشیا")}});
+    }
+    // Rows become a list model owned by the view; other values stay as they are.
+    static QVariant listModel(const QVariant& value, QObject* view) {
+        if (value.metaType() == QMetaType::fromType<QList<CourseCardRow>>()) {
+            auto* m = new zuvo::ui::GadgetListModel<CourseCardRow>(
+                [](const CourseCardRow& r) { return QString::number(qint64(r.face.id)); }, view);
+            m->set(value.value<QList<CourseCardRow>>());
+            return QVariant::fromValue<QObject*>(m);
+        }
+        if (value.metaType() == QMetaType::fromType<QList<CourseCategoryPill>>()) {
+            auto* m = new zuvo::ui::GadgetListModel<CourseCategoryPill>(
+                [](const CourseCategoryPill& p) { return p.slug; }, view);
+            m->set(value.value<QList<CourseCategoryPill>>());
+            return QVariant::fromValue<QObject*>(m);
+        }
+        return value;
     }
 };
 

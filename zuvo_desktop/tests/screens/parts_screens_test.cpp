@@ -323,9 +323,10 @@ TEST_F(PartsScreens, PartPage) {
     EXPECT_FALSE(find("galleryPill")->isVisible());
     EXPECT_FALSE(find("partDescription")->parentItem()->isVisible());
     EXPECT_FALSE(find("partAction")->isVisible());
-    const QVariantList specs = model.specs();
-    ASSERT_EQ(specs.size(), 1);
-    EXPECT_EQ(specs[0].toMap().value("value").toString(), u8("۱٫۵ کیلوگرم"));
+    QAbstractItemModel* specs = model.specs();
+    ASSERT_EQ(specs->rowCount(), 1);
+    EXPECT_EQ(specs->data(specs->index(0, 0), specs->roleNames().key("value")).toString(),
+              u8("۱٫۵ کیلوگرم"));
 
     PartDetailModel& loading = detailModel();
     loading.show({u8("ZP-7")});

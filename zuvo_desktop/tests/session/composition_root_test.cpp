@@ -53,6 +53,7 @@
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_testing/src/fixture_answer.h"
@@ -173,9 +174,8 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::auth::keepProfileProvider,
         &f::profile::reloadAccountProvider,
         &f::catalog::siteLinksProvider,
-        &f::catalog::cartReloadProvider,
+        &zuvo::ui::cartReloadProvider,
         &f::learn::lessonSiteLinksProvider,
-        &f::parts::partsCartWrittenProvider,
     };
     std::vector<const void*> targets;
     for (const auto& o : list) {
