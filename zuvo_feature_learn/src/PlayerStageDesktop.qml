@@ -138,6 +138,23 @@ Item {
             property real radius: 16
             fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/rounded.frag.qsb"
         }
+
+        // Without shaders the corners are painted over in the page's colour: a rounded
+        // border wide enough to reach the square corners, its outer half clipped away.
+        Rectangle {
+            objectName: "stageCornerPieces"
+            readonly property real reach: 8
+            visible: !stage.fullscreen && GraphicsInfo.api === GraphicsInfo.Software
+            z: 1
+            x: -reach
+            y: -reach
+            width: frame.width + 2 * reach
+            height: frame.height + 2 * reach
+            radius: 16 + reach
+            color: "transparent"
+            border.width: reach
+            border.color: ZuvoTheme.neutral.page
+        }
     }
 
     Item {
