@@ -1,5 +1,7 @@
 """A lesson: the video draws changing frames, a playback session and a heartbeat reach the
-service, space pauses, and a note is saved at the video time."""
+service, space pauses, a note is saved at the video time, and a question is sent from the foot
+of the questions tab."""
+import re
 import time
 
 from PIL import ImageChops
@@ -54,4 +56,27 @@ def main(world, check):
         sent = world.service.wait_for(r"^POST /api/v1/lessons/101/notes 201", since=saves)
         assert f'"timestamp_seconds":{paused_at}' in sent, f"the note went as {sent}"
         assert '"Check the pin header"' in sent, f"the note went as {sent}"
+        app.check_no_warnings()
+
+    with check.case("at the foot of the questions tab a question is sent with the mouse"):
+        app.find("push button", re.compile("^پرسش و پاسخ")).press()
+        # The wheel over the page down to its end: the send row must come into the window.
+        x, y, w, h = app.find("push button", "ویدیوی درس").extents()
+        world.xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        for _ in range(12):
+            world.xdotool("click", "5")
+        time.sleep(0.5)
+        world.screenshot("questions-foot")
+        field = app.find("text", "پرسش خود را بنویسید…")
+        window = app.find("frame").extents()
+        send = app.find("push button", "ثبت پرسش")
+        sx, sy, sw, sh = send.extents()
+        assert sy + sh <= window[1] + window[3], \
+            f"the send button lies below the window ({send.extents()} in {window})"
+        field.click(world)
+        world.type("Which pin takes the sensor?")
+        asks = world.service.mark()
+        send.click(world)
+        sent = world.service.wait_for(r"^POST /api/v1/lessons/101/questions 201", since=asks)
+        assert '"Which pin takes the sensor?"' in sent, f"the question went as {sent}"
         app.check_no_warnings()

@@ -131,12 +131,31 @@ Item {
         anchors.fill: parent
         clip: true
         // The video and what lies over it keep the stage's rounded corners where shaders run.
-        layer.enabled: !stage.fullscreen && GraphicsInfo.api !== GraphicsInfo.Software
+        readonly property bool shadersRun: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
+        layer.enabled: !stage.fullscreen && shadersRun
         layer.effect: ShaderEffect {
             objectName: "stageCorners"
             property size boxSize: Qt.size(width, height)
             property real radius: 16
             fragmentShader: "qrc:/qt/qml/Zuvo/Ui/shaders/rounded.frag.qsb"
+        }
+
+        // Without shaders (the software scene graph, or before the window's graphics are
+        // known) the corners are painted over in the page's colour: a rounded border wide
+        // enough to reach the square corners, its outer half clipped away.
+        Rectangle {
+            objectName: "stageCornerPieces"
+            readonly property real reach: 8
+            visible: !stage.fullscreen && !frame.shadersRun
+            z: 1
+            x: -reach
+            y: -reach
+            width: frame.width + 2 * reach
+            height: frame.height + 2 * reach
+            radius: 16 + reach
+            color: "transparent"
+            border.width: reach
+            border.color: ZuvoTheme.neutral.page
         }
     }
 

@@ -10,20 +10,23 @@ import Zuvo.Feature.Learn
 ZuvoCard {
     id: row
 
-    // {id, body, hasPosition, seconds, moment}
-    property var note: ({})
+    required property double noteId
+    required property string body
+    required property bool hasPosition
+    required property double seconds
+    required property string moment
     property StudyPanel panel
     property bool editing: false
 
-    tappable: note.hasPosition === true && !editing
-    semanticLabel: note.body || ""
+    tappable: row.hasPosition && !row.editing
+    semanticLabel: row.body
     radius: 12
-    onTapped: panel.seekRequested(note.seconds * 1000)
+    onTapped: row.panel.seekRequested(row.seconds * 1000)
 
     Connections {
         target: row.panel
         function onNoteEdited(noteId) {
-            if (noteId === row.note.id)
+            if (noteId === row.noteId)
                 row.editing = false;
         }
     }
@@ -36,17 +39,17 @@ ZuvoCard {
             id: reading
             visible: !row.editing
             width: parent.width
-            implicitHeight: Math.max(body.implicitHeight, buttons.height)
+            implicitHeight: Math.max(bodyLabel.implicitHeight, buttons.height)
 
             StudyMoment {
                 id: chip
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                moment: row.note.hasPosition ? row.note.moment : ""
+                moment: row.hasPosition ? row.moment : ""
             }
             ZuvoLabel {
-                id: body
+                id: bodyLabel
                 anchors.left: chip.right
                 anchors.leftMargin: 10
                 anchors.right: buttons.left
@@ -54,7 +57,7 @@ ZuvoCard {
                 anchors.top: parent.top
                 anchors.topMargin: 4
                 wrapMode: Text.WordWrap
-                text: row.note.body || ""
+                text: row.body
                 style: ZuvoTheme.text.bodyMedium
             }
             Row {
@@ -67,7 +70,7 @@ ZuvoCard {
                     tooltip: "ویرایش یادداشت"
                     tinted: false
                     onClicked: {
-                        editor.text = row.note.body;
+                        editor.text = row.body;
                         row.editing = true;
                     }
                 }
@@ -77,7 +80,7 @@ ZuvoCard {
                     tooltip: "حذف یادداشت"
                     tinted: false
                     color: ZuvoTheme.neutral.danger
-                    onClicked: row.panel.removeNote(row.note.id)
+                    onClicked: row.panel.removeNote(row.noteId)
                 }
             }
         }
@@ -87,14 +90,14 @@ ZuvoCard {
             width: parent.width
             hint: "یادداشت خود را بنویسید…"
             action: "ذخیره"
-            showMoment: row.note.hasPosition === true
-            moment: row.note.moment || ""
+            showMoment: row.hasPosition
+            moment: row.moment
             cancellable: true
             onCancelled: {
                 row.editing = false;
                 text = "";
             }
-            onSaved: row.panel.editNote(row.note.id, text)
+            onSaved: row.panel.editNote(row.noteId, text)
         }
     }
 }

@@ -77,20 +77,18 @@ Item {
             }
             EmptyState {
                 visible: root.state !== null && !root.state.isLoading
-                         && root.state.items.length === 0
+                         && root.panel.noteRows.count === 0
                 width: list.width
                 compact: true
                 title: "هنوز یادداشتی ننوشته‌اید"
                 icon: "edit_note"
             }
             Repeater {
-                model: root.state && !root.state.isLoading ? root.state.items : []
+                model: root.state && !root.state.isLoading ? root.panel.noteRows : null
                 delegate: StudyNoteRow {
-                    required property var modelData
                     required property int index
                     objectName: "note" + index
                     width: list.width
-                    note: modelData
                     panel: root.panel
                 }
             }

@@ -12,7 +12,7 @@ Item {
     // loading, failure, empty, list
     readonly property string body: !state || state.isLoading ? "loading"
                                    : !state.failure.isNone ? "failure"
-                                   : state.entries.length === 0 ? "empty" : "list"
+                                   : panel.questionRows.count === 0 ? "empty" : "list"
 
     Connections {
         target: root.panel
@@ -61,27 +61,30 @@ Item {
                 icon: "forum"
             }
             Repeater {
-                model: root.body === "list" ? root.state.entries : []
+                model: root.body === "list" ? root.panel.questionRows : null
                 delegate: Item {
                     id: entry
-                    required property var modelData
-                    required property int index
-                    readonly property var next: index + 1 < root.state.entries.length
-                                                ? root.state.entries[index + 1] : null
+                    required property string author
+                    required property string body
+                    required property date createdAt
+                    required property string badge
+                    required property string badgeStyle
+                    required property bool reply
+                    required property bool gapAfter
                     width: list.width
                     // A small gap before the next question.
-                    height: thread.implicitHeight + (next !== null && !next.reply ? 8 : 0)
+                    height: thread.implicitHeight + (gapAfter ? 8 : 0)
 
                     ThreadEntry {
                         id: thread
                         width: parent.width
-                        author: entry.modelData.author
-                        body: entry.modelData.body
-                        time: FaDate.relative(entry.modelData.createdAt)
-                        statusLabel: entry.modelData.badge
-                        statusStyle: entry.modelData.badge !== ""
-                                     ? ZuvoTheme.colors.tint(entry.modelData.badgeStyle) : undefined
-                        indent: entry.modelData.reply
+                        author: entry.author
+                        body: entry.body
+                        time: FaDate.relative(entry.createdAt)
+                        statusLabel: entry.badge
+                        statusStyle: entry.badge !== ""
+                                     ? ZuvoTheme.colors.tint(entry.badgeStyle) : undefined
+                        indent: entry.reply
                     }
                 }
             }

@@ -67,6 +67,12 @@ void StudyPanel::follow() {
     questions_ = read(questionsProvider(lessonId_));
     connect(questions_.get(), &QuestionsController::stateChanged, this,
             &StudyPanel::questionsChanged);
+    const auto showNotes = [this] { noteRows_.set(notes_->state().rows()); };
+    const auto showQuestions = [this] { questionRows_.set(questions_->state().rows()); };
+    connect(notes_.get(), &NotesController::stateChanged, this, showNotes);
+    connect(questions_.get(), &QuestionsController::stateChanged, this, showQuestions);
+    showNotes();
+    showQuestions();
     if (!reveal_) {
         reveal_ = [sink = read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
             if (!sink) {

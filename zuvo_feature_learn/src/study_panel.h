@@ -3,6 +3,7 @@
 #include "zuvo_domain/src/catalog/catalog.h"
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -21,8 +22,11 @@ class StudyPanel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the lesson page")
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(QObject* notes READ notes CONSTANT)
-    Q_PROPERTY(QObject* questions READ questions CONSTANT)
+    Q_PROPERTY(zuvo::feature::learn::NotesController* notes READ notes CONSTANT)
+    Q_PROPERTY(zuvo::feature::learn::QuestionsController* questions READ questions CONSTANT)
+    // The notes' rows (StudyNoteItem) and the questions' with their answers (StudyQuestionItem).
+    Q_PROPERTY(QAbstractItemModel* noteRows READ noteRows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* questionRows READ questionRows CONSTANT)
     Q_PROPERTY(QString questionsLabel READ questionsLabel NOTIFY questionsChanged)
     Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY questionsChanged)
     // The player's position in milliseconds; a new note is stamped with it when saved.
@@ -50,8 +54,10 @@ public:
 
     int tab() const { return tab_; }
     void setTab(int tab);
-    QObject* notes() const { return notes_.get(); }
-    QObject* questions() const { return questions_.get(); }
+    NotesController* notes() const { return notes_.get(); }
+    QuestionsController* questions() const { return questions_.get(); }
+    QAbstractItemModel* noteRows() { return &noteRows_; }
+    QAbstractItemModel* questionRows() { return &questionRows_; }
     QString questionsLabel() const;
     QString moreLabel() const;
     qint64 position() const { return position_.count(); }
@@ -103,6 +109,10 @@ private:
     Reveal reveal_;
     std::shared_ptr<NotesController> notes_;
     std::shared_ptr<QuestionsController> questions_;
+    ui::GadgetListModel<StudyNoteItem> noteRows_{
+        [](const StudyNoteItem& n) { return QString::number(n.noteId); }, this};
+    ui::GadgetListModel<StudyQuestionItem> questionRows_{
+        [](const StudyQuestionItem& q) { return q.key; }, this};
     state::Subscription notesWatch_;
     state::Subscription questionsWatch_;
     std::chrono::milliseconds position_{0};

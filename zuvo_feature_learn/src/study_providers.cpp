@@ -3,7 +3,6 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
-#include <QVariantMap>
 #include <algorithm>
 
 namespace zuvo::feature::learn {
@@ -12,23 +11,24 @@ using core::Fa;
 using core::PersianDigits;
 using domain::LessonNote;
 
-QVariantList NotesState::items() const {
-    QVariantList out;
+QList<StudyNoteItem> NotesState::rows() const {
+    QList<StudyNoteItem> out;
     for (const auto& note : notes) {
         const qint64 seconds = note.position ? note.position->count() : 0;
-        out.append(QVariantMap{
-            {"id", note.id},
-            {"body", note.body},
-            {"hasPosition", note.position.has_value()},
-            {"seconds", seconds},
-            {"moment", note.position ? Fa::duration(seconds) : QStringLiteral("کل درس")}});
+        out.append({.noteId = note.id,
+                    .body = note.body,
+                    .hasPosition = note.position.has_value(),
+                    .seconds = seconds,
+                    .moment = note.position ? Fa::duration(seconds) : QStringLiteral("کل درس")});
     }
     return out;
 }
 
 namespace {
 
-void appendEntries(QVariantList& out, const domain::LessonQuestion& q, bool reply) {
+// Returns the entry's key.
+QString appendEntry(QList<StudyQuestionItem>& out, const domain::LessonQuestion& q, bool reply,
+                    const QString& thread) {
     QString badge;
     QString style;
     if (q.authorIsInstructor) {
@@ -41,22 +41,30 @@ void appendEntries(QVariantList& out, const domain::LessonQuestion& q, bool repl
         badge = QStringLiteral("سنجاق‌شده");
         style = QStringLiteral("warning");
     }
-    out.append(QVariantMap{{"author", q.authorName.value_or(QString())},
-                           {"body", q.body},
-                           {"createdAt", q.createdAt},
-                           {"badge", badge},
-                           {"badgeStyle", style},
-                           {"reply", reply}});
+    const QString author = q.authorName.value_or(QString());
+    const QString key = thread + QLatin1Char('/') + q.createdAt.toString(Qt::ISODateWithMs) +
+                        QLatin1Char('|') + author + QLatin1Char('|') + q.body;
+    out.append({.key = key,
+                .author = author,
+                .body = q.body,
+                .createdAt = q.createdAt,
+                .badge = badge,
+                .badgeStyle = style,
+                .reply = reply});
+    return key;
 }
 
 } // namespace
 
-QVariantList QuestionsState::entries() const {
-    QVariantList out;
+QList<StudyQuestionItem> QuestionsState::rows() const {
+    QList<StudyQuestionItem> out;
     for (const auto& q : page.items) {
-        appendEntries(out, q, false);
+        if (!out.isEmpty()) {
+            out.last().gapAfter = true;
+        }
+        const QString thread = appendEntry(out, q, false, QString());
         for (const auto& answer : q.answers) {
-            appendEntries(out, answer, true);
+            appendEntry(out, answer, true, thread);
         }
     }
     return out;

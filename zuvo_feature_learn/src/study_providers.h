@@ -6,9 +6,11 @@
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,13 +25,53 @@ inline const auto studyRepositoryProvider =
 inline const auto attachmentSinkProvider =
     state::Provider<std::shared_ptr<data::AttachmentSink>>::withDefault("attachmentSinkProvider");
 
+// One note as its row shows it.
+class StudyNoteItem {
+    Q_GADGET
+    Q_PROPERTY(qint64 noteId MEMBER noteId)
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(bool hasPosition MEMBER hasPosition)
+    Q_PROPERTY(qint64 seconds MEMBER seconds)
+    // "کل درس" without a position.
+    Q_PROPERTY(QString moment MEMBER moment)
+
+public:
+    qint64 noteId = 0;
+    QString body{};
+    bool hasPosition = false;
+    qint64 seconds = 0;
+    QString moment{};
+};
+
+// One question or one of its answers, in the order they are shown.
+class StudyQuestionItem {
+    Q_GADGET
+    Q_PROPERTY(QString author MEMBER author)
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(QDateTime createdAt MEMBER createdAt)
+    Q_PROPERTY(QString badge MEMBER badge)
+    Q_PROPERTY(QString badgeStyle MEMBER badgeStyle)
+    Q_PROPERTY(bool reply MEMBER reply)
+    // A new question follows: a gap after this entry.
+    Q_PROPERTY(bool gapAfter MEMBER gapAfter)
+
+public:
+    // The question's place in its thread, with its author, time and text.
+    QString key{};
+    QString author{};
+    QString body{};
+    QDateTime createdAt{};
+    QString badge{};
+    QString badgeStyle{};
+    bool reply = false;
+    bool gapAfter = false;
+};
+
 // A lesson's private notes.
 class NotesState {
     Q_GADGET
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isSaving MEMBER isSaving CONSTANT)
-    // {id, body, hasPosition, seconds, moment}: "کل درس" without a position.
-    Q_PROPERTY(QVariantList items READ items CONSTANT)
 
 public:
     QList<domain::LessonNote> notes{};
@@ -37,7 +79,7 @@ public:
     bool isSaving = false;
     core::FailurePtr failure{};
 
-    QVariantList items() const;
+    QList<StudyNoteItem> rows() const;
 };
 
 // A lesson's questions, page by page.
@@ -48,9 +90,6 @@ class QuestionsState {
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failureValue CONSTANT)
     Q_PROPERTY(int total READ total CONSTANT)
     Q_PROPERTY(bool hasMore READ hasMore CONSTANT)
-    // Each question, then its answers as replies: {author, body, createdAt, badge, badgeStyle,
-    // reply, last}.
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
 
 public:
     domain::QuestionPage page{};
@@ -61,7 +100,8 @@ public:
     ui::ZuvoFailure failureValue() const { return failure; }
     int total() const { return page.total; }
     bool hasMore() const { return page.currentPage < page.lastPage; }
-    QVariantList entries() const;
+    // Each question, then its answers as replies.
+    QList<StudyQuestionItem> rows() const;
 };
 
 // The texts of the study tabs.
@@ -78,6 +118,7 @@ struct StudyCopy {
 
 class NotesController : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(zuvo::feature::learn::NotesState state READ state NOTIFY stateChanged)
 
 public:
@@ -115,6 +156,7 @@ private:
 
 class QuestionsController : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(zuvo::feature::learn::QuestionsState state READ state NOTIFY stateChanged)
 
 public:

@@ -323,6 +323,30 @@ TEST_F(LessonScreens, TheWatermarkNeverCoversTheLessonChip) {
     }
 }
 
+// The screens draw without shaders: the stage's corners show the page, not the video.
+TEST_F(LessonScreens, TheVideoKeepsTheStagesRoundedCorners) {
+    ASSERT_NE(open(102), nullptr);
+    QQuickItem* stage = find("stage");
+    ASSERT_NE(stage, nullptr);
+    const QImage shot = harness.grab();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRectF box = stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
+    const auto at = [&](QPointF p) { return shot.pixelColor((p * dpr).toPoint()); };
+    // The empty page under the title row.
+    const QColor page = at({box.center().x(), shot.height() / dpr - 2});
+    const QPointF in(2, 2);
+    for (const QPointF corner :
+         {box.topLeft() + in, box.topRight() + QPointF(-in.x(), in.y()),
+          box.bottomLeft() + QPointF(in.x(), -in.y()), box.bottomRight() - in}) {
+        const QColor seen = at(corner);
+        EXPECT_LE(std::abs(seen.red() - page.red()) + std::abs(seen.green() - page.green()) +
+                      std::abs(seen.blue() - page.blue()),
+                  24)
+            << corner.x() << "," << corner.y() << " is " << seen.name().toStdString();
+    }
+    EXPECT_NE(at(box.center()), page);
+}
+
 TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
     ASSERT_NE(open(101), nullptr);
     ASSERT_NE(withStudyTabs(harness, *model, {1380, 868}), nullptr);

@@ -351,3 +351,46 @@ TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {
 }
 
 } // namespace
+
+// Read-only text in a scrolling page, as ticket messages and articles sit: a drag with the
+// mouse selects (across lines too, where the page itself would scroll) and Ctrl+C copies.
+TEST_F(ControlsTest, DraggingOverReadOnlyTextSelectsAndCtrlCCopies) {
+    ASSERT_NE(control(R"(
+        Flickable {
+            objectName: "page"; anchors.fill: parent; contentHeight: 900
+            ZuvoSelectableText { objectName: "readOnly"; x: 40; y: 20; width: 420
+                text: "Order 1234 was paid\nTracking number ZX-778\nThird line" }
+        })"),
+              nullptr);
+    QQuickItem* text = find(QStringLiteral("readOnly"));
+    QQuickItem* page = find(QStringLiteral("page"));
+    const auto at = [&](qreal x, qreal line) {
+        const qreal lineHeight = text->property("contentHeight").toReal() / 3;
+        return text->mapToScene({x, lineHeight * (line + 0.5)}).toPoint();
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Case {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"along a line", at(1, 0), at(text->width() - 1, 0), QStringLiteral("Order 1234 was paid")},
+        {"down over lines", at(1, 0), at(text->width() - 1, 1),
+         QStringLiteral("Order 1234 was paid\nTracking number ZX-778")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard->clear();
+        QTest::mousePress(&harness.window(), Qt::LeftButton, {}, c.from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&harness.window(), c.from + (c.to - c.from) * step / 10);
+        QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, c.to);
+        harness.settle();
+        EXPECT_EQ(text->property("selectedText").toString(), c.selected);
+        EXPECT_EQ(page->property("contentY").toReal(), 0) << "the page stays put";
+        QTest::keyClick(&harness.window(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), c.selected);
+    }
+}
