@@ -31,12 +31,20 @@ QStringList letters(int n) {
     return out;
 }
 
-TEST(TileRowsModel, RowsFollowTheListAtTheirColumnCount) {
-    QStringListModel list(letters(5));
+// Five letters in rows of two, checked by the model tester throughout.
+struct Rows {
+    QStringListModel list{letters(5)};
     TileRowsModel rows;
-    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    rows.setColumns(2);
-    rows.setSource(&list);
+    QAbstractItemModelTester tester{&rows, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    Rows() {
+        rows.setColumns(2);
+        rows.setSource(&list);
+    }
+};
+
+TEST(TileRowsModel, RowsFollowTheListAtTheirColumnCount) {
+    Rows f;
+    TileRowsModel& rows = f.rows;
     EXPECT_EQ(shown(rows), QStringLiteral("a b|c d|e"));
 
     rows.setColumns(3);
@@ -48,11 +56,9 @@ TEST(TileRowsModel, RowsFollowTheListAtTheirColumnCount) {
 // A next page fills the last row in place and adds rows; nothing before it is told again.
 // A change or a removal reaches the rows from the one it touches on.
 TEST(TileRowsModel, ChangesReachOnlyTheRowsTheyTouch) {
-    QStringListModel list(letters(5));
-    TileRowsModel rows;
-    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    rows.setColumns(2);
-    rows.setSource(&list);
+    Rows f;
+    TileRowsModel& rows = f.rows;
+    QStringListModel& list = f.list;
     QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
