@@ -4,8 +4,9 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Feature.Parts
 
-// The toolbar, the chips and the grid, scrolling together. Only the tiles in view (and a
-// row or so around them) exist; tiles leaving the view are reused for those coming in.
+// The toolbar, the chips and the grid, scrolling together. The grid is a list of rows of
+// tiles: only the rows in view exist, and rows leaving the view are reused for those coming in
+// (a GridView of this Qt makes and destroys every tile that scrolls by).
 Item {
     id: root
     property PartsScreenModel model
@@ -17,10 +18,16 @@ Item {
     readonly property real contentSpan: width - 12
     readonly property real cellWidth: Math.floor((contentSpan - 18 * (columns - 1)) / columns)
     readonly property bool parts: root.model.gridMode === "parts"
+    // What a tile shows while its row shrinks under it.
+    readonly property var blankCell: ({
+        partId: -1, sku: "", name: "", category: "", brand: "", image: "", price: 0,
+        fullPrice: -1, purchasable: false, rating: "", stockLabel: "", stockColor: "transparent",
+        action: "", adding: false, tileLabel: ""
+    })
 
     clip: true
 
-    GridView {
+    ListView {
         id: grid
         objectName: "partsGrid"
         readonly property int columns: root.columns
@@ -29,8 +36,8 @@ Item {
         // span, where nothing is drawn.
         width: root.columns * cellWidth
         height: root.height
-        cellWidth: root.cellWidth + 18
-        cellHeight: root.cellWidth + 154 + 18
+        readonly property real cellWidth: root.cellWidth + 18
+        readonly property real cellHeight: root.cellWidth + 154 + 18
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
         cacheBuffer: 0
@@ -38,7 +45,10 @@ Item {
         currentIndex: -1
         ScrollBar.vertical: bar
 
-        model: root.model.tiles
+        model: TileRowsModel {
+            source: root.model.tiles
+            columns: root.columns
+        }
 
         // Header and footer span the view, which places them from its end edge when mirrored;
         // their content keeps to the span from the start edge.
@@ -116,31 +126,43 @@ Item {
             }
         }
 
-        // The tile's properties are the model's roles.
-        delegate: PartGridTile {
-            id: tile
-            required property real partId
-            required property string sku
-            required name
-            required category
-            required brand
-            required image
-            required price
-            required fullPrice
-            required purchasable
-            required rating
-            required stockLabel
-            required stockColor
-            required action
-            required adding
-            required tileLabel
-            objectName: "tile:" + sku
-            width: root.cellWidth
-            height: implicitHeight
-            onOpened: root.model.open(tile.partId)
-            onAddWanted: root.model.addToCart(tile.partId)
-            onRestockWanted: root.model.restock(tile.partId)
-            onCopyWanted: root.model.copySku(tile.partId)
+        // A row of tiles; each tile's properties are the tiles model's roles. Cells run from
+        // the start edge, as a grid's do.
+        delegate: Item {
+            id: tileRow
+            required property var cells
+            width: grid.width
+            height: grid.cellHeight
+            Repeater {
+                model: tileRow.cells.length
+                PartGridTile {
+                    id: tile
+                    required property int index
+                    readonly property var cell: tileRow.cells[index] ?? root.blankCell
+                    readonly property real partId: cell.partId
+                    x: (LayoutMirroring.enabled ? root.columns - 1 - index : index) * grid.cellWidth
+                    name: cell.name
+                    category: cell.category
+                    brand: cell.brand
+                    image: cell.image
+                    price: cell.price
+                    fullPrice: cell.fullPrice
+                    purchasable: cell.purchasable
+                    rating: cell.rating
+                    stockLabel: cell.stockLabel
+                    stockColor: cell.stockColor
+                    action: cell.action
+                    adding: cell.adding
+                    tileLabel: cell.tileLabel
+                    objectName: "tile:" + cell.sku
+                    width: root.cellWidth
+                    height: implicitHeight
+                    onOpened: root.model.open(tile.partId)
+                    onAddWanted: root.model.addToCart(tile.partId)
+                    onRestockWanted: root.model.restock(tile.partId)
+                    onCopyWanted: root.model.copySku(tile.partId)
+                }
+            }
         }
 
         // The last row's spacing is not kept below it: the paging row starts where the

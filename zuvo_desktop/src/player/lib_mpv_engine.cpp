@@ -5,6 +5,8 @@
 #include "zuvo_core/src/checked_file.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
@@ -322,15 +324,28 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
     if (config.mediaCaPem.trimmed().isEmpty() || config.cacheFolder.isEmpty()) {
         return {};
     }
-    QByteArray bundle;
-    for (const QSslCertificate& c : QSslConfiguration::systemCaCertificates()) {
-        bundle += c.toPem();
-    }
-    bundle += config.mediaCaPem.trimmed() + '\n';
+    // The system's authorities are read once a run, and the file is written again only when
+    // what it holds would change or it has gone: each engine made for a lesson starts at once.
+    static const QByteArray system = [] {
+        QByteArray pem;
+        for (const QSslCertificate& c : QSslConfiguration::systemCaCertificates()) {
+            pem += c.toPem();
+        }
+        return pem;
+    }();
+    static std::mutex mutex;
+    static QHash<QString, QByteArray> written;
+    const QByteArray bundle = system + config.mediaCaPem.trimmed() + '\n';
     const QString path = QDir(config.cacheFolder).filePath(QStringLiteral("media-authorities.pem"));
+    std::lock_guard lock(mutex);
+    if (written.value(path) == bundle && QFileInfo(path).size() == bundle.size()) {
+        return path;
+    }
     if (core::tryWriteFile(path, bundle, 0644) != core::WriteError::none) {
+        written.remove(path);
         return {};
     }
+    written.insert(path, bundle);
     return path;
 }
 

@@ -280,3 +280,38 @@ TEST(PlayerFactory, EachCallMakesAnotherPlayer) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a->state().status, PlayerStatus::idle);
 }
+
+// Each engine made for a lesson reads the authority file; it is written again only when what
+// it should hold changes or it has gone, and each write holds the system's and the media's.
+TEST(MediaAuthorities, TheFileIsWrittenOnceAndAgainOnlyWhenItWouldChange) {
+    QTemporaryDir folder;
+    MpvEngineConfig config;
+    config.cacheFolder = folder.path();
+    config.mediaCaPem = "-----BEGIN CERTIFICATE-----\nfirst\n-----END CERTIFICATE-----";
+    const QString path = LibMpvEngine::authorityFile(config);
+    ASSERT_FALSE(path.isEmpty());
+    const auto read = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+
+    // Unchanged: not written again (a stand-in put there stays).
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(0);
+        f.write(QByteArray(1, '#'));
+    }
+    const QByteArray marked = read();
+    EXPECT_EQ(LibMpvEngine::authorityFile(config), path);
+    EXPECT_EQ(read(), marked);
+
+    config.mediaCaPem = "-----BEGIN CERTIFICATE-----\nsecond\n-----END CERTIFICATE-----";
+    EXPECT_EQ(LibMpvEngine::authorityFile(config), path);
+    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(LibMpvEngine::authorityFile(config), path);
+    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+}
