@@ -26,6 +26,7 @@ Item {
     AddressBookView {
         anchors.fill: parent
         bookState: page.book ? page.book.state : undefined
+        rows: page.book ? page.book.rows : null
         failure: page.actions ? page.actions.failure : page.noFailure
         onBack: page.actions.back()
         onSignIn: page.actions.signIn()

@@ -16,8 +16,9 @@ Item {
     signal edit(var id)
     signal remove(var id)
 
-    // An AddressBookState.
+    // An AddressBookState, and its controller's AddressRow model.
     property var bookState
+    property QtObject rows
     property zuvoFailure failure
 
     readonly property var s: bookState
@@ -122,11 +123,16 @@ Item {
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                 }
                 Repeater {
-                    model: root.s ? root.s.rows : []
+                    model: root.rows
                     ZuvoCard {
                         id: card
-                        required property var modelData
-                        objectName: "bookRow-" + modelData.id
+                        required property real addressId
+                        required property string name
+                        required property string where
+                        required property string line
+                        required property string phone
+                        required property bool isDefault
+                        objectName: "bookRow-" + addressId
                         width: rows.width
                         height: texts.implicitHeight + 2 * padding
                         padding: 16
@@ -139,12 +145,12 @@ Item {
                                 anchors.left: parent.left
                                 spacing: 8
                                 ZuvoLabel {
-                                    text: card.modelData.name
+                                    text: card.name
                                     style: ZuvoTheme.text.titleSmall
                                 }
                                 ZuvoBadge {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: card.modelData.isDefault
+                                    visible: card.isDefault
                                     label: "پیش‌فرض"
                                     statusStyle: ZuvoTheme.colors.tint("info")
                                 }
@@ -152,14 +158,14 @@ Item {
                             ZuvoLabel {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
-                                text: card.modelData.where + "، " + card.modelData.line
+                                text: card.where + "، " + card.line
                                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.secondaryText)
                             }
                             PersianLtrText {
                                 objectName: "bookPhone"
                                 // Not mirrored itself: the right edge is the start here.
                                 anchors.right: parent.right
-                                text: PersianDigits.fa(card.modelData.phone)
+                                text: PersianDigits.fa(card.phone)
                                 color: ZuvoTheme.neutral.muted
                             }
                         }
@@ -170,15 +176,15 @@ Item {
                             ZuvoIconButton {
                                 icon: "edit"
                                 size: 34
-                                tooltip: "ویرایش" + " " + card.modelData.name
-                                onClicked: root.edit(card.modelData.id)
+                                tooltip: "ویرایش" + " " + card.name
+                                onClicked: root.edit(card.addressId)
                             }
                             ZuvoIconButton {
                                 icon: "delete_outline"
                                 size: 34
                                 color: ZuvoTheme.neutral.danger
-                                tooltip: "حذف" + " " + card.modelData.name
-                                onClicked: root.remove(card.modelData.id)
+                                tooltip: "حذف" + " " + card.name
+                                onClicked: root.remove(card.addressId)
                             }
                         }
                     }

@@ -122,7 +122,7 @@ Rectangle {
                     width: (parent.width - 12) / 2
                     label: "استان"
                     value: root.form ? root.form.provinceName : ""
-                    enabled: root.form ? root.form.provinces.length > 0 : false
+                    enabled: root.form ? root.form.hasProvinces : false
                     errorText: root.errors.province || ""
                     onTapped: root.pickProvince()
                 }

@@ -14,8 +14,9 @@ Item {
     signal addAddress()
     signal selectShipping(string code)
 
-    property var addressRows: []
-    property var shippingRows: []
+    // The checkout's AddressRow and ShippingRow models.
+    property QtObject addressRows
+    property QtObject shippingRows
     property bool stacked: false
     readonly property real _gap: 16
     readonly property real _addressWidth: stacked ? width : (width - _gap) * 3 / 5
@@ -33,29 +34,36 @@ Item {
 
         ZuvoLabel {
             width: parent.width
-            visible: root.addressRows.length === 0
+            visible: addressRepeater.count === 0
             text: "هنوز نشانی ثبت نکرده‌اید"
             style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
         }
         Repeater {
+            id: addressRepeater
             model: root.addressRows
             Item {
                 id: row
-                required property var modelData
+                required property real addressId
+                required property string name
+                required property string where
+                required property string line
+                required property string phone
+                required property bool isDefault
+                required property bool selected
                 width: parent.width
                 height: Math.max(box.implicitHeight, 44)
 
                 ShellTappable {
                     id: box
-                    objectName: "address-" + row.modelData.id
+                    objectName: "address-" + row.addressId
                     anchors.left: parent.left
                     anchors.right: edit.left
                     anchors.rightMargin: 6
                     implicitHeight: boxFace.implicitHeight
                     height: parent.height
                     radius: 12
-                    semanticLabel: row.modelData.name + " " + row.modelData.where
-                    onTapped: root.selectAddress(row.modelData.id)
+                    semanticLabel: row.name + " " + row.where
+                    onTapped: root.selectAddress(row.addressId)
 
                     Rectangle {
                         id: boxFace
@@ -63,16 +71,16 @@ Item {
                         implicitHeight: texts.implicitHeight + 24
                         height: box.height
                         radius: 12
-                        color: row.modelData.selected ? ZuvoTheme.colors.primaryTint : "white"
-                        border.width: row.modelData.selected ? 1.5 : 1
-                        border.color: row.modelData.selected ? ZuvoTheme.colors.primary
+                        color: row.selected ? ZuvoTheme.colors.primaryTint : "white"
+                        border.width: row.selected ? 1.5 : 1
+                        border.color: row.selected ? ZuvoTheme.colors.primary
                                                              : ZuvoTheme.neutral.hairline
                         ZuvoRadioDot {
                             id: dot
                             anchors.left: parent.left
                             anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            selected: row.modelData.selected
+                            selected: row.selected
                         }
                         Column {
                             id: texts
@@ -86,13 +94,13 @@ Item {
                                 anchors.left: parent.left
                                 spacing: 8
                                 ZuvoLabel {
-                                    text: row.modelData.name
+                                    text: row.name
                                     style: ZuvoTheme.text.titleSmall
                                 }
                                 ZuvoBadge {
                                     objectName: "defaultBadge"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: row.modelData.isDefault
+                                    visible: row.isDefault
                                     label: "پیش‌فرض"
                                     statusStyle: ZuvoTheme.colors.tint("info")
                                 }
@@ -100,7 +108,7 @@ Item {
                             ZuvoLabel {
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: row.modelData.where + "، " + row.modelData.line
+                                text: row.where + "، " + row.line
                                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                             }
                         }
@@ -112,8 +120,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "edit"
                     size: 32
-                    tooltip: "ویرایش" + " " + row.modelData.name
-                    onClicked: root.editAddress(row.modelData.id)
+                    tooltip: "ویرایش" + " " + row.name
+                    onClicked: root.editAddress(row.addressId)
                 }
                 ZuvoIconButton {
                     id: remove
@@ -122,8 +130,8 @@ Item {
                     icon: "delete_outline"
                     size: 32
                     color: ZuvoTheme.neutral.danger
-                    tooltip: "حذف" + " " + row.modelData.name
-                    onClicked: root.removeAddress(row.modelData.id)
+                    tooltip: "حذف" + " " + row.name
+                    onClicked: root.removeAddress(row.addressId)
                 }
             }
         }
@@ -153,54 +161,59 @@ Item {
             model: root.shippingRows
             ShellTappable {
                 id: method
-                required property var modelData
-                objectName: "shipping-" + modelData.code
+                required property string code
+                required property string title
+                required property string estimated
+                required property string price
+                required property bool isFree
+                required property bool selected
+                objectName: "shipping-" + code
                 width: parent.width
                 height: 58
                 radius: 12
-                semanticLabel: modelData.title
-                onTapped: root.selectShipping(modelData.code)
+                semanticLabel: title
+                onTapped: root.selectShipping(method.code)
 
                 Rectangle {
                     width: method.width
                     height: method.height
                     radius: 12
-                    color: method.modelData.selected ? ZuvoTheme.colors.primaryTint : "white"
-                    border.width: method.modelData.selected ? 1.5 : 1
-                    border.color: method.modelData.selected ? ZuvoTheme.colors.primary
+                    color: method.selected ? ZuvoTheme.colors.primaryTint : "white"
+                    border.width: method.selected ? 1.5 : 1
+                    border.color: method.selected ? ZuvoTheme.colors.primary
                                                             : ZuvoTheme.neutral.hairline
                     ZuvoRadioDot {
                         id: shipDot
                         anchors.left: parent.left
                         anchors.leftMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        selected: method.modelData.selected
+                        selected: method.selected
                     }
                     Column {
                         anchors.left: shipDot.right
                         anchors.leftMargin: 10
-                        anchors.right: price.left
+                        anchors.right: priceLabel.left
                         anchors.verticalCenter: parent.verticalCenter
                         ZuvoLabel {
                             width: parent.width
                             elide: Text.ElideRight
-                            text: method.modelData.title
+                            text: method.title
                             style: ZuvoTheme.text.titleSmall
                         }
                         ZuvoLabel {
                             objectName: "shippingEstimate"
                             width: parent.width
-                            text: method.modelData.estimated
+                            text: method.estimated
                             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                         }
                     }
                     ZuvoLabel {
-                        id: price
+                        id: priceLabel
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        text: method.modelData.isFree ? "رایگان" : method.modelData.price
-                        style: method.modelData.isFree
+                        text: method.isFree ? "رایگان" : method.price
+                        style: method.isFree
                                ? ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.tint("success").foreground)
                                : ZuvoTheme.text.titleSmall
                     }

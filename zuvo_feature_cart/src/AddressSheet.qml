@@ -37,7 +37,7 @@ BottomSheet {
                 anchors.fill: parent
                 anchors.margins: 20
                 title: "استان"
-                options: sheet.form ? sheet.form.provinces : []
+                options: sheet.form ? sheet.form.provinces : null
                 onPicked: (id, name) => {
                     sheet.form.pickProvince(id, name);
                     provinces.close();
@@ -58,7 +58,7 @@ BottomSheet {
                 anchors.margins: 20
                 title: "شهر"
                 searchable: true
-                options: sheet.form ? sheet.form.cities : []
+                options: sheet.form ? sheet.form.cities : null
                 loading: sheet.form ? sheet.form.citiesLoading : false
                 emptyText: "شهری پیدا نشد"
                 onSearched: (t) => sheet.form.searchCities(t)

@@ -32,6 +32,7 @@ Item {
     CartDesktopView {
         anchors.fill: parent
         cartState: page.cartState
+        lines: page.cart ? page.cart.lines : null
         appliedCode: page.actions && page.actions.coupon ? page.actions.coupon.code : ""
         failure: page.actions ? page.actions.failure : page.noFailure
         onCheckout: page.actions.checkOut()

@@ -18,13 +18,14 @@ Item {
     signal applyCoupon(string code)
     signal removeCoupon()
 
-    // A CartState.
+    // A CartState, and its controller's lines (CartRow rows).
     property var cartState
+    property QtObject lines
     property string appliedCode
     property zuvoFailure failure
 
     readonly property var s: cartState
-    readonly property int visibleLines: s ? s.lineRows.length : 0
+    readonly property int visibleLines: s ? s.lineCount : 0
     readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property real asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 330)
     readonly property string face: !s || (s.isLoading && visibleLines === 0) ? "skeleton"
@@ -100,12 +101,10 @@ Item {
                 style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.neutral.muted)
             }
             Repeater {
-                model: root.s ? root.s.lineRows : []
+                model: root.lines
                 CartLineRow {
-                    required property var modelData
                     width: parent.width
-                    line: modelData
-                    onQuantity: (id, v) => root.quantity(id, v)
+                    onQuantityChosen: (id, v) => root.quantity(id, v)
                     onRemove: (id) => root.remove(id)
                 }
             }

@@ -8,16 +8,24 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    signal quantity(var id, int value)
+    signal quantityChosen(var id, int value)
     signal remove(var id)
 
-    // {id, name, image, meta, available, quantity, total, busy, stepper}
-    property var line
+    // A CartRow; the id is a real, as it is a qint64.
+    required property real lineId
+    required property string name
+    required property string image
+    required property string meta
+    required property bool available
+    required property int quantity
+    required property string total
+    required property bool busy
+    required property bool stepper
 
-    objectName: "cartLine-" + line.id
+    objectName: "cartLine-" + lineId
     height: 74 + 2 * padding
     padding: 14
-    opacity: line.available ? 1 : 0.55
+    opacity: available ? 1 : 0.55
 
     HoverTint {
         anchors.fill: parent
@@ -31,7 +39,7 @@ ZuvoCard {
         width: 74
         height: 74
         radius: 12
-        url: root.line.image
+        url: root.image
     }
     Column {
         anchors.left: picture.right
@@ -46,59 +54,59 @@ ZuvoCard {
             maximumLineCount: 2
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            text: root.line.name
+            text: root.name
             style: ZuvoTheme.text.titleSmall
         }
         ZuvoLabel {
             width: parent.width
-            visible: root.line.available && root.line.meta !== ""
+            visible: root.available && root.meta !== ""
             elide: Text.ElideRight
-            text: root.line.meta
+            text: root.meta
             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
         }
         ZuvoBadge {
             objectName: "unavailableBadge"
             anchors.left: parent.left
-            visible: !root.line.available
+            visible: !root.available
             label: "ناموجود"
             statusStyle: ZuvoTheme.colors.tint("danger")
         }
     }
     Item {
         id: quantityBox
-        anchors.right: total.left
+        anchors.right: totalLabel.left
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        width: root.line.stepper ? stepper.implicitWidth : pinned.implicitWidth
+        width: root.stepper ? quantityStepper.implicitWidth : pinned.implicitWidth
         height: 44
         QtyStepper {
-            id: stepper
+            id: quantityStepper
             objectName: "lineStepper"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.line.stepper
-            enabled: !root.line.busy
-            value: root.line.quantity
+            visible: root.stepper
+            enabled: !root.busy
+            value: root.quantity
             Accessible.name: "تعداد"
-            onStepped: (v) => root.quantity(root.line.id, v)
+            onStepped: (v) => root.quantityChosen(root.lineId, v)
         }
         ZuvoLabel {
             id: pinned
             objectName: "pinnedQty"
             anchors.verticalCenter: parent.verticalCenter
-            visible: !root.line.stepper
-            text: Fa.counted(root.line.quantity, "عدد")
+            visible: !root.stepper
+            text: Fa.counted(root.quantity, "عدد")
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
     }
     ZuvoLabel {
-        id: total
+        id: totalLabel
         objectName: "lineTotal"
         anchors.right: bin.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(130, implicitWidth)
         horizontalAlignment: Text.AlignRight
-        text: root.line.total
+        text: root.total
         style: ZuvoTheme.text.titleSmall
     }
     ZuvoIconButton {
@@ -110,7 +118,7 @@ ZuvoCard {
         icon: "delete_outline"
         color: ZuvoTheme.neutral.danger
         tooltip: "حذف"
-        actionable: !root.line.busy
-        onClicked: if (!root.line.busy) root.remove(root.line.id)
+        actionable: !root.busy
+        onClicked: if (!root.busy) root.remove(root.lineId)
     }
 }

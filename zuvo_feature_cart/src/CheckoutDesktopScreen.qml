@@ -42,6 +42,10 @@ Item {
     CheckoutDesktopView {
         anchors.fill: parent
         checkoutState: page.checkoutState
+        addresses: page.checkout ? page.checkout.addresses : null
+        shippingMethods: page.checkout ? page.checkout.shippingMethods : null
+        directGateways: page.checkout ? page.checkout.directGateways : null
+        creditGateways: page.checkout ? page.checkout.creditGateways : null
         failure: page.actions ? page.actions.failure : page.noFailure
         onPay: page.actions.payNow()
         onSupport: page.actions.contactSupport()

@@ -20,8 +20,12 @@ Item {
     signal addAddress()
     signal editAddress(var id)
 
-    // A CheckoutState.
+    // A CheckoutState, and the checkout's AddressRow, ShippingRow and GatewayRow models.
     property var checkoutState
+    property QtObject addresses
+    property QtObject shippingMethods
+    property QtObject directGateways
+    property QtObject creditGateways
     // The load failure, for the failure panel.
     property zuvoFailure failure
 
@@ -85,8 +89,8 @@ Item {
                 height: implicitHeight
                 visible: root.s ? root.s.needsAddress : false
                 stacked: root.rail
-                addressRows: root.s ? root.s.addressRows : []
-                shippingRows: root.s ? root.s.shippingRows : []
+                addressRows: root.addresses
+                shippingRows: root.shippingMethods
                 onSelectAddress: (id) => root.selectAddress(id)
                 onRemoveAddress: (id) => root.removeAddress(id)
                 onEditAddress: (id) => root.editAddress(id)
@@ -106,8 +110,8 @@ Item {
                 height: implicitHeight
                 visible: root.s ? root.s.needsGateway : false
                 columns: root.rail ? 1 : 2
-                direct: root.s ? root.s.directGateways : []
-                credit: root.s ? root.s.creditGateways : []
+                direct: root.directGateways
+                credit: root.creditGateways
                 onSelect: (id) => root.selectGateway(id)
                 onSupport: root.support()
             }

@@ -11,10 +11,11 @@ CheckoutSection {
     signal select(string id)
     signal support()
 
-    property var direct: []
-    property var credit: []
+    // The checkout's GatewayRow models.
+    property QtObject direct
+    property QtObject credit
     property int columns: 2
-    readonly property bool none: direct.length === 0 && credit.length === 0
+    readonly property bool none: directRepeater.count === 0 && creditRepeater.count === 0
 
     title: "روش پرداخت"
 
@@ -41,14 +42,13 @@ CheckoutSection {
     Grid {
         objectName: "directGrid"
         width: parent.width
-        visible: root.direct.length > 0
+        visible: directRepeater.count > 0
         columns: root.columns
         spacing: 10
         Repeater {
+            id: directRepeater
             model: root.direct
             GatewayRow {
-                required property var modelData
-                gateway: modelData
                 width: (root.width - 2 * root.padding - (root.columns - 1) * 10) / root.columns
                 onSelect: (id) => root.select(id)
             }
@@ -57,20 +57,19 @@ CheckoutSection {
     ZuvoLabel {
         objectName: "creditHeading"
         width: parent.width
-        visible: root.credit.length > 0
+        visible: creditRepeater.count > 0
         text: "پرداخت اعتباری و قسطی"
         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
     }
     Grid {
         width: parent.width
-        visible: root.credit.length > 0
+        visible: creditRepeater.count > 0
         columns: root.columns
         spacing: 10
         Repeater {
+            id: creditRepeater
             model: root.credit
             GatewayRow {
-                required property var modelData
-                gateway: modelData
                 width: (root.width - 2 * root.padding - (root.columns - 1) * 10) / root.columns
                 onSelect: (id) => root.select(id)
             }

@@ -10,35 +10,39 @@ ShellTappable {
 
     signal select(string id)
 
-    // {id, title, subtitle, logo, selected}
-    property var gateway
+    // A GatewayRow.
+    required property string gatewayId
+    required property string title
+    required property string subtitle
+    required property string logo
+    required property bool selected
 
-    objectName: "gateway-" + gateway.id
+    objectName: "gateway-" + gatewayId
     height: 64
     radius: 12
-    semanticLabel: gateway.title
-    onTapped: root.select(gateway.id)
+    semanticLabel: title
+    onTapped: root.select(gatewayId)
 
     Rectangle {
         width: root.width
         height: root.height
         radius: 12
-        color: root.gateway.selected ? ZuvoTheme.colors.primaryTint : "white"
-        border.width: root.gateway.selected ? 1.5 : 1
-        border.color: root.gateway.selected ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.hairline
+        color: root.selected ? ZuvoTheme.colors.primaryTint : "white"
+        border.width: root.selected ? 1.5 : 1
+        border.color: root.selected ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.hairline
 
         ZuvoImage {
-            id: logo
+            id: logoImage
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40
             radius: 11
-            url: root.gateway.logo
+            url: root.logo
         }
         Column {
-            anchors.left: logo.right
+            anchors.left: logoImage.right
             anchors.leftMargin: 10
             anchors.right: dot.left
             anchors.rightMargin: 8
@@ -46,15 +50,15 @@ ShellTappable {
             ZuvoLabel {
                 width: parent.width
                 elide: Text.ElideRight
-                text: root.gateway.title
+                text: root.title
                 style: ZuvoTheme.text.titleSmall.withColor(
-                           root.gateway.selected ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.colors.ink)
+                           root.selected ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.colors.ink)
             }
             ZuvoLabel {
                 width: parent.width
-                visible: root.gateway.subtitle !== ""
+                visible: root.subtitle !== ""
                 elide: Text.ElideRight
-                text: root.gateway.subtitle
+                text: root.subtitle
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
             }
         }
@@ -63,7 +67,7 @@ ShellTappable {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            selected: root.gateway.selected
+            selected: root.selected
         }
     }
 }

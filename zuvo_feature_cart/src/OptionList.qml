@@ -13,8 +13,8 @@ Item {
     signal cleared()
 
     property string title
-    // {id, name} per entry.
-    property var options: []
+    // A model of PlaceRow entries.
+    property QtObject options
     property bool loading: false
     property bool searchable: false
     property string searchText
@@ -47,7 +47,7 @@ Item {
     }
     ZuvoLabel {
         anchors.centerIn: list
-        visible: !root.loading && root.options.length === 0 && root.emptyText !== ""
+        visible: !root.loading && list.count === 0 && root.emptyText !== ""
         text: root.emptyText
         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
     }
@@ -62,12 +62,13 @@ Item {
         model: root.options
         delegate: ShellTappable {
             id: tile
-            required property var modelData
+            required property real placeId
+            required property string name
             width: list.width
             height: 46
             radius: 10
-            semanticLabel: modelData.name
-            onTapped: root.picked(modelData.id, modelData.name)
+            semanticLabel: name
+            onTapped: root.picked(tile.placeId, tile.name)
             Rectangle {
                 width: tile.width
                 height: tile.height
@@ -77,7 +78,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: tile.modelData.name
+                    text: tile.name
                 }
             }
         }

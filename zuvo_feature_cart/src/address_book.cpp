@@ -4,22 +4,8 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QVariantMap>
 
 namespace zuvo::feature::cart {
-
-QVariantList AddressBookState::rows() const {
-    QVariantList out;
-    for (const domain::Address& a : addresses) {
-        out.append(QVariantMap{{"id", a.id},
-                               {"name", a.receiverName},
-                               {"where", a.where()},
-                               {"line", a.line},
-                               {"phone", a.phone},
-                               {"isDefault", a.isDefault}});
-    }
-    return out;
-}
 
 AddressBookController::AddressBookController(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
@@ -28,6 +14,7 @@ AddressBookController::AddressBookController(state::Ref ref, QObject* parent)
 
 void AddressBookController::publish(AddressBookState next) {
     state_ = std::move(next);
+    rows_.set(state_.rows());
     emit stateChanged();
 }
 

@@ -7,7 +7,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -16,14 +16,13 @@ namespace zuvo::feature::cart {
 
 class AddressBookState {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
     Q_PROPERTY(bool signedOut READ signedOut CONSTANT)
     Q_PROPERTY(bool hasFailure READ hasFailure CONSTANT)
     Q_PROPERTY(QString failureMessage READ failureMessage CONSTANT)
     Q_PROPERTY(QString actionMessage READ actionMessage CONSTANT)
-    // {id, name, where, line, phone, isDefault} per address.
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 
 public:
     QList<domain::Address> addresses{};
@@ -37,18 +36,24 @@ public:
     bool hasFailure() const { return failure != nullptr; }
     QString failureMessage() const { return failure ? failure->message() : QString(); }
     QString actionMessage() const { return actionFailure ? actionFailure->message() : QString(); }
-    QVariantList rows() const;
+    QList<AddressRow> rows() const { return AddressRow::of(addresses); }
 };
 
 // The saved delivery addresses of the address book page.
 class AddressBookController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its provider")
     Q_PROPERTY(zuvo::feature::cart::AddressBookState state READ state NOTIFY stateChanged)
+    // The state's rows (AddressRow), changed row by row.
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* rows READ rows CONSTANT)
 
 public:
     explicit AddressBookController(state::Ref ref, QObject* parent = nullptr);
 
     const AddressBookState& state() const { return state_; }
+    AddressRows* rows() { return &rows_; }
     // Keeps the rows on screen until the answer comes.
     QCoro::Task<> refresh();
     Q_INVOKABLE void requestRefresh() { refresh(); }
@@ -69,6 +74,7 @@ private:
 
     state::Ref ref_;
     AddressBookState state_;
+    AddressRows rows_;
     bool released_ = false;
 };
 

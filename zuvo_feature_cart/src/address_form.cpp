@@ -67,20 +67,24 @@ QString AddressForm::title() const {
     return editing() ? QStringLiteral("ویرایش") : QStringLiteral("افزودن نشانی");
 }
 
-QVariantList AddressForm::provinces() const {
-    QVariantList out;
-    for (const domain::Province& p : provinces_) {
-        out.append(QVariantMap{{"id", p.id}, {"name", p.name}});
+PlaceRows::PlaceRows(QObject* parent)
+    : GadgetListModel([](const PlaceRow& r) { return QString::number(r.placeId); }, parent) {}
+
+namespace {
+
+template <class Place> QList<PlaceRow> placeRows(const QList<Place>& places) {
+    QList<PlaceRow> out;
+    for (const Place& p : places) {
+        out.append({p.id, p.name});
     }
     return out;
 }
 
-QVariantList AddressForm::cities() const {
-    QVariantList out;
-    for (const domain::City& c : cities_) {
-        out.append(QVariantMap{{"id", c.id}, {"name", c.name}});
-    }
-    return out;
+} // namespace
+
+void AddressForm::setCities(QList<domain::City> cities) {
+    cities_ = std::move(cities);
+    cityRows_.set(placeRows(cities_));
 }
 
 QSet<Field> AddressForm::problems() const {
@@ -140,6 +144,7 @@ QCoro::Task<> AddressForm::loadProvinces() {
     const auto result = co_await std::move(provincesTask);
     if (self && result.isOk()) {
         provinces_ = result.value();
+        provinceRows_.set(placeRows(provinces_));
         emit changed();
     }
 }
@@ -226,7 +231,7 @@ QCoro::Task<> AddressForm::submit() {
 
 void AddressForm::openCities() {
     ++keystroke_;
-    cities_.clear();
+    setCities({});
     core::runDetached(search(std::nullopt), "city search");
 }
 
@@ -260,7 +265,7 @@ QCoro::Task<> AddressForm::search(std::optional<QString> query) {
         co_return;
     }
     citiesLoading_ = false;
-    cities_ = result.isOk() ? result.value() : QList<domain::City>{};
+    setCities(result.isOk() ? result.value() : QList<domain::City>{});
     emit citiesChanged();
 }
 

@@ -4,14 +4,15 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -27,10 +28,28 @@ inline const auto citySearchDelayProvider = state::Provider<core::Delay>::withDe
 using AddressSave =
     std::function<QCoro::Task<core::FailurePtr>(domain::AddressDraft, std::optional<qint64>)>;
 
+// A province or a city to pick.
+class PlaceRow {
+    Q_GADGET
+    Q_PROPERTY(qint64 placeId MEMBER placeId)
+    Q_PROPERTY(QString name MEMBER name)
+
+public:
+    qint64 placeId = 0;
+    QString name;
+};
+
+class PlaceRows : public ui::GadgetListModel<PlaceRow> {
+public:
+    explicit PlaceRows(QObject* parent = nullptr);
+};
+
 // One opening of the address sheet: the inputs, their problems, the province list and the
 // city search.
 class AddressForm : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its page object")
     Q_PROPERTY(bool editing READ editing CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -41,13 +60,16 @@ class AddressForm : public QObject {
     Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
     Q_PROPERTY(bool hasProvince READ hasProvince NOTIFY changed)
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
-    // {id, name} per province, once loaded.
-    Q_PROPERTY(QVariantList provinces READ provinces NOTIFY changed)
+    // The provinces (PlaceRow), once loaded.
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* provinces READ provinces CONSTANT)
+    Q_PROPERTY(bool hasProvinces READ hasProvinces NOTIFY changed)
     // Field name ("name", "phone", "province", "city", "line", "postal") to its error text.
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
-    Q_PROPERTY(QVariantList cities READ cities NOTIFY citiesChanged)
+    // The cities (PlaceRow) of the last search.
+    Q_PROPERTY(QObject* cities READ cities CONSTANT)
     Q_PROPERTY(bool citiesLoading READ citiesLoading NOTIFY citiesChanged)
 
 public:
@@ -66,11 +88,12 @@ public:
     QString cityName() const { return cityName_.value_or(QString()); }
     bool hasProvince() const { return provinceId_.has_value(); }
     bool isDefault() const { return isDefault_; }
-    QVariantList provinces() const;
+    PlaceRows* provinces() { return &provinceRows_; }
+    bool hasProvinces() const { return !provinces_.isEmpty(); }
     QVariantMap errors() const;
     bool saving() const { return saving_; }
     QString saveMessage() const { return saveFailure_ ? saveFailure_->message() : QString(); }
-    QVariantList cities() const;
+    PlaceRows* cities() { return &cityRows_; }
     bool citiesLoading() const { return citiesLoading_; }
 
     // The province list of this opening (a failure leaves it empty).
@@ -104,6 +127,7 @@ private:
     QCoro::Task<> debounce(QString text, quint64 generation);
     QCoro::Task<> search(std::optional<QString> query);
     void clearProblem(Field field);
+    void setCities(QList<domain::City> cities);
 
     state::Ref ref_;
     std::optional<domain::Address> existing_;
@@ -114,6 +138,8 @@ private:
     bool isDefault_ = false;
     QList<domain::Province> provinces_;
     QList<domain::City> cities_;
+    PlaceRows provinceRows_;
+    PlaceRows cityRows_;
     bool citiesLoading_ = false;
     QSet<Field> shown_;
     bool saving_ = false;

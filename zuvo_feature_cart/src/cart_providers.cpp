@@ -67,28 +67,31 @@ QString CartState::couponDescription() const {
     return quote && quote->coupon ? quote->coupon->description.value_or(QString()) : QString();
 }
 
-QVariantList CartState::lineRows() const {
+CartRows::CartRows(QObject* parent)
+    : GadgetListModel([](const CartRow& r) { return QString::number(r.lineId); }, parent) {}
+
+QList<CartRow> CartState::lineRows() const {
     QMap<qint64, qint64> totals;
     if (quote) {
         for (const auto& priced : quote->lines) {
             totals.insert(priced.itemId, priced.lineTotal);
         }
     }
-    QVariantList out;
+    QList<CartRow> out;
     for (const auto& line : lines()) {
         const auto total = totals.find(line.itemId);
-        out.append(QVariantMap{
-            {"id", line.itemId},
-            {"name", line.name.value_or(QStringLiteral("ناموجود"))},
-            {"image", line.image.value_or(QString())},
-            {"meta", CartCopy::rowMeta(line)},
-            {"available", line.isAvailable},
-            {"quantity", line.quantity},
-            {"total",
-             total == totals.end() ? QString() : core::Fa::toman(*total, {.shortUnit = true})},
-            {"busy", busyLines.contains(line.itemId)},
-            {"stepper", line.kind == domain::CartLineKind::part && line.isAvailable},
-        });
+        CartRow row;
+        row.lineId = line.itemId;
+        row.name = line.name.value_or(QStringLiteral("ناموجود"));
+        row.image = line.image.value_or(QString());
+        row.meta = CartCopy::rowMeta(line);
+        row.available = line.isAvailable;
+        row.quantity = line.quantity;
+        row.total =
+            total == totals.end() ? QString() : core::Fa::toman(*total, {.shortUnit = true});
+        row.busy = busyLines.contains(line.itemId);
+        row.stepper = line.kind == domain::CartLineKind::part && line.isAvailable;
+        out.append(row);
     }
     return out;
 }
@@ -129,6 +132,7 @@ bool CartController::alive(const QPointer<CartController>& self) {
 // their own requests and hold until those answer.
 void CartController::publish(CartState next) {
     state_ = std::move(next);
+    lines_.set(state_.lineRows());
     emit stateChanged();
 }
 

@@ -4,13 +4,14 @@
 #include "zuvo_data/src/cart/cart_repository.h"
 #include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -23,6 +24,8 @@ inline const auto cartRepositoryProvider =
 // The coupon code applied to the cart and the checkout; none until one validates.
 class AppliedCouponCode : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its provider")
     Q_PROPERTY(QString code READ codeText NOTIFY changed)
 
 public:
@@ -49,9 +52,43 @@ struct CartCopy {
     static QString rowMeta(const domain::CartLine& line);
 };
 
+// One visible line of the cart as the page shows it.
+class CartRow {
+    Q_GADGET
+    Q_PROPERTY(qint64 lineId MEMBER lineId)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString image MEMBER image)
+    Q_PROPERTY(QString meta MEMBER meta)
+    Q_PROPERTY(bool available MEMBER available)
+    Q_PROPERTY(int quantity MEMBER quantity)
+    // The quote's total of the line; empty while unpriced.
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(bool busy MEMBER busy)
+    // A part that can be had takes a quantity; a course or a missing part shows a fixed one.
+    Q_PROPERTY(bool stepper MEMBER stepper)
+
+public:
+    qint64 lineId = 0;
+    QString name;
+    QString image;
+    QString meta;
+    bool available = false;
+    int quantity = 0;
+    QString total;
+    bool busy = false;
+    bool stepper = false;
+};
+
+// The cart's visible lines, by line.
+class CartRows : public ui::GadgetListModel<CartRow> {
+public:
+    explicit CartRows(QObject* parent = nullptr);
+};
+
 // The cart as the service holds it, with its price quote.
 class CartState {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isQuoting MEMBER isQuoting CONSTANT)
     Q_PROPERTY(bool isApplyingCoupon MEMBER isApplyingCoupon CONSTANT)
@@ -59,13 +96,13 @@ class CartState {
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
     Q_PROPERTY(bool hasQuote READ hasQuote CONSTANT)
     Q_PROPERTY(int count READ count CONSTANT)
+    // The lines shown, without those being removed.
+    Q_PROPERTY(int lineCount READ lineCount CONSTANT)
     Q_PROPERTY(bool hasFailure READ hasFailure CONSTANT)
     Q_PROPERTY(QString actionMessage READ actionMessage CONSTANT)
     Q_PROPERTY(QString couponMessage READ couponMessage CONSTANT)
     // The quote's coupon text: what the applied code gives.
     Q_PROPERTY(QString couponDescription READ couponDescription CONSTANT)
-    // {id, name, image, meta, available, quantity, total, busy, stepper} per visible line.
-    Q_PROPERTY(QVariantList lineRows READ lineRows CONSTANT)
     // {itemsSubtotal, discount, couponCode, shippingTotal, walletApplied, grandTotal,
     // walletGift, unavailableCount, lineCount} of the quote; empty without one.
     Q_PROPERTY(QVariantMap figures READ figures CONSTANT)
@@ -89,6 +126,7 @@ public:
     bool hasQuote() const { return quote.has_value(); }
     // The service's item count; 0 while no cart is loaded.
     int count() const { return cart ? cart->count : 0; }
+    int lineCount() const { return int(lines().size()); }
     // The course ids among the visible lines; none while no cart is loaded.
     std::optional<QSet<qint64>> courseIds() const;
 
@@ -96,20 +134,26 @@ public:
     QString actionMessage() const { return actionFailure ? actionFailure->message() : QString(); }
     QString couponMessage() const { return couponFailure ? couponFailure->message() : QString(); }
     QString couponDescription() const;
-    QVariantList lineRows() const;
+    QList<CartRow> lineRows() const;
     QVariantMap figures() const;
 };
 
 // Keeps the learner's cart and its quote, and carries out the cart page's changes.
 class CartController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its provider")
     Q_PROPERTY(zuvo::feature::cart::CartState state READ state NOTIFY stateChanged)
+    // The state's line rows (CartRow), changed row by row.
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* lines READ lines CONSTANT)
 
 public:
     // Starts the first load on the next turn of the event loop.
     explicit CartController(state::Ref ref, QObject* parent = nullptr);
 
     const CartState& state() const { return state_; }
+    CartRows* lines() { return &lines_; }
 
     QCoro::Task<> refresh();
     // Ignored outside 1..99, at the line's quantity, or while the line is busy.
@@ -144,6 +188,7 @@ private:
 
     state::Ref ref_;
     CartState state_;
+    CartRows lines_;
     quint64 quoteRequest_ = 0; // the latest quote asked; older answers are dropped
 };
 

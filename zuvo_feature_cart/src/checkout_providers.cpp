@@ -85,47 +85,50 @@ bool CheckoutState::canPay() const {
     return !needsAddress() || (address() && method());
 }
 
-QVariantList CheckoutState::addressRows() const {
-    QVariantList out;
+AddressRows::AddressRows(QObject* parent)
+    : GadgetListModel([](const AddressRow& r) { return QString::number(r.addressId); }, parent) {}
+
+ShippingRows::ShippingRows(QObject* parent)
+    : GadgetListModel([](const ShippingRow& r) { return r.code; }, parent) {}
+
+GatewayRows::GatewayRows(QObject* parent)
+    : GadgetListModel([](const GatewayRow& r) { return r.gatewayId; }, parent) {}
+
+QList<AddressRow> AddressRow::of(const QList<domain::Address>& addresses,
+                                 std::optional<qint64> selected) {
+    QList<AddressRow> out;
     for (const domain::Address& a : addresses) {
-        out.append(QVariantMap{{"id", a.id},
-                               {"name", a.receiverName},
-                               {"where", a.where()},
-                               {"line", a.line},
-                               {"phone", a.phone},
-                               {"isDefault", a.isDefault},
-                               {"selected", addressId && *addressId == a.id}});
+        out.append({a.id, a.receiverName, a.where(), a.line, a.phone, a.isDefault,
+                    selected && *selected == a.id});
     }
     return out;
 }
 
-QVariantList CheckoutState::shippingRows() const {
-    QVariantList out;
+QList<AddressRow> CheckoutState::addressRows() const {
+    return AddressRow::of(addresses, addressId);
+}
+
+QList<ShippingRow> CheckoutState::shippingRows() const {
+    QList<ShippingRow> out;
     if (!shipping) {
         return out;
     }
     for (const domain::ShippingMethod& m : shipping->methods) {
-        out.append(QVariantMap{{"code", m.code},
-                               {"title", m.title},
-                               {"estimated", CheckoutCopy::estimated(m.estimatedDays)},
-                               {"price", core::Fa::toman(m.cost, {.shortUnit = true})},
-                               {"isFree", m.isFree},
-                               {"selected", shippingCode && *shippingCode == m.code}});
+        out.append({m.code, m.title, CheckoutCopy::estimated(m.estimatedDays),
+                    core::Fa::toman(m.cost, {.shortUnit = true}), m.isFree,
+                    shippingCode && *shippingCode == m.code});
     }
     return out;
 }
 
 namespace {
 
-QVariantList gatewayRows(const QList<domain::PaymentGateway>& gateways,
-                         const std::optional<QString>& selected) {
-    QVariantList out;
+QList<GatewayRow> gatewayRows(const QList<domain::PaymentGateway>& gateways,
+                              const std::optional<QString>& selected) {
+    QList<GatewayRow> out;
     for (const domain::PaymentGateway& g : gateways) {
-        out.append(QVariantMap{{"id", g.id},
-                               {"title", g.title},
-                               {"subtitle", g.subtitle.value_or(QString())},
-                               {"logo", g.logoUrl.value_or(QString())},
-                               {"selected", selected && *selected == g.id}});
+        out.append({g.id, g.title, g.subtitle.value_or(QString()), g.logoUrl.value_or(QString()),
+                    selected && *selected == g.id});
     }
     return out;
 }
@@ -136,12 +139,12 @@ nlohmann::ordered_json text(const QString& s) {
 
 } // namespace
 
-QVariantList CheckoutState::directGateways() const {
-    return gateways ? gatewayRows(gateways->direct(), gatewayDriver) : QVariantList{};
+QList<GatewayRow> CheckoutState::directGateways() const {
+    return gateways ? gatewayRows(gateways->direct(), gatewayDriver) : QList<GatewayRow>{};
 }
 
-QVariantList CheckoutState::creditGateways() const {
-    return gateways ? gatewayRows(gateways->credit(), gatewayDriver) : QVariantList{};
+QList<GatewayRow> CheckoutState::creditGateways() const {
+    return gateways ? gatewayRows(gateways->credit(), gatewayDriver) : QList<GatewayRow>{};
 }
 
 QVariantMap CheckoutState::figures() const {
@@ -164,6 +167,10 @@ CheckoutController::CheckoutController(state::Ref ref, QObject* parent)
 
 void CheckoutController::publish(CheckoutState next) {
     state_ = std::move(next);
+    addresses_.set(state_.addressRows());
+    shippingMethods_.set(state_.shippingRows());
+    directGateways_.set(state_.directGateways());
+    creditGateways_.set(state_.creditGateways());
     emit stateChanged();
 }
 

@@ -10,10 +10,12 @@
 #include "zuvo_domain/src/orders/orders.h"
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -38,9 +40,84 @@ struct CheckoutCopy {
     static QString walletApplied(qint64 amount);
 };
 
+// One saved delivery address as a list shows it.
+class AddressRow {
+    Q_GADGET
+    Q_PROPERTY(qint64 addressId MEMBER addressId)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString where MEMBER where)
+    Q_PROPERTY(QString line MEMBER line)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(bool isDefault MEMBER isDefault)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    qint64 addressId = 0;
+    QString name;
+    QString where;
+    QString line;
+    QString phone;
+    bool isDefault = false;
+    bool selected = false;
+
+    // The addresses in order, `selected` the one chosen.
+    static QList<AddressRow> of(const QList<domain::Address>& addresses,
+                                std::optional<qint64> selected = std::nullopt);
+};
+
+class AddressRows : public ui::GadgetListModel<AddressRow> {
+public:
+    explicit AddressRows(QObject* parent = nullptr);
+};
+
+class ShippingRow {
+    Q_GADGET
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString estimated MEMBER estimated)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(bool isFree MEMBER isFree)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString title;
+    QString estimated;
+    QString price;
+    bool isFree = false;
+    bool selected = false;
+};
+
+class ShippingRows : public ui::GadgetListModel<ShippingRow> {
+public:
+    explicit ShippingRows(QObject* parent = nullptr);
+};
+
+class GatewayRow {
+    Q_GADGET
+    Q_PROPERTY(QString gatewayId MEMBER gatewayId)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString logo MEMBER logo)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString gatewayId;
+    QString title;
+    QString subtitle;
+    QString logo;
+    bool selected = false;
+};
+
+class GatewayRows : public ui::GadgetListModel<GatewayRow> {
+public:
+    explicit GatewayRows(QObject* parent = nullptr);
+};
+
 // What the checkout page shows and what its pay button may do.
 class CheckoutState {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isQuoting MEMBER isQuoting CONSTANT)
     Q_PROPERTY(bool isPlacing MEMBER isPlacing CONSTANT)
@@ -54,13 +131,6 @@ class CheckoutState {
     Q_PROPERTY(QString failureMessage READ failureMessage CONSTANT)
     Q_PROPERTY(QString placementMessage READ placementMessage CONSTANT)
     Q_PROPERTY(QString actionMessage READ actionMessage CONSTANT)
-    // {id, name, where, line, phone, isDefault, selected} per address.
-    Q_PROPERTY(QVariantList addressRows READ addressRows CONSTANT)
-    // {code, title, estimated, price, isFree, selected} per method.
-    Q_PROPERTY(QVariantList shippingRows READ shippingRows CONSTANT)
-    // {id, title, subtitle, logo, selected} per gateway of each group.
-    Q_PROPERTY(QVariantList directGateways READ directGateways CONSTANT)
-    Q_PROPERTY(QVariantList creditGateways READ creditGateways CONSTANT)
     Q_PROPERTY(bool noGateways READ noGateways CONSTANT)
     // The figures of the summary: {itemsSubtotal, reduction, shippingTotal, grandTotal,
     // walletApplied, unavailableCount, lineCount}.
@@ -100,10 +170,10 @@ public:
         return placementFailure ? placementFailure->message() : QString();
     }
     QString actionMessage() const { return actionFailure ? actionFailure->message() : QString(); }
-    QVariantList addressRows() const;
-    QVariantList shippingRows() const;
-    QVariantList directGateways() const;
-    QVariantList creditGateways() const;
+    QList<AddressRow> addressRows() const;
+    QList<ShippingRow> shippingRows() const;
+    QList<GatewayRow> directGateways() const;
+    QList<GatewayRow> creditGateways() const;
     QVariantMap figures() const;
 };
 
@@ -117,12 +187,25 @@ struct CheckoutPayment {
 // The checkout: choices, their quote, and placing the order.
 class CheckoutController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its provider")
     Q_PROPERTY(zuvo::feature::cart::CheckoutState state READ state NOTIFY stateChanged)
+    // The state's lists, changed row by row: AddressRow, ShippingRow, and GatewayRow for the
+    // direct and the credit gateways.
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* addresses READ addresses CONSTANT)
+    Q_PROPERTY(QObject* shippingMethods READ shippingMethods CONSTANT)
+    Q_PROPERTY(QObject* directGateways READ directGateways CONSTANT)
+    Q_PROPERTY(QObject* creditGateways READ creditGateways CONSTANT)
 
 public:
     explicit CheckoutController(state::Ref ref, QObject* parent = nullptr);
 
     const CheckoutState& state() const { return state_; }
+    AddressRows* addresses() { return &addresses_; }
+    ShippingRows* shippingMethods() { return &shippingMethods_; }
+    GatewayRows* directGateways() { return &directGateways_; }
+    GatewayRows* creditGateways() { return &creditGateways_; }
 
     QCoro::Task<> refresh();
     // The page was entered: a reload keeping the choices, unless one runs or pay does.
@@ -158,6 +241,10 @@ private:
 
     state::Ref ref_;
     CheckoutState state_;
+    AddressRows addresses_;
+    ShippingRows shippingMethods_;
+    GatewayRows directGateways_;
+    GatewayRows creditGateways_;
     // Only the latest quote's answer is kept.
     quint64 quoteRequest_ = 0;
     bool released_ = false;

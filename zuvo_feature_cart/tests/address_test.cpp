@@ -196,7 +196,7 @@ TEST(AddressForm, CitySearchWaitsForTheLastKey) {
     settle();
     ASSERT_EQ(f.addresses->cityQueries.size(), 2);
     EXPECT_EQ(f.addresses->cityQueries[1], u8("تهر"));
-    EXPECT_EQ(form->cities().size(), 1);
+    EXPECT_EQ(form->cities()->rowCount(), 1);
     // Clearing lists the whole province at once, and a pending key is dropped.
     form->searchCities(u8("x"));
     form->clearCitySearch();

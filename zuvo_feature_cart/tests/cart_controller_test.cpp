@@ -219,10 +219,19 @@ TEST_F(CartControllerTest, QuantityOutsideOneToNinetyNineOrUnchangedSendsNothing
 
 TEST_F(CartControllerTest, ABusyLineTakesNoSecondChangeAndAFailedChangeKeepsTheQuantity) {
     auto c = loaded();
+    QAbstractItemModel* lines = c->lines();
+    const int busyRole = lines->roleNames().key("busy");
+    QObject watch; // the counting ends with the test
+    int changed = 0;
+    int resets = 0;
+    QObject::connect(lines, &QAbstractItemModel::dataChanged, &watch, [&] { ++changed; });
+    QObject::connect(lines, &QAbstractItemModel::modelReset, &watch, [&] { ++resets; });
     repo->hold = true;
     repo->failWrites = true;
     auto first = c->setQuantity(partLine(), 5);
     EXPECT_TRUE(c->state().busyLines.contains(7));
+    EXPECT_TRUE(lines->index(0, 0).data(busyRole).toBool()) << "the row follows the state";
+    EXPECT_EQ(changed, 1);
     zuvo::testing::waitFor(c->setQuantity(partLine(), 6));
     zuvo::testing::waitFor(c->remove(partLine()));
     EXPECT_EQ(repo->quantities.size(), 1);
@@ -232,6 +241,8 @@ TEST_F(CartControllerTest, ABusyLineTakesNoSecondChangeAndAFailedChangeKeepsTheQ
     EXPECT_TRUE(c->state().busyLines.isEmpty());
     EXPECT_TRUE(c->state().actionFailure);
     EXPECT_EQ(c->state().lines()[0].quantity, 2);
+    EXPECT_FALSE(lines->index(0, 0).data(busyRole).toBool());
+    EXPECT_EQ(resets, 0) << "changed in place, never shown afresh";
     EXPECT_TRUE(telemetry->named("cart.qty.changed").isEmpty());
 }
 
@@ -401,15 +412,14 @@ TEST(CartState, RowsShowWhatEachLineAllows) {
     s.quote = q;
     const auto rows = s.lineRows();
     ASSERT_EQ(rows.size(), 3);
-    const auto row = [&](int i) { return rows[i].toMap(); };
-    EXPECT_FALSE(row(0)["stepper"].toBool()) << "a course has a fixed quantity";
-    EXPECT_EQ(row(0)["total"].toString(), QString::fromUtf8("۸۹۰٬۰۰۰ ت"));
-    EXPECT_TRUE(row(1)["stepper"].toBool());
-    EXPECT_EQ(row(1)["meta"].toString(),
-              QString::fromUtf8("ماژول‌ها  ·  موجودی کم"));
-    EXPECT_EQ(row(1)["total"].toString(), QString()) << "no priced line";
-    EXPECT_FALSE(row(2)["stepper"].toBool()) << "unavailable";
-    EXPECT_EQ(row(2)["name"].toString(), QString::fromUtf8("ناموجود"));
+    EXPECT_FALSE(rows[0].stepper) << "a course has a fixed quantity";
+    EXPECT_EQ(rows[0].total, QString::fromUtf8("۸۹۰٬۰۰۰ ت"));
+    EXPECT_TRUE(rows[1].stepper);
+    EXPECT_EQ(rows[1].meta, QString::fromUtf8("ماژول‌ها  ·  موجودی کم"));
+    EXPECT_EQ(rows[1].total, QString()) << "no priced line";
+    EXPECT_FALSE(rows[2].stepper) << "unavailable";
+    EXPECT_EQ(rows[2].name, QString::fromUtf8("ناموجود"));
+    EXPECT_EQ(s.lineCount(), 3);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ Item {
     OrderDesktopView {
         anchors.fill: parent
         orderState: page.order ? page.order.state : undefined
+        steps: page.order ? page.order.steps : null
+        lines: page.order ? page.order.lines : null
         labels: page.actions.labels
         onRetried: page.order.retry()
         onCancelConfirmed: page.order.requestCancel()

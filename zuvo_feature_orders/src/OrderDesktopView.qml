@@ -18,9 +18,12 @@ Item {
     signal noticeShown()
     signal trackingCodeCopied(string code)
 
-    // OrderState: hasOrder, number, status, placedAt, canCancel, reversal, steps, shipment,
-    // lines, totals, address, isLoading, isCancelling, failure, notice
+    // OrderState: hasOrder, number, status, placedAt, canCancel, reversal, shipment, totals,
+    // address, isLoading, isCancelling, failure, notice; and its controller's steps
+    // (OrderStepRow) and lines (OrderLineRow).
     property var orderState
+    property QtObject steps
+    property QtObject lines
     property orderLabels labels
     property zuvoFailure _noFailure
 
@@ -105,7 +108,7 @@ Item {
             spacing: 16
             OrderTimeline {
                 width: parent.width
-                steps: root.shown ? root.orderState.steps : []
+                steps: root.shown ? root.steps : null
                 reversal: root.shown ? root.orderState.reversal : ({})
                 labels: root.labels
             }
@@ -117,7 +120,7 @@ Item {
             }
             OrderItems {
                 width: parent.width
-                lines: root.shown ? root.orderState.lines : []
+                lines: root.shown ? root.lines : null
             }
             OrderTotals {
                 width: parent.width

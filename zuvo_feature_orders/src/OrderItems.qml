@@ -10,8 +10,8 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // name, quantity, unitPrice, lineTotal
-    property var lines: []
+    // A model of OrderLineRow lines.
+    property QtObject lines
 
     title: "اقلام سفارش"
 
@@ -20,7 +20,10 @@ OrderSection {
 
         RowLayout {
             id: line
-            required property var modelData
+            required property string name
+            required property int quantity
+            required property real unitPrice
+            required property real lineTotal
             required property int index
 
             objectName: "orderLine" + index
@@ -40,7 +43,7 @@ OrderSection {
 
                 ZuvoLabel {
                     width: parent.width
-                    text: line.modelData.name
+                    text: line.name
                     maximumLineCount: 2
                     wrapMode: Text.WordWrap
                     elide: Text.ElideRight
@@ -51,12 +54,12 @@ OrderSection {
                     ZuvoLabel {
                         objectName: "lineQuantity"
                         Layout.fillWidth: true
-                        text: Fa.number(line.modelData.quantity) + " × " + Fa.toman(line.modelData.unitPrice, true)
+                        text: Fa.number(line.quantity) + " × " + Fa.toman(line.unitPrice, true)
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         objectName: "lineTotal"
-                        text: Fa.toman(line.modelData.lineTotal, true)
+                        text: Fa.toman(line.lineTotal, true)
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                     }
                 }

@@ -13,14 +13,19 @@ ZuvoCard {
 
     signal opened(string number)
 
-    // number, status, placedAt, itemCount, grandTotal, needsPayment
-    property var order
+    property string number
+    // An OrderStatus.
+    property int status
+    property date placedAt
+    property int itemCount
+    property real grandTotal
+    property bool needsPayment
     property orderLabels labels
 
-    objectName: "orderRow:" + order.number
+    objectName: "orderRow:" + number
     tappable: true
-    semanticLabel: "جزئیات سفارش " + order.number
-    onTapped: root.opened(order.number)
+    semanticLabel: "جزئیات سفارش " + number
+    onTapped: root.opened(root.number)
 
     Column {
         width: parent.width
@@ -29,14 +34,14 @@ ZuvoCard {
         RowLayout {
             width: parent.width
             PersianLtrText {
-                text: root.order.number
+                text: root.number
                 style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
             }
             Item {
                 Layout.fillWidth: true
             }
             OrderStatusBadge {
-                status: root.order.status
+                status: root.status
                 labels: root.labels
             }
         }
@@ -46,20 +51,20 @@ ZuvoCard {
             ZuvoLabel {
                 objectName: "orderFacts"
                 Layout.fillWidth: true
-                text: FaDate.full(root.order.placedAt) + "  ·  " + Fa.counted(root.order.itemCount, "قلم")
+                text: FaDate.full(root.placedAt) + "  ·  " + Fa.counted(root.itemCount, "قلم")
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoLabel {
                 objectName: "orderTotal"
-                text: Fa.toman(root.order.grandTotal, true)
+                text: Fa.toman(root.grandTotal, true)
                 style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
             }
         }
         Rectangle {
             objectName: "unpaidNotice"
-            visible: root.order.needsPayment
+            visible: root.needsPayment
             width: parent.width
             height: visible ? notice.implicitHeight + 16 : 0
             radius: 10

@@ -10,8 +10,8 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // label, reached, at (or undefined)
-    property var steps: []
+    // A model of OrderStepRow steps.
+    property QtObject steps
     // status, at, note; empty when the order was not reversed
     property var reversal: ({})
     property orderLabels labels
@@ -31,14 +31,17 @@ OrderSection {
         width: parent.width
 
         Repeater {
-            model: root.reversed ? [] : root.steps
+            id: stepRepeater
+            model: root.reversed ? null : root.steps
 
             RowLayout {
                 id: step
-                required property var modelData
+                required property string label
+                required property bool reached
+                required property date at
+                required property bool timed
                 required property int index
-                readonly property bool last: index === root.steps.length - 1
-                readonly property bool reached: modelData.reached
+                readonly property bool last: index === stepRepeater.count - 1
 
                 objectName: "step" + index
                 width: parent.width
@@ -84,15 +87,15 @@ OrderSection {
                     ZuvoLabel {
                         objectName: "stepLabel"
                         width: parent.width
-                        text: step.modelData.label
+                        text: step.label
                         style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
                                .withColor(step.reached ? ZuvoTheme.colors.ink : ZuvoTheme.neutral.muted)
                     }
                     ZuvoLabel {
                         objectName: "stepTime"
                         width: parent.width
-                        visible: step.modelData.at !== undefined
-                        text: visible ? root.when(step.modelData.at) : ""
+                        visible: step.timed
+                        text: visible ? root.when(step.at) : ""
                         style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                 }

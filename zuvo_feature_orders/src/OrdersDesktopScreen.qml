@@ -19,6 +19,7 @@ Item {
     OrdersDesktopView {
         anchors.fill: parent
         ordersState: page.orders ? page.orders.state : undefined
+        rows: page.orders ? page.orders.rows : null
         labels: page.actions.labels
         onOpened: (number) => page.actions.openOrder(number)
         onShopRequested: page.actions.shop()

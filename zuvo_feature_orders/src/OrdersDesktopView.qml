@@ -16,18 +16,18 @@ Item {
     signal retried()
     signal moreRequested()
 
-    // rows, total, hasMore, isLoading, isLoadingMore, isEmpty, failure
+    // An OrdersState, and its controller's rows (OrderRow).
     property var ordersState
+    property QtObject rows
     property orderLabels labels
     property zuvoFailure _noFailure
 
     readonly property bool loading: !ordersState || ordersState.isLoading
     readonly property bool failed: !loading && !ordersState.failure.isNone
     readonly property bool empty: !loading && !failed && ordersState.isEmpty
-    readonly property var rows: loading || failed ? [] : ordersState.rows
 
     function heading() {
-        const held = rows.length;
+        const held = ordersState.held;
         const total = ordersState.total;
         if (held < total)
             return Fa.counted(held, "سفارش") + " از " + Fa.number(total);
@@ -110,16 +110,26 @@ Item {
                     style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                 }
                 Repeater {
-                    model: root.rows
+                    model: root.loading || root.failed ? null : root.rows
                     ZuvoStagger {
                         id: entry
-                        required property var modelData
+                        required property string number
+                        required property int status
+                        required property date placedAt
+                        required property int itemCount
+                        required property real grandTotal
+                        required property bool needsPayment
                         required property int index
                         width: list.width
                         index: index
                         OrderRow {
                             width: parent.width
-                            order: entry.modelData
+                            number: entry.number
+                            status: entry.status
+                            placedAt: entry.placedAt
+                            itemCount: entry.itemCount
+                            grandTotal: entry.grandTotal
+                            needsPayment: entry.needsPayment
                             labels: root.labels
                             onOpened: (number) => root.opened(number)
                         }

@@ -20,15 +20,14 @@ QVariant optionalText(const std::optional<QString>& text) {
 
 } // namespace
 
-QVariantList OrdersState::rows() const {
-    QVariantList out;
+OrderRows::OrderRows(QObject* parent)
+    : GadgetListModel([](const OrderRow& r) { return r.number; }, parent) {}
+
+QList<OrderRow> OrdersState::rows() const {
+    QList<OrderRow> out;
     for (const domain::OrderSummary& o : page.items) {
-        out.append(QVariantMap{{QStringLiteral("number"), o.number},
-                               {QStringLiteral("status"), int(o.status)},
-                               {QStringLiteral("placedAt"), o.placedAt},
-                               {QStringLiteral("itemCount"), o.itemCount},
-                               {QStringLiteral("grandTotal"), o.grandTotal},
-                               {QStringLiteral("needsPayment"), o.needsPayment()}});
+        out.append(
+            {o.number, int(o.status), o.placedAt, o.itemCount, o.grandTotal, o.needsPayment()});
     }
     return out;
 }
@@ -40,6 +39,7 @@ OrdersController::OrdersController(state::Ref ref, QObject* parent)
 
 void OrdersController::publish(OrdersState next) {
     state_ = std::move(next);
+    rows_.set(state_.rows());
     emit stateChanged();
 }
 
@@ -101,15 +101,20 @@ QVariantMap OrderState::reversal() const {
             {QStringLiteral("note"), optionalText(event->note)}};
 }
 
-QVariantList OrderState::steps() const {
-    QVariantList out;
+OrderStepRows::OrderStepRows(QObject* parent)
+    : GadgetListModel([](const OrderStepRow& r) { return r.label; }, parent) {}
+
+OrderLineRows::OrderLineRows(QObject* parent)
+    : GadgetListModel([](const OrderLineRow& r) { return QString::number(r.position); }, parent) {}
+
+QList<OrderStepRow> OrderState::steps() const {
+    QList<OrderStepRow> out;
     if (!order) {
         return out;
     }
     for (const domain::OrderStep& step : order->steps()) {
-        out.append(QVariantMap{{QStringLiteral("label"), orderStepLabel(step.stage)},
-                               {QStringLiteral("reached"), step.done},
-                               {QStringLiteral("at"), step.at ? QVariant(*step.at) : QVariant()}});
+        out.append({orderStepLabel(step.stage), step.done, step.at.value_or(QDateTime()),
+                    step.at.has_value()});
     }
     return out;
 }
@@ -124,16 +129,13 @@ QVariantMap OrderState::shipment() const {
             {QStringLiteral("shippedAt"), s.shippedAt ? QVariant(*s.shippedAt) : QVariant()}};
 }
 
-QVariantList OrderState::lines() const {
-    QVariantList out;
+QList<OrderLineRow> OrderState::lines() const {
+    QList<OrderLineRow> out;
     if (!order) {
         return out;
     }
     for (const domain::OrderLine& line : order->lines) {
-        out.append(QVariantMap{{QStringLiteral("name"), line.name},
-                               {QStringLiteral("quantity"), line.quantity},
-                               {QStringLiteral("unitPrice"), line.unitPrice},
-                               {QStringLiteral("lineTotal"), line.lineTotal}});
+        out.append({line.name, line.quantity, line.unitPrice, line.lineTotal, int(out.size())});
     }
     return out;
 }
@@ -170,6 +172,8 @@ OrderController::OrderController(state::Ref ref, QString number, QObject* parent
 
 void OrderController::publish(OrderState next) {
     state_ = std::move(next);
+    steps_.set(state_.steps());
+    lines_.set(state_.lines());
     emit stateChanged();
 }
 

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -51,6 +52,7 @@ bool isSettled(PaymentPhase phase);
 
 class PaymentScreenState {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QString phaseName READ phaseName CONSTANT)
     Q_PROPERTY(bool settled READ settled CONSTANT)
     Q_PROPERTY(bool canRetry READ canRetry CONSTANT)
@@ -90,6 +92,8 @@ public:
 // One payment's page: opens its gateway in the browser and follows its status until final.
 class PaymentController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its provider")
     Q_PROPERTY(zuvo::feature::orders::PaymentScreenState state READ state NOTIFY stateChanged)
 
 public:

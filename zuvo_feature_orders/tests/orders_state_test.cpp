@@ -5,6 +5,7 @@
 #include "zuvo_testing/support/wait_for.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -151,6 +152,9 @@ TEST_F(OrdersStateTest, LoadMoreAppendsTheNextPageOnceAtATime) {
     repo->pages = {ok(page(1, 3, 25, {"A", "B"})), ok(page(2, 3, 26, {"C"}))};
     auto list = orders();
     settle();
+    QAbstractItemModel* rows = list->rows();
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
     repo->hold = true;
     auto first = list->loadMore();
     EXPECT_TRUE(list->state().isLoadingMore);
@@ -159,6 +163,11 @@ TEST_F(OrdersStateTest, LoadMoreAppendsTheNextPageOnceAtATime) {
     repo->gate.open();
     settle();
     EXPECT_EQ(numbers(list->state()), (QStringList{"A", "B", "C"}));
+    // The next page is one row more in the list's model, the rows held stay as they are.
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_TRUE(reset.isEmpty());
+    EXPECT_EQ(rows->rowCount(), 3);
     EXPECT_EQ(list->state().page.currentPage, 2);
     EXPECT_EQ(list->state().total(), 26) << "the paging numbers come from the newest page";
     EXPECT_FALSE(list->state().isLoadingMore);
@@ -190,12 +199,13 @@ TEST_F(OrdersStateTest, RowsCarryWhatTheListShows) {
     OrdersState s;
     s.page = p;
     s.isLoading = false;
-    const QVariantMap unpaid = s.rows()[0].toMap();
-    EXPECT_EQ(unpaid["status"].toInt(), int(OrderStatus::awaitingPayment));
-    EXPECT_TRUE(unpaid["needsPayment"].toBool());
-    EXPECT_EQ(unpaid["itemCount"].toInt(), 3);
-    EXPECT_EQ(unpaid["grandTotal"].toLongLong(), 3335000);
-    EXPECT_FALSE(s.rows()[1].toMap()["needsPayment"].toBool());
+    const auto rows = s.rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].status, int(OrderStatus::awaitingPayment));
+    EXPECT_TRUE(rows[0].needsPayment);
+    EXPECT_EQ(rows[0].itemCount, 3);
+    EXPECT_EQ(rows[0].grandTotal, 3335000);
+    EXPECT_FALSE(rows[1].needsPayment);
 }
 
 Order order(const QString& number, OrderStatus status, bool canCancel,
@@ -293,11 +303,9 @@ const QDateTime t3 = QDateTime::fromString("2026-12-06T09:00:00Z", Qt::ISODate);
 // "label reached time" per step, the time as an ISO text or "-".
 QStringList stepsOf(const OrderState& s) {
     QStringList out;
-    for (const QVariant& v : s.steps()) {
-        const QVariantMap step = v.toMap();
-        out.append(step["label"].toString() + (step["reached"].toBool() ? " +" : " -") +
-                   (step["at"].isValid() ? " " + step["at"].toDateTime().toString(Qt::ISODate)
-                                         : QString()));
+    for (const auto& step : s.steps()) {
+        out.append(step.label + (step.reached ? " +" : " -") +
+                   (step.timed ? " " + step.at.toString(Qt::ISODate) : QString()));
     }
     return out;
 }

@@ -27,8 +27,9 @@ Popup {
         radius: 18
     }
 
-    // The overlay is outside the mirrored root: the dialog mirrors itself.
-    contentItem: Column {
+    // The overlay is outside the mirrored root: the dialog mirrors itself. The popup sizes
+    // itself to this one child.
+    Column {
         width: 344
         spacing: 12
         LayoutMirroring.enabled: true
@@ -86,29 +87,33 @@ Popup {
                 Item { width: 44; height: 44 }
             }
             Repeater {
-                model: dialog.picker ? dialog.picker.days : []
+                model: dialog.picker ? dialog.picker.days : null
                 ShellTappable {
                     id: day
-                    required property var modelData
-                    objectName: "day-" + modelData.number
+                    required property string number
+                    required property string label
+                    required property date at
+                    required property bool selected
+                    required property bool inRange
+                    objectName: "day-" + number
                     width: 44
                     height: 44
                     radius: 10
-                    tooltip: modelData.label
-                    semanticLabel: modelData.label
-                    Accessible.selected: modelData.selected || modelData.inRange
-                    onTapped: dialog.picker.tap(modelData.at)
+                    tooltip: label
+                    semanticLabel: label
+                    Accessible.selected: selected || inRange
+                    onTapped: dialog.picker.tap(day.at)
                     Rectangle {
                         implicitWidth: 44
                         implicitHeight: 44
                         radius: 10
-                        color: day.modelData.selected ? ZuvoTheme.colors.primaryDeep
-                             : day.modelData.inRange ? ZuvoTheme.colors.primarySoft
+                        color: day.selected ? ZuvoTheme.colors.primaryDeep
+                             : day.inRange ? ZuvoTheme.colors.primarySoft
                              : day.hovered ? ZuvoTheme.colors.infoBg : "transparent"
                         ZuvoLabel {
                             anchors.centerIn: parent
-                            text: day.modelData.number
-                            style: day.modelData.selected
+                            text: day.number
+                            style: day.selected
                                    ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
                                    : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
                         }

@@ -74,8 +74,9 @@ Column {
                     radius: 12
                     raised: true
                 }
-                // The overlay is outside the mirrored root: the menu mirrors itself.
-                contentItem: Column {
+                // The overlay is outside the mirrored root: the menu mirrors itself. The
+                // popup sizes itself to this one child.
+                Column {
                     width: 200
                     LayoutMirroring.enabled: true
                     LayoutMirroring.childrenInherit: true

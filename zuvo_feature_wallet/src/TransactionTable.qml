@@ -8,8 +8,8 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // Each: credit, icon, date, description, kind, amount (signed), balance.
-    property var rows: []
+    // A model of TransactionRow rows.
+    property QtObject rows
 
     readonly property var flex: [16, 34, 14, 18, 18]
     readonly property var titles: ["تاریخ", "شرح", "نوع", "مبلغ", "موجودی پس از"]
@@ -63,10 +63,17 @@ ZuvoCard {
         }
 
         Repeater {
+            id: movements
             model: root.rows
             Column {
                 id: line
-                required property var modelData
+                required property bool credit
+                required property string icon
+                required property string date
+                required property string description
+                required property string kind
+                required property string amount
+                required property string balance
                 required property int index
                 width: column.width
 
@@ -79,7 +86,7 @@ ZuvoCard {
                 HoverTint {
                     width: parent.width
                     height: cells.height + 24
-                    radius: line.index === root.rows.length - 1 ? 18 : 0
+                    radius: line.index === movements.count - 1 ? 18 : 0
 
                     Row {
                         id: cells
@@ -96,19 +103,18 @@ ZuvoCard {
                                 width: 40
                                 height: 40
                                 radius: 12
-                                color: line.modelData.credit ? ZuvoTheme.neutral.successBg : ZuvoTheme.neutral.dangerBg
+                                color: line.credit ? ZuvoTheme.neutral.successBg : ZuvoTheme.neutral.dangerBg
                                 ZuvoIcon {
                                     anchors.centerIn: parent
-                                    name: line.modelData.icon
+                                    name: line.icon
                                     size: 20
-                                    color: line.modelData.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger
+                                    color: line.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger
                                 }
                             }
                         }
                         Repeater {
-                            model: [line.modelData.date, line.modelData.description,
-                                    line.modelData.kind, line.modelData.amount,
-                                    line.modelData.balance]
+                            model: [line.date, line.description, line.kind, line.amount,
+                                    line.balance]
                             ZuvoLabel {
                                 required property int index
                                 required property string modelData
@@ -129,7 +135,7 @@ ZuvoCard {
                                         return body.withColor(ZuvoTheme.neutral.muted);
                                     if (index === 3)
                                         return body.withWeight(Font.Bold).withColor(
-                                                   line.modelData.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger);
+                                                   line.credit ? ZuvoTheme.neutral.success : ZuvoTheme.neutral.danger);
                                     return body.withColor(ZuvoTheme.colors.ink);
                                 }
                             }

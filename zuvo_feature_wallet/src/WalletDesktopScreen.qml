@@ -13,6 +13,7 @@ Item {
     WalletDesktopView {
         anchors.fill: parent
         view: page.actions ? page.actions.view : ({ loading: true })
+        rows: page.actions ? page.actions.rows : null
         onSignIn: page.actions.signIn()
         onRetry: page.actions.retry()
         onTopUp: {

@@ -23,6 +23,8 @@ Item {
     signal exportRequested()
 
     property var view: ({ loading: true })
+    // The statement page's movements: a model of TransactionRow rows.
+    property QtObject rows
     readonly property bool loading: view.loading === true
     readonly property bool single: !loading && (view.signedOut === true || view.failed === true)
     readonly property var filters: view.filters || ({})
@@ -137,7 +139,7 @@ Item {
                 TransactionTable {
                     visible: root.view.empty !== true
                     width: parent.width
-                    rows: root.view.rows || []
+                    rows: root.rows
                 }
                 Item { visible: root.view.empty !== true; width: 1; height: 14 }
                 StatementPager {

@@ -27,7 +27,9 @@ Popup {
         radius: 18
     }
 
-    contentItem: Flickable {
+    // In the popup's own content item, so that the ids below need no deferral.
+    contentData: Flickable {
+        anchors.fill: parent
         contentWidth: width
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds

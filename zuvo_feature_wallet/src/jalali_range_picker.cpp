@@ -3,8 +3,6 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
 
-#include <QVariantMap>
-
 namespace zuvo::feature::wallet {
 
 using core::FaDate;
@@ -12,6 +10,9 @@ using core::FaDate;
 QString JalaliRangeCopy::range(const QDateTime& from, const QDateTime& to) {
     return QStringLiteral("از ") + FaDate::full(from) + QStringLiteral(" تا ") + FaDate::full(to);
 }
+
+DayRows::DayRows(QObject* parent)
+    : GadgetListModel([](const DayRow& r) { return r.at.date().toString(Qt::ISODate); }, parent) {}
 
 JalaliRangePicker::JalaliRangePicker(std::optional<JalaliRange> initial, QDateTime now,
                                      QObject* parent)
@@ -52,6 +53,11 @@ int JalaliRangePicker::blanksBefore(const QDateTime& firstDay) {
 void JalaliRangePicker::show(const QDateTime& anchor) {
     anchor_ = anchor;
     month_ = daysOf(anchor);
+    publish();
+}
+
+void JalaliRangePicker::publish() {
+    days_.set(dayRows());
     emit changed();
 }
 
@@ -63,17 +69,13 @@ int JalaliRangePicker::leadingBlanks() const {
     return month_.isEmpty() ? 0 : blanksBefore(month_.first());
 }
 
-QVariantList JalaliRangePicker::days() const {
-    QVariantList out;
+QList<DayRow> JalaliRangePicker::dayRows() const {
+    QList<DayRow> out;
     for (int i = 0; i < month_.size(); ++i) {
         const QDateTime& day = month_[i];
         const bool selected = (start_ && sameDay(day, *start_)) || (end_ && sameDay(day, *end_));
         const bool inRange = start_ && end_ && day > *start_ && day < *end_;
-        out.append(QVariantMap{{QStringLiteral("number"), core::Fa::digits(i + 1)},
-                               {QStringLiteral("label"), FaDate::full(day)},
-                               {QStringLiteral("at"), day},
-                               {QStringLiteral("selected"), selected},
-                               {QStringLiteral("inRange"), inRange}});
+        out.append({core::Fa::digits(i + 1), FaDate::full(day), day, selected, inRange});
     }
     return out;
 }
@@ -105,7 +107,7 @@ void JalaliRangePicker::tap(const QDateTime& day) {
     } else {
         end_ = day;
     }
-    emit changed();
+    publish();
 }
 
 void JalaliRangePicker::previousMonth() {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "zuvo_ui/src/gadget_list_model.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -21,6 +22,31 @@ struct JalaliRangeCopy {
     static QString range(const QDateTime& from, const QDateTime& to);
 };
 
+// One day of the month grid.
+class DayRow {
+    Q_GADGET
+    // The day of the month, in Persian digits.
+    Q_PROPERTY(QString number MEMBER number)
+    // Its full date.
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QDateTime at MEMBER at)
+    Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(bool inRange MEMBER inRange)
+
+public:
+    QString number;
+    QString label;
+    QDateTime at;
+    bool selected = false;
+    bool inRange = false;
+};
+
+// The month's days, by date: a tap changes rows in place.
+class DayRows : public ui::GadgetListModel<DayRow> {
+public:
+    explicit DayRows(QObject* parent = nullptr);
+};
+
 // A month grid of the Jalali calendar on which two taps pick a range. Days are local noons.
 class JalaliRangePicker : public QObject {
     Q_OBJECT
@@ -28,8 +54,9 @@ class JalaliRangePicker : public QObject {
     QML_UNCREATABLE("made by the wallet page")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int leadingBlanks READ leadingBlanks NOTIFY changed)
-    // Each day: number (Persian), label (its full date), at, selected, inRange.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    // The shown month's days (DayRow).
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* days READ days CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
     Q_PROPERTY(QDateTime from READ from NOTIFY changed)
@@ -51,7 +78,8 @@ public:
 
     QString title() const;
     int leadingBlanks() const;
-    QVariantList days() const;
+    DayRows* days() { return &days_; }
+    QList<DayRow> dayRows() const;
     QString status() const;
     bool canConfirm() const { return start_.has_value() && end_.has_value(); }
     QDateTime from() const { return start_.value_or(QDateTime()); }
@@ -72,8 +100,10 @@ private:
     QList<QDateTime> month_;
     std::optional<QDateTime> start_;
     std::optional<QDateTime> end_;
+    DayRows days_;
 
     void show(const QDateTime& anchor);
+    void publish();
 };
 
 } // namespace zuvo::feature::wallet

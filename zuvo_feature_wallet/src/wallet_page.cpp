@@ -65,21 +65,24 @@ QString unsavedReportText() {
                           "بررسی کنید.");
 }
 
-QVariantMap rowOf(const WalletMovement& m, const domain::EnumLabels& labels) {
-    const bool credit = m.direction == TransactionDirection::credit;
-    QString icon = credit ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward");
+TransactionRow rowOf(const WalletMovement& m, const domain::EnumLabels& labels) {
+    TransactionRow row;
+    row.credit = m.direction == TransactionDirection::credit;
+    row.icon = row.credit ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward");
     if (m.kind == WalletKind::refund) {
-        icon = QStringLiteral("replay");
+        row.icon = QStringLiteral("replay");
     }
-    return {{QStringLiteral("credit"), credit},
-            {QStringLiteral("icon"), icon},
-            {QStringLiteral("date"), FaDate::full(m.at)},
-            {QStringLiteral("description"), m.description},
-            {QStringLiteral("kind"), labels.label(kindGroup, m.kind.wire()).value_or(QString())},
-            // Signed as every amount is: "-" before the digits for money out.
-            {QStringLiteral("amount"),
-             credit ? QStringLiteral("+") + Fa::number(m.amount) : Fa::number(-m.amount)},
-            {QStringLiteral("balance"), Fa::number(m.balanceAfter)}};
+    row.date = FaDate::full(m.at);
+    row.description = m.description;
+    row.kind = labels.label(kindGroup, m.kind.wire()).value_or(QString());
+    row.amount = row.credit ? QStringLiteral("+") + Fa::number(m.amount) : Fa::number(-m.amount);
+    row.balance = Fa::number(m.balanceAfter);
+    row.key = QStringLiteral("%1/%2/%3/%4")
+                  .arg(m.at.toMSecsSinceEpoch())
+                  .arg(row.credit ? 1 : 0)
+                  .arg(m.amount)
+                  .arg(m.balanceAfter);
+    return row;
 }
 
 QVariantMap filtersOf(const WalletState& s, const domain::EnumLabels& labels, bool exporting) {
@@ -132,12 +135,33 @@ QVariantMap filtersOf(const WalletState& s, const domain::EnumLabels& labels, bo
 
 } // namespace
 
+TransactionRows::TransactionRows(QObject* parent)
+    : GadgetListModel([](const TransactionRow& r) { return r.key; }, parent) {}
+
 WalletActions::WalletActions(ui::PageHost& host) : ui::PageActions(host) {
     if (const auto& ref = this->ref()) {
-        const auto changed = [this](const auto&) { emit viewChanged(); };
+        const auto changed = [this](const auto&) {
+            showRows();
+            emit viewChanged();
+        };
         watching_.push_back(ref->subscribe(walletProvider, changed));
         watching_.push_back(ref->subscribe(walletLabelsProvider, changed));
+        showRows();
     }
+}
+
+void WalletActions::showRows() {
+    QList<TransactionRow> rows;
+    if (const auto& ref = this->ref()) {
+        const WalletState& s = ref->read(walletProvider)->state();
+        if (!s.isLoading && !s.failure) {
+            const domain::EnumLabels labels = ref->read(walletLabelsProvider);
+            for (const auto& m : s.page.items) {
+                rows.append(rowOf(m, labels));
+            }
+        }
+    }
+    rows_.set(std::move(rows));
 }
 
 QVariantMap WalletActions::view() const {
@@ -171,11 +195,6 @@ QVariantMap WalletActions::view() const {
                         : QStringLiteral("هنوز تراکنشی ندارید. با هر خرید، بخشی از مبلغ به "
                                          "کیف پول برمی‌گردد."));
     out.insert(QStringLiteral("emptyAction"), filtered ? QStringLiteral("حذف فیلترها") : QString());
-    QVariantList rows;
-    for (const auto& m : s.page.items) {
-        rows.append(rowOf(m, labels));
-    }
-    out.insert(QStringLiteral("rows"), rows);
     const auto& p = s.page;
     out.insert(
         QStringLiteral("pager"),

@@ -5,6 +5,7 @@
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/wallet_dialogs.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QDateTime>
@@ -37,6 +38,36 @@ struct StatementFilterCopy {
     static QString matched(int n, bool filtered);
 };
 
+// One movement of the statement page as the table shows it: the texts are formatted, the
+// amount signed ("-" before the digits for money out).
+class TransactionRow {
+    Q_GADGET
+    Q_PROPERTY(bool credit MEMBER credit)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(QString balance MEMBER balance)
+
+public:
+    bool credit = false;
+    QString icon;
+    QString date;
+    QString description;
+    QString kind;
+    QString amount;
+    QString balance;
+    // Movements carry no id: the time, the direction, the amount and the balance after it
+    // tell one from another.
+    QString key;
+};
+
+class TransactionRows : public ui::GadgetListModel<TransactionRow> {
+public:
+    explicit TransactionRows(QObject* parent = nullptr);
+};
+
 // /wallet: the balance, the statement under its filters, the export and the two dialogs.
 class WalletActions : public ui::PageActions {
     Q_OBJECT
@@ -45,13 +76,17 @@ class WalletActions : public ui::PageActions {
     // loading, signedOut, failed, failure, balance {available, heldText, canWithdraw},
     // filters {rangeSet, from, to, rangeText, kinds [{kind, label, selected}], kindText,
     // kindsActive, directions [all, in, out] or none, direction, active, clearText, status,
-    // busy, exporting, exportAllowed}, empty, emptyText, emptyAction, rows, pager
+    // busy, exporting, exportAllowed}, empty, emptyText, emptyAction, pager
     // {shown, text, canPrevious, canNext}.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    // The statement page's movements (TransactionRow), changed row by row.
+    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
+    Q_PROPERTY(QObject* rows READ rows CONSTANT)
 public:
     WalletActions(ui::PageHost& host);
 
     QVariantMap view() const;
+    TransactionRows* rows() { return &rows_; }
 
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void retry();
@@ -80,8 +115,10 @@ private:
     domain::StatementQuery currentQuery() const;
     QCoro::Task<> runExport();
     void query(domain::StatementQuery next);
+    void showRows();
 
     std::vector<state::Subscription> watching_;
+    TransactionRows rows_;
     bool exporting_ = false;
 };
 

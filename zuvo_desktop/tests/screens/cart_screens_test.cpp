@@ -53,9 +53,12 @@ class CartScreens : public ScreenTest {
 protected:
     CartScreens() : ScreenTest({&desktop::registerQmlModule}) {}
     QQuickItem* show(const CartState& state, QSize size = {1380, 868}) {
+        lines.set(state.lineRows());
         QQuickItem* item =
             harness.loadQml("import QtQuick\nimport Zuvo.Feature.Cart\nCartDesktopView {}\n",
-                            {{"cartState", QVariant::fromValue(state)}}, size);
+                            {{"cartState", QVariant::fromValue(state)},
+                             {"lines", QVariant::fromValue<QObject*>(&lines)}},
+                            size);
         harness.settle();
         return item;
     }
@@ -63,6 +66,8 @@ protected:
         QQuickItem* item = findItem(in, u8(name));
         return item ? item->property("text").toString() : QString();
     }
+
+    feature::cart::CartRows lines;
 };
 
 TEST_F(CartScreens, TheCartWithItsSummary) {

@@ -74,6 +74,24 @@ protected:
         harness.settle();
         return item;
     }
+    // The view of `state`, its lists in models as its controller would hand them.
+    QQuickItem* checkout(const CheckoutState& state, QVariantMap props = {}) {
+        addresses.set(state.addressRows());
+        shipping.set(state.shippingRows());
+        direct.set(state.directGateways());
+        credit.set(state.creditGateways());
+        props.insert({{"checkoutState", QVariant::fromValue(state)},
+                      {"addresses", QVariant::fromValue<QObject*>(&addresses)},
+                      {"shippingMethods", QVariant::fromValue<QObject*>(&shipping)},
+                      {"directGateways", QVariant::fromValue<QObject*>(&direct)},
+                      {"creditGateways", QVariant::fromValue<QObject*>(&credit)}});
+        return load("CheckoutDesktopView", props);
+    }
+    QQuickItem* book(const AddressBookState& state) {
+        bookRows.set(state.rows());
+        return load("AddressBookView", {{"bookState", QVariant::fromValue(state)},
+                                        {"rows", QVariant::fromValue<QObject*>(&bookRows)}});
+    }
     bool shown(const char* name) {
         QQuickItem* item = harness.find(u8(name));
         return item && item->isVisible();
@@ -82,11 +100,16 @@ protected:
         QQuickItem* item = harness.find(u8(name));
         return item ? item->property("label").toString() : QString();
     }
+
+    feature::cart::AddressRows addresses;
+    feature::cart::ShippingRows shipping;
+    feature::cart::GatewayRows direct;
+    feature::cart::GatewayRows credit;
+    feature::cart::AddressRows bookRows;
 };
 
 TEST_F(CheckoutScreens, TheCheckoutWithItsChoices) {
-    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(demoCheckout())}}),
-              nullptr);
+    ASSERT_NE(checkout(demoCheckout()), nullptr);
     EXPECT_TRUE(shown("gatewayPicker"));
     EXPECT_TRUE(shown("creditHeading"));
     EXPECT_TRUE(harness.find(u8("payButton"))->isEnabled());
@@ -104,14 +127,14 @@ TEST_F(CheckoutScreens, TheCheckoutWithItsChoices) {
 TEST_F(CheckoutScreens, OneGatewayAndNone) {
     CheckoutState one = demoCheckout();
     one.gateways->gateways = {one.gateways->gateways[0]};
-    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(one)}}), nullptr);
+    ASSERT_NE(checkout(one), nullptr);
     EXPECT_FALSE(shown("gatewayPicker"));
     EXPECT_EQ(label("payButton"), u8("پرداخت با درگاه نارون"));
 
     CheckoutState none = demoCheckout();
     none.gateways->gateways.clear();
     none.gatewayDriver.reset();
-    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(none)}}), nullptr);
+    ASSERT_NE(checkout(none), nullptr);
     EXPECT_TRUE(shown("noGateways"));
     EXPECT_FALSE(harness.find(u8("payButton"))->isEnabled());
     harness.shoot(u8("checkout-nogateway"));
@@ -121,16 +144,13 @@ TEST_F(CheckoutScreens, ALoadFailureAndARefusal) {
     CheckoutState failed;
     failed.isLoading = false;
     failed.failure = core::ServerUnreachable::make();
-    ASSERT_NE(load("CheckoutDesktopView",
-                   {{"checkoutState", QVariant::fromValue(failed)},
-                    {"failure", QVariant::fromValue(ui::ZuvoFailure(failed.failure))}}),
+    ASSERT_NE(checkout(failed, {{"failure", QVariant::fromValue(ui::ZuvoFailure(failed.failure))}}),
               nullptr);
     EXPECT_TRUE(shown("checkoutFailure"));
 
     CheckoutState refused = demoCheckout();
     refused.placementFailure = core::CheckoutRefused::make(u8("x"), u8("موجودی کالا کافی نیست"));
-    ASSERT_NE(load("CheckoutDesktopView", {{"checkoutState", QVariant::fromValue(refused)}}),
-              nullptr);
+    ASSERT_NE(checkout(refused), nullptr);
     EXPECT_TRUE(shown("refusal"));
 }
 
@@ -139,7 +159,7 @@ TEST_F(CheckoutScreens, TheAddressBook) {
     book.isLoading = false;
     book.addresses = {address(1, "سارا احمدی", true, "تهران"),
                       address(2, "رضا کریمی", false, "شمیرانات")};
-    ASSERT_NE(load("AddressBookView", {{"bookState", QVariant::fromValue(book)}}), nullptr);
+    ASSERT_NE(this->book(book), nullptr);
     EXPECT_EQ(findItem(harness.item(), u8("bookPhone"))->property("text").toString(),
               u8("۰۹۱۲۱۲۳۴۵۶۷"));
     harness.shoot(u8("addresses"));
@@ -147,7 +167,7 @@ TEST_F(CheckoutScreens, TheAddressBook) {
     AddressBookState signedOut;
     signedOut.isLoading = false;
     signedOut.failure = core::SessionExpired::make();
-    ASSERT_NE(load("AddressBookView", {{"bookState", QVariant::fromValue(signedOut)}}), nullptr);
+    ASSERT_NE(this->book(signedOut), nullptr);
     EXPECT_TRUE(shown("bookSignIn"));
     harness.shoot(u8("addresses-signin"));
 }

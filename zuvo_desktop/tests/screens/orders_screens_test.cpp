@@ -95,16 +95,26 @@ OrderState loaded(Order o) {
 class OrdersScreens : public zuvo::testing::ViewScreenTest {
 protected:
     QQuickItem* list(const OrdersState& s, OrderLabels labels = demoLabels()) {
+        rows.set(s.rows());
         return view("OrdersDesktopView", {{"ordersState", QVariant::fromValue(s)},
+                                          {"rows", QVariant::fromValue<QObject*>(&rows)},
                                           {"labels", QVariant::fromValue(labels)}});
     }
     QQuickItem* detail(const OrderState& s, OrderLabels labels = demoLabels(),
                        QSize size = {1380, 868}) {
-        return view(
-            "OrderDesktopView",
-            {{"orderState", QVariant::fromValue(s)}, {"labels", QVariant::fromValue(labels)}},
-            size);
+        steps.set(s.steps());
+        lines.set(s.lines());
+        return view("OrderDesktopView",
+                    {{"orderState", QVariant::fromValue(s)},
+                     {"steps", QVariant::fromValue<QObject*>(&steps)},
+                     {"lines", QVariant::fromValue<QObject*>(&lines)},
+                     {"labels", QVariant::fromValue(labels)}},
+                    size);
     }
+
+    zuvo::feature::orders::OrderRows rows;
+    zuvo::feature::orders::OrderStepRows steps;
+    zuvo::feature::orders::OrderLineRows lines;
 };
 
 TEST_F(OrdersScreens, TheListNamesTheRowsHeldOfTheTotal) {

@@ -42,6 +42,14 @@ function demoFilters(extra) {
                 { kind: "gift", label: "هدیه", selected: false },
                 { kind: "withdrawal", label: "برداشت", selected: false }] }, extra || {})
 }
+// The page's rows as the table takes them: a list model, one entry per movement.
+ListModel { id: demoRows }
+function rowsOf(page) {
+    demoRows.clear()
+    for (const row of page.rows || [])
+        demoRows.append(row)
+    return demoRows
+}
 function demoPage(extra) {
     return Object.assign({ loading: false, signedOut: false, failed: false,
         balance: { available: 1250000, heldText: "۲۵۰٬۰۰۰ تومان در انتظار انتقال", canWithdraw: true },
@@ -82,7 +90,7 @@ protected:
     QQuickItem* view(const char* map) {
         return load(QByteArray("WalletDesktopView { objectName: \"wallet\"; anchors.fill: parent; "
                                "view: ") +
-                    map + " }");
+                    map + "; rows: rowsOf(view) }");
     }
     // Popups live in the window's overlay, outside the loaded item.
     QQuickItem* find(const char* name) {

@@ -14,6 +14,7 @@
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/recording_sink.h"
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
@@ -28,8 +29,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
 
 using namespace zuvo::desktop;
@@ -43,6 +42,7 @@ using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 
+using zuvo::testing::RecordingSink;
 using zuvo::testing::u8;
 
 using zuvo::testing::settleDeleting;
@@ -72,30 +72,6 @@ public:
         file.write("%PDF-1.4\n");
         co_return Ok{};
     }
-};
-
-// The desktop sink's names in a temporary folder; reveals are recorded, and the folder can
-// be made to fail.
-class RecordingSink final : public zuvo::data::AttachmentSink {
-public:
-    explicit RecordingSink(QString folder) : sink_(std::move(folder)) {}
-    QStringList revealed;
-    bool broken = false;
-
-    QCoro::Task<QString> pathFor(QString fileName) override {
-        if (broken) {
-            throw std::runtime_error("no Downloads folder");
-        }
-        auto pathTask = sink_.pathFor(std::move(fileName));
-        co_return co_await std::move(pathTask);
-    }
-    QCoro::Task<bool> reveal(QString path) override {
-        revealed.append(path);
-        co_return true;
-    }
-
-private:
-    DesktopDownloadsSink sink_;
 };
 
 Certificate certificate(const char* serial, const char* title, bool withPdf = true) {
@@ -152,7 +128,8 @@ protected:
     }
     QTemporaryDir folder;
     std::shared_ptr<FakeCertificates> repo = std::make_shared<FakeCertificates>();
-    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>(folder.path());
+    std::shared_ptr<RecordingSink> sink =
+        std::make_shared<RecordingSink>(std::make_shared<DesktopDownloadsSink>(folder.path()));
     CertificateDownloads* downloads = nullptr;
 };
 

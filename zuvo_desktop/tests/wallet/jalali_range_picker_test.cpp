@@ -1,6 +1,7 @@
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -43,7 +44,8 @@ TEST(JalaliRangePicker, LaysOutTheMonthUnderItsWeekdays) {
         JalaliRangePicker picker(std::nullopt, c.anchor);
         EXPECT_EQ(picker.title(), u8(c.title));
         EXPECT_EQ(picker.leadingBlanks(), c.blanks) << c.title;
-        EXPECT_EQ(picker.days().size(), c.days) << c.title;
+        EXPECT_EQ(picker.dayRows().size(), c.days) << c.title;
+        EXPECT_EQ(picker.days()->rowCount(), c.days) << c.title;
     }
 }
 
@@ -62,7 +64,9 @@ TEST(JalaliRangePicker, DaysAreLocalNoonsAcrossAClockChange) {
 TEST(JalaliRangePicker, TwoTapsPickARangeInEitherOrder) {
     JalaliRangePicker picker(std::nullopt, noon(2025, 3, 21));
     EXPECT_EQ(picker.status(), u8("روز شروع را انتخاب کنید"));
-    const auto day = [&](int n) { return picker.days()[n - 1].toMap()[u8("at")].toDateTime(); };
+    const auto day = [&](int n) { return picker.dayRows()[n - 1].at; };
+    QSignalSpy reset(picker.days(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(picker.days(), &QAbstractItemModel::dataChanged);
 
     picker.tap(day(10));
     EXPECT_EQ(picker.status(), u8("روز پایان را انتخاب کنید"));
@@ -71,10 +75,15 @@ TEST(JalaliRangePicker, TwoTapsPickARangeInEitherOrder) {
     EXPECT_EQ(picker.status(), u8("از ۵ فروردین ۱۴۰۴ تا ۱۰ فروردین ۱۴۰۴"));
     ASSERT_TRUE(picker.canConfirm());
     EXPECT_EQ(picker.range()->from, day(5));
-    const auto days = picker.days();
-    EXPECT_TRUE(days[4].toMap()[u8("selected")].toBool());
-    EXPECT_TRUE(days[6].toMap()[u8("inRange")].toBool());
-    EXPECT_FALSE(days[9].toMap()[u8("inRange")].toBool());
+    const auto days = picker.dayRows();
+    EXPECT_TRUE(days[4].selected);
+    EXPECT_TRUE(days[6].inRange);
+    EXPECT_FALSE(days[9].inRange);
+    // The grid's cells change in place.
+    const int selectedRole = picker.days()->roleNames().key("selected");
+    EXPECT_TRUE(picker.days()->index(4, 0).data(selectedRole).toBool());
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_TRUE(reset.isEmpty());
 
     // A third tap starts again; tapping the start again picks one day.
     picker.tap(day(7));
@@ -96,7 +105,7 @@ TEST(JalaliRangePicker, OpensOnTheInitialRangeAndKeepsItAcrossMonths) {
     picker.previousMonth();
     EXPECT_EQ(picker.title(), u8("اسفند ۱۴۰۳"));
     picker.nextMonth();
-    EXPECT_TRUE(picker.days()[4].toMap()[u8("selected")].toBool());
+    EXPECT_TRUE(picker.dayRows()[4].selected);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/recording_sink.h"
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
@@ -18,8 +19,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -38,6 +37,7 @@ using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 namespace wallet = zuvo::feature::wallet;
 
+using zuvo::testing::RecordingSink;
 using zuvo::testing::u8;
 
 using zuvo::testing::settleDeleting;
@@ -90,25 +90,6 @@ struct FakeWallet final : zuvo::data::WalletRepository {
     }
 };
 
-// Saves into a temporary folder; reveals are recorded and the folder can be made to fail.
-struct FolderSink final : zuvo::data::AttachmentSink {
-    explicit FolderSink(QString folder) : sink(std::move(folder)) {}
-    DesktopDownloadsSink sink;
-    QStringList revealed;
-    bool broken = false;
-    QCoro::Task<QString> pathFor(QString name) override {
-        if (broken) {
-            throw std::runtime_error("no Downloads folder");
-        }
-        auto pathTask = sink.pathFor(std::move(name));
-        co_return co_await std::move(pathTask);
-    }
-    QCoro::Task<bool> reveal(QString path) override {
-        revealed.append(path);
-        co_return true;
-    }
-};
-
 zuvo::domain::EnumLabels labels() {
     zuvo::domain::EnumLabels l;
     l.groups.insert(u8("wallet_transaction_kind"), {{u8("topup"), u8("شارژ")},
@@ -152,7 +133,8 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<FakeWallet> repo = std::make_shared<FakeWallet>();
-    std::shared_ptr<FolderSink> sink = std::make_shared<FolderSink>(folder.path());
+    std::shared_ptr<RecordingSink> sink =
+        std::make_shared<RecordingSink>(std::make_shared<DesktopDownloadsSink>(folder.path()));
     std::unique_ptr<ProviderContainer> container;
     std::shared_ptr<SessionController> session;
     std::unique_ptr<DesktopRouter> router;
@@ -166,15 +148,15 @@ TEST_F(WalletActionsTest, TheViewOfALoadedWallet) {
     const QVariantMap balance = v.value(u8("balance")).toMap();
     EXPECT_EQ(balance.value(u8("available")).toLongLong(), 1250000);
     EXPECT_EQ(balance.value(u8("heldText")).toString(), u8("۲۵۰٬۰۰۰ تومان در انتظار انتقال"));
-    const QVariantList rows = v.value(u8("rows")).toList();
+    const auto& rows = static_cast<zuvo::feature::wallet::TransactionRows*>(page()->rows())->rows();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].toMap().value(u8("amount")).toString(), u8("-۱۲۵٬۰۰۰"));
-    EXPECT_EQ(rows[0].toMap().value(u8("date")).toString(), u8("۲۱ فروردین ۱۴۰۴"));
-    EXPECT_EQ(rows[0].toMap().value(u8("kind")).toString(), u8("خرید"));
+    EXPECT_EQ(rows[0].amount, u8("-۱۲۵٬۰۰۰"));
+    EXPECT_EQ(rows[0].date, u8("۲۱ فروردین ۱۴۰۴"));
+    EXPECT_EQ(rows[0].kind, u8("خرید"));
     // A refund shows its own icon whatever its direction; an unknown kind has no label.
-    EXPECT_EQ(rows[1].toMap().value(u8("icon")).toString(), u8("replay"));
-    EXPECT_EQ(rows[2].toMap().value(u8("kind")).toString(), QString());
-    EXPECT_EQ(rows[2].toMap().value(u8("amount")).toString(), u8("+۵۰٬۰۰۰"));
+    EXPECT_EQ(rows[1].icon, u8("replay"));
+    EXPECT_EQ(rows[2].kind, QString());
+    EXPECT_EQ(rows[2].amount, u8("+۵۰٬۰۰۰"));
     const QVariantMap pager = v.value(u8("pager")).toMap();
     EXPECT_EQ(pager.value(u8("text")).toString(), u8("صفحهٔ ۱ از ۳"));
     EXPECT_FALSE(pager.value(u8("canPrevious")).toBool());
