@@ -174,7 +174,7 @@ private:
 
 // A loading block: flat, or with a light band at `value` (0..1) from the start edge while
 // `sweeping`.
-class ZuvoShimmerPaint : public tokens::ZuvoLookItem {
+class ZuvoShimmerPaint : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
