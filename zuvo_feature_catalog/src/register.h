@@ -2,8 +2,8 @@
 
 namespace zuvo::feature::catalog {
 
-// Registers the QML module Zuvo.Feature.Catalog and the modules it builds on; safe to call
-// again.
+// Registers the QML module Zuvo.Feature.Catalog after the modules it imports; safe to call again.
+// Defined by the code zuvo_qml_module() (cmake/zuvo.cmake) generates.
 void registerQmlModule();
 
 } // namespace zuvo::feature::catalog

@@ -2,8 +2,8 @@
 
 namespace zuvo::feature::dashboard {
 
-// Registers the QML module Zuvo.Feature.Dashboard and the modules it builds on; safe to call
-// again.
+// Registers the QML module Zuvo.Feature.Dashboard after the modules it imports; safe to call again.
+// Defined by the code zuvo_qml_module() (cmake/zuvo.cmake) generates.
 void registerQmlModule();
 
 } // namespace zuvo::feature::dashboard

@@ -2,7 +2,8 @@
 
 namespace zuvo::feature::settings {
 
-// Registers the QML module Zuvo.Feature.Settings and the kit it builds on; safe to call again.
+// Registers the QML module Zuvo.Feature.Settings after the modules it imports; safe to call again.
+// Defined by the code zuvo_qml_module() (cmake/zuvo.cmake) generates.
 void registerQmlModule();
 
 } // namespace zuvo::feature::settings

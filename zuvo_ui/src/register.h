@@ -2,8 +2,8 @@
 
 namespace zuvo::ui {
 
-// Registers the QML modules Zuvo.Tokens and Zuvo.Ui (static, without plugins); safe to
-// call again.
+// Registers the QML module Zuvo.Ui after the modules it imports; safe to call again.
+// Defined by the code zuvo_qml_module() (cmake/zuvo.cmake) generates.
 void registerQmlModule();
 
 } // namespace zuvo::ui

@@ -124,11 +124,11 @@ TEST_F(HttpClientTest, PeerThatNeverFinishesTheHandshakeIsAConnectionTimeout) {
 
 TEST_F(HttpClientTest, WaitingForAFreeConnectionIsNotAConnectionTimeout) {
     Answer slow = Answer::json(200, "{}");
-    slow.delay = ms(2500);
+    slow.delay = ms(4000);
     service().script("GET", "/api/v1/slow", slow);
     // The connect limit leaves a loaded machine room for real handshakes, and is still shorter
     // than the wait behind the slow answers.
-    auto client = bareClient(Timeouts{ms(1500), ms(6000), ms(6000)});
+    auto client = bareClient(Timeouts{ms(2500), ms(9000), ms(9000)});
 
     // More than the manager's connections per host: the last ones queue behind the slow ones.
     std::vector<QCoro::Task<HttpResponse>> tasks;
