@@ -55,8 +55,9 @@ Column {
                                                                   : ZuvoTheme.neutral.hairline
                 }
                 ZuvoTextMenu {}
-                // Only the first box, through every focus scope of the page.
-                Component.onCompleted: if (index === 0) Qt.callLater(() => {
+                // Only the first box, through every focus scope of the page. (The 6.4 linter
+                // takes Qt.callLater for a property.)
+                Component.onCompleted: if (index === 0) Qt.callLater(() => { // qmllint disable type
                     if (box && box.visible && root.enabled)
                         box.forceActiveFocus();
                 })

@@ -10,7 +10,7 @@ Item {
     id: page
 
     required property OtpActions actions
-    readonly property var flow: actions ? actions.flow : null
+    readonly property AuthFlowController flow: actions ? actions.flow : null
 
     OtpBoxesModel {
         id: boxes
@@ -29,6 +29,7 @@ Item {
 
     Component.onCompleted: {
         if (page.flow && page.flow.state.mobile === "")
-            Qt.callLater(page.actions.changeNumber)
+            // Qt.callLater: the 6.4 linter takes it for a property.
+            Qt.callLater(page.actions.changeNumber) // qmllint disable type
     }
 }

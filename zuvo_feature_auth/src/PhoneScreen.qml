@@ -10,7 +10,7 @@ Item {
     id: page
 
     required property PhoneActions actions
-    readonly property var flow: actions ? actions.flow : null
+    readonly property AuthFlowController flow: actions ? actions.flow : null
 
     PhoneView {
         anchors.fill: parent

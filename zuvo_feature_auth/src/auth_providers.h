@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ QString inlineErrorFor(const core::FailurePtr& failure, const QString& field);
 
 class AuthFlowState {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QString mobile READ mobileText CONSTANT)
     Q_PROPERTY(bool busy MEMBER busy CONSTANT)
 
@@ -54,6 +56,8 @@ public:
 // Mobile number, code request, resend and verification; lives as long as the program.
 class AuthFlowController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("one for the program, in its container")
     Q_PROPERTY(zuvo::feature::auth::AuthFlowState state READ state NOTIFY stateChanged)
 
 public:

@@ -5,7 +5,7 @@
 
 namespace zuvo::feature::auth {
 
-QObject* OtpActions::flow() const {
+AuthFlowController* OtpActions::flow() const {
     return ref() ? ref()->read(authFlowProvider).get() : nullptr;
 }
 

@@ -20,7 +20,7 @@ QCoro::Task<> askForCode(QPointer<PhoneActions> actions, std::shared_ptr<AuthFlo
 
 } // namespace
 
-QObject* PhoneActions::flow() const {
+AuthFlowController* PhoneActions::flow() const {
     return ref() ? ref()->read(authFlowProvider).get() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -8,14 +9,14 @@
 namespace zuvo::feature::auth {
 
 // "/auth/phone": the mobile number the code is sent to.
-class PhoneActions : public ui::PageActions {
+class PhoneActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* flow READ flow CONSTANT)
+    Q_PROPERTY(zuvo::feature::auth::AuthFlowController* flow READ flow CONSTANT)
 public:
     using ui::PageActions::PageActions;
-    QObject* flow() const;
+    AuthFlowController* flow() const;
     Q_INVOKABLE void codeSent() { go(QStringLiteral("/auth/otp")); }
     // Asks for a code unless one is being asked for; once sent, and while the page is
     // shown, `codeSent`.

@@ -14,68 +14,66 @@ Column {
     Repeater {
         model: ArticleReader.blocks(root.text)
         Loader {
+            id: block
             required property var modelData
             width: root.width
             sourceComponent: modelData.kind === "heading" ? heading
                            : modelData.kind === "image" ? image
                            : modelData.kind === "code" ? code : paragraph
-            property var block: modelData
-        }
-    }
 
-    Component {
-        id: heading
-        ZuvoSelectableText {
-            wrapMode: TextEdit.WordWrap
-            text: parent.block.text
-            style: ZuvoTheme.text.titleMedium.withSize(parent.block.level === 1 ? 17
-                                                       : parent.block.level === 2 ? 16 : 14)
-                   .withWeight(Font.Bold)
-        }
-    }
-    Component {
-        id: paragraph
-        ZuvoSelectableText {
-            wrapMode: TextEdit.WordWrap
-            text: parent.block.text
-            style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
-        }
-    }
-    Component {
-        id: image
-        MediaPlaceholder {
-            height: 180
-            radius: 13
-            semanticLabel: parent.block.text
-        }
-    }
-    Component {
-        id: code
-        Rectangle {
-            id: codeBox
-            readonly property var block: parent.block
-            implicitHeight: codeText.implicitHeight + 28
-            radius: 13
-            color: ZuvoTheme.neutral.quoteBg
-            border.width: 1
-            border.color: ZuvoTheme.neutral.hairline
-            Flickable {
-                anchors.fill: parent
-                anchors.margins: 14
-                contentWidth: codeText.implicitWidth
-                contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-                // 1.7 times the size, as every text style counts its line height.
+            Component {
+                id: heading
                 ZuvoSelectableText {
-                    id: codeText
-                    objectName: "codeText"
-                    text: codeBox.block.text
-                    wrapMode: TextEdit.NoWrap
-                    style: ZuvoTheme.text.bodyMedium.latin().withSize(12).withLineHeight(1.7)
+                    wrapMode: TextEdit.WordWrap
+                    text: block.modelData.text
+                    style: ZuvoTheme.text.titleMedium.withSize(block.modelData.level === 1 ? 17
+                                                               : block.modelData.level === 2 ? 16 : 14)
+                           .withWeight(Font.Bold)
+                }
+            }
+            Component {
+                id: paragraph
+                ZuvoSelectableText {
+                    wrapMode: TextEdit.WordWrap
+                    text: block.modelData.text
+                    style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
+                }
+            }
+            Component {
+                id: image
+                MediaPlaceholder {
+                    height: 180
+                    radius: 13
+                    semanticLabel: block.modelData.text
+                }
+            }
+            Component {
+                id: code
+                Rectangle {
+                    implicitHeight: codeText.implicitHeight + 28
+                    radius: 13
+                    color: ZuvoTheme.neutral.quoteBg
+                    border.width: 1
+                    border.color: ZuvoTheme.neutral.hairline
+                    Flickable {
+                        anchors.fill: parent
+                        anchors.margins: 14
+                        contentWidth: codeText.implicitWidth
+                        contentHeight: height
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        // 1.7 times the size, as every text style counts its line height.
+                        ZuvoSelectableText {
+                            id: codeText
+                            objectName: "codeText"
+                            text: block.modelData.text
+                            wrapMode: TextEdit.NoWrap
+                            style: ZuvoTheme.text.bodyMedium.latin().withSize(12).withLineHeight(1.7)
+                        }
+                    }
                 }
             }
         }

@@ -13,6 +13,7 @@ Item {
     BlogDesktopView {
         anchors.fill: parent
         view: page.actions ? page.actions.view : ({ loading: true })
+        grid: page.actions ? page.actions.grid : null
         onOpenPost: (slug) => page.actions.openPost(slug)
         onLoadMore: page.actions.loadMore()
         onRetry: page.actions.retry()

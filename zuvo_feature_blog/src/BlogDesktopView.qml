@@ -13,7 +13,8 @@ Item {
     signal subscribe(string email)
 
     property var view: ({ loading: true })
-    readonly property var grid: view.grid || []
+    // The cards after the featured one (PostCardRows).
+    property QtObject grid
 
     DesktopColumns {
         anchors.fill: parent
@@ -92,12 +93,10 @@ Item {
 
         BlogGrid {
             objectName: "blogGrid"
-            visible: root.view.loading !== true && root.grid.length > 0
+            visible: root.view.loading !== true && count > 0
             width: parent.width
-            model: root.view.loading === true ? [] : root.grid
+            model: root.grid
             delegate: BlogGridCard {
-                property var modelData
-                post: modelData || ({})
                 onOpen: (slug) => root.openPost(slug)
             }
         }

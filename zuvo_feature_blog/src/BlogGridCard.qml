@@ -11,16 +11,22 @@ ZuvoCard {
 
     signal open(string slug)
 
-    property var post: ({})
+    required property string slug
+    required property string title
+    required property string cover
+    required property bool hasVideo
+    required property string kindLabel
+    required property string tint
+    required property string meta
 
-    objectName: "card-" + (post.slug || "")
+    objectName: "card-" + root.slug
     tappable: true
     bordered: true
     radius: 15
     padding: 0
-    semanticLabel: post.title || ""
+    semanticLabel: root.title
     implicitHeight: content.implicitHeight
-    onTapped: root.open(root.post.slug)
+    onTapped: root.open(root.slug)
 
     Column {
         id: content
@@ -28,37 +34,37 @@ ZuvoCard {
         height: parent.height
 
         ZuvoImage {
-            id: cover
+            id: coverImage
             width: parent.width
             height: width / 2
             radius: 15
-            url: root.post.cover || ""
+            url: root.cover
             overlay: PlayDisc {
-                visible: root.post.hasVideo === true
+                visible: root.hasVideo
                 size: 42
                 accent: true
                 semanticLabel: "ویدیو"
             }
             ZuvoBadge {
-                visible: (root.post.kindLabel || "") !== ""
+                visible: root.kindLabel !== ""
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 12
-                label: root.post.kindLabel || ""
-                statusStyle: ZuvoTheme.colors.tint(root.post.tint || "")
+                label: root.kindLabel
+                statusStyle: ZuvoTheme.colors.tint(root.tint)
             }
         }
         Item {
             width: parent.width
-            height: Math.max(title.implicitHeight + 28,
-                             content.height - cover.height - footer.height)
+            height: Math.max(titleLabel.implicitHeight + 28,
+                             content.height - coverImage.height - footer.height)
             ZuvoLabel {
-                id: title
+                id: titleLabel
                 x: 16
                 y: 14
                 width: parent.width - 32
                 wrapMode: Text.WordWrap
-                text: root.post.title || ""
+                text: root.title
                 style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold).withLineHeight(1.7)
             }
         }
@@ -75,7 +81,7 @@ ZuvoCard {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.post.meta || ""
+                text: root.meta
                 style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
             }
         }

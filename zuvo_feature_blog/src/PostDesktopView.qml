@@ -34,7 +34,8 @@ Item {
     onArticleTextChanged: {
         sections = ArticleReader.sections(articleText)
         activeIndex = -1
-        Qt.callLater(root._track)
+        // Qt.callLater: the 6.4 linter takes it for a property.
+        Qt.callLater(root._track) // qmllint disable type
     }
 
     // First load.

@@ -39,6 +39,16 @@ QVariantMap card(const domain::BlogPost& post, const domain::EnumLabels& labels)
             {QStringLiteral("meta"), BlogCopy::meta(post.publishedAt, post.readingMinutes)}};
 }
 
+PostCardRow cardRow(const domain::BlogPost& post, const domain::EnumLabels& labels) {
+    return {post.slug,
+            post.title,
+            post.coverUrl.value_or(QString()),
+            post.hasVideo(),
+            labels.label(QStringLiteral("post_type"), post.kind.wire()).value_or(QString()),
+            post.tint,
+            BlogCopy::meta(post.publishedAt, post.readingMinutes)};
+}
+
 QVariantMap entryOf(const domain::PostComment& comment) {
     return {{QStringLiteral("id"), comment.id},
             {QStringLiteral("author"), comment.authorName.value_or(QString())},
@@ -69,7 +79,23 @@ QString newsletterError(const core::FailurePtr& failure) {
 
 // ---- list --------------------------------------------------------------------------------
 
-BlogActions::BlogActions(ui::PageHost& host) : ui::PageActions(host) {
+PostCardRows::PostCardRows(QObject* parent)
+    : ui::GadgetListModel<PostCardRow>([](const PostCardRow& r) { return r.slug; }, parent) {}
+
+QList<PostCardRow> gridCards(const QList<domain::BlogPost>& posts,
+                             const domain::EnumLabels& labels) {
+    const bool hasFeatured = !posts.isEmpty() && posts.first().isFeatured;
+    QList<PostCardRow> cards;
+    for (qsizetype i = hasFeatured ? 1 : 0; i < posts.size(); ++i) {
+        cards.append(cardRow(posts[i], labels));
+    }
+    return cards;
+}
+
+BlogActions::BlogActions(ui::PageHost& host) : ui::PageActions(host), grid_(this) {
+    // The cards follow before anything else hears of a change.
+    connect(this, &BlogActions::viewChanged, this, &BlogActions::syncGrid);
+    syncGrid();
     if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(blogProvider, changed));
@@ -89,10 +115,6 @@ QVariantMap BlogActions::view() const {
 
     const auto& posts = s.page.items;
     const bool hasFeatured = !posts.isEmpty() && posts.first().isFeatured;
-    QVariantList grid;
-    for (qsizetype i = hasFeatured ? 1 : 0; i < posts.size(); ++i) {
-        grid.append(card(posts[i], labels));
-    }
     QVariantList popular;
     for (qsizetype i = 0; i < s.popular.size(); ++i) {
         popular.append(QVariantMap{{QStringLiteral("slug"), s.popular[i].slug},
@@ -113,7 +135,6 @@ QVariantMap BlogActions::view() const {
         {QStringLiteral("empty"), !s.isLoading && posts.isEmpty()},
         {QStringLiteral("featured"),
          hasFeatured ? QVariant(card(posts.first(), labels)) : QVariant()},
-        {QStringLiteral("grid"), grid},
         {QStringLiteral("hasMore"), s.page.currentPage < s.page.lastPage},
         {QStringLiteral("popular"), popular},
         {QStringLiteral("recent"), recent},
@@ -122,6 +143,13 @@ QVariantMap BlogActions::view() const {
                      {QStringLiteral("accepted"), n.accepted.value_or(QString())},
                      {QStringLiteral("error"), newsletterError(n.failure)}}},
     };
+}
+
+void BlogActions::syncGrid() {
+    const auto& ref = this->ref();
+    grid_.set(
+        ref ? gridCards(ref->read(blogProvider)->state().page.items, ref->read(blogLabelsProvider))
+            : QList<PostCardRow>());
 }
 
 void BlogActions::openPost(const QString& slug) {

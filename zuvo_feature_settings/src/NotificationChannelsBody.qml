@@ -10,7 +10,7 @@ Column {
 
     signal toggled(string category, bool value)
 
-    property var rows: []
+    property QtObject rows
     // The tab's rows tint under the mouse.
     property bool hoverRows: false
 
@@ -37,11 +37,16 @@ Column {
             Repeater {
                 model: root.rows
                 Column {
-                    required property var modelData
+                    id: channel
                     required property int index
+                    required property string category
+                    required property string label
+                    required property bool push
+                    required property bool optional
+                    required property bool saving
                     width: rowColumn.width
                     Rectangle {
-                        visible: index > 0
+                        visible: channel.index > 0
                         width: parent.width
                         height: 1
                         color: ZuvoTheme.neutral.hairline
@@ -61,24 +66,24 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             ZuvoLabel {
                                 width: parent.width
-                                text: modelData.label
+                                text: channel.label
                                 style: ZuvoTheme.text.titleSmall
                             }
                             ZuvoLabel {
                                 width: parent.width
-                                visible: !modelData.optional
+                                visible: !channel.optional
                                 text: "همیشه فعال"
                                 style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                             }
                         }
                         ZuvoToggle {
-                            objectName: "toggle-" + modelData.category
+                            objectName: "toggle-" + channel.category
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            value: modelData.push
-                            label: modelData.label
-                            enabled: modelData.optional && !modelData.saving
-                            onToggled: (v) => root.toggled(modelData.category, v)
+                            value: channel.push
+                            label: channel.label
+                            enabled: channel.optional && !channel.saving
+                            onToggled: (v) => root.toggled(channel.category, v)
                         }
                     }
                 }

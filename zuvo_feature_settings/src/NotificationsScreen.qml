@@ -14,6 +14,7 @@ Item {
     NotificationsView {
         anchors.fill: parent
         settingsState: page.channels ? page.channels.state : undefined
+        rows: page.channels ? page.channels.rows : null
         failure: page.channels ? page.actions.channelsFailure : undefined
         onToggled: (category, value) => page.channels.toggle(category, value)
         onRetried: page.channels.retry()

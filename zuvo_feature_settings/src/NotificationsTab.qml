@@ -9,6 +9,7 @@ NotificationsTabView {
     property var channelsFailure
 
     settingsState: channels ? channels.state : undefined
+    rows: channels ? channels.rows : null
     failure: channelsFailure
     onToggled: (category, value) => channels.toggle(category, value)
     onRetried: channels.retry()

@@ -9,8 +9,10 @@ Item {
     signal toggled(string category, bool value)
     signal retried()
 
-    // rows, loading, empty, failed, failureMessage
+    // loading, empty, failed, failureMessage
     property var settingsState
+    // Its switches (NotificationRows).
+    property QtObject rows
     // The failure of the state, as the kit reads it.
     property var failure
 
@@ -56,7 +58,7 @@ Item {
             visible: !root.loading && !root.empty
             width: parent.width
             hoverRows: true
-            rows: visible ? root.settingsState.rows : []
+            rows: root.rows
             onToggled: (category, value) => root.toggled(category, value)
         }
         ZuvoLabel {

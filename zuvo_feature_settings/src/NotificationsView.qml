@@ -8,8 +8,10 @@ SettingsPage {
     signal toggled(string category, bool value)
     signal retried()
 
-    // rows, loading, empty, failed, failure
+    // loading, empty, failed, failure
     property var settingsState
+    // Its switches (NotificationRows).
+    property QtObject rows
     readonly property bool loading: !settingsState || settingsState.loading
     readonly property bool failedEmpty: !loading && settingsState.empty && settingsState.failed
 
@@ -39,7 +41,7 @@ SettingsPage {
     NotificationChannelsBody {
         visible: !root.loading && !root.failedEmpty
         width: parent.width
-        rows: root.loading ? [] : root.settingsState.rows
+        rows: root.rows
         onToggled: (category, value) => root.toggled(category, value)
     }
 }

@@ -2,29 +2,29 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QVariantMap>
 
 namespace zuvo::feature::settings {
 
-QVariantList NotificationSettingsState::rows() const {
-    QVariantList out;
+NotificationRows::NotificationRows(QObject* parent)
+    : ui::GadgetListModel<NotificationRow>([](const NotificationRow& r) { return r.category; },
+                                           parent) {}
+
+QList<NotificationRow> NotificationSettingsState::rows() const {
+    QList<NotificationRow> out;
     for (const auto& s : settings) {
-        out.append(QVariantMap{{QStringLiteral("category"), s.category},
-                               {QStringLiteral("label"), s.label},
-                               {QStringLiteral("push"), s.push},
-                               {QStringLiteral("optional"), s.optional},
-                               {QStringLiteral("saving"), saving.contains(s.category)}});
+        out.append({s.category, s.label, s.push, s.optional, saving.contains(s.category)});
     }
     return out;
 }
 
 NotificationSettingsController::NotificationSettingsController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
+    : QObject(parent), ref_(std::move(ref)), rows_(this) {
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
 void NotificationSettingsController::publish(NotificationSettingsState next) {
     state_ = std::move(next);
+    rows_.set(state_.rows());
     emit stateChanged();
 }
 

@@ -3,12 +3,12 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/notifications/notification_repositories.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -19,10 +19,30 @@ inline const auto notificationPreferencesProvider =
         "notificationPreferencesProvider",
         "override notificationPreferencesProvider in the composition root");
 
+// One category's switch.
+struct NotificationRow {
+    Q_GADGET
+    Q_PROPERTY(QString category MEMBER category)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool push MEMBER push)
+    Q_PROPERTY(bool optional MEMBER optional)
+    Q_PROPERTY(bool saving MEMBER saving)
+public:
+    QString category;
+    QString label;
+    bool push = false;
+    bool optional = false;
+    bool saving = false;
+};
+
+// The switches, by category: a change redraws its own row only.
+class NotificationRows : public ui::GadgetListModel<NotificationRow> {
+public:
+    explicit NotificationRows(QObject* parent = nullptr);
+};
+
 class NotificationSettingsState {
     Q_GADGET
-    // Each row: category, label, push, optional, saving.
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT)
     Q_PROPERTY(bool empty READ empty CONSTANT)
     Q_PROPERTY(bool failed READ failed CONSTANT)
@@ -34,7 +54,7 @@ public:
     QSet<QString> saving{};
     core::FailurePtr failure{};
 
-    QVariantList rows() const;
+    QList<NotificationRow> rows() const;
     bool empty() const { return settings.isEmpty(); }
     bool failed() const { return failure != nullptr; }
     QString failureMessage() const { return failure ? failure->message() : QString(); }
@@ -45,12 +65,15 @@ class NotificationSettingsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(
         zuvo::feature::settings::NotificationSettingsState state READ state NOTIFY stateChanged)
+    // The rows of `state`.
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
 
 public:
     // Queues the first fetch.
     explicit NotificationSettingsController(state::Ref ref, QObject* parent = nullptr);
 
     const NotificationSettingsState& state() const { return state_; }
+    QAbstractItemModel* rows() { return &rows_; }
 
     QCoro::Task<> refresh();
     // Ignored while the same category's change is in flight.
@@ -67,6 +90,7 @@ private:
 
     state::Ref ref_;
     NotificationSettingsState state_;
+    NotificationRows rows_;
     quint64 fetch_ = 0;
 };
 

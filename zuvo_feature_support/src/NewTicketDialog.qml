@@ -53,8 +53,10 @@ Popup {
         radius: 18
     }
 
-    // The overlay is outside the mirrored root: the dialog mirrors itself.
-    contentItem: Flickable {
+    // The overlay is outside the mirrored root: the dialog mirrors itself. The dialog's only
+    // content, so the popup takes its implicit height.
+    Flickable {
+        anchors.fill: parent
         implicitHeight: form.implicitHeight
         contentWidth: width
         contentHeight: form.implicitHeight

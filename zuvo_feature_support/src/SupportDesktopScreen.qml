@@ -14,7 +14,9 @@ Item {
         id: view
         anchors.fill: parent
         list: page.actions ? page.actions.list : ({ loading: true })
+        tickets: page.actions ? page.actions.tickets : null
         thread: page.actions ? page.actions.thread : ({ selected: false })
+        messages: page.actions ? page.actions.messages : null
         onOpenTicket: (number) => page.actions.openTicket(number)
         onFilterChosen: (filter) => page.actions.setFilter(filter)
         onQueryEdited: (text) => page.actions.setQuery(text)

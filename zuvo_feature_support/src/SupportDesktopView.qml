@@ -21,8 +21,9 @@ Item {
     signal removeStaged(int index)
 
     property var list: ({ loading: true })
+    property QtObject tickets
     property var thread: ({ selected: false })
-    readonly property var rows: list.rows || []
+    property QtObject messages
 
     function replyDone(sent) { threadPane.replyDone(sent) }
 
@@ -179,19 +180,31 @@ Item {
                 ListView {
                     id: ticketList
                     objectName: "ticketList"
-                    visible: root.list.loading !== true && root.rows.length > 0
+                    visible: root.list.loading !== true && count > 0
                     anchors.fill: parent
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    model: visible ? root.rows : []
+                    model: root.tickets
                     ScrollBar.vertical: ShellScrollBar {}
                     delegate: Column {
-                        required property var modelData
-                        required property int index
+                        id: ticketRow
+                        required property string number
+                        required property string subject
+                        required property string statusLabel
+                        required property zuvoStatusStyle statusStyle
+                        required property color edge
+                        required property string when
+                        required property bool selected
                         width: ticketList.width
                         SupportTicketRow {
                             width: parent.width
-                            ticket: modelData
+                            number: ticketRow.number
+                            subject: ticketRow.subject
+                            statusLabel: ticketRow.statusLabel
+                            statusStyle: ticketRow.statusStyle
+                            edge: ticketRow.edge
+                            when: ticketRow.when
+                            selected: ticketRow.selected
                             onOpened: (number) => root.openTicket(number)
                         }
                         Rectangle {
@@ -229,6 +242,7 @@ Item {
                 id: threadPane
                 anchors.fill: parent
                 thread: root.thread
+                messages: root.messages
                 onRetry: root.retryThread()
                 onReply: (text) => root.reply(text)
                 onCloseTicket: root.closeTicket()

@@ -8,13 +8,18 @@ import Zuvo.Ui
 ShellTappable {
     id: root
 
-    property var ticket: ({})
-    readonly property bool selected: ticket.selected === true
+    property string number
+    property string subject
+    property string statusLabel
+    property zuvoStatusStyle statusStyle
+    property color edge: "#F2A81D"
+    property string when
+    property bool selected: false
 
-    objectName: "ticket-" + (ticket.number || "")
+    objectName: "ticket-" + root.number
     implicitHeight: content.implicitHeight + 24
-    semanticLabel: ticket.subject || ""
-    onTapped: root.opened(ticket.number || "")
+    semanticLabel: root.subject
+    onTapped: root.opened(root.number)
 
     signal opened(string number)
 
@@ -31,7 +36,7 @@ ShellTappable {
         anchors.right: parent.right
         width: 3
         height: parent.height
-        color: root.ticket.edge || ZuvoTheme.neutral.warning
+        color: root.edge
     }
     Column {
         id: content
@@ -44,14 +49,14 @@ ShellTappable {
 
         Item {
             width: parent.width
-            height: Math.max(subject.implicitHeight, badge.implicitHeight)
+            height: Math.max(subjectLabel.implicitHeight, badge.implicitHeight)
             ZuvoLabel {
-                id: subject
+                id: subjectLabel
                 objectName: "ticketSubject"
                 anchors.left: parent.left
                 anchors.right: badge.left
                 anchors.rightMargin: 8
-                text: root.ticket.subject || ""
+                text: root.subject
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -61,14 +66,14 @@ ShellTappable {
             ZuvoBadge {
                 id: badge
                 anchors.right: parent.right
-                label: root.ticket.statusLabel || ""
-                statusStyle: root.ticket.style
+                label: root.statusLabel
+                statusStyle: root.statusStyle
             }
         }
         TicketMeta {
             width: parent.width
-            number: root.ticket.number || ""
-            second: root.ticket.when || ""
+            number: root.number
+            second: root.when
             color: ZuvoTheme.neutral.timestamp
             fontSize: 11
         }

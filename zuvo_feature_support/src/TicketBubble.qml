@@ -9,12 +9,15 @@ import Zuvo.Ui
 Item {
     id: root
 
-    property var message: ({})
+    required property double messageId
+    required property string body
+    required property bool staff
+    required property string caption
+    required property var attachments
     property real maxWidth: 400
-    readonly property bool staff: message.staff === true
 
-    objectName: "bubble-" + (message.id !== undefined ? message.id : "")
-    implicitHeight: bubble.height + 6 + caption.implicitHeight
+    objectName: "bubble-" + root.messageId
+    implicitHeight: bubble.height + 6 + captionLabel.implicitHeight
 
     Item {
         id: bubble
@@ -61,26 +64,26 @@ Item {
                 objectName: "bubbleBody"
                 width: parent.width
                 wrapMode: TextEdit.Wrap
-                text: root.message.body || ""
+                text: root.body
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(1.9)
                            .withColor(root.staff ? "white" : ZuvoTheme.colors.ink)
             }
             SentAttachments {
                 id: files
                 width: parent.width
-                files: root.message.attachments || []
+                files: root.attachments
                 onDark: root.staff
             }
         }
     }
     ZuvoLabel {
-        id: caption
+        id: captionLabel
         anchors.top: bubble.bottom
         anchors.topMargin: 6
         anchors.left: bubble.left
         anchors.right: bubble.right
         horizontalAlignment: root.staff ? Text.AlignRight : Text.AlignLeft
-        text: root.message.caption || ""
+        text: root.caption
         style: ZuvoTheme.text.bodySmall.withSize(11).withColor(ZuvoTheme.neutral.timestamp)
     }
 

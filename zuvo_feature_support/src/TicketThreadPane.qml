@@ -15,16 +15,19 @@ Item {
     signal removeStaged(int index)
 
     property var thread: ({ selected: false })
+    property QtObject messages
     property string typed
     property zuvoStatusStyle _noStyle
     readonly property bool showsThread: thread.selected === true && thread.loading !== undefined
     readonly property bool hasThread: showsThread && thread.hasThread === true
-    readonly property var messages: thread.messages || []
     readonly property bool canSend: thread.sending !== true && typed.trim().length >= 2
 
     // Another ticket: the box starts empty.
     readonly property string _id: thread.id || ""
-    on_IdChanged: typed = ""
+    on_IdChanged: {
+        typed = ""
+        bubbles.following = true
+    }
 
     function replyDone(sent) {
         if (sent)
@@ -121,7 +124,7 @@ Item {
         EmptyState {
             objectName: "noMessages"
             visible: root.thread.loading !== true && root.thread.failed !== true
-                     && root.messages.length === 0
+                     && bubbles.count === 0
             anchors.centerIn: parent
             width: Math.min(360, parent.width - 40)
             compact: true
@@ -132,24 +135,33 @@ Item {
             id: bubbles
             objectName: "bubbles"
             visible: root.thread.loading !== true && root.thread.failed !== true
-                     && root.messages.length > 0
+                     && count > 0
             anchors.fill: parent
             anchors.topMargin: 0
             clip: true
             spacing: 16
             boundsBehavior: Flickable.StopAtBounds
-            model: visible ? root.messages : []
+            model: root.messages
             header: Item { width: 1; height: 18 }
             footer: Item { width: 1; height: 18 }
-            ScrollBar.vertical: ShellScrollBar {}
+            ScrollBar.vertical: ShellScrollBar {
+                onPressedChanged: if (!pressed) bubbles.following = bubbles.atYEnd
+            }
             delegate: TicketBubble {
-                required property var modelData
                 x: 22
                 width: bubbles.width - 44
-                message: modelData
                 maxWidth: (root.width - 44) * 0.72
             }
-            onCountChanged: Qt.callLater(positionViewAtEnd)
+            // A message that comes in or goes out shows at the end, unless the learner has
+            // scrolled away from the end to read.
+            property bool following: true
+            function follow() {
+                if (following)
+                    positionViewAtEnd()
+            }
+            onMovementEnded: following = atYEnd
+            // Qt.callLater: the 6.4 linter takes it for a property.
+            onCountChanged: Qt.callLater(follow) // qmllint disable type
         }
     }
 

@@ -36,21 +36,24 @@ QVariantList filesOf(const QList<domain::TicketDraftFile>& files) {
     return out;
 }
 
-QVariantMap messageOf(const domain::TicketMessage& m) {
+TicketMessageRow messageOf(const domain::TicketMessage& m) {
     QVariantList files;
     for (const auto& a : m.attachments) {
         files.append(QVariantMap{{QStringLiteral("name"), a.name},
                                  {QStringLiteral("size"), SupportCopy::fileSize(a.sizeBytes)}});
     }
-    return {{QStringLiteral("id"), m.id},
-            {QStringLiteral("body"), m.body},
-            {QStringLiteral("staff"), m.isStaff},
-            {QStringLiteral("caption"),
-             m.senderLabel + QStringLiteral("، ") + core::FaDate::relative(m.createdAt)},
-            {QStringLiteral("attachments"), files}};
+    return {m.id, m.body, m.isStaff,
+            m.senderLabel + QStringLiteral("، ") + core::FaDate::relative(m.createdAt), files};
 }
 
 } // namespace
+
+TicketRows::TicketRows(QObject* parent)
+    : ui::GadgetListModel<TicketRow>([](const TicketRow& r) { return r.number; }, parent) {}
+
+TicketMessageRows::TicketMessageRows(QObject* parent)
+    : ui::GadgetListModel<TicketMessageRow>(
+          [](const TicketMessageRow& r) { return QString::number(r.messageId); }, parent) {}
 
 TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
     // The classic palette's tints, whichever palette is chosen.
@@ -71,7 +74,11 @@ TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
     }
 }
 
-SupportActions::SupportActions(ui::PageHost& host) : ui::PageActions(host) {
+SupportActions::SupportActions(ui::PageHost& host)
+    : ui::PageActions(host), tickets_(this), messages_(this) {
+    // The rows follow before anything else hears of a change.
+    connect(this, &SupportActions::listChanged, this, &SupportActions::syncTickets);
+    connect(this, &SupportActions::threadChanged, this, &SupportActions::syncMessages);
     if (const auto& ref = this->ref()) {
         watching_.push_back(
             ref->subscribe(supportProvider, [this](const auto&) { emit listChanged(); }));
@@ -115,30 +122,29 @@ std::shared_ptr<ThreadController> SupportActions::controller() const {
     return ref->read(threadProvider(following_));
 }
 
-QVariantMap supportListView(const SupportState& s, TicketFilter filter, const QString& query,
+QList<TicketRow> ticketRows(const SupportState& s, TicketFilter filter, const QString& query,
                             const QString& selected) {
-    const QList<domain::SupportTicket> visible = visibleTickets(s, filter, query);
-    QVariantList rows;
-    for (const auto& t : visible) {
+    QList<TicketRow> rows;
+    for (const auto& t : visibleTickets(s, filter, query)) {
         const auto colours = TicketStatusColours::of(t.status);
-        rows.append(QVariantMap{{QStringLiteral("number"), t.number},
-                                {QStringLiteral("subject"), t.subject},
-                                {QStringLiteral("statusLabel"), t.statusLabel},
-                                {QStringLiteral("style"), styleOf(colours)},
-                                {QStringLiteral("edge"), QVariant::fromValue(colours.edge)},
-                                {QStringLiteral("when"), core::FaDate::relative(t.lastReplyAt)},
-                                {QStringLiteral("selected"), t.number == selected}});
+        rows.append({t.number, t.subject, t.statusLabel,
+                     tokens::ZuvoStatusStyle{colours.text, colours.background, QColor()},
+                     colours.edge, core::FaDate::relative(t.lastReplyAt), t.number == selected});
     }
+    return rows;
+}
+
+QVariantMap supportListView(const SupportState& s, TicketFilter filter, const QString& query) {
     const bool hasAny = !s.page.items.isEmpty();
+    const bool noneVisible = visibleTickets(s, filter, query).isEmpty();
     return {{QStringLiteral("loading"), s.loading},
             {QStringLiteral("failed"), !s.loading && s.failure != nullptr},
             {QStringLiteral("failure"), failureOf(s.failure)},
             {QStringLiteral("empty"), !s.loading && !s.failure && !hasAny},
-            {QStringLiteral("noMatch"), !s.loading && !s.failure && hasAny && visible.isEmpty()},
+            {QStringLiteral("noMatch"), !s.loading && !s.failure && hasAny && noneVisible},
             {QStringLiteral("canFilter"), canFilterTickets(s)},
             {QStringLiteral("filter"), int(filter)},
             {QStringLiteral("query"), query},
-            {QStringLiteral("rows"), rows},
             {QStringLiteral("hasMore"), s.page.currentPage < s.page.lastPage},
             {QStringLiteral("moreLabel"), core::Fa::counted(s.page.total, QStringLiteral("تیکت"))}};
 }
@@ -162,7 +168,6 @@ QVariantMap ticketThreadView(const QString& id, const ThreadState* s, const Stag
     out.insert(QStringLiteral("stagingMessage"), staged.message.value_or(QString()));
     out.insert(QStringLiteral("canPick"), canPick);
     out.insert(QStringLiteral("canAttach"), staged.files.size() < StagedFiles::maxFiles);
-    QVariantList messages;
     if (s->thread) {
         const domain::SupportTicket& t = s->thread->ticket;
         out.insert(QStringLiteral("subject"), t.subject);
@@ -170,12 +175,18 @@ QVariantMap ticketThreadView(const QString& id, const ThreadState* s, const Stag
         out.insert(QStringLiteral("style"), styleOf(TicketStatusColours::of(t.status)));
         out.insert(QStringLiteral("number"), t.number);
         out.insert(QStringLiteral("category"), t.categoryLabel);
+    }
+    return out;
+}
+
+QList<TicketMessageRow> ticketMessageRows(const ThreadState* s) {
+    QList<TicketMessageRow> rows;
+    if (s && s->thread) {
         for (const auto& m : s->thread->messages) {
-            messages.append(messageOf(m));
+            rows.append(messageOf(m));
         }
     }
-    out.insert(QStringLiteral("messages"), messages);
-    return out;
+    return rows;
 }
 
 QVariantMap SupportActions::list() const {
@@ -183,7 +194,18 @@ QVariantMap SupportActions::list() const {
     if (!ref) {
         return {{QStringLiteral("loading"), true}};
     }
-    return supportListView(ref->read(supportProvider)->state(), filter_, query_, following_);
+    return supportListView(ref->read(supportProvider)->state(), filter_, query_);
+}
+
+void SupportActions::syncTickets() {
+    const auto& ref = this->ref();
+    tickets_.set(ref ? ticketRows(ref->read(supportProvider)->state(), filter_, query_, following_)
+                     : QList<TicketRow>());
+}
+
+void SupportActions::syncMessages() {
+    const auto c = controller();
+    messages_.set(ticketMessageRows(c ? &c->state() : nullptr));
 }
 
 QVariantMap SupportActions::thread() const {

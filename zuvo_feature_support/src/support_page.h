@@ -2,28 +2,91 @@
 
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_tokens/src/palette.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QColor>
+#include <QVariantList>
+#include <QAbstractItemModel>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <vector>
 
 namespace zuvo::feature::support {
 
+// A ticket of the list pane.
+struct TicketRow {
+    Q_GADGET
+    Q_PROPERTY(QString number MEMBER number)
+    Q_PROPERTY(QString subject MEMBER subject)
+    Q_PROPERTY(QString statusLabel MEMBER statusLabel)
+    Q_PROPERTY(zuvo::tokens::ZuvoStatusStyle statusStyle MEMBER statusStyle)
+    Q_PROPERTY(QColor edge MEMBER edge)
+    Q_PROPERTY(QString when MEMBER when)
+    Q_PROPERTY(bool selected MEMBER selected)
+public:
+    QString number;
+    QString subject;
+    QString statusLabel;
+    tokens::ZuvoStatusStyle statusStyle;
+    QColor edge;
+    QString when;
+    bool selected = false;
+};
+
+// A message of the thread pane.
+struct TicketMessageRow {
+    Q_GADGET
+    Q_PROPERTY(qint64 messageId MEMBER messageId)
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(bool staff MEMBER staff)
+    Q_PROPERTY(QString caption MEMBER caption)
+    // [{name, size}]: the few files a message was sent with, fixed from then on.
+    Q_PROPERTY(QVariantList attachments MEMBER attachments)
+public:
+    qint64 messageId = 0;
+    QString body;
+    bool staff = false;
+    QString caption;
+    QVariantList attachments;
+};
+
+// QAbstractItemModel as a type QML tools know (Qt 6.4 exports none), for the page's lists.
+struct ItemModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
+
+// The list pane's tickets, by number.
+class TicketRows : public ui::GadgetListModel<TicketRow> {
+public:
+    explicit TicketRows(QObject* parent = nullptr);
+};
+
+// The thread's messages, by id: a message that arrives or is sent is one row inserted.
+class TicketMessageRows : public ui::GadgetListModel<TicketMessageRow> {
+public:
+    explicit TicketMessageRows(QObject* parent = nullptr);
+};
+
 // /support: the ticket list beside the selected ticket's thread. The selection is the
 // location's `ticket` key; the filter, the query and the reply's staged files live here.
-class SupportActions : public ui::PageActions {
+class SupportActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    // loading, failed, failure, empty, noMatch, canFilter, filter, query, rows, hasMore,
-    // moreLabel.
+    // loading, failed, failure, empty, noMatch, canFilter, filter, query, hasMore, moreLabel.
     Q_PROPERTY(QVariantMap list READ list NOTIFY listChanged)
+    // The visible tickets of `list`.
+    Q_PROPERTY(QAbstractItemModel* tickets READ tickets CONSTANT)
     // selected, id, loading, failed, failure, hasThread, subject, statusLabel, style, edge,
-    // number, category, messages, canWrite, sending, transitioning, actionError, staged,
+    // number, category, canWrite, sending, transitioning, actionError, staged,
     // stagingMessage, canPick, canAttach.
     Q_PROPERTY(QVariantMap thread READ thread NOTIFY threadChanged)
+    // The selected ticket's messages.
+    Q_PROPERTY(QAbstractItemModel* messages READ messages CONSTANT)
     // The new-ticket form: categories [{key, label}], staged, stagingMessage, canPick,
     // canAttach, submitting, failureText.
     Q_PROPERTY(QVariantMap draft READ draft NOTIFY draftChanged)
@@ -31,7 +94,9 @@ public:
     SupportActions(ui::PageHost& host);
 
     QVariantMap list() const;
+    QAbstractItemModel* tickets() { return &tickets_; }
     QVariantMap thread() const;
+    QAbstractItemModel* messages() { return &messages_; }
     QVariantMap draft() const;
     // The location's ticket, trimmed; empty without a selection.
     QString selected() const;
@@ -72,7 +137,11 @@ signals:
 private:
     void follow();
     std::shared_ptr<ThreadController> controller() const;
+    void syncTickets();
+    void syncMessages();
 
+    TicketRows tickets_;
+    TicketMessageRows messages_;
     std::vector<state::Subscription> watching_;
     state::Subscription threadWatch_;
     QString following_;
@@ -94,13 +163,17 @@ struct TicketStatusColours {
     static TicketStatusColours of(domain::TicketStatus status);
 };
 
-// What the list pane draws: the visible rows of `state` under `filter` and `query`, with the
-// row numbered `selected` marked.
-QVariantMap supportListView(const SupportState& state, TicketFilter filter, const QString& query,
+// What the list pane draws of `state` under `filter` and `query`, beside its rows.
+QVariantMap supportListView(const SupportState& state, TicketFilter filter, const QString& query);
+// The visible tickets of `state` under `filter` and `query`, with the one numbered `selected`
+// marked.
+QList<TicketRow> ticketRows(const SupportState& state, TicketFilter filter, const QString& query,
                             const QString& selected);
-// What the thread pane draws for the ticket `id` (empty: none selected).
+// What the thread pane draws for the ticket `id` (empty: none selected), beside its messages.
 QVariantMap ticketThreadView(const QString& id, const ThreadState* state, const StagedFiles& staged,
                              bool canPick);
+// The messages of the thread in `state`; none without one.
+QList<TicketMessageRow> ticketMessageRows(const ThreadState* state);
 
 // Whether a new ticket may be sent: a category, a subject of 3 and a body of 10 characters or
 // more once trimmed.

@@ -67,10 +67,8 @@ TEST_F(LiveThreadTest, ATicketMessageIsABubbleBeforeAnyRefresh) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return live->occupied("private-tickets.1042"); }, 5000));
     const auto bubbles = [&] {
         QList<qint64> ids;
-        const QVariantMap view =
-            support::ticketThreadView(QStringLiteral("TK-1042"), &thread->state(), {}, false);
-        for (const auto& m : view.value(QStringLiteral("messages")).toList()) {
-            ids << m.toMap().value(QStringLiteral("id")).toLongLong();
+        for (const auto& m : support::ticketMessageRows(&thread->state())) {
+            ids << m.messageId;
         }
         return ids;
     };

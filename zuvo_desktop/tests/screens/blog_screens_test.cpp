@@ -3,6 +3,7 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -28,6 +29,12 @@ readonly property var gridPosts: [
     card("multimeter", "کار با مولتی‌متر برای تازه‌کارها"),
     card("soldering", "هفت اشتباه رایج در لحیم‌کاری و راه پرهیز از آن‌ها", { kindLabel: "" }),
 ]
+// The grid's cards as the page's list model carries them.
+ListModel {
+    id: gridCards
+    Component.onCompleted: gridPosts.forEach(p => append(p))
+}
+function morePosts() { gridCards.append(card("capacitor", "خازن‌ها را بشناسیم")) }
 )";
 
 class BlogScreens : public ScreenTest {
@@ -57,7 +64,8 @@ TEST_F(BlogScreens, TheListWithItsFeaturedCardAndAside) {
     const QByteArray view = R"qml(
         BlogDesktopView {
             anchors.fill: parent
-            view: ({ loading: false, featured: featuredPost, grid: gridPosts, hasMore: true,
+            grid: gridCards
+            view: ({ loading: false, featured: featuredPost, hasMore: true,
                      popular: [{ slug: "a", title: "ده پروژهٔ ساده با آردوینو", rank: 1 },
                                { slug: "b", title: "منبع تغذیهٔ آزمایشگاهی بسازیم", rank: 2 },
                                { slug: "c", title: "مقاومت‌ها را چطور بخوانیم؟", rank: 3 }],
@@ -75,6 +83,18 @@ TEST_F(BlogScreens, TheListWithItsFeaturedCardAndAside) {
     EXPECT_TRUE(findItem(harness.item(), u8("loadMore"))->isVisible());
     EXPECT_EQ(zuvo::testing::unnamedControls(harness.window()), QStringList{});
     harness.shoot(u8("blog"), {1380, 1099});
+
+    // A further page fills the empty half; the cards shown stay as they are.
+    const QPointer<QQuickItem> shown = first;
+    QMetaObject::invokeMethod(harness.item(), "morePosts");
+    harness.settle();
+    EXPECT_EQ(findItem(harness.item(), u8("card-servo")), shown.data());
+    QQuickItem* second = findItem(harness.item(), u8("card-multimeter"));
+    QQuickItem* fourth = findItem(harness.item(), u8("card-capacitor"));
+    ASSERT_TRUE(second && fourth);
+    EXPECT_EQ(fourth->mapToScene({0, 0}),
+              QPointF(second->mapToScene({0, 0}).x(), third->mapToScene({0, 0}).y()));
+    EXPECT_EQ(fourth->height(), third->height()) << "a row is as tall as its taller card";
 }
 
 TEST_F(BlogScreens, ThePostWithItsTableOfContents) {

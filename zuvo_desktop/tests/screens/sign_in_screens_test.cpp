@@ -87,7 +87,11 @@ TEST_F(SignInScreens, SettingsPages) {
                       {u8("order"), u8("سفارش و پرداخت"), true, false},
                       {u8("content"), u8("مطالب و مقاله‌ها"), false, true}};
     state.saving = {u8("learning")};
-    ASSERT_NE(view("NotificationsView", {{"settingsState", QVariant::fromValue(state)}}), nullptr);
+    zuvo::feature::settings::NotificationRows rows;
+    rows.set(state.rows());
+    ASSERT_NE(view("NotificationsView", {{"settingsState", QVariant::fromValue(state)},
+                                         {"rows", QVariant::fromValue<QObject*>(&rows)}}),
+              nullptr);
     EXPECT_FALSE(findItem(harness.item(), u8("toggle-order"))->isEnabled());
     EXPECT_FALSE(findItem(harness.item(), u8("toggle-learning"))->isEnabled());
     EXPECT_TRUE(findItem(harness.item(), u8("toggle-content"))->isEnabled());
@@ -134,6 +138,8 @@ TEST_F(SignInScreens, ProfileSettingsTabs) {
     harness.shoot(u8("settings-appearance-tab"), {1380, 1099});
 
     zuvo::feature::settings::NotificationSettingsState state;
+    zuvo::feature::settings::NotificationRows rows;
+    const QVariant rowsValue = QVariant::fromValue<QObject*>(&rows);
     ASSERT_TRUE(tab("NotificationsTabView", {{"settingsState", QVariant::fromValue(state)}}));
     EXPECT_TRUE(findItem(harness.item(), u8("channelsSkeleton"))->isVisible());
 
@@ -145,7 +151,9 @@ TEST_F(SignInScreens, ProfileSettingsTabs) {
     state.settings = {{u8("learning"), u8("یادگیری"), true, true},
                       {u8("order"), u8("سفارش و پرداخت"), true, false}};
     state.failure = zuvo::core::NoConnectivity::make();
-    ASSERT_TRUE(tab("NotificationsTabView", {{"settingsState", QVariant::fromValue(state)}}));
+    rows.set(state.rows());
+    ASSERT_TRUE(tab("NotificationsTabView",
+                    {{"settingsState", QVariant::fromValue(state)}, {"rows", rowsValue}}));
     QQuickItem* failure = findItem(harness.item(), u8("channelsFailure"));
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->isVisible());

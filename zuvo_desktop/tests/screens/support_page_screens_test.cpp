@@ -118,8 +118,7 @@ TEST_F(SupportPageScreens, TheCountRowLoadsTheSecondPageAndANewTicketIsSelected)
     click(more);
     auto* actions = qobject_cast<SupportActions*>(router->top()->actions());
     ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(
-        until([&] { return actions->list().value(QStringLiteral("rows")).toList().size() == 14; }));
+    ASSERT_TRUE(until([&] { return actions->tickets()->rowCount() == 14; }));
     EXPECT_TRUE(find("ticketFilter")->isVisible()) << "every page is loaded";
 
     // The order's first line starts the form; the new ticket is selected once it is made.

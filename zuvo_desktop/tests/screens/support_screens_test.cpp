@@ -4,6 +4,7 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -112,7 +113,9 @@ import Zuvo.Feature.Support
 Rectangle {
     color: ZuvoTheme.neutral.page
     property var list
+    property QtObject tickets
     property var thread
+    property QtObject messages
     SupportDesktopView {
         objectName: "supportView"
         anchors.fill: parent
@@ -121,14 +124,31 @@ Rectangle {
         anchors.rightMargin: 26
         anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)
         list: parent.list
+        tickets: parent.tickets
         thread: parent.thread
+        messages: parent.messages
     }
 }
 )qml";
         QQuickItem* item = harness.loadQml(
-            qml, {{QStringLiteral("list"), list}, {QStringLiteral("thread"), thread}});
+            qml, {{QStringLiteral("list"), list},
+                  {QStringLiteral("tickets"), QVariant::fromValue<QObject*>(&tickets)},
+                  {QStringLiteral("thread"), thread},
+                  {QStringLiteral("messages"), QVariant::fromValue<QObject*>(&messages)}});
         harness.settle();
         return item;
+    }
+    // The list pane's state, its rows into `tickets`.
+    QVariantMap listOf(const SupportState& state, TicketFilter filter, const QString& query,
+                       const QString& selected) {
+        tickets.set(ticketRows(state, filter, query, selected));
+        return supportListView(state, filter, query);
+    }
+    // The thread pane's state, its messages into `messages`.
+    QVariantMap threadOf(const QString& id, const ThreadState* state, const StagedFiles& staged,
+                         bool canPick) {
+        messages.set(ticketMessageRows(state));
+        return ticketThreadView(id, state, staged, canPick);
     }
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
     void click(QQuickItem* item) { harness.click(item); }
@@ -136,13 +156,16 @@ Rectangle {
         harness.item()->setProperty("thread", thread);
         harness.settle();
     }
+
+    TicketRows tickets;
+    TicketMessageRows messages;
 };
 
 TEST_F(SupportScreens, TheListBesideAnOpenThread) {
     const QString selected = QStringLiteral("TK-1042");
     const ThreadState open = openThread();
-    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::closed, u8("۱۲"), selected),
-                   ticketThreadView(selected, &open, {}, true)),
+    ASSERT_NE(page(listOf(firstPage(), TicketFilter::closed, u8("۱۲"), selected),
+                   threadOf(selected, &open, {}, true)),
               nullptr);
     // Page 2 is not loaded: the hint stands in for the chips, and every ticket is listed
     // whatever the filter and the query hold.
@@ -165,13 +188,56 @@ TEST_F(SupportScreens, TheListBesideAnOpenThread) {
     harness.shoot(u8("support"), {1380, 1099});
 }
 
+TEST_F(SupportScreens, AMessageThatArrivesAddsOneBubbleAndKeepsThePlace) {
+    const QString id = QStringLiteral("TK-1042");
+    ThreadState open = openThread();
+    for (int i = 4; i <= 12; ++i) {
+        open.thread->messages.append(message(i, i % 2 == 0, "پشتیبانی", "پیام", 1));
+    }
+    ASSERT_NE(page(listOf(firstPage(), TicketFilter::all, {}, id), threadOf(id, &open, {}, true)),
+              nullptr);
+    QQuickItem* bubbles = find("bubbles");
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_TRUE(bubbles->property("atYEnd").toBool()) << "a thread opens at its end";
+    const QPointer<QQuickItem> last = find("bubble-12");
+    const QPointer<QQuickItem> row = find("ticket-TK-1041");
+    ASSERT_TRUE(last && row);
+    const auto arrives = [&](qint64 messageId) {
+        open.thread->messages.append(message(messageId, true, "پشتیبانی", "پیام تازه", 1));
+        setThread(threadOf(id, &open, {}, true));
+    };
+
+    // At the end, a new message shows there; the bubbles already made stay.
+    arrives(13);
+    EXPECT_TRUE(shows(find("bubble-13")));
+    EXPECT_EQ(find("bubble-12"), last.data()) << "the bubbles above are not made again";
+    EXPECT_TRUE(bubbles->property("atYEnd").toBool());
+
+    // Scrolled up to read, the learner stays where they are.
+    QMetaObject::invokeMethod(bubbles, "positionViewAtBeginning");
+    QMetaObject::invokeMethod(bubbles, "movementEnded");
+    harness.settle();
+    const qreal reading = bubbles->property("contentY").toReal();
+    arrives(14);
+    EXPECT_EQ(bubbles->property("contentY").toReal(), reading);
+    EXPECT_FALSE(bubbles->property("atYEnd").toBool());
+
+    // Another selection marks two rows; the list keeps its rows.
+    harness.item()->setProperty(
+        "list", listOf(firstPage(), TicketFilter::all, {}, QStringLiteral("TK-1041")));
+    harness.settle();
+    EXPECT_EQ(find("ticket-TK-1041"), row.data());
+    EXPECT_TRUE(row->property("selected").toBool());
+    EXPECT_FALSE(find("ticket-TK-1042")->property("selected").toBool());
+}
+
 TEST_F(SupportScreens, AClosedTicketOffersReopening) {
     ThreadState closed = openThread();
     closed.thread->ticket = firstPage().page.items[2];
     SupportState all = firstPage();
     all.page.lastPage = 1;
-    ASSERT_NE(page(supportListView(all, TicketFilter::all, {}, QStringLiteral("TK-1040")),
-                   ticketThreadView(QStringLiteral("TK-1040"), &closed, {}, true)),
+    ASSERT_NE(page(listOf(all, TicketFilter::all, {}, QStringLiteral("TK-1040")),
+                   threadOf(QStringLiteral("TK-1040"), &closed, {}, true)),
               nullptr);
     EXPECT_TRUE(shows(find("ticketFilter")));
     EXPECT_TRUE(shows(find("ticketSearch")));
@@ -183,8 +249,7 @@ TEST_F(SupportScreens, AClosedTicketOffersReopening) {
 }
 
 TEST_F(SupportScreens, NothingSelected) {
-    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, {}),
-                   ticketThreadView({}, nullptr, {}, true)),
+    ASSERT_NE(page(listOf(firstPage(), TicketFilter::all, {}, {}), threadOf({}, nullptr, {}, true)),
               nullptr);
     EXPECT_TRUE(shows(find("pickTicket")));
     EXPECT_FALSE(shows(find("threadHeader")));
@@ -196,8 +261,8 @@ TEST_F(SupportScreens, ListAndThreadStates) {
     SupportState none;
     none.loading = false;
     ThreadState loading;
-    ASSERT_NE(page(supportListView(none, TicketFilter::all, {}, {}),
-                   ticketThreadView(QStringLiteral("TK-1"), &loading, {}, true)),
+    ASSERT_NE(page(listOf(none, TicketFilter::all, {}, {}),
+                   threadOf(QStringLiteral("TK-1"), &loading, {}, true)),
               nullptr);
     EXPECT_TRUE(shows(find("noTickets")));
     // Loading: the skeleton only, without header or reply box.
@@ -207,7 +272,7 @@ TEST_F(SupportScreens, ListAndThreadStates) {
 
     SupportState all = firstPage();
     all.page.lastPage = 1;
-    harness.item()->setProperty("list", supportListView(all, TicketFilter::open, u8("هیچ"), {}));
+    harness.item()->setProperty("list", listOf(all, TicketFilter::open, u8("هیچ"), {}));
     harness.settle();
     EXPECT_TRUE(shows(find("noMatch")));
     EXPECT_FALSE(shows(find("noTickets")));
@@ -218,9 +283,9 @@ TEST_F(SupportScreens, TheReplyBoxSendsTwoCharactersOrMoreAndEmptiesOnSuccess) {
     ThreadState open = openThread();
     StagedFiles staged;
     staged.files = {{QStringLiteral("a.png"), {}, 2048}};
-    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, id),
-                   ticketThreadView(id, &open, staged, true)),
-              nullptr);
+    ASSERT_NE(
+        page(listOf(firstPage(), TicketFilter::all, {}, id), threadOf(id, &open, staged, true)),
+        nullptr);
     QQuickItem* view = find("supportView");
     QSignalSpy replies(view, SIGNAL(reply(QString)));
     QQuickItem* field = find("replyField");
@@ -257,7 +322,7 @@ TEST_F(SupportScreens, TheReplyBoxSendsTwoCharactersOrMoreAndEmptiesOnSuccess) {
 
     // Another ticket starts with an empty box.
     QMetaObject::invokeMethod(field, "edited", Q_ARG(QString, u8("متن نیمه‌کاره")));
-    setThread(ticketThreadView(QStringLiteral("TK-1041"), &open, {}, true));
+    setThread(threadOf(QStringLiteral("TK-1041"), &open, {}, true));
     EXPECT_EQ(field->property("text").toString(), QString());
 }
 
@@ -269,14 +334,13 @@ TEST_F(SupportScreens, ALiveCloseReplacesTheBoxAndFiveFilesDisableAttaching) {
     for (int i = 0; i < 5; ++i) {
         five.files.append({QStringLiteral("f%1.txt").arg(i), {}, 100});
     }
-    ASSERT_NE(page(supportListView(firstPage(), TicketFilter::all, {}, id),
-                   ticketThreadView(id, &open, five, true)),
+    ASSERT_NE(page(listOf(firstPage(), TicketFilter::all, {}, id), threadOf(id, &open, five, true)),
               nullptr);
     EXPECT_FALSE(find("attachFile")->isEnabled());
     EXPECT_TRUE(shows(find("actionError")));
 
     open.thread->ticket.status = TicketStatus::closed;
-    setThread(ticketThreadView(id, &open, five, true));
+    setThread(threadOf(id, &open, five, true));
     EXPECT_FALSE(shows(find("replyBox")));
     EXPECT_TRUE(shows(find("closedNotice")));
 }

@@ -176,14 +176,26 @@ TEST_F(SignIn, AChannelLocksWhileItsChangeIsInFlight) {
     EXPECT_EQ(channels->state().settings[0].category, QString("learning"));
     EXPECT_TRUE(channels->state().settings[0].push);
 
+    // A change redraws its row in place: the switches are not made again.
+    auto* rows = static_cast<zuvo::feature::settings::NotificationRows*>(channels->rows());
+    ASSERT_EQ(rows->rowCount(), channels->state().settings.size());
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
     auto change = channels->setPush("learning", false);
     EXPECT_EQ(channels->state().saving, QSet<QString>{"learning"});
     EXPECT_TRUE(channels->state().settings[0].push);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_TRUE(rows->rows()[0].saving);
     zuvo::testing::waitFor(channels->setPush("learning", false)); // ignored
     zuvo::testing::waitFor(std::move(change));
     EXPECT_EQ(service().requestsTo("PATCH", "/api/v1/me/notification-preferences").size(), 1);
     EXPECT_TRUE(channels->state().saving.isEmpty());
     EXPECT_TRUE(channels->state().settings[0].push);
+    EXPECT_FALSE(rows->rows()[0].saving);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_TRUE(channels->state().failed());
     EXPECT_FALSE(channels->state().failureMessage().isEmpty());
 }

@@ -63,12 +63,11 @@ protected:
         }
         return done();
     }
-    static QStringList rowNumbers(const QVariantMap& list, bool selectedOnly = false) {
+    static QStringList rowNumbers(SupportActions* actions, bool selectedOnly = false) {
         QStringList out;
-        for (const auto& row : list.value(QStringLiteral("rows")).toList()) {
-            const auto r = row.toMap();
-            if (!selectedOnly || r.value(QStringLiteral("selected")).toBool()) {
-                out << r.value(QStringLiteral("number")).toString();
+        for (const TicketRow& r : static_cast<TicketRows*>(actions->tickets())->rows()) {
+            if (!selectedOnly || r.selected) {
+                out << r.number;
             }
         }
         return out;
@@ -89,10 +88,11 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->selected(), u8("TK-1042"));
     ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
-    EXPECT_EQ(rowNumbers(actions->list(), true), QStringList{u8("TK-1042")});
+    EXPECT_EQ(rowNumbers(actions, true), QStringList{u8("TK-1042")});
     ASSERT_TRUE(
         until([&] { return actions->thread().value(QStringLiteral("hasThread")).toBool(); }));
-    EXPECT_EQ(actions->thread().value(QStringLiteral("messages")).toList().size(), 3);
+    QAbstractItemModel* messages = actions->messages();
+    EXPECT_EQ(messages->rowCount(), 3);
 
     // Staged files go with the next reply; a taken reply empties them.
     picked = {{u8("big.bin"), {}, 12 * 1024 * 1024}, {u8("small.txt"), QByteArray("x"), 1}};
@@ -104,9 +104,21 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     QSignalSpy done(actions, &SupportActions::replyDone);
     actions->reply(u8(" ب "));
     EXPECT_EQ(done.count(), 0) << "one character is not sent";
+    // The sent message joins the thread as one row: the bubbles above stay as they are.
+    QSignalSpy inserted(messages, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(messages, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(messages, &QAbstractItemModel::modelReset);
     actions->reply(u8("به‌روز کردم ولی درست نشد."));
     ASSERT_TRUE(until([&] { return done.count() == 1; }));
     EXPECT_TRUE(done.at(0).at(0).toBool());
+    ASSERT_EQ(messages->rowCount(), 4);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 3);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(static_cast<TicketMessageRows*>(messages)->rows().last().body,
+              u8("به‌روز کردم ولی درست نشد."));
     EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/tickets/TK-1042/messages").size(), 1);
 
@@ -120,7 +132,7 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
     EXPECT_TRUE(until([&] { return !holdsThread("TK-1042"); }));
     EXPECT_TRUE(holdsThread("TK-1041"));
-    EXPECT_EQ(rowNumbers(actions->list(), true), QStringList{u8("TK-1041")});
+    EXPECT_EQ(rowNumbers(actions, true), QStringList{u8("TK-1041")});
 }
 
 TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
@@ -137,12 +149,12 @@ TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
     ASSERT_NE(actions, nullptr);
     EXPECT_FALSE(actions->thread().value(QStringLiteral("selected")).toBool());
     ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
-    const QStringList all = rowNumbers(actions->list());
+    const QStringList all = rowNumbers(actions);
     ASSERT_FALSE(all.isEmpty());
     // Page 2 is not loaded: the filter is kept but not applied.
     actions->setFilter(int(TicketFilter::closed));
     actions->setQuery(u8("۱۲"));
-    EXPECT_EQ(rowNumbers(actions->list()), all);
+    EXPECT_EQ(rowNumbers(actions), all);
     EXPECT_EQ(actions->list().value(QStringLiteral("filter")).toInt(), int(TicketFilter::closed));
     EXPECT_TRUE(actions->list().value(QStringLiteral("hasMore")).toBool());
 }
