@@ -12,7 +12,7 @@ ShellTappable {
     property string subject
     property string statusLabel
     property zuvoStatusStyle statusStyle
-    property color edge: "#F2A81D"
+    property color edge: ZuvoTheme.neutral.warning
     property string when
     property bool selected: false
 
