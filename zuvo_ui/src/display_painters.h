@@ -48,7 +48,7 @@ public:
 };
 
 // Paints a hatch over the whole item: a repeating linear gradient, half stripe, half clear.
-class ZuvoHatchPaint : public tokens::ZuvoLookItem {
+class ZuvoHatchPaint : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zuvo::ui::ZuvoHatch hatch READ hatch WRITE setHatch NOTIFY hatchChanged)
@@ -68,7 +68,7 @@ private:
 };
 
 // The play triangle of a disc, never mirrored.
-class ZuvoPlayGlyph : public tokens::ZuvoLookItem {
+class ZuvoPlayGlyph : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -88,7 +88,7 @@ private:
 };
 
 // Dashed rounded outline of the empty-state panel: 5 px dashes, 4 px gaps, 1.2 px wide.
-class ZuvoDashedOutline : public tokens::ZuvoLookItem {
+class ZuvoDashedOutline : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -100,7 +100,7 @@ public:
 
 // The progress ring's track and arc: the arc starts at 12 o'clock and runs counter-clockwise,
 // with a left-to-right gradient across the painted area. Never mirrored.
-class ZuvoRingPaint : public tokens::ZuvoLookItem {
+class ZuvoRingPaint : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
@@ -137,7 +137,7 @@ private:
 
 // The progress bar: a rounded track with a gradient fill of `value` of its width, from the
 // start edge (the right one when mirrored).
-class ZuvoBarPaint : public tokens::ZuvoLookItem {
+class ZuvoBarPaint : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
@@ -174,7 +174,7 @@ private:
 
 // A loading block: flat, or with a light band at `value` (0..1) from the start edge while
 // `sweeping`.
-class ZuvoShimmerPaint : public tokens::ZuvoLookItem {
+class ZuvoShimmerPaint : public zuvo::tokens::ZuvoLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
