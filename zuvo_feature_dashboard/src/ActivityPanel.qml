@@ -8,7 +8,7 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    property var entries: []
+    property alias entries: lines.model
 
     padding: 18
     implicitHeight: body.implicitHeight + 2 * padding
@@ -24,21 +24,24 @@ ZuvoCard {
                    .withColor(ZuvoTheme.colors.ink)
         }
         EmptyState {
-            visible: root.entries.length === 0
+            visible: lines.count === 0
             width: parent.width
             compact: true
             icon: "history"
             title: "هنوز فعالیتی ثبت نشده؛ با اولین درس پر می‌شود"
         }
         Repeater {
-            model: root.entries
+            id: lines
             Item {
                 id: entry
-                required property var modelData
+                required property string icon
+                required property string tint
+                required property string title
+                required property string when
                 required property int index
                 objectName: "activity-" + entry.index
-                readonly property var _style: ZuvoTheme.colors.tint(entry.modelData.tint || "")
-                readonly property bool last: entry.index === root.entries.length - 1
+                readonly property zuvoStatusStyle _style: ZuvoTheme.colors.tint(entry.tint)
+                readonly property bool last: entry.index === lines.count - 1
                 width: body.width
                 height: Math.max(tile.height, texts.implicitHeight) + 16
                 Rectangle {
@@ -51,7 +54,7 @@ ZuvoCard {
                     color: entry._style.background
                     ZuvoIcon {
                         anchors.centerIn: parent
-                        name: entry.modelData.icon || ""
+                        name: entry.icon
                         size: 20
                         color: entry._style.foreground
                         Accessible.ignored: true
@@ -67,13 +70,13 @@ ZuvoCard {
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: entry.modelData.title
+                        text: entry.title
                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         objectName: "activityWhen"
                         width: parent.width
-                        text: entry.modelData.when
+                        text: entry.when
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                     }
                 }

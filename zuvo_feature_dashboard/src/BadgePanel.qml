@@ -3,14 +3,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The badges in rows of three on the warm panel; a shimmer skeleton while there is no board.
 ZuvoCard {
     id: root
 
-    property var board // {count, rows} or undefined
+    required property DashboardView view
 
-    readonly property bool _hasBoard: board !== undefined && board !== null
+    readonly property bool _hasBoard: view.header.hasBadges
 
     gradient: ZuvoTheme.gradients.warmPanel
     padding: 18
@@ -37,7 +38,7 @@ ZuvoCard {
                 visible: root._hasBoard
                 anchors.right: parent.right
                 anchors.verticalCenter: header.verticalCenter
-                text: root._hasBoard ? root.board.count : ""
+                text: root.view.header.badgeCount
                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
             }
             Shimmer {
@@ -62,22 +63,15 @@ ZuvoCard {
                 }
             }
         }
-        Repeater {
-            model: root._hasBoard ? root.board.rows : []
-            Row {
-                id: badgeRow
-                required property var modelData
-                readonly property var badges: badgeRow.modelData
-                width: body.width
-                spacing: 12
-                Repeater {
-                    model: badgeRow.badges
-                    BadgeTile {
-                        id: tile
-                        required property var modelData
-                        width: (body.width - 24) / 3
-                        badge: tile.modelData
-                    }
+        Grid {
+            visible: root._hasBoard
+            width: body.width
+            columns: 3
+            spacing: 12
+            Repeater {
+                model: root.view.badges
+                BadgeTile {
+                    width: (body.width - 24) / 3
                 }
             }
         }

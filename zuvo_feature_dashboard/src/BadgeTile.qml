@@ -8,17 +8,22 @@ import Zuvo.Ui
 Item {
     id: root
 
-    property var badge: ({})
+    required property string key
+    required property string title
+    required property string icon
+    required property string tint
+    required property bool earned
+    required property string tooltip
 
-    readonly property var _style: ZuvoTheme.colors.tint(badge.tint || "")
+    readonly property zuvoStatusStyle _style: ZuvoTheme.colors.tint(tint)
 
-    objectName: "badge-" + (badge.key || "")
-    implicitHeight: tile.height + 6 + title.implicitHeight
-    opacity: badge.earned ? 1 : 0.4
+    objectName: "badge-" + key
+    implicitHeight: tile.height + 6 + caption.implicitHeight
+    opacity: earned ? 1 : 0.4
 
     ZuvoShadow {
         anchors.fill: tile
-        visible: root.badge.earned === true
+        visible: root.earned
         shadow: ZuvoTheme.shadows.card
         radius: 14
     }
@@ -31,19 +36,19 @@ Item {
         color: root._style.background
         ZuvoIcon {
             anchors.centerIn: parent
-            name: root.badge.icon || ""
+            name: root.icon
             size: 26
             color: root._style.foreground
             Accessible.ignored: true
         }
     }
     ZuvoLabel {
-        id: title
+        id: caption
         anchors.top: tile.bottom
         anchors.topMargin: 6
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: root.badge.title || ""
+        text: root.title
         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
         elide: Text.ElideRight
     }
@@ -52,7 +57,7 @@ Item {
     }
     ZuvoToolTip {
         objectName: "badgeTooltip"
-        text: root.badge.tooltip || ""
+        text: root.tooltip
         hovered: hover.hovered && text !== ""
     }
 }

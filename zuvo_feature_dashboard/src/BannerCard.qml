@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The campaign banner: its picture under a dark gradient, the title and subtitle at the
 // bottom, a chevron when it leads somewhere. Reports its impression when shown and whenever
@@ -10,19 +11,19 @@ import Zuvo.Ui
 Item {
     id: root
 
-    property var banner: ({})
+    property dashBanner banner
 
     signal opened(string link)
     signal reported(string event, int bannerId, string placement)
 
-    readonly property bool tappable: banner.tappable === true
+    readonly property bool tappable: banner.tappable
     property int _reportedId: -1
 
     function _report(event) {
         root.reported(event, banner.id, banner.placement)
     }
     function _impression() {
-        if (banner.id !== undefined && banner.id !== _reportedId) {
+        if (banner.id >= 0 && banner.id !== _reportedId) {
             _reportedId = banner.id
             _report("banner.impression")
         }
@@ -37,7 +38,7 @@ Item {
         anchors.fill: parent
         radius: 15
         tappable: root.tappable
-        semanticLabel: root.banner.title || ""
+        semanticLabel: root.banner.title
         onTapped: {
             root._report("banner.click")
             root.opened(root.banner.link)
@@ -48,7 +49,7 @@ Item {
                 ZuvoImage {
                     anchors.fill: parent
                     radius: 15
-                    url: root.banner.imageUrl || ""
+                    url: root.banner.imageUrl
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -73,7 +74,7 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: root.banner.title || ""
+            text: root.banner.title
             style: ZuvoTheme.text.headlineSmall.withWeight(Font.Bold).withColor("white")
         }
         ZuvoLabel {
@@ -82,7 +83,7 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: root.banner.subtitle || ""
+            text: root.banner.subtitle
             style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark90)
         }
     }

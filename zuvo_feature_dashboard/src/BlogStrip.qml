@@ -3,21 +3,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // Picks from the blog: a lead card when the first pick has a cover, the rest as rows.
-Column {
+DashSection {
     id: root
 
-    property var lead // a pick, or undefined
-    property var rows: []
+    property bool hasLead: false
+    property blogCard lead
+    property alias rows: list.model
 
     signal openPost(string slug)
     signal openAll()
 
-    readonly property bool _hasLead: lead !== undefined && lead !== null
-
     // Whether the section shows at all: without posts, it is left out.
-    readonly property bool shows: _hasLead || rows.length > 0
+    shows: hasLead || list.count > 0
     visible: shows
 
     SectionHeader {
@@ -27,6 +27,7 @@ Column {
         onActionTriggered: root.openAll()
     }
     Item {
+        id: pair
         width: root.width
         height: Math.max(leadCard.visible ? leadCard.height : 0,
                          list.visible ? list.implicitHeight : 0)
@@ -35,13 +36,13 @@ Column {
         ShellTappable {
             id: leadCard
             objectName: "blogLead"
-            visible: root._hasLead
+            visible: root.hasLead
             anchors.left: parent.left
             anchors.top: parent.top
-            width: parent.half
+            width: pair.half
             height: width * 9 / 16
             radius: 18
-            semanticLabel: root._hasLead ? root.lead.semantic : ""
+            semanticLabel: root.hasLead ? root.lead.semantic : ""
             onTapped: root.openPost(root.lead.slug)
             content: [
                 Item {
@@ -57,7 +58,7 @@ Column {
                     ZuvoImage {
                         anchors.fill: parent
                         radius: 18
-                        url: root._hasLead ? root.lead.coverUrl : ""
+                        url: root.hasLead ? root.lead.coverUrl : ""
                     }
                     ZuvoFill {
                         anchors.fill: parent
@@ -65,7 +66,7 @@ Column {
                         gradient: ZuvoTheme.gradients.playerOverlay
                     }
                     TintBadge {
-                        visible: root._hasLead && root.lead.isVideo
+                        visible: root.hasLead && root.lead.isVideo
                         anchors.left: parent.left
                         anchors.top: parent.top
                         anchors.margins: 14
@@ -84,13 +85,13 @@ Column {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            text: root._hasLead ? root.lead.title : ""
+                            text: root.hasLead ? root.lead.title : ""
                             style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
                                    .withColor("white")
                         }
                         ZuvoLabel {
                             width: parent.width
-                            text: root._hasLead ? root.lead.readingTime : ""
+                            text: root.hasLead ? root.lead.readingTime : ""
                             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onDark90)
                         }
                     }
@@ -100,19 +101,22 @@ Column {
         DashPanel {
             id: list
             objectName: "blogRows"
-            visible: root.rows.length > 0
+            visible: list.count > 0
             anchors.right: parent.right
             anchors.top: parent.top
-            width: root._hasLead ? parent.half : parent.width
-            items: root.rows
+            width: root.hasLead ? pair.half : parent.width
             delegate: HoverRow {
                 id: post
-                required property var modelData
+                required property string semantic
+                required property string slug
+                required property bool isVideo
+                required property string title
+                required property string readingTime
                 required property int index
                 ruled: post.index > 0
-                semanticLabel: post.modelData.semantic
-                onTapped: root.openPost(post.modelData.slug)
-                implicitHeight: Math.max(title.implicitHeight, reading.implicitHeight) + 26
+                semanticLabel: post.semantic
+                onTapped: root.openPost(post.slug)
+                implicitHeight: Math.max(titleLabel.implicitHeight, reading.implicitHeight) + 26
                 Rectangle {
                     id: dot
                     anchors.left: parent.left
@@ -121,10 +125,10 @@ Column {
                     width: 6
                     height: 6
                     radius: 3
-                    color: post.modelData.isVideo ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.primary
+                    color: post.isVideo ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.primary
                 }
                 ZuvoLabel {
-                    id: title
+                    id: titleLabel
                     anchors.left: dot.right
                     anchors.leftMargin: 12
                     anchors.right: reading.left
@@ -133,7 +137,7 @@ Column {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: post.modelData.title
+                    text: post.title
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                 }
                 ZuvoLabel {
@@ -141,7 +145,7 @@ Column {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: post.modelData.readingTime
+                    text: post.readingTime
                     style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                 }
             }

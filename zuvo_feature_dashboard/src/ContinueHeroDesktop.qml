@@ -1,21 +1,21 @@
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The continue card on the dark hero surface: the course to resume with its ring, or an
 // invitation to browse the courses.
 Item {
     id: root
 
-    property var item // {courseSlug, courseTitle, second, progress, percent, lessonId}
+    property bool hasItem: false
+    property continueCard item
     property bool ownsCourses: false
 
     signal resumed()
     signal browseCourses()
 
-    readonly property bool _hasItem: item !== undefined && item !== null
-
-    implicitHeight: Math.max(208, (_hasItem ? resume.implicitHeight : empty.implicitHeight) + 56)
+    implicitHeight: Math.max(208, (hasItem ? resume.implicitHeight : empty.implicitHeight) + 56)
 
     ZuvoShadow {
         anchors.fill: parent
@@ -35,7 +35,7 @@ Item {
 
     Item {
         id: resume
-        visible: root._hasItem
+        visible: root.hasItem
         anchors.fill: parent
         anchors.margins: 28
         implicitHeight: Math.max(texts.implicitHeight, ring.height)
@@ -64,7 +64,7 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: root._hasItem ? root.item.courseTitle : ""
+                text: root.hasItem ? root.item.courseTitle : ""
                 style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
                        .withColor("white")
             }
@@ -75,7 +75,7 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: root._hasItem ? root.item.second : ""
+                text: root.hasItem ? root.item.second : ""
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark70)
             }
             Item {
@@ -100,9 +100,9 @@ Item {
             stroke: 15
             width: size
             height: size
-            value: root._hasItem ? root.item.progress : 0
+            value: root.hasItem ? root.item.progress : 0
             trackColor: ZuvoTheme.neutral.whiteVeil16
-            semanticLabel: root._hasItem ? root.item.courseTitle : ""
+            semanticLabel: root.hasItem ? root.item.courseTitle : ""
             Rectangle {
                 width: ring.size - 2 * ring.stroke
                 height: width
@@ -117,7 +117,7 @@ Item {
                         objectName: "ringPercent"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: root._hasItem ? root.item.percent : ""
+                        text: root.hasItem ? root.item.percent : ""
                         style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
                                .withColor("white")
                     }
@@ -136,7 +136,7 @@ Item {
     // The invitation is made only when there is nothing to resume.
     Loader {
         id: empty
-        active: !root._hasItem
+        active: !root.hasItem
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

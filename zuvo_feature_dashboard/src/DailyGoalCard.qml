@@ -10,7 +10,7 @@ ZuvoCard {
 
     property string minutesText
     property real progress: 0
-    property var segments: []
+    property list<string> segments
 
     padding: 18
     implicitHeight: body.implicitHeight + 2 * padding

@@ -4,13 +4,14 @@ import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
 
-// A rounded, clipped card holding a column of rows (the delegate reads `modelData` and sets
-// `ruled` for every row but the first).
+// A rounded, clipped card holding a column of rows (the delegate reads its model's roles and
+// sets `ruled` for every row but the first).
 Item {
     id: root
 
-    property var items: []
-    property Component delegate
+    property alias model: rowsOf.model
+    property alias delegate: rowsOf.delegate
+    readonly property alias count: rowsOf.count
 
     implicitHeight: rows.implicitHeight
 
@@ -28,8 +29,7 @@ Item {
             id: rows
             width: parent.width
             Repeater {
-                model: root.items
-                delegate: root.delegate
+                id: rowsOf
             }
         }
     }

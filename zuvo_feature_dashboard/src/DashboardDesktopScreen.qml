@@ -14,7 +14,7 @@ Item {
     DashboardDesktopView {
         objectName: "dashboardView"
         anchors.fill: parent
-        view: page.screen ? page.screen.view : ({mode: "loading"})
+        view: page.screen ? page.screen.view : null
         onOpenBanner: (link) => page.actions.openBanner(link)
         onReportBanner: (event, id, placement) => page.screen.reportBanner(event, id, placement)
         onRefresh: page.screen.retry()

@@ -2,19 +2,20 @@ import QtQuick
 import QtQuick.Templates as T
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The learner's dashboard: the sign-in prompt, the skeleton, the failure, or the loaded
 // column of banner, hero row, statistics, discovery sections and the bottom row.
 Rectangle {
     id: root
 
-    // What DashboardScreenModel composes.
-    property var view: ({mode: "loading"})
+    // What DashboardScreenModel composes; none while loading.
+    property DashboardView view: null
 
     signal openBanner(string link)
     signal reportBanner(string event, int bannerId, string placement)
     signal refresh()
-    signal resume(string courseSlug, var lessonId)
+    signal resume(string courseSlug, int lessonId)
     signal browseCourses()
     signal openCourse(string slug)
     signal openMyCourses()
@@ -27,7 +28,7 @@ Rectangle {
     signal toggleReminder()
     signal signIn()
 
-    readonly property string mode: view.mode || "loading"
+    readonly property string mode: view ? view.header.mode : "loading"
     // The part of the loaded column the scroller shows, in the column's coordinates.
     readonly property real viewTop: scroller.contentY - body.y
     readonly property real viewBottom: viewTop + scroller.height
@@ -106,7 +107,7 @@ Rectangle {
                             visible: root.mode === "failure"
                             y: 40
                             width: parent.width
-                            failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
+                            failure: root.view ? root.view.header.failure : root._noFailure
                             retry: true
                             onRetried: root.refresh()
                         }
@@ -121,25 +122,26 @@ Rectangle {
                     width: parent.width
                     spacing: 20
                     Item {
+                        id: heroSkeleton
                         width: parent.width
                         height: 208
                         readonly property real leftWidth: (width - 18) * 16 / 26
                         Shimmer {
                             anchors.left: parent.left
-                            width: parent.leftWidth
+                            width: heroSkeleton.leftWidth
                             height: parent.height
                             radius: 20
                         }
                         Shimmer {
                             anchors.right: parent.right
-                            width: parent.width - parent.leftWidth - 18
+                            width: heroSkeleton.width - heroSkeleton.leftWidth - 18
                             height: (parent.height - 16) / 2
                             radius: 15
                         }
                         Shimmer {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            width: parent.width - parent.leftWidth - 18
+                            width: heroSkeleton.width - heroSkeleton.leftWidth - 18
                             height: (parent.height - 16) / 2
                             radius: 15
                         }

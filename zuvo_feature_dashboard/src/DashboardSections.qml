@@ -1,15 +1,16 @@
 import QtQuick
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The loaded dashboard: banner, hero row, statistics, discovery sections and the bottom row.
 // Made from its file only once there is something to show, so the types stay unloaded until then.
 Column {
     id: sections
-    // The DashboardDesktopView it belongs to: its view and its signals.
-    required property var dashboard
-    readonly property var view: dashboard.view
-    // From `view` itself, so the banner never reads a view older than its own condition.
-    readonly property bool hasBanner: view.banner !== undefined && view.banner !== null
+    // The DashboardDesktopView it belongs to: its view (never null here) and its signals.
+    required property DashboardDesktopView dashboard
+    readonly property DashboardView view: dashboard.view
+    readonly property dashboardHeader header: view.header
+    readonly property bool hasBanner: header.hasBanner
 
     objectName: "dashboardLoaded"
     spacing: 20
@@ -17,10 +18,10 @@ Column {
         active: sections.hasBanner
         visible: active
         width: parent.width
-        height: item ? item.implicitHeight : 0
+        height: item ? (item as BannerCard).implicitHeight : 0
         sourceComponent: BannerCard {
             objectName: "bannerCard"
-            banner: sections.view.banner
+            banner: sections.header.banner
             onOpened: (link) => sections.dashboard.openBanner(link)
             onReported: (event, id, placement) => sections.dashboard.reportBanner(event, id,
                                                                     placement)
@@ -32,21 +33,21 @@ Column {
         viewBottom: sections.dashboard.viewBottom - y
         height: implicitHeight
         view: sections.view
-        onResumed: sections.dashboard.resume(sections.view.continueItem.courseSlug,
-                               sections.view.continueItem.lessonId)
+        onResumed: sections.dashboard.resume(sections.header.continueItem.courseSlug,
+                                             sections.header.continueItem.lessonId)
         onBrowseCourses: sections.dashboard.browseCourses()
         onOpenWorkshop: (id) => sections.dashboard.openWorkshop(id)
         onReminderToggled: sections.dashboard.toggleReminder()
     }
     DashboardStatRow {
         width: parent.width
-        stats: sections.view
+        stats: sections.header
         onOpenWallet: sections.dashboard.openWallet()
     }
     RecommendedGrid {
         objectName: "recommendedSection"
         width: parent.width
-        items: sections.view.recommended || []
+        model: sections.view.recommended
         onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
         onBrowseCourses: sections.dashboard.browseCourses()
     }
@@ -71,14 +72,14 @@ Column {
         required property int stage
         active: sections._made >= stage
         // The section's own condition: its `visible` reads false while this is hidden.
-        visible: status === Loader.Ready && item.shows
+        visible: status === Loader.Ready && (item as DashSection).shows
         width: parent.width
     }
     Lower {
         stage: 1
         sourceComponent: OwnedCourseList {
             objectName: "ownedSection"
-            items: sections.view.owned || []
+            model: sections.view.owned
             onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
             onOpenAll: sections.dashboard.openMyCourses()
         }
@@ -87,7 +88,7 @@ Column {
         stage: 2
         sourceComponent: PopularList {
             objectName: "popularSection"
-            items: sections.view.popular || []
+            model: sections.view.popular
             onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
             onOpenAll: sections.dashboard.browseCourses()
         }
@@ -96,7 +97,7 @@ Column {
         stage: 3
         sourceComponent: ShopGrid {
             objectName: "shopSection"
-            items: sections.view.shop || []
+            model: sections.view.shop
             onOpenPart: (sku) => sections.dashboard.openPart(sku)
             onOpenAll: sections.dashboard.openShop()
         }
@@ -105,31 +106,35 @@ Column {
         stage: 4
         sourceComponent: BlogStrip {
             objectName: "blogSection"
-            lead: sections.view.blogLead
-            rows: sections.view.blogRows || []
+            hasLead: sections.header.hasBlogLead
+            lead: sections.header.blogLead
+            rows: sections.view.blogRows
             onOpenPost: (slug) => sections.dashboard.openPost(slug)
             onOpenAll: sections.dashboard.openBlog()
         }
     }
     Lower {
         stage: 5
-        sourceComponent: Item {
-            readonly property bool shows: true
-            height: Math.max(activity.implicitHeight, badges.implicitHeight)
-            readonly property real activityWidth: (width - 18) * 13 / 23
-            ActivityPanel {
-                id: activity
-                anchors.left: parent.left
-                width: parent.activityWidth
-                height: implicitHeight
-                entries: sections.view.activity || []
-            }
-            BadgePanel {
-                id: badges
-                anchors.right: parent.right
-                width: parent.width - parent.activityWidth - 18
-                height: implicitHeight
-                board: sections.view.badges
+        sourceComponent: DashSection {
+            Item {
+                id: bottomRow
+                readonly property real activityWidth: (width - 18) * 13 / 23
+                width: parent.width
+                height: Math.max(activity.implicitHeight, badges.implicitHeight)
+                ActivityPanel {
+                    id: activity
+                    anchors.left: parent.left
+                    width: bottomRow.activityWidth
+                    height: implicitHeight
+                    entries: sections.view.activity
+                }
+                BadgePanel {
+                    id: badges
+                    anchors.right: parent.right
+                    width: bottomRow.width - bottomRow.activityWidth - 18
+                    height: implicitHeight
+                    view: sections.view
+                }
             }
         }
     }

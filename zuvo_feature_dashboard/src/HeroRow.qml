@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zuvo.Feature.Dashboard
 
 // The continue card (16 parts) beside the daily goal and the next workshop (10 parts), both
 // sides as high as the taller.
 Item {
     id: root
 
-    property var view: ({})
+    required property DashboardView view
     // The part of the row its scroller shows, in the row's own coordinates.
     property real viewTop: -Infinity
     property real viewBottom: Infinity
@@ -18,7 +19,8 @@ Item {
     signal reminderToggled()
 
     readonly property real _leftWidth: (width - 18) * 16 / 26
-    readonly property bool _hasWorkshop: view.workshop !== undefined && view.workshop !== null
+    readonly property dashboardHeader _header: view.header
+    readonly property bool _hasWorkshop: _header.hasWorkshop
     readonly property real _rightHeight: goal.implicitHeight
                                          + (_hasWorkshop ? 16 + workshop.implicitHeight : 0)
 
@@ -29,8 +31,9 @@ Item {
         anchors.left: parent.left
         width: root._leftWidth
         height: root.height
-        item: root.view.continueItem
-        ownsCourses: root.view.ownsCourses === true
+        hasItem: root._header.hasContinue
+        item: root._header.continueItem
+        ownsCourses: root._header.ownsCourses
         onResumed: root.resumed()
         onBrowseCourses: root.browseCourses()
     }
@@ -44,16 +47,16 @@ Item {
             width: parent.width
             height: root._hasWorkshop ? implicitHeight
                                       : Math.max(implicitHeight, root.height)
-            minutesText: root.view.goalText || ""
-            progress: root.view.goalProgress || 0
-            segments: root.view.streak || []
+            minutesText: root._header.goalText
+            progress: root._header.goalProgress
+            segments: root._header.streak
         }
         WorkshopCard {
             id: workshop
             visible: root._hasWorkshop
             width: parent.width
             height: Math.max(implicitHeight, root.height - goal.height - 16)
-            workshop: root._hasWorkshop ? root.view.workshop : ({})
+            workshop: root._header.workshop
             inView: root.viewBottom > side.y + y && root.viewTop < side.y + y + height
             onOpened: (id) => root.openWorkshop(id)
             onReminderToggled: root.reminderToggled()

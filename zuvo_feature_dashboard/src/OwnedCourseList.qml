@@ -5,16 +5,16 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // The learner's own courses as rows with a progress bar and their status.
-Column {
+DashSection {
     id: root
 
-    property var items: []
+    property alias model: panel.model
 
     signal openCourse(string slug)
     signal openAll()
 
     // Whether the section shows at all: without anything to list, it is left out.
-    readonly property bool shows: items.length > 0
+    shows: panel.count > 0
     visible: shows
 
     SectionHeader {
@@ -24,18 +24,22 @@ Column {
         onActionTriggered: root.openAll()
     }
     DashPanel {
+        id: panel
         width: root.width
-        items: root.items
         delegate: HoverRow {
             id: course
-            required property var modelData
+            required property string title
+            required property string status
+            required property string slug
+            required property real progress
+            required property bool done
             required property int index
             ruled: course.index > 0
-            semanticLabel: course.modelData.title + "، " + course.modelData.status
-            onTapped: root.openCourse(course.modelData.slug)
-            implicitHeight: Math.max(title.implicitHeight, status.implicitHeight) + 28
+            semanticLabel: course.title + "، " + course.status
+            onTapped: root.openCourse(course.slug)
+            implicitHeight: Math.max(titleLabel.implicitHeight, statusLabel.implicitHeight) + 28
             ZuvoLabel {
-                id: title
+                id: titleLabel
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.right: bar.left
@@ -44,28 +48,28 @@ Column {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: course.modelData.title
+                text: course.title
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
             }
             ZuvoProgressBar {
                 id: bar
-                anchors.right: status.left
+                anchors.right: statusLabel.left
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 200
                 height: 7
-                value: course.modelData.progress
-                semanticLabel: course.modelData.title
+                value: course.progress
+                semanticLabel: course.title
             }
             ZuvoLabel {
-                id: status
+                id: statusLabel
                 objectName: "ownedStatus"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80
-                text: course.modelData.status
-                style: ZuvoTheme.text.labelLarge.withColor(course.modelData.done ? ZuvoTheme.neutral.success
+                text: course.status
+                style: ZuvoTheme.text.labelLarge.withColor(course.done ? ZuvoTheme.neutral.success
                                                                           : ZuvoTheme.neutral.muted)
             }
         }

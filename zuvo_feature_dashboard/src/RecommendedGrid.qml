@@ -8,13 +8,13 @@ import Zuvo.Ui
 Column {
     id: root
 
-    property var items: []
+    property alias model: grid.model
 
     signal openCourse(string slug)
     signal browseCourses()
 
     spacing: 0
-    visible: items.length > 0
+    visible: grid.count > 0
 
     SectionHeader {
         width: root.width
@@ -23,27 +23,43 @@ Column {
         onActionTriggered: root.browseCourses()
     }
     DashGrid {
+        id: grid
         width: root.width
         columns: 3
-        items: root.items
         delegate: ZuvoCard {
             id: card
-            required property var modelData
-            objectName: "recommended-" + card.modelData.id
-            width: parent.cellWidth
-            height: parent.rowHeight
+            required property int courseId
+            required property string semantic
+            required property string slug
+            required property string reason
+            required property string coverUrl
+            required property string title
+            required property bool sale
+            required property real price
+            required property real compareAt
+            required property bool free
+            required property string priceText
+            required property string lessons
+            required property bool tagged
+            required property string tagLabel
+            required property string tagForeground
+            required property string tagBackground
+            required property int index
+            objectName: "recommended-" + card.courseId
+            width: grid.cellWidth
+            height: grid.rowHeight(card.index)
             tappable: true
             bordered: true
             padding: 0
             radius: 18
-            semanticLabel: card.modelData.semantic
+            semanticLabel: card.semantic
             implicitHeight: media.height + info.implicitHeight + 24
-            onTapped: root.openCourse(card.modelData.slug)
+            onTapped: root.openCourse(card.slug)
             HoverHandler {
                 id: hover
             }
             ZuvoToolTip {
-                text: card.modelData.reason
+                text: card.reason
                 hovered: hover.hovered
             }
             Item {
@@ -53,21 +69,20 @@ Column {
                     width: parent.width
                     height: width * 9 / 16
                     radius: 18
-                    url: card.modelData.coverUrl
+                    url: card.coverUrl
                     PlayDisc {
                         anchors.centerIn: parent
                         size: 44
                     }
                     TintBadge {
-                        readonly property bool tagged: !!card.modelData.tag
                         objectName: "tagBadge"
-                        visible: tagged
+                        visible: card.tagged
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 10
-                        label: tagged ? card.modelData.tag.label : ""
-                        foreground: tagged ? card.modelData.tag.fg : "transparent"
-                        color: tagged ? card.modelData.tag.bg : "transparent"
+                        label: card.tagLabel
+                        foreground: card.tagged ? card.tagForeground : "transparent"
+                        color: card.tagged ? card.tagBackground : "transparent"
                     }
                 }
                 Item {
@@ -80,49 +95,49 @@ Column {
                     anchors.leftMargin: 14
                     anchors.rightMargin: 14
                     anchors.bottomMargin: 12
-                    implicitHeight: title.implicitHeight + 10 + Math.max(price.implicitHeight,
-                                                                        lessons.implicitHeight)
+                    implicitHeight: titleLabel.implicitHeight + 10 + Math.max(priceBox.implicitHeight,
+                                                                        lessonsLabel.implicitHeight)
                     ZuvoLabel {
-                        id: title
+                        id: titleLabel
                         width: parent.width
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        text: card.modelData.title
+                        text: card.title
                         style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                     }
                     Item {
-                        id: price
+                        id: priceBox
                         anchors.left: parent.left
                         anchors.bottom: parent.bottom
-                        implicitHeight: card.modelData.sale ? sale.implicitHeight : plain.implicitHeight
-                        implicitWidth: card.modelData.sale ? sale.implicitWidth : plain.implicitWidth
+                        implicitHeight: card.sale ? salePrice.implicitHeight : plain.implicitHeight
+                        implicitWidth: card.sale ? salePrice.implicitWidth : plain.implicitWidth
                         width: implicitWidth
                         height: implicitHeight
                         SalePrice {
-                            id: sale
-                            visible: card.modelData.sale
-                            price: card.modelData.price
-                            fullPrice: card.modelData.compareAt
+                            id: salePrice
+                            visible: card.sale
+                            price: card.price
+                            fullPrice: card.compareAt
                         }
                         ZuvoLabel {
                             id: plain
                             objectName: "recommendedPrice"
-                            visible: !card.modelData.sale
-                            text: card.modelData.free ? "رایگان" : card.modelData.priceText + " ت"
+                            visible: !card.sale
+                            text: card.free ? "رایگان" : card.priceText + " ت"
                             style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
-                                   .withColor(card.modelData.free ? ZuvoTheme.neutral.success : ZuvoTheme.colors.ink)
+                                   .withColor(card.free ? ZuvoTheme.neutral.success : ZuvoTheme.colors.ink)
                         }
                     }
                     ZuvoLabel {
-                        id: lessons
+                        id: lessonsLabel
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         width: Math.min(implicitWidth, parent.width / 2)
                         horizontalAlignment: Text.AlignRight
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
-                        text: card.modelData.lessons
+                        text: card.lessons
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                     }
                 }

@@ -5,16 +5,16 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // Picks from the parts shop, four to a row.
-Column {
+DashSection {
     id: root
 
-    property var items: []
+    property alias model: grid.model
 
     signal openPart(string sku)
     signal openAll()
 
     // Whether the section shows at all: without anything to list, it is left out.
-    readonly property bool shows: items.length > 0
+    shows: grid.count > 0
     visible: shows
 
     SectionHeader {
@@ -24,22 +24,28 @@ Column {
         onActionTriggered: root.openAll()
     }
     DashGrid {
+        id: grid
         width: root.width
         columns: 4
-        items: root.items
         delegate: ZuvoCard {
             id: part
-            required property var modelData
-            objectName: "shop-" + part.modelData.id
-            width: parent.cellWidth
-            height: parent.rowHeight
+            required property int partId
+            required property string name
+            required property string sku
+            required property string imageUrl
+            required property real price
+            required property real compareAt
+            required property int index
+            objectName: "shop-" + part.partId
+            width: grid.cellWidth
+            height: grid.rowHeight(part.index)
             tappable: true
             bordered: true
             radius: 18
             padding: 0
-            semanticLabel: part.modelData.name
-            implicitHeight: picture.height + name.implicitHeight + price.implicitHeight + 36
-            onTapped: root.openPart(part.modelData.sku)
+            semanticLabel: part.name
+            implicitHeight: picture.height + nameLabel.implicitHeight + priceLabel.implicitHeight + 36
+            onTapped: root.openPart(part.sku)
             Item {
                 anchors.fill: parent
                 ZuvoImage {
@@ -47,10 +53,10 @@ Column {
                     width: parent.width
                     height: width * 3 / 4
                     radius: 18
-                    url: part.modelData.imageUrl
+                    url: part.imageUrl
                 }
                 ZuvoLabel {
-                    id: name
+                    id: nameLabel
                     anchors.top: picture.bottom
                     anchors.topMargin: 12
                     anchors.left: parent.left
@@ -60,17 +66,17 @@ Column {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: part.modelData.name
+                    text: part.name
                     style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                 }
                 SalePrice {
-                    id: price
+                    id: priceLabel
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 12
-                    price: part.modelData.price
-                    fullPrice: part.modelData.compareAt
+                    price: part.price
+                    fullPrice: part.compareAt
                 }
             }
         }

@@ -7,9 +7,9 @@ import Zuvo.Tokens
 Row {
     id: root
 
-    property var segments: []
+    property list<string> segments
 
-    readonly property var _seven: {
+    readonly property list<string> _seven: {
         const out = root.segments.slice(0, 7)
         while (out.length < 7)
             out.push("empty")
@@ -25,7 +25,7 @@ Row {
         model: root._seven
         Rectangle {
             id: day
-            required property var modelData
+            required property string modelData
             required property int index
             objectName: "streak-day-" + day.index
             property string segment: day.modelData

@@ -3,12 +3,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // The next live workshop: opens its page, and a button that turns its reminder on or off.
 ZuvoCard {
     id: root
 
-    property var workshop: ({})
+    property workshopTeaser workshop
     // False while the card is scrolled out of view: its live dot rests.
     property bool inView: true
 
@@ -28,7 +29,7 @@ ZuvoCard {
             width: parent.width
             height: implicitHeight
             radius: 10
-            semanticLabel: root.workshop.title || ""
+            semanticLabel: root.workshop.title
             onTapped: root.opened(root.workshop.id)
             content: [
                 Rectangle {
@@ -73,13 +74,13 @@ ZuvoCard {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            text: root.workshop.title || ""
+                            text: root.workshop.title
                             style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                         }
                         ZuvoLabel {
                             objectName: "workshopWhen"
                             width: parent.width
-                            text: root.workshop.when || ""
+                            text: root.workshop.when
                             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                         }
                     }

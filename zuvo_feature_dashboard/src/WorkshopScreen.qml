@@ -10,11 +10,13 @@ Item {
 
     required property WorkshopActions actions
     readonly property WorkshopScreenModel screen: actions ? actions.screen : null
+    // Without a model: the loading face.
+    property workshopPage _loading
 
     WorkshopView {
         objectName: "workshopView"
         anchors.fill: parent
-        view: page.screen ? page.screen.view : ({mode: "loading"})
+        view: page.screen ? page.screen.view : page._loading
         onBack: page.actions.back()
         onRetried: page.screen.retry()
         onReminderChanged: (value) => page.screen.setReminder(value)

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Dashboard
 
 // One workshop: its facts, the join block counting down to the join link, the reminder
 // switch and the recording.
@@ -11,7 +12,7 @@ Rectangle {
     id: root
 
     // What WorkshopScreenModel composes.
-    property var view: ({mode: "loading"})
+    property workshopPage view
 
     signal back()
     signal retried()
@@ -19,12 +20,39 @@ Rectangle {
     signal joined(string link)
     signal openLesson(string courseSlug, int lessonId)
 
-    readonly property string mode: view.mode || "loading"
-    property zuvoFailure _noFailure
-    readonly property bool _hasRecording: view.recording !== undefined && view.recording !== null
-    readonly property bool _recordingOpens: _hasRecording && view.recording.courseSlug !== ""
+    readonly property string mode: view.mode
+    readonly property bool _recordingOpens: view.hasRecording && view.recordingCourseSlug !== ""
 
     color: ZuvoTheme.neutral.page
+
+    // One fact of the hero card: its glyph and text; left out while the text is empty.
+    component Meta: Item {
+        id: meta
+        required property string icon
+        required property string text
+        required property string name
+        visible: meta.text !== ""
+        width: parent.width
+        height: visible ? metaText.implicitHeight : 0
+        ZuvoIcon {
+            id: metaIcon
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            name: meta.icon
+            size: 18
+            color: ZuvoTheme.neutral.muted
+        }
+        ZuvoLabel {
+            id: metaText
+            objectName: meta.name
+            anchors.left: metaIcon.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: meta.text
+            style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
+        }
+    }
 
     Rectangle {
         id: bar
@@ -108,7 +136,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 20
                     width: Math.min(520, parent.width)
-                    failure: root.view.failure !== undefined ? root.view.failure : root._noFailure
+                    failure: root.view.failure
                     retry: true
                     onRetried: root.retried()
                 }
@@ -128,16 +156,16 @@ Rectangle {
                         spacing: 8
                         TintBadge {
                             objectName: "statusBadge"
-                            label: root.view.statusLabel || ""
+                            label: root.view.statusLabel
                             visible: label !== ""
-                            foreground: root.view.statusFg ? root.view.statusFg
-                                                           : ZuvoTheme.colors.primaryDeep
-                            color: root.view.statusBg ? root.view.statusBg
-                                                      : ZuvoTheme.colors.primarySoft
+                            foreground: root.view.statusFg !== "" ? root.view.statusFg
+                                                                  : ZuvoTheme.colors.primaryDeep
+                            color: root.view.statusBg !== "" ? root.view.statusBg
+                                                             : ZuvoTheme.colors.primarySoft
                         }
                         TintBadge {
                             objectName: "freeBadge"
-                            visible: root.view.isFree === true
+                            visible: root.view.isFree
                             label: "رایگان"
                             foreground: ZuvoTheme.neutral.success
                             color: ZuvoTheme.neutral.successBg
@@ -146,47 +174,30 @@ Rectangle {
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: root.view.title || ""
+                        text: root.view.title
                         style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
                                .withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         visible: text !== ""
                         width: parent.width
-                        text: root.view.instructor || ""
+                        text: root.view.instructor
                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                     }
-                    Repeater {
-                        model: [
-                            {icon: "calendar_today", text: root.view.when || "", name: "metaWhen"},
-                            {icon: "schedule", text: root.view.duration || "", name: "metaDuration"},
-                            {icon: "groups", text: root.view.capacity || "", name: "metaCapacity"}
-                        ]
-                        Item {
-                            id: meta
-                            required property var modelData
-                            visible: meta.modelData.text !== ""
-                            width: hero.width
-                            height: visible ? metaText.implicitHeight : 0
-                            ZuvoIcon {
-                                id: metaIcon
-                                anchors.left: parent.left
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: meta.modelData.icon
-                                size: 18
-                                color: ZuvoTheme.neutral.muted
-                            }
-                            ZuvoLabel {
-                                id: metaText
-                                objectName: meta.modelData.name
-                                anchors.left: metaIcon.right
-                                anchors.leftMargin: 8
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: meta.modelData.text
-                                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
-                            }
-                        }
+                    Meta {
+                        icon: "calendar_today"
+                        text: root.view.when
+                        name: "metaWhen"
+                    }
+                    Meta {
+                        icon: "schedule"
+                        text: root.view.duration
+                        name: "metaDuration"
+                    }
+                    Meta {
+                        icon: "groups"
+                        text: root.view.capacity
+                        name: "metaCapacity"
                     }
                 }
             }
@@ -195,7 +206,7 @@ Rectangle {
                 visible: root.mode === "loaded" && text !== ""
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.view.description || ""
+                text: root.view.description
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.secondaryText)
             }
 
@@ -219,7 +230,7 @@ Rectangle {
                     visible: text !== ""
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.view.joinNote || ""
+                    text: root.view.joinNote
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                 }
             }
@@ -227,7 +238,7 @@ Rectangle {
             // The reminder card.
             ZuvoCard {
                 objectName: "reminderCard"
-                visible: root.mode === "loaded" && root.view.remindable === true
+                visible: root.mode === "loaded" && root.view.remindable
                 width: parent.width
                 padding: 18
                 implicitHeight: reminder.implicitHeight + 2 * padding
@@ -262,9 +273,9 @@ Rectangle {
                             objectName: "reminderToggle"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            value: root.view.hasReminder === true
+                            value: root.view.hasReminder
                             label: "یادآوری"
-                            enabled: root.view.savingReminder !== true
+                            enabled: !root.view.savingReminder
                             opacity: enabled ? 1 : 0.5
                             onToggled: (v) => root.reminderChanged(v)
                         }
@@ -276,7 +287,7 @@ Rectangle {
                     }
                     ZuvoLabel {
                         objectName: "reminderFailed"
-                        visible: root.view.reminderFailed === true
+                        visible: root.view.reminderFailed
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: "یادآوری ثبت نشد. اتصال را بررسی کنید و دوباره بزنید."
@@ -287,20 +298,20 @@ Rectangle {
 
             // The recording.
             SectionHeader {
-                visible: root.mode === "loaded" && root._hasRecording
+                visible: root.mode === "loaded" && root.view.hasRecording
                 width: parent.width
                 title: "ضبط جلسه"
             }
             ZuvoCard {
                 objectName: "recordingRow"
-                visible: root.mode === "loaded" && root._hasRecording
+                visible: root.mode === "loaded" && root.view.hasRecording
                 width: parent.width
                 tappable: root._recordingOpens
                 padding: 16
-                semanticLabel: root._hasRecording ? root.view.recording.title : ""
+                semanticLabel: root.view.recordingTitle
                 implicitHeight: Math.max(play.height, recordingTexts.implicitHeight) + 2 * padding
-                onTapped: root.openLesson(root.view.recording.courseSlug,
-                                          root.view.recording.lessonId)
+                onTapped: root.openLesson(root.view.recordingCourseSlug,
+                                          root.view.recordingLessonId)
                 Item {
                     anchors.fill: parent
                     Rectangle {
@@ -327,7 +338,7 @@ Rectangle {
                         spacing: 4
                         ZuvoLabel {
                             width: parent.width
-                            text: root._hasRecording ? root.view.recording.title : ""
+                            text: root.view.recordingTitle
                             style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                         }
                         ZuvoLabel {

@@ -22,11 +22,11 @@ void DashboardActions::resume(const domain::ContinueLearning& item) {
     }
 }
 
-void DashboardActions::resume(const QString& courseSlug, const QVariant& lessonId) {
+void DashboardActions::resume(const QString& courseSlug, qint64 lessonId) {
     domain::ContinueLearning item;
     item.courseSlug = courseSlug;
-    if (lessonId.isValid() && !lessonId.isNull()) {
-        item.lastLessonId = lessonId.toLongLong();
+    if (lessonId >= 0) {
+        item.lastLessonId = lessonId;
     }
     resume(item);
 }

@@ -6,13 +6,12 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::dashboard {
 
 // "/dashboard": the page object of DashboardDesktopScreen.
-class DashboardActions : public ui::PageActions {
+class DashboardActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -22,8 +21,8 @@ public:
     // The page's model; null without a container.
     DashboardScreenModel* screen() const { return screen_; }
     void resume(const domain::ContinueLearning& item);
-    // `lessonId` is a whole number, or undefined/null for none.
-    Q_INVOKABLE void resume(const QString& courseSlug, const QVariant& lessonId);
+    // `lessonId` is -1 for none.
+    Q_INVOKABLE void resume(const QString& courseSlug, qint64 lessonId);
     Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void openMyCourses() { go(QStringLiteral("/my-courses")); }

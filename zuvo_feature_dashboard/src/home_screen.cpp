@@ -12,7 +12,6 @@
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QPointer>
-#include <QVariantList>
 
 namespace zuvo::feature::dashboard {
 
@@ -22,39 +21,27 @@ namespace {
 
 const QString joiner = QStringLiteral("، ");
 
-QVariant bannerMap(const std::optional<domain::CampaignBanner>& banner,
-                   const core::ZuvoDeepLink& links) {
-    if (!banner) {
-        return {};
-    }
-    return QVariantMap{
-        {QStringLiteral("id"), banner->id},
-        {QStringLiteral("placement"), banner->placement},
-        {QStringLiteral("title"), banner->title},
-        {QStringLiteral("subtitle"), banner->subtitle.value_or(QString())},
-        {QStringLiteral("imageUrl"), banner->imageUrl.value_or(QString())},
-        {QStringLiteral("tappable"), banner->isTappable(links)},
-        {QStringLiteral("link"), banner->targetUrl.value_or(QString())},
-    };
+DashBanner bannerCard(const domain::CampaignBanner& banner, const core::ZuvoDeepLink& links) {
+    return {.id = int(banner.id),
+            .placement = banner.placement,
+            .title = banner.title,
+            .subtitle = banner.subtitle.value_or(QString()),
+            .imageUrl = banner.imageUrl.value_or(QString()),
+            .tappable = banner.isTappable(links),
+            .link = banner.targetUrl.value_or(QString())};
 }
 
-QVariant continueMap(const std::optional<domain::ContinueLearning>& item) {
-    if (!item) {
-        return {};
+ContinueCard continueCard(const domain::ContinueLearning& item) {
+    std::optional<QString> second = item.courseSubtitle;
+    if (item.lastLessonTitle) {
+        second = HomeCopy::lesson(*item.lastLessonTitle);
     }
-    std::optional<QString> second = item->courseSubtitle;
-    if (item->lastLessonTitle) {
-        second = HomeCopy::lesson(*item->lastLessonTitle);
-    }
-    return QVariantMap{
-        {QStringLiteral("courseSlug"), item->courseSlug},
-        {QStringLiteral("courseTitle"), item->courseTitle},
-        {QStringLiteral("second"), second.value_or(QString())},
-        {QStringLiteral("progress"), item->progress()},
-        {QStringLiteral("percent"), Fa::percent(item->progressPct)},
-        {QStringLiteral("lessonId"),
-         item->lastLessonId ? QVariant(*item->lastLessonId) : QVariant()},
-    };
+    return {.courseSlug = item.courseSlug,
+            .courseTitle = item.courseTitle,
+            .second = second.value_or(QString()),
+            .progress = item.progress(),
+            .percent = Fa::percent(item.progressPct),
+            .lessonId = int(item.lastLessonId.value_or(-1))};
 }
 
 QString segmentName(StreakSegment s) {
@@ -69,7 +56,7 @@ QString segmentName(StreakSegment s) {
     return QStringLiteral("empty");
 }
 
-QVariantMap tagBadge(const QString& tag) {
+void tagBadge(RecommendedCard& card, const QString& tag) {
     struct Style {
         const char16_t* tag;
         const char16_t* label;
@@ -81,139 +68,120 @@ QVariantMap tagBadge(const QString& tag) {
         {u"new", u"جدید", "#2E9E5B", "#E7F4EC"},
         {u"discount", u"تخفیف", "#D9534F", "#FBE7E3"},
     };
+    card.tagged = true;
     for (const auto& s : styles) {
         if (tag == QStringView(s.tag)) {
-            return {{QStringLiteral("label"), QString::fromUtf16(s.label)},
-                    {QStringLiteral("fg"), QString::fromLatin1(s.fg)},
-                    {QStringLiteral("bg"), QString::fromLatin1(s.bg)}};
+            card.tagLabel = QString::fromUtf16(s.label);
+            card.tagForeground = QString::fromLatin1(s.fg);
+            card.tagBackground = QString::fromLatin1(s.bg);
+            return;
         }
     }
-    return {{QStringLiteral("label"), tag},
-            {QStringLiteral("fg"), QStringLiteral("#8A93A0")},
-            {QStringLiteral("bg"), QStringLiteral("#EEF0F2")}};
+    card.tagLabel = tag;
+    card.tagForeground = QStringLiteral("#8A93A0");
+    card.tagBackground = QStringLiteral("#EEF0F2");
 }
 
-QVariantList recommendedList(const QList<domain::Recommendation>& items) {
-    QVariantList out;
+QList<RecommendedCard> recommendedList(const QList<domain::Recommendation>& items) {
+    QList<RecommendedCard> out;
     for (const auto& r : items) {
         const bool sale = r.price != 0 && r.compareAtPrice && r.price < *r.compareAtPrice;
-        out.append(QVariantMap{
-            {QStringLiteral("id"), r.id},
-            {QStringLiteral("slug"), r.slug},
-            {QStringLiteral("title"), r.title},
-            {QStringLiteral("coverUrl"), r.coverUrl.value_or(QString())},
-            {QStringLiteral("reason"), r.reason},
-            {QStringLiteral("semantic"), r.title + joiner + r.reason},
-            {QStringLiteral("free"), r.price == 0},
-            {QStringLiteral("sale"), sale},
-            {QStringLiteral("price"), r.price},
-            {QStringLiteral("compareAt"), sale ? QVariant(*r.compareAtPrice) : QVariant(-1)},
-            {QStringLiteral("priceText"), Fa::number(r.price)},
-            {QStringLiteral("lessons"), RecommendedCopy::lessons(r.lessonsCount)},
-            {QStringLiteral("tag"), r.tag ? QVariant(tagBadge(*r.tag)) : QVariant()},
-        });
+        RecommendedCard card{.courseId = r.id,
+                             .slug = r.slug,
+                             .title = r.title,
+                             .coverUrl = r.coverUrl.value_or(QString()),
+                             .reason = r.reason,
+                             .semantic = r.title + joiner + r.reason,
+                             .free = r.price == 0,
+                             .sale = sale,
+                             .price = r.price,
+                             .compareAt = sale ? *r.compareAtPrice : -1,
+                             .priceText = Fa::number(r.price),
+                             .lessons = RecommendedCopy::lessons(r.lessonsCount)};
+        if (r.tag) {
+            tagBadge(card, *r.tag);
+        }
+        out.append(std::move(card));
     }
     return out;
 }
 
-QVariantList ownedList(const QList<domain::OwnedCourse>& items) {
-    QVariantList out;
+QList<OwnedCard> ownedList(const QList<domain::OwnedCourse>& items) {
+    QList<OwnedCard> out;
     for (const auto& c : items) {
         const QString status = HomeCopy::ownedStatus(c);
-        out.append(QVariantMap{
-            {QStringLiteral("slug"), c.slug},
-            {QStringLiteral("title"), c.title},
-            {QStringLiteral("progress"), c.progressPct / 100.0},
-            {QStringLiteral("status"), status},
-            {QStringLiteral("done"), c.isCompleted},
-            {QStringLiteral("semantic"), c.title + joiner + status},
-        });
+        out.append({.slug = c.slug,
+                    .title = c.title,
+                    .progress = c.progressPct / 100.0,
+                    .status = status,
+                    .done = c.isCompleted,
+                    .semantic = c.title + joiner + status});
     }
     return out;
 }
 
-QVariantList popularList(const QList<domain::PopularCourse>& items) {
-    QVariantList out;
+QList<PopularCard> popularList(const QList<domain::PopularCourse>& items) {
+    QList<PopularCard> out;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto& c = items[i];
         const QString students = HomeCopy::students(c.studentsCount);
-        out.append(QVariantMap{
-            {QStringLiteral("id"), c.id},
-            {QStringLiteral("slug"), c.slug},
-            {QStringLiteral("title"), c.title},
-            {QStringLiteral("coverUrl"), c.coverUrl.value_or(QString())},
-            {QStringLiteral("rank"), HomeCopy::rank(int(i) + 1)},
-            {QStringLiteral("students"), students},
-            {QStringLiteral("semantic"), c.title + joiner + students},
-        });
+        out.append({.courseId = c.id,
+                    .slug = c.slug,
+                    .title = c.title,
+                    .coverUrl = c.coverUrl.value_or(QString()),
+                    .rank = HomeCopy::rank(int(i) + 1),
+                    .students = students,
+                    .semantic = c.title + joiner + students});
     }
     return out;
 }
 
-QVariantList shopList(const QList<domain::ShopPick>& items) {
-    QVariantList out;
+QList<ShopCard> shopList(const QList<domain::ShopPick>& items) {
+    QList<ShopCard> out;
     for (const auto& p : items) {
-        out.append(QVariantMap{
-            {QStringLiteral("id"), p.id},
-            {QStringLiteral("sku"), p.sku},
-            {QStringLiteral("name"), p.name},
-            {QStringLiteral("imageUrl"), p.imageUrl.value_or(QString())},
-            {QStringLiteral("price"), p.price},
-            {QStringLiteral("compareAt"), p.compareAtPrice ? *p.compareAtPrice : qint64(-1)},
-        });
+        out.append({.partId = p.id,
+                    .sku = p.sku,
+                    .name = p.name,
+                    .imageUrl = p.imageUrl.value_or(QString()),
+                    .price = p.price,
+                    .compareAt = p.compareAtPrice.value_or(-1)});
     }
     return out;
 }
 
-QVariantMap blogMap(const domain::BlogPick& p) {
+BlogCard blogCard(const domain::BlogPick& p) {
     const QString reading = HomeCopy::readingTime(p.readingMinutes);
-    return {
-        {QStringLiteral("slug"), p.slug},
-        {QStringLiteral("title"), p.title},
-        {QStringLiteral("coverUrl"), p.coverUrl.value_or(QString())},
-        {QStringLiteral("readingTime"), reading},
-        {QStringLiteral("isVideo"), p.isVideo},
-        {QStringLiteral("semantic"), p.title + joiner + reading},
-    };
+    return {.slug = p.slug,
+            .title = p.title,
+            .coverUrl = p.coverUrl.value_or(QString()),
+            .readingTime = reading,
+            .isVideo = p.isVideo,
+            .semantic = p.title + joiner + reading};
 }
 
-QVariantList activityList(const QList<domain::ActivityEntry>& items) {
-    QVariantList out;
+QList<ActivityLine> activityList(const QList<domain::ActivityEntry>& items) {
+    QList<ActivityLine> out;
     for (const auto& a : items) {
-        out.append(QVariantMap{
-            {QStringLiteral("icon"), a.icon},
-            {QStringLiteral("tint"), a.tint},
-            {QStringLiteral("title"), a.title},
-            {QStringLiteral("when"), core::FaDate::relative(a.occurredAt)},
-        });
+        out.append({.key = a.occurredAt.toString(Qt::ISODateWithMs) + u'|' + a.title,
+                    .icon = a.icon,
+                    .tint = a.tint,
+                    .title = a.title,
+                    .when = core::FaDate::relative(a.occurredAt)});
     }
     return out;
 }
 
-QVariant badgesMap(const std::optional<domain::BadgeBoard>& board) {
-    if (!board) {
-        return {};
+QList<profile::AchievementBadgeCard> badgeList(const domain::BadgeBoard& board) {
+    QList<profile::AchievementBadgeCard> out;
+    for (const auto& b : board.badges) {
+        out.append({.key = b.key,
+                    .title = b.title,
+                    .icon = b.icon,
+                    .tint = b.tint,
+                    .earned = b.earned,
+                    .tooltip = badgeTooltip(b).value_or(QString())});
     }
-    QVariantList rows;
-    for (const auto& row : profile::rowsOfThree(board->badges)) {
-        QVariantList tiles;
-        for (const auto& b : row) {
-            tiles.append(QVariantMap{
-                {QStringLiteral("key"), b.key},
-                {QStringLiteral("title"), b.title},
-                {QStringLiteral("icon"), b.icon},
-                {QStringLiteral("tint"), b.tint},
-                {QStringLiteral("earned"), b.earned},
-                {QStringLiteral("tooltip"), badgeTooltip(b).value_or(QString())},
-            });
-        }
-        rows.append(QVariant(tiles));
-    }
-    return QVariantMap{
-        {QStringLiteral("count"),
-         profile::AchievementsCopy::earnedOf(board->earnedCount, board->total)},
-        {QStringLiteral("rows"), rows},
-    };
+    return out;
 }
 
 QString modeOf(const HomeState& home) {
@@ -226,63 +194,66 @@ QString modeOf(const HomeState& home) {
 
 } // namespace
 
-QVariantMap dashboardView(const HomeState& home, const std::optional<domain::StreakDetail>& streak,
-                          const std::optional<domain::BadgeBoard>& board,
-                          const std::optional<domain::CampaignBanner>& banner,
-                          const core::ZuvoDeepLink& links) {
+DashboardContent dashboardView(const HomeState& home,
+                               const std::optional<domain::StreakDetail>& streak,
+                               const std::optional<domain::BadgeBoard>& board,
+                               const std::optional<domain::CampaignBanner>& banner,
+                               const core::ZuvoDeepLink& links) {
     const domain::HomeSummary& s = home.summary;
-    QVariantList segments;
+    DashboardContent out;
+    DashboardHeader& h = out.header;
+    h.mode = modeOf(home);
+    h.failure = ui::ZuvoFailure(home.failure);
+    if (banner) {
+        h.hasBanner = true;
+        h.banner = bannerCard(*banner, links);
+    }
+    if (s.continueLearning) {
+        h.hasContinue = true;
+        h.continueItem = continueCard(*s.continueLearning);
+    }
+    h.ownsCourses = !s.enrolled.isEmpty();
+    h.goalText = DailyGoalCardCopy::minutes(s.dailyGoal.minutesWatched, s.dailyGoal.goalMinutes);
+    h.goalProgress = s.dailyGoal.progressPct / 100.0;
     for (StreakSegment seg : StreakWeek::from(streak, s.streak.week)) {
-        segments.append(segmentName(seg));
+        h.streak.append(segmentName(seg));
     }
-    QVariant workshop;
     if (s.upcomingWorkshop) {
-        workshop = QVariantMap{
-            {QStringLiteral("id"), s.upcomingWorkshop->id},
-            {QStringLiteral("title"), s.upcomingWorkshop->title},
-            {QStringLiteral("when"), WorkshopCardCopy::when(s.upcomingWorkshop->startsAt)},
-            {QStringLiteral("hasReminder"), s.upcomingWorkshop->hasReminder},
-        };
+        h.hasWorkshop = true;
+        h.workshop = {.id = int(s.upcomingWorkshop->id),
+                      .title = s.upcomingWorkshop->title,
+                      .when = WorkshopCardCopy::when(s.upcomingWorkshop->startsAt),
+                      .hasReminder = s.upcomingWorkshop->hasReminder};
     }
+    h.activeCourses = Fa::number(s.stats.activeCourses);
+    h.hoursLearned = Fa::number(s.stats.hoursLearned);
+    h.certificates = Fa::number(s.stats.certificates);
+    h.walletBalance = Fa::toman(s.stats.walletBalance, {.shortUnit = true});
     // The lead blog card needs a cover on the first pick.
-    QVariant blogLead;
-    QVariantList blogRows;
     for (qsizetype i = 0; i < s.blog.size(); ++i) {
         const bool lead = i == 0 && s.blog[0].coverUrl && !s.blog[0].coverUrl->trimmed().isEmpty();
         if (lead) {
-            blogLead = blogMap(s.blog[0]);
+            h.hasBlogLead = true;
+            h.blogLead = blogCard(s.blog[0]);
         } else {
-            blogRows.append(blogMap(s.blog[i]));
+            out.blogRows.append(blogCard(s.blog[i]));
         }
     }
-    return {
-        {QStringLiteral("mode"), modeOf(home)},
-        {QStringLiteral("failure"), QVariant::fromValue(ui::ZuvoFailure(home.failure))},
-        {QStringLiteral("banner"), bannerMap(banner, links)},
-        {QStringLiteral("continueItem"), continueMap(s.continueLearning)},
-        {QStringLiteral("ownsCourses"), !s.enrolled.isEmpty()},
-        {QStringLiteral("goalText"),
-         DailyGoalCardCopy::minutes(s.dailyGoal.minutesWatched, s.dailyGoal.goalMinutes)},
-        {QStringLiteral("goalProgress"), s.dailyGoal.progressPct / 100.0},
-        {QStringLiteral("streak"), segments},
-        {QStringLiteral("workshop"), workshop},
-        {QStringLiteral("activeCourses"), Fa::number(s.stats.activeCourses)},
-        {QStringLiteral("hoursLearned"), Fa::number(s.stats.hoursLearned)},
-        {QStringLiteral("certificates"), Fa::number(s.stats.certificates)},
-        {QStringLiteral("walletBalance"), Fa::toman(s.stats.walletBalance, {.shortUnit = true})},
-        {QStringLiteral("recommended"), recommendedList(s.recommended)},
-        {QStringLiteral("owned"), ownedList(s.enrolled)},
-        {QStringLiteral("popular"), popularList(s.popular)},
-        {QStringLiteral("shop"), shopList(s.shop)},
-        {QStringLiteral("blogLead"), blogLead},
-        {QStringLiteral("blogRows"), blogRows},
-        {QStringLiteral("activity"), activityList(s.activity)},
-        {QStringLiteral("badges"), badgesMap(board)},
-    };
+    if (board) {
+        h.hasBadges = true;
+        h.badgeCount = profile::AchievementsCopy::earnedOf(board->earnedCount, board->total);
+        out.badges = badgeList(*board);
+    }
+    out.recommended = recommendedList(s.recommended);
+    out.owned = ownedList(s.enrolled);
+    out.popular = popularList(s.popular);
+    out.shop = shopList(s.shop);
+    out.activity = activityList(s.activity);
+    return out;
 }
 
 DashboardScreenModel::DashboardScreenModel(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
+    : QObject(parent), ref_(std::move(ref)), view_(this) {
     home_ = ref_.subscribe(homeProvider, [this](const auto&) { rebuild(); });
     banners_ =
         ref_.subscribe(bannerProvider(QStringLiteral("home")), [this](const auto&) { rebuild(); });
@@ -312,10 +283,9 @@ void DashboardScreenModel::rebuild() {
     }
     shown_ = ref_.read(homeProvider)->state();
     const auto& banners = ref_.read(bannerProvider(QStringLiteral("home")))->state();
-    view_ = dashboardView(shown_, streak, board,
-                          banners.isEmpty() ? std::nullopt : std::optional(banners.first()),
-                          ref_.read(siteLinksProvider));
-    emit viewChanged();
+    view_.show(dashboardView(shown_, streak, board,
+                             banners.isEmpty() ? std::nullopt : std::optional(banners.first()),
+                             ref_.read(siteLinksProvider)));
 }
 
 QCoro::Task<> DashboardScreenModel::refresh() {

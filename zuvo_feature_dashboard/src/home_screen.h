@@ -3,11 +3,11 @@
 #include "zuvo_domain/src/achievements/achievements.h"
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_domain/src/banners/banners.h"
+#include "zuvo_feature_dashboard/src/dashboard_view.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -19,12 +19,12 @@ namespace zuvo::feature::dashboard {
 inline const auto homeUserProvider =
     state::Provider<std::optional<domain::UserProfile>>::withDefault("homeUserProvider");
 
-// What the dashboard view draws, as plain values: `mode` ("signin", "loading", "loaded",
-// "failure") and every text composed.
-QVariantMap dashboardView(const HomeState& home, const std::optional<domain::StreakDetail>& streak,
-                          const std::optional<domain::BadgeBoard>& board,
-                          const std::optional<domain::CampaignBanner>& banner,
-                          const core::ZuvoDeepLink& links);
+// What the dashboard view draws, every text composed.
+DashboardContent dashboardView(const HomeState& home,
+                               const std::optional<domain::StreakDetail>& streak,
+                               const std::optional<domain::BadgeBoard>& board,
+                               const std::optional<domain::CampaignBanner>& banner,
+                               const core::ZuvoDeepLink& links);
 
 // The dashboard page: follows the profile, the achievements while signed in, the home summary
 // and the "home" banners, and runs the page's two actions.
@@ -32,12 +32,12 @@ class DashboardScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the dashboard's page object")
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(zuvo::feature::dashboard::DashboardView* view READ view CONSTANT)
 
 public:
     explicit DashboardScreenModel(state::Ref ref, QObject* parent = nullptr);
 
-    const QVariantMap& view() const { return view_; }
+    DashboardView* view() { return &view_; }
 
     // Reloads the summary and the banners together.
     QCoro::Task<> refresh();
@@ -50,9 +50,6 @@ public:
     Q_INVOKABLE static void reportBanner(const QString& event, qint64 bannerId,
                                          const QString& placement);
 
-signals:
-    void viewChanged();
-
 private:
     void followProfile(const std::optional<domain::UserProfile>& profile);
     void rebuild();
@@ -63,7 +60,7 @@ private:
     state::Subscription home_;
     state::Subscription banners_;
     HomeState shown_;
-    QVariantMap view_;
+    DashboardView view_;
 };
 
 } // namespace zuvo::feature::dashboard

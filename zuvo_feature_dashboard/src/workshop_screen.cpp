@@ -56,7 +56,7 @@ bool remindable(domain::WorkshopStatus status) {
     return status == domain::WorkshopStatus::scheduled || status == domain::WorkshopStatus::live;
 }
 
-QVariantMap loadedMap(const WorkshopState& state, const QDateTime& now) {
+WorkshopPage loadedPage(const WorkshopState& state, const QDateTime& now) {
     const domain::Workshop& w = *state.workshop;
     const WorkshopStatusStyle style = workshopStatusStyle(w.status);
     // The join block: the first matching row.
@@ -74,54 +74,47 @@ QVariantMap loadedMap(const WorkshopState& state, const QDateTime& now) {
         join = QStringLiteral("note");
         joinNote = QStringLiteral("این جلسه برگزار شده است.");
     }
-    QVariant recording;
+    WorkshopPage page{.mode = QStringLiteral("loaded"),
+                      .statusLabel = w.statusLabel,
+                      .statusFg = style.foreground.value_or(QString()),
+                      .statusBg = style.background.value_or(QString()),
+                      .isFree = w.isFree,
+                      .title = w.title,
+                      .instructor = w.instructorName.value_or(QString()),
+                      .description = w.description.value_or(QString()),
+                      .when = core::FaDate::withWeekday(w.startsAt) + QStringLiteral("  \u00B7  ") +
+                              core::FaDate::time(w.startsAt),
+                      .duration = WorkshopCopy::duration(w.durationMinutes),
+                      .capacity = w.capacity ? WorkshopCopy::capacity(*w.capacity) : QString(),
+                      .join = join,
+                      .joinUrl = w.joinUrl.value_or(QString()),
+                      .joinNote = joinNote,
+                      .remindable = remindable(w.status),
+                      .hasReminder = w.hasReminder,
+                      .savingReminder = state.isSavingReminder,
+                      .reminderFailed = state.reminderFailed};
     if (w.recording) {
         const bool ownCourse = w.course && w.course->id == w.recording->courseId;
-        recording = QVariantMap{
-            {QStringLiteral("title"), w.recording->title},
-            {QStringLiteral("lessonId"), w.recording->lessonId},
-            {QStringLiteral("courseSlug"), ownCourse ? w.course->slug : QString()},
-        };
+        page.hasRecording = true;
+        page.recordingTitle = w.recording->title;
+        page.recordingLessonId = int(w.recording->lessonId);
+        page.recordingCourseSlug = ownCourse ? w.course->slug : QString();
     }
-    return {
-        {QStringLiteral("mode"), QStringLiteral("loaded")},
-        {QStringLiteral("statusLabel"), w.statusLabel},
-        {QStringLiteral("statusFg"), style.foreground.value_or(QString())},
-        {QStringLiteral("statusBg"), style.background.value_or(QString())},
-        {QStringLiteral("isFree"), w.isFree},
-        {QStringLiteral("title"), w.title},
-        {QStringLiteral("instructor"), w.instructorName.value_or(QString())},
-        {QStringLiteral("description"), w.description.value_or(QString())},
-        {QStringLiteral("when"), core::FaDate::withWeekday(w.startsAt) +
-                                     QStringLiteral("  \u00B7  ") + core::FaDate::time(w.startsAt)},
-        {QStringLiteral("duration"), WorkshopCopy::duration(w.durationMinutes)},
-        {QStringLiteral("capacity"), w.capacity ? WorkshopCopy::capacity(*w.capacity) : QString()},
-        {QStringLiteral("join"), join},
-        {QStringLiteral("joinUrl"), w.joinUrl.value_or(QString())},
-        {QStringLiteral("joinNote"), joinNote},
-        {QStringLiteral("remindable"), remindable(w.status)},
-        {QStringLiteral("hasReminder"), w.hasReminder},
-        {QStringLiteral("savingReminder"), state.isSavingReminder},
-        {QStringLiteral("reminderFailed"), state.reminderFailed},
-        {QStringLiteral("recording"), recording},
-    };
+    return page;
 }
 
 } // namespace
 
-QVariantMap workshopView(const WorkshopState& state, const QDateTime& now) {
+WorkshopPage workshopView(const WorkshopState& state, const QDateTime& now) {
     if (state.workshop) {
-        auto loaded = loadedMap(state, now);
-        loaded.insert(QStringLiteral("failure"), QVariant::fromValue(ui::ZuvoFailure()));
-        return loaded;
+        return loadedPage(state, now);
     }
     if (state.isLoading) {
-        return {{QStringLiteral("mode"), QStringLiteral("loading")},
-                {QStringLiteral("failure"), QVariant::fromValue(ui::ZuvoFailure())}};
+        return {};
     }
-    const core::FailurePtr failure = state.failure ? state.failure : core::UnknownFailure::make();
-    return {{QStringLiteral("mode"), QStringLiteral("failure")},
-            {QStringLiteral("failure"), QVariant::fromValue(ui::ZuvoFailure(failure))}};
+    return {.mode = QStringLiteral("failure"),
+            .failure =
+                ui::ZuvoFailure(state.failure ? state.failure : core::UnknownFailure::make())};
 }
 
 WorkshopScreenModel::WorkshopScreenModel(state::Ref ref, qint64 workshopId, Clock clock,

@@ -109,7 +109,7 @@ protected:
         model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
         pump();
     }
-    QVariantMap view() { return model->view(); }
+    DashboardView& view() { return *model->view(); }
 
     std::shared_ptr<FakeHome> home = std::make_shared<FakeHome>();
     std::shared_ptr<FakeBanners> banners = std::make_shared<FakeBanners>();
@@ -127,33 +127,33 @@ TEST_F(Dashboard, LoadsOnceAndShowsTheLoadedLayout) {
     // Long enough that a loaded machine still sees the loading face first.
     home->home_.delay = std::chrono::milliseconds(500);
     make(false);
-    EXPECT_EQ(view()["mode"], "loading");
-    EXPECT_TRUE(pumpUntil([&] { return view()["mode"] == "loaded"; }));
+    EXPECT_EQ(view().header().mode, "loading");
+    EXPECT_TRUE(pumpUntil([&] { return view().header().mode == "loaded"; }));
     EXPECT_EQ(banners->placement, "home");
-    EXPECT_EQ(view()["banner"].toMap()["id"], 7);
-    EXPECT_EQ(view()["activeCourses"], u8("۳"));
-    EXPECT_EQ(view()["walletBalance"], u8("۲۵۰٬۰۰۰ ت"));
-    const auto resume = view()["continueItem"].toMap();
-    EXPECT_EQ(resume["second"], u8("درس تعویض خازن‌های برد"));
-    EXPECT_EQ(resume["percent"], u8("۴۵٪"));
-    const auto rec = view()["recommended"].toList()[0].toMap();
-    EXPECT_EQ(rec["free"], true);
-    EXPECT_EQ(rec["sale"], false);
-    EXPECT_EQ(rec["tag"].toMap()["label"], "mystery");
-    EXPECT_EQ(rec["tag"].toMap()["fg"], "#8A93A0");
+    EXPECT_EQ(view().header().banner.id, 7);
+    EXPECT_EQ(view().header().activeCourses, u8("۳"));
+    EXPECT_EQ(view().header().walletBalance, u8("۲۵۰٬۰۰۰ ت"));
+    const auto resume = view().header().continueItem;
+    EXPECT_EQ(resume.second, u8("درس تعویض خازن‌های برد"));
+    EXPECT_EQ(resume.percent, u8("۴۵٪"));
+    const auto rec = view().recommended()->rows().at(0);
+    EXPECT_TRUE(rec.free);
+    EXPECT_FALSE(rec.sale);
+    EXPECT_EQ(rec.tagLabel, "mystery");
+    EXPECT_EQ(rec.tagForeground, "#8A93A0");
     // A blank first cover: every pick is a row.
-    EXPECT_FALSE(view()["blogLead"].isValid());
-    EXPECT_EQ(view()["blogRows"].toList().size(), 2);
-    EXPECT_TRUE(view()["owned"].toList().isEmpty());
+    EXPECT_FALSE(view().header().hasBlogLead);
+    EXPECT_EQ(view().blogRows()->count(), 2);
+    EXPECT_EQ(view().owned()->count(), 0);
     // Signed out: no achievements asked for; the badge panel waits in its skeleton.
     EXPECT_EQ(achievements->streak_.calls, 0);
-    EXPECT_FALSE(view()["badges"].isValid());
+    EXPECT_FALSE(view().header().hasBadges);
     // Coming back to the page sends nothing.
     model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
     pump(30);
     EXPECT_EQ(home->home_.calls, 1);
     EXPECT_EQ(banners->banners_.calls, 1);
-    EXPECT_EQ(view()["mode"], "loaded");
+    EXPECT_EQ(view().header().mode, "loaded");
 }
 
 TEST_F(Dashboard, SignedInShowsTheAchievements) {
@@ -166,22 +166,59 @@ TEST_F(Dashboard, SignedInShowsTheAchievements) {
     };
     make(true);
     pump(10);
-    const auto badges = view()["badges"].toMap();
-    EXPECT_EQ(badges["count"], u8("۴ از ۷"));
-    QList<int> sizes;
-    for (const auto& row : badges["rows"].toList()) {
-        sizes.append(int(row.toList().size()));
-    }
-    EXPECT_EQ(sizes, (QList<int>{3, 3, 1}));
+    EXPECT_TRUE(view().header().hasBadges);
+    EXPECT_EQ(view().header().badgeCount, u8("۴ از ۷"));
+    EXPECT_EQ(view().badges()->count(), 7);
+}
+
+// A new summary that changes one course redraws only its row; the same summary again tells
+// the view nothing.
+TEST(DashboardViewTest, ShowUpdatesTheListsInPlace) {
+    domain::HomeSummary summary = fullSummary();
+    summary.recommended.append(
+        {2, "s", u8("دوم"), 500000, std::nullopt, 4, std::nullopt, std::nullopt, u8("چون")});
+    const auto content = [&] {
+        return dashboardView({summary, false, nullptr}, std::nullopt, std::nullopt, std::nullopt,
+                             core::ZuvoDeepLink());
+    };
+    DashboardView view;
+    view.show(content());
+    QAbstractItemModel* recommended = view.recommended();
+    int resets = 0;
+    int inserts = 0;
+    int redraws = 0;
+    QList<int> changes;
+    QObject::connect(recommended, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(recommended, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    QObject::connect(recommended, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from) { changes.append(from.row()); });
+    QObject::connect(&view, &DashboardView::changed, [&] { ++redraws; });
+
+    view.show(content());
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(redraws, 0);
+
+    summary.recommended[1].price = 450000;
+    view.show(content());
+    EXPECT_EQ(changes, QList<int>{1});
+    EXPECT_EQ(view.recommended()->rows().at(1).priceText, u8("۴۵۰٬۰۰۰"));
+    EXPECT_EQ(redraws, 0);
+
+    summary.stats.activeCourses = 4;
+    view.show(content());
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(view.header().activeCourses, u8("۴"));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserts, 0);
 }
 
 TEST_F(Dashboard, SessionExpiredIsTheSignInPrompt) {
     home->home_.answer = [] { return err<domain::HomeSummary>(core::SessionExpired::make()); };
     make(false);
-    EXPECT_EQ(view()["mode"], "signin");
+    EXPECT_EQ(view().header().mode, "signin");
     home->home_.answer = [] { return err<domain::HomeSummary>(core::NoConnectivity::make()); };
     zuvo::testing::waitFor(model->refresh());
-    EXPECT_EQ(view()["mode"], "failure");
+    EXPECT_EQ(view().header().mode, "failure");
 }
 
 TEST_F(Dashboard, RetryReloadsTheSummaryAndTheBanners) {
@@ -213,19 +250,19 @@ TEST_F(Dashboard, BannersWithoutAPortOrAfterAFailureShowNone) {
         std::vector{homeRepositoryProvider.overrideWithValue(home)});
     model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
     pump();
-    EXPECT_EQ(view()["mode"], "loaded");
-    EXPECT_FALSE(view()["banner"].isValid());
+    EXPECT_EQ(view().header().mode, "loaded");
+    EXPECT_FALSE(view().header().hasBanner);
 
     banners->banners_.answer = [] {
         return ok(QList<domain::CampaignBanner>{{7, "home", u8("یک")}});
     };
     make(false);
-    EXPECT_TRUE(view()["banner"].isValid());
+    EXPECT_TRUE(view().header().hasBanner);
     banners->banners_.answer = [] {
         return err<QList<domain::CampaignBanner>>(core::NoConnectivity::make());
     };
     zuvo::testing::waitFor(model->refresh());
-    EXPECT_FALSE(view()["banner"].isValid());
+    EXPECT_FALSE(view().header().hasBanner);
 }
 
 TEST_F(Dashboard, AResetControllerDropsItsAnswer) {
@@ -236,7 +273,7 @@ TEST_F(Dashboard, AResetControllerDropsItsAnswer) {
     home->home_.answer = [] { return ok(domain::HomeSummary{}); };
     pump(80);
     EXPECT_EQ(home->home_.calls, 2);
-    EXPECT_FALSE(view()["continueItem"].isValid());
+    EXPECT_FALSE(view().header().hasContinue);
 }
 
 class Sink final : public core::TelemetrySink {

@@ -57,7 +57,7 @@ protected:
                                                      [this] { return now; });
         pump();
     }
-    QVariantMap view() { return page->view(); }
+    const zuvo::feature::dashboard::WorkshopPage& view() { return page->view(); }
     WorkshopController& controller() { return *container->read(workshopProvider(12)); }
 
     QDateTime now = start.addSecs(-(19 * 60 + 2));
@@ -71,26 +71,26 @@ TEST_F(WorkshopPage, JoinBlockByLinkStatusAndTime) {
     linked.joinUrl = "https://meet.example/x";
     linked.status = domain::WorkshopStatus::ended;
     open(linked);
-    EXPECT_EQ(view()["join"], "open");
+    EXPECT_EQ(view().join, "open");
     EXPECT_FALSE(page->ticking());
 
     auto cancelled = scheduled();
     cancelled.status = domain::WorkshopStatus::cancelled;
     open(cancelled);
-    EXPECT_EQ(view()["joinNote"], u8("این جلسه لغو شده است."));
-    EXPECT_EQ(view()["remindable"], false);
+    EXPECT_EQ(view().joinNote, u8("این جلسه لغو شده است."));
+    EXPECT_FALSE(view().remindable);
 
     now = start.addSecs(91 * 60); // built after its end
     open(scheduled());
-    EXPECT_EQ(view()["joinNote"], u8("این جلسه برگزار شده است."));
+    EXPECT_EQ(view().joinNote, u8("این جلسه برگزار شده است."));
     EXPECT_FALSE(page->ticking());
 }
 
 TEST_F(WorkshopPage, CountsDownRepaintingOnlyOnANewText) {
     open(scheduled());
-    EXPECT_EQ(view()["join"], "waiting");
-    EXPECT_EQ(view()["joinNote"], u8("لینک ورود ۰۴:۰۲ دیگر باز می‌شود"));
-    EXPECT_EQ(view()["when"], u8("پنجشنبه ۳ دی ۱۴۰۵  ·  ۱۸:۰۰"));
+    EXPECT_EQ(view().join, "waiting");
+    EXPECT_EQ(view().joinNote, u8("لینک ورود ۰۴:۰۲ دیگر باز می‌شود"));
+    EXPECT_EQ(view().when, u8("پنجشنبه ۳ دی ۱۴۰۵  ·  ۱۸:۰۰"));
     EXPECT_TRUE(page->ticking());
     int repaints = 0;
     QObject::connect(page.get(), &WorkshopScreenModel::viewChanged, [&] { ++repaints; });
@@ -99,11 +99,11 @@ TEST_F(WorkshopPage, CountsDownRepaintingOnlyOnANewText) {
     now = now.addSecs(1);
     page->tick();
     EXPECT_EQ(repaints, 1);
-    EXPECT_EQ(view()["joinNote"], u8("لینک ورود ۰۴:۰۱ دیگر باز می‌شود"));
+    EXPECT_EQ(view().joinNote, u8("لینک ورود ۰۴:۰۱ دیگر باز می‌شود"));
     // Past the opening it stays at zero and does not fetch again.
     now = start;
     page->tick();
-    EXPECT_EQ(view()["joinNote"], u8("لینک ورود ۰۰:۰۰ دیگر باز می‌شود"));
+    EXPECT_EQ(view().joinNote, u8("لینک ورود ۰۰:۰۰ دیگر باز می‌شود"));
     EXPECT_EQ(repo->workshop_.calls, 1);
     // Leaving the page stops the timer and lets the controller go.
     page.reset();
@@ -118,20 +118,20 @@ TEST_F(WorkshopPage, ReminderSwitch) {
 
     repo->reminder_.answer = [] { return err<bool>(core::NoConnectivity::make()); };
     zuvo::testing::waitFor(controller().setReminder(true));
-    EXPECT_EQ(view()["reminderFailed"], true);
-    EXPECT_EQ(view()["hasReminder"], false);
+    EXPECT_TRUE(view().reminderFailed);
+    EXPECT_FALSE(view().hasReminder);
 
     // The service answers the opposite: its flag is shown, and the red line is gone.
     repo->reminder_.answer = [] { return ok(false); };
     repo->reminder_.delay = 10ms;
     auto saving = controller().setReminder(true);
-    EXPECT_EQ(view()["savingReminder"], true);
-    EXPECT_EQ(view()["reminderFailed"], false);
+    EXPECT_TRUE(view().savingReminder);
+    EXPECT_FALSE(view().reminderFailed);
     zuvo::testing::waitFor(controller().setReminder(true)); // while saving: ignored
     zuvo::testing::waitFor(std::move(saving));
     EXPECT_EQ(repo->reminders.size(), 2);
-    EXPECT_EQ(view()["hasReminder"], false);
-    EXPECT_EQ(view()["savingReminder"], false);
+    EXPECT_FALSE(view().hasReminder);
+    EXPECT_FALSE(view().savingReminder);
 }
 
 TEST_F(WorkshopPage, FailureAndRecording) {
@@ -140,19 +140,19 @@ TEST_F(WorkshopPage, FailureAndRecording) {
         std::vector{workshopRepositoryProvider.overrideWithValue(repo)});
     page = std::make_unique<WorkshopScreenModel>(container->read(testRefProvider), 12,
                                                  [this] { return now; });
-    EXPECT_EQ(view()["mode"], "loading");
+    EXPECT_EQ(view().mode, "loading");
     pump();
-    EXPECT_EQ(view()["mode"], "failure");
+    EXPECT_EQ(view().mode, "failure");
 
     auto ended = scheduled();
     ended.status = domain::WorkshopStatus::ended;
     ended.recording = domain::WorkshopRecordingRef{101, u8("ضبط"), 5};
     open(ended);
-    EXPECT_EQ(view()["recording"].toMap()["courseSlug"], "soldering-repair");
+    EXPECT_EQ(view().recordingCourseSlug, "soldering-repair");
     ended.recording->courseId = 6;
     open(ended);
-    EXPECT_EQ(view()["recording"].toMap()["courseSlug"], "");
-    EXPECT_EQ(view()["capacity"], "");
+    EXPECT_EQ(view().recordingCourseSlug, "");
+    EXPECT_EQ(view().capacity, "");
 }
 
 } // namespace

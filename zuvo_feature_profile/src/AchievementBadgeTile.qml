@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
 
@@ -9,15 +10,25 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // {key, title, icon, tint, earned, caption, semantic}
-    property var badge: ({})
-    readonly property var _style: ZuvoTheme.colors.tint(badge.tint || "")
+    required property string key
+    required property string title
+    required property string icon
+    required property string tint
+    required property bool earned
+    required property string caption
+    required property string semantic
+    readonly property zuvoStatusStyle _style: ZuvoTheme.colors.tint(tint)
+    // A cell of BadgeGrid: equal shares of the row, as tall as the row.
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.fillHeight: true
+    Layout.preferredHeight: implicitHeight
 
-    objectName: "pageBadge-" + (badge.key || "")
+    objectName: "pageBadge-" + key
     radius: 13
     padding: 12
-    opacity: badge.earned ? 1 : 0.4
-    semanticLabel: badge.semantic || ""
+    opacity: earned ? 1 : 0.4
+    semanticLabel: semantic
     excludeSemantics: true
 
     Column {
@@ -31,7 +42,7 @@ ZuvoCard {
             color: root._style.background
             ZuvoIcon {
                 anchors.centerIn: parent
-                name: root.badge.icon || ""
+                name: root.icon
                 size: 20
                 color: root._style.foreground
             }
@@ -42,7 +53,7 @@ ZuvoCard {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: root.badge.title || ""
+            text: root.title
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.colors.ink)
         }
         ZuvoLabel {
@@ -50,7 +61,7 @@ ZuvoCard {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.badge.caption || ""
+            text: root.caption
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Normal)
                    .withColor(ZuvoTheme.neutral.muted)
         }

@@ -9,12 +9,12 @@ Item {
     id: page
 
     required property AchievementsActions actions
-    readonly property var model: actions ? actions.model : null
+    readonly property AchievementsModel model: actions.model
 
     AchievementsView {
         anchors.fill: parent
-        view: page.model ? page.model.view : ({ loading: true })
-        failure: page.model ? page.model.failure : undefined
+        view: page.model.view
+        failure: page.model.failure
         onRetried: page.model.retry()
         onGoalChosen: (minutes) => page.model.setGoal(minutes)
     }

@@ -12,13 +12,12 @@ Item {
     signal retried()
     signal goalChosen(int minutes)
 
-    // As AchievementsModel's view.
-    property var view: ({ loading: true })
+    required property AchievementsViewModel view
     property zuvoFailure failure
 
-    readonly property bool hasStreak: !!view.hasStreak
-    readonly property var streak: view.streak || ({})
-    readonly property var goal: view.goal || ({})
+    readonly property bool hasStreak: view.header.hasStreak
+    readonly property streakCard streak: view.header.streak
+    readonly property goalCard goal: view.header.goal
 
     function openGoalSheet() {
         goalSheet.open();
@@ -26,7 +25,7 @@ Item {
 
     Column {
         objectName: "achievementsSkeleton"
-        visible: !root.hasStreak && !!root.view.loading
+        visible: !root.hasStreak && root.view.header.loading
         width: parent.width
         spacing: 12
         Shimmer {
@@ -41,7 +40,7 @@ Item {
 
     FailureView {
         objectName: "achievementsFailure"
-        visible: !root.hasStreak && !root.view.loading
+        visible: !root.hasStreak && !root.view.header.loading
         anchors.centerIn: parent
         width: Math.min(parent.width, 520)
         failure: root.failure
@@ -90,7 +89,7 @@ Item {
                                 ZuvoLabel {
                                     id: current
                                     objectName: "streakDays"
-                                    text: root.streak.current || ""
+                                    text: root.streak.current
                                     style: ZuvoTheme.text.titleLarge.withSize(30).withWeight(Font.Bold)
                                            .withColor(root.streak.alive ? ZuvoTheme.colors.primaryDeep
                                                                         : ZuvoTheme.neutral.muted)
@@ -105,13 +104,13 @@ Item {
                         ZuvoLabel {
                             objectName: "streakLongest"
                             Layout.alignment: Qt.AlignTop
-                            text: root.streak.longest || ""
+                            text: root.streak.longest
                             style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                         }
                     }
                     ZuvoLabel {
                         objectName: "streakBroken"
-                        visible: root.streak.alive === false
+                        visible: root.hasStreak && !root.streak.alive
                         width: parent.width
                         text: "زنجیره قطع شده است"
                         style: ZuvoTheme.text.labelMedium.withSize(10.5).withColor(ZuvoTheme.neutral.faint)
@@ -124,16 +123,11 @@ Item {
                         id: week
                         width: parent.width
                         spacing: 8
-                        readonly property var days: root.streak.days || []
                         Repeater {
-                            model: week.days
+                            id: days
+                            model: root.view.days
                             StreakDayBox {
-                                required property var modelData
-                                width: week.days.length > 0
-                                       ? (week.width - (week.days.length - 1) * week.spacing)
-                                         / week.days.length
-                                       : 0
-                                day: modelData
+                                width: (week.width - (days.count - 1) * week.spacing) / days.count
                             }
                         }
                     }
@@ -149,8 +143,8 @@ Item {
                 Layout.fillWidth: true
                 radius: 13
                 padding: 16
-                tappable: !root.view.savingGoal
-                semanticLabel: "هدف روزانه، " + (root.goal.value || "")
+                tappable: !root.view.header.savingGoal
+                semanticLabel: "هدف روزانه، " + root.goal.value
                 onTapped: root.openGoalSheet()
 
                 Column {
@@ -172,7 +166,7 @@ Item {
                         }
                         ZuvoLabel {
                             objectName: "goalValue"
-                            text: root.goal.value || ""
+                            text: root.goal.value
                             style: ZuvoTheme.text.labelMedium.withSize(11.5)
                                    .withColor(ZuvoTheme.colors.primaryDeep)
                         }
@@ -184,7 +178,7 @@ Item {
                     }
                     ZuvoLabel {
                         objectName: "goalFailed"
-                        visible: !!root.view.goalFailed
+                        visible: root.view.header.goalFailed
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: "هدف ذخیره نشد. اتصال را بررسی کنید و دوباره بزنید."
@@ -194,12 +188,12 @@ Item {
             }
 
             Item {
-                visible: !!root.view.hasBoard
+                visible: root.view.header.hasBoard
                 Layout.preferredHeight: 20
             }
 
             RowLayout {
-                visible: !!root.view.hasBoard
+                visible: root.view.header.hasBoard
                 Layout.fillWidth: true
                 SectionHeader {
                     Layout.fillWidth: true
@@ -207,38 +201,30 @@ Item {
                 }
                 ZuvoLabel {
                     objectName: "badgesEarned"
-                    text: root.view.earned || ""
+                    text: root.view.header.earned
                     style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                 }
             }
 
-            Repeater {
-                model: root.view.hasBoard ? root.view.pageRows : []
-                BadgeSlots {
-                    required property var modelData
-                    objectName: "pageBadgeRow"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 10
-                    slots: 3
-                    spacing: 10
-                    badges: modelData
-                    tile: pageTile
-                }
+            BadgeSlots {
+                objectName: "pageBadges"
+                visible: root.view.header.hasBoard && count > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                slots: 3
+                spacing: 10
+                model: root.view.badges
+                tile: AchievementBadgeTile {}
             }
         }
     }
 
-    Component {
-        id: pageTile
-        AchievementBadgeTile {}
-    }
-
     GoalSheet {
         id: goalSheet
-        goal: root.goal.minutes || 0
-        selectedIndex: root.goal.selected === undefined ? -1 : root.goal.selected
-        labels: root.view.goalLabels || []
-        choices: root.view.goalChoices || []
+        goal: root.goal.minutes
+        selectedIndex: root.goal.selected
+        labels: root.view.header.goalLabels
+        choices: root.view.header.goalChoices
         onChosen: (minutes) => root.goalChosen(minutes)
     }
 }

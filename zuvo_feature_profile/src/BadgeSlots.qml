@@ -1,32 +1,31 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A row of equal slots, as tall as the tallest tile; slots past the badges stay empty.
-RowLayout {
+// Badges in rows of `slots` equal shares, each row as tall as its tallest tile; with fewer
+// badges than slots the rest of the row stays empty. The tile delegate takes its share with
+// `Layout.fillWidth`, `Layout.preferredWidth: 1` and `Layout.fillHeight`.
+GridLayout {
     id: root
 
     property int slots: 3
-    property var badges: []
-    // Made with `badge` set to each badge.
-    property Component tile
+    property real spacing: 0
+    property alias model: tiles.model
+    property alias tile: tiles.delegate
+    readonly property alias count: tiles.count
+
+    columns: slots
+    columnSpacing: spacing
+    rowSpacing: spacing
 
     Repeater {
-        model: root.slots
+        id: tiles
+    }
+    // Keeps the columns of a short first row at their share.
+    Repeater {
+        model: Math.max(0, root.slots - tiles.count)
         Item {
-            id: slot
-            required property int index
-            // Equal shares of the row.
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.fillHeight: true
-            Layout.preferredHeight: loader.item ? loader.item.implicitHeight : 0
-            Loader {
-                id: loader
-                anchors.fill: parent
-                active: slot.index < root.badges.length
-                sourceComponent: root.tile
-                onLoaded: item.badge = Qt.binding(() => root.badges[slot.index] || ({}))
-            }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Profile
 
 // The profile's badges tab: the earned count over the badges, four a row.
 Item {
@@ -10,15 +11,13 @@ Item {
     signal retried()
     signal achievementsRequested()
 
-    // As AchievementsModel's view.
-    property var view: ({ loading: true })
+    required property AchievementsViewModel view
     property zuvoFailure failure
 
-    readonly property bool hasBoard: !!view.hasBoard
-    readonly property var rows: hasBoard ? view.tabRows : []
+    readonly property bool hasBoard: view.header.hasBoard
 
     objectName: "badgesTab"
-    implicitHeight: hasBoard ? (rows.length > 0 ? board.implicitHeight : empty.implicitHeight)
+    implicitHeight: hasBoard ? (badges.count > 0 ? board.implicitHeight : empty.implicitHeight)
                              : (failure.isNone ? skeleton.implicitHeight : failed.implicitHeight)
 
     Column {
@@ -63,14 +62,14 @@ Item {
     EmptyState {
         id: empty
         objectName: "badgesEmpty"
-        visible: root.hasBoard && root.rows.length === 0
+        visible: root.hasBoard && badges.count === 0
         width: parent.width
         title: "هنوز نشانی تعریف نشده است"
     }
 
     ColumnLayout {
         id: board
-        visible: root.hasBoard && root.rows.length > 0
+        visible: root.hasBoard && badges.count > 0
         width: parent.width
         spacing: 14
         RowLayout {
@@ -79,7 +78,7 @@ Item {
             ZuvoLabel {
                 objectName: "badgesEarned"
                 Layout.fillWidth: true
-                text: root.view.earned || ""
+                text: root.view.header.earned
                 style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
             }
             // The whole page: the streak and the daily goal beside every badge.
@@ -91,22 +90,14 @@ Item {
                 onClicked: root.achievementsRequested()
             }
         }
-        Repeater {
-            model: root.rows
-            BadgeSlots {
-                required property var modelData
-                objectName: "tabBadgeRow"
-                Layout.fillWidth: true
-                slots: 4
-                spacing: 14
-                badges: modelData
-                tile: tabTile
-            }
+        BadgeSlots {
+            id: badges
+            objectName: "tabBadges"
+            Layout.fillWidth: true
+            slots: 4
+            spacing: 14
+            model: root.view.badges
+            tile: ProfileBadgeTile {}
         }
-    }
-
-    Component {
-        id: tabTile
-        ProfileBadgeTile {}
     }
 }

@@ -12,7 +12,7 @@ ZuvoCard {
     signal opened()
 
     // The course titles of the issued certificates, in list order.
-    property var titles: []
+    property list<string> titles
 
     objectName: "certificateBanner"
     radius: 18

@@ -9,12 +9,15 @@ Item {
     id: page
 
     required property CertificatesActions actions
-    readonly property var certificates: actions ? actions.certificates : null
-    readonly property var downloads: actions ? actions.downloads : null
+    // Null without a container: the loading face.
+    readonly property CertificatesController certificates: actions.certificates
+    property certificatesState _none
+    readonly property CertificateDownloads downloads: actions.downloads
 
     CertificatesDesktopView {
         anchors.fill: parent
-        certificatesState: page.certificates ? page.certificates.state : undefined
+        certificatesState: page.certificates ? page.certificates.state : page._none
+        certificates: page.certificates ? page.certificates.items : null
         canDownload: !!page.downloads && page.downloads.canDownload
         downloading: page.downloads ? page.downloads.downloading : ""
         errorSerial: page.downloads ? page.downloads.errorSerial : ""

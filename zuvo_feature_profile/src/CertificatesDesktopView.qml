@@ -17,8 +17,9 @@ Item {
     signal browseRequested()
     signal signInRequested()
 
-    // items, loading, failure, sessionExpired
-    property var certificatesState
+    property certificatesState certificatesState
+    // The rows of CertificatesController's `items`.
+    property alias certificates: rows.model
     property bool canDownload: false
     // The serial being downloaded; empty when none.
     property string downloading
@@ -26,10 +27,9 @@ Item {
     property string errorSerial
     property string errorMessage
 
-    readonly property bool loading: !certificatesState || certificatesState.loading
+    readonly property bool loading: certificatesState.loading
     readonly property bool failed: !loading && !certificatesState.failure.isNone
-    readonly property var rows: loading ? [] : certificatesState.items
-    property zuvoFailure _noFailure
+    readonly property bool empty: !loading && rows.count === 0
 
     Column {
         objectName: "certificatesSkeleton"
@@ -70,7 +70,7 @@ Item {
                 ZuvoLabel {
                     objectName: "certificatesHeld"
                     Layout.fillWidth: true
-                    text: Fa.counted(root.rows.length, "گواهی صادرشده")
+                    text: Fa.counted(rows.count, "گواهی صادرشده")
                     style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                 }
                 ZuvoButton {
@@ -84,18 +84,25 @@ Item {
             }
 
             Column {
-                visible: !root.failed && root.rows.length > 0
+                visible: !root.loading && !root.failed && rows.count > 0
                 width: parent.width
                 spacing: 10
                 Repeater {
-                    model: root.failed ? [] : root.rows
+                    id: rows
                     Column {
                         id: entry
-                        required property var modelData
-                        readonly property string note: root.errorSerial === modelData.serial
+                        required property string serial
+                        required property string courseTitle
+                        required property string holderName
+                        required property string courseSlug
+                        required property string issuedOnJalali
+                        required property bool revoked
+                        required property string revocationReason
+                        required property bool downloadable
+                        readonly property string note: root.errorSerial === entry.serial
                                                        ? root.errorMessage
-                                                       : modelData.revocationReason
-                        objectName: "certificate:" + modelData.serial
+                                                       : entry.revocationReason
+                        objectName: "certificate:" + entry.serial
                         width: parent.width
                         spacing: 6
 
@@ -110,8 +117,8 @@ Item {
                                 anchors.fill: parent
                                 tappable: true
                                 radius: 15
-                                semanticLabel: entry.modelData.courseTitle
-                                onTapped: root.courseOpened(entry.modelData.courseSlug)
+                                semanticLabel: entry.courseTitle
+                                onTapped: root.courseOpened(entry.courseSlug)
                             }
 
                             RowLayout {
@@ -125,13 +132,13 @@ Item {
                                     implicitWidth: 42
                                     implicitHeight: 42
                                     radius: 12
-                                    color: entry.modelData.revoked ? ZuvoTheme.neutral.starEmptyDisplay : ZuvoTheme.neutral.successBg
+                                    color: entry.revoked ? ZuvoTheme.neutral.starEmptyDisplay : ZuvoTheme.neutral.successBg
                                     ZuvoIcon {
                                         anchors.centerIn: parent
-                                        name: entry.modelData.revoked ? "remove_moderator"
+                                        name: entry.revoked ? "remove_moderator"
                                                                       : "workspace_premium"
                                         size: 22
-                                        color: entry.modelData.revoked ? ZuvoTheme.neutral.muted : ZuvoTheme.neutral.success
+                                        color: entry.revoked ? ZuvoTheme.neutral.muted : ZuvoTheme.neutral.success
                                     }
                                 }
                                 Column {
@@ -140,7 +147,7 @@ Item {
                                     spacing: 2
                                     ZuvoLabel {
                                         width: parent.width
-                                        text: entry.modelData.courseTitle
+                                        text: entry.courseTitle
                                         maximumLineCount: 2
                                         wrapMode: Text.WordWrap
                                         elide: Text.ElideRight
@@ -148,7 +155,7 @@ Item {
                                     }
                                     ZuvoLabel {
                                         width: parent.width
-                                        text: entry.modelData.holderName
+                                        text: entry.holderName
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                         style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
@@ -166,7 +173,7 @@ Item {
                                     PersianLtrText {
                                         objectName: "serial"
                                         anchors.right: parent.right
-                                        text: entry.modelData.serial
+                                        text: entry.serial
                                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                                     }
                                 }
@@ -182,7 +189,7 @@ Item {
                                     ZuvoLabel {
                                         objectName: "issuedOn"
                                         width: parent.width
-                                        text: PersianDigits.fa(entry.modelData.issuedOnJalali)
+                                        text: PersianDigits.fa(entry.issuedOnJalali)
                                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                                     }
                                 }
@@ -193,7 +200,7 @@ Item {
 
                                     ZuvoBadge {
                                         objectName: "revokedBadge"
-                                        visible: entry.modelData.revoked
+                                        visible: entry.revoked
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         label: "باطل شده"
@@ -203,9 +210,9 @@ Item {
                                         id: action
                                         objectName: "download"
                                         readonly property bool running: root.downloading
-                                                                        === entry.modelData.serial
-                                        visible: !entry.modelData.revoked
-                                                 && entry.modelData.downloadable && root.canDownload
+                                                                        === entry.serial
+                                        visible: !entry.revoked
+                                                 && entry.downloadable && root.canDownload
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         variant: ZuvoButton.Outlined
@@ -215,12 +222,12 @@ Item {
                                         icon: running ? "downloading" : "download"
                                         label: running ? "در حال دریافت…" : "دریافت گواهی"
                                         enabled: !running
-                                        onClicked: root.downloadRequested(entry.modelData.serial)
+                                        onClicked: root.downloadRequested(entry.serial)
                                     }
                                     ZuvoLabel {
                                         objectName: "noDownload"
-                                        visible: !entry.modelData.revoked
-                                                 && entry.modelData.downloadable && !root.canDownload
+                                        visible: !entry.revoked
+                                                 && entry.downloadable && !root.canDownload
                                         anchors.left: parent.left
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
@@ -247,7 +254,7 @@ Item {
             }
 
             Item {
-                visible: root.failed || root.rows.length === 0
+                visible: root.failed || root.empty
                 width: parent.width
                 height: Math.max(scroller.height - 60, single.implicitHeight)
                 Item {
@@ -275,8 +282,7 @@ Item {
                         id: failure
                         visible: root.failed && !emptyState.signIn
                         width: parent.width
-                        failure: root.certificatesState ? root.certificatesState.failure
-                                                        : root._noFailure
+                        failure: root.certificatesState.failure
                         retry: true
                         onRetried: root.refreshRequested()
                     }

@@ -13,7 +13,7 @@ Popup {
     signal saved()
 
     // An EditProfileForm; the dialog closes it when it goes.
-    property QtObject form: null
+    property EditProfileForm form: null
 
     objectName: "editProfileDialog"
     parent: Overlay.overlay
@@ -42,7 +42,9 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // The popup's one child: it takes the child's implicit size.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         // The overlay is outside the window's mirrored root.
         LayoutMirroring.enabled: true

@@ -11,17 +11,18 @@ Item {
     id: root
 
     signal opened(string slug)
-    // `lessonId` is undefined when the course has no last lesson.
-    signal resumed(string slug, var lessonId)
+    // `lessonId` is -1 when the course has no last lesson.
+    signal resumed(string slug, int lessonId)
 
-    // slug, title, subtitle, coverUrl, progressPct, watched, lastLessonId, lastLessonTitle
-    property var course
+    required property string slug
+    required property string title
+    required property string secondLine
+    required property string coverUrl
+    required property int progressPct
+    required property string watched
+    required property int lastLessonId
 
-    readonly property string secondLine: course.lastLessonId !== undefined
-                                         && course.lastLessonTitle !== undefined
-                                         ? "درس " + course.lastLessonTitle : course.subtitle
-
-    objectName: "course:" + course.slug
+    objectName: "course:" + slug
     implicitHeight: content.implicitHeight + 28
 
     // The card takes the taps around the content; the button above it keeps its own.
@@ -30,8 +31,8 @@ Item {
         anchors.fill: parent
         tappable: true
         radius: 18
-        semanticLabel: root.course.title
-        onTapped: root.opened(root.course.slug)
+        semanticLabel: root.title
+        onTapped: root.opened(root.slug)
     }
 
     RowLayout {
@@ -44,7 +45,7 @@ Item {
         ZuvoImage {
             Layout.preferredWidth: 150
             Layout.preferredHeight: 92
-            url: root.course.coverUrl
+            url: root.coverUrl
             radius: 13
             overlay: PlayDisc {
                 size: 38
@@ -60,14 +61,14 @@ Item {
                 spacing: 12
                 ZuvoLabel {
                     Layout.fillWidth: true
-                    text: root.course.title
+                    text: root.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold)
                 }
                 ZuvoLabel {
                     objectName: "watched"
-                    text: root.course.watched
+                    text: root.watched
                     style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                 }
             }
@@ -86,12 +87,12 @@ Item {
                 ZuvoProgressBar {
                     Layout.fillWidth: true
                     implicitHeight: 8
-                    value: root.course.progressPct / 100
-                    semanticLabel: root.course.title
+                    value: root.progressPct / 100
+                    semanticLabel: root.title
                 }
                 ZuvoLabel {
                     objectName: "percent"
-                    text: Fa.percent(root.course.progressPct)
+                    text: Fa.percent(root.progressPct)
                     style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                 }
             }
@@ -99,8 +100,8 @@ Item {
         ZuvoButton {
             objectName: "resume"
             size: ZuvoButton.Compact
-            label: root.course.progressPct < 100 ? "ادامه" : "مرور"
-            onClicked: root.resumed(root.course.slug, root.course.lastLessonId)
+            label: root.progressPct < 100 ? "ادامه" : "مرور"
+            onClicked: root.resumed(root.slug, root.lastLessonId)
         }
     }
 }

@@ -13,8 +13,8 @@ Popup {
 
     property int goal: 0
     property int selectedIndex: -1
-    property var labels: []
-    property var choices: []
+    property list<string> labels
+    property list<int> choices
 
     objectName: "goalSheet"
     parent: Overlay.overlay

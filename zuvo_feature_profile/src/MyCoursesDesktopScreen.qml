@@ -9,13 +9,17 @@ Item {
     id: page
 
     required property MyCoursesActions actions
-    readonly property var courses: actions ? actions.courses : null
-    readonly property var certificates: actions ? actions.certificates : null
+    // Both null without a container: the loading face.
+    readonly property MyCoursesController courses: actions.courses
+    readonly property CertificatesController certificates: actions.certificates
+    property myCoursesState _noCourses
+    property certificatesState _noCertificates
 
     MyCoursesDesktopView {
         anchors.fill: parent
-        coursesState: page.courses ? page.courses.state : undefined
-        certificatesState: page.certificates ? page.certificates.state : undefined
+        coursesState: page.courses ? page.courses.state : page._noCourses
+        courses: page.courses ? page.courses.courses : null
+        certificatesState: page.certificates ? page.certificates.state : page._noCertificates
         onFilterSelected: (index) => page.courses.selectIndex(index)
         onCourseOpened: (slug) => page.actions.openCourse(slug)
         onLessonOpened: (slug, lessonId) => page.actions.openLesson(slug, lessonId)

@@ -18,17 +18,55 @@ Item {
     signal signInRequested()
     signal certificatesRequested()
 
-    // courses, loading, failure, sessionExpired, filter, counts
-    property var coursesState
+    property myCoursesState coursesState
+    // The rows of MyCoursesController's `courses`.
+    property alias courses: rows.model
     // issuedTitles (the certificates not revoked)
-    property var certificatesState
+    property certificatesState certificatesState
 
-    readonly property bool loading: !coursesState || coursesState.loading
-    readonly property bool expired: !!coursesState && coursesState.sessionExpired
+    readonly property bool loading: coursesState.loading
+    readonly property bool expired: coursesState.sessionExpired
     readonly property bool failed: !loading && !coursesState.failure.isNone
-    readonly property var rows: loading || failed ? [] : coursesState.courses
-    readonly property var issued: certificatesState ? certificatesState.issuedTitles : []
-    property zuvoFailure _noFailure
+    readonly property bool listed: !loading && !failed && rows.count > 0
+    readonly property list<string> issued: certificatesState.issuedTitles
+
+    // A filter with its count; the selected one is filled.
+    component FilterTab: Pressable {
+        id: tab
+        required property int index
+        required property string key
+        required property string label
+        required property int count
+        readonly property bool selected: root.coursesState.filter === index
+        objectName: "filter-" + key
+        radius: 12
+        semanticLabel: tabLabel.text
+        Accessible.selected: tab.selected
+        onActivated: {
+            if (!tab.selected)
+                root.filterSelected(tab.index);
+        }
+        Rectangle {
+            implicitWidth: tabLabel.implicitWidth + 32
+            implicitHeight: 40
+            radius: 12
+            color: tab.selected ? ZuvoTheme.colors.primary
+                   : tab.hovered ? ZuvoTheme.neutral.rowHover : "white"
+            border.width: tab.selected ? 0 : 1
+            border.color: ZuvoTheme.neutral.hairline
+            Behavior on color {
+                ColorAnimation { duration: ZuvoMotion.respecting(150) }
+            }
+            ZuvoLabel {
+                id: tabLabel
+                objectName: "tabLabel"
+                anchors.centerIn: parent
+                text: tab.label + " (" + Fa.number(tab.count) + ")"
+                style: ZuvoTheme.text.labelLarge.withWeight(tab.selected ? Font.Bold : Font.Medium)
+                       .withColor(tab.selected ? "white" : ZuvoTheme.neutral.muted)
+            }
+        }
+    }
 
     Flickable {
         id: scroller
@@ -60,49 +98,23 @@ Item {
                 objectName: "filterTabs"
                 spacing: 8
                 anchors.left: parent.left
-                Repeater {
-                    model: [
-                        {label: "همه", key: "all"},
-                        {label: "در حال یادگیری", key: "learning"},
-                        {label: "تکمیل‌شده", key: "completed"},
-                    ]
-                    Pressable {
-                        id: tab
-                        required property var modelData
-                        required property int index
-                        readonly property bool selected: !!root.coursesState
-                                                         && root.coursesState.filter === index
-                        readonly property int count: root.coursesState
-                                                     ? root.coursesState.counts[modelData.key] : 0
-                        objectName: "filter-" + modelData.key
-                        radius: 12
-                        semanticLabel: tabLabel.text
-                        Accessible.selected: selected
-                        onActivated: {
-                            if (!selected)
-                                root.filterSelected(index);
-                        }
-                        Rectangle {
-                            implicitWidth: tabLabel.implicitWidth + 32
-                            implicitHeight: 40
-                            radius: 12
-                            color: tab.selected ? ZuvoTheme.colors.primary
-                                   : tab.hovered ? ZuvoTheme.neutral.rowHover : "white"
-                            border.width: tab.selected ? 0 : 1
-                            border.color: ZuvoTheme.neutral.hairline
-                            Behavior on color {
-                                ColorAnimation { duration: ZuvoMotion.respecting(150) }
-                            }
-                            ZuvoLabel {
-                                id: tabLabel
-                                objectName: "tabLabel"
-                                anchors.centerIn: parent
-                                text: tab.modelData.label + " (" + Fa.number(tab.count) + ")"
-                                style: ZuvoTheme.text.labelLarge.withWeight(tab.selected ? Font.Bold : Font.Medium)
-                                       .withColor(tab.selected ? "white" : ZuvoTheme.neutral.muted)
-                            }
-                        }
-                    }
+                FilterTab {
+                    index: 0
+                    key: "all"
+                    label: "همه"
+                    count: root.coursesState.countAll
+                }
+                FilterTab {
+                    index: 1
+                    key: "learning"
+                    label: "در حال یادگیری"
+                    count: root.coursesState.countLearning
+                }
+                FilterTab {
+                    index: 2
+                    key: "completed"
+                    label: "تکمیل‌شده"
+                    count: root.coursesState.countCompleted
                 }
             }
 
@@ -123,13 +135,13 @@ Item {
             FailureView {
                 visible: root.failed
                 width: parent.width
-                failure: root.coursesState ? root.coursesState.failure : root._noFailure
+                failure: root.coursesState.failure
             }
 
             EmptyState {
                 objectName: "coursesEmpty"
-                readonly property bool all: !!root.coursesState && root.coursesState.filter === 0
-                visible: !root.loading && !root.failed && root.rows.length === 0
+                readonly property bool all: root.coursesState.filter === 0
+                visible: !root.loading && !root.failed && rows.count === 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(520, parent.width)
                 icon: all ? "school" : "filter_alt_off"
@@ -139,18 +151,16 @@ Item {
             }
 
             Column {
-                visible: root.rows.length > 0
+                visible: root.listed
                 width: parent.width
                 spacing: 14
                 Repeater {
-                    model: root.rows
+                    id: rows
                     EnrolledCourseRow {
-                        required property var modelData
                         width: parent.width
-                        course: modelData
                         onOpened: (slug) => root.courseOpened(slug)
                         onResumed: (slug, lessonId) => {
-                            if (lessonId === undefined)
+                            if (lessonId < 0)
                                 root.courseOpened(slug);
                             else
                                 root.lessonOpened(slug, lessonId);

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Zuvo.Tokens
 import Zuvo.Ui
 
@@ -9,15 +10,25 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // {key, title, icon, tint, earned, caption, semantic}
-    property var badge: ({})
-    readonly property var _style: ZuvoTheme.colors.tint(badge.tint || "")
+    required property string key
+    required property string title
+    required property string icon
+    required property string tint
+    required property bool earned
+    required property string tabCaption
+    required property string semantic
+    readonly property zuvoStatusStyle _style: ZuvoTheme.colors.tint(tint)
+    // A cell of BadgeGrid: equal shares of the row, as tall as the row.
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.fillHeight: true
+    Layout.preferredHeight: implicitHeight
 
-    objectName: "tabBadge-" + (badge.key || "")
+    objectName: "tabBadge-" + key
     radius: 15
     padding: 16
-    opacity: badge.earned ? 1 : 0.4
-    semanticLabel: badge.semantic || ""
+    opacity: earned ? 1 : 0.4
+    semanticLabel: semantic
 
     Column {
         width: parent.width
@@ -27,7 +38,7 @@ ZuvoCard {
             height: 54
             ZuvoShadow {
                 anchors.fill: parent
-                visible: root.badge.earned === true
+                visible: root.earned
                 shadow: ZuvoTheme.shadows.card
                 radius: 18
             }
@@ -37,7 +48,7 @@ ZuvoCard {
                 color: root._style.background
                 ZuvoIcon {
                     anchors.centerIn: parent
-                    name: root.badge.icon || ""
+                    name: root.icon
                     size: 22
                     color: root._style.foreground
                     Accessible.ignored: true
@@ -52,22 +63,22 @@ ZuvoCard {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.badge.title || ""
+            text: root.title
             style: ZuvoTheme.text.labelLarge.withSize(13.5).withWeight(Font.Bold)
                    .withColor(ZuvoTheme.colors.ink)
         }
         Item {
-            visible: !!root.badge.caption
+            visible: root.tabCaption !== ""
             width: 1
             height: 6
         }
         ZuvoLabel {
             objectName: "badgeCaption"
-            visible: !!root.badge.caption
+            visible: root.tabCaption !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.badge.caption || ""
+            text: root.tabCaption
             style: ZuvoTheme.text.labelMedium.withSize(10.5).withWeight(Font.Normal)
                    .withLineHeight(1.7).withColor(ZuvoTheme.neutral.muted)
         }

@@ -12,9 +12,9 @@ Item {
     Component {
         id: badgesTab
         BadgesTabView {
-            readonly property var model: page.actions ? page.actions.badges : null
-            view: model ? model.view : ({ loading: true })
-            failure: model ? model.failure : undefined
+            readonly property AchievementsModel model: page.actions.badges
+            view: model.view
+            failure: model.failure
             onRetried: model.retry()
             onAchievementsRequested: page.actions.openAchievements()
         }

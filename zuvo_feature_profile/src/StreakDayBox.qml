@@ -8,11 +8,14 @@ import Zuvo.Ui
 Column {
     id: root
 
-    // {letter, number, look, today}
-    property var day: ({})
+    required property string letter
+    required property string number
+    // "future", "goalMet", "active" or "idle".
+    required property string look
+    required property bool today
 
     readonly property color _background: {
-        switch (day.look) {
+        switch (look) {
         case "goalMet":
             return ZuvoTheme.neutral.successBg;
         case "active":
@@ -22,7 +25,7 @@ Column {
         }
     }
     readonly property color _foreground: {
-        switch (day.look) {
+        switch (look) {
         case "future":
             return ZuvoTheme.neutral.faint;
         case "goalMet":
@@ -39,7 +42,7 @@ Column {
     ZuvoLabel {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: root.day.letter || ""
+        text: root.letter
         style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
     }
     Rectangle {
@@ -48,11 +51,11 @@ Column {
         height: 34
         radius: 10
         color: root._background
-        border.width: root.day.today ? 1.5 : 0
+        border.width: root.today ? 1.5 : 0
         border.color: ZuvoTheme.colors.primaryDeep
         ZuvoLabel {
             anchors.centerIn: parent
-            text: root.day.number || ""
+            text: root.number
             style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(root._foreground)
         }
     }

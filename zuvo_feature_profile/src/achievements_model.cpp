@@ -23,84 +23,80 @@ QString lookName(StreakDayLook look) {
     return QStringLiteral("idle");
 }
 
-QVariantMap streakMap(const domain::StreakDetail& s) {
-    QVariantList days;
-    for (const domain::StreakDay& d : s.week) {
-        const StreakDayLook look = dayLook(d);
-        days.append(
-            QVariantMap{{QStringLiteral("letter"), AchievementsCopy::weekdayLetter(d.weekday)},
-                        {QStringLiteral("number"),
-                         look == StreakDayLook::future ? QString() : Fa::number(d.minutesWatched)},
-                        {QStringLiteral("look"), lookName(look)},
-                        {QStringLiteral("today"), d.isToday}});
-    }
-    return {{QStringLiteral("current"), Fa::number(s.currentDays)},
-            {QStringLiteral("alive"), s.isLive},
-            {QStringLiteral("longest"), AchievementsCopy::longest(s.longestDays)},
-            {QStringLiteral("days"), days}};
-}
-
-QVariantList badgeRows(const QList<QList<domain::AchievementBadge>>& rows, bool onTab) {
-    QVariantList out;
-    for (const auto& row : rows) {
-        QVariantList tiles;
-        for (const domain::AchievementBadge& b : row) {
-            tiles.append(
-                QVariantMap{{QStringLiteral("key"), b.key},
-                            {QStringLiteral("title"), b.title},
-                            {QStringLiteral("icon"), b.icon},
-                            {QStringLiteral("tint"), b.tint},
-                            {QStringLiteral("earned"), b.earned},
-                            {QStringLiteral("caption"), AchievementsCopy::caption(b, onTab)},
-                            {QStringLiteral("semantic"), AchievementsCopy::semanticLabel(b)}});
-        }
-        out.append(QVariant(tiles));
-    }
-    return out;
-}
-
 } // namespace
 
-QVariantMap achievementsView(const AchievementsState& state) {
-    QVariantList goalLabels;
-    QVariantList choices;
+AchievementsContent achievementsView(const AchievementsState& state) {
+    AchievementsContent out;
+    AchievementsHeader& h = out.header;
+    h.hasStreak = state.streak.has_value();
+    h.hasBoard = state.board.has_value();
+    h.loading = state.loading;
+    h.savingGoal = state.savingGoal;
+    h.goalFailed = state.goalFailed;
     for (int minutes : goalChoices) {
-        goalLabels.append(AchievementsCopy::goalValue(minutes));
-        choices.append(minutes);
+        h.goalLabels.append(AchievementsCopy::goalValue(minutes));
+        h.goalChoices.append(minutes);
     }
-    QVariantMap out{{QStringLiteral("hasStreak"), state.streak.has_value()},
-                    {QStringLiteral("hasBoard"), state.board.has_value()},
-                    {QStringLiteral("loading"), state.loading},
-                    {QStringLiteral("savingGoal"), state.savingGoal},
-                    {QStringLiteral("goalFailed"), state.goalFailed},
-                    {QStringLiteral("goalLabels"), goalLabels},
-                    {QStringLiteral("goalChoices"), choices}};
     if (state.streak) {
-        out.insert(QStringLiteral("streak"), streakMap(*state.streak));
-        const int goal = state.streak->goalMinutes;
-        out.insert(QStringLiteral("goal"),
-                   QVariantMap{{QStringLiteral("minutes"), goal},
-                               {QStringLiteral("value"), AchievementsCopy::goalValue(goal)},
-                               {QStringLiteral("selected"), goalChoiceIndex(goal)}});
+        const domain::StreakDetail& s = *state.streak;
+        h.streak = {.current = Fa::number(s.currentDays),
+                    .alive = s.isLive,
+                    .longest = AchievementsCopy::longest(s.longestDays)};
+        h.goal = {.minutes = s.goalMinutes,
+                  .value = AchievementsCopy::goalValue(s.goalMinutes),
+                  .selected = goalChoiceIndex(s.goalMinutes)};
+        for (const domain::StreakDay& d : s.week) {
+            const StreakDayLook look = dayLook(d);
+            out.days.append(
+                {.weekday = d.weekday,
+                 .letter = AchievementsCopy::weekdayLetter(d.weekday),
+                 .number = look == StreakDayLook::future ? QString() : Fa::number(d.minutesWatched),
+                 .look = lookName(look),
+                 .today = d.isToday});
+        }
     }
     if (state.board) {
-        out.insert(QStringLiteral("earned"),
-                   AchievementsCopy::earnedOf(state.board->earnedCount, state.board->total));
-        out.insert(QStringLiteral("pageRows"), badgeRows(rowsOfThree(state.board->badges), false));
-        out.insert(QStringLiteral("tabRows"), badgeRows(rowsOfFour(state.board->badges), true));
+        h.earned = AchievementsCopy::earnedOf(state.board->earnedCount, state.board->total);
+        for (const domain::AchievementBadge& b : state.board->badges) {
+            out.badges.append({.key = b.key,
+                               .title = b.title,
+                               .icon = b.icon,
+                               .tint = b.tint,
+                               .earned = b.earned,
+                               .caption = AchievementsCopy::caption(b, false),
+                               .tabCaption = AchievementsCopy::caption(b, true),
+                               .semantic = AchievementsCopy::semanticLabel(b)});
+        }
     }
     return out;
+}
+
+AchievementsViewModel::AchievementsViewModel(QObject* parent)
+    : QObject(parent),
+      days_([](const StreakDayCard& d) { return QString::number(d.weekday); }, this),
+      badges_([](const AchievementBadgeCard& b) { return b.key; }, this) {}
+
+void AchievementsViewModel::show(AchievementsContent content) {
+    days_.set(std::move(content.days));
+    badges_.set(std::move(content.badges));
+    if (!(content.header == header_)) {
+        header_ = std::move(content.header);
+        emit changed();
+    }
 }
 
 AchievementsModel::AchievementsModel(std::optional<state::Ref> ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
+    : QObject(parent), ref_(std::move(ref)), view_(this) {
     if (ref_) {
-        watching_ = ref_->subscribe(achievementsProvider, [this](const auto&) { emit changed(); });
+        watching_ = ref_->subscribe(achievementsProvider, [this](const auto&) { follow(); });
     }
+    follow();
 }
 
-QVariantMap AchievementsModel::view() const {
-    return achievementsView(ref_ ? ref_->read(achievementsProvider)->state() : AchievementsState{});
+void AchievementsModel::follow() {
+    view_.show(
+        achievementsView(ref_ ? ref_->read(achievementsProvider)->state() : AchievementsState{}));
+    emit changed();
 }
 
 ui::ZuvoFailure AchievementsModel::failure() const {

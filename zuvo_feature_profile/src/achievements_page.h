@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_profile/src/achievements_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -8,17 +9,17 @@
 namespace zuvo::feature::profile {
 
 // "/achievements": the streak, the daily goal and every badge.
-class AchievementsActions : public ui::PageActions {
+class AchievementsActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* model READ model CONSTANT)
+    Q_PROPERTY(zuvo::feature::profile::AchievementsModel* model READ model CONSTANT)
 public:
     AchievementsActions(ui::PageHost& host);
-    QObject* model() const { return model_; }
+    AchievementsModel* model() const { return model_; }
 
 private:
-    QObject* model_ = nullptr;
+    AchievementsModel* model_ = nullptr;
 };
 
 } // namespace zuvo::feature::profile

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ namespace zuvo::feature::profile {
 // under its certificate, and the saved file announced.
 class CertificateDownloads : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the certificates page")
     // The serial whose file is being fetched; empty when none.
     Q_PROPERTY(QString downloading READ downloading NOTIFY changed)
     // The serial and message of the last failed download; empty when none.

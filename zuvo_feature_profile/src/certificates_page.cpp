@@ -45,7 +45,7 @@ CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(h
         true);
 }
 
-QObject* CertificatesActions::certificates() const {
+CertificatesController* CertificatesActions::certificates() const {
     return certificates_.get();
 }
 

@@ -8,21 +8,23 @@
 
 namespace zuvo::feature::profile {
 
-QVariantList CertificatesState::rows() const {
-    QVariantList out;
+QList<CertificateCard> certificateCards(const QList<domain::Certificate>& items) {
+    QList<CertificateCard> out;
     for (const domain::Certificate& c : items) {
-        out.append(QVariantMap{
-            {QStringLiteral("serial"), c.serial},
-            {QStringLiteral("courseTitle"), c.courseTitle},
-            {QStringLiteral("holderName"), c.holderName},
-            {QStringLiteral("courseSlug"), c.courseSlug},
-            {QStringLiteral("issuedOnJalali"), c.issuedOnJalali},
-            {QStringLiteral("revoked"), c.revoked},
-            {QStringLiteral("revocationReason"), c.revocationReason.value_or(QString())},
-            {QStringLiteral("downloadable"), c.isDownloadable()},
-        });
+        out.append({.serial = c.serial,
+                    .courseTitle = c.courseTitle,
+                    .holderName = c.holderName,
+                    .courseSlug = c.courseSlug,
+                    .issuedOnJalali = c.issuedOnJalali,
+                    .revoked = c.revoked,
+                    .revocationReason = c.revocationReason.value_or(QString()),
+                    .downloadable = c.isDownloadable()});
     }
     return out;
+}
+
+CertificateList* makeCertificateList(QObject* parent) {
+    return new CertificateList([](const CertificateCard& c) { return c.serial; }, parent);
 }
 
 QStringList CertificatesState::issuedTitles() const {
@@ -45,12 +47,13 @@ const domain::Certificate* CertificatesState::find(const QString& serial) const 
 }
 
 CertificatesController::CertificatesController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
+    : QObject(parent), ref_(std::move(ref)), items_(makeCertificateList(this)) {
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
 void CertificatesController::publish(CertificatesState next) {
     state_ = std::move(next);
+    items_->set(certificateCards(state_.items));
     emit stateChanged();
 }
 

@@ -3,24 +3,48 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/certificates/certificates.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::profile {
 
-// The learner's certificates in the service's order.
+// A certificate as its row shows it; `revocationReason` is empty when none.
+class CertificateCard {
+    Q_GADGET
+    Q_PROPERTY(QString serial MEMBER serial)
+    Q_PROPERTY(QString courseTitle MEMBER courseTitle)
+    Q_PROPERTY(QString holderName MEMBER holderName)
+    Q_PROPERTY(QString courseSlug MEMBER courseSlug)
+    Q_PROPERTY(QString issuedOnJalali MEMBER issuedOnJalali)
+    Q_PROPERTY(bool revoked MEMBER revoked)
+    Q_PROPERTY(QString revocationReason MEMBER revocationReason)
+    Q_PROPERTY(bool downloadable MEMBER downloadable)
+public:
+    QString serial{}, courseTitle{}, holderName{}, courseSlug{}, issuedOnJalali{};
+    bool revoked = false;
+    QString revocationReason{};
+    bool downloadable = false;
+};
+
+QList<CertificateCard> certificateCards(const QList<domain::Certificate>& items);
+// The rows of the certificates shown, matched by serial.
+using CertificateList = ui::GadgetListModel<CertificateCard>;
+CertificateList* makeCertificateList(QObject* parent);
+
+// The learner's certificates in the service's order; the rows themselves are in
+// CertificatesController's `items`.
 class CertificatesState {
     Q_GADGET
-    // Each: serial, courseTitle, holderName, courseSlug, issuedOnJalali, revoked,
-    // revocationReason ("" when none), downloadable.
-    Q_PROPERTY(QVariantList items READ rows CONSTANT)
+    QML_VALUE_TYPE(certificatesState)
     // The course titles of the certificates not revoked, in list order.
-    Q_PROPERTY(QStringList issuedTitles READ issuedTitles CONSTANT)
+    Q_PROPERTY(QList<QString> issuedTitles READ issuedTitles CONSTANT)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ shownFailure CONSTANT)
     Q_PROPERTY(bool sessionExpired READ sessionExpired CONSTANT)
@@ -30,7 +54,6 @@ public:
     bool loading = true;
     core::FailurePtr failure{};
 
-    QVariantList rows() const;
     QStringList issuedTitles() const;
     ui::ZuvoFailure shownFailure() const { return failure; }
     bool sessionExpired() const { return failure && failure->is<core::SessionExpired>(); }
@@ -40,13 +63,17 @@ public:
 
 class CertificatesController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the container")
     Q_PROPERTY(zuvo::feature::profile::CertificatesState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* items READ items CONSTANT)
 
 public:
     // Queues the first load.
     explicit CertificatesController(state::Ref ref, QObject* parent = nullptr);
 
     const CertificatesState& state() const { return state_; }
+    CertificateList* items() const { return items_; }
 
     // Without a certificate repository: empty, and nothing is asked.
     QCoro::Task<> refresh();
@@ -60,6 +87,7 @@ private:
 
     state::Ref ref_;
     CertificatesState state_;
+    CertificateList* items_;
 };
 
 // The certificates, loaded on first read; reset with the account.

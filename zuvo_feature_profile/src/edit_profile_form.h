@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -36,6 +37,8 @@ struct EditProfilePorts {
 // Only what differs from the profile is sent; saved() closes the dialog with success.
 class EditProfileForm : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the profile's page object")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
     Q_PROPERTY(QString mobile READ mobile CONSTANT)

@@ -9,11 +9,11 @@ namespace zuvo::feature::profile {
 
 using core::ZuvoRoutes;
 
-QObject* MyCoursesActions::courses() const {
+MyCoursesController* MyCoursesActions::courses() const {
     return ref() ? ref()->read(myCoursesProvider).get() : nullptr;
 }
 
-QObject* MyCoursesActions::certificates() const {
+CertificatesController* MyCoursesActions::certificates() const {
     return ref() ? ref()->read(certificatesProvider).get() : nullptr;
 }
 

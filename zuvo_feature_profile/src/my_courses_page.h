@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_feature_profile/src/certificates_state.h"
+#include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
@@ -8,16 +10,17 @@
 namespace zuvo::feature::profile {
 
 // "/my-courses": the enrolled courses and the certificates banner.
-class MyCoursesActions : public ui::PageActions {
+class MyCoursesActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(QObject* courses READ courses CONSTANT)
-    Q_PROPERTY(QObject* certificates READ certificates CONSTANT)
+    Q_PROPERTY(zuvo::feature::profile::MyCoursesController* courses READ courses CONSTANT)
+    Q_PROPERTY(
+        zuvo::feature::profile::CertificatesController* certificates READ certificates CONSTANT)
 public:
     using ui::PageActions::PageActions;
-    QObject* courses() const;
-    QObject* certificates() const;
+    MyCoursesController* courses() const;
+    CertificatesController* certificates() const;
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
     Q_INVOKABLE void browseCatalogue() { go(QStringLiteral("/courses")); }

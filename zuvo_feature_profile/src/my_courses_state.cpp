@@ -10,42 +10,38 @@ namespace zuvo::feature::profile {
 
 using domain::MyCoursesFilter;
 
-QVariantList MyCoursesState::rows() const {
-    QVariantList out;
+QList<EnrolledCourseCard> enrolledCards(const QList<domain::EnrolledCourse>& courses) {
+    QList<EnrolledCourseCard> out;
     for (const domain::EnrolledCourse& c : courses) {
-        out.append(QVariantMap{
-            {QStringLiteral("slug"), c.slug},
-            {QStringLiteral("title"), c.title},
-            {QStringLiteral("subtitle"), c.subtitle.value_or(QString())},
-            {QStringLiteral("coverUrl"), c.coverUrl.value_or(QString())},
-            {QStringLiteral("progressPct"), c.progressPct},
-            {QStringLiteral("watched"), ProfileCopy::watched(c.durationMinutes, c.watchedMinutes)},
-            {QStringLiteral("lastLessonId"),
-             c.lastLessonId ? QVariant(*c.lastLessonId) : QVariant()},
-            {QStringLiteral("lastLessonTitle"),
-             c.lastLessonTitle ? QVariant(*c.lastLessonTitle) : QVariant()},
-        });
+        const bool lastLesson = c.lastLessonId && c.lastLessonTitle;
+        out.append({.slug = c.slug,
+                    .title = c.title,
+                    .secondLine = lastLesson ? QStringLiteral("درس ") + *c.lastLessonTitle
+                                             : c.subtitle.value_or(QString()),
+                    .coverUrl = c.coverUrl.value_or(QString()),
+                    .progressPct = c.progressPct,
+                    .watched = ProfileCopy::watched(c.durationMinutes, c.watchedMinutes),
+                    .lastLessonId = c.lastLessonId.value_or(-1)});
     }
     return out;
+}
+
+EnrolledCourseList* makeEnrolledCourseList(QObject* parent) {
+    return new EnrolledCourseList([](const EnrolledCourseCard& c) { return c.slug; }, parent);
 }
 
 bool MyCoursesState::sessionExpired() const {
     return failure && failure->is<core::SessionExpired>();
 }
 
-QVariantMap MyCoursesState::countsMap() const {
-    return {{QStringLiteral("all"), counts.all},
-            {QStringLiteral("learning"), counts.learning},
-            {QStringLiteral("completed"), counts.completed}};
-}
-
 MyCoursesController::MyCoursesController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
+    : QObject(parent), ref_(std::move(ref)), courses_(makeEnrolledCourseList(this)) {
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
 void MyCoursesController::publish(MyCoursesState next) {
     state_ = std::move(next);
+    courses_->set(enrolledCards(state_.courses));
     emit stateChanged();
 }
 

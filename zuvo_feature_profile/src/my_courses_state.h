@@ -3,30 +3,53 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/my_courses/my_courses.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QList>
 #include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::profile {
 
-// The learner's courses under one filter, with the counts of all three.
+// An enrolled course as its row shows it: `secondLine` is the last lesson when there is one,
+// else the subtitle; `lastLessonId` is -1 for none.
+class EnrolledCourseCard {
+    Q_GADGET
+    Q_PROPERTY(QString slug MEMBER slug)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString secondLine MEMBER secondLine)
+    Q_PROPERTY(QString coverUrl MEMBER coverUrl)
+    Q_PROPERTY(int progressPct MEMBER progressPct)
+    Q_PROPERTY(QString watched MEMBER watched)
+    Q_PROPERTY(qint64 lastLessonId MEMBER lastLessonId)
+public:
+    QString slug{}, title{}, secondLine{}, coverUrl{};
+    int progressPct = 0;
+    QString watched{};
+    qint64 lastLessonId = -1;
+};
+
+QList<EnrolledCourseCard> enrolledCards(const QList<domain::EnrolledCourse>& courses);
+// The rows of the courses shown, matched by slug.
+using EnrolledCourseList = ui::GadgetListModel<EnrolledCourseCard>;
+EnrolledCourseList* makeEnrolledCourseList(QObject* parent);
+
+// The learner's courses under one filter, with the counts of all three; the courses
+// themselves are in MyCoursesController's `courses`.
 class MyCoursesState {
     Q_GADGET
-    // Each: slug, title, subtitle, coverUrl, progressPct, watched (the hours text),
-    // lastLessonId and lastLessonTitle (undefined when none).
-    Q_PROPERTY(QVariantList courses READ rows CONSTANT)
+    QML_VALUE_TYPE(myCoursesState)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ shownFailure CONSTANT)
     Q_PROPERTY(bool sessionExpired READ sessionExpired CONSTANT)
     // 0 all, 1 learning, 2 completed.
     Q_PROPERTY(int filter READ filterIndex CONSTANT)
-    // all, learning, completed.
-    Q_PROPERTY(QVariantMap counts READ countsMap CONSTANT)
+    Q_PROPERTY(int countAll READ countAll CONSTANT)
+    Q_PROPERTY(int countLearning READ countLearning CONSTANT)
+    Q_PROPERTY(int countCompleted READ countCompleted CONSTANT)
 
 public:
     QList<domain::EnrolledCourse> courses{};
@@ -35,22 +58,27 @@ public:
     domain::MyCoursesFilter filter{};
     domain::MyCoursesCounts counts{};
 
-    QVariantList rows() const;
     ui::ZuvoFailure shownFailure() const { return failure; }
     bool sessionExpired() const;
     int filterIndex() const { return int(filter); }
-    QVariantMap countsMap() const;
+    int countAll() const { return counts.all; }
+    int countLearning() const { return counts.learning; }
+    int countCompleted() const { return counts.completed; }
 };
 
 class MyCoursesController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the container")
     Q_PROPERTY(zuvo::feature::profile::MyCoursesState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* courses READ courses CONSTANT)
 
 public:
     // Queues the first read, under `all`.
     explicit MyCoursesController(state::Ref ref, QObject* parent = nullptr);
 
     const MyCoursesState& state() const { return state_; }
+    EnrolledCourseList* courses() const { return courses_; }
 
     // Reads the current filter again.
     QCoro::Task<> refresh();
@@ -67,6 +95,7 @@ private:
 
     state::Ref ref_;
     MyCoursesState state_;
+    EnrolledCourseList* courses_;
 };
 
 // The signed-in learner's enrolled courses; reset with the account.

@@ -83,6 +83,17 @@ EditProfilePorts editProfilePorts(state::Ref ref) {
             }};
 }
 
+// The progress card's rows: slug, title and progressPct of each course.
+QVariantList progressRows(const QList<domain::EnrolledCourse>& courses) {
+    QVariantList out;
+    for (const domain::EnrolledCourse& c : courses) {
+        out.append(QVariantMap{{QStringLiteral("slug"), c.slug},
+                               {QStringLiteral("title"), c.title},
+                               {QStringLiteral("progressPct"), c.progressPct}});
+    }
+    return out;
+}
+
 } // namespace
 
 ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageActions(host) {
@@ -119,7 +130,7 @@ QVariantMap ProfileActions::view() const {
                      {QStringLiteral("certificates"), Fa::number(stats.certificates)},
                      {QStringLiteral("walletBalance"),
                       Fa::toman(stats.walletBalance, {.shortUnit = true})}}},
-        {QStringLiteral("courses"), courses.rows()},
+        {QStringLiteral("courses"), progressRows(courses.courses)},
         {QStringLiteral("coursesLoading"), courses.loading},
         {QStringLiteral("coursesFailure"),
          courses.failure ? courses.failure->message() : QString()},
@@ -176,7 +187,7 @@ ui::ZuvoFailure ProfileActions::channelsFailure() const {
     return ui::ZuvoFailure(c ? c->state().failure : nullptr);
 }
 
-QObject* ProfileActions::editProfile() {
+EditProfileForm* ProfileActions::editProfile() {
     const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
@@ -193,7 +204,7 @@ QObject* ProfileActions::editProfile() {
     return form;
 }
 
-QObject* ProfileActions::badges() {
+AchievementsModel* ProfileActions::badges() {
     if (!badges_) {
         badges_ = new AchievementsModel(ref(), this);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -12,7 +14,7 @@
 namespace zuvo::feature::profile {
 
 // "/profile": who is signed in, the counters, course progress, the account and three tabs.
-class ProfileActions : public ui::PageActions {
+class ProfileActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -29,7 +31,7 @@ class ProfileActions : public ui::PageActions {
     Q_PROPERTY(QObject* channels READ channels CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     // The badges tab's AchievementsModel, made when the tab first asks for it.
-    Q_PROPERTY(QObject* badges READ badges CONSTANT)
+    Q_PROPERTY(zuvo::feature::profile::AchievementsModel* badges READ badges CONSTANT)
 public:
     ProfileActions(ui::PageHost& host);
 
@@ -40,11 +42,11 @@ public:
     bool onAccount() const;
     QObject* channels() const;
     ui::ZuvoFailure channelsFailure() const;
-    QObject* badges();
+    AchievementsModel* badges();
 
     // A form over the signed-in profile for the edit dialog; null while signed out. A save
     // (or a confirm with no change) loads the account again.
-    Q_INVOKABLE QObject* editProfile();
+    Q_INVOKABLE zuvo::feature::profile::EditProfileForm* editProfile();
     // Replaces the location with the tab's, without a new history entry.
     Q_INVOKABLE void selectTab(int index);
     Q_INVOKABLE void openCourse(const QString& slug);
@@ -62,7 +64,7 @@ signals:
 
 private:
     std::vector<state::Subscription> watching_;
-    QObject* badges_ = nullptr;
+    AchievementsModel* badges_ = nullptr;
 };
 
 } // namespace zuvo::feature::profile

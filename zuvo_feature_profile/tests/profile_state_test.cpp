@@ -114,6 +114,8 @@ TEST_F(MyCoursesTest, FirstReadIsAllAndTheSameFilterAsksNothing) {
     settle();
     EXPECT_EQ(repo->asked, QStringList{"all"});
     EXPECT_EQ(list->state().courses.size(), 2);
+    ASSERT_EQ(list->courses()->count(), 2);
+    EXPECT_EQ(list->courses()->rows().at(1).slug, "b");
     EXPECT_EQ(list->state().counts.completed, 2);
     zuvo::testing::waitFor(list->select(MyCoursesFilter::all));
     EXPECT_EQ(repo->asked, QStringList{"all"});
@@ -128,6 +130,7 @@ TEST_F(MyCoursesTest, AnotherTabKeepsTheCountsWhileItLoadsAndAfterAFailure) {
     auto selecting = list->select(MyCoursesFilter::completed);
     EXPECT_TRUE(list->state().loading);
     EXPECT_TRUE(list->state().courses.isEmpty());
+    EXPECT_EQ(list->courses()->count(), 0);
     EXPECT_EQ(list->state().counts.all, 5);
     repo->gate.open();
     settle();
@@ -175,6 +178,8 @@ TEST_F(CertificatesTest, ARetryShowsLoadingEmptyThenTheNewOutcome) {
     repo->gate.open();
     settle();
     EXPECT_EQ(certificates->state().items.size(), 2);
+    ASSERT_EQ(certificates->items()->count(), 2);
+    EXPECT_TRUE(certificates->items()->rows().at(0).revoked);
     EXPECT_EQ(certificates->state().issuedTitles(), QStringList{"ب"});
 }
 

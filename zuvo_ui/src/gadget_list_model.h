@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace zuvo::ui {
@@ -15,6 +16,7 @@ namespace zuvo::ui {
 // reads them as `required property` values). `count` follows the rows.
 class GadgetListModelBase : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     GadgetListModelBase(const QMetaObject& gadget, QObject* parent);

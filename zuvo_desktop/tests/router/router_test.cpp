@@ -91,7 +91,7 @@ TEST(DesktopRouter, DashboardCallbacks) {
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/learn/arduino-basics/102")}));
 
     f.router->go(u8("/dashboard"));
-    f.actions<DashboardActions>().resume(u8("arduino-basics"), QVariant());
+    f.actions<DashboardActions>().resume(u8("arduino-basics"), -1);
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/courses/arduino-basics")}));
 
     f.router->go(u8("/dashboard"));

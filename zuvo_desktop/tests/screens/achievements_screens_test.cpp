@@ -2,6 +2,7 @@
 #include "zuvo_feature_profile/src/achievements_model.h"
 
 #include <QSignalSpy>
+#include <map>
 
 namespace {
 
@@ -71,13 +72,19 @@ class AchievementsScreens : public zuvo::testing::ViewScreenTest {
 protected:
     // The page inside the box the shell gives it (the sidebar on the right), on the page
     // colour, as it is seen.
-    QQuickItem* page(const QVariantMap& view) {
+    // A view of `state`, kept until the engine goes.
+    QVariant viewOf(const profile::AchievementsState& state) {
+        auto* view = new profile::AchievementsViewModel(&harness.engine());
+        view->show(achievementsView(state));
+        return QVariant::fromValue(view);
+    }
+    QQuickItem* page(const QVariant& view) {
         QQuickItem* root = harness.loadQml(R"qml(
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Feature.Profile
 Rectangle {
-    property var view
+    required property AchievementsViewModel view
     color: ZuvoTheme.neutral.page
     function openGoalSheet() { achievements.openGoalSheet() }
     AchievementsView {
@@ -113,41 +120,34 @@ Rectangle {
         walk(harness.item());
         return n;
     }
-    // The badges in each visible row named `row`, in order.
-    QList<int> rowSizes(const char* row, const char* tilePrefix) {
+    // The badges of the visible grid named `grid` in each row, top to bottom.
+    QList<int> rowSizes(const char* grid, const char* tilePrefix) {
+        QQuickItem* board = find(grid);
+        if (!board || !board->isVisible()) {
+            return {};
+        }
+        std::map<qreal, int> rows;
+        for (QQuickItem* tile : board->childItems()) {
+            if (tile->objectName().startsWith(u8(tilePrefix))) {
+                ++rows[tile->y()];
+            }
+        }
         QList<int> sizes;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == u8(row) && item->isVisible()) {
-                int n = 0;
-                std::function<void(QQuickItem*)> count = [&](QQuickItem* i) {
-                    if (i->objectName().startsWith(u8(tilePrefix))) {
-                        ++n;
-                    }
-                    for (QQuickItem* c : i->childItems()) {
-                        count(c);
-                    }
-                };
-                count(item);
-                sizes.append(n);
-                return;
-            }
-            for (QQuickItem* child : item->childItems()) {
-                walk(child);
-            }
-        };
-        walk(harness.item());
+        for (const auto& [y, n] : rows) {
+            sizes.append(n);
+        }
         return sizes;
     }
 };
 
 TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
-    ASSERT_NE(page(achievementsView(loaded())), nullptr);
+    ASSERT_NE(page(viewOf(loaded())), nullptr);
     EXPECT_EQ(text("streakDays"), u8("۵"));
     EXPECT_EQ(text("streakLongest"), u8("بیشترین: ۱۲ روز"));
     EXPECT_FALSE(shows(find("streakBroken")));
     EXPECT_EQ(text("goalValue"), u8("۳۰ دقیقه"));
     EXPECT_EQ(text("badgesEarned"), u8("۳ از ۷"));
-    EXPECT_EQ(rowSizes("pageBadgeRow", "pageBadge-"), QList<int>({3, 3, 1}));
+    EXPECT_EQ(rowSizes("pageBadges", "pageBadge-"), QList<int>({3, 3, 1}));
     // Slots of one row share its height.
     QQuickItem* first = find("pageBadge-b0");
     QQuickItem* second = find("pageBadge-b1");
@@ -183,24 +183,23 @@ TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
 }
 
 TEST_F(AchievementsScreens, DaysFollowTheirState) {
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(loaded())}}), nullptr);
-    const QVariantList days = achievementsView(loaded())["streak"].toMap()["days"].toList();
+    ASSERT_NE(view("AchievementsView", {{"view", viewOf(loaded())}}), nullptr);
+    const QList<profile::StreakDayCard> days = achievementsView(loaded()).days;
     ASSERT_EQ(days.size(), 7);
-    const auto day = [&](int i) { return days[i].toMap(); };
-    EXPECT_EQ(day(0)["look"], u8("goalMet"));
-    EXPECT_EQ(day(2)["look"], u8("active"));
-    EXPECT_EQ(day(3)["look"], u8("idle"));
-    EXPECT_EQ(day(3)["number"], u8("۰"));
-    EXPECT_EQ(day(5)["look"], u8("future"));
-    EXPECT_EQ(day(5)["number"], QString());
-    EXPECT_EQ(day(6)["letter"], u8("ج"));
+    EXPECT_EQ(days[0].look, u8("goalMet"));
+    EXPECT_EQ(days[2].look, u8("active"));
+    EXPECT_EQ(days[3].look, u8("idle"));
+    EXPECT_EQ(days[3].number, u8("۰"));
+    EXPECT_EQ(days[5].look, u8("future"));
+    EXPECT_EQ(days[5].number, QString());
+    EXPECT_EQ(days[6].letter, u8("ج"));
     EXPECT_EQ(shownCount("dayBox"), 7);
 }
 
 TEST_F(AchievementsScreens, AGoalOffTheChoicesSelectsNoChipAndASaveTurnsTheRowInert) {
     auto state = loaded(25);
     state.savingGoal = true;
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(state)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", {{"view", viewOf(state)}}), nullptr);
     EXPECT_FALSE(find("goalRow")->property("tappable").toBool());
     QMetaObject::invokeMethod(harness.item(), "openGoalSheet");
     harness.settle();
@@ -209,13 +208,13 @@ TEST_F(AchievementsScreens, AGoalOffTheChoicesSelectsNoChipAndASaveTurnsTheRowIn
 
     state.savingGoal = false;
     state.goalFailed = true;
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(state)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", {{"view", viewOf(state)}}), nullptr);
     EXPECT_TRUE(find("goalRow")->property("tappable").toBool());
     EXPECT_TRUE(shows(find("goalFailed")));
 }
 
 TEST_F(AchievementsScreens, LoadingThenAFailure) {
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView({})}}), nullptr);
+    ASSERT_NE(view("AchievementsView", {{"view", viewOf({})}}), nullptr);
     EXPECT_TRUE(shows(find("achievementsSkeleton")));
     EXPECT_FALSE(shows(find("achievementsFailure")));
 
@@ -223,7 +222,7 @@ TEST_F(AchievementsScreens, LoadingThenAFailure) {
     failed.loading = false;
     failed.failure = zuvo::core::NoConnectivity::make();
     ASSERT_NE(view("AchievementsView",
-                   {{"view", achievementsView(failed)},
+                   {{"view", viewOf(failed)},
                     {"failure", QVariant::fromValue(zuvo::ui::ZuvoFailure(failed.failure))}}),
               nullptr);
     EXPECT_FALSE(shows(find("achievementsSkeleton")));
@@ -231,9 +230,9 @@ TEST_F(AchievementsScreens, LoadingThenAFailure) {
 }
 
 TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
-    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(loaded())}}, {1100, 0}), nullptr);
+    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(loaded())}}, {1100, 0}), nullptr);
     EXPECT_EQ(text("badgesEarned"), u8("۳ از ۷"));
-    EXPECT_EQ(rowSizes("tabBadgeRow", "tabBadge-"), QList<int>({4, 3}));
+    EXPECT_EQ(rowSizes("tabBadges", "tabBadge-"), QList<int>({4, 3}));
     EXPECT_EQ(text(in("tabBadge-b6", "badgeCaption")), u8("هنوز کسب نشده"));
     EXPECT_FALSE(shows(in("tabBadge-b0", "badgeCaption")) &&
                  text(in("tabBadge-b0", "badgeCaption")).isEmpty());
@@ -245,17 +244,17 @@ TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
     // No board yet: the skeleton, whatever the loading flag says.
     profile::AchievementsState empty;
     empty.loading = false;
-    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(empty)}}), nullptr);
+    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(empty)}}), nullptr);
     EXPECT_TRUE(shows(find("badgesSkeleton")));
 
     // A board without badges: the tab's empty state; the page keeps its header line.
     empty.streak = streak();
     empty.board = domain::BadgeBoard{};
-    ASSERT_NE(view("BadgesTabView", {{"view", achievementsView(empty)}}), nullptr);
+    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(empty)}}), nullptr);
     EXPECT_TRUE(shows(find("badgesEmpty")));
-    ASSERT_NE(view("AchievementsView", {{"view", achievementsView(empty)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", {{"view", viewOf(empty)}}), nullptr);
     EXPECT_EQ(text("badgesEarned"), u8("۰ از ۰"));
-    EXPECT_TRUE(rowSizes("pageBadgeRow", "pageBadge-").isEmpty());
+    EXPECT_TRUE(rowSizes("pageBadges", "pageBadge-").isEmpty());
 }
 
 } // namespace

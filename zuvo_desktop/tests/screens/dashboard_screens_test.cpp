@@ -140,16 +140,29 @@ HomeState loaded(domain::HomeSummary s) {
 class DashboardScreens : public ScreenTest {
 protected:
     DashboardScreens() : ScreenTest({&registerQmlModule}) {}
-    QQuickItem* dashboard(const QVariantMap& view, int height = 868) {
-        QQuickItem* item = harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\n"
-                                           "DashboardDesktopView {}\n",
-                                           {{"view", view}}, {1380, height});
+    // A view of `content`, kept until the engine goes.
+    DashboardView* viewOf(DashboardContent content) {
+        shown_ = new DashboardView(&harness.engine());
+        shown_->show(std::move(content));
+        return shown_;
+    }
+    QQuickItem* dashboard(DashboardContent content, int height = 868) {
+        QQuickItem* item = harness.loadQml(
+            "import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
+            {{"view", QVariant::fromValue(viewOf(std::move(content)))}}, {1380, height});
         harness.settle();
         return item;
     }
-    QQuickItem* workshop(const QVariantMap& view) {
-        QQuickItem* item = harness.loadQml(
-            "import QtQuick\nimport Zuvo.Feature.Dashboard\nWorkshopView {}\n", {{"view", view}});
+    // The last view made moves on to `content`.
+    void show(DashboardContent content) {
+        shown_->show(std::move(content));
+        harness.settle();
+    }
+    DashboardView* shown_ = nullptr;
+    QQuickItem* workshop(const WorkshopPage& view) {
+        QQuickItem* item =
+            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nWorkshopView {}\n",
+                            {{"view", QVariant::fromValue(view)}});
         harness.settle();
         return item;
     }
@@ -252,7 +265,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
     frame.waitFor(&harness.window());
     QQuickItem* page =
         harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
-                        {{"view", view}}, {1380, 868});
+                        {{"view", QVariant::fromValue(shown_)}}, {1380, 868});
     ASSERT_NE(page, nullptr);
     const char* lower[] = {"ownedSection", "popularSection", "shopSection", "blogSection",
                            "badgeCount"};
@@ -286,14 +299,11 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     QSignalSpy reports(page, SIGNAL(reportBanner(QString, int, QString)));
     QSignalSpy opens(page, SIGNAL(openBanner(QString)));
     // The same banner again: no new impression; another id: one.
-    page->setProperty("view", view);
-    harness.settle();
+    show(view);
     EXPECT_EQ(reports.size(), 0);
     auto other = demoBanner();
     other.id = 2;
-    page->setProperty(
-        "view", dashboardView(loaded(summary), std::nullopt, std::nullopt, other, siteLinks()));
-    harness.settle();
+    show(dashboardView(loaded(summary), std::nullopt, std::nullopt, other, siteLinks()));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][0], "banner.impression");
     EXPECT_EQ(reports[0][1], 2);
@@ -310,9 +320,7 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     auto plain = demoBanner();
     plain.id = 3;
     plain.targetUrl.reset();
-    page->setProperty(
-        "view", dashboardView(loaded(summary), std::nullopt, std::nullopt, plain, siteLinks()));
-    harness.settle();
+    show(dashboardView(loaded(summary), std::nullopt, std::nullopt, plain, siteLinks()));
     EXPECT_FALSE(shown("bannerChevron"));
     card = findItem(page, "bannerCard");
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, card->mapToScene({40, 40}).toPoint());
@@ -321,9 +329,9 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
 }
 
 TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
-    const QVariantMap loading = dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
-                                              std::nullopt, siteLinks());
-    const QVariantMap ready =
+    const DashboardContent loading = dashboardView(HomeState::loadingState(), std::nullopt,
+                                                   std::nullopt, std::nullopt, siteLinks());
+    const DashboardContent ready =
         dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
     QQuickItem* page = dashboard(loading);
     ASSERT_NE(page, nullptr);
@@ -331,25 +339,21 @@ TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
     EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
 
     // The summary first, its banner after.
-    page->setProperty("view", dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(),
-                                            std::nullopt, siteLinks()));
-    harness.settle();
+    show(
+        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), std::nullopt, siteLinks()));
     EXPECT_EQ(findItem(page, "dashboardSkeleton"), nullptr);
     EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
     EXPECT_EQ(findItem(page, "bannerCard"), nullptr);
-    page->setProperty("view", ready);
-    harness.settle();
+    show(ready);
     EXPECT_TRUE(shown("bannerCard"));
     const qreal loadedHeight = page->implicitHeight();
     EXPECT_GT(loadedHeight, 1500);
 
     // A reload shows the skeleton again, then the sections anew.
-    page->setProperty("view", loading);
-    harness.settle();
+    show(loading);
     EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
     EXPECT_LT(page->implicitHeight(), 868);
-    page->setProperty("view", ready);
-    harness.settle();
+    show(ready);
     EXPECT_TRUE(shown("dashboardLoaded"));
     EXPECT_EQ(page->implicitHeight(), loadedHeight);
 }

@@ -73,12 +73,21 @@ CertificatesState threeCertificates() {
 
 class LearnerScreens : public zuvo::testing::ViewScreenTest {
 protected:
+    // The views take their rows as the controllers give them: models, kept until the engine
+    // goes.
     QQuickItem* courses(const MyCoursesState& s, const CertificatesState& c = certificates({})) {
-        return view("MyCoursesDesktopView", {{"coursesState", QVariant::fromValue(s)},
-                                             {"certificatesState", QVariant::fromValue(c)}});
+        EnrolledCourseList* rows = makeEnrolledCourseList(&harness.engine());
+        rows->set(enrolledCards(s.courses));
+        return view("MyCoursesDesktopView",
+                    {{"coursesState", QVariant::fromValue(s)},
+                     {"courses", QVariant::fromValue(static_cast<QObject*>(rows))},
+                     {"certificatesState", QVariant::fromValue(c)}});
     }
     QQuickItem* certificatesPage(const CertificatesState& s, QVariantMap more = {}) {
+        CertificateList* rows = makeCertificateList(&harness.engine());
+        rows->set(certificateCards(s.items));
         more.insert("certificatesState", QVariant::fromValue(s));
+        more.insert("certificates", QVariant::fromValue(static_cast<QObject*>(rows)));
         return view("CertificatesDesktopView", more);
     }
 };

@@ -21,7 +21,7 @@ using zuvo::testing::ScreenTest;
 using zuvo::testing::u8;
 
 const char* const demo = R"(
-property var badges: ({ loading: true })
+property AchievementsViewModel badges
 readonly property var demoStats: ({ activeCourses: "۳", hoursLearned: "۴۸", certificates: "۱",
                                 walletBalance: "۲۵۰٬۰۰۰ ت" })
 readonly property var demoCourses: [
@@ -104,7 +104,9 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
         b.available = i != 4;
         state.board->badges.append(b);
     }
-    ASSERT_NE(page(view, {{"badges", achievementsView(state)}}), nullptr);
+    auto* badges = new zuvo::feature::profile::AchievementsViewModel(&harness.engine());
+    badges->show(achievementsView(state));
+    ASSERT_NE(page(view, {{"badges", QVariant::fromValue(badges)}}), nullptr);
     EXPECT_EQ(text("heroName"), u8("سارا احمدی"));
     EXPECT_NE(findItem(harness.item(), u8("editProfile")), nullptr);
     EXPECT_EQ(findItem(harness.item(), u8("heroSignIn")), nullptr);
