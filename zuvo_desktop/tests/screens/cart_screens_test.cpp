@@ -3,6 +3,7 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace {
@@ -122,6 +123,21 @@ TEST_F(CartScreens, TheSummaryGoesBelowOnANarrowWindow) {
     EXPECT_DOUBLE_EQ(summary->width(), 280);
     QQuickItem* main = harness.find(u8("cartMain"));
     EXPECT_GT(summary->mapToScene({0, 0}).y(), main->mapToScene({0, 0}).y() + main->height() - 1);
+}
+
+TEST_F(CartScreens, AChangedLineIsTheSameRowChangedInPlace) {
+    CartState s = demoCart();
+    ASSERT_NE(show(s), nullptr);
+    const QPointer<QQuickItem> part = findItem(harness.item(), u8("cartLine-802"));
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(findItem(part, u8("lineStepper"))->isEnabled());
+    s.busyLines = {802};
+    lines.set(s.lineRows());
+    harness.item()->setProperty("cartState", QVariant::fromValue(s));
+    harness.settle();
+    ASSERT_TRUE(part) << "the row was made again";
+    EXPECT_EQ(findItem(harness.item(), u8("cartLine-802")), part.data());
+    EXPECT_FALSE(findItem(part, u8("lineStepper"))->isEnabled());
 }
 
 TEST_F(CartScreens, AnEmptyCart) {
