@@ -1,23 +1,27 @@
 #include "zuvo_feature_catalog/src/course_grid_card.h"
 
+#include "zuvo_tokens/src/palette.h"
+
 namespace zuvo::feature::catalog {
 
 CourseTagLook CourseTagLook::of(const QString& code, const domain::EnumLabels& labels) {
     struct Known {
         const char* code;
         const char16_t* fallback;
-        const char* foreground;
-        const char* background;
+        const char* tint; // of the classic palette
     };
     static constexpr Known known[] = {
-        {"bestseller", u"پرفروش", "#B0740F", "#FBEFD6"},
-        {"new", u"جدید", "#2E9E5B", "#E7F4EC"},
-        {"discount", u"تخفیف", "#D9534F", "#FBE7E3"},
+        {"bestseller", u"پرفروش", "warning"},
+        {"new", u"جدید", "success"},
+        {"discount", u"تخفیف", "danger"},
     };
-    CourseTagLook look{code, QColor("#8A93A0"), QColor("#EEF0F2")};
+    const tokens::ZuvoColors classic = tokens::ZuvoPalette().colors();
+    const tokens::ZuvoStatusStyle neutral = classic.tint(QString());
+    CourseTagLook look{code, neutral.foreground, neutral.background};
     for (const auto& k : known) {
         if (code == QLatin1String(k.code)) {
-            look = {QString::fromUtf16(k.fallback), QColor(k.foreground), QColor(k.background)};
+            const tokens::ZuvoStatusStyle style = classic.tint(QString::fromLatin1(k.tint));
+            look = {QString::fromUtf16(k.fallback), style.foreground, style.background};
         }
     }
     if (auto label = labels.label(QStringLiteral("course_tag"), code)) {

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
+#include "zuvo_tokens/src/palette.h"
 
 #include <cmath>
 
@@ -27,11 +28,11 @@ QString partStockLabel(PartStockState s) {
 QString partStockColor(PartStockState s) {
     switch (s) {
     case PartStockState::inStock:
-        return QStringLiteral("#2E9E5B");
+        return tokens::ZuvoNeutral::success().name();
     case PartStockState::low:
-        return QStringLiteral("#B0740F");
+        return tokens::ZuvoPalette().colors().primaryDeep.name();
     case PartStockState::outOfStock:
-        return QStringLiteral("#D9534F");
+        return tokens::ZuvoNeutral::danger().name();
     case PartStockState::unknown:
         break;
     }
