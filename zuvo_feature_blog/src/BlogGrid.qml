@@ -48,12 +48,14 @@ Item {
     }
     function _layOut() {
         const mirrored = root.LayoutMirroring.enabled
+        // From the width itself: a width handler may run before cellWidth's binding.
+        const cellWidth = (root.width - 18) / 2
         const n = cells.count
         for (let i = 0; i < n; ++i) {
             const cell = cells.itemAt(i)
             if (!cell)
                 return
-            cell.width = root.cellWidth
+            cell.width = cellWidth
         }
         let y = 0
         for (let i = 0; i < n; i += 2) {
@@ -61,12 +63,11 @@ Item {
             const second = i + 1 < n ? cells.itemAt(i + 1) : null
             const height = Math.max(first.implicitHeight, second ? second.implicitHeight : 0)
             first.height = height
-            first.x = mirrored ? root.width - root.cellWidth : 0
+            first.x = mirrored ? root.width - cellWidth : 0
             first.y = y
             if (second) {
                 second.height = height
-                second.x = mirrored ? root.width - root.cellWidth - (root.cellWidth + 18)
-                                    : root.cellWidth + 18
+                second.x = mirrored ? root.width - cellWidth - (cellWidth + 18) : cellWidth + 18
                 second.y = y
             }
             y += height + 18

@@ -22,6 +22,8 @@ Item {
         if (_placing)
             return;
         _placing = true;
+        // From the width itself: a width handler may run before cellWidth's binding.
+        const cellWidth = (width - (columns - 1) * 20) / columns;
         let y = 0;
         for (let first = 0; first < cells.count; first += columns) {
             const last = Math.min(cells.count, first + columns);

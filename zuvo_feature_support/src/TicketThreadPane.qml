@@ -162,6 +162,8 @@ Item {
             onMovementEnded: following = atYEnd
             // Qt.callLater: the 6.4 linter takes it for a property.
             onCountChanged: Qt.callLater(follow) // qmllint disable type
+            // A bubble laid out after the jump still ends at the bottom.
+            onContentHeightChanged: Qt.callLater(follow) // qmllint disable type
         }
     }
 
