@@ -8,7 +8,7 @@
 namespace zuvo::feature::auth {
 
 // "/auth/otp": the code sent to the number.
-class OtpActions : public ui::PageActions {
+class OtpActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

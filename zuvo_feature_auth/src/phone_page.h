@@ -8,7 +8,7 @@
 namespace zuvo::feature::auth {
 
 // "/auth/phone": the mobile number the code is sent to.
-class PhoneActions : public ui::PageActions {
+class PhoneActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -15,7 +15,7 @@ inline const auto siteLinksProvider =
     state::Provider<core::ZuvoDeepLink>::withDefault("blogSiteLinksProvider");
 
 // /blog: the post list, its aside and the newsletter, as one map for the view.
-class BlogActions : public ui::PageActions {
+class BlogActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -40,7 +40,7 @@ private:
 };
 
 // /blog/:slug: one post; the page keeps the post's controller while it is open.
-class PostActions : public ui::PageActions {
+class PostActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

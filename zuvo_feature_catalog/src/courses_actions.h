@@ -10,7 +10,7 @@
 namespace zuvo::feature::catalog {
 
 // "/courses": the page object of CoursesDesktopScreen.
-class CoursesActions : public ui::PageActions {
+class CoursesActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

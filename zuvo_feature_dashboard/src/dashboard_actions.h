@@ -12,7 +12,7 @@
 namespace zuvo::feature::dashboard {
 
 // "/dashboard": the page object of DashboardDesktopScreen.
-class DashboardActions : public ui::PageActions {
+class DashboardActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -10,7 +10,7 @@
 namespace zuvo::feature::dashboard {
 
 // "/workshops/:id": the page object of WorkshopScreen.
-class WorkshopActions : public ui::PageActions {
+class WorkshopActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

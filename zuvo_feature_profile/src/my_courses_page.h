@@ -8,7 +8,7 @@
 namespace zuvo::feature::profile {
 
 // "/my-courses": the enrolled courses and the certificates banner.
-class MyCoursesActions : public ui::PageActions {
+class MyCoursesActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -12,7 +12,7 @@
 namespace zuvo::feature::profile {
 
 // "/profile": who is signed in, the counters, course progress, the account and three tabs.
-class ProfileActions : public ui::PageActions {
+class ProfileActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -21,7 +21,7 @@ inline const auto contactMessageRepositoryProvider =
         "contactMessageRepositoryProvider");
 
 // /contact: the message form, its receipt and the contact details as one map for the view.
-class ContactActions : public ui::PageActions {
+class ContactActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

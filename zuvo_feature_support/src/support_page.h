@@ -13,7 +13,7 @@ namespace zuvo::feature::support {
 
 // /support: the ticket list beside the selected ticket's thread. The selection is the
 // location's `ticket` key; the filter, the query and the reply's staged files live here.
-class SupportActions : public ui::PageActions {
+class SupportActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
