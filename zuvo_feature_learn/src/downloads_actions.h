@@ -9,7 +9,7 @@
 namespace zuvo::feature::learn {
 
 // "/downloads": the lessons stored on this device and the cache cap.
-class DownloadsActions : public ui::PageActions {
+class DownloadsActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -10,7 +10,7 @@ namespace zuvo::feature::learn {
 
 // "/learn/:course/:lesson": the lesson of the `course` and `lesson` parameters; another
 // lesson replaces the page.
-class LessonPlayerActions : public ui::PageActions {
+class LessonPlayerActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

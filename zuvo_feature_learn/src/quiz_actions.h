@@ -14,7 +14,7 @@ namespace zuvo::feature::learn {
 
 // "/quizzes/:id": the quiz of the `id` parameter, and its desktop paper while an attempt is
 // open.
-class QuizActions : public ui::PageActions {
+class QuizActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

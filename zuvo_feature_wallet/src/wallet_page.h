@@ -69,7 +69,7 @@ public:
 };
 
 // /wallet: the balance, the statement under its filters, the export and the two dialogs.
-class WalletActions : public ui::PageActions {
+class WalletActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -64,7 +64,9 @@ public:
 };
 
 // A page's object: what its screen reads and calls. Made by the page's route row for each
-// shown page, owned by the router's entry.
+// shown page, owned by the router's entry. Subclasses name it in full
+// (`public zuvo::ui::PageActions`): the QML type registration drops a base it cannot find by
+// the name written, and QML then knows nothing of `location`, `query` or `signedIn`.
 class PageActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
