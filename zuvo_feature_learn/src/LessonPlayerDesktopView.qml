@@ -106,7 +106,7 @@ Item {
     Item {
         id: asideSlot
         objectName: "asideSlot"
-        implicitHeight: asideLoader.item ? asideLoader.item.implicitHeight : 0
+        implicitHeight: asideLoader.implicitHeight
 
         Loader {
             id: asideLoader

@@ -47,6 +47,7 @@ const QList<qint64>& cacheCapChoices();
 // What the downloads view shows.
 class DownloadsPage {
     Q_GADGET
+    QML_VALUE_TYPE(downloadsPage)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT)
     // Each row: lessonId, courseSlug, lessonTitle, courseTitle, size, failed, openable.
     Q_PROPERTY(QVariantList rows MEMBER rows CONSTANT)

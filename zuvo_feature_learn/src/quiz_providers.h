@@ -23,6 +23,7 @@ enum class QuizStage { brief, sitting, result };
 // and lists the quiz screens lay out.
 class QuizState {
     Q_GADGET
+    QML_VALUE_TYPE(quizState)
     Q_PROPERTY(int stage READ stageIndex CONSTANT)
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isWriting MEMBER isWriting CONSTANT)

@@ -70,6 +70,7 @@ public:
 // A lesson's private notes.
 class NotesState {
     Q_GADGET
+    QML_VALUE_TYPE(notesState)
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isSaving MEMBER isSaving CONSTANT)
 
@@ -85,6 +86,7 @@ public:
 // A lesson's questions, page by page.
 class QuestionsState {
     Q_GADGET
+    QML_VALUE_TYPE(questionsState)
     Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
     Q_PROPERTY(bool isAsking MEMBER isAsking CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failureValue CONSTANT)
