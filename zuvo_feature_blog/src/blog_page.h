@@ -38,13 +38,6 @@ public:
     QString meta;
 };
 
-// QAbstractItemModel as a type QML tools know (Qt 6.4 exports none), for the page's lists.
-struct ItemModelForeign {
-    Q_GADGET
-    QML_FOREIGN(QAbstractItemModel)
-    QML_ANONYMOUS
-};
-
 // The grid's posts, by slug: a further page adds its cards below the ones shown.
 class PostCardRows : public ui::GadgetListModel<PostCardRow> {
 public:

@@ -197,7 +197,8 @@ ZuvoSurface {
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => {
+    // Qt.callLater: the 6.4 linter takes it for a property.
+    Component.onCompleted: Qt.callLater(() => { // qmllint disable type
         if (!root._scrolled && root.visible) {
             root._scrolled = true
             root.scrollToPlaying()

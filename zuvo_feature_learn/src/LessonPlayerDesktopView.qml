@@ -15,7 +15,7 @@ Item {
 
     readonly property bool stacked: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property alias stage: stage
-    readonly property bool lessonKnown: !!model && model.lesson.id !== undefined
+    readonly property bool lessonKnown: !!model && ("id" in model.lesson)
 
     DesktopColumns {
         id: columns

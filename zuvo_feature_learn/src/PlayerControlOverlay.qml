@@ -193,12 +193,12 @@ Item {
                             objectName: "qualityMenu"
                             face: root.quality > 0 ? PlayerCopy.qualityOption(root.quality) : "خودکار"
                             title: "کیفیت تصویر"
-                            options: [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }].concat(
-                                root.renditions.map(h => ({
-                                    label: Fa.digits(h) + "p",
-                                    ticked: h === root.quality,
-                                    value: h
-                                })))
+                            options: {
+                                const list = [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }];
+                                for (const h of root.renditions)
+                                    list.push({ label: Fa.digits(h) + "p", ticked: h === root.quality, value: h });
+                                return list;
+                            }
                             onChosen: value => root.setMaxHeight(value)
                             onOpenChanged: open => root.menuChanged(open)
                         }

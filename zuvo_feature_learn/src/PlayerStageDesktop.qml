@@ -33,16 +33,18 @@ Item {
     readonly property bool surfaceFocused: surface.activeFocus
     readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
     readonly property bool failed: !!model && model.stageFailure !== ""
-    readonly property bool hasNext: !!model && model.nextLesson.id !== undefined
+    readonly property bool hasNext: !!model && ("id" in model.nextLesson)
     readonly property bool controlsShown: hovered || focusInside || menuOpen
     readonly property bool nextShowing: !failed && status === statusEnded && hasNext
                                         && !nextDismissed
     readonly property bool busy: !!model && (model.opening || status === 1 || status === 4)
     // The window's top layer (the whole window), else the window's content.
-    readonly property Item topLayer: Window.window ? (Window.window.fullscreenLayer !== undefined
-                                                   ? Window.window.fullscreenLayer
-                                                   : Window.window.contentItem)
-                                                : null
+    // The program's window adds the layer; a plain window has only its content.
+    readonly property var _window: Window.window
+    readonly property Item topLayer: _window ? (_window.fullscreenLayer !== undefined
+                                                ? _window.fullscreenLayer
+                                                : _window.contentItem)
+                                             : null
     readonly property alias surface: surface
     readonly property alias content: content
 

@@ -166,6 +166,7 @@ Item {
         noLabel: "برمی‌گردم"
         yesLabel: "بستن برنامه"
         onAnswered: yes => root.paper.exitAnswered(yes)
-        onClosed: Qt.callLater(() => { if (root.paper) root.paper.exitAnswered(false); })
+        // Qt.callLater: the 6.4 linter takes it for a property.
+        onClosed: Qt.callLater(() => { if (root.paper) root.paper.exitAnswered(false); }) // qmllint disable type
     }
 }

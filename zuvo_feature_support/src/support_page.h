@@ -6,9 +6,9 @@
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QVariantList>
-#include <QAbstractItemModel>
 #include <QVariantMap>
 #include <QtQml/qqml.h>
 #include <vector>
@@ -50,13 +50,6 @@ public:
     bool staff = false;
     QString caption;
     QVariantList attachments;
-};
-
-// QAbstractItemModel as a type QML tools know (Qt 6.4 exports none), for the page's lists.
-struct ItemModelForeign {
-    Q_GADGET
-    QML_FOREIGN(QAbstractItemModel)
-    QML_ANONYMOUS
 };
 
 // The list pane's tickets, by number.
