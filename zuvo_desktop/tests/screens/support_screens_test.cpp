@@ -205,6 +205,8 @@ TEST_F(SupportScreens, AMessageThatArrivesAddsOneBubbleAndKeepsThePlace) {
     const auto arrives = [&](qint64 messageId) {
         open.thread->messages.append(message(messageId, true, "پشتیبانی", "پیام تازه", 1));
         setThread(threadOf(id, &open, {}, true));
+        // The thread follows its end a turn after the layout that the last frame made.
+        harness.settle();
     };
 
     // At the end, a new message shows there; the bubbles already made stay.
