@@ -2,7 +2,7 @@
 cart that the sidebar's badge counts."""
 import re
 
-from zuvo_e2e import journey, signed_in
+from zuvo_e2e import journey, latin_digits, signed_in, wait_until
 
 COURSE = "/courses/robotics-intro"
 
@@ -14,6 +14,19 @@ def open_tab(world, app, name):
     x, y, w, h = tab.extents()
     tab.press()
     world.xdotool("mousemove", str(x + w // 2), str(y - 40), "click", "--repeat", "12", "5")
+
+
+def cart_badge(app):
+    """The count the sidebar's cart row shows on its badge, as the row announces it (0: none)."""
+    row = app.find("push button", re.compile("^سبد خرید"), timeout=10)
+    if row.name == "سبد خرید":
+        return 0
+    counted = re.fullmatch(r"سبد خرید، ([۰-۹]+) کالا در سبد خرید", row.name)
+    assert counted, f"the cart row is announced as {row.name!r}"
+    shown = [n.name for n in app.all("label", root=row)] + [n.text() for n in app.all(
+        "static", root=row)]
+    assert counted.group(1) in shown or not shown, f"the badge shows {shown}, the row says {row.name}"
+    return int(latin_digits(counted.group(1)))
 
 
 @journey
@@ -36,12 +49,23 @@ def main(world, check):
         app.find("label", "مهندس نیما رضایی", timeout=20)
         app.check_no_warnings()
 
-    with check.case("a part added from its page reloads the sidebar's cart"):
+    with check.case("a part added from its page reloads the sidebar's cart, whose badge counts it"):
         app = world.launch(home, route="/parts/ZP-102")
         app.find("label", "برد آردوینو نانو", timeout=20)
+        cart = world.demo_answer("GET", "/api/v1/cart")
+        before = len(cart["body"]["data"]["items"])
+        wait_until(f"the badge to count {before}", lambda: cart_badge(app) == before, 20)
+        # From now on the service's cart holds the part too; the add's own answer does not.
+        added = dict(cart["body"]["data"]["items"][-1], id=904, type="part", qty=1,
+                     is_available=True, purchasable_id=102, slug="zp-102",
+                     name="برد آردوینو نانو", stock_state="in_stock")
+        cart["body"]["data"]["items"].append(added)
+        cart["body"]["data"]["items_count"] = before + 1
+        world.answer("GET", "/api/v1/cart", cart)
         mark = world.service.mark()
         app.find("push button", re.compile("^افزودن به سبد")).press()
         world.service.wait_for(r"^POST /api/v1/cart/items 20\d", since=mark)
         world.service.wait_for(r"^GET /api/v1/cart 200", since=mark)
-        app.find("push button", re.compile("^سبد خرید"))
+        wait_until(f"the badge to count {before + 1} (it counts {cart_badge(app)})",
+                   lambda: cart_badge(app) == before + 1, 20)
         app.check_no_warnings()
