@@ -215,7 +215,7 @@ Item {
                             compact: true
                             icon: !root.signedIn ? "person_outline"
                                                  : root.view.coursesFailure ? "cloud_off" : "menu_book"
-                            title: !root.signedIn ? "برای دیدن پیشرفت دوره‌هایتان، وارد شوید"
+                            title: !root.signedIn ? "برای دیدن پیشرفت خود وارد شوید"
                                                   : root.view.coursesFailure || "هنوز دوره‌ای نخریده‌اید"
                         }
                     }
