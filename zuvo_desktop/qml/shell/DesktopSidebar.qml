@@ -327,5 +327,7 @@ Item {
     Connections {
         target: menuLoader.item
         function onChosen(action) { root.accountAction(action); }
+        // The focus goes back to the card that opened the menu.
+        function onClosed() { card.pressable.forceActiveFocus(Qt.PopupFocusReason); }
     }
 }
