@@ -36,7 +36,7 @@ Popup {
 
     // The name field takes the focus; the focus goes back to what opened the dialog.
     readonly property PopupFocus _focus: PopupFocus {
-        popup: root
+        dialog: root
         first: nameField.input
     }
 

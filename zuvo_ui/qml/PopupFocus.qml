@@ -7,23 +7,24 @@ import QtQuick.Templates as T
 QtObject {
     id: root
 
-    required property T.Popup popup
+    required property T.Popup dialog
     property Item first: null
 
     property Item _opener: null
 
     function focusFirst() {
-        const content = popup.contentItem;
-        const target = first && first.visible && first.enabled
-                       ? first : content ? content.nextItemInFocusChain(true) : null;
+        const content = root.dialog.contentItem;
+        const chosen = root.first;
+        const target = chosen && chosen.visible && chosen.enabled
+                       ? chosen : content ? content.nextItemInFocusChain(true) : null;
         if (target)
             target.forceActiveFocus(Qt.TabFocusReason);
     }
 
     readonly property Connections _follow: Connections {
-        target: root.popup
+        target: root.dialog
         function onAboutToShow() {
-            const over = root.popup.parent;
+            const over = root.dialog.parent;
             root._opener = over && over.Window.window ? over.Window.activeFocusItem : null;
         }
         function onOpened() {

@@ -32,7 +32,7 @@ Popup {
 
     // The focus on its first control while open, back on the bell once closed.
     readonly property PopupFocus _focus: PopupFocus {
-        popup: popup
+        dialog: popup
     }
 
     contentItem: NotificationsPopoverView {
