@@ -9,8 +9,8 @@
 #include <QIdentityProxyModel>
 #include <QPointer>
 #include <QStandardPaths>
-#include <qcoro/qcorosignal.h>
 #include <iterator>
+#include <qcoro/qcorosignal.h>
 #include <stdexcept>
 
 namespace zuvo::desktop {
