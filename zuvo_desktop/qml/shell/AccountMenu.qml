@@ -54,6 +54,8 @@ Item {
                     height: item.height - 4
                     radius: 8
                     color: item.highlighted ? ZuvoTheme.colors.primarySoft : "transparent"
+                    border.width: item.highlighted ? 1 : 0
+                    border.color: ZuvoTheme.colors.primaryTint
                 }
                 onTriggered: root.chosen(modelData.action)
             }
