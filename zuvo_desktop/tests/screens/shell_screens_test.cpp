@@ -295,6 +295,13 @@ TEST_F(ShellScreens, RowsAndTheAccountMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->property("visible").toBool());
     EXPECT_EQ(menu->property("count").toInt(), 6);
+    // Above the card, from its start (right) corner as the kit's menus open.
+    QQuickItem* face = menu->property("background").value<QQuickItem*>();
+    QQuickItem* card = find(u8("userCard"));
+    ASSERT_TRUE(face && card);
+    EXPECT_NEAR(face->mapToScene({face->width(), 0}).x(), card->mapToScene({card->width(), 0}).x(),
+                1);
+    EXPECT_LT(face->mapToScene({0, face->height()}).y(), card->mapToScene({0, 0}).y());
     // Opened on its first row; Up goes round to the last as Down goes round to the first.
     EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
     key(Qt::Key_Up);
