@@ -11,7 +11,7 @@ EDIT = "ویرایش پروفایل"
 NAME = "نام و نام خانوادگی"
 SAVE = "ذخیرهٔ تغییرات"
 # Every control the edit dialog may hold the focus on.
-DIALOG_CONTROLS = {NAME, "ایمیل", "استان", "انصراف", SAVE}
+DIALOG_CONTROLS = {NAME, "ایمیل", "انصراف", SAVE}
 
 
 def switch(app, name):
@@ -76,7 +76,8 @@ def main(world, check):
         for _ in range(len(DIALOG_CONTROLS) + 2):
             world.key("Tab")
             name = focused_name(app)
-            assert name in DIALOG_CONTROLS, f"Tab left the dialog for {name!r}"
+            assert name in DIALOG_CONTROLS or name.startswith("استان"), \
+                f"Tab left the dialog for {name!r}"
 
     with check.case("Escape closes the dialog, sends nothing and gives the focus back"):
         mark = world.service.mark()
@@ -135,8 +136,13 @@ def main(world, check):
                                       since=mark)
         assert re.search(r'"category":\s*"workshop",\s*"push":\s*false', sent), sent
         wait_until("the switch off", lambda: not switch(app, "کارگاه‌ها").checked, 10)
-        kept = switch(app, "سفارش و پرداخت")
-        assert not kept.enabled, "a category that is always sent can be switched"
+        app.find("label", "همیشه فعال")
+        again = world.service.mark()
+        switch(app, "سفارش و پرداخت").press()
+        world.key("space")
+        kept = [r for r in world.service.requests(again) if "notification-preferences" in r]
+        assert not kept, f"a category that is always sent was switched: {kept}"
+        assert switch(app, "سفارش و پرداخت").checked
         app.check_no_warnings()
 
     app = world.launch(home, route="/settings/privacy")

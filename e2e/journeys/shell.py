@@ -61,9 +61,10 @@ def menu_item_of(app, label):
     raise JourneyError(f"no menu item shows {label!r}")
 
 
-def mean_light(screen, box):
+def ground_light(screen, box):
+    """How light a menu item's ground is, beside its text (which sits at the right)."""
     x, y, w, h = box
-    pixels = list(screen.convert("L").crop((x, y, x + w, y + h)).getdata())
+    pixels = list(screen.convert("L").crop((x + 8, y + 10, x + 38, y + h - 10)).getdata())
     return sum(pixels) / len(pixels)
 
 
@@ -178,8 +179,8 @@ def main(world, check):
         signing_out = menu_item_of(app, "خروج")
         assert out.extents() == signing_out.extents(), "Up did not reach the last item"
         screen = world.screenshot("account-menu-highlight")
-        lit, plain = mean_light(screen, signing_out.extents()), mean_light(
-            screen, menu_item_of(app, "حریم خصوصی").extents())
+        lit = ground_light(screen, signing_out.extents())
+        plain = ground_light(screen, menu_item_of(app, "حریم خصوصی").extents())
         assert plain - lit > 8, f"the highlight hardly shows ({plain:.0f} vs {lit:.0f})"
         world.key("Up")
         wait_until("Up to move on", lambda: menu_item_of(app, "حریم خصوصی").focused, 5)
