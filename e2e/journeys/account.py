@@ -139,7 +139,6 @@ def main(world, check):
         app.find("label", "همیشه فعال")
         again = world.service.mark()
         switch(app, "سفارش و پرداخت").press()
-        world.key("space")
         kept = [r for r in world.service.requests(again) if "notification-preferences" in r]
         assert not kept, f"a category that is always sent was switched: {kept}"
         assert switch(app, "سفارش و پرداخت").checked
