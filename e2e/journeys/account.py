@@ -2,6 +2,7 @@
 by keyboard, the daily goal chosen in its sheet, the achievements page and the way there, the
 notification and privacy switches, and what a guest's profile says."""
 import re
+import time
 
 from zuvo_e2e import OTP_CODE, focus_field, journey, sign_in, wait_until
 
@@ -139,6 +140,7 @@ def main(world, check):
         app.find("label", "همیشه فعال")
         again = world.service.mark()
         switch(app, "سفارش و پرداخت").press()
+        time.sleep(1)  # a change would be on its way by now
         kept = [r for r in world.service.requests(again) if "notification-preferences" in r]
         assert not kept, f"a category that is always sent was switched: {kept}"
         assert switch(app, "سفارش و پرداخت").checked
