@@ -169,7 +169,8 @@ def main(world, check):
         world.key("ctrl+k")
         wait_until("the field focused", lambda: app.find("text", SEARCH_FIELD).focused, 10)
         world.type("esp32")
-        world.service.wait_for(r"^GET /api/v1/search\?.*q=esp32", since=mark)
+        world.service.wait_for(r"^GET /api/v1/search 200", since=mark)
+        # The answer to "esp32" (the demo answers each term its own way).
         app.find("push button", "نتیجه: برد ESP32 با وای‌فای و بلوتوث", timeout=10)
         world.key("Down")
         world.key("Return")

@@ -30,7 +30,7 @@ def main(world, check):
     with check.case("signed out, the update-required screen is all there is"):
         app.find("label", TITLE, timeout=30)
         app.find("label", "پخش آفلاین درس‌ها و کیف پول تازه")
-        world.service.wait_for(r"^GET /api/v1/app/version\?.*version=")
+        world.service.wait_for(r"^GET /api/v1/app/version 200")
         for gone in ("فروشگاه دوره‌ها", "رباتیک مقدماتی با پروژه", "جستجوی سراسری"):
             assert not app.all(name=gone, limit=1), f"{gone!r} shows behind the screen"
         world.key("ctrl+1")
