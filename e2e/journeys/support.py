@@ -2,7 +2,6 @@
 by keyboard, closing and reopening a ticket, and the file dialog in Persian that opens where
 the last file was picked."""
 import os
-import re
 
 from zuvo_e2e import focus_field, journey, sign_in, wait_until
 
