@@ -2,17 +2,40 @@
 
 #include "zuvo_data/src/db/background_worker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <QStandardPaths>
+#include <iterator>
 #include <qcoro/qcorosignal.h>
 #include <stdexcept>
 
 namespace zuvo::desktop {
 
 namespace {
+
+// The folder files were last attached from in this run.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// The file list's columns in Persian: the files model names them in English.
+class PersianColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const names[] = {"نام", "اندازه", "نوع", "تاریخ تغییر"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < int(std::size(names))) {
+            return QString::fromUtf8(names[section]);
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
 
 class SystemAttachmentDialog final : public AttachmentDialog {
 public:
@@ -27,10 +50,12 @@ public:
             co_return std::nullopt;
         }
         const QStringList chosen = dialog->selectedFiles();
+        const QString folder = dialog->directory().absolutePath();
         dialog->deleteLater();
         if (result != QDialog::Accepted) {
             co_return std::nullopt;
         }
+        rememberAttachmentFolder(folder);
         co_return chosen;
     }
 };
@@ -70,7 +95,8 @@ QFileDialog* makeAttachmentFileDialog() {
     auto* dialog = new QFileDialog();
     dialog->setWindowTitle(QStringLiteral("پیوست فایل"));
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    dialog->setDirectory(attachmentFolder());
+    dialog->setProxyModel(new PersianColumns(dialog));
     dialog->setNameFilter(QStringLiteral("همهٔ فایل‌ها (*)"));
     dialog->setLayoutDirection(Qt::RightToLeft);
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("پوشه:"));
@@ -79,6 +105,17 @@ QFileDialog* makeAttachmentFileDialog() {
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("پیوست"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("انصراف"));
     return dialog;
+}
+
+QString attachmentFolder() {
+    const QString folder = lastFolder();
+    return !folder.isEmpty() && QDir(folder).exists()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void rememberAttachmentFolder(const QString& folder) {
+    lastFolder() = folder;
 }
 
 std::shared_ptr<AttachmentDialog> systemAttachmentDialog() {

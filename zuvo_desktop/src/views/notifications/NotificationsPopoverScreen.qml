@@ -16,6 +16,7 @@ Popup {
     parent: T.Overlay.overlay
     visible: model !== null
     modal: true
+    focus: true
     dim: false
     padding: 0
     // Top end corner (top left in the right-to-left window), below the top bar, which an
@@ -28,6 +29,11 @@ Popup {
         Accessible.name: "اعلان‌ها"
     }
     onClosed: if (overlays) overlays.closeNotifications()
+
+    // The focus on its first control while open, back on the bell once closed.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: popup
+    }
 
     contentItem: NotificationsPopoverView {
         unreadCount: popup.model ? popup.model.unreadCount : 0
