@@ -22,9 +22,11 @@ Item {
                 id: item
                 required property var modelData
                 objectName: "account:" + modelData.action
+                // Its name to assistive technologies.
+                text: modelData.label
                 height: 48
                 contentItem: ZuvoLabel {
-                    text: item.modelData.label
+                    text: item.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
                     verticalAlignment: Text.AlignVCenter
                 }
