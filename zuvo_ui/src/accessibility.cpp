@@ -39,8 +39,9 @@ public:
         }
         if (role() == QAccessible::MenuItem &&
             action == QAccessibleActionInterface::pressAction()) {
-            // A menu item is a button of the controls: a click triggers it and closes its menu.
-            QMetaObject::invokeMethod(item(), "click");
+            // What a click on it ends in: its menu hears `triggered` and closes, and so do
+            // the item's own handlers.
+            QMetaObject::invokeMethod(item(), "triggered");
             return;
         }
         QAccessibleQuickItem::doAction(action);
