@@ -38,11 +38,13 @@ Item {
                 id: item
                 required property var modelData
                 objectName: "account:" + modelData.action
+                // Its name to assistive technologies.
+                text: modelData.label
                 height: 48
                 Keys.onUpPressed: menu.step(-1)
                 Keys.onDownPressed: menu.step(1)
                 contentItem: ZuvoLabel {
-                    text: item.modelData.label
+                    text: item.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
                     verticalAlignment: Text.AlignVCenter
                 }
