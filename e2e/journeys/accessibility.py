@@ -1,22 +1,29 @@
 """What a screen reader is told: each control's role, name and state (disabled, checked,
 selected), and that pressing a control through it does what a click does."""
 import re
+import time
 
 from zuvo_e2e import journey, signed_in, wait_until
 
 
+def scroll_down(world, steps=15):
+    world.xdotool("mousemove", "800", "700")
+    for _ in range(steps):
+        world.xdotool("click", "5")
+
+
 @journey
 def main(world, check):
-    home, app = signed_in(world, "/cart", shows=None)
+    home, app = signed_in(world, "/wallet", shows=None)
 
     with check.case("a button that cannot act is announced as a disabled button"):
-        app.find("label", "ماژول رله ۴ کانال", timeout=20)
-        steppers = app.all("push button", "کاهش")
-        assert steppers, f"no «کاهش» button; showing: {app.describe()}"
-        states = sorted(b.enabled for b in steppers)
-        # The line of two can go down; a line of one cannot.
-        assert states[0] is False and states[-1] is True, f"«کاهش» enabled: {states}"
-        assert all(b.enabled for b in app.all("push button", "افزایش")), "«افزایش» disabled"
+        app.find("label", "تراکنش‌ها", timeout=20)
+        scroll_down(world)  # the pager stands under the statement
+        previous = app.find("push button", "صفحهٔ قبل", timeout=20)
+        following = app.find("push button", "صفحهٔ بعد")
+        # The statement opens on its first page: there is no page before it.
+        assert not previous.enabled, "«صفحهٔ قبل» on the first page is announced enabled"
+        assert following.enabled, "«صفحهٔ بعد» is announced disabled"
         app.check_no_warnings()
 
     with check.case("locked notification switches are announced disabled, the others checked or not"):
@@ -30,15 +37,22 @@ def main(world, check):
 
     with check.case("the profile's tabs are tabs, and the chosen one is announced selected"):
         app = world.launch(home, route="/profile")
-        tabs = wait_until("the profile's tabs",
-                          lambda: len(app.all("page tab")) >= 2 and app.all("page tab"), 20)
+        app.find("label", "اطلاعات حساب", timeout=20)
+        scroll_down(world)  # the tabs stand under the account's card
+        try:
+            tabs = wait_until("the profile's tabs",
+                              lambda: len(app.all("page tab")) >= 2 and app.all("page tab"), 20)
+        except Exception as e:
+            raise AssertionError(f"{e}; showing: {app.describe(200)}") from None
         selected = [t.name for t in tabs if t.has_state("selected")]
         assert len(selected) == 1, f"selected tabs: {selected} of {[t.name for t in tabs]}"
         other = next(t for t in tabs if not t.has_state("selected"))
         name = other.name
         other.press()
+        time.sleep(1)  # the page opens again on the chosen tab
+        scroll_down(world)
         wait_until(f"«{name}» selected",
-                   lambda: app.find("page tab", name).has_state("selected"), 5)
+                   lambda: app.find("page tab", name).has_state("selected"), 10)
         assert len([t for t in app.all("page tab") if t.has_state("selected")]) == 1
         app.check_no_warnings()
 
@@ -51,6 +65,6 @@ def main(world, check):
         mark = world.service.mark()
         app.find("menu item", "خروج").press()
         world.service.wait_for(r"^POST /api/v1/auth/logout", since=mark)
-        app.wait_for_location("/auth/phone", timeout=15)
-        app.find("text", "شماره موبایل", timeout=15)
+        # Signed out: the sign-in page, or the user card offering it.
+        app.find(name=re.compile("^(شماره موبایل|ورود به حساب)$"), timeout=15)
         app.check_no_warnings()

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QSet>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -26,9 +27,12 @@ public:
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleQuickItem::actionNames();
-        if (role() == QAccessible::MenuItem && item()->isEnabled() &&
-            !names.contains(QAccessibleActionInterface::pressAction())) {
-            names.prepend(QAccessibleActionInterface::pressAction());
+        // Press first: what a screen reader runs as a control's default action.
+        static const QSet<QAccessible::Role> pressable{QAccessible::MenuItem, QAccessible::PageTab};
+        const QString press = QAccessibleActionInterface::pressAction();
+        if (pressable.contains(role()) && item()->isEnabled()) {
+            names.removeAll(press);
+            names.prepend(press);
         }
         return names;
     }
