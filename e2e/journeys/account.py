@@ -134,7 +134,7 @@ def main(world, check):
         chip.focus()
         world.key("Return")
         sent = world.service.wait_for(r"^PATCH /api/v1/me/goal 200", since=mark)
-        assert re.search(r'"goal_minutes":\s*45', sent), f"the goal went as {sent}"
+        assert re.search(r'"daily_minutes":\s*45', sent), f"the goal went as {sent}"
         app.gone("push button", "۴۵ دقیقه", timeout=5)
         app.find("push button", "هدف روزانه، ۴۵ دقیقه", timeout=10)
         app.check_no_warnings()
