@@ -146,6 +146,16 @@ def _cmake_cache(program):
     return {}
 
 
+def _built_base_url(program):
+    """The API base URL the program was built with, from its build's settings header."""
+    header = os.path.join(os.path.dirname(program), "include", "zuvo_desktop_build_settings.h")
+    with contextlib.suppress(OSError):
+        with open(header, encoding="utf-8") as f:
+            m = re.search(r'kApiBaseUrl\[\] = R"zuvo\((.*?)\)zuvo"', f.read())
+            return m.group(1) if m else None
+    return None
+
+
 def _shared_packages(program):
     """The project's own shared libraries the program loads (none in the shipped build)."""
     out = subprocess.run(["readelf", "-d", program], capture_output=True, text=True)
@@ -182,12 +192,13 @@ def _check_program(config):
             if dry.returncode != 0 or steps:
                 raise JourneyError(f"the shipped program {program} is older than the sources: "
                                    f"{remedy} (ctest -L e2e does it first)")
-    base = cache.get("ZUVO_API_BASE_URL")
+    base = _built_base_url(program)
     wanted = f"https://127.0.0.1:{config['port']}/api"
     if base is not None and base != wanted:
         raise JourneyError(f"{program} talks to {base}, not to this build's service at {wanted}: "
                            f"{remedy}")
-    print(f"program: {program} ({kind}; {what})", flush=True)
+    what = "the program as shipped" if as_shipped else "NOT the program as shipped"
+    print(f"program: {program} ({kind}: {what})", flush=True)
 
 
 def wait_until(what, probe, timeout=15.0, interval=0.1):

@@ -19,9 +19,15 @@ def switch(app, name):
     return app.find(lambda role: role in SWITCH, name, timeout=20)
 
 
+def focused_control(app):
+    """The control with the keyboard focus (the innermost focused node: a dialog holding the
+    focus reads as focused too)."""
+    return wait_until("a focused control",
+                      lambda: ([n for n in app.all() if n.focused] or [None])[-1], 5)
+
+
 def focused_name(app):
-    node = app.focused()
-    return node.name
+    return focused_control(app).name
 
 
 @journey
@@ -103,9 +109,17 @@ def main(world, check):
         world.service.wait_for(r"^GET /api/v1/me 200", since=mark)
         app.check_no_warnings()
 
-    with check.case("the badges tab leads to the achievements page, under its app bar"):
-        link = app.find("push button", "دستاوردها", timeout=20)
-        link.focus()
+    with check.case("Tab reaches the badges tab's link, which comes into view and opens the "
+                    "achievements page under its app bar"):
+        app.find("push button", EDIT).focus()
+        for _ in range(30):
+            world.key("Tab")
+            if focused_name(app) == "دستاوردها":
+                break
+        else:
+            raise AssertionError("Tab never reaches the link to the achievements")
+        link = app.find("push button", "دستاوردها", timeout=5)  # showing, so in view
+        assert link.focused
         world.key("Return")
         app.wait_for_location("/achievements")
         app.find("label", "دستاوردها", timeout=10)
@@ -120,7 +134,7 @@ def main(world, check):
         chip.focus()
         world.key("Return")
         sent = world.service.wait_for(r"^PATCH /api/v1/me/goal 200", since=mark)
-        assert re.search(r'"goal_minutes":\s*45', sent), f"the goal went as {sent}"
+        assert re.search(r'"daily_minutes":\s*45', sent), f"the goal went as {sent}"
         app.gone("push button", "۴۵ دقیقه", timeout=5)
         app.find("push button", "هدف روزانه، ۴۵ دقیقه", timeout=10)
         app.check_no_warnings()

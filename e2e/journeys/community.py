@@ -33,6 +33,13 @@ def row_showing(app, title):
     raise JourneyError(f"no notification row shows {title!r}")
 
 
+def focused_control(app):
+    """The control with the keyboard focus (the innermost focused node: a dialog holding the
+    focus reads as focused too)."""
+    return wait_until("a focused control",
+                      lambda: ([n for n in app.all() if n.focused] or [None])[-1], 5)
+
+
 def pointing(screen, box):
     """Which way the chevron drawn in a box points: its arms spread at the open side and meet
     at the point."""
@@ -137,7 +144,7 @@ def main(world, check):
         allowed = {MARK_ALL, SETTINGS_LINK, "اعلان، خوانده‌نشده", "اعلان"}
         for _ in range(14):
             world.key("Tab")
-            node = app.focused()
+            node = focused_control(app)
             assert node.name in allowed, f"Tab left the popover for {node!r}"
         title = next(n for n in app.all("label", "اعلان‌ها"))
         assert centre(title)[0] > centre(app.find("push button", MARK_ALL))[0], \

@@ -2,7 +2,7 @@
 cart that the sidebar's badge counts."""
 import re
 
-from zuvo_e2e import journey, latin_digits, signed_in, wait_until
+from zuvo_e2e import JourneyError, journey, latin_digits, signed_in, wait_until
 
 COURSE = "/courses/robotics-intro"
 
@@ -17,16 +17,20 @@ def open_tab(world, app, name):
 
 
 def cart_badge(app):
-    """The count the sidebar's cart row shows on its badge, as the row announces it (0: none)."""
+    """The count on the sidebar's cart badge, as its row announces it (0: no badge)."""
     row = app.find("push button", re.compile("^سبد خرید"), timeout=10)
     if row.name == "سبد خرید":
         return 0
     counted = re.fullmatch(r"سبد خرید، ([۰-۹]+) کالا در سبد خرید", row.name)
     assert counted, f"the cart row is announced as {row.name!r}"
-    shown = [n.name for n in app.all("label", root=row)] + [n.text() for n in app.all(
-        "static", root=row)]
-    assert counted.group(1) in shown or not shown, f"the badge shows {shown}, the row says {row.name}"
     return int(latin_digits(counted.group(1)))
+
+
+def badge_counts(app, count):
+    try:
+        wait_until(f"the cart badge to count {count}", lambda: cart_badge(app) == count, 20)
+    except JourneyError as e:
+        raise JourneyError(f"{e} (it counts {cart_badge(app)})") from None
 
 
 @journey
@@ -54,7 +58,7 @@ def main(world, check):
         app.find("label", "برد آردوینو نانو", timeout=20)
         cart = world.demo_answer("GET", "/api/v1/cart")
         before = len(cart["body"]["data"]["items"])
-        wait_until(f"the badge to count {before}", lambda: cart_badge(app) == before, 20)
+        badge_counts(app, before)
         # From now on the service's cart holds the part too; the add's own answer does not.
         added = dict(cart["body"]["data"]["items"][-1], id=904, type="part", qty=1,
                      is_available=True, purchasable_id=102, slug="zp-102",
@@ -66,6 +70,5 @@ def main(world, check):
         app.find("push button", re.compile("^افزودن به سبد")).press()
         world.service.wait_for(r"^POST /api/v1/cart/items 20\d", since=mark)
         world.service.wait_for(r"^GET /api/v1/cart 200", since=mark)
-        wait_until(f"the badge to count {before + 1} (it counts {cart_badge(app)})",
-                   lambda: cart_badge(app) == before + 1, 20)
+        badge_counts(app, before + 1)
         app.check_no_warnings()

@@ -95,7 +95,7 @@ def main(world, check):
         names = dialog_names(app)
         missing = [c for c in COLUMNS if c not in names]
         assert not missing, f"the dialog lacks the columns {missing}: {names[:40]}"
-        english = {"Name", "Size", "Type", "Date Modified"} & set(names)
+        english = {"Name", "Size", "Type", "Date Modified", "Back", "Parent Directory"} & set(names)
         assert not english, f"the dialog's columns speak English: {english}"
         world.key("ctrl+a")
         world.type(notes)

@@ -9,6 +9,7 @@
 #include <QIdentityProxyModel>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <iterator>
 #include <qcoro/qcorosignal.h>
 #include <stdexcept>
@@ -50,12 +51,13 @@ public:
             co_return std::nullopt;
         }
         const QStringList chosen = dialog->selectedFiles();
-        const QString folder = dialog->directory().absolutePath();
         dialog->deleteLater();
         if (result != QDialog::Accepted) {
             co_return std::nullopt;
         }
-        rememberAttachmentFolder(folder);
+        if (!chosen.isEmpty()) {
+            rememberAttachmentFolder(QFileInfo(chosen.first()).absolutePath());
+        }
         co_return chosen;
     }
 };
@@ -97,6 +99,20 @@ QFileDialog* makeAttachmentFileDialog() {
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setDirectory(attachmentFolder());
     dialog->setProxyModel(new PersianColumns(dialog));
+    // The buttons over the file list, named for a Persian reader.
+    static const std::pair<const char*, const char*> buttons[] = {
+        {"backButton", "قبلی"},
+        {"forwardButton", "بعدی"},
+        {"toParentButton", "پوشهٔ بالاتر"},
+        {"newFolderButton", "پوشهٔ تازه"},
+        {"listModeButton", "نمای فهرست"},
+        {"detailModeButton", "نمای جزئیات"}};
+    for (const auto& [name, label] : buttons) {
+        if (auto* button = dialog->findChild<QToolButton*>(QLatin1String(name))) {
+            button->setToolTip(QString::fromUtf8(label));
+            button->setAccessibleName(QString::fromUtf8(label));
+        }
+    }
     dialog->setNameFilter(QStringLiteral("همهٔ فایل‌ها (*)"));
     dialog->setLayoutDirection(Qt::RightToLeft);
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("پوشه:"));

@@ -1,0 +1,98 @@
+"""A preferences file the program never wrote (huge, or nested deep) beside a good backup: the
+program starts at the backup's remembered location, and its saves after that (the location,
+the window's bounds once it is moved) leave a small file that loads. Two windows on one home:
+a save of one keeps what the other saved."""
+import json
+import os
+
+from zuvo_e2e import JourneyError, Program, journey, signed_in, wait_until
+
+BACKUP = {"zuvo.window.route": "/courses"}
+COURSE = ("push button", "رباتیک مقدماتی با پروژه")
+
+
+def sparse(f):
+    f.truncate(100 << 30)  # 100 GiB, none of it on the disk
+
+
+def nested(f):
+    f.write(b'{"zuvo.window.route": "/blog", "a": ' + b"[" * 199999 + b"]" * 199999 + b"}")
+
+
+def oversized(f):
+    f.write(b'{"zuvo.window.route": "/blog", "pad": "' + b"x" * (6 << 20) + b'"}')
+
+
+def window(world, app, *command):
+    """Runs an xdotool window command on the program's window."""
+    world.xdotool("search", "--onlyvisible", "--pid", str(app.proc.pid), "--name", ".",
+                  *command)
+
+
+def move(world, app, x, y):
+    window(world, app, "windowmove", "--sync", str(x), str(y))
+
+
+def saved(home):
+    try:
+        with open(home.preferences_path) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def starts_from_the_backup(world, check, name, fill):
+    with check.case(name):
+        home = world.home()
+        path = home.preferences_path
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".bak", "w") as f:
+            json.dump(BACKUP, f)
+        with open(path, "wb") as f:
+            fill(f)
+
+        mark = world.service.mark()
+        app = world.launch(home)
+        app.find(*COURSE, timeout=30)
+        world.service.wait_for(r"^GET /api/v1/courses[ ?]", since=mark, timeout=20)
+
+        move(world, app, 60, 40)
+        wait_until("the window's bounds saved", lambda: "zuvo.window.bounds" in saved(home), 20)
+        if app.proc.poll() is not None:
+            raise JourneyError(f"the program ended ({app.proc.returncode}) after a save")
+        prefs = saved(home)
+        assert prefs.get("zuvo.window.route") == "/courses", prefs
+        assert os.path.getsize(path) < 64 << 10, os.path.getsize(path)
+        with open(path + ".bak") as f:
+            assert json.load(f) == prefs, "the backup is not the file saved"
+        app.check_no_warnings()
+
+
+def two_windows(world, check):
+    home, first = signed_in(world, "/settings/privacy", shows=("label", "آمار استفاده"))
+    mark = world.service.mark()
+    second = Program(world, home, [], "second-window")
+    second.find("check box", "آمار استفاده", timeout=30)
+    # It has stored the account's setting as it loaded (before the first window's change).
+    world.service.wait_for(r"^GET /api/v1/me/privacy 200", since=mark, timeout=20)
+    with check.case("the second window's bounds keep the analytics opt-out the first one saved"):
+        window(world, first, "windowactivate", "--sync")
+        first.find("check box", "آمار استفاده").click(world)
+        wait_until("the opt-out saved",
+                   lambda: saved(home).get("zuvo.analytics_opted_out") is True, 20)
+        before = saved(home).get("zuvo.window.bounds")
+        move(world, second, 90, 70)
+        wait_until("the second window's bounds saved",
+                   lambda: saved(home).get("zuvo.window.bounds") not in (None, before), 20)
+        assert saved(home).get("zuvo.analytics_opted_out") is True, saved(home)
+        first.check_no_warnings()
+        second.check_no_warnings()
+    second.quit()
+
+
+@journey
+def main(world, check):
+    starts_from_the_backup(world, check, "a 100 GiB sparse file", sparse)
+    starts_from_the_backup(world, check, "a 400 KB file nested 200,000 deep", nested)
+    starts_from_the_backup(world, check, "a valid 6 MiB file", oversized)
+    two_windows(world, check)
