@@ -192,6 +192,10 @@ void MpvZuvoPlayer::applyMaxHeight() {
 
 QCoro::Task<> MpvZuvoPlayer::play() {
     if (!disposed_ && loaded_) {
+        // Played to its end the media stays there, paused: playing it again starts it over.
+        if (engine_->state().completed) {
+            engine_->seek(player::Duration::zero());
+        }
         engine_->play();
     }
     co_return;

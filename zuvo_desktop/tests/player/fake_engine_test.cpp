@@ -186,6 +186,23 @@ TEST(MpvZuvoPlayer, HoldsTheSpeedAndIgnoresCommandsBeforeALoad) {
     EXPECT_EQ(f.engine->calls, (QStringList{"rate 2", "rate 0.5", "rate 1.25"}));
 }
 
+TEST(MpvZuvoPlayer, PlayAtTheEndStartsOverAndElsewhereResumes) {
+    Fixture f;
+    f.loadWithFirstFrame();
+    f.engine->engine.position = 60s;
+    f.engine->calls.clear();
+    zuvo::testing::waitFor(f.player.play());
+    EXPECT_EQ(f.engine->calls, QStringList{"play"});
+
+    f.engine->engine.position = 120s;
+    f.engine->engine.completed = true;
+    emit f.engine->changed();
+    ASSERT_EQ(f.player.state().status, PlayerStatus::ended);
+    f.engine->calls.clear();
+    zuvo::testing::waitFor(f.player.play());
+    EXPECT_EQ(f.engine->calls, (QStringList{"seek 0", "play"}));
+}
+
 TEST(MpvZuvoPlayer, NoFirstFrameInTimeFailsAndTheNextLoadStartsAfresh) {
     Fixture f;
     zuvo::testing::waitFor(f.player.load(session()));

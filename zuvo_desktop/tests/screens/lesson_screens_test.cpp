@@ -521,6 +521,47 @@ TEST_F(ControlOverlay, MenusFollowWhatThePlayerReports) {
               u8("خروج از تمام\u200Cصفحه"));
 }
 
+// Right to left a menu opens above its chip from the chip's start (right) edge, and each
+// option has its tick at the start edge, before the label.
+TEST_F(ControlOverlay, MenusOpenMirrored) {
+    load({{"rate", 1.25}, {"quality", 360}, {"renditions", QVariantList{720, 360}}});
+    for (const char* name : {"speedMenu", "qualityMenu"}) {
+        QQuickItem* chip = menu(name);
+        auto* popup = chip->findChild<QObject*>(u8("menu"));
+        ASSERT_NE(popup, nullptr) << name;
+        harness.click(chip);
+        ASSERT_TRUE(popup->property("opened").toBool()) << name;
+        auto* box = qvariant_cast<QQuickItem*>(popup->property("background"));
+        ASSERT_NE(box, nullptr) << name;
+        const QRectF drawn = box->mapRectToScene(box->boundingRect());
+        const QRectF face = chip->mapRectToScene(chip->boundingRect());
+        EXPECT_NEAR(drawn.right(), face.right(), 1) << name;
+        EXPECT_LE(drawn.bottom(), face.top() + 1) << name;
+
+        int ticked = 0;
+        for (QQuickItem* option : popup->property("contentItem")
+                                      .value<QQuickItem*>()
+                                      ->findChildren<QQuickItem*>(u8("option"))) {
+            auto* row = qvariant_cast<QQuickItem*>(option->property("contentItem"));
+            ASSERT_NE(row, nullptr);
+            const QList<QQuickItem*> parts = row->childItems();
+            ASSERT_EQ(parts.size(), 2);
+            const QRectF tick = parts[0]->mapRectToScene(parts[0]->boundingRect());
+            const QRectF label = parts[1]->mapRectToScene(parts[1]->boundingRect());
+            EXPECT_GE(tick.left(), label.right()) << name << " " << text(parts[1]).toStdString();
+            EXPECT_NEAR(tick.right(),
+                        option->mapRectToScene(option->boundingRect()).right() -
+                            option->property("rightPadding").toDouble(),
+                        1)
+                << name;
+            ticked += parts[0]->opacity() > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(ticked, 1) << name;
+        QMetaObject::invokeMethod(popup, "close");
+        harness.settle();
+    }
+}
+
 TEST_F(LessonScreens, StageLayersFollowThePlayback) {
     ASSERT_NE(open(102), nullptr);
     QQuickItem* disc = find("idleDisc");
