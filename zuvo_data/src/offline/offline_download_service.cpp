@@ -375,8 +375,20 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
 
         OfflineDownload copy =
             OfflineDownload::started(std::move(ref), int(manifest.uris().size()));
-        auto starting = save(copy);
-        co_await std::move(starting);
+        std::exception_ptr unsaved;
+        try {
+            auto starting = save(copy);
+            co_await std::move(starting);
+        } catch (...) {
+            unsaved = std::current_exception();
+        }
+        if (unsaved) {
+            // No record of the copy: the service's grant for it is given back, as a removal
+            // does.
+            auto releasing = release(id);
+            co_await std::move(releasing);
+            std::rethrow_exception(unsaved);
+        }
         if (token->isCancelled()) {
             co_return cancelled();
         }
@@ -395,6 +407,8 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             auto failing = fail(storageFailure(error));
             co_return co_await std::move(failing);
         }
+        // What a run that was killed half-way through a file left behind.
+        core::removeStaleParts(dir.path());
 
         // Segments stored for another playlist are not this copy's: it starts again.
         const QByteArray source = manifest.lines().join(QLatin1Char('\n')).toUtf8();
@@ -583,6 +597,13 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         auto erasing = erase(lessonId);
         co_await std::move(erasing);
+        auto releasing = release(lessonId);
+        co_await std::move(releasing);
+    }
+
+    // Gives the service's grant of a lesson back; whatever it answers is not looked at.
+    QCoro::Task<> release(qint64 lessonId) {
+        auto self = shared_from_this();
         try {
             auto ensuring = deviceIdentity->ensure();
             const QString uid = co_await std::move(ensuring);

@@ -1,4 +1,5 @@
 #include "zuvo_core/src/checked_file.h"
+#include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/prefs/key_value_store.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
@@ -50,6 +51,34 @@ TEST(FullDisk, TheSecureStoreFailsTheWriteAndKeepsItsValues) {
     disk.release();
     EXPECT_EQ(zuvo::testing::waitFor(tokens.readAccessToken()), QString("A1"));
     EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), QString("R1"));
+}
+
+// Signing out needs no free space: clearing the tokens rewrites the store where it lies, the
+// device identifier stays, and a clear with nothing left to remove writes nothing.
+TEST(FullDisk, ClearingTheTokensNeedsNoFreeSpace) {
+    zuvo::testing::SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    const auto open = [&] {
+        return std::make_shared<SecureStore>(disk.path("secure-store.bin"),
+                                             std::make_shared<FixedKeySource>(QByteArray(32, 'k')));
+    };
+    auto store = open();
+    SecureTokenStore tokens(store);
+    zuvo::testing::waitFor(tokens.write(QString(2000, 'A'), QString(2000, 'R')));
+    const QString uid = zuvo::testing::waitFor(DeviceIdentity(store).ensure());
+
+    disk.fill();
+    zuvo::testing::waitFor(tokens.clear());
+    zuvo::testing::waitFor(tokens.clear());
+    EXPECT_EQ(modeOf(disk.path("secure-store.bin")), 0600);
+    disk.release();
+    SecureTokenStore reopened(open());
+    EXPECT_EQ(zuvo::testing::waitFor(reopened.readAccessToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(reopened.readRefreshToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(DeviceIdentity(open()).ensure()), uid);
+    EXPECT_FALSE(QFile::exists(SecureStore::asidePath(disk.path("secure-store.bin"))));
 }
 
 TEST(FullDisk, PreferencesKeepTheirFileAndBackupAndAreOnlyTheUsers) {
