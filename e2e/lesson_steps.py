@@ -24,12 +24,13 @@ def focus_video(world, app, key="Tab", presses=60):
     return video
 
 
-def clock_at(app, seconds, timeout=10):
-    """Waits for the player's clock to show `seconds` (a number, or a predicate of it); gives
-    what it shows."""
+def clock_at(app, seconds, timeout=10, what=None):
+    """Waits for the player's clock to show `seconds` (a number, or a predicate of it, then
+    described by `what`); gives what it shows."""
     want = seconds if callable(seconds) else (lambda s: s == seconds)
+    what = what or f"at {seconds} s"
     try:
-        wait_until(f"the clock at {seconds}", lambda: want(played_seconds(app)), timeout, 0.2)
+        wait_until(f"the clock {what}", lambda: want(played_seconds(app)), timeout, 0.2)
     except JourneyError as e:
         raise JourneyError(f"{e} (it shows {played_seconds(app)} s)") from None
     return played_seconds(app)
@@ -44,13 +45,6 @@ def frame(world, node, name="video"):
 def media_requests(world, since):
     """The lesson media the service was asked for since the mark."""
     return [line for line in world.service.requests(since) if MEDIA.search(line)]
-
-
-def heartbeat_at(world, seconds, since, timeout=15):
-    """The heartbeat that reported the position `seconds`."""
-    return world.service.wait_for(
-        rf'^POST /api/v1/playback/ps-demo-1/heartbeat 200 .*"position_seconds":{seconds}\b',
-        since=since, timeout=timeout)
 
 
 def tab_to(world, app, name, presses=12, key="Tab"):

@@ -41,9 +41,23 @@ def saved(home):
         return {}
 
 
+def drop_large_files(folder):
+    """The run's folder is kept: no 100 GiB file (sparse or not) stays in it for a copy."""
+    for entry in os.scandir(folder):
+        if entry.is_file() and entry.stat().st_size > 64 << 20:
+            os.remove(entry.path)
+
+
 def starts_from_the_backup(world, check, name, fill):
+    home = world.home()
+    try:
+        starts(world, check, name, fill, home)
+    finally:
+        drop_large_files(os.path.dirname(home.preferences_path))
+
+
+def starts(world, check, name, fill, home):
     with check.case(name):
-        home = world.home()
         path = home.preferences_path
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path + ".bak", "w") as f:

@@ -9,8 +9,7 @@ import time
 
 from PIL import ImageChops
 
-from lesson_steps import (VIDEO, choose, clock_at, focus_video, frame, heartbeat_at,
-                          open_menu)
+from lesson_steps import VIDEO, choose, clock_at, focus_video, frame, open_menu
 from zuvo_e2e import journey, played_seconds, signed_in, wait_for_playing, wait_until
 
 LESSON = "/learn/arduino-basics/101"
@@ -48,16 +47,15 @@ def main(world, check):
         world.key("space")
         wait_for_playing(app)
         world.key("space")
+        paused = time.monotonic()
         paused_at = played_seconds(app)
         time.sleep(1.5)
         assert played_seconds(app) == paused_at, "the clock runs on after the second Space"
         app.check_no_warnings()
 
-    with check.case("digits, the arrows, J and L seek; the seek reaches the service"):
-        beats = world.service.mark()
+    with check.case("digits, the arrows, J and L seek; the next report carries the new place"):
         world.key("5")  # half of the 20-second lesson
         clock_at(app, 10)
-        heartbeat_at(world, 10, beats)
         # Left goes back and Right forward although the page runs right to left.
         for key, at in (("Left", 0), ("Right", 10), ("j", 0), ("l", 10), ("0", 0), ("Left", 0),
                         ("2", 4)):
@@ -68,7 +66,15 @@ def main(world, check):
         time.sleep(1)
         assert played_seconds(app) == 4, f"a key that is not the player's seeked to " \
                                          f"{played_seconds(app)} s"
+        # Reports are at least 5 s apart; a pause reports the place.
+        time.sleep(max(0.0, paused + 5.5 - time.monotonic()))
+        beats = world.service.mark()
+        world.key("space", "space")
+        sent = world.service.wait_for(r"^POST /api/v1/playback/ps-demo-1/heartbeat 200",
+                                      since=beats)
+        assert re.search(r'"position_seconds":[45]\b', sent), f"after the seeks it sent {sent}"
 
+    events = world.service.mark()
     with check.case("Shift+. and Shift+, step the speed through its list, held at both ends"):
         for key, shown in (("shift+period", "۱٫۲۵×"), ("shift+period", "۱٫۵×"),
                            ("shift+period", "۱٫۷۵×"), ("shift+period", "۲×"),
@@ -120,7 +126,7 @@ def main(world, check):
         fetched = world.service.mark()
         app.find("push button", "دانلود نقشه پایه‌ها").press()
         world.service.wait_for(r"^GET /api/v1/lessons/101/attachments/att-1 200", since=fetched)
-        saved = os.path.join(home.root, "Downloads", "pins.pdf")
+        saved = os.path.join(home.root, "Downloads", "نقشه پایه‌ها.pdf")
         wait_until("the saved file", lambda: os.path.isfile(saved), 15)
         demo = os.path.join(world.config["fixtures"][0], "files", "lesson-101-pins.pdf")
         wait_until("the whole file", lambda: filecmp.cmp(saved, demo, shallow=False), 10)
@@ -128,7 +134,7 @@ def main(world, check):
         # A second copy takes the next free name.
         app.find("push button", "دانلود نقشه پایه‌ها").press()
         wait_until("the second copy", lambda: os.path.isfile(
-            os.path.join(home.root, "Downloads", "pins (۲).pdf")), 15)
+            os.path.join(home.root, "Downloads", "نقشه پایه‌ها (۲).pdf")), 15)
         app.check_no_warnings()
 
     with check.case("F fills the window with the video, above the snack; the keys still work "
@@ -173,11 +179,9 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("the speed and quality changes reach the service's events"):
-        sent = world.service.mark()
-        app = world.launch(home, route="/dashboard")
-        world.service.wait_for(r'^POST /api/v1/events 202 .*"learn\.rate\.changed"', since=sent,
-                               timeout=30)
-        events = " ".join(l for l in world.service.requests(sent) if "/api/v1/events" in l)
-        assert re.search(r'"learn\.rate\.changed".{0,200}"rate":1\.25', events), events[:2000]
-        assert re.search(r'"learn\.quality\.changed".{0,200}"height":360', events), \
-            events[:2000]
+        # The events go out at least every 30 s.
+        rate = world.service.wait_for(r'"name":"learn\.rate\.changed"[^}]*"rate":1\.25\b',
+                                      since=events, timeout=45)
+        assert rate.startswith("POST /api/v1/events 202"), rate[:300]
+        world.service.wait_for(r'"name":"learn\.quality\.changed"[^}]*"height":360\b',
+                               since=events, timeout=45)

@@ -262,11 +262,7 @@ Item {
         tappable: options.length > 0
         semanticLabel: title
         tooltip: title
-        // Above the chip, from its start edge: right to left it grows leftwards.
-        onTapped: menu.opened ? menu.close()
-                              : menu.popup(chip, chip.LayoutMirroring.enabled
-                                                 ? chip.width - menu.implicitWidth : 0,
-                                           -menu.implicitHeight)
+        onTapped: menu.opened ? menu.close() : menu.open()
 
         Item {
             anchors.fill: parent
@@ -291,6 +287,10 @@ Item {
         Menu {
             id: menu
             objectName: "menu"
+            // Above the chip, from its start edge (right to left it grows leftwards), at the
+            // size its items come to.
+            x: chip.LayoutMirroring.enabled ? chip.width - width : 0
+            y: -height
             title: chip.title
             onOpened: chip.openChanged(true)
             // The focus goes back to the chip before the menu's count drops, so the controls

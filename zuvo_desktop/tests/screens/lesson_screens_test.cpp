@@ -524,7 +524,24 @@ TEST_F(ControlOverlay, MenusFollowWhatThePlayerReports) {
 // Right to left a menu opens above its chip from the chip's start (right) edge, and each
 // option has its tick at the start edge, before the label.
 TEST_F(ControlOverlay, MenusOpenMirrored) {
-    load({{"rate", 1.25}, {"quality", 360}, {"renditions", QVariantList{720, 360}}});
+    // The strip along the bottom of a stage, with room around it for the menus.
+    harness.loadQml(R"(
+import QtQuick
+import Zuvo.Feature.Learn
+Item {
+    PlayerControlOverlay {
+        x: 300
+        width: 800
+        anchors.bottom: parent.bottom
+        durationSeconds: 600
+        rate: 1.25
+        quality: 360
+        renditions: [720, 360]
+    }
+}
+)",
+                    {}, {1100, 450});
+    harness.settle();
     for (const char* name : {"speedMenu", "qualityMenu"}) {
         QQuickItem* chip = menu(name);
         auto* popup = chip->findChild<QObject*>(u8("menu"));
@@ -536,24 +553,27 @@ TEST_F(ControlOverlay, MenusOpenMirrored) {
         const QRectF drawn = box->mapRectToScene(box->boundingRect());
         const QRectF face = chip->mapRectToScene(chip->boundingRect());
         EXPECT_NEAR(drawn.right(), face.right(), 1) << name;
-        EXPECT_LE(drawn.bottom(), face.top() + 1) << name;
+        EXPECT_NEAR(drawn.bottom(), face.top(), 1) << name;
 
         int ticked = 0;
-        for (QQuickItem* option : popup->property("contentItem")
-                                      .value<QQuickItem*>()
-                                      ->findChildren<QQuickItem*>(u8("option"))) {
+        const int count = popup->property("count").toInt();
+        EXPECT_EQ(count, std::string(name) == "speedMenu" ? 6 : 3);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* option = nullptr;
+            QMetaObject::invokeMethod(popup, "itemAt", Q_RETURN_ARG(QQuickItem*, option),
+                                      Q_ARG(int, i));
+            ASSERT_NE(option, nullptr) << name << " " << i;
             auto* row = qvariant_cast<QQuickItem*>(option->property("contentItem"));
             ASSERT_NE(row, nullptr);
             const QList<QQuickItem*> parts = row->childItems();
             ASSERT_EQ(parts.size(), 2);
             const QRectF tick = parts[0]->mapRectToScene(parts[0]->boundingRect());
             const QRectF label = parts[1]->mapRectToScene(parts[1]->boundingRect());
-            EXPECT_GE(tick.left(), label.right()) << name << " " << text(parts[1]).toStdString();
-            EXPECT_NEAR(tick.right(),
-                        option->mapRectToScene(option->boundingRect()).right() -
-                            option->property("rightPadding").toDouble(),
+            const QRectF whole = option->mapRectToScene(option->boundingRect());
+            EXPECT_GE(tick.left(), label.right()) << name << " " << i;
+            EXPECT_NEAR(tick.right(), whole.right() - option->property("rightPadding").toDouble(),
                         1)
-                << name;
+                << name << " " << i;
             ticked += parts[0]->opacity() > 0 ? 1 : 0;
         }
         EXPECT_EQ(ticked, 1) << name;
