@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/iran_iban.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -202,8 +203,11 @@ void WithdrawDialogModel::setIban(const QString& text) {
     if (!controller_) {
         return;
     }
-    ibanText_ = text;
-    controller_->setIban(text);
+    // What is pasted carries spaces and the IR that the box beside the field shows: the
+    // field keeps the digits, at most 24 of them.
+    ibanText_ = core::IranIban::normalise(text).left(24);
+    controller_->setIban(ibanText_);
+    emit viewChanged();
 }
 
 void WithdrawDialogModel::setHolder(const QString& text) {

@@ -300,8 +300,12 @@ TEST_F(DemoServiceTest, EventsAreAcceptedAndTheLogNamesNoTokenNorBody) {
                             "--b\r\nContent-Disposition: form-data; name=\"attachments[]\"; "
                             "filename=\"pins.txt\"\r\n\r\nA0\r\n--b--\r\n";
     send("POST", "/api/v1/events", form, {{"Content-Type", "multipart/form-data; boundary=b"}});
+    send("POST", "/api/v1/events?page=2&access_token=a-secret",
+         R"({"batch":[],"postal_code":"1545678901"})");
     std::lock_guard lock(linesMutex);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], R"(POST /api/v1/events 202 ?page=2&access_token=*** )"
+                        R"({"batch":[],"postal_code":"1545678901"})");
     EXPECT_EQ(lines[0], R"(POST /api/v1/events 202 {"batch":[{"name":"a","code":"***"}],)"
                         R"("refresh_token":"***","note":{"password":"***"}})");
     EXPECT_EQ(lines[1].left(24), "POST /api/v1/events 422 ");

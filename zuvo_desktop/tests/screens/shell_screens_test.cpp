@@ -254,23 +254,20 @@ TEST_F(ShellScreens, GuestRail) {
     EXPECT_EQ(ShellTable::badgeText(99), u8("۹۹"));
     harness.shoot(u8("shell-guest"), {1099});
 
-    // A row's tooltip is made on its first hover and shows its label after half a second.
+    // A row's tooltip is made on its first hover and shows its label after half a second,
+    // in the kit's bubble.
     QQuickItem* row = find(u8("nav:2"));
-    const auto tip = [row] {
-        const auto objects = row->findChildren<QObject*>();
-        const auto it = std::find_if(objects.begin(), objects.end(),
-                                     [](QObject* o) { return o->inherits("QQuickToolTip"); });
-        return it == objects.end() ? nullptr : *it;
-    };
+    const auto tip = [row] { return row->findChild<QObject*>(u8("tooltip")); };
     EXPECT_EQ(tip(), nullptr);
     QTest::mouseMove(&harness.window(),
                      row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
     ASSERT_NE(tip(), nullptr);
-    EXPECT_FALSE(tip()->property("visible").toBool());
-    QTRY_VERIFY(tip()->property("visible").toBool());
+    EXPECT_FALSE(tip()->property("shown").toBool());
+    QTRY_VERIFY(tip()->property("shown").toBool());
     EXPECT_EQ(tip()->property("text").toString(), row->property("tooltip").toString());
+    EXPECT_NE(qvariant_cast<QQuickItem*>(tip()->property("_bubble")), nullptr);
     QTest::mouseMove(&harness.window(), {700, 400});
-    QTRY_VERIFY(!tip()->property("visible").toBool());
+    QTRY_VERIFY(!tip()->property("shown").toBool());
 
     // The guest's card signs in at once, without a menu.
     tap(find(u8("userCard")));

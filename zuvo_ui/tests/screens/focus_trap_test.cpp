@@ -61,10 +61,10 @@ protected:
         harness.settle();
     }
     QObject* dialog() { return harness.item()->property("dialog").value<QObject*>(); }
-    // The object name of the focused control (of its nearest named ancestor).
+    // The object name of the focused button (its press surface's button).
     QString focused() {
         for (QQuickItem* i = harness.window().activeFocusItem(); i; i = i->parentItem())
-            if (!i->objectName().isEmpty())
+            if (!i->objectName().isEmpty() && i->objectName() != QLatin1String("pressable"))
                 return i->objectName();
         return {};
     }
