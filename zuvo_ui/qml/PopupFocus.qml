@@ -12,11 +12,26 @@ QtObject {
 
     property Item _opener: null
 
+    // The first control under `item` in reading order that Tab can reach.
+    function firstControl(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible || !child.enabled)
+                continue;
+            if (child.activeFocusOnTab)
+                return child;
+            const inner = root.firstControl(child);
+            if (inner)
+                return inner;
+        }
+        return null;
+    }
+
     function focusFirst() {
-        const content = root.dialog.contentItem;
         const chosen = root.first;
+        const content = root.dialog.contentItem;
         const target = chosen && chosen.visible && chosen.enabled
-                       ? chosen : content ? content.nextItemInFocusChain(true) : null;
+                       ? chosen : content ? root.firstControl(content) : null;
         if (target)
             target.forceActiveFocus(Qt.TabFocusReason);
     }

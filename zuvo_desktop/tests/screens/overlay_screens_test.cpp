@@ -297,6 +297,7 @@ TEST_F(SearchScreens, ShortTermsShowTheRecentsOrTheHint) {
     // Right to left: the heading at the start (right), the clear button at the end.
     EXPECT_GT(find("recentsHeading")->mapToScene({0, 0}).x(),
               find("clearRecents")->mapToScene({0, 0}).x());
+    harness.shoot(u8("search-recents-list"));
     click(find("recent1"));
     click(find("clearRecents"));
     EXPECT_EQ(events(), QStringList({u8("pick تیکت"), "clear"}));
