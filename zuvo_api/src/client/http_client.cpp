@@ -288,6 +288,11 @@ public:
         QNetworkReply* r = reply_.get();
         const QVariant statusAttr = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         HttpResponse response = answerOf(statusAttr);
+        if (file_ && writeError_ != core::WriteError::none) {
+            // The file could not take the answer (that is why it was stopped): say why.
+            dropFile();
+            throw storageFailure(writeError_, fileError_);
+        }
         if (abortedAs_) {
             dropFile();
             throw failure(options_, *abortedAs_, abortMessage_,
