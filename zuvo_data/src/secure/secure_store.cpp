@@ -233,7 +233,8 @@ SecureStoreError::SecureStoreError(QString message, const std::string& why)
 
 QString SecureStoreKeyUnavailable::secretServiceText() {
     return QStringLiteral("کلید اطلاعات ورود این دستگاه در دسترس نیست: سرویس نگهداری رمزها "
-                          "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و دوباره "
+                          "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و "
+                          "دوباره "
                           "تلاش "
                           "کنید.");
 }
