@@ -48,6 +48,13 @@ public:
             QMetaObject::invokeMethod(item(), "triggered");
             return;
         }
+        // The kit's switches act on press alone: toggling one through assistive technology
+        // is pressing it.
+        if (action == QAccessibleActionInterface::toggleAction() &&
+            (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton)) {
+            QAccessibleQuickItem::doAction(QAccessibleActionInterface::pressAction());
+            return;
+        }
         QAccessibleQuickItem::doAction(action);
     }
 };
