@@ -77,7 +77,9 @@ TEST_F(ButtonsTest, DisabledPrimaryIsDimmedWithoutGlowAndAnnouncedDisabled) {
     EXPECT_FALSE(pressable->activeFocusOnTab());
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pressable);
     ASSERT_NE(a11y, nullptr);
-    EXPECT_NE(a11y->role(), QAccessible::Button);
+    // Still a button to a screen reader, said to be disabled.
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_TRUE(a11y->state().disabled);
     EXPECT_EQ(a11y->text(QAccessible::Name), QStringLiteral("ثبت"));
     clickAndReturn(pressable);
     EXPECT_EQ(taps(), 0);
