@@ -517,13 +517,13 @@ class World:
         os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.bus,
                           AT_SPI_BUS_ADDRESS=self.a11y_bus)
 
-    def _start_service(self):
+    def _start_service(self, fixtures_first=()):
         c = self.config
         self.answers = os.path.join(self.dir, "answers")
-        os.makedirs(self.answers)
+        os.makedirs(self.answers, exist_ok=True)
         args = [c["service"], "--port", str(c["port"]), "--cert-dir", c["cert_dir"],
                 "--otp-code", OTP_CODE, "--media", c["media"], "--log-bodies"]
-        for f in [self.answers, *c["fixtures"]]:
+        for f in [*fixtures_first, self.answers, *c["fixtures"]]:
             args += ["--fixtures", f]
         path = os.path.join(self.dir, "service.log")
         p = self.spawn("service", args, env=self._env(ASAN_OPTIONS="detect_leaks=0"),
@@ -577,6 +577,18 @@ class World:
                 p.stopped = True
                 os.killpg(p.pid, signal.SIGTERM)
                 p.wait(10)
+
+    def restart_service(self, fixtures_first=()):
+        """Starts the fake service again on its port, answering from the folders
+        `fixtures_first` before the demo data (its log starts again; the earlier one is kept
+        as service-N.log)."""
+        self.stop_service()
+        self._procs = [(name, p) for name, p in self._procs if name != "service"]
+        kept = 1
+        while os.path.exists(os.path.join(self.dir, f"service-{kept}.log")):
+            kept += 1
+        os.replace(self.service.path, os.path.join(self.dir, f"service-{kept}.log"))
+        self._start_service(fixtures_first)
 
     # --- homes and the program --------------------------------------------------------------
 
