@@ -48,9 +48,13 @@ def main(world, check):
         app = world.launch(home, route="/orders/ZV-2041")
         label = app.find("label", "کد رهگیری", timeout=20)
         code = app.find(None, "TRK-58127734")
-        lx, ly, lw, lh = label.extents()
-        cx, cy, cw, ch = code.extents()
-        # Right to left: the code starts just after (left of) its label.
-        assert cx + cw <= lx and lx - (cx + cw) <= 24, \
-            f"label at {label.extents()}, code at {code.extents()}"
+        lx = label.extents()[0]
+        # Right to left: the code's text starts just after (left of) its label.
+        x, y, w, h = code.extents()
+        screen = world.screenshot("tracking").convert("L")
+        dark = [cx for cx in range(x, x + w) for cy in range(y, y + h)
+                if screen.getpixel((cx, cy)) < 128]
+        assert dark, f"no code drawn in {code.extents()}"
+        assert max(dark) <= lx and lx - max(dark) <= 24, \
+            f"the code's text ends at x {max(dark)}, its label starts at {lx}"
         app.check_no_warnings()
