@@ -40,6 +40,13 @@ def focused_control(app):
                       lambda: ([n for n in app.all() if n.focused] or [None])[-1], 5)
 
 
+def article_heading(app, text):
+    """The article's heading `text`, not the contents entry that names it too."""
+    entry = app.find("push button", text, timeout=10).extents()
+    return wait_until(f"the heading {text!r}", lambda: next(
+        (n for n in app.all("label", text) if not inside(entry, centre(n))), None), 10)
+
+
 def scroll_to(world, app, role, name, over):
     """Turns the mouse wheel over `over` (a node of the scrolled page) until the control shows."""
     x, y, w, h = over.extents()
@@ -76,7 +83,7 @@ def pointing(screen, box):
 def main(world, check):
     home, app = signed_in(world, POST, shows=("label", "فهرست مطالب"))
 
-    heading = app.find("label", "اولین برنامه", timeout=10)  # in the article
+    heading = article_heading(app, "اولین برنامه")
     with check.case("a contents entry chosen by keys scrolls its section to the top"):
         top_before = heading.extents()[1]
         entry = app.find("push button", "اولین برنامه")
@@ -98,7 +105,7 @@ def main(world, check):
 
     with check.case("a comment sent waits for moderation and the field empties"):
         mark = world.service.mark()
-        scroll_to(world, app, "text", "دیدگاه خود را بنویسید…", over=text)
+        scroll_to(world, app, "text", "دیدگاه خود را بنویسید…", over=heading)
         field = focus_field(world, app, "text", "دیدگاه خود را بنویسید…")
         world.type("Thanks, the LED blinks now.")
         send = app.find("push button", "ثبت دیدگاه")

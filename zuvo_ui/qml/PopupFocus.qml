@@ -42,8 +42,10 @@ QtObject {
             const over = root.dialog.parent;
             root._opener = over && over.Window.window ? over.Window.activeFocusItem : null;
         }
+        // Once the bindings that opened it have settled (a popup shown by `visible` opens
+        // before its content has followed).
         function onOpened() {
-            root.focusFirst();
+            Qt.callLater(root.focusFirst);
         }
         function onClosed() {
             const opener = root._opener;
