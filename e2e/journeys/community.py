@@ -193,6 +193,7 @@ def main(world, check):
 
     with check.case("a search typed in the overlay is opened by its keys"):
         mark = world.service.mark()
+        world.xdotool("mousemove", "0", "0")  # a row under the pointer would be the active one
         world.key("ctrl+k")
         wait_until("the field focused", lambda: app.find("text", SEARCH_FIELD).focused, 10)
         world.type("esp32")
