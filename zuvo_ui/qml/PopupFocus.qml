@@ -27,6 +27,15 @@ QtObject {
         return null;
     }
 
+    // The focus back to what had it before the popup opened; once. A popup that goes away as
+    // it closes (made by a Loader) calls it itself before it goes.
+    function giveBack() {
+        const opener = root._opener;
+        root._opener = null;
+        if (opener && opener.visible && opener.enabled)
+            opener.forceActiveFocus(Qt.PopupFocusReason);
+    }
+
     function focusFirst() {
         const chosen = root.first;
         const content = root.dialog.contentItem;
@@ -48,10 +57,7 @@ QtObject {
             Qt.callLater(root.focusFirst);
         }
         function onClosed() {
-            const opener = root._opener;
-            root._opener = null;
-            if (opener && opener.visible && opener.enabled)
-                opener.forceActiveFocus(Qt.PopupFocusReason);
+            root.giveBack();
         }
     }
 }
