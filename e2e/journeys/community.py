@@ -40,10 +40,21 @@ def focused_control(app):
                       lambda: ([n for n in app.all() if n.focused] or [None])[-1], 5)
 
 
-def scroll_to(world, app, role, name, over):
-    """Turns the mouse wheel over `over` (a node of the scrolled page) until the control shows."""
-    x, y, w, h = over.extents()
-    world.xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+def article_heading(app, text):
+    """The article's heading `text` when it shows (not the contents entry that names it too)."""
+    entry = app.find("push button", text, timeout=10).extents()
+    return next((n for n in app.all("label", text) if not inside(entry, centre(n))), None)
+
+
+def over_article(app):
+    """A point over the article, beside its contents list (which scrolls by itself)."""
+    x, y, w, h = app.find("label", "فهرست مطالب").extents()
+    return x + w + 300, y + 200
+
+
+def scroll_to(world, app, role, name, point):
+    """Turns the mouse wheel at `point` until the control shows."""
+    world.xdotool("mousemove", str(point[0]), str(point[1]))
     for _ in range(40):
         shown = app.all(role, name, limit=1)
         if shown:
@@ -76,19 +87,19 @@ def pointing(screen, box):
 def main(world, check):
     home, app = signed_in(world, POST, shows=("label", "فهرست مطالب"))
 
-    heading = app.find("label", "اولین برنامه", timeout=10)  # in the article
-    with check.case("a contents entry chosen by keys scrolls its section to the top"):
-        top_before = heading.extents()[1]
-        entry = app.find("push button", "اولین برنامه")
+    with check.case("a contents entry chosen by keys brings its section to the top"):
+        entry = app.find("push button", "اولین برنامه", timeout=10)
+        assert not article_heading(app, "اولین برنامه"), "the section shows before it is chosen"
         entry.focus()
         world.key("Return")
-        moved = wait_until("the section up", lambda: (lambda y: y if y < top_before - 80
-                                                      else None)(heading.extents()[1]), 5)
+        heading = wait_until("the section shown", lambda: article_heading(app, "اولین برنامه"),
+                             5)
         toc = app.find("label", "فهرست مطالب").extents()
-        assert moved < toc[1] + 200, f"the section stops at {moved}, the contents at {toc[1]}"
+        top = heading.extents()[1]
+        assert top < toc[1] + 120, f"the section stops at {top}, the contents start at {toc[1]}"
 
     with check.case("a comment's text can be selected as the article's can"):
-        text = scroll_to(world, app, "label", COMMENT, over=heading)
+        text = scroll_to(world, app, "label", COMMENT, over_article(app))
         x, y, w, h = text.extents()
         world.xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2",
                       "--delay", "80", "1")
@@ -98,7 +109,7 @@ def main(world, check):
 
     with check.case("a comment sent waits for moderation and the field empties"):
         mark = world.service.mark()
-        scroll_to(world, app, "text", "دیدگاه خود را بنویسید…", over=text)
+        scroll_to(world, app, "push button", "ثبت دیدگاه", over_article(app))
         field = focus_field(world, app, "text", "دیدگاه خود را بنویسید…")
         world.type("Thanks, the LED blinks now.")
         send = app.find("push button", "ثبت دیدگاه")
@@ -186,6 +197,7 @@ def main(world, check):
 
     with check.case("a search typed in the overlay is opened by its keys"):
         mark = world.service.mark()
+        world.xdotool("mousemove", "0", "0")  # a row under the pointer would be the active one
         world.key("ctrl+k")
         wait_until("the field focused", lambda: app.find("text", SEARCH_FIELD).focused, 10)
         world.type("esp32")

@@ -6,6 +6,18 @@
 
 namespace zuvo::feature::orders {
 
+OrdersActions::OrdersActions(ui::PageHost& host) : OrderLabelsWatch(host) {
+    if (ref()) {
+        shown_ = orders();
+        list_ = ref()->subscribe(ordersProvider, [this](const auto&) {
+            if (OrdersController* now = orders(); now != shown_) {
+                shown_ = now;
+                emit ordersChanged();
+            }
+        });
+    }
+}
+
 OrdersController* OrdersActions::orders() const {
     return ref() ? ref()->read(ordersProvider).get() : nullptr;
 }

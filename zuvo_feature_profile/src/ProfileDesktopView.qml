@@ -38,21 +38,8 @@ Item {
 
         // A control that takes the keyboard focus (the tabs and the badges' link at the
         // bottom) is scrolled into view.
-        readonly property Item focusItem: Window.activeFocusItem
-        onFocusItemChanged: {
-            const focused = scroller.focusItem;
-            let item = focused;
-            while (item && item !== column)
-                item = item.parent;
-            if (!item || !focused.visible)
-                return;
-            const top = focused.mapToItem(column, 0, 0).y;
-            const bottom = top + focused.height;
-            if (top < scroller.contentY)
-                scroller.contentY = Math.max(0, top - 12);
-            else if (bottom > scroller.contentY + scroller.height)
-                scroller.contentY = Math.min(scroller.contentHeight - scroller.height,
-                                             bottom - scroller.height + 12);
+        readonly property FocusInView _follow: FocusInView {
+            flickable: scroller
         }
 
         ColumnLayout {

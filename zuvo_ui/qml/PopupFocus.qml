@@ -27,6 +27,15 @@ QtObject {
         return null;
     }
 
+    // The focus back to what had it before the popup opened; once. A popup that goes away as
+    // it closes (made by a Loader) calls it itself before it goes.
+    function giveBack() {
+        const opener = root._opener;
+        root._opener = null;
+        if (opener && opener.visible && opener.enabled)
+            opener.forceActiveFocus(Qt.PopupFocusReason);
+    }
+
     function focusFirst() {
         const chosen = root.first;
         const content = root.dialog.contentItem;
@@ -42,14 +51,13 @@ QtObject {
             const over = root.dialog.parent;
             root._opener = over && over.Window.window ? over.Window.activeFocusItem : null;
         }
+        // Once the bindings that opened it have settled (a popup shown by `visible` opens
+        // before its content has followed).
         function onOpened() {
-            root.focusFirst();
+            Qt.callLater(root.focusFirst);
         }
         function onClosed() {
-            const opener = root._opener;
-            root._opener = null;
-            if (opener && opener.visible && opener.enabled)
-                opener.forceActiveFocus(Qt.PopupFocusReason);
+            root.giveBack();
         }
     }
 }

@@ -28,7 +28,12 @@ Popup {
     T.Overlay.modal: Item {
         Accessible.name: "اعلان‌ها"
     }
-    onClosed: if (overlays) overlays.closeNotifications()
+    // The popover goes away as it closes: the focus goes back to the bell first.
+    onClosed: {
+        _focus.giveBack();
+        if (overlays)
+            overlays.closeNotifications();
+    }
 
     // The focus on its first control while open, back on the bell once closed.
     readonly property PopupFocus _focus: PopupFocus {

@@ -83,6 +83,10 @@ Item {
             contentHeight: content.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A row that Tab reaches is scrolled into view.
+            readonly property FocusInView _follow: FocusInView {
+                flickable: body
+            }
 
             Column {
                 id: content
