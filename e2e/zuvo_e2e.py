@@ -162,36 +162,30 @@ def _shared_packages(program):
     return re.findall(r"\[(libzuvo_[^\]]+)\]", out.stdout)
 
 
-def _check_program(config):
-    """Says which program the run drives; refuses one that is not what the build expects: a
-    missing or stale shipped program, one that loads the packages' shared libraries, one
-    pinned to another service."""
+def _check_program(config, log):
+    """Says which program the run drives. The shipped one the build expects is brought up to
+    date first (scripts/shipped.sh, its output in `log`; a no-op when nothing changed); a run
+    refuses one that is not the program as shipped or is pinned to another service."""
     program = config["program"]
-    build = config.get("program_build")
     script = os.path.normpath(os.path.join(HERE, "..", "scripts", "shipped.sh"))
     remedy = f"bash {script} {config['test_build']}"
-    if not os.access(program, os.X_OK):
-        if config["chosen"]:
-            raise JourneyError(f"ZUVO_E2E_PROGRAM names no program: {program}")
-        raise JourneyError(f"the shipped program {program} is not built: {remedy} "
-                           "(make test and ctest -L e2e build it)")
+    if not config["chosen"]:
+        with open(log, "w") as out:
+            built = subprocess.run(["bash", script, config["test_build"]], stdout=out,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        if built.returncode != 0:
+            raise JourneyError(f"the shipped program {program} did not build ({remedy}); "
+                               f"{log} ends:\n{_tail(log)}")
+    elif not os.access(program, os.X_OK):
+        raise JourneyError(f"ZUVO_E2E_PROGRAM names no program: {program}")
     cache = _cmake_cache(program)
     shared = _shared_packages(program)
     build_type = cache.get("CMAKE_BUILD_TYPE") or "unknown build"
     kind = build_type + (", the packages as shared libraries" if shared else ", static")
     as_shipped = build_type == "Release" and not shared
-    if not config["chosen"]:
-        if not as_shipped:
-            raise JourneyError(f"{program} ({kind}) is not the program as shipped, whose QML "
-                               f"modules only it registers: {remedy}")
-        if build and os.path.exists(os.path.join(build, "build.ninja")):
-            dry = subprocess.run(["ninja", "-C", build, "-n", "zuvo"], capture_output=True,
-                                 text=True)
-            steps = [l for l in dry.stdout.splitlines()
-                     if l.startswith("[") and "globbed directories" not in l]
-            if dry.returncode != 0 or steps:
-                raise JourneyError(f"the shipped program {program} is older than the sources: "
-                                   f"{remedy} (ctest -L e2e does it first)")
+    if not config["chosen"] and not as_shipped:
+        raise JourneyError(f"{program} ({kind}) is not the program as shipped, whose QML modules "
+                           f"only it registers: {remedy}")
     base = _built_base_url(program)
     wanted = f"https://127.0.0.1:{config['port']}/api"
     if base is not None and base != wanted:
@@ -340,7 +334,7 @@ class World:
         atexit.register(self.stop)
         for sig in (signal.SIGTERM, signal.SIGHUP):
             signal.signal(sig, lambda *_: sys.exit(1))
-        _check_program(self.config)
+        _check_program(self.config, self.log_path("shipped-build"))
         if not self.own_network:
             # One service port per build folder: runs of the same build take turns.
             self._lock = open(self.config["lock"], "w")

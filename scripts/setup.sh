@@ -15,8 +15,10 @@ packages=(
   libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev curl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-material-design-icons-iconfont libfontconfig-dev dbus dbus-daemon
-  # The end-to-end journeys (e2e/): window manager, accessibility bus, real input, screenshots.
+  # The end-to-end journeys (e2e/): window manager, accessibility bus, real input, screenshots,
+  # a network namespace each (unshare, ip) and the ELF reader that tells the shipped program.
   openbox at-spi2-core python3 python3-pyatspi python3-pil xdotool x11-utils dbus-bin
+  util-linux iproute2 binutils
 )
 
 missing=()

@@ -21,14 +21,14 @@ def main(world, check):
     world.stop_service()
     app = world.launch(home, route="/downloads")
     with check.case("started without the service, the downloads list the copy"):
-        row = app.find("push button", TITLE, timeout=30)
+        app.find("push button", TITLE, timeout=30)
         app.check_no_warnings()
 
     with check.case("started without the service, the top bar shows the offline chip"):
         app.find(name=OFFLINE, timeout=30)
 
     with check.case("the copy plays from the disk"):
-        row.press()
+        app.find("push button", TITLE).press()
         app.wait_for_location(LESSON, timeout=15)
         app.find("push button", "پخش", timeout=30).press()
         wait_for_playing(app, timeout=30)
