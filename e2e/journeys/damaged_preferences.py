@@ -9,6 +9,8 @@ from zuvo_e2e import JourneyError, Program, journey, signed_in, wait_until
 
 BACKUP = {"zuvo.window.route": "/courses"}
 COURSE = ("push button", "رباتیک مقدماتی با پروژه")
+CLASSIC = "طلایی · سرمه‌ای"
+EMERALD = "سبز · زغالی"
 
 
 def sparse(f):
@@ -25,7 +27,7 @@ def oversized(f):
 
 def window(world, app, *command):
     """Runs an xdotool window command on the program's window."""
-    world.xdotool("search", "--onlyvisible", "--pid", str(app.proc.pid), "--name", ".",
+    world.xdotool("search", "--all", "--onlyvisible", "--pid", str(app.proc.pid), "--name", ".",
                   *command)
 
 
@@ -83,22 +85,16 @@ def starts(world, check, name, fill, home):
 
 
 def two_windows(world, check):
-    home, first = signed_in(world, "/settings/privacy", shows=("label", "آمار استفاده"))
-    mark = world.service.mark()
+    home, first = signed_in(world, "/settings/appearance", shows=("push button", CLASSIC))
     second = Program(world, home, [], "second-window")
-    second.find("check box", "آمار استفاده", timeout=30)
-    # It has stored the account's setting as it loaded (before the first window's change).
-    world.service.wait_for(r"^GET /api/v1/me/privacy 200", since=mark, timeout=20)
-    with check.case("the second window's bounds keep the analytics opt-out the first one saved"):
-        window(world, first, "windowactivate", "--sync")
-        first.find("check box", "آمار استفاده").click(world)
-        wait_until("the opt-out saved",
-                   lambda: saved(home).get("zuvo.analytics_opted_out") is True, 20)
-        before = saved(home).get("zuvo.window.bounds")
-        move(world, second, 90, 70)
-        wait_until("the second window's bounds saved",
-                   lambda: saved(home).get("zuvo.window.bounds") not in (None, before), 20)
-        assert saved(home).get("zuvo.analytics_opted_out") is True, saved(home)
+    second.find("push button", CLASSIC, timeout=30)
+    with check.case("the second window's bounds keep the palette the first one chose"):
+        first.find("push button", EMERALD).press()
+        wait_until("the palette saved", lambda: saved(home).get("zuvo.palette") == "emerald", 20)
+        move(world, second, 97, 71)
+        wait_until("the second window's bounds saved", lambda: saved(home).get(
+            "zuvo.window.bounds", "").startswith("97.0,71.0,"), 20)
+        assert saved(home).get("zuvo.palette") == "emerald", saved(home)
         first.check_no_warnings()
         second.check_no_warnings()
     second.quit()
