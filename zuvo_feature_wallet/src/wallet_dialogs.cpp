@@ -204,8 +204,14 @@ void WithdrawDialogModel::setIban(const QString& text) {
         return;
     }
     // What is pasted carries spaces and the IR that the box beside the field shows: the
-    // field keeps the digits, at most 24 of them.
-    ibanText_ = core::IranIban::normalise(text).left(24);
+    // field keeps the digits as typed (Persian or Latin), at most 24 of them.
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() && digits.size() < 24) {
+            digits.append(c);
+        }
+    }
+    ibanText_ = digits;
     controller_->setIban(ibanText_);
     emit viewChanged();
 }
