@@ -122,7 +122,7 @@ def main(world, check):
 
     with check.case("a lesson file is saved to the Downloads folder, and the snack offers "
                     "to show it"):
-        app.find("push button", re.compile("^پیوست‌ها")).press()
+        app.find("page tab", re.compile("^پیوست‌ها")).press()
         fetched = world.service.mark()
         app.find("push button", "دانلود نقشه پایه‌ها").press()
         world.service.wait_for(r"^GET /api/v1/lessons/101/attachments/att-1 200", since=fetched)
