@@ -10,7 +10,7 @@ COURSE = "/courses/robotics-intro"
 def open_tab(world, app, name):
     """Presses the tab (the page scrolled back to its top) and scrolls its body into view."""
     world.xdotool("mousemove", "700", "500", "click", "--repeat", "12", "4")
-    tab = app.find("push button", name, timeout=20)
+    tab = app.find("page tab", name, timeout=20)
     x, y, w, h = tab.extents()
     tab.press()
     world.xdotool("mousemove", str(x + w // 2), str(y - 40), "click", "--repeat", "12", "5")
