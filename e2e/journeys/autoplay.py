@@ -67,9 +67,8 @@ def main(world, check):
         clock_at(app, lambda s: s >= 19, timeout=15, what="at its end")
         # The card stays cancelled for this lesson: only the disc is left.
         assert not app.all("label", "درس بعدی"), "the cancelled card came back"
-        discs = app.all("push button", "پخش")
-        assert discs, "no play disc at the end"
-        discs[0].press()
+        # The disc, and the controls' play button: either plays.
+        app.find("push button", "پخش", timeout=10).press()
         clock_at(app, lambda s: 0 < s < 15, what="running from the start")
         app.check_no_warnings()
 

@@ -92,6 +92,7 @@ def main(world, check):
         plays_the_copy(world, app, mark)
         app.check_no_warnings()
 
+    app.quit()  # before the mark: what it sends on its way out is not the next start's
     mark = world.service.mark()
     world.stop_service()
     with check.case("without the service the copy is listed and plays from the disk"):

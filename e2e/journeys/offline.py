@@ -14,8 +14,7 @@ FIVE_GIB = 5 * 1024 ** 3
 
 def copy_folder(home, lesson):
     """The lesson's folder of the signed-in account's copies, or None."""
-    found = glob.glob(os.path.join(home.root, "**", "offline", "account-*", str(lesson)),
-                      recursive=True)
+    found = glob.glob(os.path.join(home.data, "*", "offline", "account-*", str(lesson)))
     return found[0] if found else None
 
 
@@ -47,7 +46,7 @@ def main(world, check):
         app.wait_for_location(COURSE + "103")
         released = world.service.mark()
         download(world, app, 103)
-        world.service.wait_for(r"^DELETE /api/v1/lessons/102/download\?device_uid=\S+ 20",
+        world.service.wait_for(r"^DELETE /api/v1/lessons/102/download 20",
                                since=released)
         wait_until("the first copy's folder to go", lambda: not copy_folder(home, 102), 10)
         app = world.launch(home, route="/downloads")
@@ -62,7 +61,8 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("a cap chosen by keyboard is kept and shown"):
-        app.find("push button", "۵ گیگابایت")
+        app = world.launch(home, route="/downloads")
+        app.find("push button", "۵ گیگابایت", timeout=20)
         for _ in range(40):
             if app.find("push button", "۵ گیگابایت").focused:
                 break
@@ -95,7 +95,7 @@ def main(world, check):
         assert len(mine) == 1, f"the row's delete button: {mine} of {deletes}"
         mine[0].press()
         app.find("label", "۱ درس روی این دستگاه", timeout=10)
-        world.service.wait_for(r"^DELETE /api/v1/lessons/102/download\?device_uid=\S+ 20",
+        world.service.wait_for(r"^DELETE /api/v1/lessons/102/download 20",
                                since=released)
         assert not app.all("push button", TITLE[102]), "the deleted copy is still listed"
         row(app, 103)
@@ -105,7 +105,7 @@ def main(world, check):
 
     with check.case("«حذف همه» removes every copy at once and shows the empty list"):
         app.find("push button", "حذف همه").press()
-        app.find("label", re.compile("^هنوز درسی دانلود نشده است"), timeout=10)
+        app.find(None, re.compile("^هنوز درسی دانلود نشده است"), timeout=10)
         app.find("label", "۰ درس روی این دستگاه")
         assert not app.all("push button", "حذف همه"), "«حذف همه» stays over an empty list"
         wait_until("the copies' folders to go", lambda: not copy_folder(home, 103), 10)

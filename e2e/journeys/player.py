@@ -167,6 +167,13 @@ def main(world, check):
         assert app.find("push button", VIDEO).focused, "the video lost the keys after Escape"
         app.check_no_warnings()
 
+    with check.case("the snack's «نمایش در پوشه» shows the saved file's folder"):
+        app.find("push button", "نمایش در پوشه").press()
+        folder = os.path.join(home.root, "Downloads")
+        wait_until("the folder opened", lambda: [u for u in world.opened_urls()
+                                                 if u.rstrip("/").endswith(folder)], 10)
+        app.check_no_warnings()
+
     with check.case("N opens the next lesson, at the speed chosen here"):
         opened = world.service.mark()
         world.key("n")

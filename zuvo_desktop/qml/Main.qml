@@ -83,7 +83,6 @@ Window {
         }
 
         Loader {
-            objectName: "snackSlot"
             anchors.fill: parent
             z: 1000
             visible: !fullscreenLayer.visible
