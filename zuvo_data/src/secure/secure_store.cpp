@@ -232,11 +232,12 @@ SecureStoreError::SecureStoreError(QString message, const std::string& why)
     : core::LearnerError(std::move(message), QString::fromStdString(why)) {}
 
 QString SecureStoreKeyUnavailable::secretServiceText() {
-    return QStringLiteral("کلید اطلاعات ورود این دستگاه در دسترس نیست: سرویس نگهداری رمزها "
-                          "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و "
-                          "دوباره "
-                          "تلاش "
-                          "کنید.");
+    return QStringLiteral(
+        "کلید اطلاعات ورود این دستگاه در دسترس نیست: سرویس نگهداری رمزها "
+        "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و "
+        "دوباره "
+        "تلاش "
+        "کنید.");
 }
 
 // ---- Key sources -------------------------------------------------------------------------------
