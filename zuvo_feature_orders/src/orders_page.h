@@ -31,6 +31,7 @@ signals:
 private:
     state::Subscription list_;
     OrdersController* shown_ = nullptr;
+    OrdersController* firstLoad_ = nullptr;
 };
 
 } // namespace zuvo::feature::orders

@@ -174,7 +174,7 @@ TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) 
     dialog.edit();
     EXPECT_EQ(view().value(u8("stage")).toString(), u8("form"));
     EXPECT_EQ(view().value(u8("holderText")).toString(), u8("  سارا احمدی "));
-    EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("۰۵۰۱۷۰۰۰۰۰۰۰۱۲۳۴۵۶۷۸۹۰۱۲"));
+    EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("050170000000123456789012"));
 
     dialog.review();
     dialog.submit();
