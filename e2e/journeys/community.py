@@ -2,7 +2,9 @@
 selectable as the article is), the newsletter, the contact form, the notifications popover by
 keyboard and opening a notification, and the global search typed and opened by its keys."""
 import re
+import time
 
+from focus_steps import in_view, window_box
 from zuvo_e2e import JourneyError, focus_field, journey, signed_in, wait_until
 
 POST = "/blog/arduino-first-steps"
@@ -53,14 +55,20 @@ def over_article(app):
 
 
 def scroll_to(world, app, role, name, point):
-    """Turns the mouse wheel at `point` until the control shows."""
+    """Turns the mouse wheel at `point` until the control shows whole in the window (a list
+    makes its rows ahead of the view)."""
     world.xdotool("mousemove", str(point[0]), str(point[1]))
+    box = window_box(app)
     for _ in range(40):
         shown = app.all(role, name, limit=1)
-        if shown:
+        if shown and in_view(app, shown[0], box):
             return shown[0]
         world.xdotool("click", "5")
-    return app.find(role, name, timeout=5)
+        time.sleep(0.05)
+    shown = app.find(role, name, timeout=5)
+    if not in_view(app, shown, box):
+        raise JourneyError(f"{name!r} stays out of view at {shown.extents()}")
+    return shown
 
 
 def pointing(screen, box):

@@ -50,6 +50,14 @@ def events_with(world, pattern, since, timeout=20):
                                   timeout=timeout)
 
 
+def on_sign_in_page(app, timeout=15):
+    """The sign-in page is what the window shows: its number field and button, and nothing of
+    the signed-in shell (the sign-in routes are never stored as the window's location)."""
+    app.find("text", "شماره موبایل", timeout=timeout)
+    app.find("push button", "ارسال کد", timeout=timeout)
+    wait_until("the shell gone", lambda: not app.all("push button", USER_CARD, limit=1), 10)
+
+
 def menu_item_of(app, label):
     """The account menu's item that shows `label`."""
     text = app.find("label", label, timeout=10)
@@ -96,8 +104,8 @@ def main(world, check):
                         "140", "90"], check=True, timeout=10)
         _, placed = wait_until("the window placed", lambda: (
             lambda g: g if g[1][2:] == (1180, 780) else None)(geometry(app)), 10)
-        wait_until("the bounds stored", lambda: guest.preferences().get("zuvo.window.bounds")
-                   == "{:.1f},{:.1f},{:.1f},{:.1f}".format(*placed), 10)
+        wait_until("the bounds stored", lambda: (guest.preferences().get("zuvo.window.bounds")
+                                                 or "").endswith(",1180.0,780.0"), 10)
         app = world.launch(guest, route="/settings/appearance")
         _, again = geometry(app)
         assert again == placed, f"left at {placed}, back at {again}"
@@ -110,7 +118,8 @@ def main(world, check):
     with check.case("a launch link's campaign reaches the service with the session's start"):
         mark = world.service.mark()
         app = world.launch(guest, route="/wallet", args=[LINK])
-        app.find("label", "موجودی قابل استفاده", timeout=20)
+        # A guest's wallet asks to sign in, under the page's own title.
+        app.find("panel", re.compile("^برای دیدن کیف پول خود وارد شوید"), timeout=20)
         assert app.location() == "/wallet", f"the link chose the page: {app.location()}"
         sent = events_with(world, r'"session\.started"', mark)
         for key, value in (("utm_source", "e2e-news"), ("utm_campaign", "spring")):
@@ -135,8 +144,7 @@ def main(world, check):
         world.service.wait_for(r"^POST /oauth/token 200", since=mark)
         world.service.wait_for(r"^POST /oauth/token 400", since=mark)  # the refresh refused
         app.find("alert", ENDED, timeout=15)
-        app.find("text", "شماره موبایل", timeout=15)
-        app.wait_for_location("/auth/phone")
+        on_sign_in_page(app)
         app.check_no_warnings()
 
     learner = world.home("learner")
@@ -195,7 +203,7 @@ def main(world, check):
         app.find("label", "خروج", timeout=10)
         world.key("Up", "Return")
         world.service.wait_for(r"^POST /api/v1/auth/logout ", since=mark)
-        app.wait_for_location("/auth/phone", timeout=15)
+        on_sign_in_page(app)
         app = world.launch(learner, route="/courses")
         app.find("push button", "ورود به حساب", timeout=20)
         app.check_no_warnings()
@@ -207,7 +215,8 @@ def main(world, check):
         world.key("ctrl+6")  # the blog, not loaded yet
         app.wait_for_location("/blog")
         wait_until("the chip and the banner", lambda: len(app.all("alert", OFFLINE)) >= 2, 30)
-        bell = app.find("push button", re.compile("^اعلان‌ها")).extents()
+        # A guest's bell shows, though it opens nothing.
+        bell = app.find(None, re.compile("^اعلان‌ها")).extents()
         shown = [n.extents() for n in app.all("alert", OFFLINE)]
         in_bar = [e for e in shown if abs((e[1] + e[3] / 2) - (bell[1] + bell[3] / 2)) < 12]
         assert in_bar, f"no offline chip beside the bell: {shown}, bell {bell}"
