@@ -33,15 +33,28 @@ def sidebar_blue(world, app):
 
 
 def geometry(app):
-    """The window's (x, y, width, height) as the window system has it."""
+    """The window's (x, y, width, height) as the window system has it: where the program's own
+    window lies on the screen, inside the window manager's frame (xdotool's geometry adds the
+    frame's offset once more)."""
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
                          capture_output=True, text=True, timeout=10).stdout.split()
     if not ids:
         raise JourneyError("the program has no visible window")
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[-1]],
-                         capture_output=True, text=True, timeout=10).stdout
-    values = dict(line.split("=", 1) for line in out.split())
-    return ids[-1], tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    out = subprocess.run(["xwininfo", "-id", ids[-1]], capture_output=True, text=True,
+                         timeout=10).stdout
+    values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
+                             r"\s*(-?\d+)$", out, re.M))
+    if len(values) != 4:
+        raise JourneyError(f"xwininfo says {out!r}")
+    return ids[-1], tuple(int(values[k]) for k in (
+        "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def on_sign_in_page(app, timeout=15):
+    """The sign-in page is what the window shows: its heading and number field, no shell."""
+    app.find("label", "ورود به آکادمی", timeout=timeout)
+    app.find("text", "شماره موبایل", timeout=5)
+    wait_until("the shell gone", lambda: not app.all("label", "فهرست اصلی", limit=1), 5)
 
 
 def events_with(world, pattern, since, timeout=20):
@@ -110,8 +123,10 @@ def main(world, check):
     with check.case("a launch link's campaign reaches the service with the session's start"):
         mark = world.service.mark()
         app = world.launch(guest, route="/wallet", args=[LINK])
-        app.find("label", "موجودی قابل استفاده", timeout=20)
+        # The remembered page, where a guest is asked to sign in, not the link's course.
+        app.find("panel", re.compile("^برای دیدن کیف پول خود وارد شوید"), timeout=20)
         assert app.location() == "/wallet", f"the link chose the page: {app.location()}"
+        assert not app.all("label", "رباتیک مقدماتی با پروژه", limit=1), "the link's course shows"
         sent = events_with(world, r'"session\.started"', mark)
         for key, value in (("utm_source", "e2e-news"), ("utm_campaign", "spring")):
             assert re.search(rf'"{key}":\s*"{value}"', sent), f"no {key} {value} in {sent}"
@@ -135,8 +150,7 @@ def main(world, check):
         world.service.wait_for(r"^POST /oauth/token 200", since=mark)
         world.service.wait_for(r"^POST /oauth/token 400", since=mark)  # the refresh refused
         app.find("alert", ENDED, timeout=15)
-        app.find("text", "شماره موبایل", timeout=15)
-        app.wait_for_location("/auth/phone")
+        on_sign_in_page(app)
         app.check_no_warnings()
 
     learner = world.home("learner")
@@ -195,7 +209,7 @@ def main(world, check):
         app.find("label", "خروج", timeout=10)
         world.key("Up", "Return")
         world.service.wait_for(r"^POST /api/v1/auth/logout ", since=mark)
-        app.wait_for_location("/auth/phone", timeout=15)
+        on_sign_in_page(app)
         app = world.launch(learner, route="/courses")
         app.find("push button", "ورود به حساب", timeout=20)
         app.check_no_warnings()
@@ -207,8 +221,10 @@ def main(world, check):
         world.key("ctrl+6")  # the blog, not loaded yet
         app.wait_for_location("/blog")
         wait_until("the chip and the banner", lambda: len(app.all("alert", OFFLINE)) >= 2, 30)
-        bell = app.find("push button", re.compile("^اعلان‌ها")).extents()
+        # A guest's bell is no button, but it stands in the header's row all the same.
+        bell = app.find(None, re.compile("^اعلان‌ها")).extents()
         shown = [n.extents() for n in app.all("alert", OFFLINE)]
         in_bar = [e for e in shown if abs((e[1] + e[3] / 2) - (bell[1] + bell[3] / 2)) < 12]
         assert in_bar, f"no offline chip beside the bell: {shown}, bell {bell}"
+        assert len(in_bar) < len(shown), f"no banner on the page, only the chip: {shown}"
         app.check_no_warnings()
