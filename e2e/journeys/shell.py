@@ -10,11 +10,14 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from desktop_notifications import NotificationService  # noqa: E402
+from shop_steps import body  # noqa: E402
 from zuvo_e2e import (OTP_CODE, JourneyError, focus_field, journey, sign_in,  # noqa: E402
                       wait_until)
 
 ELECTRIC = "زرد · آبی"
 CLASSIC = "طلایی · سرمه‌ای"
+EMERALD = "سبز · زغالی"
+ON_ACCOUNT = "این انتخاب روی حساب کاربری شما ذخیره می‌شود و روی دستگاه‌های دیگر هم اعمال می‌شود"
 THIS_MACHINE = "این انتخاب روی همین دستگاه ذخیره می‌شود"
 OFFLINE = "اتصال اینترنت برقرار نیست"
 ENDED = "نشست شما پایان یافت"
@@ -180,6 +183,42 @@ def main(world, check):
         app.find("push button", "بستن").press()
         app.gone("alert", "نسخهٔ جدید برنامه منتشر شده است", timeout=5)
         app.check_no_warnings()
+
+    with check.case("signed in, a palette chosen by keyboard is stored on the account too"):
+        app = world.launch(learner, route="/settings/appearance")
+        app.find("label", ON_ACCOUNT, timeout=20)
+        wait_until("the account's palette", lambda: app.find("push button", CLASSIC)
+                   .has_state("selected"), 10)
+        mark = world.service.mark()
+        app.find("push button", EMERALD).focus()
+        wait_until("the card focused", lambda: app.find("push button", EMERALD).focused, 5)
+        world.key("space")
+        sent = body(world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark))
+        assert sent == {"preferred_palette": "emerald"}, f"the palette went as {sent}"
+        wait_until("both stored", lambda: (lambda p: p.get("zuvo.palette") == "emerald" and p.get(
+            "zuvo.palette_from_server") == "emerald")(learner.preferences()), 10)
+        assert app.find("push button", EMERALD).has_state("selected")
+        app.check_no_warnings()
+
+    with check.case("on another machine the account's palette is taken over at sign-in"):
+        profile = world.demo_answer("GET", "/api/v1/me")
+        profile["body"]["data"]["preferred_palette"] = "emerald"
+        world.answer("GET", "/api/v1/me", profile)
+        try:
+            other = world.home("other-machine")
+            app = world.launch(other, route="/auth/phone")
+            sign_in(world, app)
+            wait_until("the account's palette kept here", lambda: other.preferences().get(
+                "zuvo.palette") == "emerald", 20)
+            app = world.launch(other, route="/settings/appearance")
+            wait_until("its card selected", lambda: app.find("push button", EMERALD, timeout=20)
+                       .has_state("selected"), 10)
+            assert not app.find("push button", CLASSIC).has_state("selected")
+            app.check_no_warnings()
+        finally:
+            world.answer("GET", "/api/v1/me", None)
+        app = world.launch(learner, route="/settings/appearance")
+        app.find("push button", USER_CARD, timeout=20)
 
     with check.case("the account menu by keys: Up from the card, a visible highlight, Escape "
                     "back to the card"):
