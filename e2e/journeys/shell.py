@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from desktop_notifications import NotificationService  # noqa: E402
-from shop_steps import body  # noqa: E402
+from shop_steps import body, press_keys  # noqa: E402
 from zuvo_e2e import (OTP_CODE, JourneyError, focus_field, journey, sign_in,  # noqa: E402
                       wait_until)
 
@@ -175,12 +175,12 @@ def main(world, check):
         toasts.click(toast)
         app.wait_for_location("/support", timeout=10)
 
-    with check.case("the update banner opens the download and closes"):
+    with check.case("the update banner opens the download and closes, by keys"):
         app.find("alert", "نسخهٔ جدید برنامه منتشر شده است", timeout=10)
-        app.find("push button", "به‌روزرسانی").press()
+        press_keys(world, app, app.find("push button", "به‌روزرسانی"), "Return")
         wait_until("the download opened",
                    lambda: "https://example.com/download" in world.opened_urls(), 10)
-        app.find("push button", "بستن").press()
+        press_keys(world, app, app.find("push button", "بستن"), "space")
         app.gone("alert", "نسخهٔ جدید برنامه منتشر شده است", timeout=5)
         app.check_no_warnings()
 
