@@ -175,3 +175,14 @@ def main(world, check):
         wait_until("the switch off", lambda: not switch(app, "آمار استفاده").checked, 10)
         app.find("label", re.compile("^از .* خاموش است$"), timeout=10)
         app.check_no_warnings()
+
+    with check.case("with usage analytics off, the pages seen after it never reach the service"):
+        off = world.service.mark()
+        world.key("ctrl+1")
+        app.wait_for_location("/dashboard")
+        app.find("label", "ادامهٔ یادگیری", timeout=20)
+        world.key("alt+F4")  # the program sends what it holds before it goes
+        wait_until("the program to end", lambda: app.proc.poll() is not None, 20)
+        seen = [r for r in world.service.requests(off) if r.startswith("POST /api/v1/events")
+                and '"screen.viewed"' in r]
+        assert not seen, f"product events went out with analytics off: {seen[0][:300]}"
