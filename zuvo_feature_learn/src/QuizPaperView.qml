@@ -115,17 +115,18 @@ Item {
                 width: parent.width
                 spacing: 12
 
+                // By count: a choice gives a new list of the same questions, and the cards
+                // (with the focus in one of them) stay as they are.
                 Repeater {
                     id: cards
-                    model: root.questions
+                    model: root.questions.length
                     delegate: QuizQuestionCard {
-                        required property var modelData
                         required property int index
                         objectName: "card" + index
                         width: column.width
-                        question: modelData
+                        question: root.questions[index]
                         focus: index === 0
-                        onPicked: optionId => root.quiz.chooseOption(modelData.id, optionId)
+                        onPicked: optionId => root.quiz.chooseOption(question.id, optionId)
                     }
                 }
             }

@@ -72,18 +72,19 @@ FocusScope {
                 text: "می‌توانید بیش از یک گزینه را انتخاب کنید"
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
             }
+            // By count, so that a choice keeps the rows (and the focus on one of them).
             Repeater {
-                model: card.options
+                model: card.options.length
                 delegate: QuizOptionRow {
-                    required property var modelData
                     required property int index
+                    readonly property var option: card.options[index] || ({})
                     objectName: "option" + index
                     width: content.width
-                    body: modelData.body
-                    chosen: modelData.chosen
+                    body: option.body || ""
+                    chosen: option.chosen === true
                     multiple: card.question.multiple === true
                     shortcut: card.keys && index < 9 ? index + 1 : 0
-                    onActivated: card.picked(modelData.id)
+                    onActivated: card.picked(option.id)
                 }
             }
         }

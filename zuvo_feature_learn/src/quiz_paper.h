@@ -14,6 +14,15 @@
 
 namespace zuvo::feature::learn {
 
+namespace detail {
+// One exit question of the paper: answered once.
+class QuizExitQuestion : public QObject {
+    Q_OBJECT
+signals:
+    void answered(bool leave);
+};
+} // namespace detail
+
 // The clock text of a remaining time: "mm:ss" under an hour, else "h:mm:ss", ASCII digits.
 QString quizClock(qint64 seconds);
 
@@ -57,6 +66,7 @@ public:
     // The learner's answer to `confirmRequested`.
     Q_INVOKABLE void confirmAnswered(bool submit);
     // The learner's answer to `exitRequested`; undefined (closed otherwise) counts as no.
+    // Only the first answer to a question counts (the dialog's button, then its closing).
     Q_INVOKABLE void exitAnswered(bool leave);
 
     // The exit handshake: asks through `exitRequested` and always answers cancel; on consent
@@ -67,7 +77,6 @@ signals:
     void timeChanged();
     void confirmRequested(const QString& text);
     void exitRequested();
-    void exitDecided(bool leave);
 
 private:
     std::optional<qint64> remainingSeconds() const;
@@ -77,6 +86,8 @@ private:
     Clock clock_;
     QTimer ticker_;
     std::optional<quint64> exitHandler_;
+    // The exit question waiting for the learner's answer.
+    QPointer<detail::QuizExitQuestion> asking_;
     bool expired_ = false;
     bool leaving_ = false;
 };

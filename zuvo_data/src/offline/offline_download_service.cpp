@@ -101,6 +101,10 @@ db::OfflineCopyChanges rowOf(const OfflineDownload& d) {
                                           d.status.name(), d.bytes, d.done, d.total);
 }
 
+// How far ahead of the clock a stamp may be and still count: a correction of a few minutes
+// after it was made.
+constexpr qint64 stampSlackMicros = qint64(10) * 60 * 1000 * 1000;
+
 qint64 microsNow() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -303,7 +307,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         bool ok = false;
         const qint64 at = file.read(64).trimmed().toLongLong(&ok);
-        return ok ? at : 0;
+        // A stamp ahead of the clock was made while the clock was wrong: when the copy was
+        // played is not known, so it goes first, as an unstamped one does.
+        return ok && at <= microsNow() + stampSlackMicros ? at : 0;
     }
 
     QCoro::Task<core::Result<OfflineDownload>> download(domain::OfflineLessonRef ref,

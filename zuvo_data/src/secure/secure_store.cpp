@@ -131,8 +131,8 @@ bool rewriteInPlace(const QString& path, const QByteArray& sealed) {
 }
 
 // Takes values out of a store that cannot be replaced the usual way (a full disk, a folder
-// that takes no new file): in place, else by removing the file (and what it held besides), so
-// that what was removed is gone either way. False when neither could be done.
+// that takes no new file): in place, else by removing the file, so that what was removed is
+// gone either way. False when neither could be done.
 bool removeWithoutSpace(SecureStore::State& state, const Json& values) {
     if (rewriteInPlace(state.path, sealed_file::seal(values, storeKey(state)))) {
         return true;
@@ -233,9 +233,11 @@ SecureStoreError::SecureStoreError(QString message, const std::string& why)
 
 QString SecureStoreKeyUnavailable::secretServiceText() {
     return QStringLiteral(
-        "کلید اطلاعات ورود این دستگاه در دسترس نیست: "
-        "سرویس نگهداری رمزهای سیستم پاسخ نمی‌دهد. "
-        "آن را راه بیندازید و دوباره تلاش کنید.");
+        "کلید اطلاعات ورود این دستگاه در دسترس نیست: سرویس نگهداری رمزها "
+        "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و "
+        "دوباره "
+        "تلاش "
+        "کنید.");
 }
 
 // ---- Key sources -------------------------------------------------------------------------------

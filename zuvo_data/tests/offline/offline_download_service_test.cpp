@@ -404,6 +404,20 @@ TEST_F(OfflineDownloadServiceTest, EvictionRemovesTheLeastRecentlyPlayedUntilUnd
     }
 }
 
+// Played while the clock was 300 days ahead, then the clock was put right: that stamp does not
+// keep the copy over ones played today.
+TEST_F(OfflineDownloadServiceTest, AStampAheadOfTheClockDoesNotKeepACopyAtTheCap) {
+    const qint64 today = QDateTime::currentMSecsSinceEpoch() * 1000;
+    const qint64 ahead = QDateTime::currentDateTimeUtc().addDays(300).toMSecsSinceEpoch() * 1000;
+    putRow(1, 8 * GiB, ahead);
+    putRow(2, 8 * GiB, today - 60'000'000);
+    putRow(3, 8 * GiB, today - 1'000'000);
+    run(svc_->enforceCacheCap());
+    EXPECT_FALSE(row(1));
+    EXPECT_TRUE(row(2));
+    EXPECT_TRUE(row(3));
+}
+
 TEST_F(OfflineDownloadServiceTest, RemovalsTakeFolderAndRowTogether) {
     putRow(1, 10, 1);
     putRow(2, 10, 1);

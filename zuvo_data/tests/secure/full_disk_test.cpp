@@ -102,4 +102,10 @@ TEST(FullDisk, PreferencesKeepTheirFileAndBackupAndAreOnlyTheUsers) {
     EXPECT_EQ(read(path + ".bak"), before);
     auto again = zuvo::testing::waitFor(JsonPreferencesStore::load(path));
     EXPECT_EQ(again->getStringList("zuvo.search.recent"), QStringList{"آردوینو"});
+
+    // The next write, with room again, takes the failed one to the disk too.
+    zuvo::testing::waitFor(prefs->setBool("zuvo.analytics_opted_out", true));
+    auto after = zuvo::testing::waitFor(JsonPreferencesStore::load(path));
+    EXPECT_EQ(after->getString("zuvo.account.owner"), QString(20000, 'x'));
+    EXPECT_EQ(after->getBool("zuvo.analytics_opted_out"), true);
 }

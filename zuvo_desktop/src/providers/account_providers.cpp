@@ -59,13 +59,28 @@ const Provider<std::optional<QString>> sessionAccountProvider{
         if (profile) {
             return profile->id;
         }
-        // Started without the service: the stored tokens are those of the account that
-        // owns this machine's data, until a sign-in or an expiry in this run says otherwise.
+        // Until the account has loaded (and without the service): the stored tokens are those
+        // of the account that owns this machine's data, until a sign-in or an expiry in this
+        // run says otherwise.
         const auto session = ref.read(sessionControllerProvider);
-        if (!session->isSignedIn() || session->signInCount() != 0 || session->expiryCount() != 0) {
-            return std::nullopt;
-        }
-        return ref.read(preferencesStoreProvider)->getString(QString::fromLatin1(accountOwnerKey));
+        auto owner = [session, store = ref.read(preferencesStoreProvider)] {
+            if (!session->isSignedIn() || session->signInCount() != 0 ||
+                session->expiryCount() != 0) {
+                return std::optional<QString>();
+            }
+            return store->getString(QString::fromLatin1(accountOwnerKey));
+        };
+        const std::optional<QString> account = owner();
+        // The restore, a sign-in or an expiry may change that before the profile comes: a
+        // page opened right after the restore finds the account's copies.
+        auto c =
+            QObject::connect(session.get(), &SessionController::changed, [r = ref, owner, account] {
+                if (owner() != account) {
+                    r.invalidateSelf();
+                }
+            });
+        ref.onDispose([c] { QObject::disconnect(c); });
+        return account;
     }};
 
 const Provider<std::optional<QString>> downloadRootProvider{

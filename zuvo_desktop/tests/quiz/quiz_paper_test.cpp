@@ -190,4 +190,31 @@ TEST(QuizPaper, ClosingAsksAfterTheHostAndConsentQuitsThroughASecondRequest) {
     EXPECT_EQ(dialogs.count(), 2);
 }
 
+TEST(QuizPaper, AnAnswerGivenTwiceIsTakenOnceAndStayingKeepsTheProgram) {
+    Fixture f;
+    auto paper = f.paper(600);
+    QSignalSpy dialogs(paper.get(), &QuizPaper::exitRequested);
+    std::optional<ExitResponse> answer;
+    ask(f.exit, &answer);
+    settle(8);
+    ASSERT_EQ(dialogs.count(), 1);
+    // "برمی‌گردم", then the dialog's closing: both answer no, before either is delivered.
+    paper->exitAnswered(false);
+    paper->exitAnswered(false);
+    settle(8);
+    EXPECT_EQ(answer, ExitResponse::cancel);
+    EXPECT_FALSE(paper->leaving());
+    // A late answer to no question changes nothing; the next request asks again.
+    paper->exitAnswered(true);
+    settle(8);
+    EXPECT_FALSE(paper->leaving());
+    std::optional<ExitResponse> again;
+    ask(f.exit, &again);
+    settle(8);
+    EXPECT_EQ(dialogs.count(), 2);
+    paper->exitAnswered(false);
+    settle(8);
+    EXPECT_EQ(again, ExitResponse::cancel);
+}
+
 } // namespace

@@ -209,6 +209,19 @@ TEST_F(QuizScreens, DigitsPickOnTheFocusedCardOnly) {
     EXPECT_EQ(chosen(4), QList<qint64>{41});
     key(Qt::Key_2);
     EXPECT_EQ(chosen(4), QList<qint64>{42});
+    // The choice keeps the focus on that card: the next digit answers it again.
+    EXPECT_TRUE(findItem(harness.item(), "card3")->hasActiveFocus());
+    key(Qt::Key_1);
+    EXPECT_EQ(chosen(4), QList<qint64>{41});
+    EXPECT_EQ(chosen(1), QList<qint64>{13});
+    // So does a pick on an option row that has the focus.
+    QQuickItem* row = findItem(findItem(harness.item(), "card1"), "option2");
+    row->forceActiveFocus();
+    key(Qt::Key_Space); // 23 off
+    key(Qt::Key_3);     // and on again
+    EXPECT_TRUE(row->hasActiveFocus());
+    EXPECT_EQ(chosen(2), (QList<qint64>{21, 23}));
+    EXPECT_EQ(chosen(1), QList<qint64>{13});
     QQuickItem* tenth = findItem(findItem(harness.item(), "card2"), "option9");
     ASSERT_NE(tenth, nullptr);
     EXPECT_FALSE(findItem(tenth, "shortcut")->isVisible());

@@ -114,6 +114,25 @@ TEST_F(AccountSeparation, AnExpiredAccountsDataIsNeitherShownNorSentUnderTheNext
     EXPECT_TRUE(service().requestsTo("POST", "/api/v1/events").isEmpty());
 }
 
+// Restored with the service up, the owner's folder is known as soon as the session is, before
+// the account has loaded: a lesson page opened first finds the account's copies. Whatever read
+// the folder before the restore does not keep its answer.
+TEST_F(AccountSeparation, RestoredTheOwnersFolderIsKnownBeforeTheAccountLoads) {
+    zuvo::testing::waitFor(store->setString(accountOwnerKey, "42"));
+    Answer slowProfile = Answer::json(200, profileJson(42));
+    slowProfile.delay = std::chrono::milliseconds(1500);
+    service().script("GET", "/api/v1/me", slowProfile);
+    container = makeContainer({routerProvider.overrideWithValue(navigation)});
+    EXPECT_FALSE(container->read(downloadRootProvider).has_value());
+    host = std::make_unique<DesktopSessionHost>(*container);
+    host->start();
+    ASSERT_TRUE(spinUntil([this] { return host->isRoutable(); }));
+    EXPECT_FALSE(profileId().has_value());
+    EXPECT_EQ(container->read(downloadRootProvider), offline("account-42"));
+    ASSERT_TRUE(spinUntil([this] { return profileId() == QString("42"); }));
+    EXPECT_EQ(container->read(downloadRootProvider), offline("account-42"));
+}
+
 // Started without the service, the stored owner names the account's folder; what other
 // accounts left (a folder, or a file in its place) goes at the start, and a sign-out that
 // cannot reach the service still removes the account's folder.

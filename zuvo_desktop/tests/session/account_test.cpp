@@ -199,10 +199,12 @@ TEST_F(Account, AnUnusableDatabaseStillLetsEverySignOutStepRun) {
             EXPECT_FALSE(e.tokensLeft());
             EXPECT_FALSE(e.copiesLeft());
             EXPECT_TRUE(e.dataLeft());
-            EXPECT_EQ(e.message(), QString("از حساب خارج شدید، اما داده‌های حساب از "
-                                           "این "
-                                           "دستگاه "
-                                           "پاک نشد."));
+            EXPECT_EQ(
+                e.message(),
+                QString("از حساب خارج شدید، اما داده‌های حساب از "
+                        "این "
+                        "دستگاه "
+                        "پاک نشد."));
         }
         EXPECT_FALSE(QFileInfo::exists(folder));
         EXPECT_FALSE(store->getString(accountOwnerKey).has_value());
