@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace zuvo::testing {
 
@@ -460,7 +461,9 @@ std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) {
     }
     const QString name =
         QString::fromUtf8(request.method) + QLatin1Char('/') + *relative + QStringLiteral(".json");
-    for (const QString& dir : fixturesDirs_) {
+    // Read only: a non-const walk would detach the list, shared with the caller's copy, on
+    // every service thread at once.
+    for (const QString& dir : std::as_const(fixturesDirs_)) {
         QFile file(dir.isEmpty() ? QString() : QDir(dir).filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
