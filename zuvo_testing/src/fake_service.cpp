@@ -78,12 +78,13 @@ QByteArray bodySummary(const RecordedRequest& request) {
     if (type.startsWith("multipart/form-data")) {
         // Each part as its name, then a file's name (name=file.txt) or a field's value as a
         // JSON text (name="value", a secret's blanked).
-        static const QRegularExpression disposition(
+        thread_local const QRegularExpression disposition(
             QStringLiteral("Content-Disposition: *form-data; *name=\"([^\"]*)\"(?:; "
                            "*filename=\"([^\"]*)\")?"),
             QRegularExpression::CaseInsensitiveOption);
         const qsizetype at = type.indexOf("boundary=");
-        QByteArray boundary = at < 0 ? QByteArray() : request.header("content-type")->mid(at + 9);
+        QByteArray boundary =
+            at < 0 ? QByteArray() : request.header("content-type")->mid(at + 9).split(';').first();
         if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1) {
             boundary = boundary.mid(1, boundary.size() - 2);
         }
