@@ -5,6 +5,7 @@ import glob
 import os
 import re
 
+from shop_steps import press_keys
 from zuvo_e2e import journey, sign_in, wait_until
 
 COURSE = "/learn/arduino-basics/"
@@ -93,7 +94,7 @@ def main(world, check):
         x, y, w, h = target.extents()
         mine = [d for d in deletes if y <= d.extents()[1] < y + h]
         assert len(mine) == 1, f"the row's delete button: {mine} of {deletes}"
-        mine[0].press()
+        press_keys(world, app, mine[0], "Return")
         app.find("label", "۱ درس روی این دستگاه", timeout=10)
         world.service.wait_for(r"^DELETE /api/v1/lessons/102/download 20",
                                since=released)
@@ -104,7 +105,7 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("«حذف همه» removes every copy at once and shows the empty list"):
-        app.find("push button", "حذف همه").press()
+        press_keys(world, app, app.find("push button", "حذف همه"), "Return")
         app.find(None, re.compile("^هنوز درسی دانلود نشده است"), timeout=10)
         app.find("label", "۰ درس روی این دستگاه")
         assert not app.all("push button", "حذف همه"), "«حذف همه» stays over an empty list"

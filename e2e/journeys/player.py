@@ -10,6 +10,7 @@ import time
 from PIL import ImageChops
 
 from lesson_steps import VIDEO, choose, clock_at, focus_video, frame, open_menu
+from shop_steps import press_keys
 from zuvo_e2e import journey, played_seconds, signed_in, wait_for_playing, wait_until
 
 LESSON = "/learn/arduino-basics/101"
@@ -124,7 +125,7 @@ def main(world, check):
                     "to show it"):
         app.find("page tab", re.compile("^پیوست‌ها")).press()
         fetched = world.service.mark()
-        app.find("push button", "دانلود نقشه پایه‌ها").press()
+        press_keys(world, app, app.find("push button", "دانلود نقشه پایه‌ها"), "Return")
         world.service.wait_for(r"^GET /api/v1/lessons/101/attachments/att-1 200", since=fetched)
         saved = os.path.join(home.root, "Downloads", "نقشه پایه‌ها.pdf")
         wait_until("the saved file", lambda: os.path.isfile(saved), 15)
@@ -168,13 +169,14 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("the snack's «نمایش در پوشه» shows the saved file's folder"):
-        app.find("push button", "نمایش در پوشه").press()
+        press_keys(world, app, app.find("push button", "نمایش در پوشه"), "Return")
         folder = os.path.join(home.root, "Downloads")
         wait_until("the folder opened", lambda: [u for u in world.opened_urls()
                                                  if u.rstrip("/").endswith(folder)], 10)
         app.check_no_warnings()
 
     with check.case("N opens the next lesson, at the speed chosen here"):
+        focus_video(world, app)  # the keys went to the snack's button
         opened = world.service.mark()
         world.key("n")
         app.wait_for_location(NEXT)

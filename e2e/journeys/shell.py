@@ -1,7 +1,8 @@
 """The window around the pages: the palette chosen and kept, the window's place kept across
 starts, a launch link's attribution in the telemetry the service receives, session expiry,
 the intent resumed after sign-in, a desktop toast that opens its page, the update banner, the
-account menu by keyboard and signing out, and the offline chip and banner."""
+account menu by keyboard and signing out, and the offline chip and banner, gone again once the
+service is back."""
 import os
 import re
 import subprocess
@@ -266,4 +267,13 @@ def main(world, check):
         in_bar = [e for e in shown if abs((e[1] + e[3] / 2) - (bell[1] + bell[3] / 2)) < 12]
         assert in_bar, f"no offline chip beside the bell: {shown}, bell {bell}"
         assert len(in_bar) < len(shown), f"no banner on the page, only the chip: {shown}"
+        app.check_no_warnings()
+
+    with check.case("with the service back, «تلاش مجدد» by keys loads the page and the chip "
+                    "and the banner go"):
+        world.restart_service()
+        press_keys(world, app, app.find("push button", "تلاش مجدد"), "Return")
+        world.service.wait_for(r"^GET /api/v1/posts[ ?]", timeout=20)
+        wait_until("the chip and the banner gone", lambda: not app.all("alert", OFFLINE), 20)
+        app.find(None, re.compile("کنترل سروو موتور با پتانسیومتر"), timeout=10)
         app.check_no_warnings()

@@ -2,9 +2,8 @@
 by keyboard, closing and reopening a ticket, and the file dialog in Persian that opens where
 the last file was picked."""
 import os
-import re
 
-from shop_steps import press_keys
+from shop_steps import middle, press_keys
 from zuvo_e2e import focus_field, journey, sign_in, wait_until
 
 FIRST_ROW = "کد تخفیف در سبد خرید اعمال نمی‌شود"
@@ -13,11 +12,6 @@ CLOSED = "این تیکت بسته شده است"
 COLUMNS = ["نام", "اندازه", "نوع", "تاریخ تغییر"]
 SUGGESTION = "پیشنهاد برای کارگاه حضوری"
 STATUSES = {"باز", "بسته", "پاسخ داده شده", "در حال بررسی"}
-
-
-def middle(node):
-    x, y, w, h = node.extents()
-    return x + w / 2, y + h / 2
 
 
 def header_status(app, subject):

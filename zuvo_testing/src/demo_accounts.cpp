@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 const QString signedUpPrefix = QStringLiteral("signup-");
 
 bool isMobile(const QString& text) {
-    static const QRegularExpression mobile(QStringLiteral("^09[0-9]{9}$"));
+    thread_local const QRegularExpression mobile(QStringLiteral("^09[0-9]{9}$"));
     return mobile.match(text).hasMatch();
 }
 

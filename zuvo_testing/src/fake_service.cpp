@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace zuvo::testing {
 
@@ -77,12 +78,13 @@ QByteArray bodySummary(const RecordedRequest& request) {
     if (type.startsWith("multipart/form-data")) {
         // Each part as its name, then a file's name (name=file.txt) or a field's value as a
         // JSON text (name="value", a secret's blanked).
-        static const QRegularExpression disposition(
+        thread_local const QRegularExpression disposition(
             QStringLiteral("Content-Disposition: *form-data; *name=\"([^\"]*)\"(?:; "
                            "*filename=\"([^\"]*)\")?"),
             QRegularExpression::CaseInsensitiveOption);
         const qsizetype at = type.indexOf("boundary=");
-        QByteArray boundary = at < 0 ? QByteArray() : request.header("content-type")->mid(at + 9);
+        QByteArray boundary =
+            at < 0 ? QByteArray() : request.header("content-type")->mid(at + 9).split(';').first();
         if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1) {
             boundary = boundary.mid(1, boundary.size() - 2);
         }
@@ -460,7 +462,9 @@ std::optional<Answer> FakeService::fixtureFor(const RecordedRequest& request) {
     }
     const QString name =
         QString::fromUtf8(request.method) + QLatin1Char('/') + *relative + QStringLiteral(".json");
-    for (const QString& dir : fixturesDirs_) {
+    // Read only: a non-const walk would detach the list, shared with the caller's copy, on
+    // every service thread at once.
+    for (const QString& dir : std::as_const(fixturesDirs_)) {
         QFile file(dir.isEmpty() ? QString() : QDir(dir).filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;

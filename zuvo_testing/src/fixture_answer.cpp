@@ -55,7 +55,8 @@ QByteArray fillQueryValues(const QByteArray& text, const QByteArray& rawQuery) {
     if (!text.contains("{{query:")) {
         return text;
     }
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{\{query:([^{}]+)\}\})"));
+    // One per service thread: a pattern is not matched from several threads at once.
+    thread_local const QRegularExpression placeholder(QStringLiteral(R"(\{\{query:([^{}]+)\}\})"));
     const QString input = QString::fromUtf8(text);
     QString out;
     qsizetype last = 0;
@@ -231,7 +232,7 @@ QByteArray fillPlaceholders(const QByteArray& text, const QByteArray& origin,
     if (!text.contains("{{")) {
         return text;
     }
-    static const QRegularExpression placeholder(
+    thread_local const QRegularExpression placeholder(
         QStringLiteral(R"(\{\{(origin|now(?:([+-])([0-9]{1,10}))?)\}\})"));
     const QString input = QString::fromUtf8(text);
     QString out;
