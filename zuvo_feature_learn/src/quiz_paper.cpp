@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <utility>
+
 namespace zuvo::feature::learn {
 
 QString quizClock(qint64 seconds) {
@@ -50,7 +52,7 @@ QuizPaper::QuizPaper(std::shared_ptr<QuizController> controller,
 
 QuizPaper::~QuizPaper() {
     ticker_.stop();
-    emit exitDecided(false); // a dialog still open keeps the program
+    exitAnswered(false); // a dialog still open keeps the program
     if (exit_ && exitHandler_) {
         exit_->removeHandler(*exitHandler_);
     }
@@ -126,7 +128,10 @@ void QuizPaper::confirmAnswered(bool submit) {
 }
 
 void QuizPaper::exitAnswered(bool leave) {
-    emit exitDecided(leave);
+    // Emitted once: a second emission would reach an awaiter already gone.
+    if (QPointer<detail::QuizExitQuestion> question = std::exchange(asking_, nullptr)) {
+        emit question->answered(leave);
+    }
 }
 
 QCoro::Task<ui::ExitResponse> QuizPaper::onExitRequested() {
@@ -134,8 +139,12 @@ QCoro::Task<ui::ExitResponse> QuizPaper::onExitRequested() {
         co_return ui::ExitResponse::exit;
     }
     QPointer self(this);
+    // Lives for this request; the paper may go while the learner decides.
+    auto question = std::make_shared<detail::QuizExitQuestion>();
+    asking_ = question.get();
     emit exitRequested();
-    auto decided = qCoro(this, &QuizPaper::exitDecided, std::chrono::milliseconds{-1});
+    auto decided =
+        qCoro(question.get(), &detail::QuizExitQuestion::answered, std::chrono::milliseconds{-1});
     const std::optional<bool> answer = co_await std::move(decided);
     if (self && answer && *answer) {
         leaving_ = true;

@@ -1,0 +1,184 @@
+"""The learner's own pages: the dashboard walked by Tab with the focus in sight and its actions
+opening their pages, the next workshop's reminder from the dashboard and from the workshop's
+page, resuming a course from my courses, downloading a certificate, and a lesson's notes
+written, edited and deleted."""
+import glob
+import os
+import re
+
+from focus_steps import focused, in_view, sent_json, tab_to, window_box
+from zuvo_e2e import JourneyError, journey, signed_in, wait_until
+
+WORKSHOP = "کارگاه زنده: عیب‌یابی منبع تغذیه"
+CERTIFICATE = "مبانی الکترونیک برای همه — VA-2026-000418.pdf"
+LESSON = "/learn/arduino-basics/101"
+NEW_NOTE = "Check the wiring first"
+EDITED_NOTE = "Connect the driver first"
+
+
+def inside(node, box):
+    x, y, w, h = node.extents()
+    bx, by, bw, bh = box
+    return bx <= x + w / 2 <= bx + bw and by <= y + h / 2 <= by + bh
+
+
+def button_in(app, name, container):
+    """The button named `name` that lies inside the control `container`."""
+    box = container.extents()
+    hits = [b for b in app.all("push button", name) if inside(b, box)]
+    if not hits:
+        raise JourneyError(f"no {name!r} inside {container}")
+    return hits[0]
+
+
+@journey
+def main(world, check):
+    home, app = signed_in(world)
+
+    with check.case("Tab through the dashboard keeps every focused control in sight"):
+        box = window_box(app)
+        seen = []
+        for _ in range(45):
+            world.key("Tab")
+            node = wait_until("a focused control", lambda: focused(app), 3, 0.1)
+            seen.append(node.name)
+            if not in_view(app, node, box):
+                wait_until(f"{node} in sight", lambda: in_view(app, node, box), 2)
+        # The walk went past the fold: the sections below the hero took the focus.
+        assert any(n.startswith("رباتیک مقدماتی با پروژه") for n in seen), \
+            f"the walk never reached the recommendations: {seen}"
+        app.check_no_warnings()
+
+    app = world.launch(home, route="/dashboard")
+    with check.case("«ادامهٔ تماشا» resumes the lesson, and back the dashboard is not reloaded"):
+        app.find("label", "ادامهٔ یادگیری", timeout=20)
+        tab_to(world, app, "ادامهٔ تماشا", limit=40)
+        world.key("Return")
+        app.wait_for_location("/learn/soldering-repair/101")
+        mark = world.service.mark()
+        world.key("alt+Left")
+        app.wait_for_location("/dashboard")
+        app.find("push button", "ادامهٔ تماشا", timeout=10)
+        assert not [l for l in world.service.requests(mark) if "/me/home" in l], \
+            "coming back reloaded the dashboard"
+        app.check_no_warnings()
+
+    for name, location in [(re.compile("^موجودی کیف پول"), "/wallet"),
+                           (re.compile("^رباتیک مقدماتی با پروژه"), "/courses/robotics-intro")]:
+        with check.case(f"Return on a dashboard control opens {location}"):
+            tab_to(world, app, name, limit=80)
+            world.key("Return")
+            app.wait_for_location(location)
+            world.key("alt+Left")
+            app.wait_for_location("/dashboard")
+            app.find("push button", "ادامهٔ تماشا", timeout=10)
+            app.check_no_warnings()
+
+    with check.case("the workshop card's «یادآوری» sets the reminder and reloads the dashboard"):
+        tab_to(world, app, "یادآوری", limit=60)
+        mark = world.service.mark()
+        world.key("Return")
+        world.service.wait_for(r"^POST /api/v1/workshops/12/reminder 201", since=mark)
+        world.service.wait_for(r"^GET /api/v1/me/home 200", since=mark)
+        app.find("push button", "یادآوری", timeout=20)
+        app.check_no_warnings()
+
+    with check.case("the workshop card opens the workshop, whose switch sets and clears the "
+                    "reminder as the service answers"):
+        tab_to(world, app, WORKSHOP, limit=60)
+        world.key("Return")
+        app.wait_for_location("/workshops/12")
+        app.find("label", WORKSHOP, timeout=20)
+        switch = app.find("check box", "یادآوری")
+        assert not switch.checked, "the reminder reads set before it was asked for"
+        mark = world.service.mark()
+        tab_to(world, app, "یادآوری", role="check box", limit=20)
+        world.key("space")
+        world.service.wait_for(r"^POST /api/v1/workshops/12/reminder 201", since=mark)
+        wait_until("the switch on", lambda: app.find("check box", "یادآوری").checked, 10)
+        mark = world.service.mark()
+        world.key("space")
+        world.service.wait_for(r"^DELETE /api/v1/workshops/12/reminder 200", since=mark)
+        wait_until("the switch off", lambda: not app.find("check box", "یادآوری").checked, 10)
+        app.check_no_warnings()
+
+    app = world.launch(home, route="/my-courses")
+    with check.case("my courses: a tab filters, and «ادامه» resumes the course's last lesson"):
+        tab = app.find("push button", re.compile("^در حال یادگیری"), timeout=20)
+        mark = world.service.mark()
+        tab.press()
+        world.service.wait_for(r"^GET /api/v1/me/courses\?(?=.*filter=learning).* 200",
+                               since=mark)
+        wait_until("the tab selected", lambda: app.find(
+            "push button", re.compile("^در حال یادگیری")).has_state("selected"), 10)
+        row = app.find("push button", "لحیم‌کاری و تعمیر بردها", timeout=20)
+        resume = button_in(app, "ادامه", row)
+        resume.focus()
+        wait_until("the focus on «ادامه»", lambda: button_in(
+            app, "ادامه", app.find("push button", "لحیم‌کاری و تعمیر بردها")).focused, 5)
+        world.key("Return")
+        app.wait_for_location("/learn/soldering-repair/214")
+        app.check_no_warnings()
+
+    app = world.launch(home, route="/certificates")
+    with check.case("a certificate's download saves its PDF under the course's name and says so"):
+        app.find("label", "۳ گواهی صادرشده", timeout=20)
+        tab_to(world, app, "دریافت گواهی", limit=30)
+        mark = world.service.mark()
+        world.key("Return")
+        world.service.wait_for(r"^GET /api/v1/certificates/VA-2026-000418/pdf 200", since=mark)
+        app.find(None, "فایل ذخیره شد", timeout=15)
+        app.find("push button", "نمایش در پوشه")
+        saved = glob.glob(os.path.join(home.root, "**", CERTIFICATE), recursive=True)
+        assert saved, f"no {CERTIFICATE} under {home.root}"
+        with open(saved[0], "rb") as f:
+            assert f.read(5) == b"%PDF-", f"{saved[0]} is not the PDF"
+        app.check_no_warnings()
+
+    app = world.launch(home, route=LESSON)
+    with check.case("a note written at this moment is sent with the player's position"):
+        app.find("push button", "یادداشت‌های من", timeout=20).press()
+        app.find("push button", "درایور موتور را قبل از باتری وصل کنم.", timeout=20)
+        tab_to(world, app, "یادداشت در این لحظه", limit=60)
+        world.key("Return")
+        field = app.find("text", "یادداشت خود را بنویسید…", timeout=10)
+        wait_until("the focus in the note", lambda: app.find(
+            "text", "یادداشت خود را بنویسید…").focused or field.click(world), 5)
+        world.type(NEW_NOTE)
+        mark = world.service.mark()
+        tab_to(world, app, "ذخیره", limit=6)
+        world.key("Return")
+        sent = sent_json(world.service.wait_for(r"^POST /api/v1/lessons/101/notes 201",
+                                                since=mark))
+        assert sent.get("body") == NEW_NOTE and isinstance(sent.get("timestamp_seconds"), int), \
+            f"the note went as {sent}"
+        app.find(None, NEW_NOTE, timeout=10)
+        app.gone("text", "یادداشت خود را بنویسید…", timeout=10)
+        app.check_no_warnings()
+
+    with check.case("a note edited in place is sent and shown with its new text"):
+        row = app.find("push button", "درایور موتور را قبل از باتری وصل کنم.")
+        button_in(app, "ویرایش یادداشت", row).press()
+        field = app.find("text", "یادداشت خود را بنویسید…", timeout=10)
+        field.click(world)
+        world.key("ctrl+a")
+        world.type(EDITED_NOTE)
+        mark = world.service.mark()
+        tab_to(world, app, "ذخیره", limit=6)
+        world.key("Return")
+        sent = sent_json(world.service.wait_for(r"^PATCH /api/v1/lessons/101/notes/7101 200",
+                                                since=mark))
+        assert sent == {"body": EDITED_NOTE}, f"the edit went as {sent}"
+        app.find(None, EDITED_NOTE, timeout=10)
+        app.gone(None, "درایور موتور را قبل از باتری وصل کنم.", timeout=10)
+        app.check_no_warnings()
+
+    with check.case("a note deleted goes at once and the service is told"):
+        body = "جمع‌بندی: سرعت موتورها با PWM کنترل می‌شود."
+        row = app.find("push button", body)
+        mark = world.service.mark()
+        button_in(app, "حذف یادداشت", row).press()
+        world.service.wait_for(r"^DELETE /api/v1/lessons/101/notes/7102 200", since=mark)
+        app.gone(None, body, timeout=10)
+        app.find(None, EDITED_NOTE)
+        app.check_no_warnings()
