@@ -19,6 +19,7 @@ run: setup
 test: setup
 	cmake -S . -B build/debug $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 	cmake --build build/debug -j$(JOBS)
+	ZUVO_JOBS=$(JOBS) bash scripts/shipped.sh build/debug
 	$(MAKE) --no-print-directory fuzz-build
 	cd build/debug && env -u ZUVO_SCREENS_DIR QT_QPA_PLATFORM=offscreen TZ=Asia/Tehran ctest --output-on-failure -j$(JOBS)
 

@@ -1,11 +1,13 @@
 // Time to the first frame that holds decoded video: bare libmpv (linked, started with the
 // engine's own option table, loadfile, rendered in software) against the player with its
-// software video item offscreen. Both clocks start just before the engine is created, both
-// load the same lesson from the local service with the same header, and both count only a
-// frame whose pixels hold the test picture (libmpv renders a blank frame well before any
-// video has been decoded). Between loads the process is brought to the same state: every
-// engine terminated and every worker idle. Ten rounds, the side going first alternating;
-// reports the medians and their ratio, with its goal.
+// software video item offscreen, its requests served through its loopback stream as in the
+// program. Both clocks start just before the engine is created, both load the same lesson from
+// the local service with the same token, and both count only a frame whose pixels hold the
+// test picture (libmpv renders a blank frame well before any video has been decoded). Between
+// loads the process is brought to the same state: every engine terminated and every worker
+// idle. Ten rounds, the side going first alternating; reports the medians and their ratio,
+// with its goal.
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_player/src/video_items.h"
@@ -147,7 +149,10 @@ double player(const FakeService& service, const QString& cache) {
     QElapsedTimer clock;
     clock.start();
     auto p = std::make_unique<zuvo::desktop::MpvZuvoPlayer>(
-        std::make_unique<zuvo::desktop::LibMpvEngine>(config(service, cache)));
+        std::make_unique<zuvo::desktop::LibMpvEngine>(config(service, cache)),
+        zuvo::desktop::MpvZuvoPlayer::firstFrameTimeout,
+        zuvo::desktop::loopbackStreams(
+            zuvo::api::mediaSslConfiguration(service.certificatePem().toUtf8())));
     item->setFrameSource(p->frameSource());
     zuvo::domain::PlaybackSession s;
     s.token = FakeService::playbackToken;

@@ -242,7 +242,7 @@ if(ZUVO_TESTS OR ZUVO_BENCH)
   add_library(zuvo_screen_harness STATIC ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screen_harness.cpp
               ${PROJECT_SOURCE_DIR}/zuvo_testing/support/screens/screens_main.cpp)
   target_include_directories(zuvo_screen_harness PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zuvo_screen_harness PUBLIC zuvo_qml_warnings zuvo_tokens zuvo_core Qt6::Gui Qt6::Qml
+  target_link_libraries(zuvo_screen_harness PUBLIC zuvo_qml_warnings zuvo_tokens zuvo_ui zuvo_core Qt6::Gui Qt6::Qml
                         Qt6::Quick Qt6::QuickControls2 Qt6::Test Qt6::QuickTest GTest::gtest)
   target_compile_options(zuvo_screen_harness PRIVATE ${ZUVO_WARNINGS})
 endif()

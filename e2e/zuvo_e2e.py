@@ -15,10 +15,17 @@ fails the journey.
         app.find("label", "دوره‌ها")
         world.service.wait_for("GET /api/v1/courses")
 
+Each journey runs in a network of its own where the system allows it (a new network
+namespace: the service's fixed port, X's and D-Bus's abstract sockets are its own), so the
+journeys of one build run side by side; elsewhere they take turns on the port. Sockets live in a
+short private folder under /tmp; every helper's output is kept in the run's folder.
+
 Settings: ZUVO_E2E_CONFIG (written by the build; default build/debug/e2e/config.json),
 ZUVO_E2E_DISPLAYS="10-19" to keep to those X display numbers (default: the first free one),
 ZUVO_E2E_WATCH=:0 to run the program on that real display instead of a virtual one,
-ZUVO_E2E_PROGRAM=path to drive another build of the program (pinned to this service).
+ZUVO_E2E_PROGRAM=path to drive another build of the program (pinned to this service), or
+"debug" for the test build's own one,
+ZUVO_E2E_NETWORK=shared to stay in the machine's network (the journeys then take turns).
 """
 
 import atexit
@@ -31,8 +38,10 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
+from xml.sax.saxutils import escape as xml_escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEMO_LEARNER = "09121234567"
@@ -45,6 +54,10 @@ _WARNING = re.compile(r"\.qml\b|\bQML\b|^qt\.qml|QQmlComponent|QQmlApplicationEn
 
 class JourneyError(AssertionError):
     pass
+
+
+class _Ended(JourneyError):
+    """Something the journey needs has ended: waiting longer cannot help."""
 
 
 def latin_digits(text):
@@ -62,8 +75,124 @@ def _config():
     with open(path) as f:
         config = json.load(f)
     # Another build of the program pinned to the same service (see README.md).
-    config["program"] = os.environ.get("ZUVO_E2E_PROGRAM") or config["program"]
+    chosen = os.environ.get("ZUVO_E2E_PROGRAM")
+    if chosen == "debug":
+        chosen = config["debug_program"]
+    config["chosen"] = bool(chosen)
+    config["program"] = os.path.abspath(chosen) if chosen else config["program"]
     return config
+
+
+def _tail(path, lines=12):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read().splitlines()[-lines:]
+    except OSError as e:
+        return f"  (no log: {e.strerror})"
+    return "\n".join("  " + l for l in text) or "  (empty)"
+
+
+# --- a network of the journey's own -------------------------------------------------------------
+
+def _unshare_args():
+    return ["unshare", "--net"] + ([] if os.geteuid() == 0 else ["--map-root-user"])
+
+
+def own_network_possible():
+    """Whether this machine gives a journey a network namespace of its own."""
+    try:
+        probe = subprocess.run(_unshare_args() + ["ip", "link", "set", "lo", "up"],
+                               capture_output=True, timeout=10)
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+    return probe.returncode == 0
+
+
+def _enter_own_network():
+    """Runs this journey again inside a network namespace of its own, where the service's
+    fixed port and the abstract sockets of X and D-Bus are free whatever else runs; gives
+    False when it cannot (the journeys of a build then take turns on the port)."""
+    state = os.environ.get("ZUVO_E2E_NETWORK")
+    if state == "own":
+        subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+        return True
+    if state == "shared":
+        return False
+    if not own_network_possible():
+        print("note: no network namespace for this journey (unshare --net is not allowed "
+              "here): the journeys of this build take turns on the service's port", flush=True)
+        return False
+    os.environ["ZUVO_E2E_NETWORK"] = "own"
+    sys.stdout.flush()
+    os.execvp("unshare", _unshare_args() + ["--", sys.executable, "-u", *sys.argv])
+
+
+# --- which program ---------------------------------------------------------------------------
+
+def _cmake_cache(program):
+    """The CMakeCache.txt entries of the build folder that holds the program, or {}."""
+    folder = os.path.dirname(program)
+    for _ in range(4):
+        path = os.path.join(folder, "CMakeCache.txt")
+        if os.path.exists(path):
+            entries = {"": folder}
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    m = re.match(r"^([A-Za-z0-9_]+):[A-Z]+=(.*)$", line.rstrip("\n"))
+                    if m:
+                        entries[m.group(1)] = m.group(2)
+            return entries
+        folder = os.path.dirname(folder)
+    return {}
+
+
+def _built_base_url(program):
+    """The API base URL the program was built with, from its build's settings header."""
+    header = os.path.join(os.path.dirname(program), "include", "zuvo_desktop_build_settings.h")
+    with contextlib.suppress(OSError):
+        with open(header, encoding="utf-8") as f:
+            m = re.search(r'kApiBaseUrl\[\] = R"zuvo\((.*?)\)zuvo"', f.read())
+            return m.group(1) if m else None
+    return None
+
+
+def _shared_packages(program):
+    """The project's own shared libraries the program loads (none in the shipped build)."""
+    out = subprocess.run(["readelf", "-d", program], capture_output=True, text=True)
+    return re.findall(r"\[(libzuvo_[^\]]+)\]", out.stdout)
+
+
+def _check_program(config, log):
+    """Says which program the run drives. The shipped one the build expects is brought up to
+    date first (scripts/shipped.sh, its output in `log`; a no-op when nothing changed); a run
+    refuses one that is not the program as shipped or is pinned to another service."""
+    program = config["program"]
+    script = os.path.normpath(os.path.join(HERE, "..", "scripts", "shipped.sh"))
+    remedy = f"bash {script} {config['test_build']}"
+    if not config["chosen"]:
+        with open(log, "w") as out:
+            built = subprocess.run(["bash", script, config["test_build"]], stdout=out,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        if built.returncode != 0:
+            raise JourneyError(f"the shipped program {program} did not build ({remedy}); "
+                               f"{log} ends:\n{_tail(log)}")
+    elif not os.access(program, os.X_OK):
+        raise JourneyError(f"ZUVO_E2E_PROGRAM names no program: {program}")
+    cache = _cmake_cache(program)
+    shared = _shared_packages(program)
+    build_type = cache.get("CMAKE_BUILD_TYPE") or "unknown build"
+    kind = build_type + (", the packages as shared libraries" if shared else ", static")
+    as_shipped = build_type == "Release" and not shared
+    if not config["chosen"] and not as_shipped:
+        raise JourneyError(f"{program} ({kind}) is not the program as shipped, whose QML modules "
+                           f"only it registers: {remedy}")
+    base = _built_base_url(program)
+    wanted = f"https://127.0.0.1:{config['port']}/api"
+    if base is not None and base != wanted:
+        raise JourneyError(f"{program} talks to {base}, not to this build's service at {wanted}: "
+                           f"{remedy}")
+    what = "the program as shipped" if as_shipped else "NOT the program as shipped"
+    print(f"program: {program} ({kind}: {what})", flush=True)
 
 
 def wait_until(what, probe, timeout=15.0, interval=0.1):
@@ -75,6 +204,8 @@ def wait_until(what, probe, timeout=15.0, interval=0.1):
             value = probe()
             if value:
                 return value
+        except _Ended:
+            raise
         except Exception as e:  # a control gone while it is read
             last = e
         if time.monotonic() > deadline:
@@ -101,6 +232,17 @@ class ServiceLog:
     def requests(self, since=0):
         return [l for l in self.lines()[since:] if not l.startswith("listening on ")]
 
+    @staticmethod
+    def body(line):
+        """The JSON body a request line carried (after METHOD /path STATUS), parsed."""
+        parts = line.split(" ", 3)
+        if len(parts) < 4:
+            raise JourneyError(f"the request carried no body: {line}")
+        try:
+            return json.loads(parts[3])
+        except ValueError:
+            raise JourneyError(f"the request's body is not JSON: {line}") from None
+
     def wait_for(self, pattern, since=0, timeout=15.0):
         """The first request line after `since` that matches the regular expression."""
         rx = re.compile(pattern)
@@ -116,14 +258,15 @@ class ServiceLog:
 
 
 class Home:
-    """A fresh home with its XDG folders; the program keeps its preferences and session here."""
+    """A fresh home with its XDG folders; the program keeps its preferences and session here.
+    Its runtime folder (sockets) is `runtime` when given, a short path of the world's."""
 
-    def __init__(self, root):
+    def __init__(self, root, runtime=None):
         self.root = root
         self.config = os.path.join(root, ".config")
         self.data = os.path.join(root, ".local", "share")
         self.cache = os.path.join(root, ".cache")
-        self.runtime = os.path.join(root, ".runtime")
+        self.runtime = runtime or os.path.join(root, ".runtime")
         for d in (self.config, self.data, self.cache):
             os.makedirs(d, exist_ok=True)
         os.makedirs(self.runtime, mode=0o700, exist_ok=True)
@@ -165,9 +308,13 @@ class World:
         self._procs = []
         self._homes = 0
         self._shots = 0
+        self._lock = None
+        self.sockets = None
         self.display = None
+        self.bus = None
         self.service = None
         self.program = None
+        self.own_network = os.environ.get("ZUVO_E2E_NETWORK") == "own"
 
     # --- the world ---------------------------------------------------------------------------
 
@@ -187,14 +334,21 @@ class World:
         atexit.register(self.stop)
         for sig in (signal.SIGTERM, signal.SIGHUP):
             signal.signal(sig, lambda *_: sys.exit(1))
-        # One service port per build folder: runs of the same build take turns.
-        self._lock = open(self.config["lock"], "w")
-        fcntl.flock(self._lock, fcntl.LOCK_EX)
+        _check_program(self.config, self.log_path("shipped-build"))
+        if not self.own_network:
+            # One service port per build folder: runs of the same build take turns.
+            self._lock = open(self.config["lock"], "w")
+            fcntl.flock(self._lock, fcntl.LOCK_EX)
+        # Sockets in a short folder of the run's own: a Unix socket's path holds ~100 bytes,
+        # and the build folder may be anywhere.
+        self.sockets = tempfile.mkdtemp(prefix="zuvo-e2e-", dir="/tmp")
         self._base_env = {k: v for k, v in os.environ.items()
                           if not k.startswith(("QT_", "ZUVO_SCREENS", "DBUS_", "AT_SPI",
-                                               "XDG_", "WAYLAND_"))}
+                                               "XDG_", "WAYLAND_", "GNOME_KEYRING",
+                                               "SSH_AUTH_SOCK"))}
         self._base_env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", TZ="Asia/Tehran")
-        self._home_env = Home(os.path.join(self.dir, "world-home")).env()
+        self._home_env = Home(os.path.join(self.dir, "world-home"),
+                              runtime=os.path.join(self.sockets, "runtime")).env()
         # The desktop's URL opener: it writes down what the program asks it to open.
         self.opened_path = os.path.join(self.dir, "opened-urls.txt")
         bin_dir = os.path.join(self.dir, "bin")
@@ -209,7 +363,7 @@ class World:
             self.display = watch
         else:
             self.display = self._start_xvfb()
-            self._spawn("openbox", ["openbox", "--sm-disable"])
+            self.spawn("openbox", ["openbox", "--sm-disable"])
         self._start_buses()
         self._start_service()
 
@@ -223,10 +377,14 @@ class World:
                 try:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
-                    os.killpg(p.pid, signal.SIGKILL)
+                    with contextlib.suppress(ProcessLookupError):
+                        os.killpg(p.pid, signal.SIGKILL)
                     p.wait()
         self._procs.clear()
-        if getattr(self, "_lock", None):
+        if self.sockets:
+            shutil.rmtree(self.sockets, ignore_errors=True)
+            self.sockets = None
+        if self._lock:
             self._lock.close()
             self._lock = None
 
@@ -235,17 +393,42 @@ class World:
         env.update(self._home_env)
         if self.display:
             env["DISPLAY"] = self.display
-        if getattr(self, "bus", None):
+        if self.bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus
         env.update(extra)
         return env
 
-    def _spawn(self, name, args, env=None, stdout=None, **kw):
-        log = stdout or open(os.path.join(self.dir, name + ".log"), "w")
+    def spawn(self, name, args, env=None, stdout=None, **kw):
+        """Starts a helper of the world in its own process group, its output (stdout and
+        stderr) in <name>.log of the run's folder unless `stdout` is given; it is stopped with
+        the world, and a failed case names it when it has ended."""
+        log = stdout or open(self.log_path(name), "w")
         p = subprocess.Popen(args, env=env or self._env(), stdout=log, stderr=subprocess.STDOUT,
                              stdin=subprocess.DEVNULL, start_new_session=True, **kw)
+        p.log_path = getattr(log, "name", None)
+        p.stopped = False  # ended on purpose
         self._procs.append((name, p))
         return p
+
+    _spawn = spawn
+
+    def log_path(self, name):
+        return os.path.join(self.dir, name + ".log")
+
+    def failed_helper(self, name, what, p=None):
+        """A JourneyError saying what did not work, naming the helper, how it ended and the
+        end of its log."""
+        p = p or next((q for n, q in reversed(self._procs) if n == name), None)
+        code = p.poll() if p else None
+        state = "still runs" if p is not None and code is None else f"exited ({code})"
+        log = getattr(p, "log_path", None) or self.log_path(name)
+        return _Ended(f"{what}: {name} {state}; {log} ends:\n{_tail(log)}")
+
+    def ended_helpers(self):
+        """The helpers (not programs) that ended without being told to, as failed_helper
+        describes them."""
+        return [str(self.failed_helper(n, "a helper ended", p)) for n, p in self._procs
+                if not n.startswith("program-") and not p.stopped and p.poll() is not None]
 
     def _start_xvfb(self):
         wanted = os.environ.get("ZUVO_E2E_DISPLAYS", "")
@@ -258,70 +441,155 @@ class World:
             args = ["Xvfb"] + ([f":{n}"] if n is not None else []) + [
                 "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
                 "-noreset"]
-            p = self._spawn("xvfb", args, pass_fds=(write,))
+            p = self.spawn("xvfb", args, pass_fds=(write,))
             os.close(write)
             with os.fdopen(read) as f:
                 number = f.readline().strip()  # empty when the server ends first
             if number:
                 return ":" + number
             p.wait()
-            self._procs.pop()
-        raise JourneyError(f"no free X display among {wanted or 'any'}")
+            if n != numbers[-1]:
+                self._procs.pop()
+        raise self.failed_helper("xvfb", f"no free X display among {wanted or 'any'}")
+
+    def _write_bus_config(self):
+        """The session bus's own configuration: it listens on the run's socket and starts only
+        services the journey puts in bus-services/ (none of the machine's: no keyring, portal
+        or notifier joins in). A stand-in started with spawn() may also just own its name."""
+        self.bus_services = os.path.join(self.dir, "bus-services")
+        os.makedirs(self.bus_services)
+        socket = os.path.join(self.sockets, "bus")
+        path = os.path.join(self.dir, "session-bus.conf")
+        with open(path, "w") as f:
+            f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:path={xml_escape(socket)}</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>{xml_escape(self.bus_services)}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        return path
 
     def _start_buses(self):
-        p = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1",
-             f"--address=unix:path={self.dir}/session-bus"],
-            env=self._env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            stdin=subprocess.DEVNULL, start_new_session=True, text=True)
-        self._procs.append(("dbus", p))
-        self.bus = p.stdout.readline().strip()
+        read, write = os.pipe()
+        p = self.spawn("dbus", ["dbus-daemon", f"--config-file={self._write_bus_config()}",
+                                "--nofork", f"--print-address={write}"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.bus = f.readline().strip()
         if not self.bus:
-            raise JourneyError("the session bus did not start")
-        self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            with contextlib.suppress(subprocess.TimeoutExpired):
+                p.wait(5)
+            raise self.failed_helper("dbus", "the session bus did not start")
+        # The accessibility bus, started here: the session bus activates nothing of the
+        # machine's. It puts its socket in the world's (short) runtime folder.
+        launcher = self.spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher",
+                                         "--launch-immediately"])
 
         def a11y_address():
+            if launcher.poll() is not None:
+                raise self.failed_helper("at-spi", "the accessibility bus did not start")
             out = subprocess.run(
                 ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                 env=self._env(), capture_output=True, text=True, timeout=5)
             return out.returncode == 0 and out.stdout.strip()
 
-        self.a11y_bus = wait_until("the accessibility bus", a11y_address, 15)
+        try:
+            self.a11y_bus = wait_until("the accessibility bus", a11y_address, 15)
+        except JourneyError as e:
+            raise self.failed_helper("at-spi", str(e)) from None
         # This process reads the tree over the same buses (before pyatspi is imported).
         os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.bus,
                           AT_SPI_BUS_ADDRESS=self.a11y_bus)
 
-    def _start_service(self):
+    def _start_service(self, fixtures_first=()):
         c = self.config
+        self.answers = os.path.join(self.dir, "answers")
+        os.makedirs(self.answers, exist_ok=True)
         args = [c["service"], "--port", str(c["port"]), "--cert-dir", c["cert_dir"],
                 "--otp-code", OTP_CODE, "--media", c["media"], "--log-bodies"]
-        for f in c["fixtures"]:
+        for f in [*fixtures_first, self.answers, *c["fixtures"]]:
             args += ["--fixtures", f]
         path = os.path.join(self.dir, "service.log")
-        p = self._spawn("service", args, env=self._env(ASAN_OPTIONS="detect_leaks=0"),
-                        stdout=open(path, "w"))
+        p = self.spawn("service", args, env=self._env(ASAN_OPTIONS="detect_leaks=0"),
+                       stdout=open(path, "w"))
         self.service = ServiceLog(path)
 
         def listening():
             if p.poll() is not None:
-                raise JourneyError("the fake service stopped: " + open(path).read())
+                raise self.failed_helper("service", "the fake service stopped")
             return any(l.startswith("listening on ") for l in self.service.lines())
 
-        wait_until("the fake service", listening, 30)
+        try:
+            wait_until("the fake service", listening, 30)
+        except JourneyError as e:
+            raise self.failed_helper("service", str(e)) from None
+
+    def _answer_file(self, method, path):
+        relative = path.split("?")[0].strip("/")
+        if not re.fullmatch(r"[A-Za-z0-9_.-]+(/[A-Za-z0-9_.-]+)*", relative) or ".." in relative:
+            raise ValueError(f"not a request path: {path}")
+        return os.path.join(method.upper(), relative + ".json")
+
+    def demo_answer(self, method, path):
+        """The answer file (parsed) the service gives `METHOD path` from the demo data (or the
+        fixtures behind it), as a start for an answer of the journey's own."""
+        name = self._answer_file(method, path)
+        for folder in self.config["fixtures"]:
+            with contextlib.suppress(FileNotFoundError):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    return json.load(f)
+        raise FileNotFoundError(f"no answer for {method} {path} in {self.config['fixtures']}")
+
+    def answer(self, method, path, answer):
+        """From the next request on, the service answers `METHOD path` (query left out) with
+        `answer`, an answer file's content (see zuvo_testing/fixtures/README.md), before the
+        demo data; None takes it back."""
+        target = os.path.join(self.answers, self._answer_file(method, path))
+        if answer is None:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(target)
+            return
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target + ".new", "w", encoding="utf-8") as f:
+            json.dump(answer, f, ensure_ascii=False)
+        os.replace(target + ".new", target)  # never half a file for a request in between
 
     def stop_service(self):
         """Ends the fake service: the program then finds no one at the service's address."""
         for name, p in self._procs:
             if name == "service" and p.poll() is None:
+                p.stopped = True
                 os.killpg(p.pid, signal.SIGTERM)
                 p.wait(10)
+
+    def restart_service(self, fixtures_first=()):
+        """Starts the fake service again on its port, answering from the folders
+        `fixtures_first` before the demo data (its log starts again; the earlier one is kept
+        as service-N.log)."""
+        self.stop_service()
+        self._procs = [(name, p) for name, p in self._procs if name != "service"]
+        kept = 1
+        while os.path.exists(os.path.join(self.dir, f"service-{kept}.log")):
+            kept += 1
+        os.replace(self.service.path, os.path.join(self.dir, f"service-{kept}.log"))
+        self._start_service(fixtures_first)
 
     # --- homes and the program --------------------------------------------------------------
 
     def home(self, name=None):
         self._homes += 1
-        return Home(os.path.join(self.dir, name or f"home-{self._homes}"))
+        return Home(os.path.join(self.dir, name or f"home-{self._homes}"),
+                    runtime=os.path.join(self.sockets, f"home-{self._homes}"))
 
     def launch(self, home, route=None, args=(), name=None, kill_previous=False):
         """Starts the program in `home` (at `route`, stored as the remembered location) and
@@ -474,7 +742,7 @@ class Program:
 
     def _find_app(self):
         if self.proc.poll() is not None:
-            raise JourneyError(f"the program exited ({self.proc.returncode}):\n{self.output()}")
+            raise _Ended(f"the program exited ({self.proc.returncode}):\n{self.output()}")
         desktop = _atspi().Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -549,17 +817,18 @@ class Program:
 
     def find(self, role=None, name=None, timeout=15.0, root=None):
         """The first showing control with that role and name; waits for it to appear."""
-        if self.proc.poll() is not None:
-            raise JourneyError(f"the program exited ({self.proc.returncode})")
 
         def probe():
             if self.proc.poll() is not None:
-                raise JourneyError(f"the program exited ({self.proc.returncode})")
+                raise _Ended(f"the program exited ({self.proc.returncode}); "
+                             f"{self.log_path} ends:\n{_tail(self.log_path)}")
             hit = self.all(role, name, root, limit=1)
             return hit[0] if hit else None
 
         try:
             return wait_until(f"a {role or 'control'} named {name!r}", probe, timeout, 0.3)
+        except _Ended:
+            raise
         except JourneyError as e:
             raise JourneyError(f"{e}; showing: {self.describe()}") from None
 
@@ -651,6 +920,18 @@ class Checks:
         self.passed = 0
         self.expected = 0
         self.failed = []
+        self._told = set()
+
+    def failure(self, name, e, shown=None):
+        """Reports a failure: the error, then each helper of the world that has ended since."""
+        self.failed.append(name)
+        print(f"FAIL {shown or name}: {e}", flush=True)
+        if not isinstance(e, JourneyError):
+            traceback.print_exc()
+        for ended in self.world.ended_helpers():
+            if ended not in self._told and ended not in str(e):
+                self._told.add(ended)
+                print(ended, flush=True)
 
     @contextlib.contextmanager
     def case(self, name, known_fault=None):
@@ -663,10 +944,7 @@ class Checks:
                 self.expected += 1
                 print(f"XFAIL {name} (not mended yet: {known_fault}): {e}", flush=True)
                 return
-            self.failed.append(name)
-            print(f"FAIL {name}: {e}", flush=True)
-            if not isinstance(e, JourneyError):
-                traceback.print_exc()
+            self.failure(name, e)
             with contextlib.suppress(Exception):
                 self.world.screenshot("fail-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
         else:
@@ -676,24 +954,29 @@ class Checks:
 
 
 def journey(fn):
-    """Runs fn(world, check) in a world named after the calling file; exits non-zero when a
-    case failed."""
+    """Runs fn(world, check) in a world named after the calling file (in a network of its own
+    where the system allows); exits non-zero when a case failed."""
     name = os.path.splitext(os.path.basename(sys.modules[fn.__module__].__file__))[0]
+    _enter_own_network()
     started = time.monotonic()
-    code = 1
-    with World(name) as world:
-        check = Checks(world)
-        try:
-            fn(world, check)
-        except Exception as e:  # noqa: BLE001
-            check.failed.append("(journey)")
-            print(f"FAIL {name}: {e}", flush=True)
-            if not isinstance(e, JourneyError):
-                traceback.print_exc()
-            with contextlib.suppress(Exception):
-                world.screenshot("fail")
-        code = 1 if check.failed else 0
-        print(f"{name}: {check.passed} passed, {len(check.failed)} failed, "
-              f"{check.expected} expected to fail "
-              f"({time.monotonic() - started:.0f} s; files in {world.dir})", flush=True)
+    world = World(name)
+    check = Checks(world)
+    try:
+        world.start()
+        fn(world, check)
+    except Exception as e:  # noqa: BLE001
+        check.failure("(journey)", e, shown=name)
+        with contextlib.suppress(Exception):
+            world.screenshot("fail")
+    finally:
+        world.stop()
+    code = 1 if check.failed else 0
+    print(f"{name}: {check.passed} passed, {len(check.failed)} failed, "
+          f"{check.expected} expected to fail "
+          f"({time.monotonic() - started:.0f} s; files in {world.dir})", flush=True)
     sys.exit(code)
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["own-network"]:
+    # For the build: exits 0 when each journey can have a network of its own.
+    sys.exit(0 if own_network_possible() else 1)

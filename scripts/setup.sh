@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake ninja-build ccache g++ pkg-config clang libclang-rt-14-dev jq
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-websockets-dev qcoro-qt6-dev qt6-qpa-plugins qt6-shadertools-dev
+  qt6-websockets-dev qcoro-qt6-dev qt6-qpa-plugins qt6-shadertools-dev qt6-declarative-private-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qttest
@@ -15,8 +15,10 @@ packages=(
   libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev curl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-material-design-icons-iconfont libfontconfig-dev dbus dbus-daemon
-  # The end-to-end journeys (e2e/): window manager, accessibility bus, real input, screenshots.
+  # The end-to-end journeys (e2e/): window manager, accessibility bus, real input, screenshots,
+  # a network namespace each (unshare, ip) and the ELF reader that tells the shipped program.
   openbox at-spi2-core python3 python3-pyatspi python3-pil xdotool x11-utils dbus-bin
+  util-linux iproute2 binutils
 )
 
 missing=()

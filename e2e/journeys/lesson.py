@@ -46,7 +46,7 @@ def main(world, check):
             "the video moves on after space"
 
     with check.case("a note is saved at the video time"):
-        app.find("push button", "یادداشت‌های من").press()
+        app.find("page tab", "یادداشت‌های من").press()
         app.find("push button", "یادداشت در این لحظه").press()
         field = app.find("text", "یادداشت خود را بنویسید…")
         field.click(world)
@@ -59,7 +59,7 @@ def main(world, check):
         app.check_no_warnings()
 
     with check.case("at the foot of the questions tab a question is sent with the mouse"):
-        app.find("push button", re.compile("^پرسش و پاسخ")).press()
+        app.find("page tab", re.compile("^پرسش و پاسخ")).press()
         # The wheel over the page down to its end: the send row must come into the window.
         x, y, w, h = app.find("push button", "ویدیوی درس").extents()
         world.xdotool("mousemove", str(x + w // 2), str(y + h // 2))

@@ -3,11 +3,12 @@ remembered location: signed in, each shows its own screen, asks the service for 
 logs no warning; signed out, the signed-in areas ask for the phone number instead."""
 import re
 
-from zuvo_e2e import journey, sign_in
+from zuvo_e2e import journey, sign_in, wait_until
 
 PAY = "5e0c2b7a-91d4-4c3e-8f6a-2b7d9e1c4a53"
 
-# location, what the page asks the service for, and a control of the page's own (role, name).
+# location, what the page asks the service for, a control of the page's own (role, name), and
+# optionally what else to check on the page.
 SIGNED_IN = [
     ("/dashboard", r"GET /api/v1/me/home ", ("label", "ادامهٔ یادگیری")),
     ("/my-courses", r"GET /api/v1/me/courses ", ("push button", "در حال یادگیری (۳)")),
@@ -32,8 +33,11 @@ SIGNED_IN = [
      ("label", "سارا رحیمی")),
     ("/wallet", r"GET /api/v1/wallet ", ("label", "موجودی قابل استفاده")),
     ("/profile", r"GET /api/v1/me/streak ", ("push button", "ویرایش پروفایل")),
-    ("/profile/edit", r"GET /api/v1/me ",
-     ("label", re.compile("^شماره موبایل شما قابل تغییر نیست"))),
+    # It asks for nothing of its own: it shows the signed-in profile in its fields.
+    ("/profile/edit", None, ("label", re.compile("^شماره موبایل شما قابل تغییر نیست")),
+     lambda app: wait_until("the name field to hold the learner's name",
+                            lambda: app.find("text", "نام و نام خانوادگی").text() == "سارا احمدی",
+                            10)),
     ("/orders", r"GET /api/v1/orders[ ?]", ("push button", "جزئیات سفارش ZV-2041")),
     ("/orders/ZV-2041", r"GET /api/v1/orders/ZV-2041 ", ("label", "وضعیت سفارش")),
     ("/addresses", r"GET /api/v1/addresses ", ("label", "نشانی‌های من")),
@@ -64,7 +68,7 @@ SIGNED_OUT = ["/my-courses", "/learn/arduino-basics/101", "/checkout", f"/checko
               "/certificates/VA-2026-000418", "/support", "/support/TK-1038", "/quizzes/42"]
 
 
-def opens(world, app_home, location, request, control, check):
+def opens(world, app_home, location, request, control, check, then=None):
     with check.case(f"{location} opens cold"):
         mark = world.service.mark()
         app = world.launch(app_home, route=location, kill_previous=True)
@@ -72,6 +76,8 @@ def opens(world, app_home, location, request, control, check):
         app.find(role, name, timeout=20)
         if request:
             world.service.wait_for("^" + request, since=mark, timeout=20)
+        if then:
+            then(app)
         app.check_no_warnings()
 
 
@@ -81,8 +87,8 @@ def main(world, check):
     app = world.launch(home, route="/auth/phone")
     sign_in(world, app)
     app.quit()  # on its way out it keeps the session; the table's starts are killed
-    for location, request, control in SIGNED_IN:
-        opens(world, home, location, request, control, check)
+    for location, request, control, *then in SIGNED_IN:
+        opens(world, home, location, request, control, check, *then)
 
     guest = world.home("guest")
     for location in SIGNED_OUT:

@@ -15,8 +15,10 @@ def main(world, check):
         mark = world.service.mark()
         app.find("label", "برد آردوینو نانو", timeout=20)
         app.find("push button", re.compile("^افزودن به سبد")).press()
-        world.service.wait_for(r"^POST /api/v1/cart/items 20\d .*\"ZP-102\"|"
-                               r"^POST /api/v1/cart/items 20\d", since=mark)
+        added = world.service.wait_for(r"^POST /api/v1/cart/items 20\d", since=mark)
+        # The part by its id (ZP-102 is part 102).
+        sent = world.service.body(added)
+        assert sent == {"type": "part", "id": 102}, f"the cart was sent {sent}"
         app.check_no_warnings()
 
     with check.case("the cart goes on to the checkout"):

@@ -1,5 +1,5 @@
 """The window shortcuts (Ctrl+1…9, Ctrl+comma, Alt+Left/Right, Ctrl+K) from a page and from a
-text field, signed in, signed out and after a restart."""
+text field, signed in, signed out and after a restart: each shows the page it names."""
 from zuvo_e2e import journey, signed_in
 
 SEARCH_FIELD = "جست‌وجوی سراسری"
@@ -7,11 +7,30 @@ PARTS_SEARCH = "جستجوی نام یا کد قطعه…"
 # Ctrl+1 … Ctrl+9: the sidebar's destinations in order.
 DESTINATIONS = ["/dashboard", "/my-courses", "/courses", "/parts", "/cart", "/blog", "/wallet",
                 "/profile", "/support"]
+# A control each page alone shows (role, name).
+PAGES = {
+    "/dashboard": ("label", "ادامهٔ یادگیری"),
+    "/my-courses": ("push button", "در حال یادگیری (۳)"),
+    "/courses": ("push button", "رباتیک مقدماتی با پروژه"),
+    "/parts": ("label", "کالا در همهٔ دسته‌ها"),
+    "/cart": ("label", "۳ کالا در سبد شما"),
+    "/blog": ("push button", "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED"),
+    "/wallet": ("label", "موجودی قابل استفاده"),
+    "/profile": ("push button", "ویرایش پروفایل"),
+    "/support": ("push button", "تیکت جدید"),
+    "/settings/appearance": ("push button", "طلایی · سرمه‌ای"),
+}
 
 
 def goes(world, app, keys, location):
+    """The keys lead to the location, whose page shows in place of the one left."""
+    left = PAGES.get((app.location() or "").split("?")[0])
     world.key(keys)
     app.wait_for_location(location)
+    shown = PAGES[location.split("?")[0]]
+    app.find(*shown, timeout=20)
+    if left and left != shown:
+        app.gone(*left, timeout=10)
 
 
 def search_opens(world, app):
@@ -48,6 +67,8 @@ def main(world, check):
         app.find("text", PARTS_SEARCH).click(world)
         goes(world, app, "ctrl+1", "/dashboard")
         goes(world, app, "alt+Left", "/parts?q=uno%2F")  # the search is in the location
+        shown = app.find("text", PARTS_SEARCH).text()
+        assert shown == "uno/", f"back on the parts, the search field holds {shown!r}"
     app.check_no_warnings()
 
     with check.case("after a restart the shortcuts work"):

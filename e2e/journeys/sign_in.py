@@ -30,8 +30,13 @@ def phone_then_code(world, app, check, phone):
 def main(world, check):
     app = world.launch(world.home("learner"), route="/auth/phone")
     phone_then_code(world, app, check, DEMO_LEARNER)
-    with check.case("the demo learner reaches the dashboard"):
-        app.find(name=re.compile("سارا"), timeout=30)
+    with check.case("the demo learner reaches the dashboard, which shows their own summary"):
+        app.wait_for_location("/dashboard", timeout=30)
+        world.service.wait_for(r"^GET /api/v1/me/home 200")
+        # The continue card of the learner's summary: only the dashboard shows it.
+        app.find("label", "ادامهٔ یادگیری", timeout=30)
+        app.find("label", "تعمیر برد و لحیم‌کاری")
+        app.find("push button", "ادامهٔ تماشا")
         app.check_no_warnings()
 
     app = world.launch(world.home("new-number"), route="/auth/phone")
@@ -48,6 +53,9 @@ def main(world, check):
         wait_until("the focus in the email field",
                    lambda: app.find("text", "ایمیل (اختیاری)").focused, 5)
         world.key("Return")
-        world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark)
+        sent = world.service.body(world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark))
+        # The e-mail left empty goes as an empty text beside the name.
+        assert sent == {"name": "Maryam Kazemi", "email": ""}, f"the profile sent is {sent}"
         app.gone(name="تکمیل پروفایل", timeout=30)
+        app.wait_for_location("/dashboard", timeout=30)
         app.check_no_warnings()

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,13 @@ namespace {
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
+}
+
+// The bytes of a temporary file's name kept from its target's: room for ".", ".<id>.part".
+constexpr qsizetype tempNameBytes = 200;
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 void syncFolder(const QString& folder) {
@@ -75,6 +84,51 @@ WriteError writeErrorOf(int errnoValue) {
     default:
         return WriteError::failed;
     }
+}
+
+qsizetype fileNameBytes(const QString& name) {
+    return QFile::encodeName(name).size();
+}
+
+QString cutToBytes(const QString& name, qsizetype maxBytes) {
+    if (fileNameBytes(name) <= maxBytes) {
+        return name;
+    }
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype kept = 0;
+    qsizetype bytes = 0;
+    for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+        bytes += fileNameBytes(name.mid(kept, at - kept));
+        if (bytes > maxBytes) {
+            break;
+        }
+        kept = at;
+    }
+    return name.left(kept);
+}
+
+int removeStaleParts(const QString& folder) {
+    const QDir dir(folder);
+    int removed = 0;
+    const auto names =
+        dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray path = native(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        // A writer holds its file locked until it is renamed or removed.
+        struct stat held {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && S_ISREG(named.st_mode) &&
+            sameFile(held, named) && ::unlink(path.constData()) == 0) {
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 WriteError makePrivateFolder(const QString& path) {
@@ -137,14 +191,32 @@ bool CheckedFile::open() {
     if (info.isDir()) {
         return failWith(EISDIR, "open");
     }
-    temp_ = info.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                            .arg(info.fileName())
+    for (int attempt = 0;; ++attempt) {
+        temp_ =
+            info.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                            .arg(cutToBytes(info.fileName(), tempNameBytes))
                                             .arg(QRandomGenerator::global()->generate64(), 0, 36));
-    fd_ = ::open(native(temp_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
-    if (fd_ < 0) {
-        const int e = errno;
+        const QByteArray temp = native(temp_);
+        fd_ = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
+        if (fd_ < 0) {
+            const int e = errno;
+            temp_.clear();
+            return failWith(e, "open");
+        }
+        // Held until the file is renamed or removed, so that a sweep of stale temporary files
+        // passes it by. A sweep that took the file before the lock leaves another name to use.
+        ::flock(fd_, LOCK_EX);
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd_, &held) != 0 ||
+            (::lstat(temp.constData(), &named) == 0 && sameFile(held, named))) {
+            break;
+        }
+        ::close(std::exchange(fd_, -1));
         temp_.clear();
-        return failWith(e, "open");
+        if (attempt == 3) {
+            return failWith(EAGAIN, "open");
+        }
     }
     // The mode is exact whatever the umask says.
     ::fchmod(fd_, mode_t(mode_));
@@ -193,26 +265,24 @@ bool CheckedFile::commit() {
     if (qint64(st.st_size) != written_) {
         return failWith(ENOSPC, "size");
     }
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) {
-        return failWith(errno, "close");
-    }
+    // Renamed while still held: an unlocked temporary file is a stale one.
     if (::rename(native(temp_).constData(), native(target_).constData()) != 0) {
         return failWith(errno, "rename");
     }
     temp_.clear();
+    ::close(std::exchange(fd_, -1)); // synced above: nothing of the file is left to fail
     committed_ = true;
     syncFolder(QFileInfo(target_).absolutePath());
     return true;
 }
 
 void CheckedFile::discard() {
-    if (fd_ >= 0) {
-        ::close(std::exchange(fd_, -1));
-    }
     if (!temp_.isEmpty()) {
         ::unlink(native(temp_).constData());
         temp_.clear();
+    }
+    if (fd_ >= 0) {
+        ::close(std::exchange(fd_, -1));
     }
 }
 

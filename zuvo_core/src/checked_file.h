@@ -27,15 +27,23 @@ FailurePtr storageFailure(WriteError error);
 bool isStorageFailure(const FailurePtr& failure);
 
 // A write that did not reach the disk; `message()` is the learner's text.
-class StorageError : public MessageError {
+class StorageError : public LearnerError {
 public:
     StorageError(WriteError error, const QString& detail)
-        : MessageError(writeErrorMessage(error), detail), error_(error) {}
+        : LearnerError(writeErrorMessage(error), detail), error_(error) {}
     WriteError error() const { return error_; }
 
 private:
     WriteError error_;
 };
+
+// The longest start of `name` whose file-system form (UTF-8) takes at most `maxBytes`, cut
+// between characters: never inside a letter, a surrogate pair or a letter and its marks.
+QString cutToBytes(const QString& name, qsizetype maxBytes);
+// The bytes `name` takes in a folder.
+qsizetype fileNameBytes(const QString& name);
+// The longest file name a folder takes, in bytes.
+inline constexpr qsizetype maxFileNameBytes = 255;
 
 // Modes of what the program writes: only the user reads them.
 inline constexpr int privateFileMode = 0600;
@@ -46,11 +54,11 @@ inline constexpr int privateFolderMode = 0700;
 WriteError makePrivateFolder(const QString& path);
 
 // The one way the program writes a file. The bytes go to a hidden temporary file beside the
-// target; every write is checked, and `commit` flushes, syncs, compares the size on disk with
-// what was written and only then renames it over the target and syncs the folder. Any failure
-// removes the temporary file and leaves the target as it was. The folder is made (private)
-// unless `makeFolder` is false. Not copyable; an object that is neither committed nor
-// discarded discards itself.
+// target (".<name>.<id>.part", locked while it is written); every write is checked, and
+// `commit` flushes, syncs, compares the size on disk with what was written and only then
+// renames it over the target and syncs the folder. Any failure removes the temporary file and
+// leaves the target as it was. The folder is made (private) unless `makeFolder` is false. Not
+// copyable; an object that is neither committed nor discarded discards itself.
 class CheckedFile {
 public:
     explicit CheckedFile(QString target, int mode = privateFileMode, bool makeFolder = true);
@@ -86,6 +94,10 @@ private:
     WriteError error_ = WriteError::none;
     QString detail_;
 };
+
+// Removes the temporary files that CheckedFile writers left in `folder` (a process killed while
+// writing) and that no writer holds any more; answers how many went.
+int removeStaleParts(const QString& folder);
 
 // Writes the whole file at once through CheckedFile; throws StorageError on failure.
 void writeFileChecked(const QString& path, const QByteArray& bytes, int mode = privateFileMode,

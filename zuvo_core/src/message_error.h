@@ -24,4 +24,11 @@ private:
     QByteArray what_;
 };
 
+// A MessageError whose message is written for the learner, in Persian, and may be shown as it
+// stands.
+class LearnerError : public MessageError {
+public:
+    using MessageError::MessageError;
+};
+
 } // namespace zuvo::core

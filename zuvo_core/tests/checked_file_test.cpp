@@ -86,3 +86,53 @@ TEST(CheckedFile, AFullDiskNeverLeavesAShortFileReportedAsSaved) {
     EXPECT_EQ(writeErrorMessage(WriteError::diskFull),
               QStringLiteral("فضای دیسک پر است؛ کمی فضا آزاد کنید و دوباره تلاش کنید."));
 }
+
+// A file whose name nearly fills what a folder takes is still written (its temporary file's
+// name is cut), and names are cut between letters, in bytes.
+TEST(CheckedFile, LongNamesAreWrittenAndCutBetweenLetters) {
+    QTemporaryDir dir;
+    const QString name = QString(120, QChar(0x0634)) + ".csv"; // 244 bytes
+    writeFileChecked(dir.filePath(name), "rows");
+    EXPECT_EQ(read(dir.filePath(name)), "rows");
+    EXPECT_TRUE(leftovers(dir.path()).isEmpty());
+
+    const QString marked = QString::fromUtf8("شِ"); // a letter and its mark: 4 bytes
+    const struct {
+        QString text;
+        qsizetype bytes;
+        QString kept;
+    } cases[] = {
+        {"report", 10, "report"},           {"report", 3, "rep"},
+        {marked + marked, 7, marked},       {marked + marked, 3, ""},
+        {QString::fromUtf8("a😀b"), 4, "a"}, // never half of a pair
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cutToBytes(c.text, c.bytes), c.kept) << c.text.toStdString() << " " << c.bytes;
+    }
+}
+
+// What a killed writer left (its temporary file, no longer held) goes; a file a live writer
+// holds, and other hidden files, stay.
+TEST(CheckedFile, OnlyTemporaryFilesNoWriterHoldsAreStale) {
+    QTemporaryDir dir;
+    for (const char* name : {".seg-1.ts.3k9x2w1q.part", ".index.m3u8.a1.part"}) {
+        QFile stale(dir.filePath(name));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("half");
+    }
+    QFile other(dir.filePath(".last-played"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    CheckedFile live(dir.filePath("seg-2.ts"));
+    ASSERT_TRUE(live.open());
+    ASSERT_TRUE(live.write("in flight"));
+
+    EXPECT_EQ(removeStaleParts(dir.path()), 2);
+    const QStringList left = leftovers(dir.path());
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(".seg-2.ts.")) << left[0].toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(".last-played")));
+    EXPECT_TRUE(live.commit());
+    EXPECT_EQ(read(dir.filePath("seg-2.ts")), "in flight");
+    EXPECT_TRUE(leftovers(dir.path()).isEmpty());
+}

@@ -54,12 +54,14 @@ Window {
             }
         }
 
-        // Fullscreen content (the lesson player's stage) over the whole window; menus,
-        // tooltips and snacks stay above it.
+        // Fullscreen content (the lesson player's stage) over the whole window, the snack bar
+        // included: that waits below until the stage goes back. Menus, tooltips and popovers
+        // are drawn in the window's overlay, above it.
         Item {
             id: fullscreenLayer
             objectName: "fullscreenLayer"
             anchors.fill: parent
+            z: 1001
             visible: children.length > 0
         }
 
@@ -86,6 +88,7 @@ Window {
         Loader {
             anchors.fill: parent
             z: 1000
+            visible: !fullscreenLayer.visible
             active: ZuvoSnack.showing
             sourceComponent: Item {
                 ZuvoSnackHost {

@@ -16,9 +16,14 @@ Item {
     property string nameError
     property string emailError
 
-    // What the inputs hold; filled once, when the page opens.
+    // What the inputs hold: filled when the page opens, and again from a profile that arrives
+    // later (a cold start here) until the learner edits either of them.
     property string nameText
     property string emailText
+    property bool edited: false
+
+    onInitialNameChanged: if (!edited) nameText = initialName
+    onInitialEmailChanged: if (!edited) emailText = initialEmail
 
     function submit() {
         if (!root.saving)
@@ -46,7 +51,7 @@ Item {
                 maxLength: 120
                 autofocus: root.firstRun
                 text: root.nameText
-                onEdited: (t) => root.nameText = t
+                onEdited: (t) => { root.edited = true; root.nameText = t }
                 onSubmitted: emailField.input.forceActiveFocus()
             }
             Item { width: 1; height: 14 }
@@ -60,7 +65,7 @@ Item {
                 maxLength: 190
                 latin: true
                 text: root.emailText
-                onEdited: (t) => root.emailText = t
+                onEdited: (t) => { root.edited = true; root.emailText = t }
                 onSubmitted: root.submit()
             }
             Item { width: 1; height: 18 }

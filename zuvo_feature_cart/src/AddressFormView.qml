@@ -95,6 +95,8 @@ Rectangle {
                 width: parent.width
                 label: "نام گیرنده"
                 maxLength: 120
+                // Free text keeps the digits as typed; only the phone and postal code fold.
+                persianDigits: false
                 text: root.form ? root.form.name : ""
                 errorText: root.errors.name || ""
                 onEdited: (t) => root.form.edit("name", t)
@@ -142,6 +144,7 @@ Rectangle {
                 width: parent.width
                 label: "نشانی پستی"
                 maxLength: 500
+                persianDigits: false
                 minLines: 2
                 maxLines: 3
                 text: root.form ? root.form.line : ""

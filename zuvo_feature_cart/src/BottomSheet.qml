@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zuvo.Ui
 
 // A modal sheet rising from the bottom edge of the window, at most 640 wide and 92% high,
 // holding its contentItem; a sheet made for one opening goes when closed, whatever closed it.
@@ -21,7 +22,11 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Item {}
+    background: Item {
+        ZuvoFocusTrap {
+            onEscaped: sheet.close()
+        }
+    }
 
     onClosed: if (destroyOnClose) destroy()
 }

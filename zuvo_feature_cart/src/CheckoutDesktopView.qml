@@ -134,16 +134,24 @@ Item {
                 }
             }
         }
-        aside: CartSummary {
-            objectName: "checkoutSummary"
-            figures: root.s ? root.s.figures : ({})
-            hasQuote: root.s ? root.s.hasQuote : false
-            quoting: root.s ? root.s.isQuoting : false
-            payLabel: root.s ? root.s.gatewayLabel : "پرداخت"
-            placing: root.s ? root.s.isPlacing : false
-            canPay: root.s ? root.s.canPay : false
-            onPay: root.pay()
-            onRetry: root.retry()
+        // Stacked, the summary keeps its own width at the start edge, as the cart's does.
+        aside: Item {
+            implicitHeight: summary.implicitHeight
+            CartSummary {
+                id: summary
+                objectName: "checkoutSummary"
+                anchors.left: parent.left
+                width: root.rail ? root.asideWidth : parent.width
+                height: implicitHeight
+                figures: root.s ? root.s.figures : ({})
+                hasQuote: root.s ? root.s.hasQuote : false
+                quoting: root.s ? root.s.isQuoting : false
+                payLabel: root.s ? root.s.gatewayLabel : "پرداخت"
+                placing: root.s ? root.s.isPlacing : false
+                canPay: root.s ? root.s.canPay : false
+                onPay: root.pay()
+                onRetry: root.retry()
+            }
         }
     }
 }

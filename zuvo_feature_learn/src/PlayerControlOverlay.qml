@@ -262,7 +262,7 @@ Item {
         tappable: options.length > 0
         semanticLabel: title
         tooltip: title
-        onTapped: menu.opened ? menu.close() : menu.popup(chip, 0, -menu.implicitHeight)
+        onTapped: menu.opened ? menu.close() : menu.open()
 
         Item {
             anchors.fill: parent
@@ -287,8 +287,15 @@ Item {
         Menu {
             id: menu
             objectName: "menu"
+            // Above the chip, from its start edge (right to left it grows leftwards), at the
+            // size its items come to.
+            x: chip.LayoutMirroring.enabled ? chip.width - width : 0
+            y: -height
             title: chip.title
             onOpened: chip.openChanged(true)
+            // The focus goes back to the chip before the menu's count drops, so the controls
+            // stay for the keyboard that opened it.
+            onAboutToHide: chip.pressable.forceActiveFocus(Qt.PopupFocusReason)
             onClosed: chip.openChanged(false)
             Instantiator {
                 model: chip.options
@@ -297,9 +304,9 @@ Item {
                     required property var modelData
                     objectName: "option"
                     text: modelData.label
+                    // The tick leads, at the start edge; the label reads left to right.
                     contentItem: Row {
                         spacing: 8
-                        LayoutMirroring.enabled: false
                         ZuvoIcon {
                             name: "check"
                             size: 16

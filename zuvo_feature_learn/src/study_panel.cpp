@@ -1,5 +1,6 @@
 #include "zuvo_feature_learn/src/study_panel.h"
 
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_ui/src/snack_queue.h"
@@ -208,8 +209,10 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
         path = co_await std::move(pathTask);
         auto downloadTask = repo->downloadAttachment(attachment.id, lessonId_, path);
         outcome = co_await std::move(downloadTask);
+    } catch (const core::StorageError& e) {
+        outcome = core::Err{core::storageFailure(e.error())}; // the folder cannot be made: why
     } catch (const std::exception&) {
-        // No free name, or the folder cannot be made: the card shows the unknown failure.
+        // No folder to save in: the card shows the unknown failure.
     }
     if (!self) {
         co_return;

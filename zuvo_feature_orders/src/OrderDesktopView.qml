@@ -217,13 +217,22 @@ Item {
         anchors.centerIn: parent
         width: 380
         modal: true
+        // Escape reaches only a popup that has the focus.
+        focus: true
         padding: 22
         background: ZuvoFill {
             color: "white"
             radius: 18
+            ZuvoFocusTrap {
+                initialFocus: keepOrder
+                onEscaped: confirm.close()
+            }
         }
-        // The overlay is outside the mirrored root: the dialog mirrors itself.
-        contentItem: Column {
+        // The overlay is outside the mirrored root: the dialog mirrors itself. In the popup's
+        // own content item, so that the ids below need no deferral; the popup sizes itself to
+        // this one child.
+        Column {
+            width: confirm.availableWidth
             spacing: 12
             LayoutMirroring.enabled: true
             LayoutMirroring.childrenInherit: true
@@ -243,6 +252,7 @@ Item {
                 anchors.right: parent.right
                 spacing: 8
                 ZuvoButton {
+                    id: keepOrder
                     objectName: "keepOrder"
                     label: "انصراف"
                     variant: ZuvoButton.Text

@@ -4,7 +4,8 @@ import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
 
-// The modal wait over the payment page: it cannot be dismissed, only its two buttons act.
+// The modal wait over the payment page: a click outside its card does nothing, only its two
+// buttons act.
 Item {
     id: root
 
@@ -66,6 +67,7 @@ Item {
                 style: ZuvoTheme.text.bodySmall.withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoButton {
+                id: doneButton
                 objectName: "paymentDone"
                 width: parent.width
                 expand: true
@@ -82,5 +84,10 @@ Item {
                 onClicked: root.cancelled()
             }
         }
+    }
+    // Modal: the keys stay on the two buttons; Escape is "لغو".
+    ZuvoFocusTrap {
+        initialFocus: doneButton
+        onEscaped: root.cancelled()
     }
 }

@@ -30,14 +30,20 @@ OrderSection {
         spacing: 12
 
         ZuvoLabel {
+            objectName: "trackingCodeLabel"
             text: "کد رهگیری"
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
+        // Beside its label at the start; the free width follows it.
         PersianLtrText {
             objectName: "trackingCodeText"
+            Layout.maximumWidth: implicitWidth
             Layout.fillWidth: true
             text: parent.visible ? root.shipment.trackingCode : ""
             style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+        }
+        Item {
+            Layout.fillWidth: true
         }
         ZuvoIconButton {
             objectName: "copyTrackingCode"

@@ -4,7 +4,23 @@
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/pages.h"
 
+#include <utility>
+
 namespace zuvo::feature::orders {
+
+OrdersActions::OrdersActions(ui::PageHost& host) : OrderLabelsWatch(host) {
+    if (ref()) {
+        shown_ = orders();
+        // A list made for this page is loading its first page: that load is the first entry's.
+        firstLoad_ = shown_ && shown_->state().isLoading ? shown_ : nullptr;
+        list_ = ref()->subscribe(ordersProvider, [this](const auto&) {
+            if (OrdersController* now = orders(); now != shown_) {
+                shown_ = now;
+                emit ordersChanged();
+            }
+        });
+    }
+}
 
 OrdersController* OrdersActions::orders() const {
     return ref() ? ref()->read(ordersProvider).get() : nullptr;
@@ -16,6 +32,9 @@ void OrdersActions::enter() {
     }
     emit ordersChanged();
     auto list = ref()->read(ordersProvider);
+    if (std::exchange(firstLoad_, nullptr) == list.get()) {
+        return;
+    }
     if (!list->state().isLoading) {
         list->refresh();
     }

@@ -16,7 +16,9 @@ class OrdersActions : public zuvo::feature::orders::OrderLabelsWatch {
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(zuvo::feature::orders::OrdersController* orders READ orders NOTIFY ordersChanged)
 public:
-    using OrderLabelsWatch::OrderLabelsWatch;
+    explicit OrdersActions(ui::PageHost& host);
+    // The list's current controller: a new one once the account changes (a sign-in that
+    // opens this page as its intent).
     OrdersController* orders() const;
     // The page is shown (again): the list's current controller, loading anew unless it is
     // loading already.
@@ -25,6 +27,11 @@ public:
     Q_INVOKABLE void shop() { go(QStringLiteral("/parts")); }
 signals:
     void ordersChanged();
+
+private:
+    state::Subscription list_;
+    OrdersController* shown_ = nullptr;
+    OrdersController* firstLoad_ = nullptr;
 };
 
 } // namespace zuvo::feature::orders

@@ -108,6 +108,9 @@ QCoro::Task<> PaymentController::start(std::optional<PaymentHandoff> handoff) {
     PaymentScreenState next = state_;
     next.isTopup = handoff->isTopUp;
     publish(std::move(next));
+    if (handoff->isTopUp) {
+        topupAmount_ = handoff->intent.amount;
+    }
     if (!handoff->intent.paymentUuid.isEmpty()) {
         current_ = handoff->intent.paymentUuid;
     }
@@ -336,24 +339,42 @@ QCoro::Task<> PaymentController::retry() {
     }
     QPointer<PaymentController> self(this);
     const quint64 generation = ++generation_;
+    const bool topup = state_.isTopup;
+    const qint64 amount = topupAmount_ > 0 ? topupAmount_ : state_.amount();
     PaymentScreenState loading = state_;
     loading.phase = PaymentPhase::loading;
     loading.failure = nullptr;
     publish(std::move(loading));
-    auto initTask = ref_.read(paymentRepositoryProvider)->initPayment(*gateway, *reference);
-    const auto result = co_await std::move(initTask);
+    // A top-up's reference names no order: it is started again as a top-up.
+    std::optional<core::Result<domain::PaymentIntent>> result;
+    QString nextReference = *reference;
+    if (topup) {
+        auto topupTask = ref_.read(walletRepositoryProvider)->topup(amount, *gateway);
+        auto answer = co_await std::move(topupTask);
+        if (answer.isErr()) {
+            result.emplace(core::Err{answer.failure()});
+        } else {
+            if (!answer.value().orderNumber.isEmpty()) {
+                nextReference = answer.value().orderNumber;
+            }
+            result.emplace(core::Ok{answer.value().intent});
+        }
+    } else {
+        auto initTask = ref_.read(paymentRepositoryProvider)->initPayment(*gateway, *reference);
+        result.emplace(co_await std::move(initTask));
+    }
     if (!self || !alive() || generation != generation_) {
         co_return;
     }
-    if (result.isErr()) {
+    if (result->isErr()) {
         PaymentScreenState failed = state_;
         failed.phase = PaymentPhase::failed;
-        failed.failure = result.failure();
+        failed.failure = result->failure();
         publish(std::move(failed));
         co_return;
     }
-    current_ = result.value().paymentUuid;
-    auto sendTask = sendToGateway(result.value(), *gateway, *reference);
+    current_ = result->value().paymentUuid;
+    auto sendTask = sendToGateway(result->value(), *gateway, nextReference);
     co_await std::move(sendTask);
 }
 

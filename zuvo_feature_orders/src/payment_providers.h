@@ -4,6 +4,7 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/payments/payment_repository.h"
 #include "zuvo_data/src/prefs/preference_ports.h"
+#include "zuvo_data/src/wallet/wallet_repository.h"
 #include "zuvo_domain/src/payments/payments.h"
 #include "zuvo_feature_orders/src/payment_browser.h"
 #include "zuvo_state/src/container.h"
@@ -35,6 +36,9 @@ inline const auto paymentBrowserProvider =
     state::Provider<std::shared_ptr<PaymentBrowser>>::port("paymentBrowserProvider");
 inline const auto gatewayMemoryProvider =
     state::Provider<std::shared_ptr<data::GatewayMemory>>::port("gatewayMemoryProvider");
+// A failed wallet top-up is tried again as a new top-up of the same amount.
+inline const auto walletRepositoryProvider =
+    state::Provider<std::shared_ptr<data::WalletRepository>>::port("walletRepositoryProvider");
 
 // The wait between polls; tests put a clock of their own here.
 inline const auto paymentDelayProvider = state::Provider<core::Delay>::withDefault(
@@ -108,7 +112,8 @@ public:
     Q_INVOKABLE void stopWaiting();
     // Verifies the current payment at once; polling stops.
     QCoro::Task<> recheck();
-    // A new payment for the same order at the last gateway used.
+    // A new payment for the same order at the last gateway used; for a top-up, a new top-up
+    // of the same amount there.
     QCoro::Task<> retry();
 
     Q_INVOKABLE void requestRecheck() { recheck(); }
@@ -138,6 +143,8 @@ private:
     // Each loop, recheck and retry takes a new generation; an older one stops at its next look.
     quint64 generation_ = 0;
     QSet<QString> settledPayments_;
+    // The amount of the top-up handed over, for its retry.
+    qint64 topupAmount_ = 0;
     PaymentScreenState state_;
     bool released_ = false;
 };

@@ -82,6 +82,32 @@ struct FakeBrowser final : feature::orders::PaymentBrowser {
 
 using FakeMemory = zuvo::testing::RememberedGateway;
 
+// Top-ups only; each answers a payment of its own.
+struct FakeWallet final : data::WalletRepository {
+    QList<std::pair<qint64, QString>> topups;
+
+    data::Outcome<domain::WalletBalance> balance() override {
+        co_return core::Ok{domain::WalletBalance{}};
+    }
+    data::Outcome<domain::StatementPage> statement(domain::StatementQuery) override {
+        co_return core::Ok{domain::StatementPage{}};
+    }
+    data::Outcome<domain::TopupIntent> topup(qint64 amount, QString driver) override {
+        topups.append({amount, driver});
+        domain::TopupIntent next;
+        next.orderNumber = QStringLiteral("WT-%1").arg(topups.size() + 1);
+        next.intent.paymentUuid = QStringLiteral("topup-%1").arg(topups.size() + 1);
+        next.intent.action = QStringLiteral("https://pay.example/gw");
+        next.intent.method = QStringLiteral("GET");
+        next.intent.inputs = {{QStringLiteral("order"), next.orderNumber}};
+        next.intent.amount = amount;
+        co_return core::Ok{next};
+    }
+    data::Outcome<domain::Withdrawal> withdraw(qint64, QString, QString) override {
+        co_return core::Ok{domain::Withdrawal{}};
+    }
+};
+
 domain::PaymentIntent intent(QString action = QStringLiteral("https://pay.example/gw"),
                              QString method = QStringLiteral("GET")) {
     domain::PaymentIntent i;
@@ -99,6 +125,7 @@ struct Fixture {
     std::shared_ptr<FakePayments> payments = std::make_shared<FakePayments>();
     std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
     std::shared_ptr<FakeMemory> memory = std::make_shared<FakeMemory>();
+    std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
     qint64 now = 0; // the fake clock, in ms
     std::unique_ptr<state::ProviderContainer> container;
     std::vector<state::Subscription> watching;
@@ -112,6 +139,7 @@ struct Fixture {
             paymentRepositoryProvider.overrideWithValue(payments),
             paymentBrowserProvider.overrideWithValue(browser),
             gatewayMemoryProvider.overrideWithValue(memory),
+            walletRepositoryProvider.overrideWithValue(wallet),
             paymentDelayProvider.overrideWithValue(
                 [this](std::chrono::milliseconds ms) -> QCoro::Task<> {
                     now += ms.count();
@@ -344,6 +372,34 @@ TEST(PaymentController, RetryStartsANewPaymentThatRecheckThenVerifies) {
     settle();
     EXPECT_EQ(f.payments->verifiedIds, QStringList{QStringLiteral("pay-2")});
     EXPECT_EQ(c->state().phase, PaymentPhase::paid);
+}
+
+// A failed top-up is tried again as a top-up of its amount, never as an order's payment of
+// its reference.
+TEST(PaymentController, ATopupsRetryStartsANewTopupOfTheSameAmount) {
+    Fixture f;
+    f.memory->last = QStringLiteral("kaj");
+    domain::PaymentState failed{QStringLiteral("failed"), QStringLiteral("WT-1404-0021"), 1000000,
+                                false, true};
+    f.payments->answers = {core::Ok{failed}};
+    auto c = f.page();
+    domain::PaymentIntent topup = intent();
+    topup.amount = 1000000;
+    c->start(PaymentHandoff{topup, QStringLiteral("WT-1404-0021"), true});
+    settle();
+    ASSERT_EQ(c->state().phase, PaymentPhase::failed);
+    ASSERT_TRUE(c->state().canRetry());
+
+    f.payments->answers = {core::Ok{open(QStringLiteral("WT-2"))}};
+    c->retry();
+    settle();
+    EXPECT_EQ(f.payments->inits, 0);
+    ASSERT_EQ(f.wallet->topups.size(), 1);
+    EXPECT_EQ(f.wallet->topups[0], std::make_pair(qint64(1000000), QStringLiteral("kaj")));
+    EXPECT_EQ(f.browser->opened.value(1), QStringLiteral("https://pay.example/gw?order=WT-2"));
+    EXPECT_EQ(f.payments->polled.last(), QStringLiteral("topup-2"));
+    EXPECT_TRUE(c->state().isTopup);
+    EXPECT_EQ(c->state().orderReference(), QStringLiteral("WT-2"));
 }
 
 TEST(PaymentController, AReopenedPageResumesFromTheServiceWithoutPolling) {

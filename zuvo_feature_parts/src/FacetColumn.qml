@@ -222,6 +222,9 @@ Column {
         width: root.width
         title: "وضعیت"
         Row {
+            objectName: "inStockRow"
+            // Full width, so that the row starts at the card's start edge.
+            width: parent.width
             spacing: 10
             ZuvoToggle {
                 objectName: "inStockToggle"

@@ -186,7 +186,9 @@ Rectangle {
                             }
                         }
                         ZuvoLabel {
+                            objectName: "partNoRating"
                             visible: root.model.ratingCount === 0
+                            width: parent.width
                             text: "بدون امتیاز"
                             style: ZuvoTheme.text.labelMedium.withSize(11).withColor(ZuvoTheme.neutral.faint)
                         }

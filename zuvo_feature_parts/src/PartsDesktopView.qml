@@ -99,6 +99,12 @@ Item {
                     size: 36
                     onClicked: root.drawerOpen = false
                 }
+                // While open the keys stay in the panel; Escape closes it and gives the focus
+                // back to the filters button.
+                ZuvoFocusTrap {
+                    initialFocus: close
+                    onEscaped: root.drawerOpen = false
+                }
                 Flickable {
                     anchors.top: close.bottom
                     anchors.topMargin: 8

@@ -45,6 +45,16 @@ Item {
         currentIndex: -1
         ScrollBar.vertical: bar
 
+        // The header grows when the filter chips come in; a list at its top stays at its top
+        // instead of keeping its old offset, which would scroll the toolbar out of view.
+        property real _lastOrigin: 0
+        onOriginYChanged: {
+            if (Math.abs(contentY - _lastOrigin) < 1)
+                contentY = originY;
+            _lastOrigin = originY;
+        }
+        Component.onCompleted: _lastOrigin = originY
+
         model: TileRowsModel {
             source: root.model.tiles
             columns: root.columns

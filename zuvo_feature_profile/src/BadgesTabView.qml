@@ -81,11 +81,13 @@ Item {
                 text: root.view.header.earned
                 style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
             }
-            // The whole page: the streak and the daily goal beside every badge.
+            // The whole page: the streak and the daily goal beside every badge, a bordered
+            // button so it reads as the way there.
             ZuvoButton {
                 objectName: "openAchievements"
                 label: "دستاوردها"
-                variant: ZuvoButton.Text
+                icon: "emoji_events"
+                variant: ZuvoButton.Outlined
                 size: ZuvoButton.Compact
                 onClicked: root.achievementsRequested()
             }

@@ -34,6 +34,12 @@ Popup {
 
     onClosed: if (form) form.close()
 
+    // The name field takes the focus; the focus goes back to what opened the dialog.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: root
+        first: nameField.input
+    }
+
     Connections {
         target: root.form
         function onSaved() {

@@ -36,6 +36,12 @@ Item {
         clip: true
         ScrollBar.vertical: ShellScrollBar {}
 
+        // A control that takes the keyboard focus (the tabs and the badges' link at the
+        // bottom) is scrolled into view.
+        readonly property FocusInView _follow: FocusInView {
+            flickable: scroller
+        }
+
         ColumnLayout {
             id: column
             // The scroll bar runs along the end edge (the left).
@@ -192,7 +198,8 @@ Item {
                         }
                         Column {
                             objectName: "progressSkeleton"
-                            visible: root.courses.length === 0 && !!root.view.coursesLoading
+                            visible: root.signedIn && root.courses.length === 0
+                                     && !!root.view.coursesLoading
                             width: parent.width
                             spacing: 16
                             Repeater {
@@ -207,11 +214,15 @@ Item {
                         }
                         EmptyState {
                             objectName: "progressEmpty"
-                            visible: root.courses.length === 0 && !root.view.coursesLoading
+                            // A guest has no courses to load: they are asked to sign in.
+                            visible: !root.signedIn
+                                     || root.courses.length === 0 && !root.view.coursesLoading
                             width: parent.width
                             compact: true
-                            icon: root.view.coursesFailure ? "cloud_off" : "menu_book"
-                            title: root.view.coursesFailure || "هنوز دوره‌ای نخریده‌اید"
+                            icon: !root.signedIn ? "person_outline"
+                                                 : root.view.coursesFailure ? "cloud_off" : "menu_book"
+                            title: !root.signedIn ? "برای دیدن پیشرفت خود وارد شوید"
+                                                  : root.view.coursesFailure || "هنوز دوره‌ای نخریده‌اید"
                         }
                     }
                 }
@@ -251,9 +262,11 @@ Item {
                                     text: modelData.label
                                     style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                                 }
+                                // Aligned left across the row, as left-to-right values are.
                                 PersianLtrText {
+                                    objectName: "accountLtrValue"
                                     visible: modelData.ltr
-                                    anchors.right: parent.right
+                                    width: parent.width
                                     text: modelData.value
                                     style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
                                 }

@@ -1,8 +1,11 @@
 #include "zuvo_feature_profile/src/certificate_downloads.h"
 
+#include "zuvo_core/src/checked_file.h"
+
 #include <QPointer>
 
 #include <exception>
+#include <variant>
 
 namespace zuvo::feature::profile {
 
@@ -25,14 +28,16 @@ void CertificateDownloads::start(const QString& serial) {
 
 namespace {
 
-// A free path, or none when the folder cannot be found or made.
-QCoro::Task<std::optional<QString>> freePath(std::shared_ptr<data::AttachmentSink> sink,
-                                             QString name) {
+// A free path, or the failure when the folder cannot be found or made.
+QCoro::Task<std::variant<QString, core::FailurePtr>>
+freePath(std::shared_ptr<data::AttachmentSink> sink, QString name) {
     try {
         auto pathTask = sink->pathFor(std::move(name));
         co_return co_await std::move(pathTask);
+    } catch (const core::StorageError& e) {
+        co_return core::storageFailure(e.error());
     } catch (const std::exception&) {
-        co_return std::nullopt;
+        co_return core::UnknownFailure::make();
     }
 }
 
@@ -50,16 +55,17 @@ QCoro::Task<> CertificateDownloads::download(domain::Certificate certificate) {
     emit changed();
 
     auto pathTask = freePath(sink, fileName(certificate));
-    const std::optional<QString> path = co_await std::move(pathTask);
+    const auto found = co_await std::move(pathTask);
     if (!self) {
         co_return;
     }
-    if (!path) {
+    if (const auto* failure = std::get_if<core::FailurePtr>(&found)) {
         downloading_.reset();
-        lastError_ = std::pair{core::UnknownFailure::make(), certificate.serial};
+        lastError_ = std::pair{*failure, certificate.serial};
         emit changed();
         co_return;
     }
+    const QString* path = std::get_if<QString>(&found);
     auto downloadTask = repository->download(certificate.serial, *path);
     const auto result = co_await std::move(downloadTask);
     if (!self) {

@@ -120,7 +120,12 @@ QVariantMap ProfileActions::view() const {
     const auto profile = ref->read(profileUserProvider);
     const domain::EnumLabels labels = ref->read(profileLabelsProvider);
     const domain::HomeStats stats = ref->read(profileStatsProvider);
-    const MyCoursesState& courses = ref->read(myCoursesProvider)->state();
+    // A guest's courses are not asked for: there is no session to have ended.
+    MyCoursesState courses;
+    courses.loading = false;
+    if (profile) {
+        courses = ref->read(myCoursesProvider)->state();
+    }
 
     QVariantMap out{
         {QStringLiteral("signedIn"), profile.has_value()},

@@ -68,12 +68,11 @@ ShellTappable {
                 visible: root.row.latin === true
                 width: parent.width
                 height: latinValue.implicitHeight
-                // Laid out unmirrored: its right is the page's start edge.
+                // Aligned left across the row, as left-to-right values are.
                 PersianLtrText {
                     id: latinValue
                     objectName: "value"
-                    anchors.right: parent.right
-                    width: Math.min(implicitWidth, parent.width)
+                    width: parent.width
                     text: root.row.value || ""
                     style: ZuvoTheme.text.bodyMedium.withWeight(Font.DemiBold)
                 }

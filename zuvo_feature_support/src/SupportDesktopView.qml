@@ -58,6 +58,16 @@ Item {
                         text: "تیکت‌ها"
                         style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
                     }
+                    // Reading order, and so Tab order: the refresh, then the new ticket.
+                    ZuvoIconButton {
+                        objectName: "refreshTickets"
+                        anchors.right: newTicket.left
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "refresh"
+                        tooltip: "بازخوانی"
+                        onClicked: root.refresh()
+                    }
                     ZuvoButton {
                         id: newTicket
                         objectName: "newTicket"
@@ -67,15 +77,6 @@ Item {
                         icon: "add"
                         size: ZuvoButton.Compact
                         onClicked: root.compose()
-                    }
-                    ZuvoIconButton {
-                        objectName: "refreshTickets"
-                        anchors.right: newTicket.left
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        icon: "refresh"
-                        tooltip: "بازخوانی"
-                        onClicked: root.refresh()
                     }
                 }
                 ZuvoLabel {

@@ -91,6 +91,9 @@ SupportActions::SupportActions(ui::PageHost& host)
     }
     connect(this, &ui::PageActions::locationChanged, this, &SupportActions::follow);
     follow();
+    // A list loaded before the page was made (the page opened again) shows at once.
+    syncTickets();
+    syncMessages();
 }
 
 QString SupportActions::selected() const {

@@ -25,6 +25,9 @@ Popup {
     background: Rectangle {
         color: "white"
         radius: 18
+        ZuvoFocusTrap {
+            onEscaped: dialog.close()
+        }
     }
 
     // The overlay is outside the mirrored root: the dialog mirrors itself. The popup sizes

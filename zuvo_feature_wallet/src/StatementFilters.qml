@@ -67,12 +67,21 @@ Column {
                 // Under the chip, from its start edge (the right).
                 x: kindChip.width - width
                 y: kindChip.height + 6
+                // The kind whose item had the focus when it was toggled.
+                property string refocus: ""
                 padding: 6
+                // Escape reaches only a popup that has the focus.
+                focus: true
+                onClosed: refocus = ""
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
                 background: ZuvoCard {
                     padding: 0
                     radius: 12
                     raised: true
+                    // The keys stay on the items; Escape gives the focus back to the chip.
+                    ZuvoFocusTrap {
+                        onEscaped: kindMenu.close()
+                    }
                 }
                 // The overlay is outside the mirrored root: the menu mirrors itself. The
                 // popup sizes itself to this one child.
@@ -82,6 +91,16 @@ Column {
                     LayoutMirroring.childrenInherit: true
                     Repeater {
                         model: root.kinds
+                        // The items are made again for the new selection: the one toggled
+                        // from the keyboard keeps the focus.
+                        onItemAdded: (index, made) => {
+                            const again = made as ShellTappable;
+                            if (again && kindMenu.refocus !== ""
+                                    && kindMenu.refocus === root.kinds[index].kind) {
+                                kindMenu.refocus = "";
+                                again.pressable.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                        }
                         ShellTappable {
                             id: item
                             required property var modelData
@@ -90,7 +109,10 @@ Column {
                             height: 40
                             radius: 8
                             semanticLabel: modelData.label
-                            onTapped: root.kindToggled(modelData.kind)
+                            onTapped: {
+                                kindMenu.refocus = item.pressable.activeFocus ? modelData.kind : "";
+                                root.kindToggled(modelData.kind);
+                            }
                             Rectangle {
                                 implicitWidth: 200
                                 implicitHeight: 40

@@ -25,6 +25,9 @@ Popup {
     background: Rectangle {
         color: "white"
         radius: 18
+        ZuvoFocusTrap {
+            onEscaped: dialog.close()
+        }
     }
 
     // In the popup's own content item, so that the ids below need no deferral.

@@ -70,10 +70,17 @@ WalletDialog {
                     hint: "۲۴ رقم"
                     text: dialog.view.ibanText || ""
                     latin: true
-                    maxLength: 24
+                    // No cut while typing or pasting: the model keeps the 24 digits of what
+                    // came in, spaces and IR taken out, and the field shows them.
                     semanticLabel: "شمارهٔ شبا"
                     enabled: !dialog.submitting
-                    onEdited: (text) => dialog.model.setIban(text)
+                    onEdited: (text) => {
+                        dialog.model.setIban(text);
+                        const field = iban.input as TextInput;
+                        const digits = dialog.view.ibanText || "";
+                        if (field && field.text !== digits)
+                            field.text = digits;
+                    }
                     readonly property bool focused: input !== null && input.activeFocus
                     onFocusedChanged: if (!focused && dialog.model) dialog.model.leaveIban()
                 }

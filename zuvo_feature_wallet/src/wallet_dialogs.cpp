@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
+#include "zuvo_core/src/iran_iban.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -202,8 +203,17 @@ void WithdrawDialogModel::setIban(const QString& text) {
     if (!controller_) {
         return;
     }
-    ibanText_ = text;
-    controller_->setIban(text);
+    // What is pasted carries spaces and the IR that the box beside the field shows: the
+    // field keeps the digits as typed (Persian or Latin), at most 24 of them.
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() && digits.size() < 24) {
+            digits.append(c);
+        }
+    }
+    ibanText_ = digits;
+    controller_->setIban(ibanText_);
+    emit viewChanged();
 }
 
 void WithdrawDialogModel::setHolder(const QString& text) {

@@ -40,7 +40,8 @@ Answer tokenPair(const QString& mobile) {
     return Answer::json(200, QByteArray::fromStdString(body.dump()));
 }
 
-// The account a token names, when it is one of ours of that kind ("access" or "refresh").
+// The account a token names, when it is one of ours of that kind ("access" or "refresh")
+// and its session has not ended.
 std::optional<QString> accountOfToken(const QString& token, const char* kind) {
     const bool access = qstrcmp(kind, "access") == 0;
     if (token == QLatin1String(access ? DemoAccounts::learnerAccessToken
@@ -51,7 +52,8 @@ std::optional<QString> accountOfToken(const QString& token, const char* kind) {
     if (token.startsWith(signedUpPrefix) && token.endsWith(suffix)) {
         const QString mobile =
             token.mid(signedUpPrefix.size(), token.size() - signedUpPrefix.size() - suffix.size());
-        if (isMobile(mobile) && mobile != QLatin1String(DemoAccounts::learnerMobile)) {
+        if (isMobile(mobile) && mobile != QLatin1String(DemoAccounts::learnerMobile) &&
+            mobile != QLatin1String(DemoAccounts::endedMobile)) {
             return mobile;
         }
     }

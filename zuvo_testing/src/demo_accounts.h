@@ -19,6 +19,9 @@ public:
     static constexpr const char* learnerMobile = "09121234567";
     static constexpr const char* learnerAccessToken = "demo-access-token";
     static constexpr const char* learnerRefreshToken = "demo-refresh-token";
+    // Signs up and in as any new number does, but its session has already ended at the
+    // service: its access token opens nothing (401) and its refresh is refused.
+    static constexpr const char* endedMobile = "09350000401";
 
     // POST /oauth/token when a one-time code is set: an "otp" grant with that code signs the
     // mobile number in (any other code: 400 "invalid_grant"); a "refresh_token" grant renews

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace zuvo::testing {
@@ -86,12 +87,40 @@ void DroppingListener::incomingConnection(qintptr descriptor) {
                 socket->disconnectFromHost();
                 return;
             }
+            if (trickle_) {
+                startTrickle(socket);
+                return;
+            }
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                           "Content-Length: 2\r\n\r\n{}");
         }
     });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     socket->startServerEncryption();
+}
+
+void DroppingListener::startTrickle(QSslSocket* socket) {
+    const Trickle answer = *trickle_;
+    socket->write(answer.head);
+    auto* timer = new QTimer(socket);
+    auto left = std::make_shared<int>(answer.pieces);
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, answer, left] {
+        // Written only as fast as the client takes it.
+        if (socket->bytesToWrite() + socket->encryptedBytesToWrite() > 1024 * 1024) {
+            return;
+        }
+        if (*left == 0) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        if (*left > 0) {
+            --*left;
+        }
+        socket->write(answer.piece);
+        ++piecesSent_;
+    });
+    timer->start(answer.every);
 }
 
 } // namespace zuvo::testing

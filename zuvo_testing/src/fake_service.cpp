@@ -23,9 +23,10 @@ std::string str(const QByteArray& b) {
 }
 const std::string hiddenContentType = "X-Zuvo-Fake-Multipart-Type";
 
+// A one-time code is sent as "code"; a postal or coupon code under a longer name is no secret.
 bool secretKey(const std::string& key) {
     QByteArray k = QByteArray::fromStdString(key).toLower();
-    return k.contains("token") || k.contains("code") || k.contains("password") ||
+    return k.contains("token") || k == "code" || k == "otp" || k.contains("password") ||
            k.contains("secret");
 }
 
@@ -43,6 +44,22 @@ void blankSecrets(nlohmann::ordered_json& value) {
             blankSecrets(item);
         }
     }
+}
+
+// A request's query for the log, "?" first, the values of secret keys blanked.
+QByteArray querySummary(const RecordedRequest& request) {
+    if (request.rawQuery.isEmpty()) {
+        return {};
+    }
+    QList<QByteArray> pairs = request.rawQuery.split('&');
+    for (QByteArray& pair : pairs) {
+        const qsizetype eq = pair.indexOf('=');
+        const QByteArray key = QByteArray::fromPercentEncoding(eq < 0 ? pair : pair.left(eq));
+        if (eq >= 0 && secretKey(key.toStdString())) {
+            pair = pair.left(eq + 1) + "***";
+        }
+    }
+    return '?' + pairs.join('&');
 }
 
 // What a request carried, for the log: its JSON body (secrets blanked) or its form's parts.
@@ -196,7 +213,12 @@ FakeService::FakeService(const TestCertificate& certificate, quint16 port, QStri
         if (log) {
             QByteArray line =
                 recorded.method + ' ' + recorded.rawPath + ' ' + QByteArray::number(answer.status);
-            const QByteArray carried = withBody ? bodySummary(recorded) : QByteArray();
+            QByteArray carried;
+            if (withBody) {
+                const QByteArray query = querySummary(recorded);
+                const QByteArray body = bodySummary(recorded);
+                carried = query.isEmpty() || body.isEmpty() ? query + body : query + ' ' + body;
+            }
             if (!carried.isEmpty()) {
                 line += ' ' + carried;
             }

@@ -120,9 +120,9 @@ public:
     // Called on a service thread after each answer with "METHOD /raw/path STATUS" (no query,
     // header or body: nothing secret).
     void setRequestLog(std::function<void(const QByteArray& line)> log);
-    // With bodies on, each line goes on with what the request carried: a JSON body (values
-    // of keys naming a token, code, password or secret blanked) or a form's parts
-    // ("[name, attachments[]=file.txt]").
+    // With bodies on, each line goes on with what the request carried: its query ("?a=1&b=2")
+    // and a JSON body (values of keys naming a token, code, password or secret blanked in
+    // both) or a form's parts ("[name, attachments[]=file.txt]").
     void setLogBodies(bool on);
 
     // Serves /media/ from `dir` (default: defaultMediaDir()); empty serves nothing.

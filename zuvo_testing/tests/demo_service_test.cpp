@@ -250,6 +250,28 @@ TEST_F(DemoServiceTest, OneTimeCodeSignsInTheLearnerOrSignsUpANewNumber) {
               400);
 }
 
+TEST_F(DemoServiceTest, TheEndedAccountSignsInButItsTokensOpenAndRenewNothing) {
+    put(first.path(), "GET/api/v1/me/courses.json",
+        R"({"requires_bearer": true, "body": {"data": []}})");
+    start();
+    service->setOtpCode(QStringLiteral("12345"));
+    const std::string number = DemoAccounts::endedMobile;
+    auto r = send("POST", "/oauth/token",
+                  QByteArray::fromStdString(R"({"grant_type":"otp","mobile":")" + number +
+                                            R"(","code":"12345"})"));
+    ASSERT_EQ(r.status, 200);
+    const std::string access = json(r)["access_token"];
+    const std::string refresh = json(r)["refresh_token"];
+    const api::HeaderList bearer{{"Authorization", QByteArray::fromStdString("Bearer " + access)}};
+    EXPECT_EQ(send("GET", "/api/v1/me/courses", {}, bearer).status, 401);
+    EXPECT_EQ(send("GET", "/api/v1/me", {}, bearer).status, 404) << "no `me` of its own";
+    r = send("POST", "/oauth/token",
+             QByteArray::fromStdString(R"({"grant_type":"refresh_token","refresh_token":")" +
+                                       refresh + R"("})"));
+    EXPECT_EQ(r.status, 400);
+    EXPECT_EQ(json(r)["error"], "invalid_grant");
+}
+
 TEST_F(DemoServiceTest, EventsAreAcceptedAndTheLogNamesNoTokenNorBody) {
     start();
     QList<QByteArray> lines;
@@ -278,8 +300,12 @@ TEST_F(DemoServiceTest, EventsAreAcceptedAndTheLogNamesNoTokenNorBody) {
                             "--b\r\nContent-Disposition: form-data; name=\"attachments[]\"; "
                             "filename=\"pins.txt\"\r\n\r\nA0\r\n--b--\r\n";
     send("POST", "/api/v1/events", form, {{"Content-Type", "multipart/form-data; boundary=b"}});
+    send("POST", "/api/v1/events?page=2&access_token=a-secret",
+         R"({"batch":[],"postal_code":"1545678901"})");
     std::lock_guard lock(linesMutex);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], R"(POST /api/v1/events 202 ?page=2&access_token=*** )"
+                        R"({"batch":[],"postal_code":"1545678901"})");
     EXPECT_EQ(lines[0], R"(POST /api/v1/events 202 {"batch":[{"name":"a","code":"***"}],)"
                         R"("refresh_token":"***","note":{"password":"***"}})");
     EXPECT_EQ(lines[1].left(24), "POST /api/v1/events 422 ");

@@ -45,8 +45,9 @@ Item {
                     radius: 8
                     minSize: 44
                     semanticLabel: modelData
+                    semanticRole: Accessible.PageTab
+                    semanticSelected: isSelected
                     onTapped: root.selectedTab(index)
-                    Accessible.selected: isSelected
 
                     Item {
                         anchors.fill: parent

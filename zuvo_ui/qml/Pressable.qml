@@ -4,7 +4,8 @@ import Zuvo.Tokens
 // The one interaction wrapper: press scale, hover brightening, keyboard activation, focus
 // ring, hand cursor, minimum hit size and button semantics around its look (the first
 // child). `enabled: false` is the surface without an action: it ignores pointer and keys,
-// leaves the Tab chain, shows the default cursor and is announced disabled.
+// leaves the Tab chain, shows the default cursor and is announced as a disabled button (a
+// surface that is never an action says so through its own role or `Accessible.ignored`).
 Item {
     id: root
 
@@ -69,7 +70,7 @@ Item {
         _focusRing.anchors.fill = lit;
         _focusRing.anchors.margins = lit.reach;
     }
-    Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
+    Accessible.role: Accessible.Button
     Accessible.name: semanticLabel
     Accessible.focusable: enabled
     Accessible.onPressAction: if (root.enabled) root.activated()

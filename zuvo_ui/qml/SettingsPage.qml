@@ -14,26 +14,10 @@ Rectangle {
 
     color: ZuvoTheme.neutral.page
 
-    Rectangle {
+    ZuvoAppBar {
         id: bar
-        objectName: "appBar"
         width: parent.width
-        height: 56
-        color: "white"
-        ZuvoLabel {
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.title
-            style: ZuvoTheme.text.titleMedium.withSize(16).withWeight(Font.Bold)
-                   .withColor(ZuvoTheme.colors.ink)
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: ZuvoTheme.neutral.hairline
-        }
+        title: root.title
     }
 
     Flickable {

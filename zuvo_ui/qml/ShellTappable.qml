@@ -13,6 +13,9 @@ Item {
     property string semanticLabel: ""
     property string tooltip: ""
     property int minSize: 0
+    // What it is to assistive technologies: a button, or a tab (then with its selection).
+    property int semanticRole: Accessible.Button
+    property bool semanticSelected: false
     default property alias content: pressable.content
     readonly property bool hovered: tappable && pressable.hovered
     readonly property alias pressable: pressable
@@ -29,6 +32,9 @@ Item {
         enforceMinSize: true
         radius: root.radius
         semanticLabel: root.semanticLabel
+        Accessible.role: root.tappable ? root.semanticRole : Accessible.StaticText
+        Accessible.selectable: root.semanticRole === Accessible.PageTab
+        Accessible.selected: root.semanticSelected
         onActivated: root.tapped()
     }
 

@@ -1,16 +1,16 @@
 import QtQuick
-import QtQuick.Controls
 
-// The hover tooltip of a HoverToolTip's host: its text after its delay of hovering. Hosts load
-// it on their first hover, so the controls stay off the start-up path.
+// The hover tooltip of a HoverToolTip's host, in the kit's look: its text after its delay of
+// hovering. Hosts load it on their first hover, so it stays off the start-up path.
 Item {
     id: root
     required property HoverToolTip owner
 
-    ToolTip {
+    ZuvoToolTip {
+        objectName: "tooltip"
         parent: root.owner.host
         text: root.owner.text
+        hovered: root.owner.hovered
         delay: root.owner.delay
-        visible: root.owner.text !== "" && root.owner.hovered
     }
 }

@@ -19,6 +19,7 @@ PillRow {
         enforceMinSize: true
         radius: height / 2
         semanticLabel: modelData
+        Accessible.role: Accessible.PageTab
         Accessible.selectable: true
         Accessible.selected: isSelected
         onActivated: root.selected(index)

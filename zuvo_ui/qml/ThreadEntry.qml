@@ -3,7 +3,8 @@ import Zuvo.Tokens
 import Zuvo.Ui
 
 // One message of a thread: avatar, a header of author, stars and a status badge (or the
-// time), then the body. Replies are indented 20 px from the start edge.
+// time), then the body, which can be selected and copied. Replies are indented 20 px from the
+// start edge.
 Item {
     id: root
     property string author
@@ -89,10 +90,12 @@ Item {
                 }
             }
         }
-        ZuvoLabel {
+        // Selectable and copyable, as article text is.
+        ZuvoSelectableText {
+            objectName: "threadBody"
             width: parent.width
             text: root.body
-            wrapMode: Text.Wrap
+            wrapMode: TextEdit.Wrap
             style: ZuvoTheme.text.bodyLarge.withSize(12).withLineHeight(1.8).withColor(ZuvoTheme.neutral.secondaryText)
         }
     }

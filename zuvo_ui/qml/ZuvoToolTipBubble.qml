@@ -6,7 +6,6 @@ Rectangle {
     id: bubble
     required property ZuvoToolTip tip
 
-    parent: tip._layer
     visible: tip._shown
     z: 10000
     width: label.implicitWidth + 16

@@ -100,8 +100,19 @@ QCoro::Task<Step> AuthInterceptor::onRequest(RequestOptionsPtr options) {
 QCoro::Task<Step> AuthInterceptor::replayWith(RequestOptionsPtr options, QString accessToken) {
     options->setReplayedAfterRefresh(true);
     options->setHeader("Authorization", "Bearer " + accessToken.toUtf8());
-    auto replaying = replayed(replay_, std::move(options));
-    co_return co_await std::move(replaying);
+    auto replaying = replayed(replay_, options);
+    Step step = co_await std::move(replaying);
+    // Refused again with the token just renewed: the session is over. The first request to
+    // learn it under that token ends it; the others find it ended.
+    const std::optional<TransportError>& error = step.error();
+    const QVariant sentUnder = options->extras.value(QLatin1String(generationKey));
+    if (error && error->kind() == TransportErrorKind::badResponse && error->status() == 401 &&
+        options->hasHeader("Authorization") && sentUnder.isValid()) {
+        if (co_await store_->clearIfGeneration(sentUnder.toULongLong())) {
+            sessionExpired_();
+        }
+    }
+    co_return step;
 }
 
 QCoro::Task<> AuthInterceptor::runRefresh(std::shared_ptr<TokenStore> store, RefreshFunction fn,

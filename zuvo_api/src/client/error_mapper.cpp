@@ -133,6 +133,9 @@ FailurePtr ErrorMapper::map(std::exception_ptr error) {
         }
     } catch (const core::StorageError& e) {
         return storageFailure(e);
+    } catch (const core::LearnerError& e) {
+        // A local facility that failed (the secure store) says what happened itself.
+        return ValidationFailure::make(e.message());
     } catch (...) {
         return sharedUnknownFailure();
     }

@@ -173,9 +173,11 @@ throughChain(const QList<std::shared_ptr<Interceptor>>& chain, Stage stage,
 // reply's connections point into until `unwatch`.
 class Exchange {
 public:
-    Exchange(RequestOptionsPtr options, Timeouts timeouts)
-        : options_(std::move(options)), stream_(bodyStreamOf(*options_)), timeouts_(timeouts) {
+    Exchange(RequestOptionsPtr options, Timeouts timeouts, qint64 maxAnswerBytes)
+        : options_(std::move(options)), stream_(bodyStreamOf(*options_)), timeouts_(timeouts),
+          maxAnswerBytes_(maxAnswerBytes) {
         timer_.setSingleShot(true);
+        answerTimer_.setSingleShot(true);
     }
 
     // A download goes to a temporary file that replaces the target only when complete, so a
@@ -202,6 +204,11 @@ public:
     void watch(HttpClient& client, std::function<bool()> dispatched) {
         QNetworkReply* r = reply_.get();
         QObject::connect(&timer_, &QTimer::timeout, r, [this] { timedOut(); });
+        QObject::connect(&answerTimer_, &QTimer::timeout, r, [this] {
+            abortWith(TransportErrorKind::receiveTimeout,
+                      QStringLiteral("the answer took longer than %1 s")
+                          .arg(timeouts_.answer.count() / 1000.0));
+        });
         QObject::connect(r, &QNetworkReply::socketStartedConnecting, r,
                          [this] { enter(Phase::connect); });
         QObject::connect(r, &QNetworkReply::encrypted, r, [this] {
@@ -228,8 +235,16 @@ public:
             const bool ok = status >= 200 && status <= 299;
             toFile_ = file_ && ok;
             toChunks_ = !file_ && stream_ && stream_->onChunk && ok;
-            if ((toFile_ || toChunks_) && stream_ && stream_->stallBytes > 0 &&
-                stream_->stallWindowMs > 0 && !stallTimer_.isActive()) {
+            if (!toFile_ && !toChunks_) {
+                if (declaredLength() > maxAnswerBytes_) {
+                    // The abort may end the exchange at once: nothing of it is touched after.
+                    abortWith(TransportErrorKind::unknown, tooLong());
+                }
+                return;
+            }
+            answerTimer_.stop();
+            if (stream_ && stream_->stallBytes > 0 && stream_->stallWindowMs > 0 &&
+                !stallTimer_.isActive()) {
                 stallMark_ = streamed_;
                 stallTimer_.start(stream_->stallWindowMs);
             }
@@ -244,8 +259,20 @@ public:
         });
         QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
             enter(Phase::receive);
-            if ((toFile_ || toChunks_) && fileError_.isEmpty() && reply_->isOpen()) {
-                stream(reply_->readAll());
+            if (!reply_->isOpen()) {
+                return;
+            }
+            if (toFile_ || toChunks_) {
+                if (fileError_.isEmpty()) {
+                    stream(reply_->readAll());
+                }
+            } else if (!abortedAs_) {
+                // Held in memory: counted as it arrives, whatever the answer declared.
+                memory_ += reply_->readAll();
+                if (memory_.size() > maxAnswerBytes_) {
+                    memory_.clear();
+                    abortWith(TransportErrorKind::unknown, tooLong());
+                }
             }
         });
         QObject::connect(r, &QNetworkReply::downloadProgress, r,
@@ -276,6 +303,7 @@ public:
     void unwatch(HttpClient& client) {
         QNetworkReply* r = reply_.get();
         timer_.stop();
+        answerTimer_.stop();
         QObject::disconnect(r, nullptr, nullptr, nullptr);
         if (options_->cancelToken) {
             QObject::disconnect(options_->cancelToken.get(), nullptr, r, nullptr);
@@ -288,6 +316,11 @@ public:
         QNetworkReply* r = reply_.get();
         const QVariant statusAttr = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         HttpResponse response = answerOf(statusAttr);
+        if (file_ && writeError_ != core::WriteError::none) {
+            // The file could not take the answer (that is why it was stopped): say why.
+            dropFile();
+            throw storageFailure(writeError_, fileError_);
+        }
         if (abortedAs_) {
             dropFile();
             throw failure(options_, *abortedAs_, abortMessage_,
@@ -358,8 +391,8 @@ private:
         if (r->isOpen()) {
             if ((toFile_ || toChunks_) && fileError_.isEmpty() && r->bytesAvailable() > 0) {
                 stream(r->readAll());
-            } else if (!toFile_ && !toChunks_) {
-                response.body = r->readAll();
+            } else if (!toFile_ && !toChunks_ && !abortedAs_) {
+                response.body = std::exchange(memory_, {}) + r->readAll();
             }
         }
         return response;
@@ -385,6 +418,17 @@ private:
             fileError_ = QStringLiteral("the answer was refused while it arrived");
             abortWith(TransportErrorKind::unknown, fileError_);
         }
+    }
+
+    // The Content-Length of the answer, or -1.
+    qint64 declaredLength() const {
+        bool ok = false;
+        const qint64 length = reply_->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        return ok ? length : -1;
+    }
+
+    QString tooLong() const {
+        return QStringLiteral("the answer is longer than %1 bytes").arg(maxAnswerBytes_);
     }
 
     // Fewer bytes than the answer declared (a plain body only; a decoded one differs).
@@ -430,6 +474,11 @@ private:
             break;
         case Phase::receive:
             timer_.start(timeouts_.receive);
+            // From the first sign of the answer on, however it trickles.
+            if (!answerStarted_) {
+                answerStarted_ = true;
+                answerTimer_.start(timeouts_.answer);
+            }
             break;
         }
     }
@@ -461,6 +510,7 @@ private:
     RequestOptionsPtr options_;
     std::shared_ptr<BodyStream> stream_;
     Timeouts timeouts_;
+    qint64 maxAnswerBytes_;
     std::unique_ptr<core::CheckedFile> file_;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply_;
     RequestBody* body_ = nullptr;
@@ -477,6 +527,10 @@ private:
     QList<QUrl> redirects_;
     Phase phase_ = Phase::queued;
     QTimer timer_;
+    // The answer's overall deadline, and the body held in memory so far.
+    QTimer answerTimer_;
+    bool answerStarted_ = false;
+    QByteArray memory_;
 };
 
 } // namespace
@@ -631,7 +685,7 @@ QNetworkRequest HttpClient::networkRequest(const RequestOptionsPtr& options) con
 
 QCoro::Task<HttpResponse> HttpClient::transmit(RequestOptionsPtr options) {
     const QNetworkRequest request = networkRequest(options);
-    Exchange exchange(options, options_.timeouts);
+    Exchange exchange(options, options_.timeouts, options_.maxAnswerBytes);
     exchange.openDownload();
 
     // A request on a connection already open gives no sign of going out: it counts as sent

@@ -155,13 +155,22 @@ struct Timeouts {
     std::chrono::milliseconds send{30000};
     // Longest silence while waiting for and reading the answer.
     std::chrono::milliseconds receive{30000};
+    // Longest time from the request sent to the whole answer, when it is held in memory (a
+    // body saved to a file or handed over in pieces keeps to its own limits). A server that
+    // sends a byte now and then would otherwise hold a request open for ever.
+    std::chrono::milliseconds answer{60000};
 };
+
+// The largest answer body held in memory: the service's answers are a few hundred kilobytes.
+// Longer ones (declared or counted while they arrive) fail with the kind unknown, not retried.
+inline constexpr qint64 kMaxAnswerBytes = qint64(8) * 1024 * 1024;
 
 struct BaseOptions {
     // "https://host/api": request paths are appended to it.
     QUrl baseUrl;
     Timeouts timeouts;
     HeaderList headers;
+    qint64 maxAnswerBytes = kMaxAnswerBytes;
 };
 
 class HttpClient : public QObject {

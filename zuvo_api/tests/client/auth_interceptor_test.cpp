@@ -202,17 +202,31 @@ TEST_F(AuthTest, A401WithoutATokenOrOnAPublicRequestIsLeftAlone) {
     EXPECT_EQ(sessionExpiredCalls, 0);
 }
 
-TEST_F(AuthTest, AtMostOneReplayPerRequest) {
+// A replay refused again with the renewed token ends the session, once for all the requests
+// that learn it; each request is replayed at most once and ends with its 401.
+TEST_F(AuthTest, ARefusedReplayWithTheRenewedTokenEndsTheSessionOnce) {
     service().script("GET", "/api/v1/never", Answer::problem(401, "unauthenticated"));
     refreshOutcome = RefreshOutcome::renewed({QStringLiteral("T2"), QStringLiteral("R2")});
+    refreshDelay = ms(300);
     auto client = apiClient();
 
-    Outcome out = sendNow(*client, protectedGet("/v1/never"));
+    std::vector<QCoro::Task<HttpResponse>> tasks;
+    for (int i = 0; i < 3; ++i) {
+        tasks.push_back(client->send(protectedGet("/v1/never")));
+    }
+    const auto outcomes = sendAll(std::move(tasks));
 
-    EXPECT_EQ(out.error->status(), 401);
+    for (const auto& out : outcomes) {
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(out.error->status(), 401);
+    }
     EXPECT_EQ(refreshCalls, 1);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v1/never").size(), 2);
-    EXPECT_EQ(sessionExpiredCalls, 0);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/never").size(), 6);
+    EXPECT_FALSE(tokens_->accessToken());
+    EXPECT_FALSE(tokens_->refreshToken());
+    EXPECT_EQ(sessionExpiredCalls, 1);
+    EXPECT_EQ(ErrorMapper::map(std::make_exception_ptr(*outcomes[0].error))->kind(),
+              QStringLiteral("session_expired"));
 }
 
 TEST_F(AuthTest, RefreshInFlightDoesNotReviveASignedOutSession) {

@@ -1,6 +1,8 @@
 #include "client_test_support.h"
 
+#include "zuvo_api/src/client/error_mapper.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
+#include "zuvo_testing/src/dropping_listener.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -107,6 +109,54 @@ TEST_F(HttpClientTest, SilentServerIsAReceiveTimeout) {
     Outcome out = sendNow(*client, RequestOptions::make("GET", "/v1/slow"));
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->kind(), TransportErrorKind::receiveTimeout);
+}
+
+// A byte now and then never lets the silence rule fire: the answer's own deadline ends it.
+TEST_F(HttpClientTest, AnAnswerTricklingInEndsAtItsDeadline) {
+    testing::DroppingListener slow(0);
+    slow.trickle({"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n",
+                  " ", ms(100), 40});
+    auto client = std::make_shared<HttpClient>(ZuvoApiClient::baseOptions(
+        slow.apiBaseUrl(), Timeouts{ms(2000), ms(2000), ms(500), ms(1500)}));
+    pinning().applyTo(*client);
+
+    Outcome out = sendNow(*client, RequestOptions::make("GET", "/v1/dashboard"));
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->kind(), TransportErrorKind::receiveTimeout);
+    EXPECT_LT(slow.piecesSent(), 40);
+}
+
+// An answer too long to hold, declared or counted as it comes, fails at once and is not sent
+// again.
+TEST_F(HttpClientTest, AnAnswerTooLongToHoldFailsWithoutARetry) {
+    const QByteArray piece(64 * 1024, 'x');
+    const testing::DroppingListener::Trickle cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2147483648\r\n\r\n",
+         "x", ms(50), -1},
+        {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "10000\r\n" + piece + "\r\n", ms(0), -1},
+        {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n", piece,
+         ms(0), -1},
+        {"HTTP/1.1 500 Server Error\r\nConnection: close\r\n\r\n", piece, ms(0), -1},
+    };
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.head.left(answer.head.indexOf("\r\n\r\n")).toStdString());
+        testing::DroppingListener endless(0);
+        endless.trickle(answer);
+        auto client = ZuvoApiClient::create(
+            endless.apiBaseUrl(), [] {}, pinning(),
+            [](QString) -> QCoro::Task<RefreshOutcome> { co_return RefreshOutcome::refused(); },
+            tokens());
+
+        Outcome out = sendNow(*client, RequestOptions::make("GET", "/v1/dashboard"));
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(out.error->kind(), TransportErrorKind::unknown);
+        EXPECT_EQ(ErrorMapper::map(std::make_exception_ptr(*out.error))->kind(),
+                  QStringLiteral("unknown"));
+        EXPECT_EQ(endless.requests().size(), 1);
+        // Stopped near the limit, not read to the end of what was sent.
+        EXPECT_LT(endless.piecesSent() * qint64(answer.piece.size()), 3 * kMaxAnswerBytes);
+    }
 }
 
 TEST_F(HttpClientTest, PeerThatNeverFinishesTheHandshakeIsAConnectionTimeout) {

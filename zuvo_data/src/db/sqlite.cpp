@@ -248,7 +248,7 @@ SqliteConnection::SqliteConnection(const QString& path) {
         throw DatabaseError(rc, QStringLiteral("cannot open %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -336,6 +336,19 @@ void SqliteConnection::executeScript(const QString& sql) {
 
 qint64 SqliteConnection::lastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+void SqliteConnection::beginImmediate() {
+    for (int retry = 0;; ++retry) {
+        try {
+            executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        } catch (const DatabaseError& e) {
+            if ((e.code() & 0xFF) != SQLITE_BUSY || retry == busyRetries) {
+                throw;
+            }
+        }
+    }
 }
 
 bool SqliteConnection::isAutocommit() const {

@@ -99,8 +99,11 @@ public:
     // when a transaction is already open. Undoes it and rethrows when it throws.
     template <typename F> auto transaction(F&& body) -> decltype(body()) {
         const bool nested = !isAutocommit();
-        executeScript(nested ? QStringLiteral("SAVEPOINT body")
-                             : QStringLiteral("BEGIN IMMEDIATE"));
+        if (nested) {
+            executeScript(QStringLiteral("SAVEPOINT body"));
+        } else {
+            beginImmediate();
+        }
         try {
             if constexpr (std::is_void_v<decltype(body())>) {
                 body();
@@ -119,6 +122,13 @@ public:
             throw;
         }
     }
+
+    // Opens a transaction that holds the write lock from its start, so no statement in it
+    // can meet another connection's write (another window's process on the same file): waits
+    // for that write (the busy timeout), and tries again a few times when the wait runs out.
+    void beginImmediate();
+    static constexpr int busyTimeoutMilliseconds = 5000;
+    static constexpr int busyRetries = 3;
 
     bool isAutocommit() const;
     void rollbackQuietly() noexcept;

@@ -169,6 +169,15 @@ Condition Condition::noneOrAtMost(const char* column, SqlValue v) {
     return {QStringLiteral("(%1 IS NULL OR %1 <= ?)").arg(quoted(column)), {std::move(v)}};
 }
 
+Condition Condition::due(const char* column, qint64 now, qint64 furthest) {
+    return {QStringLiteral("(%1 IS NULL OR %1 <= ? OR %1 > ?)").arg(quoted(column)),
+            {now, furthest}};
+}
+
+Condition Condition::same(const char* column, SqlValue v) {
+    return {quoted(column) + QStringLiteral(" IS ?"), {std::move(v)}};
+}
+
 Condition Condition::operator&&(const Condition& other) const {
     if (sql.isEmpty()) {
         return other;

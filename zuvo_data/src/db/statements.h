@@ -23,6 +23,11 @@ struct Condition {
     static Condition isNull(const char* column);
     // column IS NULL OR column <= v
     static Condition noneOrAtMost(const char* column, SqlValue v);
+    // column IS NULL OR column <= now OR column > furthest: a time of next attempt that is
+    // none, reached, or further ahead than any wait (set while the clock was ahead).
+    static Condition due(const char* column, qint64 now, qint64 furthest);
+    // column IS v: NULL matches NULL.
+    static Condition same(const char* column, SqlValue v);
 
     Condition operator&&(const Condition& other) const;
 };

@@ -300,7 +300,9 @@ void ZuvoDatabase::runGroup(SqliteConnection& c, QList<Job*>& jobs, bool takeLat
     qsizetype groupStart = 0;
     const auto begin = [&](qsizetype from) {
         groupStart = from;
-        c.execute(QStringLiteral("BEGIN"));
+        // Holding the write lock from the start: a read followed by a write in a deferred
+        // transaction fails at once when another process wrote in between.
+        c.beginImmediate();
     };
     const auto runFrom = [&](qsizetype from) {
         for (qsizetype i = from; i < jobs.size(); ++i) {

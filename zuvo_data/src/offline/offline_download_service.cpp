@@ -101,6 +101,10 @@ db::OfflineCopyChanges rowOf(const OfflineDownload& d) {
                                           d.status.name(), d.bytes, d.done, d.total);
 }
 
+// How far ahead of the clock a stamp may be and still count: a correction of a few minutes
+// after it was made.
+constexpr qint64 stampSlackMicros = qint64(10) * 60 * 1000 * 1000;
+
 qint64 microsNow() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -303,7 +307,9 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         bool ok = false;
         const qint64 at = file.read(64).trimmed().toLongLong(&ok);
-        return ok ? at : 0;
+        // A stamp ahead of the clock was made while the clock was wrong: when the copy was
+        // played is not known, so it goes first, as an unstamped one does.
+        return ok && at <= microsNow() + stampSlackMicros ? at : 0;
     }
 
     QCoro::Task<core::Result<OfflineDownload>> download(domain::OfflineLessonRef ref,
@@ -369,8 +375,20 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
 
         OfflineDownload copy =
             OfflineDownload::started(std::move(ref), int(manifest.uris().size()));
-        auto starting = save(copy);
-        co_await std::move(starting);
+        std::exception_ptr unsaved;
+        try {
+            auto starting = save(copy);
+            co_await std::move(starting);
+        } catch (...) {
+            unsaved = std::current_exception();
+        }
+        if (unsaved) {
+            // No record of the copy: the service's grant for it is given back, as a removal
+            // does.
+            auto releasing = release(id);
+            co_await std::move(releasing);
+            std::rethrow_exception(unsaved);
+        }
         if (token->isCancelled()) {
             co_return cancelled();
         }
@@ -389,6 +407,8 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             auto failing = fail(storageFailure(error));
             co_return co_await std::move(failing);
         }
+        // What a run that was killed half-way through a file left behind.
+        core::removeStaleParts(dir.path());
 
         // Segments stored for another playlist are not this copy's: it starts again.
         const QByteArray source = manifest.lines().join(QLatin1Char('\n')).toUtf8();
@@ -577,6 +597,13 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         auto erasing = erase(lessonId);
         co_await std::move(erasing);
+        auto releasing = release(lessonId);
+        co_await std::move(releasing);
+    }
+
+    // Gives the service's grant of a lesson back; whatever it answers is not looked at.
+    QCoro::Task<> release(qint64 lessonId) {
+        auto self = shared_from_this();
         try {
             auto ensuring = deviceIdentity->ensure();
             const QString uid = co_await std::move(ensuring);

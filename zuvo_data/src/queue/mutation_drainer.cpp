@@ -43,45 +43,27 @@ QCoro::Task<DrainReport> MutationDrainer::drainRows() {
             }
         }
         const qint64 id = listed.id;
-        std::exception_ptr thrown;
-        bool stop = false;
-        try {
-            // Marked and read again in one job: a report folded into the row before this is
-            // sent with it, and later reports start a new row.
-            auto taking = queue_.take(id);
-            const auto row = co_await std::move(taking);
-            if (row) {
-                const Outcome outcome = co_await send(*row);
-                if (outcome == Outcome::deferred) {
-                    auto failing = queue_.fail(id, lastError_.value_or(QString()), now());
-                    co_await std::move(failing);
-                    report.stoppedEarly = true;
-                    stop = true;
-                } else {
-                    co_await queue_.complete(id);
-                    if (outcome == Outcome::sent) {
-                        ++report.sentCount;
-                    } else {
-                        ++report.droppedCount;
-                    }
-                }
-            }
-        } catch (...) {
-            thrown = std::current_exception();
+        // Marked and read again in one job: a report folded into the row before this is sent
+        // with it, and later reports start a new row. None when another drain (another
+        // window's) has taken it since it was listed.
+        auto taking = queue_.take(id);
+        const auto row = co_await std::move(taking);
+        if (!row) {
+            continue;
         }
-        try {
-            auto releasing = queue_.release(id);
-            co_await std::move(releasing);
-        } catch (...) {
-            if (!thrown) {
-                thrown = std::current_exception();
-            }
-        }
-        if (thrown) {
-            std::rethrow_exception(thrown);
-        }
-        if (stop) {
+        const Outcome outcome = co_await send(*row);
+        if (outcome == Outcome::deferred) {
+            auto failing = queue_.fail(id, lastError_.value_or(QString()), now());
+            co_await std::move(failing);
+            report.stoppedEarly = true;
             break;
+        }
+        auto settling = queue_.settle(id, row->body);
+        co_await std::move(settling);
+        if (outcome == Outcome::sent) {
+            ++report.sentCount;
+        } else {
+            ++report.droppedCount;
         }
     }
     co_return report;

@@ -85,9 +85,10 @@ MutationQueue::decodeBody(const std::optional<QString>& text) {
 std::chrono::seconds MutationQueue::backoffFor(qint64 attempts) {
     const qint64 exponent = std::max<qint64>(attempts - 1, 0);
     if (exponent >= 6) {
-        return std::chrono::seconds(1800);
+        return longestBackoff;
     }
-    return std::chrono::seconds(std::min<qint64>(30 * (qint64(1) << exponent), 1800));
+    return std::chrono::seconds(
+        std::min<qint64>(30 * (qint64(1) << exponent), longestBackoff.count()));
 }
 
 QCoro::Task<QString> MutationQueue::enqueue(nlohmann::ordered_json body, QString path) {
@@ -99,10 +100,15 @@ QCoro::Task<QString> MutationQueue::enqueue(nlohmann::ordered_json body, QString
     co_return key;
 }
 
+namespace {
+Condition dueAt(qint64 now) {
+    return Condition::due("next_attempt_at", now, now + MutationQueue::longestBackoff.count());
+}
+} // namespace
+
 QCoro::Task<QList<PendingMutation>> MutationQueue::due(QDateTime now) {
-    return db_.pendingMutations().select(
-        Condition::noneOrAtMost("next_attempt_at", encodeDateTime(now)),
-        QStringLiteral("\"queued_at\" ASC, \"id\" ASC"));
+    return db_.pendingMutations().select(dueAt(encodeDateTime(now)),
+                                         QStringLiteral("\"queued_at\" ASC, \"id\" ASC"));
 }
 
 QCoro::Task<std::optional<PendingMutation>> MutationQueue::byId(qint64 id) {
@@ -147,12 +153,10 @@ std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c
             unsent_.byPath.clear();
             const auto rows =
                 c.query(QStringLiteral("SELECT \"id\", \"path\", \"queued_at\" FROM "
-                                       "\"pending_mutations\" WHERE \"attempts\" = 0"));
+                                       "\"pending_mutations\" WHERE \"attempts\" = 0 AND "
+                                       "\"next_attempt_at\" IS NULL"));
             for (const SqlRow& r : rows) {
-                const Newest row{r.integer(2), r.integer(0)};
-                if (!inFlight_.contains(row.id)) {
-                    keepNewer(unsent_.byPath[PathKey(r.text(1))], row);
-                }
+                keepNewer(unsent_.byPath[PathKey(r.text(1))], Newest{r.integer(2), r.integer(0)});
             }
         }
         Newest& newest = unsent_.byPath[path];
@@ -164,7 +168,8 @@ std::optional<PendingMutation> MutationQueue::newestUnsentOn(SqliteConnection& c
         }
         const auto rows = sql::selectRows<PendingMutation>(
             c, Condition::equals("id", newest.id) && Condition::equals("path", path.path) &&
-                   Condition::equals("attempts", qint64(0)));
+                   Condition::equals("attempts", qint64(0)) &&
+                   Condition::isNull("next_attempt_at"));
         if (!rows.isEmpty()) {
             return rows.first();
         }
@@ -214,17 +219,32 @@ QCoro::Task<> MutationQueue::foldOrEnqueue(QString path, QString body, Fold fold
 }
 
 QCoro::Task<std::optional<PendingMutation>> MutationQueue::take(qint64 id) {
-    auto taking = db_.runOneWrite<std::optional<PendingMutation>>([this, id](SqliteConnection& c) {
-        inFlight_.insert(id);
-        const auto rows = sql::selectRows<PendingMutation>(c, Condition::equals("id", id));
-        return rows.isEmpty() ? std::nullopt : std::optional<PendingMutation>(rows.first());
+    const qint64 at = encodeDateTime(now());
+    auto taking = db_.runOneWrite<std::optional<PendingMutation>>([id, at](SqliteConnection& c) {
+        const auto rows =
+            sql::selectRows<PendingMutation>(c, Condition::equals("id", id) && dueAt(at));
+        if (rows.isEmpty()) {
+            return std::optional<PendingMutation>();
+        }
+        c.execute(QStringLiteral("UPDATE \"pending_mutations\" SET \"next_attempt_at\" = ? "
+                                 "WHERE \"id\" = ?"),
+                  QList<SqlValue>{at + takenFor.count(), id});
+        return std::optional<PendingMutation>(rows.first());
     });
     co_return co_await std::move(taking);
 }
 
-QCoro::Task<> MutationQueue::release(qint64 id) {
-    auto releasing = db_.runOneWrite<void>([this, id](SqliteConnection&) { inFlight_.remove(id); });
-    co_await std::move(releasing);
+QCoro::Task<> MutationQueue::settle(qint64 id, std::optional<QString> sentBody) {
+    SqlValue sent = sentBody ? SqlValue(*sentBody) : sqlNull();
+    auto settling = db_.run<void>([id, sent = std::move(sent)](SqliteConnection& c) {
+        if (sql::remove(c, PendingMutation::table(),
+                        Condition::equals("id", id) && Condition::same("body", sent)) == 0) {
+            c.execute(QStringLiteral("UPDATE \"pending_mutations\" SET \"next_attempt_at\" = "
+                                     "NULL WHERE \"id\" = ?"),
+                      QList<SqlValue>{id});
+        }
+    });
+    co_await std::move(settling);
 }
 
 } // namespace zuvo::data

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <chrono>
@@ -30,7 +29,8 @@ public:
 
     // Queues a POST of `body` to `path`; completes with the new row's key once it is stored.
     QCoro::Task<QString> enqueue(nlohmann::ordered_json body, QString path);
-    // Rows due at `now` (no next attempt, or one not later than now), oldest first.
+    // Rows due at `now`, oldest first: no next attempt, one not later than now, or one further
+    // ahead than the longest back-off (set while the clock was ahead; it would wait that long).
     QCoro::Task<QList<db::PendingMutation>> due(QDateTime now);
     QCoro::Task<std::optional<db::PendingMutation>> byId(qint64 id);
     // Deletes the row (sent or refused); nothing when it is gone.
@@ -39,7 +39,7 @@ public:
     QCoro::Task<> fail(qint64 id, QString error, QDateTime now);
     // Replaces the row's body and nothing else.
     QCoro::Task<> amend(qint64 id, nlohmann::ordered_json body);
-    // The newest row of `path` that has never been deferred and is not being sent.
+    // The newest row of `path` that has never been deferred and is not being sent (taken).
     QCoro::Task<std::optional<db::PendingMutation>> newestUnsent(QString path);
 
     // Gives the new body of a row from its old one, or none to leave the row as it is.
@@ -49,14 +49,21 @@ public:
     // body; otherwise queues a POST of the JSON text `body` to `path`. One job on the worker,
     // so no drain takes the row between the read and the write.
     QCoro::Task<> foldOrEnqueue(QString path, QString body, Fold fold);
-    // Marks the row as being sent and reads it, in one job: writes folded after this leave it
-    // alone and start a new row. None when the row is gone.
+    // Marks the row as being sent and reads it, in one job, when it is still due: reports
+    // folded after this start a new row and other drains pass it by, in this process and in
+    // any other on the same file (a second window), until the send ends or `takenFor` has
+    // passed. The mark is a next attempt `takenFor` ahead. None when the row is gone or not due.
     QCoro::Task<std::optional<db::PendingMutation>> take(qint64 id);
-    // Ends the send of a taken row.
-    QCoro::Task<> release(qint64 id);
+    // Ends the send (sent or refused) of a row taken with the body `sentBody`: deletes it,
+    // unless its body has changed since (a process that does not mark rows folded a report
+    // into it); then the row stays, due at once.
+    QCoro::Task<> settle(qint64 id, std::optional<QString> sentBody);
 
     // 30 s · 2^(n − 1), at most 1800 s.
     static std::chrono::seconds backoffFor(qint64 attempts);
+    static constexpr std::chrono::seconds longestBackoff{1800};
+    // Longer than a send with all its retries takes, shorter than the longest back-off.
+    static constexpr std::chrono::seconds takenFor{600};
     // None for no body or a JSON value that is not an object; throws
     // nlohmann::json::parse_error for text that is not JSON.
     static std::optional<nlohmann::ordered_json> decodeBody(const std::optional<QString>& text);
@@ -93,7 +100,7 @@ private:
     // when the path has no unsent row; it stays valid until the next job.
     std::optional<db::PendingMutation> newestUnsentOn(SqliteConnection& c, const PathKey& path,
                                                       Newest** slot = nullptr);
-    // The unsent rows that are not being sent, newest by path, as the last of this queue's
+    // The unsent rows that are not taken, newest by path, as the last of this queue's
     // jobs left them; trusted only while no other job ran since (the database's serial).
     // Node-based, so an entry stays where it is while others are added.
     struct Unsent {
@@ -106,9 +113,7 @@ private:
     std::array<quint32, 64> keyWords_{};
     std::size_t keyWordsUsed_ = 64;
     Clock clock_;
-    // Worker side: the rows whose send is under way (their body must not change) and what the
-    // last job saw.
-    QSet<qint64> inFlight_;
+    // Worker side: what the last job saw.
     Unsent unsent_;
 };
 

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
+#include <unistd.h>
 
 namespace zuvo::data {
 
@@ -101,6 +104,42 @@ void save(SecureStore::State& state, const Json& values) {
     file.throwIfFailed();
 }
 
+// Rewrites the file where it lies: a table with values taken out seals smaller than the one
+// on disk, so this needs no free space. Not atomic, but a torn file reads as a damaged store,
+// which holds none of the removed values either.
+bool rewriteInPlace(const QString& path, const QByteArray& sealed) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    qsizetype done = 0;
+    while (done < sealed.size()) {
+        const ssize_t n =
+            ::pwrite(fd, sealed.constData() + done, size_t(sealed.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    const bool ok =
+        done == sealed.size() && ::ftruncate(fd, off_t(sealed.size())) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Takes values out of a store that cannot be replaced the usual way (a full disk, a folder
+// that takes no new file): in place, else by removing the file, so that what was removed is
+// gone either way. False when neither could be done.
+bool removeWithoutSpace(SecureStore::State& state, const Json& values) {
+    if (rewriteInPlace(state.path, sealed_file::seal(values, storeKey(state)))) {
+        return true;
+    }
+    return QFile::remove(state.path) || !QFile::exists(state.path);
+}
+
 void recordReset(const std::optional<QString>& reason) {
     if (reason) {
         core::Telemetry::operational(QString::fromLatin1(SecureStore::resetEvent),
@@ -182,6 +221,25 @@ void wipe(Json& values) {
 
 } // namespace sealed_file
 
+// ---- Errors ------------------------------------------------------------------------------------
+
+SecureStoreError::SecureStoreError(const std::string& why)
+    : SecureStoreError(QStringLiteral("اطلاعات ورود این دستگاه خوانده یا ذخیره نشد؛ دوباره تلاش "
+                                      "کنید."),
+                       why) {}
+
+SecureStoreError::SecureStoreError(QString message, const std::string& why)
+    : core::LearnerError(std::move(message), QString::fromStdString(why)) {}
+
+QString SecureStoreKeyUnavailable::secretServiceText() {
+    return QStringLiteral(
+        "کلید اطلاعات ورود این دستگاه در دسترس نیست: سرویس نگهداری رمزها "
+        "(Secret Service) پاسخ نمی‌دهد. آن را راه بیندازید و "
+        "دوباره "
+        "تلاش "
+        "کنید.");
+}
+
 // ---- Key sources -------------------------------------------------------------------------------
 
 FixedKeySource::FixedKeySource(QByteArray key) : key_(std::move(key)) {}
@@ -235,15 +293,35 @@ QCoro::Task<> SecureStore::apply(QList<Change> changes) {
             initSodium();
             std::optional<QString> setAside;
             Json values = load(*state, setAside);
+            bool changed = false;
+            bool removesOnly = true;
             for (const auto& [key, value] : changes) {
+                const std::string k = key.toStdString();
                 if (value) {
-                    values[key.toStdString()] = value->toStdString();
-                } else {
-                    values.erase(key.toStdString());
+                    removesOnly = false;
+                    std::string v = value->toStdString();
+                    if (auto it = values.find(k); it == values.end() || *it != v) {
+                        values[k] = v;
+                        changed = true;
+                    }
+                    wipe(v);
+                } else if (values.erase(k) > 0) {
+                    changed = true;
                 }
+            }
+            // Nothing to change (a sign-out's second clear) writes nothing.
+            if (!changed) {
+                sealed_file::wipe(values);
+                return setAside;
             }
             try {
                 save(*state, values);
+            } catch (const core::StorageError&) {
+                const bool removed = removesOnly && removeWithoutSpace(*state, values);
+                sealed_file::wipe(values);
+                if (!removed) {
+                    throw;
+                }
             } catch (...) {
                 sealed_file::wipe(values);
                 throw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_core/src/message_error.h"
 #include "zuvo_data/src/db/background_worker.h"
 
 #include <QByteArray>
@@ -8,27 +9,39 @@
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zuvo::data {
 
 // The secure store could not do its work: the file could not be read, decrypted or written, or
-// there was no key. Never caught inside the store: the caller receives it.
-class SecureStoreError : public std::runtime_error {
+// there was no key. Never caught inside the store: the caller receives it. `what()` says why,
+// `message()` tells the learner.
+class SecureStoreError : public core::LearnerError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SecureStoreError(const std::string& why);
+    SecureStoreError(QString message, const std::string& why);
 };
 
 // The file is there but holds no store sealed with this key: cut short, not ours, sealed with
-// another key, or not a table of texts.
+// another key, not a table of texts, or its key is gone for good.
 class SecureStoreUnreadable : public SecureStoreError {
 public:
     using SecureStoreError::SecureStoreError;
 };
 
+// The key could not be had now (no session bus, a Secret Service that does not answer, a key
+// file that cannot be read): the store stays as it is and the operation fails.
+class SecureStoreKeyUnavailable : public SecureStoreError {
+public:
+    using SecureStoreError::SecureStoreError;
+    // What the learner is told when the session's Secret Service cannot be reached.
+    static QString secretServiceText();
+};
+
 // Where the store's 32-byte key comes from. `key` runs on the store's own thread, makes and
-// keeps the key on first use, and throws SecureStoreError when it cannot.
+// keeps the key on first use, and throws SecureStoreKeyUnavailable when the key cannot be had
+// now, SecureStoreUnreadable when it is gone for good, SecureStoreError otherwise.
 class SecureStoreKeySource {
 public:
     static constexpr int keySize = 32;
@@ -55,8 +68,10 @@ private:
 // write makes a fresh store, and the operational event "secure_store.reset" records it. A key
 // that cannot be had, or a file that cannot be read, fails the operation with
 // SecureStoreError; a file that cannot be written fails it with core::StorageError (the
-// previous file stays). Make one object per file and share it: two objects over one file do not
-// order their writes with each other.
+// previous file stays). A change that only removes values still succeeds where no new file
+// can be written (a full disk): the file is rewritten in place, else removed. A change that
+// changes nothing writes nothing. Make one object per file and share it: two objects over one
+// file do not order their writes with each other.
 class SecureStore {
 public:
     // One change: the new value, or none to remove the key.

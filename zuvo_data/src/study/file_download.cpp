@@ -1,6 +1,7 @@
 #include "zuvo_data/src/study/file_download.h"
 
 #include "zuvo_api/src/client/auth_interceptor.h"
+#include "zuvo_core/src/checked_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,12 @@ QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString pa
         throw FileDownloadError(QStringLiteral("no file name to save to"));
     }
     const QString folder = target.absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw FileDownloadError(QStringLiteral("cannot make the folder %1").arg(folder));
+    std::error_code made;
+    std::filesystem::create_directories(folder.toStdU16String(), made);
+    if (made || !QFileInfo(folder).isDir()) {
+        throw core::StorageError(made ? core::writeErrorOf(made.value())
+                                      : core::WriteError::folderUnusable,
+                                 QStringLiteral("cannot make the folder %1").arg(folder));
     }
     // A fresh hidden name beside the target, made by the client as any new file (so with the
     // usual permissions; the name kept short) and removed when this frame ends, unless it has
@@ -45,8 +50,10 @@ QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString pa
     std::filesystem::rename(partPath.toStdU16String(), target.absoluteFilePath().toStdU16String(),
                             error);
     if (error) {
-        throw FileDownloadError(QStringLiteral("cannot save %1: %2")
-                                    .arg(savePath, QString::fromStdString(error.message())));
+        core::WriteError why = core::writeErrorOf(error.value());
+        throw core::StorageError(why == core::WriteError::none ? core::WriteError::failed : why,
+                                 QStringLiteral("cannot save %1: %2")
+                                     .arg(savePath, QString::fromStdString(error.message())));
     }
     part.path.clear();
 }

@@ -13,7 +13,8 @@ namespace zuvo::data {
 // The body goes to a hidden file beside the target, which replaces the target only
 // once it is complete: a failed or interrupted transfer, or an error status, leaves whatever
 // was at the target untouched and no partial file there. Missing parent folders are made.
-// Throws the client's TransportError, or FileDownloadError for a file-system failure.
+// Throws the client's TransportError, FileDownloadError for a path with no file name, or
+// core::StorageError (the disk is full, the folder cannot be used) for a file-system failure.
 QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString path,
                              QString savePath);
 

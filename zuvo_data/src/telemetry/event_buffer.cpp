@@ -11,7 +11,7 @@ QDateTime EventBuffer::now() const {
 
 std::chrono::seconds EventBuffer::backoffFor(qint64 attempts) {
     const qint64 e = std::clamp<qint64>(attempts, 0, 16);
-    return std::chrono::seconds(std::min<qint64>(15 * (qint64(1) << e), 600));
+    return std::chrono::seconds(std::min<qint64>(15 * (qint64(1) << e), longestBackoff.count()));
 }
 
 namespace {
@@ -41,8 +41,9 @@ void EventBuffer::submit(core::TelemetryEvent event, QString sessionId) {
 }
 
 QCoro::Task<QList<AnalyticEvent>> EventBuffer::due() {
+    const qint64 at = encodeDateTime(now());
     return db_.analyticEvents().select(
-        Condition::noneOrAtMost("next_attempt_at", encodeDateTime(now())),
+        Condition::due("next_attempt_at", at, at + longestBackoff.count()),
         QStringLiteral("\"occurred_at\" ASC, \"id\" ASC"), batchSize);
 }
 

@@ -22,7 +22,8 @@ public:
     QCoro::Task<> add(core::TelemetryEvent event, QString sessionId);
     // The same without waiting: the insert joins the worker's queue and its failure is dropped.
     void submit(core::TelemetryEvent event, QString sessionId);
-    // The oldest due events (no next attempt, or one not later than now), at most 100.
+    // The oldest due events, at most 100: no next attempt, one not later than now, or one
+    // further ahead than the longest back-off (set while the clock was ahead).
     QCoro::Task<QList<db::AnalyticEvent>> due();
     // Moves each row to a later attempt: 15 s · 2^attempts, at most 600 s.
     QCoro::Task<> reschedule(QList<qint64> ids);
@@ -31,6 +32,7 @@ public:
     QCoro::Task<> forgetOptOutable();
 
     static std::chrono::seconds backoffFor(qint64 attempts);
+    static constexpr std::chrono::seconds longestBackoff{600};
 
 private:
     QDateTime now() const;

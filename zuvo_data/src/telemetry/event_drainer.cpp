@@ -4,8 +4,10 @@
 
 namespace zuvo::data {
 
-EventDrainer::EventDrainer(EventBuffer& buffer, BatchSender send, OptedOutTest optedOut)
-    : buffer_(buffer), send_(std::move(send)), optedOut_(std::move(optedOut)) {}
+EventDrainer::EventDrainer(EventBuffer& buffer, BatchSender send, OptedOutTest optedOut,
+                           SendGate gate)
+    : buffer_(buffer), send_(std::move(send)), optedOut_(std::move(optedOut)),
+      gate_(std::move(gate)) {}
 
 IngestEventsRequestBatchInner EventDrainer::itemFor(const db::AnalyticEvent& row) {
     const auto props = api::Json::parse(row.properties.toStdString());
@@ -52,6 +54,12 @@ QCoro::Task<int> EventDrainer::drainOnce() {
     const auto rows = co_await std::move(listing);
     if (rows.isEmpty()) {
         co_return 0;
+    }
+    if (gate_) {
+        auto asking = gate_();
+        if (!co_await std::move(asking)) {
+            co_return 0;
+        }
     }
     QList<qint64> ids;
     for (const auto& row : rows) {

@@ -16,14 +16,18 @@ using api::IngestEventsRequestBatchInner;
 using BatchSender = std::function<QCoro::Task<>(IngestEventsRequest)>;
 // The user's analytics opt-out, read anew at every use.
 using OptedOutTest = std::function<bool()>;
+// Whether the buffered events may go out now, under the token that would carry them.
+using SendGate = std::function<QCoro::Task<bool>()>;
 
 // Sends the buffered events, at most 100 per drain, oldest first.
 class EventDrainer {
 public:
-    EventDrainer(EventBuffer& buffer, BatchSender send, OptedOutTest optedOut);
+    // Without a gate, events go out whenever there are due ones.
+    EventDrainer(EventBuffer& buffer, BatchSender send, OptedOutTest optedOut, SendGate gate = {});
 
     // Completes with the number of events sent. Single flight: a call made while a drain runs
-    // completes at once with 0. Never throws: a database failure ends the drain with 0.
+    // completes at once with 0. A closed gate sends nothing and leaves the events as they are.
+    // Never throws: a database failure ends the drain with 0.
     QCoro::Task<int> drain();
     bool isBusy() const { return busy_; }
 
@@ -36,6 +40,7 @@ private:
     EventBuffer& buffer_;
     BatchSender send_;
     OptedOutTest optedOut_;
+    SendGate gate_;
     bool busy_ = false;
 };
 

@@ -174,12 +174,24 @@ TEST_F(AuthRepositoryTest, AWrongCodeStoresNoTokensAndKeepsTheNewIdentifier) {
     EXPECT_EQ(bodyOf(sent[0])["device_uid"], stored->toStdString());
 }
 
-TEST_F(AuthRepositoryTest, SecureStoreFailuresInSignInAreUnknownFailures) {
-    // Writing the pair fails: Err, nothing thrown.
+namespace {
+// A key source that cannot be reached now.
+class AwayKeySource final : public data::SecureStoreKeySource {
+public:
+    QByteArray key() override {
+        throw data::SecureStoreKeyUnavailable(data::SecureStoreKeyUnavailable::secretServiceText(),
+                                              "no Secret Service");
+    }
+};
+} // namespace
+
+TEST_F(AuthRepositoryTest, SecureStoreFailuresInSignInSayWhatHappened) {
+    const QString storeText = data::SecureStoreError("x").message();
+    // Writing the pair fails: Err with the store's text, nothing thrown.
     auto result = run(repository(std::make_shared<FailingTokenStore>())
                           ->signIn(QStringLiteral("123456"), QStringLiteral("0912")));
     ASSERT_FALSE(result.isOk());
-    EXPECT_TRUE(result.failure()->is<core::UnknownFailure>());
+    EXPECT_EQ(result.failure()->message(), storeText);
 
     // The store's key cannot be had: no exchange is even tried.
     const auto reopen = [&](QByteArray key) {
@@ -194,7 +206,17 @@ TEST_F(AuthRepositoryTest, SecureStoreFailuresInSignInAreUnknownFailures) {
     reopen(QByteArray(16, 'x'));
     result = run(repository()->signIn(QStringLiteral("123456"), QStringLiteral("0912")));
     ASSERT_FALSE(result.isOk());
-    EXPECT_TRUE(result.failure()->is<core::UnknownFailure>());
+    EXPECT_EQ(result.failure()->message(), storeText);
+    EXPECT_TRUE(service().requestsTo("POST", "/oauth/token").isEmpty());
+
+    // The key's source does not answer: the learner is told so, not "unexpected error".
+    store_ = std::make_shared<data::SecureStore>(
+        QDir(home_.path()).filePath(QStringLiteral("support/secure-store.bin")),
+        std::make_shared<AwayKeySource>());
+    identity_ = std::make_shared<data::DeviceIdentity>(store_);
+    result = run(repository()->signIn(QStringLiteral("123456"), QStringLiteral("0912")));
+    ASSERT_FALSE(result.isOk());
+    EXPECT_EQ(result.failure()->message(), data::SecureStoreKeyUnavailable::secretServiceText());
     EXPECT_TRUE(service().requestsTo("POST", "/oauth/token").isEmpty());
 
     // A store sealed with another key is no store: signing in makes a fresh one.

@@ -1,5 +1,6 @@
 #include "db_fixture.h"
 #include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_data/src/queue/queued_progress_repository.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -83,6 +84,55 @@ TEST_F(DbFixture, KilledWhileAppendingLosesNothingAcknowledged) {
         }
     }
     EXPECT_LT(clock.elapsed(), 60000);
+}
+
+// Another window's process writes to the file all the while: every report and row of this
+// one still lands, none fails with "database is locked".
+TEST_F(DbFixture, WritesWaitForAnotherProcessWritingTheSameFile) {
+    ZuvoDatabase db(path());
+    sync(db.query("SELECT 1"));
+    QProcess child;
+    child.start(QStringLiteral(ZUVO_CRASH_CHILD), {path(), QStringLiteral("other")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    while (!child.canReadLine() && child.state() == QProcess::Running) {
+        child.waitForReadyRead(20);
+    }
+
+    MutationQueue queue(db);
+    QueuedProgressRepository progress(queue);
+    constexpr int reports = 150;
+    // Far from the child's lessons.
+    constexpr qint64 lesson = 3'000'000'000;
+    int failed = 0;
+    std::string firstError;
+    for (int i = 0; i < reports; ++i) {
+        try {
+            sync(progress.record(lesson, std::chrono::seconds(i), std::chrono::seconds(1)));
+            if (i % 10 == 0) {
+                sync(queue.enqueue({{"i", i}}, QueuedProgressRepository::pathFor(lesson + 1)));
+            }
+        } catch (const DatabaseError& e) {
+            if (failed++ == 0) {
+                firstError = e.what();
+            }
+        }
+    }
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(failed, 0) << firstError;
+
+    qint64 seconds = 0;
+    int rows = 0;
+    for (const auto& m : sync(db.pendingMutations().select(
+             Condition::equals("path", QueuedProgressRepository::pathFor(lesson))))) {
+        seconds += MutationQueue::decodeBody(m.body)->value("watched_delta_seconds", qint64(0));
+    }
+    for (const auto& m : sync(db.pendingMutations().select(
+             Condition::equals("path", QueuedProgressRepository::pathFor(lesson + 1))))) {
+        rows += m.body ? 1 : 0;
+    }
+    EXPECT_EQ(seconds, reports - failed);
+    EXPECT_EQ(rows, reports / 10);
 }
 
 } // namespace

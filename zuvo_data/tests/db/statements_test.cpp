@@ -259,6 +259,7 @@ TEST_F(StatementsTest, JobsQueuedWhileALoneJobRunsShareItsCommit) {
             },
             &commits);
     }));
+    commits = 0; // the hook's own job ended in a commit
     QSemaphore held;
     auto lone = db_->run<void>([&held](SqliteConnection& c) {
         held.acquire();

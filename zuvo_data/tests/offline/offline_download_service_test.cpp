@@ -234,6 +234,51 @@ TEST_F(OfflineDownloadServiceTest, ResumesFromTheStoredSegmentsAndRefetchesEmpty
     EXPECT_EQ(progress.at(2).bytes, storedBytes + served(5).size() + served(12).size());
 }
 
+// A run killed half-way through a segment leaves its hidden temporary file; the resume takes
+// it away, and leaves alone one that a live writer still holds.
+TEST_F(OfflineDownloadServiceTest, AResumeRemovesWhatAKilledRunLeftHalfWritten) {
+    grant(7, 3);
+    QDir().mkpath(folder(7));
+    QFile source(QDir(folder(7)).filePath(".source.m3u8"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(playlist(3).trimmed().toUtf8());
+    source.close();
+    // What the kernel leaves of a killed writer: the file, no longer locked.
+    QFile stale(QDir(folder(7)).filePath(".seg-1.ts.3k9x2w1q.part"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(5000, 's'));
+    stale.close();
+    core::CheckedFile live(QDir(folder(7)).filePath("notes.txt"));
+    ASSERT_TRUE(live.open());
+
+    ASSERT_TRUE(download(7).isOk());
+    QStringList parts =
+        QDir(folder(7)).entryList({".*.part"}, QDir::Files | QDir::Hidden | QDir::System);
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_TRUE(parts[0].startsWith(".notes.txt.")) << parts[0].toStdString();
+    live.discard();
+    EXPECT_TRUE(QDir(folder(7))
+                    .entryList({".*.part"}, QDir::Files | QDir::Hidden | QDir::System)
+                    .isEmpty());
+}
+
+// A download whose record cannot be written (the database unusable) gives the service's grant
+// back, as a removal does, instead of keeping it taken for a copy that does not exist.
+TEST_F(OfflineDownloadServiceTest, AGrantThatCannotBeRecordedIsGivenBack) {
+    const QString blocked = QDir(home_.path()).filePath("blocked.sqlite");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    db_ = std::make_shared<data::ZuvoDatabase>(blocked);
+    makeService();
+    grant(7, 3);
+    expectUnknown(download(7));
+    only("POST", "/api/v1/lessons/7/download");
+    const auto released = only("DELETE", "/api/v1/lessons/7/download");
+    EXPECT_EQ(released.rawQuery,
+              "device_uid=" + run(data::DeviceIdentity(store_).ensure()).toUtf8());
+    EXPECT_EQ(segmentGets(), 0);
+    EXPECT_FALSE(QDir(folder(7)).exists());
+}
+
 TEST_F(OfflineDownloadServiceTest, AFailedSegmentSavesFailedWithTheCountsReached) {
     grant(7, 5);
     service().script("GET", "/media/" + mediaPath(2).toUtf8(), Answer::problem(500, "boom"));
@@ -357,6 +402,20 @@ TEST_F(OfflineDownloadServiceTest, EvictionRemovesTheLeastRecentlyPlayedUntilUnd
         run(svc_->enforceCacheCap());
         EXPECT_TRUE(row(5));
     }
+}
+
+// Played while the clock was 300 days ahead, then the clock was put right: that stamp does not
+// keep the copy over ones played today.
+TEST_F(OfflineDownloadServiceTest, AStampAheadOfTheClockDoesNotKeepACopyAtTheCap) {
+    const qint64 today = QDateTime::currentMSecsSinceEpoch() * 1000;
+    const qint64 ahead = QDateTime::currentDateTimeUtc().addDays(300).toMSecsSinceEpoch() * 1000;
+    putRow(1, 8 * GiB, ahead);
+    putRow(2, 8 * GiB, today - 60'000'000);
+    putRow(3, 8 * GiB, today - 1'000'000);
+    run(svc_->enforceCacheCap());
+    EXPECT_FALSE(row(1));
+    EXPECT_TRUE(row(2));
+    EXPECT_TRUE(row(3));
 }
 
 TEST_F(OfflineDownloadServiceTest, RemovalsTakeFolderAndRowTogether) {

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zuvo::data::test {
@@ -266,6 +268,123 @@ TEST_F(PreferencesTest, AWriteThatCannotReachTheDiskFailsItsTask) {
     auto writing = prefs.rememberGateway("sepidar");
     EXPECT_EQ(prefs.lastGateway(), std::optional<QString>("sepidar"));
     EXPECT_THROW(sync(std::move(writing)), zuvo::core::StorageError);
+}
+
+// Files no store of ours writes, beside a good backup: each is set aside and the backup loaded,
+// and the next write (the first bounds save) leaves a file that loads. A file at the limits
+// still loads as it is.
+TEST(PreferencesLimits, AHugeOrDeeplyNestedFileIsDamaged) {
+    const auto nested = [](int depth) {
+        return "{\"a\": " + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + "}";
+    };
+    const auto padded = [](qint64 size) {
+        QByteArray text = "{\"pad\": \"";
+        text += QByteArray(size - text.size() - 2, 'x');
+        return text + "\"}";
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(QFile&)> fill;
+        bool damaged;
+    };
+    const qint64 cap = JsonPreferencesStore::maxFileBytes;
+    const int depth = JsonPreferencesStore::maxDepth;
+    const QList<Case> cases = {
+        {"100 GiB, sparse", [](QFile& f) { return f.resize(qint64(100) << 30); }, true},
+        {"valid, a byte over the size cap",
+         [&](QFile& f) { return f.write(padded(cap + 1)) == cap + 1; }, true},
+        {"400 KB nested 200,000 deep", [&](QFile& f) { return f.write(nested(200000)) > 0; }, true},
+        {"a level deeper than the cap", [&](QFile& f) { return f.write(nested(depth + 1)) > 0; },
+         true},
+        {"as deep as the cap", [&](QFile& f) { return f.write(nested(depth)) > 0; }, false},
+        {"as large as the cap", [&](QFile& f) { return f.write(padded(cap)) == cap; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        auto first = sync(JsonPreferencesStore::load(path));
+        sync(first->setBool(AppPreferences::analyticsOptedOutKey, true));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(c.fill(f));
+        }
+
+        ::testing::internal::CaptureStderr();
+        auto store = sync(JsonPreferencesStore::load(path));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(AppPreferences(store).analyticsOptedOut(), c.damaged) << said;
+        EXPECT_EQ(damagedFiles(path).size(), c.damaged ? 1 : 0);
+        EXPECT_EQ(said.find("loaded the backup") != std::string::npos, c.damaged) << said;
+
+        if (!c.damaged) {
+            continue;
+        }
+        sync(store->setString("zuvo.window.bounds", "0,0,1380,860"));
+        auto again = sync(JsonPreferencesStore::load(path));
+        EXPECT_EQ(again->getString("zuvo.window.bounds"), std::optional<QString>("0,0,1380,860"));
+        EXPECT_TRUE(AppPreferences(again).analyticsOptedOut());
+        EXPECT_EQ(QFileInfo(path + ".bak").size(), QFileInfo(path).size());
+    }
+}
+
+TEST_F(PreferencesTest, AWriteThatWouldNotLoadAgainFailsAndKeepsTheFile) {
+    sync(prefs_->rememberGateway("narvan"));
+    const QByteArray before = onDisk();
+    auto store = sync(JsonPreferencesStore::load(file()));
+    EXPECT_THROW(sync(store->setString("zuvo.window.route",
+                                       QString(JsonPreferencesStore::maxFileBytes, 'x'))),
+                 zuvo::core::StorageError);
+    EXPECT_EQ(onDisk(), before);
+    // Later writes are not held back by it.
+    sync(store->setString(AppPreferences::paletteKey, "emerald"));
+    auto again = load();
+    EXPECT_EQ(again->paletteId(), std::optional<QString>("emerald"));
+    EXPECT_EQ(again->lastGateway(), std::optional<QString>("narvan"));
+}
+
+// Two windows on one home: each write sets only its own keys over what the file holds.
+TEST_F(PreferencesTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    sync(prefs_->rememberGateway("narvan"));
+    auto first = load();
+    auto second = sync(JsonPreferencesStore::load(file()));
+
+    sync(first->setAnalyticsOptedOut(true));
+    sync(second->setString("zuvo.window.bounds", "10,10,1200,800"));
+    sync(first->clearRecentSearches());
+    sync(second->remove(AppPreferences::lastGatewayKey));
+
+    auto again = load();
+    EXPECT_TRUE(again->analyticsOptedOut());
+    EXPECT_EQ(again->lastGateway(), std::nullopt);
+    auto store = sync(JsonPreferencesStore::load(file()));
+    EXPECT_EQ(store->getString("zuvo.window.bounds"), std::optional<QString>("10,10,1200,800"));
+}
+
+// A second process writing its own key all the while: neither loses a write to the other.
+TEST_F(PreferencesTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int writes = 100;
+    QDir().mkpath(QFileInfo(file()).absolutePath());
+    QProcess child;
+    child.start(QStringLiteral(ZUVO_PREFS_CHILD),
+                {file(), QStringLiteral("zuvo.child"), QString::number(writes)});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    while (!child.canReadLine() && child.state() == QProcess::Running) {
+        child.waitForReadyRead(20);
+    }
+    auto store = sync(JsonPreferencesStore::load(file()));
+    for (int n = 1; n <= writes; ++n) {
+        sync(store->setInt("zuvo.parent", n));
+    }
+    if (child.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(child.waitForFinished(60000));
+    }
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+
+    auto again = sync(JsonPreferencesStore::load(file()));
+    EXPECT_EQ(again->getInt("zuvo.parent"), std::optional<qint64>(writes));
+    EXPECT_EQ(again->getInt("zuvo.child"), std::optional<qint64>(writes));
 }
 
 } // namespace

@@ -118,6 +118,21 @@ TEST_F(DrainerTest, ARowDueLaterIsSkippedForAYoungerDueRow) {
     EXPECT_EQ(sent_[0].path, "/younger");
 }
 
+// Deferred with the clock 300 days ahead, then the clock is put right: a next attempt further
+// ahead than the longest back-off is due at once; one within it still waits.
+TEST_F(DrainerTest, ARowDeferredWhileTheClockWasAheadIsDueOnceItIsRight) {
+    const QDateTime right = now_;
+    const qint64 ahead = queueRow("/ahead");
+    const qint64 waiting = queueRow("/waiting");
+    sync(queue_.fail(ahead, "connectionError", right.addDays(300)));
+    sync(queue_.fail(waiting, "connectionError", right.addSecs(1800 - 30)));
+    EXPECT_EQ(sync(drainer_.drain()), (DrainReport{1, 0, false}));
+    ASSERT_EQ(sent_.size(), 1);
+    EXPECT_EQ(sent_[0].path, "/ahead");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().at(0).id, waiting);
+}
+
 TEST_F(DrainerTest, FailOfAGoneRowChangesNothing) {
     const qint64 id = queueRow();
     sync(queue_.complete(id));

@@ -1,5 +1,6 @@
 #include "outbox_fixture.h"
 
+#include <functional>
 #include <limits>
 
 namespace zuvo::data::test {
@@ -98,6 +99,69 @@ TEST_F(ProgressTest, AReportDuringTheRowsSendStartsANewRowAndNothingIsLost) {
     const auto left = rows();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0].body, stored(130, 30));
+}
+
+// A second window on the same home: its own connection to the file, queue and drainer.
+struct OtherWindow {
+    explicit OtherWindow(const QString& path, std::function<QDateTime()> clock)
+        : db(path), queue(db, QRandomGenerator::system(), clock),
+          drainer(
+              queue,
+              [this](OutboxRequest r) -> QCoro::Task<> {
+                  sent.append(r);
+                  co_return;
+              },
+              []() -> QCoro::Task<bool> { co_return true; }, clock),
+          progress(queue) {}
+    ZuvoDatabase db;
+    MutationQueue queue;
+    QList<OutboxRequest> sent;
+    MutationDrainer drainer;
+    QueuedProgressRepository progress;
+};
+
+// While this window sends a row, the other window's report starts a row of its own and its
+// drain passes the row by: the service gets every second once.
+TEST_F(ProgressTest, AnotherWindowLeavesTheRowBeingSentAlone) {
+    sync(progress_.record(5, seconds(100), seconds(30)));
+    OtherWindow other(dir_.filePath("zuvo.sqlite"), [this] { return now_; });
+    Gate gate;
+    gate_ = &gate;
+    auto drain = drainer_.drain();
+    while (!gate.holding()) {
+        QCoreApplication::processEvents();
+    }
+    sync(other.progress.record(5, seconds(150), seconds(20)));
+    EXPECT_EQ(sync(other.drainer.drain()), (DrainReport{1, 0, false}));
+    gate.open();
+    EXPECT_EQ(sync(std::move(drain)), (DrainReport{1, 0, false}));
+
+    ASSERT_EQ(sent_.size(), 1);
+    EXPECT_EQ(sent_[0].body->dump(), R"({"position_seconds":100,"watched_delta_seconds":30})");
+    ASSERT_EQ(other.sent.size(), 1);
+    EXPECT_EQ(other.sent[0].body->dump(), R"({"position_seconds":150,"watched_delta_seconds":20})");
+    EXPECT_NE(other.sent[0].idempotencyKey, sent_[0].idempotencyKey);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// A body changed under a send by something that does not mark rows (an older build in the
+// other window): the sent row is not deleted with what it did not carry.
+TEST_F(ProgressTest, ARowWhoseBodyChangedDuringItsSendStays) {
+    sync(progress_.record(5, seconds(100), seconds(30)));
+    SqliteConnection other(dir_.filePath("zuvo.sqlite"));
+    Gate gate;
+    gate_ = &gate;
+    auto drain = drainer_.drain();
+    while (!gate.holding()) {
+        QCoreApplication::processEvents();
+    }
+    other.execute(QStringLiteral("UPDATE pending_mutations SET body = ?"), {*stored(150, 50)});
+    gate.open();
+    EXPECT_EQ(sync(std::move(drain)), (DrainReport{1, 0, false}));
+    const auto left = rows();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].body, stored(150, 50));
+    EXPECT_EQ(left[0].nextAttemptAt, std::nullopt);
 }
 
 TEST_F(ProgressTest, AReportAmendedAfterTheDrainListedTheRowIsSentWithIt) {

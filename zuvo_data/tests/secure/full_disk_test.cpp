@@ -1,4 +1,5 @@
 #include "zuvo_core/src/checked_file.h"
+#include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/prefs/key_value_store.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/secure/secure_token_store.h"
@@ -52,6 +53,34 @@ TEST(FullDisk, TheSecureStoreFailsTheWriteAndKeepsItsValues) {
     EXPECT_EQ(zuvo::testing::waitFor(tokens.readRefreshToken()), QString("R1"));
 }
 
+// Signing out needs no free space: clearing the tokens rewrites the store where it lies, the
+// device identifier stays, and a clear with nothing left to remove writes nothing.
+TEST(FullDisk, ClearingTheTokensNeedsNoFreeSpace) {
+    zuvo::testing::SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    const auto open = [&] {
+        return std::make_shared<SecureStore>(disk.path("secure-store.bin"),
+                                             std::make_shared<FixedKeySource>(QByteArray(32, 'k')));
+    };
+    auto store = open();
+    SecureTokenStore tokens(store);
+    zuvo::testing::waitFor(tokens.write(QString(2000, 'A'), QString(2000, 'R')));
+    const QString uid = zuvo::testing::waitFor(DeviceIdentity(store).ensure());
+
+    disk.fill();
+    zuvo::testing::waitFor(tokens.clear());
+    zuvo::testing::waitFor(tokens.clear());
+    EXPECT_EQ(modeOf(disk.path("secure-store.bin")), 0600);
+    disk.release();
+    SecureTokenStore reopened(open());
+    EXPECT_EQ(zuvo::testing::waitFor(reopened.readAccessToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(reopened.readRefreshToken()), std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(DeviceIdentity(open()).ensure()), uid);
+    EXPECT_FALSE(QFile::exists(SecureStore::asidePath(disk.path("secure-store.bin"))));
+}
+
 TEST(FullDisk, PreferencesKeepTheirFileAndBackupAndAreOnlyTheUsers) {
     zuvo::testing::SmallDisk disk(64 * 1024);
     if (!disk.mounted()) {
@@ -73,4 +102,10 @@ TEST(FullDisk, PreferencesKeepTheirFileAndBackupAndAreOnlyTheUsers) {
     EXPECT_EQ(read(path + ".bak"), before);
     auto again = zuvo::testing::waitFor(JsonPreferencesStore::load(path));
     EXPECT_EQ(again->getStringList("zuvo.search.recent"), QStringList{"آردوینو"});
+
+    // The next write, with room again, takes the failed one to the disk too.
+    zuvo::testing::waitFor(prefs->setBool("zuvo.analytics_opted_out", true));
+    auto after = zuvo::testing::waitFor(JsonPreferencesStore::load(path));
+    EXPECT_EQ(after->getString("zuvo.account.owner"), QString(20000, 'x'));
+    EXPECT_EQ(after->getBool("zuvo.analytics_opted_out"), true);
 }

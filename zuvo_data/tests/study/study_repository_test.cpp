@@ -1,6 +1,9 @@
 #include "zuvo_data/src/study/api_study_repository.h"
 #include "zuvo_data/tests/catalog/learn_test_support.h"
 
+#include "zuvo_core/src/checked_file.h"
+#include "zuvo_testing/support/small_disk.h"
+
 #include <QTemporaryDir>
 
 using namespace zuvo;
@@ -223,15 +226,37 @@ TEST_F(StudyRepositoryTest, AnInterruptedDownloadLeavesNoFile) {
     EXPECT_TRUE(filesLeft().isEmpty());
 }
 
-TEST_F(StudyRepositoryTest, AFolderThatCannotBeMadeIsUnknown) {
+TEST_F(StudyRepositoryTest, AFolderThatCannotBeMadeSaysSo) {
     {
         QFile blocker(pathIn(QStringLiteral("blocker")));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     const auto result = run(port().downloadAttachment(
         QStringLiteral("att-1"), 101, pathIn(QStringLiteral("blocker/inside/file.pdf"))));
-    expectUnknown(result, "folder under a file");
+    ASSERT_TRUE(result.isErr());
+    EXPECT_EQ(result.failure()->message(),
+              core::writeErrorMessage(core::WriteError::folderUnusable));
     EXPECT_TRUE(service().requests().isEmpty());
+}
+
+// On a full disk (a real small tmpfs) the attachment's failure says that the disk is full, and
+// nothing half-written stays.
+TEST_F(StudyRepositoryTest, AFullDiskSaysSo) {
+    zt::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    Answer big = Answer::json(200, QByteArray(128 * 1024, 'p'));
+    big.contentType = "application/pdf";
+    service().script("GET", "/api/v1/lessons/7/attachments/big", big);
+    disk.fill(16 * 1024);
+    const auto result =
+        run(port().downloadAttachment(QStringLiteral("big"), 7, disk.path("notes.pdf")));
+    ASSERT_TRUE(result.isErr());
+    EXPECT_EQ(result.failure()->message(), core::writeErrorMessage(core::WriteError::diskFull))
+        << result.toString().toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{".filler"});
 }
 
 } // namespace

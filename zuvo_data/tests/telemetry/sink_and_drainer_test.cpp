@@ -136,6 +136,25 @@ TEST_F(EventDrainerTest, AFailedBatchBacksOffAndIsNeverDropped) {
     EXPECT_EQ(EventBuffer::backoffFor(40), seconds(600));
 }
 
+// Failed with the clock 300 days ahead, then the clock is put right: a next attempt further
+// ahead than the longest back-off is due at once; one within it still waits.
+TEST_F(EventDrainerTest, ABatchFailedWhileTheClockWasAheadIsDueOnceItIsRight) {
+    addEvents(2);
+    failing_ = true;
+    now_ = start_.toLocalTime().addDays(300);
+    EXPECT_EQ(sync(drainer_.drain()), 0);
+    now_ = start_.toLocalTime();
+    sync(buffer_.add(event("late", start_), "S1"));
+    EXPECT_EQ(sync(drainer_.drain()), 0); // fails again: all three back off 15 s and more
+    EXPECT_EQ(batches_.last().batch.size(), 3);
+    now_ = now_.addSecs(14);
+    failing_ = false;
+    EXPECT_EQ(sync(drainer_.drain()), 0);
+    now_ = now_.addSecs(16);
+    EXPECT_EQ(sync(drainer_.drain()), 3);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
 TEST_F(EventDrainerTest, OptingOutDeletesBufferedProductEventsBeforeSending) {
     addEvents(3, TelemetryCategory::product);
     addEvents(2, TelemetryCategory::operational);

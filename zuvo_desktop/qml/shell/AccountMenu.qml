@@ -5,15 +5,31 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Desktop
 
-// The user card's account menu; `chosen` carries the picked row's action.
+// The user card's account menu; `chosen` carries the picked row's action. It opens on its
+// first row, Up and Down go round its rows, the highlighted row is tinted, and `closed` comes
+// however it closes (a row, Escape, a click outside).
 Item {
     id: root
     signal chosen(int action)
+    signal closed()
     readonly property alias menu: menu
 
     Menu {
         id: menu
         objectName: "accountMenu"
+        onOpened: {
+            currentIndex = 0;
+            if (count > 0)
+                itemAt(0).forceActiveFocus(Qt.PopupFocusReason);
+        }
+        onClosed: root.closed()
+
+        // One step round the rows, from the last to the first and back.
+        function step(by) {
+            if (count > 0)
+                currentIndex = (currentIndex + by + count) % count;
+        }
+
         Instantiator {
             model: ShellTable.accountMenu
             onObjectAdded: (index, object) => menu.insertItem(index, object)
@@ -22,11 +38,26 @@ Item {
                 id: item
                 required property var modelData
                 objectName: "account:" + modelData.action
+                // Its name to assistive technologies.
+                text: modelData.label
                 height: 48
+                Keys.onUpPressed: menu.step(-1)
+                Keys.onDownPressed: menu.step(1)
                 contentItem: ZuvoLabel {
-                    text: item.modelData.label
+                    text: item.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
                     verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    objectName: "highlight"
+                    x: 4
+                    y: 2
+                    width: item.width - 8
+                    height: item.height - 4
+                    radius: 8
+                    color: item.highlighted ? ZuvoTheme.colors.primarySoft : "transparent"
+                    border.width: item.highlighted ? 1 : 0
+                    border.color: ZuvoTheme.colors.primaryTint
                 }
                 onTriggered: root.chosen(modelData.action)
             }

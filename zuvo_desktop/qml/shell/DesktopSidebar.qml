@@ -315,7 +315,10 @@ Item {
         }
         menuLoader.active = true;
         const menu = (menuLoader.item as AccountMenu).menu;
-        menu.popup(card, 0, -menu.implicitHeight - 4);
+        // Above the card; right to left its right corner stands on the card's, as the kit's
+        // menus open from the start corner of what opens them.
+        menu.popup(card, card.LayoutMirroring.enabled ? card.width - menu.width : 0,
+                   -menu.implicitHeight - 4);
     }
 
     // Made on first use, from its own file so the controls load only then.
@@ -327,5 +330,7 @@ Item {
     Connections {
         target: menuLoader.item
         function onChosen(action) { root.accountAction(action); }
+        // The focus goes back to the card that opened the menu.
+        function onClosed() { card.pressable.forceActiveFocus(Qt.PopupFocusReason); }
     }
 }

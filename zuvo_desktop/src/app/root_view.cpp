@@ -17,6 +17,7 @@
 #include "zuvo_tokens/src/fonts.h"
 #include "zuvo_tokens/src/register.h"
 #include "zuvo_tokens/src/window_mirroring.h"
+#include "zuvo_ui/src/accessibility.h"
 #include "zuvo_ui/src/register.h"
 
 #include <QFont>
@@ -88,6 +89,7 @@ void registerQmlModule() {
 
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppObjects& objects) {
     registerQmlModule();
+    ui::installAccessibility();
     // The look the pages are drawn and checked in, and the lightest style to load; chosen once,
     // before anything imports the controls.
     static const bool styled = [] {

@@ -57,10 +57,17 @@ QCoro::Task<std::optional<QString>> BroadcastAuth::call(QString channel, QString
 ReverbSocket::ReverbSocket(QUrl baseUrl, QString appKey, Authorize authorize, Schedule schedule,
                            QObject* parent)
     : QObject(parent), baseUrl_(std::move(baseUrl)), appKey_(std::move(appKey)),
-      authorize_(std::move(authorize)), schedule_(std::move(schedule)),
-      activity_(new QTimer(this)) {
+      authorize_(std::move(authorize)), schedule_(std::move(schedule)), activity_(new QTimer(this)),
+      establishing_(new QTimer(this)) {
     activity_->setSingleShot(true);
     connect(activity_, &QTimer::timeout, this, &ReverbSocket::onSilent);
+    establishing_->setSingleShot(true);
+    // Not established in time: lost like any other connection.
+    connect(establishing_, &QTimer::timeout, this, [this] {
+        if (connection_ && !socketId_) {
+            onClosed();
+        }
+    });
     if (!schedule_) {
         schedule_ = [this](std::chrono::milliseconds delay, std::function<void()> fire) {
             auto* timer = new QTimer(this);
@@ -174,11 +181,15 @@ void ReverbSocket::connectNow() {
         return;
     }
     auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // Longer ones close the connection with 1009 before they are taken whole.
+    socket->setMaxAllowedIncomingFrameSize(quint64(maxMessageBytes));
+    socket->setMaxAllowedIncomingMessageSize(quint64(maxMessageBytes));
     connection_ = socket;
     connect(socket, &QWebSocket::textMessageReceived, this, &ReverbSocket::onFrame);
     connect(socket, &QWebSocket::disconnected, this, &ReverbSocket::onClosed);
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &ReverbSocket::onClosed);
+    establishing_->start(establishTimeout_);
     socket->open(endpoint());
 }
 
@@ -197,6 +208,7 @@ void ReverbSocket::onFrame(const QString& message) {
         attempt_ = 0;
         const auto id = frame->payload.value(QLatin1String("socket_id"));
         if (id.isString()) {
+            establishing_->stop();
             socketId_ = id.toString();
             activityTimeout_ = activityTimeoutOf(frame->payload);
             activity_->start(activityTimeout_);
@@ -305,6 +317,7 @@ void ReverbSocket::closeConnection() {
     socketId_.reset();
     awaitingPong_ = false;
     activity_->stop();
+    establishing_->stop();
     QWebSocket* socket = connection_.data();
     connection_.clear();
     if (!socket) {

@@ -12,10 +12,13 @@
 // opened again after 1, 2, 4, 8, 16 and then 30 s while any channel is wanted.
 //
 // After the server's activity timeout without a message the socket sends a ping; without an
-// answer within the pong timeout it drops the connection and reconnects. The server's close
-// codes 4000-4099 end every channel (after an error event), 4200-4299 reconnect at once, the
-// rest back off. Error frames reach the listeners of their channel (of every channel when the
-// frame names none) as events for which `isError` holds.
+// answer within the pong timeout it drops the connection and reconnects. A connection that is
+// not established within the establish timeout (no upgrade answer, or no
+// "pusher:connection_established") is dropped and opened again after the back-off, and so is
+// one whose server sends a message or frame longer than `maxMessageBytes` (closed with 1009). The
+// server's close codes 4000-4099 end every channel (after an error event), 4200-4299 reconnect at
+// once, the rest back off. Error frames reach the listeners of their channel (of every channel when
+// the frame names none) as events for which `isError` holds.
 
 #include "zuvo_api/src/client/http_client.h"
 #include "zuvo_desktop/src/live/broadcast.h"
@@ -82,6 +85,12 @@ public:
     static constexpr std::chrono::seconds defaultPongTimeout{30};
     // How long a ping may go unanswered before the connection counts as lost.
     void setPongTimeout(std::chrono::milliseconds timeout) { pongTimeout_ = timeout; }
+    static constexpr std::chrono::seconds defaultEstablishTimeout{15};
+    // How long an opened connection may take to be established.
+    void setEstablishTimeout(std::chrono::milliseconds timeout) { establishTimeout_ = timeout; }
+    // The longest message (and frame) taken from the server: the service's events are a few
+    // kilobytes.
+    static constexpr qint64 maxMessageBytes = 1024 * 1024;
 
 private:
     void connectNow();
@@ -111,6 +120,9 @@ private:
     QTimer* activity_ = nullptr;
     std::chrono::milliseconds activityTimeout_ = defaultActivityTimeout;
     std::chrono::milliseconds pongTimeout_ = defaultPongTimeout;
+    // Runs from opening a connection until it is established.
+    QTimer* establishing_ = nullptr;
+    std::chrono::milliseconds establishTimeout_ = defaultEstablishTimeout;
     bool awaitingPong_ = false;
     int attempt_ = 0;
     bool disposed_ = false;

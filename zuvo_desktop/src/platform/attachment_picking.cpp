@@ -2,17 +2,41 @@
 
 #include "zuvo_data/src/db/background_worker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QToolButton>
+#include <iterator>
 #include <qcoro/qcorosignal.h>
 #include <stdexcept>
 
 namespace zuvo::desktop {
 
 namespace {
+
+// The folder files were last attached from in this run.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// The file list's columns in Persian: the files model names them in English.
+class PersianColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const names[] = {"نام", "اندازه", "نوع", "تاریخ تغییر"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < int(std::size(names))) {
+            return QString::fromUtf8(names[section]);
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
 
 class SystemAttachmentDialog final : public AttachmentDialog {
 public:
@@ -30,6 +54,9 @@ public:
         dialog->deleteLater();
         if (result != QDialog::Accepted) {
             co_return std::nullopt;
+        }
+        if (!chosen.isEmpty()) {
+            rememberAttachmentFolder(QFileInfo(chosen.first()).absolutePath());
         }
         co_return chosen;
     }
@@ -70,7 +97,22 @@ QFileDialog* makeAttachmentFileDialog() {
     auto* dialog = new QFileDialog();
     dialog->setWindowTitle(QStringLiteral("پیوست فایل"));
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    dialog->setDirectory(attachmentFolder());
+    dialog->setProxyModel(new PersianColumns(dialog));
+    // The buttons over the file list, named for a Persian reader.
+    static const std::pair<const char*, const char*> buttons[] = {
+        {"backButton", "قبلی"},
+        {"forwardButton", "بعدی"},
+        {"toParentButton", "پوشهٔ بالاتر"},
+        {"newFolderButton", "پوشهٔ تازه"},
+        {"listModeButton", "نمای فهرست"},
+        {"detailModeButton", "نمای جزئیات"}};
+    for (const auto& [name, label] : buttons) {
+        if (auto* button = dialog->findChild<QToolButton*>(QLatin1String(name))) {
+            button->setToolTip(QString::fromUtf8(label));
+            button->setAccessibleName(QString::fromUtf8(label));
+        }
+    }
     dialog->setNameFilter(QStringLiteral("همهٔ فایل‌ها (*)"));
     dialog->setLayoutDirection(Qt::RightToLeft);
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("پوشه:"));
@@ -79,6 +121,17 @@ QFileDialog* makeAttachmentFileDialog() {
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("پیوست"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("انصراف"));
     return dialog;
+}
+
+QString attachmentFolder() {
+    const QString folder = lastFolder();
+    return !folder.isEmpty() && QDir(folder).exists()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void rememberAttachmentFolder(const QString& folder) {
+    lastFolder() = folder;
 }
 
 std::shared_ptr<AttachmentDialog> systemAttachmentDialog() {

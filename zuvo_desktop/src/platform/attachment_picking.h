@@ -22,8 +22,13 @@ public:
 
 // A non-blocking QFileDialog (needs a QApplication).
 std::shared_ptr<AttachmentDialog> systemAttachmentDialog();
-// The dialog it shows: several existing files, from the home folder, with Persian labels.
+// The dialog it shows: several existing files, from the folder of the last pick (the home
+// folder at first), with Persian labels and column names.
 QFileDialog* makeAttachmentFileDialog();
+// Where the next dialog opens: the folder of the last accepted pick of this run while it
+// exists, else the home folder.
+QString attachmentFolder();
+void rememberAttachmentFolder(const QString& folder);
 
 // At most this many files per pick; further ones are left out.
 inline constexpr int maxPickedAttachments = 5;

@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/platform/desktop_downloads_sink.h"
 
+#include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/ulid.h"
 
@@ -8,8 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <filesystem>
 #include <qcoro/qcorodbuspendingcall.h>
 #include <stdexcept>
+#include <system_error>
 
 namespace zuvo::desktop {
 
@@ -27,6 +30,29 @@ bool isReserved(QChar c) {
     return c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c);
 }
 
+// Marks that turn the direction of what follows: a name holding them can show "gnp.exe" as
+// "exe.png".
+bool isBidiControl(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+           u == 0x200F || u == 0x061C;
+}
+
+// An extension longer than this is part of the name.
+constexpr qsizetype maxExtensionBytes = 64;
+
+// base + tail, the base cut so that the name fits a folder.
+QString fitted(const QString& base, const QString& tail) {
+    const qsizetype room = core::maxFileNameBytes - core::fileNameBytes(tail);
+    QString kept = core::cutToBytes(base, room);
+    if (kept.size() < base.size()) {
+        while (!kept.isEmpty() && kept.back().isSpace()) {
+            kept.chop(1);
+        }
+    }
+    return kept + tail;
+}
+
 } // namespace
 
 DesktopDownloadsSink::DesktopDownloadsSink(QString folder, std::optional<QDBusConnection> bus)
@@ -35,6 +61,7 @@ DesktopDownloadsSink::DesktopDownloadsSink(QString folder, std::optional<QDBusCo
 QString DesktopDownloadsSink::sanitise(const QString& name) {
     const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
     QString clean = name.mid(cut + 1);
+    clean.removeIf(isBidiControl);
     for (QChar& c : clean) {
         if (isReserved(c)) {
             c = u'_';
@@ -48,23 +75,34 @@ QString DesktopDownloadsSink::sanitise(const QString& name) {
 }
 
 QString DesktopDownloadsSink::freePath(const QDir& folder, const QString& cleanName) {
-    const qsizetype dot = cleanName.lastIndexOf(u'.');
+    qsizetype dot = cleanName.lastIndexOf(u'.');
+    if (dot > 0 && core::fileNameBytes(cleanName.mid(dot)) > maxExtensionBytes) {
+        dot = -1;
+    }
     const QString base = dot > 0 ? cleanName.left(dot) : cleanName;
     const QString extension = dot > 0 ? cleanName.mid(dot) : QString();
-    QString candidate = folder.filePath(cleanName);
+    QString candidate = folder.filePath(fitted(base, extension));
     for (int n = 2; QFileInfo::exists(candidate) && n <= 99; ++n) {
-        candidate = folder.filePath(base + " (" + core::Fa::digits(n) + ")" + extension);
+        candidate = folder.filePath(fitted(base, " (" + core::Fa::digits(n) + ")" + extension));
     }
     while (QFileInfo::exists(candidate)) {
-        candidate = folder.filePath(base + " (" + core::Ulid::mint() + ")" + extension);
+        candidate = folder.filePath(fitted(base, " (" + core::Ulid::mint() + ")" + extension));
     }
     return candidate;
 }
 
 QCoro::Task<QString> DesktopDownloadsSink::pathFor(QString fileName) {
     const QString folder = folder_.isEmpty() ? platformFolder() : folder_;
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        throw std::runtime_error("the downloads folder cannot be created");
+    if (folder.isEmpty()) {
+        throw std::runtime_error("the platform names no downloads folder");
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder.toStdU16String(), made);
+    if (made || !QFileInfo(folder).isDir()) {
+        // Why, for the learner: a full disk, a folder that cannot be used.
+        throw core::StorageError(made ? core::writeErrorOf(made.value())
+                                      : core::WriteError::folderUnusable,
+                                 QStringLiteral("cannot make the downloads folder %1").arg(folder));
     }
     co_return freePath(QDir(folder), sanitise(fileName));
 }

@@ -32,13 +32,15 @@ const SecretSchema* keySchema() {
 
 constexpr const char* purpose = "secure-store";
 
+// The Secret Service could not be asked, or refused: the key is not known to be gone.
 [[noreturn]] void failWith(GError* error, const char* what) {
     QString message = QString::fromUtf8(what);
     if (error) {
         message += QStringLiteral(": ") + QString::fromUtf8(error->message);
         g_error_free(error);
     }
-    throw SecureStoreError(message.toStdString());
+    throw data::SecureStoreKeyUnavailable(data::SecureStoreKeyUnavailable::secretServiceText(),
+                                          message.toStdString());
 }
 
 } // namespace
@@ -58,12 +60,13 @@ QByteArray SecretServiceKeySource::key() {
         secret_password_free(stored);
         if (key.size() != keySize) {
             sodium_memzero(key.data(), size_t(key.size()));
-            throw SecureStoreError("the Secret Service holds no usable key");
+            throw data::SecureStoreUnreadable("key_lost");
         }
         return key;
     }
     if (!mayCreate_) {
-        throw SecureStoreError("the Secret Service holds no key of the secure store");
+        // A definite answer: the service holds no key of the store.
+        throw data::SecureStoreUnreadable("key_lost");
     }
     QByteArray key(keySize, Qt::Uninitialized);
     randombytes_buf(key.data(), size_t(keySize));

@@ -14,10 +14,6 @@ using data::SecureStoreError;
 
 namespace {
 
-[[noreturn]] void fail(const QString& what) {
-    throw SecureStoreError(what.toStdString());
-}
-
 void wipe(QByteArray& b) {
     if (!b.isEmpty()) {
         sodium_memzero(b.data(), size_t(b.size()));
@@ -40,12 +36,16 @@ QByteArray KeyFileSource::key() {
     QFile file(path_);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            fail(QStringLiteral("cannot read the key file: %1").arg(file.errorString()));
+            throw data::SecureStoreKeyUnavailable(
+                QStringLiteral("فایل کلید اطلاعات ورود این دستگاه خوانده نشد."),
+                QStringLiteral("cannot read the key file: %1")
+                    .arg(file.errorString())
+                    .toStdString());
         }
         QByteArray key = file.readAll();
         if (key.size() != keySize) {
             wipe(key);
-            throw data::SecureStoreUnreadable("the key file does not hold a key");
+            throw data::SecureStoreUnreadable("key_lost");
         }
         return key;
     }
@@ -59,37 +59,90 @@ QByteArray KeyFileSource::key() {
     return key;
 }
 
+namespace {
+
+constexpr char keyFileNote[] = "key-file";
+constexpr char secretServiceNote[] = "secret-service";
+
+bool sessionHasBus() {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
+} // namespace
+
 PlatformKeySource::PlatformKeySource(QString keyFilePath, QString storeFilePath)
     : keyFilePath_(std::move(keyFilePath)), storeFilePath_(std::move(storeFilePath)) {}
 
-QByteArray PlatformKeySource::key() {
-    if (QFile::exists(keyFilePath_)) {
-        try {
-            return KeyFileSource(keyFilePath_).key();
-        } catch (const data::SecureStoreUnreadable&) {
-            // A key file that holds no key opens nothing: the store is lost with it.
-            QFile::remove(keyFilePath_);
-            if (QFile::exists(storeFilePath_)) {
-                throw;
-            }
-            return KeyFileSource(keyFilePath_).key();
-        }
+QString PlatformKeySource::notePath(const QString& storeFilePath) {
+    return storeFilePath + QStringLiteral(".key-source");
+}
+
+void PlatformKeySource::note(const QByteArray& source) const {
+    const QString path = notePath(storeFilePath_);
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == source) {
+        return;
     }
-    const bool storeExists = QFile::exists(storeFilePath_);
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+    current.close();
+    // Without the note, the next start infers the source as stores without one do.
+    core::tryWriteFile(path, source);
+}
+
+QByteArray PlatformKeySource::keyFileKey() {
+    try {
+        return KeyFileSource(keyFilePath_).key();
+    } catch (const data::SecureStoreUnreadable&) {
+        // A key file that holds no key opens nothing: the store is lost with it.
+        QFile::remove(keyFilePath_);
+        throw;
+    }
+}
+
+QByteArray PlatformKeySource::newStoreKey() {
+    if (!QFile::exists(keyFilePath_) && sessionHasBus()) {
         try {
-            return SecretServiceKeySource(!storeExists).key();
+            QByteArray key = SecretServiceKeySource(true).key();
+            note(secretServiceNote);
+            return key;
         } catch (const SecureStoreError&) {
-            if (storeExists) {
-                throw;
-            }
+            // No Secret Service to keep it: a key file does.
         }
     }
-    if (storeExists) {
-        // Nowhere left to find the key: the store can never be read again, like a damaged one.
-        throw data::SecureStoreUnreadable("key_lost");
+    QByteArray key;
+    try {
+        key = KeyFileSource(keyFilePath_).key();
+    } catch (const data::SecureStoreUnreadable&) {
+        QFile::remove(keyFilePath_);
+        key = KeyFileSource(keyFilePath_).key();
     }
-    return KeyFileSource(keyFilePath_).key();
+    note(keyFileNote);
+    return key;
+}
+
+QByteArray PlatformKeySource::key() {
+    if (!QFile::exists(storeFilePath_)) {
+        return newStoreKey();
+    }
+    QByteArray noted;
+    if (QFile file(notePath(storeFilePath_)); file.open(QIODevice::ReadOnly)) {
+        noted = file.read(64).trimmed();
+    }
+    const bool keyFileExists = QFile::exists(keyFilePath_);
+    if (noted == keyFileNote || (noted != secretServiceNote && keyFileExists)) {
+        if (!keyFileExists) {
+            throw data::SecureStoreUnreadable("key_lost");
+        }
+        QByteArray key = keyFileKey();
+        note(keyFileNote);
+        return key;
+    }
+    if (!sessionHasBus()) {
+        throw data::SecureStoreKeyUnavailable(data::SecureStoreKeyUnavailable::secretServiceText(),
+                                              "the session has no bus to reach the Secret Service");
+    }
+    QByteArray key = SecretServiceKeySource(false).key();
+    note(secretServiceNote);
+    return key;
 }
 
 std::shared_ptr<data::SecureStore> platformSecureStore() {

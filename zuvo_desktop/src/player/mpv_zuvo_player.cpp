@@ -10,8 +10,8 @@ using player::PlayerState;
 using player::PlayerStatus;
 
 MpvZuvoPlayer::MpvZuvoPlayer(std::unique_ptr<MpvEngine> engine, std::chrono::milliseconds timeout,
-                             StreamCheck check)
-    : engine_(std::move(engine)), timeout_(timeout), check_(std::move(check)) {
+                             std::shared_ptr<StreamGate> gate)
+    : engine_(std::move(engine)), timeout_(timeout), gate_(std::move(gate)) {
     connect(engine_.get(), &MpvEngine::changed, this, &MpvZuvoPlayer::sync);
     connect(engine_.get(), &MpvEngine::failed, this, &MpvZuvoPlayer::fail);
 }
@@ -85,7 +85,6 @@ void MpvZuvoPlayer::publish(PlayerState state) {
 }
 
 void MpvZuvoPlayer::beginLoad() {
-    ++loads_;
     failure_.reset();
     loaded_ = true;
     awaitingFirstFrame_ = true;
@@ -106,24 +105,17 @@ QCoro::Task<> MpvZuvoPlayer::load(domain::PlaybackSession session) {
         fail();
         co_return;
     }
+    // The engine sends its headers with every request of the media, whatever the host: it
+    // never holds the token, the gate adds it to the requests that go to the stream's origin.
     const HttpHeaders headers{{"Authorization", "Playback " + session.token.toUtf8()}};
-    QPointer self(this);
-    if (check_) {
-        // The engine sends the header with every request of the media: only a stream that
-        // stays on its own host gets it.
-        const quint64 load = loads_;
-        auto checking = check_(session.masterUrl, headers);
-        const bool passed = co_await std::move(checking);
-        if (!self || disposed_ || load != loads_) {
-            co_return;
-        }
-        if (!passed) {
-            fail();
-            co_return;
-        }
+    const auto address = gate_ ? gate_->open(session.masterUrl, headers) : std::nullopt;
+    if (!address) {
+        fail();
+        co_return;
     }
     prepare();
-    engine_->open(session.masterUrl.toString(QUrl::FullyEncoded), headers);
+    engine_->open(*address, {});
+    QPointer self(this);
     co_await awaitFirstFrame();
     if (!self) {
         co_return;
@@ -136,6 +128,9 @@ QCoro::Task<> MpvZuvoPlayer::loadOffline(QString path) {
         co_return;
     }
     beginLoad();
+    if (gate_) {
+        gate_->close();
+    }
     if (!QFileInfo(path).isFile()) {
         fail();
         co_return;
@@ -192,6 +187,10 @@ void MpvZuvoPlayer::applyMaxHeight() {
 
 QCoro::Task<> MpvZuvoPlayer::play() {
     if (!disposed_ && loaded_) {
+        // Played to its end the media stays there, paused: playing it again starts it over.
+        if (engine_->state().completed) {
+            engine_->seek(player::Duration::zero());
+        }
         engine_->play();
     }
     co_return;
@@ -245,6 +244,9 @@ QCoro::Task<> MpvZuvoPlayer::dispose() {
     last_ = last_.copyWith(PlayerStatus::idle, {.clearFrame = true});
     emit stateChanged(last_);
     engine_->release();
+    if (gate_) {
+        gate_->close();
+    }
     ended_ = true;
     emit ended();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "zuvo_desktop/src/player/loopback_stream.h"
 #include "zuvo_desktop/src/player/mpv_engine.h"
-#include "zuvo_desktop/src/player/stream_origin.h"
 #include "zuvo_player/src/zuvo_player.h"
 
 #include <chrono>
@@ -11,7 +11,8 @@ namespace zuvo::desktop {
 
 // The player over one media engine: the engine's many reports become one stream of states,
 // the first frame is awaited with a time-out, the rendition is chosen by a maximum height.
-// A streamed lesson opens with its playback header only after `check` passed (none: always).
+// A streamed lesson opens through `gate`, which alone holds its playback header (none: a streamed
+// lesson does not open).
 class MpvZuvoPlayer final : public player::ZuvoPlayer {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
 
     explicit MpvZuvoPlayer(std::unique_ptr<MpvEngine> engine,
                            std::chrono::milliseconds timeout = firstFrameTimeout,
-                           StreamCheck check = {});
+                           std::shared_ptr<StreamGate> gate = {});
     ~MpvZuvoPlayer() override;
 
     const player::PlayerState& state() const override { return last_; }
@@ -46,9 +47,7 @@ private:
 
     std::unique_ptr<MpvEngine> engine_;
     std::chrono::milliseconds timeout_;
-    StreamCheck check_;
-    // Counts the loads, so that a load that awaited its check knows whether a later one began.
-    quint64 loads_ = 0;
+    std::shared_ptr<StreamGate> gate_;
     player::PlayerState last_ = player::PlayerState::initial();
     core::FailurePtr failure_;
     std::optional<int> maxHeight_;

@@ -22,7 +22,7 @@ feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config) {
     return [config]() -> std::shared_ptr<player::ZuvoPlayer> {
         return std::make_shared<MpvZuvoPlayer>(
             std::make_unique<LibMpvEngine>(config), MpvZuvoPlayer::firstFrameTimeout,
-            streamOriginCheck(api::mediaSslConfiguration(config.mediaCaPem)));
+            loopbackStreams(api::mediaSslConfiguration(config.mediaCaPem)));
     };
 }
 

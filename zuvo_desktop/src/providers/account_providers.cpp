@@ -59,13 +59,28 @@ const Provider<std::optional<QString>> sessionAccountProvider{
         if (profile) {
             return profile->id;
         }
-        // Started without the service: the stored tokens are those of the account that
-        // owns this machine's data, until a sign-in or an expiry in this run says otherwise.
+        // Until the account has loaded (and without the service): the stored tokens are those
+        // of the account that owns this machine's data, until a sign-in or an expiry in this
+        // run says otherwise.
         const auto session = ref.read(sessionControllerProvider);
-        if (!session->isSignedIn() || session->signInCount() != 0 || session->expiryCount() != 0) {
-            return std::nullopt;
-        }
-        return ref.read(preferencesStoreProvider)->getString(QString::fromLatin1(accountOwnerKey));
+        auto owner = [session, store = ref.read(preferencesStoreProvider)] {
+            if (!session->isSignedIn() || session->signInCount() != 0 ||
+                session->expiryCount() != 0) {
+                return std::optional<QString>();
+            }
+            return store->getString(QString::fromLatin1(accountOwnerKey));
+        };
+        const std::optional<QString> account = owner();
+        // The restore, a sign-in or an expiry may change that before the profile comes: a
+        // page opened right after the restore finds the account's copies.
+        auto c =
+            QObject::connect(session.get(), &SessionController::changed, [r = ref, owner, account] {
+                if (owner() != account) {
+                    r.invalidateSelf();
+                }
+            });
+        ref.onDispose([c] { QObject::disconnect(c); });
+        return account;
     }};
 
 const Provider<std::optional<QString>> downloadRootProvider{
@@ -251,46 +266,112 @@ QCoro::Task<> forgetAccountPalette(Ref ref) {
 }
 } // namespace
 
-QCoro::Task<> signOutEverywhere(Ref ref) {
-    std::exception_ptr failure;
+namespace {
+
+// Runs one step of the sign-out; true when it failed.
+template <typename Step> QCoro::Task<bool> failed(Step step) {
     try {
-        auto drainTask = ref.read(eventDrainerProvider)->drain();
-        co_await std::move(drainTask);
+        auto running = step();
+        co_await std::move(running);
+    } catch (...) {
+        co_return true;
+    }
+    co_return false;
+}
+
+// Whether an account's download folder is still there.
+bool downloadFoldersLeft(const std::optional<QString>& appSupportRoot) {
+    if (!appSupportRoot) {
+        return false;
+    }
+    const QDir dir(QDir(*appSupportRoot).filePath(QStringLiteral("offline")));
+    return !dir.entryList({QStringLiteral("account-*")},
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty();
+}
+
+// "a"، "a و b"، "a، b و c".
+QString listed(const QStringList& items) {
+    if (items.size() < 2) {
+        return items.value(0);
+    }
+    return items.mid(0, items.size() - 1).join(QStringLiteral("، ")) + QStringLiteral(" و ") +
+           items.last();
+}
+
+} // namespace
+
+SignOutIncomplete::SignOutIncomplete(bool tokensLeft, bool copiesLeft, bool dataLeft)
+    : core::LearnerError(text(tokensLeft, copiesLeft, dataLeft),
+                         QStringLiteral("sign-out left: tokens %1, copies %2, data %3")
+                             .arg(tokensLeft)
+                             .arg(copiesLeft)
+                             .arg(dataLeft)),
+      tokensLeft_(tokensLeft), copiesLeft_(copiesLeft), dataLeft_(dataLeft) {}
+
+QString SignOutIncomplete::text(bool tokensLeft, bool copiesLeft, bool dataLeft) {
+    QStringList left;
+    if (tokensLeft) {
+        left << QStringLiteral("اطلاعات ورود");
+    }
+    if (copiesLeft) {
+        left << QStringLiteral("درس‌های ذخیره‌شده");
+    }
+    if (dataLeft) {
+        left << QStringLiteral("داده‌های حساب");
+    }
+    if (tokensLeft) {
+        return QStringLiteral("خروج کامل نشد: ") + listed(left) +
+               QStringLiteral(" از این دستگاه پاک نشد. دوباره تلاش کنید.");
+    }
+    return QStringLiteral("از حساب خارج شدید، اما ") + listed(left) +
+           QStringLiteral(" از این دستگاه پاک نشد.");
+}
+
+QCoro::Task<> signOutEverywhere(Ref ref) {
+    // Every step runs whatever failed before it, so that no failure leaves the account's
+    // tokens, copies or data behind unnoticed; what stayed is named at the end.
+    auto draining = failed([ref] { return ref.read(eventDrainerProvider)->drain(); });
+    co_await std::move(draining); // the events that stay are erased with the database
+    auto leaving = failed([ref]() -> QCoro::Task<> {
         auto signOutTask = ref.read(feature::auth::authRepositoryProvider)->signOut();
         co_await std::move(signOutTask);
+    });
+    bool tokensLeft = co_await std::move(leaving);
+    auto deleting = failed([ref]() -> QCoro::Task<> {
         if (auto downloads = ref.read(feature::learn::offlineDownloadsProvider)) {
             auto deleteAllTask = downloads->deleteAll();
             co_await std::move(deleteAllTask);
         }
-        // Every account folder goes, the one the profile named or not.
-        auto sweepTask = sweepDownloadFolders(ref.read(appSupportRootProvider), std::nullopt);
-        co_await std::move(sweepTask);
-        auto wipeTask = ref.read(zuvoDatabaseProvider)->wipe();
-        co_await std::move(wipeTask);
-        auto removeTask =
-            ref.read(preferencesStoreProvider)->remove(QString::fromLatin1(accountOwnerKey));
-        co_await std::move(removeTask);
+    });
+    bool copiesLeft = co_await std::move(deleting);
+    // Every account folder goes, the one the profile named or not.
+    const auto support = ref.read(appSupportRootProvider);
+    auto sweeping = failed([support] { return sweepDownloadFolders(support, std::nullopt); });
+    copiesLeft = co_await std::move(sweeping) || downloadFoldersLeft(support);
+    auto wiping = failed([ref] { return ref.read(zuvoDatabaseProvider)->wipe(); });
+    bool dataLeft = co_await std::move(wiping);
+    auto disowning = failed([ref] {
+        return ref.read(preferencesStoreProvider)->remove(QString::fromLatin1(accountOwnerKey));
+    });
+    dataLeft = co_await std::move(disowning) || dataLeft;
+    auto forgettingWatermark = failed([ref]() -> QCoro::Task<> {
         if (auto memory = ref.read(feature::learn::watermarkMemoryProvider)) {
             auto forgetWatermarkTask = memory->forgetWatermark();
             co_await std::move(forgetWatermarkTask);
         }
-        auto forgetAccountPaletteTask = forgetAccountPalette(ref);
-        co_await std::move(forgetAccountPaletteTask);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    });
+    dataLeft = co_await std::move(forgettingWatermark) || dataLeft;
+    auto forgettingPalette = failed([ref] { return forgetAccountPalette(ref); });
+    dataLeft = co_await std::move(forgettingPalette) || dataLeft;
+
     // Never a signed-in session without tokens: these two run whatever failed before.
     ref.read(profileProvider)->setState(std::nullopt);
-    try {
-        auto signOutTask = ref.read(sessionControllerProvider)->signOut();
-        co_await std::move(signOutTask);
-    } catch (...) {
-        if (!failure) {
-            failure = std::current_exception();
-        }
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
+    auto ending = failed([ref] { return ref.read(sessionControllerProvider)->signOut(); });
+    // The service's sign-out cleared the tokens, or this clear did.
+    tokensLeft = co_await std::move(ending);
+    if (tokensLeft || copiesLeft || dataLeft) {
+        throw SignOutIncomplete(tokensLeft, copiesLeft, dataLeft);
     }
 }
 

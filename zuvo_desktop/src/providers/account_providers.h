@@ -2,6 +2,7 @@
 
 // The signed-in user's profile, loading the account, and signing out everywhere.
 
+#include "zuvo_core/src/message_error.h"
 #include "zuvo_domain/src/auth/auth.h"
 #include "zuvo_state/src/container.h"
 
@@ -66,9 +67,25 @@ struct AccountScopedSlot {
 const std::array<AccountScopedSlot, 14>& accountScopedProviders();
 void invalidateAccountScoped(state::ProviderContainer& container);
 
-// Ends the account on this machine and erases what it left behind. The steps stop at the first
-// error, but the profile is always cleared and the session always signed out; the first error
-// is then the task's error.
+// What a sign-out could not remove from this machine; the message names it for the learner.
+class SignOutIncomplete : public core::LearnerError {
+public:
+    SignOutIncomplete(bool tokensLeft, bool copiesLeft, bool dataLeft);
+    bool tokensLeft() const { return tokensLeft_; }
+    bool copiesLeft() const { return copiesLeft_; }
+    bool dataLeft() const { return dataLeft_; }
+
+private:
+    static QString text(bool tokensLeft, bool copiesLeft, bool dataLeft);
+    bool tokensLeft_;
+    bool copiesLeft_;
+    bool dataLeft_;
+};
+
+// Ends the account on this machine and erases what it left behind. Every step runs whatever
+// failed before it; the profile is always cleared and the session signed out once the tokens
+// are gone. Throws SignOutIncomplete when the tokens, the account's copies or its data (the
+// database, the account's preferences) stayed.
 QCoro::Task<> signOutEverywhere(state::Ref ref);
 // signOutEverywhere bound to the container.
 using SignOutEverywhere = std::function<QCoro::Task<>()>;

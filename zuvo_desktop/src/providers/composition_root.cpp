@@ -234,9 +234,10 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(cart::orderRepositoryProvider, orderRepositoryImplProvider),     // 50
         bind(orders::orderRepositoryProvider, orderRepositoryImplProvider),   // 51
         bind(wallet::walletRepositoryProvider, walletRepositoryImplProvider), // 52
-        bind(dashboard::homeRepositoryProvider, homeRepositoryImplProvider),  // 53
-        profileOf(dashboard::homeUserProvider),                               // 54
-        catalog::cartCourseIdsProvider.overrideWith([](Ref& ref) {            // 55
+        bind(orders::walletRepositoryProvider, walletRepositoryImplProvider),
+        bind(dashboard::homeRepositoryProvider, homeRepositoryImplProvider), // 53
+        profileOf(dashboard::homeUserProvider),                              // 54
+        catalog::cartCourseIdsProvider.overrideWith([](Ref& ref) {           // 55
             return ref.watch(cart::cartProvider)->state().courseIds();
         }),
         labelsOf(wallet::walletLabelsProvider),           // 56

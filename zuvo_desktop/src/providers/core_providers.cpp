@@ -125,6 +125,13 @@ QCoro::Task<bool> mayDrain(Ref ref, data::AccessTokenCheck hasToken) {
     const bool stored = co_await std::move(checking);
     co_return stored&& ref.read(sessionAccountProvider).has_value();
 }
+// Buffered events go out under no token (a guest's), or under the token of the account that
+// owns them: never between another learner's sign-in and the load of their account.
+QCoro::Task<bool> mayDrainEvents(Ref ref, data::AccessTokenCheck hasToken) {
+    auto checking = hasToken();
+    const bool stored = co_await std::move(checking);
+    co_return !stored || ref.read(sessionAccountProvider).has_value();
+}
 } // namespace
 
 const Provider<std::shared_ptr<data::MutationDrainer>> mutationDrainerProvider{
@@ -152,8 +159,11 @@ const Provider<std::shared_ptr<data::EventDrainer>> eventDrainerProvider{
         auto optedOut = [ref] {
             return ref.read(feature::settings::analyticsConsentProvider)->analyticsOptedOut();
         };
-        return holding(new data::EventDrainer(*buffer, data::eventApiSender(events), optedOut),
-                       buffer);
+        auto gate = [ref, has = data::storedAccessToken(ref.read(tokenStoreProvider))] {
+            return mayDrainEvents(ref, has);
+        };
+        return holding(
+            new data::EventDrainer(*buffer, data::eventApiSender(events), optedOut, gate), buffer);
     }};
 
 const Provider<QString> analyticsSessionProvider{"analyticsSessionProvider",

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/failure.h"
+#include "zuvo_core/src/message_error.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
@@ -33,18 +34,24 @@ void DesktopSessionHost::start() {
     listening_ =
         connect(session_.get(), &SessionController::changed, this, &DesktopSessionHost::onSession);
     core::runDetached(
-        [](QPointer<DesktopSessionHost> self,
-           std::shared_ptr<SessionController> s) -> QCoro::Task<> {
+        [](QPointer<DesktopSessionHost> self, std::shared_ptr<SessionController> s,
+           std::shared_ptr<SnackArea> area) -> QCoro::Task<> {
+            std::optional<QString> told;
             try {
                 auto restoreTask = s->restore();
                 co_await std::move(restoreTask);
+            } catch (const core::LearnerError& e) {
+                told = e.message(); // the stored session cannot be read now (its key is away)
             } catch (...) {
             }
             if (self) {
                 self->restoreGaveUp_ = !s->isRestored();
                 emit self->routableChanged();
+                if (told && area) {
+                    area->show(*told);
+                }
             }
-        }(this, session_),
+        }(this, session_, container_.read(snackAreaProvider)),
         "session restore");
     // Folders of accounts that no longer own this machine's data (a sign-out that could not
     // finish, another learner since) go at the latest here.

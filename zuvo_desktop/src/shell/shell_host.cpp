@@ -2,7 +2,9 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/location.h"
 #include "zuvo_desktop/src/router/route_meta.h"
@@ -159,8 +161,18 @@ void DesktopShellHost::accountAction(int action) {
 QCoro::Task<> DesktopShellHost::signOut() {
     QPointer<DesktopShellHost> self(this);
     const profile::SignOut run = container_.read(profile::signOutProvider);
+    // The window's area, which outlives this shell.
+    const auto area = container_.read(snackAreaProvider);
     try {
         co_await run();
+    } catch (const SignOutIncomplete& e) {
+        // What stayed on the machine is told; a session that ended still leaves the shell.
+        if (area) {
+            area->show(e.message());
+        }
+        if (e.tokensLeft()) {
+            co_return;
+        }
     } catch (...) {
         co_return;
     }

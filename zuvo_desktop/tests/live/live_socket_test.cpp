@@ -6,6 +6,8 @@
 
 #include "zuvo_testing/support/wait_for.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotimer.h>
@@ -202,6 +204,88 @@ TEST_F(ReverbSocketTest, PingsASilentServerAndReconnectsWhenNoAnswerComes) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return framesOf(*server.peers[1], "pusher:subscribe").size() == 1; }));
     EXPECT_EQ(auth.socketIds, (QStringList{"1.1", "2.2"}));
+}
+
+// An opened connection that is not established in time, whether its upgrade was answered or
+// not, is dropped and opened again after the back-off; an established one stays.
+TEST_F(ReverbSocketTest, AConnectionNeverEstablishedIsDroppedAndOpenedAgain) {
+    auto socket = make();
+    socket->setEstablishTimeout(300ms);
+    auto handle = socket->subscribe("private-a")->listen([](const ReverbEvent&) {});
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(server.waitForPeers(n + 1));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !server.peers[n]->open && bool(timer.pending); }, 3000));
+        timer.fire();
+    }
+    EXPECT_EQ(timer.delays, (QList<std::chrono::milliseconds>{1s, 2s}));
+    ASSERT_TRUE(server.waitForPeers(3));
+    auto& peer = *server.peers[2];
+    peer.establish("3.3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(peer, "pusher:subscribe").size() == 1; }));
+    QTest::qWait(600);
+    EXPECT_TRUE(peer.open);
+    EXPECT_FALSE(timer.pending);
+
+    // A listener that accepts and never answers the upgrade.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
+    QList<QTcpSocket*> accepted;
+    QObject::connect(&mute, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = mute.nextPendingConnection()) {
+            accepted.append(s);
+        }
+    });
+    ManualTimer reconnects;
+    ReverbSocket silent(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(mute.serverPort())), "key",
+                        auth.function(), reconnects.schedule());
+    silent.setEstablishTimeout(300ms);
+    auto quiet = silent.subscribe("private-a")->listen([](const ReverbEvent&) {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(reconnects.pending); }, 3000));
+    EXPECT_EQ(reconnects.delays, QList<std::chrono::milliseconds>{1s});
+    reconnects.fire();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return accepted.size() == 2; }));
+}
+
+// A message or frame longer than the maximum is not taken: the connection closes with 1009 and
+// is opened again after the back-off. One within it arrives.
+TEST_F(ReverbSocketTest, AMessageTooLongClosesTheConnectionWith1009) {
+    const QString within(600 * 1024, QLatin1Char('a'));
+    const QString beyond(2 * 1024 * 1024, QLatin1Char('b'));
+    const auto event = [](const QString& text) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"event", "big"},
+                                                           {"channel", "private-a"},
+                                                           {"data", QJsonObject{{"text", text}}}})
+                                     .toJson(QJsonDocument::Compact));
+    };
+    // The long message in one frame, then in frames within the maximum.
+    for (const quint64 frame : {quint64(4) * 1024 * 1024, quint64(256) * 1024}) {
+        SCOPED_TRACE(frame);
+        ManualTimer reconnects;
+        auto socket = std::make_unique<ReverbSocket>(server.url(), "key", auth.function(),
+                                                     reconnects.schedule());
+        QList<ReverbEvent> events;
+        auto handle =
+            socket->subscribe("private-a")->listen([&](const ReverbEvent& e) { events.append(e); });
+        const auto n = server.peers.size();
+        ASSERT_TRUE(server.waitForPeers(n + 1));
+        auto& peer = *server.peers[n];
+        peer.socket->setOutgoingFrameSize(frame);
+        peer.establish("1.1");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return framesOf(peer, "pusher:subscribe").size() == 1; }));
+        peer.socket->sendTextMessage(event(within));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 1; }));
+        EXPECT_EQ(events[0].data.value("text").toString().size(), within.size());
+
+        peer.socket->sendTextMessage(event(beyond));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.open && bool(reconnects.pending); }, 5000));
+        EXPECT_EQ(peer.socket->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        EXPECT_EQ(events.size(), 1);
+        EXPECT_EQ(reconnects.delays, QList<std::chrono::milliseconds>{1s});
+        reconnects.fire();
+        EXPECT_TRUE(server.waitForPeers(n + 2));
+    }
 }
 
 TEST_F(ReverbSocketTest, TheServersCloseCodeDecidesWhetherAndWhenToReconnect) {

@@ -67,6 +67,21 @@ public:
     }
 };
 
+// Hands the engine a stand-in address and keeps what it was asked to serve.
+class FakeGate final : public zuvo::desktop::StreamGate {
+public:
+    QStringList calls;
+    bool serves = true;
+
+    std::optional<QString> open(const QUrl& masterUrl,
+                                const zuvo::desktop::HttpHeaders& headers) override {
+        calls << QStringLiteral("open %1 %2")
+                     .arg(masterUrl.toString(), QString::fromUtf8(headers.value(0).second));
+        return serves ? std::optional<QString>("http://127.0.0.1:9/k/master.m3u8") : std::nullopt;
+    }
+    void close() override { calls << "close"; }
+};
+
 zuvo::domain::PlaybackSession session(QList<int> renditions = {720, 360}) {
     zuvo::domain::PlaybackSession s;
     s.sessionId = "ps-1";
@@ -80,7 +95,8 @@ zuvo::domain::PlaybackSession session(QList<int> renditions = {720, 360}) {
 
 struct Fixture {
     FakeEngine* engine = new FakeEngine;
-    MpvZuvoPlayer player{std::unique_ptr<FakeEngine>(engine), 200ms};
+    std::shared_ptr<FakeGate> gate = std::make_shared<FakeGate>();
+    MpvZuvoPlayer player{std::unique_ptr<FakeEngine>(engine), 200ms, gate};
     QList<PlayerState> states;
     bool ended = false;
 
@@ -103,8 +119,10 @@ TEST(MpvZuvoPlayer, LoadingHoldsUntilTheFirstFrameThenTheMediaOpensPaused) {
     Fixture f;
     auto task = f.player.load(session());
     EXPECT_EQ(f.player.state().status, PlayerStatus::loading);
-    EXPECT_EQ(f.engine->calls.value(0),
-              "open https://127.0.0.1/media/stream/master.m3u8 Playback pt-demo-1");
+    // The engine opens the gate's address and holds no header; the gate holds the token.
+    EXPECT_EQ(f.engine->calls.value(0), "open http://127.0.0.1:9/k/master.m3u8 ");
+    EXPECT_EQ(f.gate->calls,
+              QStringList{"open https://127.0.0.1/media/stream/master.m3u8 Playback pt-demo-1"});
 
     // Playing with a length but no picture yet, or a picture while waiting for data.
     f.engine->engine.playing = true;
@@ -186,6 +204,23 @@ TEST(MpvZuvoPlayer, HoldsTheSpeedAndIgnoresCommandsBeforeALoad) {
     EXPECT_EQ(f.engine->calls, (QStringList{"rate 2", "rate 0.5", "rate 1.25"}));
 }
 
+TEST(MpvZuvoPlayer, PlayAtTheEndStartsOverAndElsewhereResumes) {
+    Fixture f;
+    f.loadWithFirstFrame();
+    f.engine->engine.position = 60s;
+    f.engine->calls.clear();
+    zuvo::testing::waitFor(f.player.play());
+    EXPECT_EQ(f.engine->calls, QStringList{"play"});
+
+    f.engine->engine.position = 120s;
+    f.engine->engine.completed = true;
+    emit f.engine->changed();
+    ASSERT_EQ(f.player.state().status, PlayerStatus::ended);
+    f.engine->calls.clear();
+    zuvo::testing::waitFor(f.player.play());
+    EXPECT_EQ(f.engine->calls, (QStringList{"seek 0", "play"}));
+}
+
 TEST(MpvZuvoPlayer, NoFirstFrameInTimeFailsAndTheNextLoadStartsAfresh) {
     Fixture f;
     zuvo::testing::waitFor(f.player.load(session()));
@@ -213,7 +248,16 @@ TEST(MpvZuvoPlayer, RefusesMediaOutsideTheWebAndMissingLocalCopies) {
     EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
     zuvo::testing::waitFor(f.player.loadOffline("/nonexistent/index.m3u8"));
     EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
-    EXPECT_EQ(f.engine->calls.filter("open").size(), 0);
+
+    // A stream the gate cannot serve, or a player without a gate, never opens.
+    f.gate->serves = false;
+    zuvo::testing::waitFor(f.player.load(session()));
+    EXPECT_EQ(f.player.state().status, PlayerStatus::failed);
+    auto* bare = new FakeEngine;
+    MpvZuvoPlayer gateless(std::unique_ptr<FakeEngine>(bare), 200ms);
+    zuvo::testing::waitFor(gateless.load(session()));
+    EXPECT_EQ(gateless.state().status, PlayerStatus::failed);
+    EXPECT_EQ(f.engine->calls.filter("open").size() + bare->calls.filter("open").size(), 0);
 }
 
 TEST(MpvZuvoPlayer, DisposePublishesOneIdleStateWithoutFrameThenEnds) {

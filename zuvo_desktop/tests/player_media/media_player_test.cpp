@@ -56,7 +56,7 @@ protected:
         config.extraOptions = {{"ao", "null"}};
         return std::make_unique<MpvZuvoPlayer>(
             std::make_unique<LibMpvEngine>(config), timeout,
-            zuvo::desktop::streamOriginCheck(
+            zuvo::desktop::loopbackStreams(
                 zuvo::api::mediaSslConfiguration(service_.certificatePem().toUtf8())));
     }
 
@@ -157,45 +157,125 @@ Answer playlist(int status, const QString& body, zuvo::testing::Headers headers 
     return a;
 }
 
-TEST_F(MediaPlayerTest, AStreamThatNamesAnotherHostIsNotOpenedAndTheTokenStaysHome) {
-    FakeService other;
-    const auto here = [&](const char* path) { return service_.mediaUrl(path).toString(); };
-    const auto there = [&](const char* path) { return other.mediaUrl(path).toString(); };
+Answer redirect(const QString& to) {
+    Answer a;
+    a.status = 302;
+    a.headers = {{"Location", to.toUtf8()}};
+    a.contentType = "text/plain";
+    return a;
+}
+
+// The 720p playlist of the built lesson with its segment lines passed through `segment`, its
+// lines ended by `end`, and `tags` after its first line.
+QString variantOf(const std::function<QString(const QString&)>& segment, const QString& tags = {},
+                  const QString& end = "\n", bool live = false) {
     QFile local(FakeService::defaultMediaDir() + "/stream/arduino-basics/720p/index.m3u8");
-    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
-    QString foreignSegments;
-    for (const QString& line : QString::fromUtf8(local.readAll()).split('\n')) {
-        foreignSegments += line.startsWith('#') || line.isEmpty()
-                               ? line + '\n'
-                               : there("stream/arduino-basics/720p/") + line + '\n';
+    if (!local.open(QIODevice::ReadOnly)) {
+        return {};
     }
-    const QString variantHere = here("stream/arduino-basics/720p/index.m3u8");
+    QString out;
+    for (const QString& line : QString::fromUtf8(local.readAll()).split('\n')) {
+        const bool vodOnly = line.startsWith("#EXT-X-ENDLIST") ||
+                             line.startsWith("#EXT-X-PLAYLIST-TYPE") ||
+                             line.startsWith("#EXT-X-MEDIA-SEQUENCE");
+        if (line.isEmpty() || (live && vodOnly)) {
+            continue;
+        }
+        out += (line.startsWith('#') ? line : segment(line)) + end;
+        if (line == "#EXTM3U") {
+            out += tags;
+        }
+    }
+    return out;
+}
+
+// However a stream names, redirects or refreshes its addresses, the playback token reaches only
+// the host that issued it; the engine goes elsewhere without it.
+TEST_F(MediaPlayerTest, ThePlaybackTokenReachesOnlyTheIssuingHost) {
+    FakeService other;
+    const QString here = service_.mediaUrl("stream/arduino-basics/720p/").toString();
+    const QString there = other.mediaUrl("stream/arduino-basics/720p/").toString();
+    const auto at = [](const QString& base) {
+        return [base](const QString& name) { return base + name; };
+    };
+    const auto local = [](const QString& name) { return name; };
     const QString inf = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=1280x720\n";
+    const QString hostile = "/media/stream/hostile/";
+    const QString key = "#EXT-X-KEY:METHOD=AES-128,URI=";
     struct Case {
         const char* name;
         Answer master;
-        QString variant; // the body of stream/hostile/720p.m3u8
+        QList<Answer> variant; // stream/hostile/720p.m3u8, in turn
+        QList<std::pair<QString, Answer>> more = {};
     };
+    QList<std::pair<QString, Answer>> segmentsAway;
+    for (int n = 0; n < 10; ++n) {
+        const QString name = QStringLiteral("seg_%1.ts").arg(n, 3, 10, QLatin1Char('0'));
+        segmentsAway.append({hostile + name, redirect(there + name)});
+    }
     const Case cases[] = {
-        {"variant elsewhere", playlist(200, inf + there("stream/x/720p.m3u8")), {}},
-        {"segments elsewhere", playlist(200, inf + "720p.m3u8\n"), foreignSegments},
+        {"variant elsewhere", playlist(200, inf + there + "index.m3u8"), {}},
+        {"segments elsewhere",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(there)))}},
         {"audio elsewhere",
          playlist(200, "#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"a\",NAME=\"fa\",URI=\"" +
-                           there("stream/a.m3u8") +
-                           "\"\n#EXT-X-STREAM-INF:BANDWIDTH=1,AUDIO=\"a\"\n" + variantHere),
+                           there + "index.m3u8\"\n#EXT-X-STREAM-INF:BANDWIDTH=1,AUDIO=\"a\"\n" +
+                           here + "index.m3u8\n"),
          {}},
-        {"redirected elsewhere",
-         playlist(302, "", {{"Location", there("stream/m.m3u8").toUtf8()}}),
-         {}},
+        {"master redirected elsewhere", redirect(there + "index.m3u8"), {}},
+        {"segments on the host redirected elsewhere",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(local))},
+         segmentsAway},
+        {"key on the host redirected elsewhere",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(here), key + "\"key.bin\"\n"))},
+         {{hostile + "key.bin", redirect(there + "key.bin")}}},
+        {"key unquoted",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(here), key + there + "key.bin\n"))}},
+        {"key doubled",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(here), key + "\"key.bin\",URI=\"" + there + "key.bin\"\n"))}},
+        {"lines ended by CR alone",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(there), {}, "\r"))}},
+        // The engine ends a line at a NUL byte: what follows one in a tag is an address to it.
+        {"a NUL byte in a line",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf([&](const QString& name) {
+                       return "#EXT-X-PROGRAM-DATE-TIME:" + QString(QChar(0)) + there + name;
+                   }))}},
+        {"a live playlist refreshed onto another host",
+         playlist(200, inf + "720p.m3u8\n"),
+         {playlist(200, variantOf(at(here), "#EXT-X-MEDIA-SEQUENCE:0\n", "\n", true)),
+          playlist(200, variantOf(at(there), "#EXT-X-MEDIA-SEQUENCE:1\n", "\n", true))}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        service_.script("GET", "/media/stream/hostile/master.m3u8", c.master);
-        service_.script("GET", "/media/stream/hostile/720p.m3u8", playlist(200, c.variant));
-        auto player = makePlayer(5s);
+        service_.clearScripts();
+        service_.clearRequests();
+        other.clearRequests();
+        service_.script("GET", hostile.toUtf8() + "master.m3u8", c.master);
+        if (!c.variant.isEmpty()) {
+            service_.scriptSequence("GET", hostile.toUtf8() + "720p.m3u8", c.variant);
+        }
+        for (const auto& [path, answer] : c.more) {
+            service_.script("GET", path.toUtf8(), answer);
+        }
+        auto player = makePlayer(10s);
         run(player->load(session("stream/hostile/master.m3u8")));
-        EXPECT_EQ(player->state().status, PlayerStatus::failed);
-        EXPECT_TRUE(other.requests().isEmpty()) << other.requests().size();
+        // The engine went there itself.
+        EXPECT_TRUE(waitUntil([&] { return !other.requests().isEmpty(); }, 15s));
+        for (const auto& r : other.requests()) {
+            EXPECT_FALSE(r.header("authorization")) << r.path.data();
+        }
+        for (const auto& r : service_.requests()) {
+            EXPECT_EQ(r.header("authorization").value_or(""), "Playback pt-demo-1")
+                << r.path.data();
+        }
+        run(player->dispose());
     }
 }
 
@@ -223,7 +303,8 @@ TEST_F(MediaPlayerTest, AMissingPlaylistOrAStalledOneFails) {
 TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
     MpvEngineConfig config;
     config.extraOptions = {{"ao", "null"}};
-    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 10s);
+    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 10s,
+                         zuvo::desktop::loopbackStreams(zuvo::api::mediaSslConfiguration({})));
     run(player.load(session()));
     EXPECT_EQ(player.state().status, PlayerStatus::failed);
     EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
@@ -264,7 +345,9 @@ TEST_F(DemoLessonTest, LessonOneHundredAndTwoPlaysFromTheDemoService) {
     config.mediaCaPem = service().certificatePem().toUtf8();
     config.cacheFolder = home_.filePath("cache");
     config.extraOptions = {{"ao", "null"}};
-    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 15s);
+    MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 15s,
+                         zuvo::desktop::loopbackStreams(zuvo::api::mediaSslConfiguration(
+                             service().certificatePem().toUtf8())));
     run(player.load(session));
     EXPECT_EQ(player.state().status, PlayerStatus::paused);
     EXPECT_EQ(player.state().quality, 720);

@@ -142,6 +142,12 @@ Rectangle {
 
 TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
     ASSERT_NE(page(viewOf(loaded())), nullptr);
+    // Under its white app bar, which names the page.
+    QQuickItem* bar = find("appBar");
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(text(in("appBar", "appBarTitle")), u8("دستاوردها"));
+    EXPECT_GE(find("streakCard")->mapToScene({0, 0}).y(),
+              bar->mapToScene({0, 0}).y() + bar->height());
     EXPECT_EQ(text("streakDays"), u8("۵"));
     EXPECT_EQ(text("streakLongest"), u8("بیشترین: ۱۲ روز"));
     EXPECT_FALSE(shows(find("streakBroken")));

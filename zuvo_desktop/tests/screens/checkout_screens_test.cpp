@@ -6,6 +6,8 @@
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 
 namespace {
@@ -68,14 +70,15 @@ CheckoutState demoCheckout() {
 class CheckoutScreens : public ScreenTest {
 protected:
     CheckoutScreens() : ScreenTest({&desktop::registerQmlModule}) {}
-    QQuickItem* load(const char* type, QVariantMap props) {
+    QQuickItem* load(const char* type, QVariantMap props, QSize size = {1380, 868}) {
         QQuickItem* item = harness.loadQml(
-            QByteArray("import QtQuick\nimport Zuvo.Feature.Cart\n") + type + " {}\n", props);
+            QByteArray("import QtQuick\nimport Zuvo.Feature.Cart\n") + type + " {}\n", props, size);
         harness.settle();
         return item;
     }
     // The view of `state`, its lists in models as its controller would hand them.
-    QQuickItem* checkout(const CheckoutState& state, QVariantMap props = {}) {
+    QQuickItem* checkout(const CheckoutState& state, QVariantMap props = {},
+                         QSize size = {1380, 868}) {
         addresses.set(state.addressRows());
         shipping.set(state.shippingRows());
         direct.set(state.directGateways());
@@ -85,7 +88,7 @@ protected:
                       {"shippingMethods", QVariant::fromValue<QObject*>(&shipping)},
                       {"directGateways", QVariant::fromValue<QObject*>(&direct)},
                       {"creditGateways", QVariant::fromValue<QObject*>(&credit)}});
-        return load("CheckoutDesktopView", props);
+        return load("CheckoutDesktopView", props, size);
     }
     QQuickItem* book(const AddressBookState& state) {
         bookRows.set(state.rows());
@@ -196,6 +199,49 @@ TEST_F(CheckoutScreens, TheAddressForm) {
     EXPECT_FALSE(city->isEnabled());
     EXPECT_EQ(findItem(city, u8("pickerValue"))->property("text").toString(), u8("اول استان"));
     harness.shoot(u8("address-form"));
+
+    // Typed digits: the phone and the postal code fold them to ASCII, free text keeps them.
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* kept;
+    } typing[] = {{"lineField", "پلاک ۸", "پلاک ۸"},
+                  {"nameField", "مینا ۲", "مینا ۲"},
+                  {"phoneField", "۰۹۱۲", "0912"},
+                  {"postalField", "۱۵۴۵", "1545"}};
+    for (const auto& t : typing) {
+        auto* input = qobject_cast<QQuickItem*>(
+            harness.find(u8(t.field))->property("input").value<QObject*>());
+        ASSERT_NE(input, nullptr) << t.field;
+        input->forceActiveFocus();
+        for (const QChar c : u8(t.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(&harness.window(), &press);
+            QCoreApplication::sendEvent(&harness.window(), &release);
+        }
+        harness.settle();
+        EXPECT_EQ(input->property("text").toString(), u8(t.kept)) << t.field;
+        EXPECT_EQ(harness.find(u8(t.field))->property("text").toString(), u8(t.kept)) << t.field;
+    }
+}
+
+// At a rail width the summary goes under the choices at the cart summary's own width.
+TEST_F(CheckoutScreens, ANarrowWindowPutsTheSummaryBelowAtTheCartsWidth) {
+    for (const int width : {1099, 1050}) {
+        ASSERT_NE(checkout(demoCheckout(), {}, {width, 868}), nullptr);
+        harness.shoot(u8("checkout-narrow"), {width});
+        QQuickItem* summary = harness.find(u8("checkoutSummary"));
+        QQuickItem* main = harness.find(u8("checkoutMain"));
+        ASSERT_TRUE(summary && main);
+        EXPECT_DOUBLE_EQ(summary->width(), 280) << width;
+        EXPECT_GT(summary->mapToScene({0, 0}).y(),
+                  main->mapToScene({0, 0}).y() + main->height() - 1);
+        // At the start edge, the right.
+        const QRectF box = summary->mapRectToScene(summary->boundingRect());
+        const QRectF column = main->mapRectToScene(main->boundingRect());
+        EXPECT_NEAR(box.right(), column.right(), 1) << width;
+    }
 }
 
 } // namespace

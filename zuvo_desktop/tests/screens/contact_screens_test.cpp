@@ -89,6 +89,14 @@ TEST_F(ContactScreens, TheFormBesideTheDetailsAndUnderThemWhenNarrow) {
     ASSERT_TRUE(phone && hours);
     EXPECT_TRUE(phone->property("tappable").toBool());
     EXPECT_FALSE(hours->property("tappable").toBool());
+    // The phone and the e-mail run left to right from the left edge of the row's text.
+    for (QQuickItem* row : {phone, find("infoRow-email")}) {
+        QQuickItem* value = findItem(row, u8("value"));
+        ASSERT_NE(value, nullptr);
+        QQuickItem* box = value->parentItem();
+        EXPECT_EQ(value->mapToScene({0, 0}).x(), box->mapToScene({0, 0}).x());
+        EXPECT_EQ(value->width(), box->width());
+    }
     // A colour of four digits is no colour: the badge is navy.
     QQuickItem* aparat = find("social-aparat");
     ASSERT_NE(aparat, nullptr);

@@ -4,6 +4,7 @@
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/playback_api.h"
 #include "zuvo_api/src/api/study_api.h"
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_data/src/catalog/api_catalog_repository.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
@@ -129,7 +130,8 @@ protected:
                 config.cacheFolder = home.filePath("cache");
                 config.extraOptions = {{"ao", "null"}};
                 return std::make_shared<desktop::MpvZuvoPlayer>(
-                    std::make_unique<desktop::LibMpvEngine>(config), 15s);
+                    std::make_unique<desktop::LibMpvEngine>(config), 15s,
+                    desktop::loopbackStreams(api::mediaSslConfiguration(config.mediaCaPem)));
             };
         }
         container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
@@ -519,6 +521,67 @@ TEST_F(ControlOverlay, MenusFollowWhatThePlayerReports) {
     EXPECT_EQ(ticked, (QStringList{u8("۱٫۲۵×"), u8("۳۶۰p")}));
     EXPECT_EQ(menu("fullscreenButton")->property("semanticLabel").toString(),
               u8("خروج از تمام\u200Cصفحه"));
+}
+
+// Right to left a menu opens above its chip from the chip's start (right) edge, and each
+// option has its tick at the start edge, before the label.
+TEST_F(ControlOverlay, MenusOpenMirrored) {
+    // The strip along the bottom of a stage, with room around it for the menus.
+    harness.loadQml(R"(
+import QtQuick
+import Zuvo.Feature.Learn
+Item {
+    PlayerControlOverlay {
+        x: 300
+        width: 800
+        anchors.bottom: parent.bottom
+        durationSeconds: 600
+        rate: 1.25
+        quality: 360
+        renditions: [720, 360]
+    }
+}
+)",
+                    {}, {1100, 450});
+    harness.settle();
+    for (const char* name : {"speedMenu", "qualityMenu"}) {
+        QQuickItem* chip = menu(name);
+        auto* popup = chip->findChild<QObject*>(u8("menu"));
+        ASSERT_NE(popup, nullptr) << name;
+        harness.click(chip);
+        ASSERT_TRUE(popup->property("opened").toBool()) << name;
+        auto* box = qvariant_cast<QQuickItem*>(popup->property("background"));
+        ASSERT_NE(box, nullptr) << name;
+        const QRectF drawn = box->mapRectToScene(box->boundingRect());
+        const QRectF face = chip->mapRectToScene(chip->boundingRect());
+        EXPECT_NEAR(drawn.right(), face.right(), 1) << name;
+        EXPECT_NEAR(drawn.bottom(), face.top(), 1) << name;
+
+        int ticked = 0;
+        const int count = popup->property("count").toInt();
+        EXPECT_EQ(count, std::string(name) == "speedMenu" ? 6 : 3);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* option = nullptr;
+            QMetaObject::invokeMethod(popup, "itemAt", Q_RETURN_ARG(QQuickItem*, option),
+                                      Q_ARG(int, i));
+            ASSERT_NE(option, nullptr) << name << " " << i;
+            auto* row = qvariant_cast<QQuickItem*>(option->property("contentItem"));
+            ASSERT_NE(row, nullptr);
+            const QList<QQuickItem*> parts = row->childItems();
+            ASSERT_EQ(parts.size(), 2);
+            const QRectF tick = parts[0]->mapRectToScene(parts[0]->boundingRect());
+            const QRectF label = parts[1]->mapRectToScene(parts[1]->boundingRect());
+            const QRectF whole = option->mapRectToScene(option->boundingRect());
+            EXPECT_GE(tick.left(), label.right()) << name << " " << i;
+            EXPECT_NEAR(tick.right(), whole.right() - option->property("rightPadding").toDouble(),
+                        1)
+                << name << " " << i;
+            ticked += parts[0]->opacity() > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(ticked, 1) << name;
+        QMetaObject::invokeMethod(popup, "close");
+        harness.settle();
+    }
 }
 
 TEST_F(LessonScreens, StageLayersFollowThePlayback) {

@@ -4,6 +4,7 @@
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -178,6 +179,16 @@ TEST_F(OrdersScreens, TheDetailShowsTheTimelineShipmentItemsAndTotals) {
         }
     }
     EXPECT_EQ(text(in(u8("trackingCode"), "ltrLabel")).mid(1), u8("TRK-58127734"));
+    {
+        // Right to left: the code starts beside its label, not at the row's far end.
+        QQuickItem* label = in(u8("trackingCode"), "trackingCodeLabel");
+        QQuickItem* code = in(u8("trackingCode"), "ltrLabel");
+        ASSERT_TRUE(label && code);
+        const QRectF labelBox = label->mapRectToScene(label->boundingRect());
+        const qreal inkRight = code->mapToScene({code->property("contentWidth").toDouble(), 0}).x();
+        EXPECT_LE(inkRight, labelBox.left());
+        EXPECT_GE(inkRight, labelBox.left() - 16);
+    }
     EXPECT_EQ(text(in(u8("orderLine0"), "lineQuantity")), u8("۲ × ۳۲۰٬۰۰۰ ت"));
     EXPECT_EQ(text(in(u8("orderLine0"), "lineTotal")), u8("۶۴۰٬۰۰۰ ت"));
     EXPECT_EQ(text(in(u8("payableRow"), "amount")), u8("۳٬۳۳۵٬۰۰۰ ت"));
@@ -239,6 +250,30 @@ TEST_F(OrdersScreens, CancellingAsksFirstAndStaysBusyWhileItRuns) {
     EXPECT_EQ(confirmed.count(), 0);
     click(find(u8("cancelOrder")));
     click(findItem(dialog, u8("confirmCancel")));
+    EXPECT_EQ(confirmed.count(), 1);
+
+    // By keys: the dialog takes the focus on «انصراف», Tab stays on its two buttons, Escape
+    // closes it and gives the focus back to «لغو سفارش».
+    QQuickItem* opener = findItem(find(u8("cancelOrder")), u8("pressable"));
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&harness.window(), Qt::Key_Return);
+    harness.settle();
+    const auto focusedIn = [&](const char* name) {
+        QQuickItem* item = findItem(dialog, u8(name));
+        return item && item->isAncestorOf(harness.window().activeFocusItem());
+    };
+    EXPECT_TRUE(focusedIn("keepOrder"));
+    QQuickItem* title = findItem(dialog, u8("cancelTitle"));
+    ASSERT_TRUE(title && title->isVisible());
+    for (const char* next : {"confirmCancel", "keepOrder", "confirmCancel"}) {
+        QTest::keyClick(&harness.window(), Qt::Key_Tab);
+        harness.settle();
+        EXPECT_TRUE(focusedIn(next)) << next;
+    }
+    QTest::keyClick(&harness.window(), Qt::Key_Escape);
+    harness.settle();
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_EQ(harness.window().activeFocusItem(), opener);
     EXPECT_EQ(confirmed.count(), 1);
 
     OrderState cancelling = loaded(open);

@@ -94,6 +94,9 @@ TEST_F(OverlayScreens, PopoverGroupsRowsAndItsActions) {
     EXPECT_EQ(headings,
               QStringList({u8("یادگیری"), u8("سفارش‌ها"), u8("کیف پول"), u8("سایر")}));
     EXPECT_FALSE(find("markAll")->isEnabled()); // 0 unread, items or not
+    // Right to left: the title at the start (right), mark-all at the end.
+    const auto left = [](QQuickItem* item) { return item->mapToScene({0, 0}).x(); };
+    EXPECT_GT(left(findItem(find("header"), "title")), left(find("markAll")));
     EXPECT_FALSE(shows(find("loadingLine")));
 
     QQuickItem* unread = find("row-n3");
@@ -291,6 +294,10 @@ TEST_F(SearchScreens, ShortTermsShowTheRecentsOrTheHint) {
               nullptr);
     harness.settle();
     EXPECT_FALSE(shows(find("typeMore")));
+    // Right to left: the heading at the start (right), the clear button at the end.
+    EXPECT_GT(find("recentsHeading")->mapToScene({0, 0}).x(),
+              find("clearRecents")->mapToScene({0, 0}).x());
+    harness.shoot(u8("search-recents-list"));
     click(find("recent1"));
     click(find("clearRecents"));
     EXPECT_EQ(events(), QStringList({u8("pick تیکت"), "clear"}));

@@ -98,6 +98,35 @@ protected:
     PartDetailModel& detailModel() { return *new PartDetailModel(nullptr, &harness.engine()); }
 };
 
+// The chips come in above the grid: the results stay at their top, the toolbar in view.
+TEST_F(PartsScreens, TheResultsStayAtTheirTopWhenTheChipsComeIn) {
+    PartsScreenModel& model = listingModel();
+    model.show(listing(24), tree());
+    ASSERT_NE(view(&model), nullptr);
+    QQuickItem* grid = find("partsGrid");
+    const auto atTop = [grid] {
+        return grid->property("contentY").toDouble() - grid->property("originY").toDouble();
+    };
+    ASSERT_DOUBLE_EQ(atTop(), 0);
+    const double toolbarY = find("partsToolbar")->mapToScene({0, 0}).y();
+
+    feature::parts::PartsState filtered = listing(24);
+    filtered.query.category = u8("sensors");
+    filtered.total = 17;
+    model.show(filtered, tree());
+    harness.settle();
+    ASSERT_NE(find("partsChips"), nullptr);
+    EXPECT_TRUE(find("partsChips")->isVisible());
+    EXPECT_DOUBLE_EQ(atTop(), 0);
+    EXPECT_DOUBLE_EQ(find("partsToolbar")->mapToScene({0, 0}).y(), toolbarY);
+
+    // Scrolled down, the list keeps where the learner left it.
+    grid->setProperty("contentY", grid->property("originY").toDouble() + 300);
+    model.show(listing(24), tree());
+    harness.settle();
+    EXPECT_GT(atTop(), 100);
+}
+
 TEST_F(PartsScreens, WideAndNarrowLayouts) {
     PartsScreenModel& model = listingModel();
     model.show(listing(24), tree());
@@ -117,6 +146,15 @@ TEST_F(PartsScreens, WideAndNarrowLayouts) {
     EXPECT_EQ(text("treeSummary"), u8("۴ گروه · ۵۸ کالا"));
     EXPECT_FALSE(find("openFilters")->isVisible());
     EXPECT_EQ(zuvo::testing::unnamedControls(harness.window()), QStringList{});
+    {
+        // The in-stock switch and its text start at the card's start edge, the right.
+        QQuickItem* row = find("inStockRow");
+        QQuickItem* toggle = find("inStockToggle");
+        ASSERT_TRUE(row && toggle);
+        const qreal rowRight = row->mapToScene({row->width(), 0}).x();
+        EXPECT_NEAR(toggle->mapToScene({toggle->width(), 0}).x(), rowRight, 1);
+        EXPECT_NEAR(rowRight, facets->mapToScene({facets->width(), 0}).x() - 16, 2);
+    }
     harness.shoot(u8("parts"), {1380});
 
     // Narrow, with two filters: no column, three columns, the filters button with its count.
@@ -309,6 +347,20 @@ TEST_F(PartsScreens, PartPage) {
     harness.shoot(u8("part-detail"), {1380, 1099});
     find("partBody")->setProperty("contentY", 480);
     harness.shoot(u8("part-detail-lower"));
+    find("partBody")->setProperty("contentY", 0);
+
+    // Without ratings the line says so, from the start edge like the name above it.
+    s.part->summary.ratingCount = 0;
+    model.show(s);
+    harness.settle();
+    EXPECT_FALSE(find("partRating")->isVisible());
+    QQuickItem* none = find("partNoRating");
+    ASSERT_TRUE(none && none->isVisible());
+    const qreal inkRight = none->mapToScene({none->width(), 0}).x();
+    const qreal inkLeft = inkRight - none->property("contentWidth").toDouble();
+    QQuickItem* name = find("partName");
+    EXPECT_NEAR(inkRight, name->mapToScene({name->width(), 0}).x(), 1);
+    EXPECT_GT(inkLeft, name->mapToScene({name->width() / 2, 0}).x());
 
     // Eight pictures, no technical details, a heavy part, a blank description, unknown stock.
     s.part->images = s.part->images.mid(0, 8);

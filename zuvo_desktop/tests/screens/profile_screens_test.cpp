@@ -113,6 +113,22 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
     // With a city set: three rows, the e-mail keeps no divider as the last.
     EXPECT_EQ(visibleCount(u8("accountRow")), 3);
     EXPECT_EQ(visibleCount(u8("accountDivider")), 2);
+    // The mobile and the e-mail run left to right from the row's left edge.
+    int ltr = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == u8("accountLtrValue") && item->isVisible()) {
+            QQuickItem* row = item->parentItem();
+            EXPECT_EQ(item->mapToScene({0, 0}).x(), row->mapToScene({0, 0}).x());
+            EXPECT_EQ(item->width(), row->width());
+            EXPECT_EQ(findItem(item, u8("ltrLabel"))->property("horizontalAlignment").toInt(),
+                      int(Qt::AlignLeft));
+            ++ltr;
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(harness.item());
+    EXPECT_EQ(ltr, 2);
     EXPECT_NE(findItem(harness.item(), u8("progress-esp32")), nullptr);
     EXPECT_FALSE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
     EXPECT_FALSE(findItem(harness.item(), u8("progressEmpty"))->isVisible());
@@ -145,7 +161,11 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
     EXPECT_TRUE(findItem(harness.item(), u8("accountEmpty"))->isVisible());
     EXPECT_EQ(visibleCount(u8("accountRow")), 0);
     EXPECT_FALSE(findItem(harness.item(), u8("addressesLink"))->isVisible());
-    EXPECT_TRUE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
+    // A guest has no courses to wait for: the report asks to sign in.
+    EXPECT_FALSE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
+    QQuickItem* asked = findItem(harness.item(), u8("progressEmpty"));
+    ASSERT_TRUE(asked && asked->isVisible());
+    EXPECT_EQ(asked->property("title").toString(), u8("برای دیدن پیشرفت خود وارد شوید"));
     harness.shoot(u8("profile-guest"));
 
     // Loaded and empty, then failed; signed in without a city: four rows.

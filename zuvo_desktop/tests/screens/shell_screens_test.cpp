@@ -254,23 +254,20 @@ TEST_F(ShellScreens, GuestRail) {
     EXPECT_EQ(ShellTable::badgeText(99), u8("۹۹"));
     harness.shoot(u8("shell-guest"), {1099});
 
-    // A row's tooltip is made on its first hover and shows its label after half a second.
+    // A row's tooltip is made on its first hover and shows its label after half a second,
+    // in the kit's bubble.
     QQuickItem* row = find(u8("nav:2"));
-    const auto tip = [row] {
-        const auto objects = row->findChildren<QObject*>();
-        const auto it = std::find_if(objects.begin(), objects.end(),
-                                     [](QObject* o) { return o->inherits("QQuickToolTip"); });
-        return it == objects.end() ? nullptr : *it;
-    };
+    const auto tip = [row] { return row->findChild<QObject*>(u8("tooltip")); };
     EXPECT_EQ(tip(), nullptr);
     QTest::mouseMove(&harness.window(),
                      row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
     ASSERT_NE(tip(), nullptr);
-    EXPECT_FALSE(tip()->property("visible").toBool());
-    QTRY_VERIFY(tip()->property("visible").toBool());
+    EXPECT_FALSE(tip()->property("shown").toBool());
+    QTRY_VERIFY(tip()->property("shown").toBool());
     EXPECT_EQ(tip()->property("text").toString(), row->property("tooltip").toString());
+    EXPECT_NE(qvariant_cast<QQuickItem*>(tip()->property("_bubble")), nullptr);
     QTest::mouseMove(&harness.window(), {700, 400});
-    QTRY_VERIFY(!tip()->property("visible").toBool());
+    QTRY_VERIFY(!tip()->property("shown").toBool());
 
     // The guest's card signs in at once, without a menu.
     tap(find(u8("userCard")));
@@ -295,8 +292,33 @@ TEST_F(ShellScreens, RowsAndTheAccountMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->property("visible").toBool());
     EXPECT_EQ(menu->property("count").toInt(), 6);
-    key(Qt::Key_Escape); // dismissed: nothing happens
+    // Above the card, from its start (right) corner as the kit's menus open.
+    QQuickItem* face = menu->property("background").value<QQuickItem*>();
+    QQuickItem* card = find(u8("userCard"));
+    ASSERT_TRUE(face && card);
+    EXPECT_NEAR(face->mapToScene({face->width(), 0}).x(), card->mapToScene({card->width(), 0}).x(),
+                1);
+    EXPECT_LT(face->mapToScene({0, face->height()}).y(), card->mapToScene({0, 0}).y());
+    // Opened on its first row; Up goes round to the last as Down goes round to the first.
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 5);
+    key(Qt::Key_Down);
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 4);
+    // The highlighted row is tinted; the others are not.
+    const auto tint = [&](int row) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return findItem(item, u8("highlight"))->property("color").value<QColor>();
+    };
+    EXPECT_EQ(tint(4), harness.theme().colors().primarySoft);
+    EXPECT_EQ(tint(3).alpha(), 0);
+    key(Qt::Key_Escape); // dismissed: nothing happens, and the card has the focus again
     EXPECT_FALSE(menu->property("visible").toBool());
+    EXPECT_TRUE(find(u8("userCard"))->property("pressable").value<QQuickItem*>()->hasActiveFocus());
     EXPECT_EQ(router->location(), u8("/courses"));
     EXPECT_EQ(feeds.signOuts, 0);
 

@@ -10,6 +10,8 @@
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -471,6 +473,25 @@ TEST_F(WalletDialogScreens, TheWithdrawalFormReviewAndQueue) {
     harness.shoot(u8("wallet-withdraw-queued"));
     click(find("withdrawDone"));
     EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+// What people paste: the number with its spaces and IR reaches the model whole, not cut at
+// 24 characters.
+TEST_F(WalletDialogScreens, APastedBankAccountNumberReachesTheModelWhole) {
+    QObject* dialog = openDialog("WithdrawDialog", R"qml(({ stage: "form", amountText: "",
+        amountError: "", withdrawableText: "", ibanText: "", ibanError: "", holderText: "",
+        canReview: false, canSubmit: false, submitting: false, failureText: "",
+        review: { amount: "", iban: "", holder: "" } }))qml");
+    ASSERT_NE(dialog, nullptr);
+    auto* input =
+        qobject_cast<QQuickItem*>(find("withdrawIban")->property("input").value<QObject*>());
+    ASSERT_NE(input, nullptr);
+    input->forceActiveFocus();
+    const QString pasted = u8("IR05 0170 0000 0012 3456 7890 12");
+    QGuiApplication::clipboard()->setText(pasted);
+    QMetaObject::invokeMethod(input, "paste");
+    harness.settle();
+    EXPECT_EQ(calls(), QStringList({u8("iban ") + pasted}));
 }
 
 } // namespace

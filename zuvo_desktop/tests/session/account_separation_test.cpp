@@ -3,6 +3,8 @@
 #include "desktop_fixture.h"
 #include "zuvo_data/src/queue/mutation_drainer.h"
 #include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_data/src/telemetry/event_buffer.h"
+#include "zuvo_data/src/telemetry/event_drainer.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +75,8 @@ protected:
 } // namespace
 
 // A's session expires and B signs in: until B's account has loaded (and erased A's data),
-// nothing of A's is listed, and A's queued progress is never sent with B's token.
+// nothing of A's is listed, and neither A's queued progress nor A's buffered telemetry is
+// ever sent with B's token.
 TEST_F(AccountSeparation, AnExpiredAccountsDataIsNeitherShownNorSentUnderTheNext) {
     startHost();
     ASSERT_TRUE(spinUntil([this] { return profileId() == QString("42"); }));
@@ -81,6 +84,13 @@ TEST_F(AccountSeparation, AnExpiredAccountsDataIsNeitherShownNorSentUnderTheNext
     touch(offline("account-42/102/seg-0.ts"));
     zuvo::testing::waitFor(container->read(mutationQueueProvider)
                                ->enqueue({{"position_seconds", 5}}, "/v1/lessons/102/progress"));
+    zuvo::testing::waitFor(container->read(eventBufferProvider)
+                               ->add({"01JA0000000000000000000042",
+                                      "lesson.completed",
+                                      {{"lesson_id", 102}},
+                                      QDateTime::currentDateTimeUtc(),
+                                      zuvo::core::TelemetryCategory::operational},
+                                     "S"));
 
     session().expired();
     EXPECT_FALSE(container->read(downloadRootProvider).has_value());
@@ -93,6 +103,7 @@ TEST_F(AccountSeparation, AnExpiredAccountsDataIsNeitherShownNorSentUnderTheNext
     // B's account is still loading: a send now must not carry A's row.
     const auto report = zuvo::testing::waitFor(container->read(mutationDrainerProvider)->drain());
     EXPECT_EQ(report.sentCount, 0);
+    EXPECT_EQ(zuvo::testing::waitFor(container->read(eventDrainerProvider)->drain()), 0);
     EXPECT_FALSE(container->read(downloadRootProvider).has_value());
 
     ASSERT_TRUE(spinUntil([this] { return profileId() == QString("43"); }));
@@ -100,6 +111,26 @@ TEST_F(AccountSeparation, AnExpiredAccountsDataIsNeitherShownNorSentUnderTheNext
     EXPECT_FALSE(QFileInfo::exists(offline("account-42")));
     EXPECT_EQ(container->read(downloadRootProvider), offline("account-43"));
     EXPECT_TRUE(service().requestsTo("POST", "/api/v1/lessons/102/progress").isEmpty());
+    EXPECT_TRUE(service().requestsTo("POST", "/api/v1/events").isEmpty());
+}
+
+// Restored with the service up, the owner's folder is known as soon as the session is, before
+// the account has loaded: a lesson page opened first finds the account's copies. Whatever read
+// the folder before the restore does not keep its answer.
+TEST_F(AccountSeparation, RestoredTheOwnersFolderIsKnownBeforeTheAccountLoads) {
+    zuvo::testing::waitFor(store->setString(accountOwnerKey, "42"));
+    Answer slowProfile = Answer::json(200, profileJson(42));
+    slowProfile.delay = std::chrono::milliseconds(1500);
+    service().script("GET", "/api/v1/me", slowProfile);
+    container = makeContainer({routerProvider.overrideWithValue(navigation)});
+    EXPECT_FALSE(container->read(downloadRootProvider).has_value());
+    host = std::make_unique<DesktopSessionHost>(*container);
+    host->start();
+    ASSERT_TRUE(spinUntil([this] { return host->isRoutable(); }));
+    EXPECT_FALSE(profileId().has_value());
+    EXPECT_EQ(container->read(downloadRootProvider), offline("account-42"));
+    ASSERT_TRUE(spinUntil([this] { return profileId() == QString("42"); }));
+    EXPECT_EQ(container->read(downloadRootProvider), offline("account-42"));
 }
 
 // Started without the service, the stored owner names the account's folder; what other

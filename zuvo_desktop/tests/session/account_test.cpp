@@ -1,8 +1,11 @@
 #include "desktop_fixture.h"
 
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/queue/mutation_queue.h"
+#include "zuvo_data/src/secure/secure_token_store.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_testing/support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,20 +156,107 @@ TEST_F(Account, SignOutErasesTheAccountAndEndsTheSession) {
     EXPECT_FALSE(tokens_->accessToken().has_value());
 }
 
-TEST_F(Account, AFailingWipeStillEndsTheSessionAndIsTheResult) {
-    // A folder where the database file should be: opening it fails, and so does the wipe.
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("blocked.sqlite")));
-    container =
-        makeContainer({databasePathProvider.overrideWithValue(dir.filePath("blocked.sqlite")),
-                       zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs)});
+// A database the program cannot use (a folder where its file should be, or one from a newer
+// program) fails the copies' removal and the wipe, yet every other step runs: the account's
+// folder, its ownership and its watermark go, the session ends, and the learner is told that
+// the account's data stayed.
+TEST_F(Account, AnUnusableDatabaseStillLetsEverySignOutStepRun) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+    } cases[] = {
+        {"a folder in its place", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"a newer schema",
+         [](const QString& path) {
+             zuvo::data::ZuvoDatabase db(path);
+             zuvo::testing::waitFor(db.execute("PRAGMA user_version = 99"));
+             zuvo::testing::waitFor(db.close());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dbPath = dir.filePath(QString("spoilt-%1.sqlite").arg(c.name[2]));
+        c.spoil(dbPath);
+        tokens_ = std::make_shared<InMemoryTokenStore>(QString("T"), QString("R"));
+        container = makeContainer(
+            {databasePathProvider.overrideWithValue(dbPath),
+             zuvo::feature::learn::watermarkMemoryProvider.overrideWithValue(prefs),
+             zuvo::feature::learn::offlineDownloadsProvider.overrideWith(
+                 [](zuvo::state::Ref& ref) { return ref.watch(offlineDownloadsImplProvider); })});
+        auto session = container->read(sessionControllerProvider);
+        zuvo::testing::waitFor(session->restore());
+        loadAccount();
+        const QString folder = *container->read(downloadRootProvider);
+        ASSERT_TRUE(QDir().mkpath(folder + "/102"));
+        QFile(folder + "/102/seg-0.ts").open(QIODevice::WriteOnly);
+        zuvo::testing::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+        ASSERT_EQ(store->getString(accountOwnerKey), QString("42"));
+
+        try {
+            zuvo::testing::waitFor(container->read(signOutEverywhereProvider)());
+            ADD_FAILURE() << "the sign-out said it erased everything";
+        } catch (const SignOutIncomplete& e) {
+            EXPECT_FALSE(e.tokensLeft());
+            EXPECT_FALSE(e.copiesLeft());
+            EXPECT_TRUE(e.dataLeft());
+            EXPECT_EQ(
+                e.message(),
+                QString("از حساب خارج شدید، اما داده‌های حساب از "
+                        "این "
+                        "دستگاه "
+                        "پاک نشد."));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_FALSE(store->getString(accountOwnerKey).has_value());
+        EXPECT_FALSE(prefs->lastWatermark().has_value());
+        EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+        EXPECT_FALSE(session->isSignedIn());
+        EXPECT_FALSE(tokens_->accessToken().has_value());
+        container.reset();
+    }
+}
+
+// With the secure store on a full disk (a real small tmpfs) the sign-out still clears the
+// stored tokens, in place, keeping the device identifier, and goes on to remove the account's
+// copies.
+TEST_F(Account, AFullDiskStillSignsOutAndRemovesTheCopies) {
+    zuvo::testing::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.why().toStdString();
+    }
+    auto secure = std::make_shared<zuvo::data::SecureStore>(
+        disk.path("secure-store.bin"),
+        std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+    auto secureTokens = std::make_shared<zuvo::data::SecureTokenStore>(secure);
+    zuvo::testing::waitFor(secureTokens->write("T", "R"));
+    const QString uid = zuvo::testing::waitFor(zuvo::data::DeviceIdentity(secure).ensure());
+    container = makeContainer({secureStoreProvider.overrideWithValue(secure),
+                               tokenStoreProvider.overrideWithValue(
+                                   std::shared_ptr<zuvo::api::TokenStore>(secureTokens))});
     auto session = container->read(sessionControllerProvider);
     zuvo::testing::waitFor(session->restore());
+    ASSERT_TRUE(session->isSignedIn());
     loadAccount();
-    zuvo::testing::waitFor(prefs->rememberWatermark({"w", 0.5, std::chrono::seconds(9)}));
+    const QString folder = *container->read(downloadRootProvider);
+    ASSERT_TRUE(QDir().mkpath(folder + "/102"));
+    {
+        QFile segment(folder + "/102/seg-0.ts");
+        ASSERT_TRUE(segment.open(QIODevice::WriteOnly));
+        segment.write(QByteArray(8192, 's'));
+    }
 
-    EXPECT_ANY_THROW(zuvo::testing::waitFor(container->read(signOutEverywhereProvider)()));
-    EXPECT_TRUE(prefs->lastWatermark().has_value()); // the steps after the wipe did not run
-    EXPECT_FALSE(container->read(profileProvider)->state().has_value());
+    disk.fill();
+    EXPECT_NO_THROW(zuvo::testing::waitFor(container->read(signOutEverywhereProvider)()));
+    EXPECT_EQ(service().requestsTo("POST", "/api/v1/auth/logout").size(), 1);
     EXPECT_FALSE(session->isSignedIn());
-    EXPECT_FALSE(tokens_->accessToken().has_value());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    disk.release();
+    auto reopened = std::make_shared<zuvo::data::SecureStore>(
+        disk.path("secure-store.bin"),
+        std::make_shared<zuvo::data::FixedKeySource>(QByteArray(32, 'k')));
+    EXPECT_EQ(zuvo::testing::waitFor(zuvo::data::SecureTokenStore(reopened).readAccessToken()),
+              std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(zuvo::data::SecureTokenStore(reopened).readRefreshToken()),
+              std::nullopt);
+    EXPECT_EQ(zuvo::testing::waitFor(zuvo::data::DeviceIdentity(reopened).ensure()), uid);
 }

@@ -146,6 +146,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::cart::orderRepositoryProvider,
         &f::orders::orderRepositoryProvider,
         &f::wallet::walletRepositoryProvider,
+        &f::orders::walletRepositoryProvider,
         &f::dashboard::homeRepositoryProvider,
         &f::dashboard::homeUserProvider,
         &f::catalog::cartCourseIdsProvider,

@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/session/desktop_session_host.h"
 
 #include "desktop_fixture.h"
+#include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
@@ -151,6 +152,36 @@ TEST_F(SessionHost, TheAppRootsAreaShowsAnExpiryInTheSnackQueueInPlaceOfWhatWasT
     session().expired();
     EXPECT_EQ(queue.text(), QString("نشست شما پایان یافت"));
     EXPECT_EQ(queue.waiting(), 0);
+}
+
+namespace {
+
+// A stored session whose key cannot be had now (the keyring is away).
+class AwayTokenStore final : public zuvo::api::TokenStore {
+public:
+    QCoro::Task<std::optional<QString>> readAccessToken() override {
+        throw zuvo::data::SecureStoreKeyUnavailable(
+            zuvo::data::SecureStoreKeyUnavailable::secretServiceText(), "no Secret Service");
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QString>> readRefreshToken() override { return readAccessToken(); }
+
+protected:
+    QCoro::Task<> storePair(QString, QString) override { co_return; }
+    QCoro::Task<> erasePair() override { co_return; }
+};
+
+} // namespace
+
+// A session that cannot be read at the start is routable (signed out) and says why.
+TEST_F(SessionHost, ARestoreThatCannotReachTheKeySaysSo) {
+    also = {tokenStoreProvider.overrideWithValue(
+        std::shared_ptr<zuvo::api::TokenStore>(std::make_shared<AwayTokenStore>()))};
+    startHost();
+    EXPECT_FALSE(session().isSignedIn());
+    EXPECT_EQ(snacks->seen,
+              QStringList{zuvo::data::SecureStoreKeyUnavailable::secretServiceText()});
+    EXPECT_TRUE(loads.empty());
 }
 
 TEST_F(SessionHost, WithoutASnackAreaAnExpiryOnlyNavigates) {

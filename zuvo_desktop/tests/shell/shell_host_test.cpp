@@ -1,4 +1,6 @@
+#include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
+#include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/shell/route_history.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
@@ -310,6 +312,41 @@ TEST_F(HostFixture, SignOutThenTheSignInPage) {
     fail = false;
     QCoro::waitFor(host->signOut());
     EXPECT_EQ(router->location(), u8("/auth/phone"));
+}
+
+class ShownSnacks final : public SnackArea {
+public:
+    void clear() override {}
+    void show(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+
+// A sign-out that left something on the machine says what; once the tokens are gone the
+// learner still goes to the sign-in page.
+TEST_F(HostFixture, AnIncompleteSignOutSaysWhatStayed) {
+    auto snacks = std::make_shared<ShownSnacks>();
+    std::optional<SignOutIncomplete> outcome;
+    start("/profile",
+          {snackAreaProvider.overrideWithValue(std::shared_ptr<SnackArea>(snacks)),
+           profile::signOutProvider.overrideWithValue(profile::SignOut([&]() -> QCoro::Task<> {
+               throw *outcome;
+               co_return;
+           }))});
+    outcome.emplace(false, true, true);
+    QCoro::waitFor(host->signOut());
+    EXPECT_EQ(snacks->shown,
+              QStringList{u8(
+                  "از حساب خارج شدید، اما درس‌های ذخیره‌شده و "
+                  "داده‌های حساب از این "
+                  "دستگاه پاک نشد.")});
+    EXPECT_EQ(router->location(), u8("/auth/phone"));
+
+    router->go(u8("/profile"));
+    outcome.emplace(true, false, false);
+    QCoro::waitFor(host->signOut());
+    EXPECT_EQ(snacks->shown.value(1),
+              u8("خروج کامل نشد: اطلاعات ورود از این دستگاه پاک نشد. دوباره تلاش کنید."));
+    EXPECT_EQ(router->location(), u8("/profile"));
 }
 
 TEST_F(HostFixture, SignOutCompletingAfterTheShellWentNavigatesNowhere) {

@@ -255,6 +255,23 @@ TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
     EXPECT_EQ(repo->pages, 2);
 }
 
+// A sign-in that resumes "/orders" resets the account's providers after the page is made: the
+// page shows the list of the controller made anew, not the one that was let go mid-load.
+TEST_F(PageActionsTest, TheOrdersPageFollowsTheListMadeAnewForTheAccount) {
+    auto repo = std::make_shared<CountingOrders>();
+    open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
+             std::shared_ptr<zuvo::data::OrderRepository>(repo))},
+         "/orders");
+    auto* list = actions<zuvo::feature::orders::OrdersActions>();
+    QObject* first = list->orders();
+    QSignalSpy changed(list, &zuvo::feature::orders::OrdersActions::ordersChanged);
+    container->invalidate(zuvo::feature::orders::ordersProvider);
+    settleDeleting();
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_NE(static_cast<QObject*>(list->orders()), first);
+    EXPECT_EQ(list->orders(), container->read(zuvo::feature::orders::ordersProvider).get());
+}
+
 TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode) {
     auto repo = std::make_shared<CountingOrders>();
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(

@@ -135,6 +135,20 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     EXPECT_EQ(rowNumbers(actions, true), QStringList{u8("TK-1041")});
 }
 
+TEST_F(SupportPage, APageMadeOverALoadedListShowsItsRowsAtOnce) {
+    open("/support");
+    ASSERT_TRUE(until([&] { return !rowNumbers(page()).isEmpty(); }));
+    const QStringList loaded = rowNumbers(page());
+    // The page opened again (another router over the same state): no load is needed.
+    const int reads = service().requestsTo("GET", "/api/v1/tickets").size();
+    DesktopRouter again(u8("/support"), session, container->read(refProvider));
+    auto* actions = qobject_cast<SupportActions*>(again.top()->actions());
+    ASSERT_NE(actions, nullptr);
+    EXPECT_FALSE(actions->list().value(QStringLiteral("loading")).toBool());
+    EXPECT_EQ(rowNumbers(actions), loaded);
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/tickets").size(), reads);
+}
+
 TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
     open("/support?ticket=TK-9999");
     SupportActions* actions = page();

@@ -146,6 +146,14 @@ TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) 
               u8("شمارهٔ شبا درست نیست. لطفاً ۲۴ رقم را دوباره بررسی کنید."));
     dialog.setIban(u8("۰۵۰۱۷۰۰۰۰۰۰۰۱۲۳۴۵۶۷۸۹۰۱۲"));
     EXPECT_EQ(view().value(u8("ibanError")).toString(), QString());
+    // As pasted, with IR and spaces, or with IR alone: the field keeps the 24 digits.
+    for (const char* pasted : {"IR05 0170 0000 0012 3456 7890 12", "ir050170000000123456789012",
+                               "IR05-0170-0000-0012-3456-7890-12 99"}) {
+        dialog.setIban(u8(pasted));
+        EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("050170000000123456789012"))
+            << pasted;
+        EXPECT_EQ(view().value(u8("ibanError")).toString(), QString()) << pasted;
+    }
 
     dialog.setHolder(u8("  ab  "));
     dialog.review();
@@ -166,7 +174,7 @@ TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) 
     dialog.edit();
     EXPECT_EQ(view().value(u8("stage")).toString(), u8("form"));
     EXPECT_EQ(view().value(u8("holderText")).toString(), u8("  سارا احمدی "));
-    EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("۰۵۰۱۷۰۰۰۰۰۰۰۱۲۳۴۵۶۷۸۹۰۱۲"));
+    EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("050170000000123456789012"));
 
     dialog.review();
     dialog.submit();

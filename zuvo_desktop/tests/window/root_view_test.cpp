@@ -3,6 +3,7 @@
 
 #include "zuvo_testing/support/wait_for.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -91,18 +92,23 @@ Window {
     EXPECT_EQ(window->property("searches").toInt(), 2);
 }
 
-// The system dialog of the ticket forms: opens in the home folder with Persian labels, and what
-// is chosen in it (one file, or two typed together) reaches the caller.
-TEST(AttachmentDialog, WhatIsChosenIsAttached) {
+// The system dialog of the ticket forms: opens in the home folder with Persian labels and
+// column names, then where the last file was picked; what is chosen in it (one file, or two
+// typed together) reaches the caller.
+TEST(AttachmentDialog, WhatIsChosenIsAttachedAndTheNextOpensWhereItWas) {
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
-    for (const char* name : {"a.txt", "b.pdf"}) {
+    rememberAttachmentFolder(QString());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("wiring")));
+    for (const char* name : {"a.txt", "b.pdf", "wiring/pins.txt"}) {
         QFile f(home.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(name);
     }
-    const auto choose = [](const QString& typed) {
+    const QString homeFolder = QDir(QDir::homePath()).absolutePath();
+    const QString wiring = QDir(home.filePath(QStringLiteral("wiring"))).absolutePath();
+    const auto choose = [](const QString& typed, const QString& opensIn) {
         auto task = pickAttachments();
         QFileDialog* dialog = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -116,11 +122,16 @@ TEST(AttachmentDialog, WhatIsChosenIsAttached) {
         if (!dialog) {
             return QList<zuvo::domain::TicketDraftFile>();
         }
-        EXPECT_EQ(dialog->directory().absolutePath(), QDir(QDir::homePath()).absolutePath());
+        EXPECT_EQ(dialog->directory().absolutePath(), opensIn);
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("پیوست فایل"));
         EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QString::fromUtf8("پیوست"));
         EXPECT_EQ(dialog->labelText(QFileDialog::Reject), QString::fromUtf8("انصراف"));
         EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+        QStringList columns;
+        for (int i = 0; i < 4; ++i) {
+            columns << dialog->proxyModel()->headerData(i, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(columns, QString::fromUtf8("نام|اندازه|نوع|تاریخ تغییر").split('|'));
         // Answered from the running event loop, as a click is.
         QTimer::singleShot(0, dialog, [dialog, typed] {
             if (typed.isEmpty()) {
@@ -133,16 +144,22 @@ TEST(AttachmentDialog, WhatIsChosenIsAttached) {
         return zuvo::testing::waitFor(std::move(task));
     };
     QStringList names;
-    for (const auto& f : choose(home.filePath(QStringLiteral("a.txt")))) {
+    for (const auto& f : choose(home.filePath(QStringLiteral("a.txt")), homeFolder)) {
         names << f.name + QLatin1Char('=') + QString::fromUtf8(f.bytes);
     }
     EXPECT_EQ(names, QStringList({"a.txt=a.txt"}));
     names.clear();
-    for (const auto& f : choose(QStringLiteral("\"a.txt\" \"b.pdf\""))) {
+    for (const auto& f : choose(QStringLiteral("\"a.txt\" \"b.pdf\""), homeFolder)) {
         names << f.name;
     }
     EXPECT_EQ(names, QStringList({"a.txt", "b.pdf"}));
-    EXPECT_TRUE(choose(QString()).isEmpty());
+    ASSERT_EQ(choose(home.filePath(QStringLiteral("wiring/pins.txt")), homeFolder).size(), 1);
+    // Cancelled there, it still opens where the last file was picked.
+    EXPECT_TRUE(choose(QString(), wiring).isEmpty());
+    // A folder that has gone: the home folder again.
+    ASSERT_TRUE(QDir(wiring).removeRecursively());
+    EXPECT_TRUE(choose(QString(), homeFolder).isEmpty());
+    rememberAttachmentFolder(QString());
     qputenv("HOME", oldHome);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_testing/support/screens/screen_warnings.h"
 #include "zuvo_tokens/src/window_mirroring.h"
+#include "zuvo_ui/src/accessibility.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>
@@ -64,6 +65,7 @@ ScreenHarness::ScreenHarness(std::initializer_list<void (*)()> qmlModules) {
         registerModule();
     }
     driver();
+    ui::installAccessibility();
     theme_.setReducedMotion(true);
     core::FaDate::setClock(
         [] { return QDateTime(QDate(2025, 3, 20), QTime(10, 0), QTimeZone("Asia/Tehran")); });
@@ -237,6 +239,13 @@ QStringList ScreenHarness::shoot(const QString& name, QList<int> widths, int hei
             settle();
         }
         const QImage image = grab();
+        // What a screen reader finds without a name is a fault of the screen at that width.
+        if (const QStringList unnamed = unnamedControls(*window_); !unnamed.isEmpty()) {
+            recordScreenWarning(QStringLiteral("%1 at %2 shows controls without a name: %3")
+                                    .arg(name)
+                                    .arg(width)
+                                    .arg(unnamed.join(QStringLiteral(", "))));
+        }
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
             const QString path =
@@ -302,10 +311,13 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
 }
 
 QStringList unnamedControls(QQuickWindow& window) {
+    // Every role a person can act on: switches are check boxes to Qt.
     static const QSet<QAccessible::Role> controls{
-        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,
-        QAccessible::Slider,   QAccessible::SpinBox,  QAccessible::EditableText,
-        QAccessible::ComboBox, QAccessible::PageTab,  QAccessible::Link};
+        QAccessible::Button,         QAccessible::CheckBox,   QAccessible::RadioButton,
+        QAccessible::Slider,         QAccessible::SpinBox,    QAccessible::EditableText,
+        QAccessible::ComboBox,       QAccessible::PageTab,    QAccessible::Link,
+        QAccessible::MenuItem,       QAccessible::ButtonMenu, QAccessible::ButtonDropDown,
+        QAccessible::ButtonDropGrid, QAccessible::ListItem,   QAccessible::Dial};
     QStringList unnamed;
     const auto walk = [&](auto&& self, QAccessibleInterface* node) -> void {
         if (!node || node->state().invisible) {

@@ -19,6 +19,7 @@ protected:
     QQuickItem* control(const QByteArray& body) {
         QQuickItem* root = harness.loadQml(R"(
 import QtQuick
+import QtQuick.Controls
 import Zuvo.Ui
 Item {
     property int taps: 0
@@ -76,7 +77,9 @@ TEST_F(ButtonsTest, DisabledPrimaryIsDimmedWithoutGlowAndAnnouncedDisabled) {
     EXPECT_FALSE(pressable->activeFocusOnTab());
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pressable);
     ASSERT_NE(a11y, nullptr);
-    EXPECT_NE(a11y->role(), QAccessible::Button);
+    // Still a button to a screen reader, said to be disabled.
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_TRUE(a11y->state().disabled);
     EXPECT_EQ(a11y->text(QAccessible::Name), QStringLiteral("ثبت"));
     clickAndReturn(pressable);
     EXPECT_EQ(taps(), 0);
@@ -155,6 +158,44 @@ TEST_F(ButtonsTest, IconButtonWithoutActionIsDimmedAndStillShowsItsTooltip) {
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(find("pressable"));
     ASSERT_NE(a11y, nullptr);
     EXPECT_EQ(a11y->text(QAccessible::Name), QStringLiteral("حذف"));
+}
+
+// Every hover tooltip has the kit's dark bubble; inside a popup the bubble is drawn in the
+// popup, which lies above the window's content.
+TEST_F(ButtonsTest, TappableCellsShowTheKitsBubbleOnThePageAndInAPopup) {
+    ASSERT_NE(control(R"(ShellTappable {
+        objectName: "cell"; x: 20; y: 20; width: 60; height: 40; tooltip: "نوع تراکنش"
+        Rectangle { implicitWidth: 60; implicitHeight: 40 } }
+    Popup {
+        id: menu; objectName: "menu"; parent: Overlay.overlay; x: 200; y: 20; visible: true
+        ShellTappable {
+            objectName: "inner"; width: 60; height: 40; tooltip: "۲ فروردین"
+            Rectangle { implicitWidth: 60; implicitHeight: 40 } } })"),
+              nullptr);
+    for (const char* name : {"cell", "inner"}) {
+        QQuickItem* cell = find(name);
+        QTest::mouseMove(&harness.window(), {5, 190});
+        QTest::mouseMove(&harness.window(), centreOf(cell));
+        QObject* tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                tip = cell->findChild<QObject*>(QStringLiteral("tooltip"));
+                return tip && tip->property("shown").toBool();
+            },
+            2000))
+            << name;
+        auto* bubble = qvariant_cast<QQuickItem*>(tip->property("_bubble"));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->property("color").value<QColor>(), harness.theme().colors().ink) << name;
+        QQuickItem* layer = bubble->parentItem();
+        if (std::string(name) == "inner")
+            EXPECT_TRUE(layer->isAncestorOf(cell)); // the popup's own item
+        else
+            EXPECT_EQ(layer, harness.window().contentItem());
+        for (QObject* o : cell->findChildren<QObject*>())
+            EXPECT_FALSE(o->inherits("QQuickToolTip")) << name;
+    }
 }
 
 TEST_F(ButtonsTest, DisplayStarsShowTheValueAndAreAnnouncedAsOne) {

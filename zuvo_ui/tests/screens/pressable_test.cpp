@@ -126,7 +126,8 @@ TEST_F(PressableTest, DisabledSurfaceIgnoresThePointer) {
 
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(pressable());
     ASSERT_NE(a11y, nullptr);
-    EXPECT_NE(a11y->role(), QAccessible::Button);
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_TRUE(a11y->state().disabled);
 }
 
 TEST_F(PressableTest, EnabledSurfaceIsAnnouncedAsAButton) {

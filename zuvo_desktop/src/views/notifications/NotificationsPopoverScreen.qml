@@ -16,6 +16,7 @@ Popup {
     parent: T.Overlay.overlay
     visible: model !== null
     modal: true
+    focus: true
     dim: false
     padding: 0
     // Top end corner (top left in the right-to-left window), below the top bar, which an
@@ -27,7 +28,17 @@ Popup {
     T.Overlay.modal: Item {
         Accessible.name: "اعلان‌ها"
     }
-    onClosed: if (overlays) overlays.closeNotifications()
+    // The popover goes away as it closes: the focus goes back to the bell first.
+    onClosed: {
+        _focus.giveBack();
+        if (overlays)
+            overlays.closeNotifications();
+    }
+
+    // The focus on its first control while open, back on the bell once closed.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: popup
+    }
 
     contentItem: NotificationsPopoverView {
         unreadCount: popup.model ? popup.model.unreadCount : 0

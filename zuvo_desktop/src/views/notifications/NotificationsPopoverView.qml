@@ -44,17 +44,19 @@ Item {
             width: parent.width
             height: 48
 
+            // Mirrored anchors: the title at the start (right), the button at the end.
             ZuvoLabel {
-                anchors.right: parent.right
-                anchors.rightMargin: 18
+                objectName: "title"
+                anchors.left: parent.left
+                anchors.leftMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
                 text: "اعلان‌ها"
                 style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
             }
             ZuvoButton {
                 objectName: "markAll"
-                anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 label: "همه را خوانده‌شده کن"
                 variant: ZuvoButton.Text
@@ -81,6 +83,10 @@ Item {
             contentHeight: content.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A row that Tab reaches is scrolled into view.
+            readonly property FocusInView _follow: FocusInView {
+                flickable: body
+            }
 
             Column {
                 id: content

@@ -132,9 +132,11 @@ Item {
                     width: parent.width
                     height: 36
                     visible: root.showsRecents && root.recents.length > 0
+                    // Mirrored anchors: the heading at the start (right), the button at the end.
                     ZuvoLabel {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 4
+                        objectName: "recentsHeading"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
                         text: "جست‌وجوهای اخیر"
                         style: ZuvoTheme.text.labelSmall.withSize(10.5).withWeight(Font.Bold)
@@ -142,7 +144,7 @@ Item {
                     }
                     ZuvoButton {
                         objectName: "clearRecents"
-                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         label: "پاک کردن"
                         variant: ZuvoButton.Text

@@ -1,0 +1,112 @@
+"""Support: the ticket list each time the page opens, its header in reading order, a new ticket
+by keyboard, closing and reopening a ticket, and the file dialog in Persian that opens where
+the last file was picked."""
+import os
+
+from zuvo_e2e import focus_field, journey, sign_in, wait_until
+
+FIRST_ROW = "کد تخفیف در سبد خرید اعمال نمی‌شود"
+REPLY = "پاسخ خود را بنویسید…"
+CLOSED = "این تیکت بسته شده است"
+COLUMNS = ["نام", "اندازه", "نوع", "تاریخ تغییر"]
+
+
+def dialog_names(app):
+    dialog = app.find("dialog", None, timeout=10)
+    return [n.name for n in app.all(root=dialog)]
+
+
+@journey
+def main(world, check):
+    home = world.home("learner")
+    app = world.launch(home, route="/auth/phone")
+    sign_in(world, app)
+
+    with check.case("the first support page after sign-in lists the tickets"):
+        app.find("label", "ادامهٔ یادگیری", timeout=30)
+        world.key("ctrl+9")
+        app.wait_for_location("/support")
+        app.find("push button", FIRST_ROW, timeout=15)
+
+    with check.case("support opened again lists its tickets at once"):
+        world.key("ctrl+1")
+        app.wait_for_location("/dashboard")
+        world.key("ctrl+9")
+        app.wait_for_location("/support")
+        app.find("push button", FIRST_ROW, timeout=5)
+        app.find("push button", "پشتیبانی").press()  # the sidebar's row
+        app.find("push button", FIRST_ROW, timeout=5)
+        app.check_no_warnings()
+
+    with check.case("Tab reaches the refresh before the new ticket"):
+        app.find("push button", "بازخوانی").focus()
+        wait_until("the refresh focused", lambda: app.find("push button", "بازخوانی").focused, 5)
+        world.key("Tab")
+        wait_until("the new ticket next", lambda: app.find("push button", "تیکت جدید").focused, 5)
+        world.key("shift+Tab")
+        wait_until("the refresh again", lambda: app.find("push button", "بازخوانی").focused, 5)
+
+    with check.case("a new ticket by keyboard is sent and becomes the selected one"):
+        mark = world.service.mark()
+        app.find("push button", "تیکت جدید").focus()
+        world.key("Return")
+        app.find("label", "ثبت تیکت جدید", timeout=10)
+        chip = app.find("push button", "فنی")
+        chip.focus()
+        world.key("space")
+        focus_field(world, app, "text", "موضوع")
+        world.type("Live class link")
+        focus_field(world, app, "text", "شرح مشکل")
+        world.type("The live class link does not open.")
+        submit = app.find("push button", "ثبت تیکت")
+        wait_until("the form valid", lambda: app.find("push button", "ثبت تیکت").enabled, 5)
+        submit.focus()
+        world.key("Return")
+        sent = world.service.wait_for(r"^POST /api/v1/tickets 201", since=mark)
+        for part in ("subject", "category", "body"):
+            assert part in sent, f"the ticket went without its {part}: {sent}"
+        app.wait_for_location("/support?ticket=TK-1051", timeout=10)
+        app.gone("label", "ثبت تیکت جدید", timeout=5)
+        world.service.wait_for(r"^GET /api/v1/tickets[ ?]", since=mark)
+        app.check_no_warnings()
+
+    app = world.launch(home, route="/support?ticket=TK-1038")
+    with check.case("a ticket closed is answered by the closed notice, and reopened takes "
+                    "replies again"):
+        mark = world.service.mark()
+        app.find("text", REPLY, timeout=20)
+        app.find("push button", "بستن تیکت").press()
+        world.service.wait_for(r"^POST /api/v1/tickets/TK-1038/close 200", since=mark)
+        app.find("label", CLOSED, timeout=5)
+        app.gone("text", REPLY, timeout=5)
+        app.find("push button", "بازگشایی").press()
+        world.service.wait_for(r"^POST /api/v1/tickets/TK-1038/reopen 200", since=mark)
+        app.find("text", REPLY, timeout=5)
+        app.check_no_warnings()
+
+    folder = os.path.join(home.root, "Documents", "wiring")
+    os.makedirs(folder, exist_ok=True)
+    notes = os.path.join(folder, "pins.txt")
+    with open(notes, "w") as f:
+        f.write("A0 - sensor\n")
+
+    with check.case("the file dialog names its columns in Persian"):
+        app.find("push button", "پیوست فایل").press()
+        names = dialog_names(app)
+        missing = [c for c in COLUMNS if c not in names]
+        assert not missing, f"the dialog lacks the columns {missing}: {names[:40]}"
+        english = {"Name", "Size", "Type", "Date Modified", "Back", "Parent Directory"} & set(names)
+        assert not english, f"the dialog's columns speak English: {english}"
+        world.key("ctrl+a")
+        world.type(notes)
+        world.key("Return")
+        app.gone("dialog", None, timeout=10)
+        app.find("label", "pins.txt", timeout=10)
+
+    with check.case("the file dialog opens again in the folder of the last file"):
+        app.find("push button", "پیوست فایل").press()
+        names = dialog_names(app)
+        assert "pins.txt" in names, f"the dialog does not show the last folder: {names[:40]}"
+        world.key("Escape")
+        app.gone("dialog", None, timeout=10)
+        app.check_no_warnings()
