@@ -6,29 +6,16 @@ import glob
 import os
 import re
 
-from focus_steps import focused, in_view, sent_json, tab_to, window_box
-from zuvo_e2e import JourneyError, journey, signed_in, wait_until
+from focus_steps import sent_json, tab_to
+from zuvo_e2e import journey, signed_in, wait_until
 
 WORKSHOP = "کارگاه زنده: عیب‌یابی منبع تغذیه"
 CERTIFICATE = "مبانی الکترونیک برای همه — VA-2026-000418.pdf"
 LESSON = "/learn/arduino-basics/101"
 NEW_NOTE = "Check the wiring first"
 EDITED_NOTE = "Connect the driver first"
-
-
-def inside(node, box):
-    x, y, w, h = node.extents()
-    bx, by, bw, bh = box
-    return bx <= x + w / 2 <= bx + bw and by <= y + h / 2 <= by + bh
-
-
-def button_in(app, name, container):
-    """The button named `name` that lies inside the control `container`."""
-    box = container.extents()
-    hits = [b for b in app.all("push button", name) if inside(b, box)]
-    if not hits:
-        raise JourneyError(f"no {name!r} inside {container}")
-    return hits[0]
+FIRST_NOTE = "درایور موتور را قبل از باتری وصل کنم."
+SECOND_NOTE = "جمع‌بندی: سرعت موتورها با PWM کنترل می‌شود."
 
 
 @journey
@@ -36,17 +23,9 @@ def main(world, check):
     home, app = signed_in(world)
 
     with check.case("Tab through the dashboard keeps every focused control in sight"):
-        box = window_box(app)
-        seen = []
-        for _ in range(45):
-            world.key("Tab")
-            node = wait_until("a focused control", lambda: focused(app), 3, 0.1)
-            seen.append(node.name)
-            if not in_view(app, node, box):
-                wait_until(f"{node} in sight", lambda: in_view(app, node, box), 2)
-        # The walk went past the fold: the sections below the hero took the focus.
-        assert any(n.startswith("رباتیک مقدماتی با پروژه") for n in seen), \
-            f"the walk never reached the recommendations: {seen}"
+        # Down to the blog strip, the page's last section, far below the fold.
+        tab_to(world, app, re.compile("^ویدیو: لحیم‌کاری SMD بدون ترس"), limit=70,
+               keep_in_view=True)
         app.check_no_warnings()
 
     app = world.launch(home, route="/dashboard")
@@ -64,7 +43,7 @@ def main(world, check):
         app.check_no_warnings()
 
     for name, location in [(re.compile("^موجودی کیف پول"), "/wallet"),
-                           (re.compile("^رباتیک مقدماتی با پروژه"), "/courses/robotics-intro")]:
+                           (re.compile("^مقدمات رباتیک، "), "/courses/robotics-intro")]:
         with check.case(f"Return on a dashboard control opens {location}"):
             tab_to(world, app, name, limit=80)
             world.key("Return")
@@ -103,19 +82,21 @@ def main(world, check):
         app.check_no_warnings()
 
     app = world.launch(home, route="/my-courses")
-    with check.case("my courses: a tab filters, and «ادامه» resumes the course's last lesson"):
-        tab = app.find("push button", re.compile("^در حال یادگیری"), timeout=20)
+    with check.case("my courses by keyboard: a tab filters and is announced selected, and "
+                    "«ادامه» resumes the course's last lesson"):
+        app.find("page tab", re.compile("^در حال یادگیری"), timeout=20)
+        assert app.find("page tab", re.compile("^همه")).has_state("selected"), \
+            "«همه» is not announced selected"
+        tab_to(world, app, re.compile("^در حال یادگیری"), role="page tab", limit=40)
         mark = world.service.mark()
-        tab.press()
-        world.service.wait_for(r"^GET /api/v1/me/courses\?(?=.*filter=learning).* 200",
+        world.key("Return")
+        world.service.wait_for(r"^GET /api/v1/me/courses 200 \?(.*&)?filter=learning",
                                since=mark)
         wait_until("the tab selected", lambda: app.find(
-            "push button", re.compile("^در حال یادگیری")).has_state("selected"), 10)
-        row = app.find("push button", "لحیم‌کاری و تعمیر بردها", timeout=20)
-        resume = button_in(app, "ادامه", row)
-        resume.focus()
-        wait_until("the focus on «ادامه»", lambda: button_in(
-            app, "ادامه", app.find("push button", "لحیم‌کاری و تعمیر بردها")).focused, 5)
+            "page tab", re.compile("^در حال یادگیری")).has_state("selected"), 10)
+        assert not app.find("page tab", re.compile("^همه")).has_state("selected")
+        tab_to(world, app, "لحیم‌کاری و تعمیر بردها", limit=10)
+        tab_to(world, app, "ادامه", limit=3)
         world.key("Return")
         app.wait_for_location("/learn/soldering-repair/214")
         app.check_no_warnings()
@@ -136,14 +117,15 @@ def main(world, check):
         app.check_no_warnings()
 
     app = world.launch(home, route=LESSON)
-    with check.case("a note written at this moment is sent with the player's position"):
-        app.find("push button", "یادداشت‌های من", timeout=20).press()
-        app.find("push button", "درایور موتور را قبل از باتری وصل کنم.", timeout=20)
+    with check.case("a note written at this moment, by keyboard, is sent with the player's "
+                    "position"):
+        app.find("page tab", "یادداشت‌های من", timeout=20).press()
+        app.find("push button", FIRST_NOTE, timeout=20)
         tab_to(world, app, "یادداشت در این لحظه", limit=60)
         world.key("Return")
-        field = app.find("text", "یادداشت خود را بنویسید…", timeout=10)
+        # The composer opens with the focus in its field.
         wait_until("the focus in the note", lambda: app.find(
-            "text", "یادداشت خود را بنویسید…").focused or field.click(world), 5)
+            "text", "یادداشت خود را بنویسید…", timeout=5).focused, 5)
         world.type(NEW_NOTE)
         mark = world.service.mark()
         tab_to(world, app, "ذخیره", limit=6)
@@ -156,11 +138,13 @@ def main(world, check):
         app.gone("text", "یادداشت خود را بنویسید…", timeout=10)
         app.check_no_warnings()
 
-    with check.case("a note edited in place is sent and shown with its new text"):
-        row = app.find("push button", "درایور موتور را قبل از باتری وصل کنم.")
-        button_in(app, "ویرایش یادداشت", row).press()
-        field = app.find("text", "یادداشت خود را بنویسید…", timeout=10)
-        field.click(world)
+    with check.case("a note edited in place by keyboard is sent and shown with its new text"):
+        # The row, then its edit button, each brought into sight as the focus reaches it.
+        tab_to(world, app, FIRST_NOTE, limit=20, keep_in_view=True)
+        tab_to(world, app, "ویرایش یادداشت", limit=3, keep_in_view=True)
+        world.key("Return")
+        wait_until("the focus in the note's editor", lambda: app.find(
+            "text", "یادداشت خود را بنویسید…", timeout=5).focused, 5)
         world.key("ctrl+a")
         world.type(EDITED_NOTE)
         mark = world.service.mark()
@@ -170,15 +154,17 @@ def main(world, check):
                                                 since=mark))
         assert sent == {"body": EDITED_NOTE}, f"the edit went as {sent}"
         app.find(None, EDITED_NOTE, timeout=10)
-        app.gone(None, "درایور موتور را قبل از باتری وصل کنم.", timeout=10)
+        app.gone(None, FIRST_NOTE, timeout=10)
         app.check_no_warnings()
 
-    with check.case("a note deleted goes at once and the service is told"):
-        body = "جمع‌بندی: سرعت موتورها با PWM کنترل می‌شود."
-        row = app.find("push button", body)
+    with check.case("a note deleted by keyboard goes at once and the service is told"):
+        tab_to(world, app, SECOND_NOTE, limit=20, keep_in_view=True)
+        tab_to(world, app, "حذف یادداشت", limit=3, keep_in_view=True)
         mark = world.service.mark()
-        button_in(app, "حذف یادداشت", row).press()
+        world.key("Return")
         world.service.wait_for(r"^DELETE /api/v1/lessons/101/notes/7102 200", since=mark)
-        app.gone(None, body, timeout=10)
+        app.gone(None, SECOND_NOTE, timeout=10)
         app.find(None, EDITED_NOTE)
+        assert not [l for l in world.service.requests(mark) if "DELETE" in l and "7102" not in l], \
+            "another note was deleted too"
         app.check_no_warnings()

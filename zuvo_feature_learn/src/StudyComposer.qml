@@ -23,6 +23,14 @@ Column {
 
     spacing: 8
 
+    // Puts the focus in the field once the composer shows (it may just have been opened).
+    function focusField() {
+        Qt.callLater(() => {
+            if (composer.visible && field.input)
+                field.input.forceActiveFocus(Qt.OtherFocusReason);
+        });
+    }
+
     ZuvoTextField {
         id: field
         objectName: "composerField"
