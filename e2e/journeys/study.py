@@ -18,6 +18,19 @@ FIRST_NOTE = "درایور موتور را قبل از باتری وصل کنم.
 SECOND_NOTE = "جمع‌بندی: سرعت موتورها با PWM کنترل می‌شود."
 
 
+def write_note(world, app, text, request):
+    """Types `text` over the note composer that has just opened, which must hold the focus,
+    saves it by keyboard and gives the JSON body of the `request` the service then logs."""
+    wait_until("the focus in the note's field", lambda: app.find(
+        "text", "یادداشت خود را بنویسید…", timeout=5).focused, 5)
+    world.key("ctrl+a")
+    world.type(text)
+    mark = world.service.mark()
+    tab_to(world, app, "ذخیره", limit=6)
+    world.key("Return")
+    return sent_json(world.service.wait_for(request, since=mark))
+
+
 @journey
 def main(world, check):
     home, app = signed_in(world)
@@ -123,15 +136,7 @@ def main(world, check):
         app.find("push button", FIRST_NOTE, timeout=20)
         tab_to(world, app, "یادداشت در این لحظه", limit=60)
         world.key("Return")
-        # The composer opens with the focus in its field.
-        wait_until("the focus in the note", lambda: app.find(
-            "text", "یادداشت خود را بنویسید…", timeout=5).focused, 5)
-        world.type(NEW_NOTE)
-        mark = world.service.mark()
-        tab_to(world, app, "ذخیره", limit=6)
-        world.key("Return")
-        sent = sent_json(world.service.wait_for(r"^POST /api/v1/lessons/101/notes 201",
-                                                since=mark))
+        sent = write_note(world, app, NEW_NOTE, r"^POST /api/v1/lessons/101/notes 201")
         assert sent.get("body") == NEW_NOTE and isinstance(sent.get("timestamp_seconds"), int), \
             f"the note went as {sent}"
         app.find(None, NEW_NOTE, timeout=10)
@@ -143,15 +148,7 @@ def main(world, check):
         tab_to(world, app, FIRST_NOTE, limit=20, keep_in_view=True)
         tab_to(world, app, "ویرایش یادداشت", limit=3, keep_in_view=True)
         world.key("Return")
-        wait_until("the focus in the note's editor", lambda: app.find(
-            "text", "یادداشت خود را بنویسید…", timeout=5).focused, 5)
-        world.key("ctrl+a")
-        world.type(EDITED_NOTE)
-        mark = world.service.mark()
-        tab_to(world, app, "ذخیره", limit=6)
-        world.key("Return")
-        sent = sent_json(world.service.wait_for(r"^PATCH /api/v1/lessons/101/notes/7101 200",
-                                                since=mark))
+        sent = write_note(world, app, EDITED_NOTE, r"^PATCH /api/v1/lessons/101/notes/7101 200")
         assert sent == {"body": EDITED_NOTE}, f"the edit went as {sent}"
         app.find(None, EDITED_NOTE, timeout=10)
         app.gone(None, FIRST_NOTE, timeout=10)

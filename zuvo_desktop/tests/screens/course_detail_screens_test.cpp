@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -172,56 +173,38 @@ Rectangle {
         QQuickItem* item = findItem(harness.item(), u8(name));
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
+    // The visible items under `at` that `keep` accepts, in tree order.
+    static QList<QQuickItem*> visibleItems(QQuickItem* at,
+                                           const std::function<bool(QQuickItem*)>& keep) {
+        QList<QQuickItem*> out;
+        const auto walk = [&](auto&& self, QQuickItem* i) -> void {
+            if (!i->isVisible()) {
+                return;
+            }
+            if (keep(i)) {
+                out.append(i);
+            }
+            for (QQuickItem* c : i->childItems()) {
+                self(self, c);
+            }
+        };
+        walk(walk, at);
+        return out;
+    }
     QStringList texts(QQuickItem* at) {
         QStringList out;
-        const auto walk = [&](auto&& self, QQuickItem* i) -> void {
-            if (i->isVisible()) {
-                const QString t = i->property("text").toString();
-                if (!t.isEmpty()) {
-                    out.append(t);
-                }
-                for (QQuickItem* c : i->childItems()) {
-                    self(self, c);
-                }
-            }
-        };
-        walk(walk, at);
+        for (QQuickItem* i : visibleItems(
+                 at, [](QQuickItem* i) { return !i->property("text").toString().isEmpty(); })) {
+            out.append(i->property("text").toString());
+        }
         return out;
     }
-
-    // Items named `name`, visible, under `at`.
     QList<QQuickItem*> all(QQuickItem* at, const QString& name) {
-        QList<QQuickItem*> out;
-        const auto walk = [&](auto&& self, QQuickItem* i) -> void {
-            if (!i->isVisible()) {
-                return;
-            }
-            if (i->objectName() == name) {
-                out.append(i);
-            }
-            for (QQuickItem* c : i->childItems()) {
-                self(self, c);
-            }
-        };
-        walk(walk, at);
-        return out;
+        return visibleItems(at, [&](QQuickItem* i) { return i->objectName() == name; });
     }
-    // Items whose text is `text`, visible, under `at`.
     QList<QQuickItem*> withText(QQuickItem* at, const QString& text) {
-        QList<QQuickItem*> out;
-        const auto walk = [&](auto&& self, QQuickItem* i) -> void {
-            if (!i->isVisible()) {
-                return;
-            }
-            if (i->property("text").toString() == text) {
-                out.append(i);
-            }
-            for (QQuickItem* c : i->childItems()) {
-                self(self, c);
-            }
-        };
-        walk(walk, at);
-        return out;
+        return visibleItems(at,
+                            [&](QQuickItem* i) { return i->property("text").toString() == text; });
     }
     // Whether the item ends at its parent's right edge, the start of a right-to-left line.
     static bool atTheStart(QQuickItem* item) {
