@@ -216,7 +216,7 @@ def wait_until(what, probe, timeout=15.0, interval=0.1):
 
 class ServiceLog:
     """The fake service's log: one line per request, "METHOD /path STATUS" and what it carried
-    (a JSON body, or a form's parts as "[body, attachments[]=pins.txt]")."""
+    (a JSON body, or a form's parts as '[body="hi", attachments[]=pins.txt]')."""
 
     def __init__(self, path):
         self.path = path

@@ -94,7 +94,11 @@ def main(world, check):
                    lambda: app.find("push button", EDIT).focused, 5)
         assert not [r for r in world.service.requests(mark) if r.startswith("PATCH")]
 
-    with check.case("a new name typed and saved sends only the name and reloads the account"):
+    with check.case("a new name typed and saved sends only the name and reloads the account, "
+                    "whose name the page then shows"):
+        profile = world.demo_answer("GET", "/api/v1/me")
+        profile["body"]["data"]["name"] = "Sara Ahmadi"  # the account once the name is saved
+        assert not app.all("label", "Sara Ahmadi", limit=1)
         mark = world.service.mark()
         world.key("Return")
         focus_field(world, app, "text", NAME)
@@ -102,11 +106,16 @@ def main(world, check):
         world.type("Sara Ahmadi")
         save = app.find("push button", SAVE)
         save.focus()
-        world.key("Return")
-        sent = world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark)
-        assert re.search(r'\{"name":\s*"Sara Ahmadi"\}$', sent), f"the dialog sent {sent}"
-        app.gone("text", NAME, timeout=10)
-        world.service.wait_for(r"^GET /api/v1/me 200", since=mark)
+        world.answer("GET", "/api/v1/me", profile)
+        try:
+            world.key("Return")
+            sent = world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark)
+            assert re.search(r'\{"name":\s*"Sara Ahmadi"\}$', sent), f"the dialog sent {sent}"
+            app.gone("text", NAME, timeout=10)
+            world.service.wait_for(r"^GET /api/v1/me 200", since=mark)
+            app.find("label", "Sara Ahmadi", timeout=10)
+        finally:
+            world.answer("GET", "/api/v1/me", None)
         app.check_no_warnings()
 
     with check.case("Tab reaches the badges tab's link, which comes into view and opens the "
@@ -175,3 +184,14 @@ def main(world, check):
         wait_until("the switch off", lambda: not switch(app, "آمار استفاده").checked, 10)
         app.find("label", re.compile("^از .* خاموش است$"), timeout=10)
         app.check_no_warnings()
+
+    with check.case("with usage analytics off, the pages seen after it never reach the service"):
+        off = world.service.mark()
+        world.key("ctrl+1")
+        app.wait_for_location("/dashboard")
+        app.find("label", "ادامهٔ یادگیری", timeout=20)
+        world.key("alt+F4")  # the program sends what it holds before it goes
+        wait_until("the program to end", lambda: app.proc.poll() is not None, 20)
+        seen = [r for r in world.service.requests(off) if r.startswith("POST /api/v1/events")
+                and '"screen.viewed"' in r]
+        assert not seen, f"product events went out with analytics off: {seen[0][:300]}"

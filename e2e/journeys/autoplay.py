@@ -5,6 +5,7 @@ import re
 import time
 
 from lesson_steps import VIDEO, clock_at, focus_video
+from shop_steps import press_keys
 from zuvo_e2e import journey, played_seconds, signed_in, wait_until
 
 COURSE = "/learn/arduino-basics/"
@@ -51,7 +52,7 @@ def main(world, check):
     with check.case("cancelled, the card goes and Space plays the lesson again from its start"):
         focus_video(world, app)
         play_to_the_end(world, app)
-        app.find("push button", "لغو", timeout=10).press()
+        press_keys(world, app, app.find("push button", "لغو", timeout=10), "Return")
         app.gone("label", "درس بعدی", timeout=5)
         time.sleep(6)  # longer than the count
         assert app.location() == COURSE + "102", f"the cancelled card opened {app.location()}"

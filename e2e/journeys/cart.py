@@ -3,11 +3,21 @@ and removed) and paying part from the wallet, each as the learner sees it and as
 service receives it."""
 import re
 
-from zuvo_e2e import journey, signed_in, wait_until
+from zuvo_e2e import JourneyError, journey, persian_digits, signed_in, wait_until
 from shop_steps import enabled_button, in_row_of, press_keys, sent
 
 RELAY = "ماژول رله ۴ کانال"
 CAMERA = "برد ESP32-CAM"
+
+
+def shows_qty(app, name, qty):
+    """Waits for the quantity of the line `name` to read `qty`."""
+    def probe():
+        try:
+            return in_row_of(app, app.find("label", name), None, f"تعداد {persian_digits(qty)}")
+        except JourneyError:
+            return None
+    wait_until(f"{name} at {qty}", probe, 10)
 
 
 @journey
@@ -17,9 +27,11 @@ def main(world, check):
     with check.case("the relay's quantity steps up and down by keys, down to one"):
         plus = in_row_of(app, app.find("label", RELAY), "push button", "افزایش")
         mark = world.service.mark()
+        shows_qty(app, RELAY, 2)
         press_keys(world, app, plus, "space")
         assert sent(world, r"^PATCH /api/v1/cart/items/802 200", mark) == {"qty": 3}
         world.service.wait_for(r"^POST /api/v1/cart/quote 200", since=mark)
+        shows_qty(app, RELAY, 3)
         minus = in_row_of(app, app.find("label", RELAY), "push button", "کاهش")
         for qty in (2, 1):
             mark = world.service.mark()
@@ -27,6 +39,7 @@ def main(world, check):
             press_keys(world, app, minus, "space")
             assert sent(world, r"^PATCH /api/v1/cart/items/802 ", mark) == {"qty": qty}
             world.service.wait_for(r"^POST /api/v1/cart/quote 200", since=mark)
+            shows_qty(app, RELAY, qty)
         # At one the step down is off.
         wait_until("«کاهش» off at one", lambda: not enabled_button(app, "کاهش"), 10)
         mark = world.service.mark()

@@ -20,11 +20,17 @@ def opened_for(world, order, before):
 def main(world, check):
     home, app = signed_in(world, "/checkout", shows=("push button", SARA))
 
-    with check.case("another address is chosen by keys and the quote is asked for it"):
+    with check.case("another address is chosen by keys, shown chosen, and the quote is asked "
+                    "for it"):
+        assert app.find("push button", SARA).has_state("selected"), "the default is not chosen"
+        assert not app.find("push button", REZA).has_state("selected")
         mark = world.service.mark()
         press_keys(world, app, app.find("push button", REZA), "space")
         quote = sent(world, r"^POST /api/v1/cart/quote 200", mark)
         assert quote.get("address_id") == 22 and quote.get("shipping_method") == "flat", quote
+        wait_until("the choice shown", lambda: app.find("push button", REZA)
+                   .has_state("selected"), 5)
+        assert not app.find("push button", SARA).has_state("selected"), "both are chosen"
         app.check_no_warnings()
 
     with check.case("the wallet at checkout: the quote uses it and the amount taken shows"):
@@ -56,7 +62,8 @@ def main(world, check):
         app.gone("push button", REZA)
         quote = sent(world, r"^POST /api/v1/cart/quote 200", mark)
         assert quote.get("address_id") == 21, quote
-        app.find("push button", SARA)
+        wait_until("the choice moved", lambda: app.find("push button", SARA)
+                   .has_state("selected"), 5)
         app.check_no_warnings()
 
     with check.case("a failed payment says why, and its retry pays the same order there again"):

@@ -2,6 +2,7 @@
 selectable as the article is), the newsletter, the contact form, the notifications popover by
 keyboard and opening a notification, and the global search typed and opened by its keys."""
 import re
+import time
 
 from zuvo_e2e import JourneyError, focus_field, journey, signed_in, wait_until
 
@@ -52,15 +53,34 @@ def over_article(app):
     return x + w + 300, y + 200
 
 
+def settled(node):
+    """Whether the control stays where it is for a moment."""
+    before = node.extents()
+    time.sleep(0.2)
+    return node.extents() == before
+
+
 def scroll_to(world, app, role, name, point):
-    """Turns the mouse wheel at `point` until the control shows."""
+    """Turns the mouse wheel at `point` until the control lies wholly in the window and has
+    stopped moving (a list makes its rows before they scroll into sight)."""
+    window = app.find("frame").extents()
     world.xdotool("mousemove", str(point[0]), str(point[1]))
-    for _ in range(40):
+
+    def in_sight():
         shown = app.all(role, name, limit=1)
-        if shown:
-            return shown[0]
+        if not shown:
+            return None
+        x, y, w, h = shown[0].extents()
+        top, bottom = window[1], window[1] + window[3]
+        return shown[0] if y >= top and y + h <= bottom - 8 else None
+
+    for _ in range(60):
+        node = in_sight()
+        if node:
+            wait_until("the list to stop", lambda: settled(node), 5, 0.05)
+            return node
         world.xdotool("click", "5")
-    return app.find(role, name, timeout=5)
+    raise JourneyError(f"the wheel never brings the {role} {name!r} into sight")
 
 
 def pointing(screen, box):

@@ -6,6 +6,7 @@ import re
 import time
 
 from focus_steps import focused, sent_json, tab_to
+from shop_steps import press_keys
 from zuvo_e2e import JourneyError, journey, persian_digits, signed_in, wait_until
 
 QUIZ = "/quizzes/42"
@@ -100,8 +101,8 @@ def main(world, check):
             "staying submitted the attempt"
         app.check_no_warnings()
 
-    with check.case("«بستن برنامه» in the quit dialog closes the program"):
+    with check.case("«بستن برنامه» in the quit dialog, by keys, closes the program"):
         close_window(world, app)
-        app.find("push button", "بستن برنامه").press()
+        press_keys(world, app, app.find("push button", "بستن برنامه"), "Return")
         wait_until("the program to end", lambda: app.proc.poll() is not None, 15)
         assert app.proc.returncode == 0, f"the program ended with {app.proc.returncode}"

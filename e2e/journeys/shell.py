@@ -10,11 +10,14 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from desktop_notifications import NotificationService  # noqa: E402
+from shop_steps import body, press_keys  # noqa: E402
 from zuvo_e2e import (OTP_CODE, JourneyError, focus_field, journey, sign_in,  # noqa: E402
                       wait_until)
 
 ELECTRIC = "زرد · آبی"
 CLASSIC = "طلایی · سرمه‌ای"
+EMERALD = "سبز · زغالی"
+ON_ACCOUNT = "این انتخاب روی حساب کاربری شما ذخیره می‌شود و روی دستگاه‌های دیگر هم اعمال می‌شود"
 THIS_MACHINE = "این انتخاب روی همین دستگاه ذخیره می‌شود"
 OFFLINE = "اتصال اینترنت برقرار نیست"
 ENDED = "نشست شما پایان یافت"
@@ -33,15 +36,28 @@ def sidebar_blue(world, app):
 
 
 def geometry(app):
-    """The window's (x, y, width, height) as the window system has it."""
+    """The window's (x, y, width, height) as the window system has it: where the program's own
+    window lies on the screen, inside the window manager's frame (xdotool's geometry adds the
+    frame's offset once more)."""
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
                          capture_output=True, text=True, timeout=10).stdout.split()
     if not ids:
         raise JourneyError("the program has no visible window")
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[-1]],
-                         capture_output=True, text=True, timeout=10).stdout
-    values = dict(line.split("=", 1) for line in out.split())
-    return ids[-1], tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    out = subprocess.run(["xwininfo", "-id", ids[-1]], capture_output=True, text=True,
+                         timeout=10).stdout
+    values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
+                             r"\s*(-?\d+)$", out, re.M))
+    if len(values) != 4:
+        raise JourneyError(f"xwininfo says {out!r}")
+    return ids[-1], tuple(int(values[k]) for k in (
+        "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def on_sign_in_page(app, timeout=15):
+    """The sign-in page is what the window shows: its heading and number field, no shell."""
+    app.find("label", "ورود به آکادمی", timeout=timeout)
+    app.find("text", "شماره موبایل", timeout=5)
+    wait_until("the shell gone", lambda: not app.all("label", "فهرست اصلی", limit=1), 5)
 
 
 def events_with(world, pattern, since, timeout=20):
@@ -110,8 +126,10 @@ def main(world, check):
     with check.case("a launch link's campaign reaches the service with the session's start"):
         mark = world.service.mark()
         app = world.launch(guest, route="/wallet", args=[LINK])
-        app.find("label", "موجودی قابل استفاده", timeout=20)
+        # The remembered page, where a guest is asked to sign in, not the link's course.
+        app.find("panel", re.compile("^برای دیدن کیف پول خود وارد شوید"), timeout=20)
         assert app.location() == "/wallet", f"the link chose the page: {app.location()}"
+        assert not app.all("label", "رباتیک مقدماتی با پروژه", limit=1), "the link's course shows"
         sent = events_with(world, r'"session\.started"', mark)
         for key, value in (("utm_source", "e2e-news"), ("utm_campaign", "spring")):
             assert re.search(rf'"{key}":\s*"{value}"', sent), f"no {key} {value} in {sent}"
@@ -135,8 +153,7 @@ def main(world, check):
         world.service.wait_for(r"^POST /oauth/token 200", since=mark)
         world.service.wait_for(r"^POST /oauth/token 400", since=mark)  # the refresh refused
         app.find("alert", ENDED, timeout=15)
-        app.find("text", "شماره موبایل", timeout=15)
-        app.wait_for_location("/auth/phone")
+        on_sign_in_page(app)
         app.check_no_warnings()
 
     learner = world.home("learner")
@@ -158,14 +175,50 @@ def main(world, check):
         toasts.click(toast)
         app.wait_for_location("/support", timeout=10)
 
-    with check.case("the update banner opens the download and closes"):
+    with check.case("the update banner opens the download and closes, by keys"):
         app.find("alert", "نسخهٔ جدید برنامه منتشر شده است", timeout=10)
-        app.find("push button", "به‌روزرسانی").press()
+        press_keys(world, app, app.find("push button", "به‌روزرسانی"), "Return")
         wait_until("the download opened",
                    lambda: "https://example.com/download" in world.opened_urls(), 10)
-        app.find("push button", "بستن").press()
+        press_keys(world, app, app.find("push button", "بستن"), "space")
         app.gone("alert", "نسخهٔ جدید برنامه منتشر شده است", timeout=5)
         app.check_no_warnings()
+
+    with check.case("signed in, a palette chosen by keyboard is stored on the account too"):
+        app = world.launch(learner, route="/settings/appearance")
+        app.find("label", ON_ACCOUNT, timeout=20)
+        wait_until("the account's palette", lambda: app.find("push button", CLASSIC)
+                   .has_state("selected"), 10)
+        mark = world.service.mark()
+        app.find("push button", EMERALD).focus()
+        wait_until("the card focused", lambda: app.find("push button", EMERALD).focused, 5)
+        world.key("space")
+        sent = body(world.service.wait_for(r"^PATCH /api/v1/me 200", since=mark))
+        assert sent == {"preferred_palette": "emerald"}, f"the palette went as {sent}"
+        wait_until("both stored", lambda: (lambda p: p.get("zuvo.palette") == "emerald" and p.get(
+            "zuvo.palette_from_server") == "emerald")(learner.preferences()), 10)
+        assert app.find("push button", EMERALD).has_state("selected")
+        app.check_no_warnings()
+
+    with check.case("on another machine the account's palette is taken over at sign-in"):
+        profile = world.demo_answer("GET", "/api/v1/me")
+        profile["body"]["data"]["preferred_palette"] = "emerald"
+        world.answer("GET", "/api/v1/me", profile)
+        try:
+            other = world.home("other-machine")
+            app = world.launch(other, route="/auth/phone")
+            sign_in(world, app)
+            wait_until("the account's palette kept here", lambda: other.preferences().get(
+                "zuvo.palette") == "emerald", 20)
+            app = world.launch(other, route="/settings/appearance")
+            wait_until("its card selected", lambda: app.find("push button", EMERALD, timeout=20)
+                       .has_state("selected"), 10)
+            assert not app.find("push button", CLASSIC).has_state("selected")
+            app.check_no_warnings()
+        finally:
+            world.answer("GET", "/api/v1/me", None)
+        app = world.launch(learner, route="/settings/appearance")
+        app.find("push button", USER_CARD, timeout=20)
 
     with check.case("the account menu by keys: Up from the card, a visible highlight, Escape "
                     "back to the card"):
@@ -195,7 +248,7 @@ def main(world, check):
         app.find("label", "خروج", timeout=10)
         world.key("Up", "Return")
         world.service.wait_for(r"^POST /api/v1/auth/logout ", since=mark)
-        app.wait_for_location("/auth/phone", timeout=15)
+        on_sign_in_page(app)
         app = world.launch(learner, route="/courses")
         app.find("push button", "ورود به حساب", timeout=20)
         app.check_no_warnings()
@@ -207,8 +260,10 @@ def main(world, check):
         world.key("ctrl+6")  # the blog, not loaded yet
         app.wait_for_location("/blog")
         wait_until("the chip and the banner", lambda: len(app.all("alert", OFFLINE)) >= 2, 30)
-        bell = app.find("push button", re.compile("^اعلان‌ها")).extents()
+        # A guest's bell is no button, but it stands in the header's row all the same.
+        bell = app.find(None, re.compile("^اعلان‌ها")).extents()
         shown = [n.extents() for n in app.all("alert", OFFLINE)]
         in_bar = [e for e in shown if abs((e[1] + e[3] / 2) - (bell[1] + bell[3] / 2)) < 12]
         assert in_bar, f"no offline chip beside the bell: {shown}, bell {bell}"
+        assert len(in_bar) < len(shown), f"no banner on the page, only the chip: {shown}"
         app.check_no_warnings()

@@ -2,13 +2,34 @@
 by keyboard, closing and reopening a ticket, and the file dialog in Persian that opens where
 the last file was picked."""
 import os
+import re
 
+from shop_steps import press_keys
 from zuvo_e2e import focus_field, journey, sign_in, wait_until
 
 FIRST_ROW = "کد تخفیف در سبد خرید اعمال نمی‌شود"
 REPLY = "پاسخ خود را بنویسید…"
 CLOSED = "این تیکت بسته شده است"
 COLUMNS = ["نام", "اندازه", "نوع", "تاریخ تغییر"]
+SUGGESTION = "پیشنهاد برای کارگاه حضوری"
+STATUSES = {"باز", "بسته", "پاسخ داده شده", "در حال بررسی"}
+
+
+def middle(node):
+    x, y, w, h = node.extents()
+    return x + w / 2, y + h / 2
+
+
+def header_status(app, subject):
+    """The status badge beside the thread's subject in the pane's header (the pane lies left
+    of the list, whose row names the subject too)."""
+    heading = min(app.all("label", subject), key=lambda n: n.extents()[0], default=None)
+    if heading is None:
+        return None
+    _, y = middle(heading)
+    beside = [n.name for n in app.all("label") if n.name in STATUSES
+              and abs(middle(n)[1] - y) <= 12 and n.extents()[0] < heading.extents()[0] + 900]
+    return beside[0] if len(beside) == 1 else tuple(beside)
 
 
 def dialog_names(app):
@@ -63,25 +84,33 @@ def main(world, check):
         submit.focus()
         world.key("Return")
         sent = world.service.wait_for(r"^POST /api/v1/tickets 201", since=mark)
-        for part in ("subject", "category", "body"):
-            assert part in sent, f"the ticket went without its {part}: {sent}"
+        for part in ('subject="Live class link"', 'category="technical"',
+                     'body="The live class link does not open."'):
+            assert part in sent, f"the ticket went without {part}: {sent}"
         app.wait_for_location("/support?ticket=TK-1051", timeout=10)
         app.gone("label", "ثبت تیکت جدید", timeout=5)
+        # The pane shows the ticket the service made.
+        wait_until("the new ticket open", lambda: header_status(app, "مشکل در ورود به کلاس زنده")
+                   == "باز", 10)
         world.service.wait_for(r"^GET /api/v1/tickets[ ?]", since=mark)
         app.check_no_warnings()
 
     app = world.launch(home, route="/support?ticket=TK-1038")
-    with check.case("a ticket closed is answered by the closed notice, and reopened takes "
-                    "replies again"):
+    with check.case("a ticket closed by keys is answered by the closed notice, and reopened "
+                    "takes replies again"):
         mark = world.service.mark()
         app.find("text", REPLY, timeout=20)
-        app.find("push button", "بستن تیکت").press()
+        assert header_status(app, SUGGESTION) == "پاسخ داده شده", header_status(app, SUGGESTION)
+        press_keys(world, app, app.find("push button", "بستن تیکت"), "Return")
         world.service.wait_for(r"^POST /api/v1/tickets/TK-1038/close 200", since=mark)
         app.find("label", CLOSED, timeout=5)
         app.gone("text", REPLY, timeout=5)
-        app.find("push button", "بازگشایی").press()
+        wait_until("the badge closed", lambda: header_status(app, SUGGESTION) == "بسته", 5)
+        press_keys(world, app, app.find("push button", "بازگشایی"), "Return")
         world.service.wait_for(r"^POST /api/v1/tickets/TK-1038/reopen 200", since=mark)
         app.find("text", REPLY, timeout=5)
+        app.gone("label", CLOSED, timeout=5)
+        wait_until("the badge open", lambda: header_status(app, SUGGESTION) == "باز", 5)
         app.check_no_warnings()
 
     folder = os.path.join(home.root, "Documents", "wiring")

@@ -41,6 +41,7 @@ def main(world, check):
         world.type("The pin map is attached.")
         app.find("push button", "ارسال").press()
         sent = world.service.wait_for(r"^POST /api/v1/tickets/TK-1038/messages 20\d", since=mark)
-        assert "attachments[]=pins.txt" in sent, f"the reply went as {sent}"
+        assert sent.endswith('[body="The pin map is attached.", attachments[]=pins.txt]'), \
+            f"the reply went as {sent}"
         wait_until("the box to empty", lambda: app.find("text", REPLY).text() == "", 10)
         app.check_no_warnings()

@@ -1,14 +1,42 @@
 """The wallet by keyboard: the statement's kind menu (which holds the keys while open),
 direction and Jalali range filters and their clearing, the CSV export, a withdrawal to a
 pasted bank account number, and a failed top-up tried again as a top-up."""
+import datetime
 import os
 import re
+import urllib.parse
+import zoneinfo
 
-from zuvo_e2e import journey, persian_digits, signed_in, wait_until
+from zuvo_e2e import journey, latin_digits, persian_digits, signed_in, wait_until
 from shop_steps import count, focused_name, press_keys, query, sent, wait_focus
 
 IBAN = "710560000000100324200001"
 TOPUP_FAILS = "a9c3e5d7-1b2f-4a6c-9e8d-0f7b3c5a1e29"
+
+
+MONTHS = ["فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور", "مهر", "آبان", "آذر", "دی",
+          "بهمن", "اسفند"]
+
+
+def gregorian(jy, jm, jd):
+    """The Gregorian date of a Jalali one (the arithmetic calendar of 33-year cycles)."""
+    jy += 1595
+    days = -355668 + 365 * jy + (jy // 33) * 8 + ((jy % 33) + 3) // 4 + jd + (
+        (jm - 1) * 31 if jm < 7 else (jm - 7) * 30 + 186)
+    gy = 400 * (days // 146097)
+    days %= 146097
+    if days > 36524:
+        days -= 1
+        gy += 100 * (days // 36524)
+        days %= 36524
+        if days >= 365:
+            days += 1
+    gy += 4 * (days // 1461)
+    days %= 1461
+    if days > 365:
+        gy += (days - 1) // 365
+        days = (days - 1) % 365
+    return datetime.date(gy, 1, 1) + datetime.timedelta(days=days)
 
 
 def statement(world, since, *parts):
@@ -62,8 +90,14 @@ def main(world, check):
         mark = world.service.mark()
         press_keys(world, app, app.find("push button", "تأیید"), "Return")
         line = statement(world, mark, "from=", "to=")
-        dates = re.findall(r"(?:from|to)=(\d{4}-\d\d-\d\d)", line)
-        assert len(dates) == 2 and dates[0] < dates[1], line
+        # From the first day's local midnight (in UTC), to the tenth day's date.
+        jy, jm = int(latin_digits(year)), MONTHS.index(month) + 1
+        start = datetime.datetime.combine(gregorian(jy, jm, 1), datetime.time(),
+                                          zoneinfo.ZoneInfo("Asia/Tehran"))
+        want = {"from": start.astimezone(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M:%S.000Z"),
+                "to": gregorian(jy, jm, 10).strftime("%Y-%m-%d 00:00:00.000Z")}
+        asked = dict(urllib.parse.parse_qsl(line.split(" ?", 1)[1].split(" ")[0]))
+        assert {k: asked.get(k) for k in want} == want, f"asked {asked}, not {want}"
         app.find("push button", f"{first} — {tenth}")
         app.find("label", "۱۲ تراکنش مطابق فیلترها")
         mark = world.service.mark()

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace zuvo::core {
@@ -149,6 +151,15 @@ WriteError makePrivateFolder(const QString& path) {
         return writeErrorOf(errno);
     }
     return QFileInfo(absolute).isDir() ? WriteError::none : WriteError::folderUnusable;
+}
+
+void makeUserFolder(const QString& path) {
+    std::error_code made;
+    std::filesystem::create_directories(path.toStdU16String(), made);
+    if (made || !QFileInfo(path).isDir()) {
+        throw StorageError(made ? writeErrorOf(made.value()) : WriteError::folderUnusable,
+                           QStringLiteral("cannot make the folder %1").arg(path));
+    }
 }
 
 CheckedFile::CheckedFile(QString target, int mode, bool makeFolder)

@@ -52,6 +52,9 @@ inline constexpr int privateFolderMode = 0700;
 // Makes the folder and its missing parents, each new one private. A file where a folder
 // should be gives folderUnusable.
 WriteError makePrivateFolder(const QString& path);
+// Makes a folder the user keeps (as Downloads) and its missing parents, with the usual
+// permissions; throws StorageError, saying why, when it cannot.
+void makeUserFolder(const QString& path);
 
 // The one way the program writes a file. The bytes go to a hidden temporary file beside the
 // target (".<name>.<id>.part", locked while it is written); every write is checked, and

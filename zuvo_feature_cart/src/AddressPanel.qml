@@ -63,6 +63,7 @@ Item {
                     height: parent.height
                     radius: 12
                     semanticLabel: row.name + " " + row.where
+                    semanticSelected: row.selected
                     onTapped: root.selectAddress(row.addressId)
 
                     Rectangle {

@@ -86,7 +86,6 @@ ZuvoCard {
             visible: root.stepper
             enabled: !root.busy
             value: root.quantity
-            Accessible.name: "تعداد"
             onStepped: (v) => root.quantityChosen(root.lineId, v)
         }
         ZuvoLabel {

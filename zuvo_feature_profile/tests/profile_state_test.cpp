@@ -1,3 +1,5 @@
+#include "zuvo_core/src/checked_file.h"
+#include "zuvo_feature_profile/src/certificate_downloads.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
@@ -65,7 +67,27 @@ public:
         co_await passThrough(gate, hold);
         co_return answer;
     }
-    zuvo::data::Outcome<void> download(QString, QString) override { co_return Ok{}; }
+    // What a download answers; none: saved.
+    zuvo::core::FailurePtr downloadFailure;
+    zuvo::data::Outcome<void> download(QString, QString) override {
+        if (downloadFailure) {
+            co_return Err{downloadFailure};
+        }
+        co_return Ok{};
+    }
+};
+
+// A downloads folder that gives a free path, or fails with `failure`.
+class FakeSink final : public zuvo::data::AttachmentSink {
+public:
+    std::function<void()> failure;
+    QCoro::Task<QString> pathFor(QString fileName) override {
+        if (failure) {
+            failure();
+        }
+        co_return QStringLiteral("/tmp/") + fileName;
+    }
+    QCoro::Task<bool> reveal(QString) override { co_return false; }
 };
 
 using zuvo::testing::settle;
@@ -202,6 +224,55 @@ TEST_F(CertificatesTest, AnAnswerAfterTheResetIsDropped) {
     settle();
     EXPECT_EQ(repo->calls, 2);
     EXPECT_EQ(after->state().items.size(), 1);
+}
+
+// A certificate that cannot be saved says why: a full disk or an unusable folder, whether the
+// folder could not be made or the file could not be written, not that something unexpected
+// happened.
+TEST_F(CertificatesTest, ASaveThatFailsSaysWhy) {
+    using zuvo::core::StorageError;
+    using zuvo::core::WriteError;
+    Certificate c;
+    c.serial = "VA-9";
+    c.courseTitle = "مبانی";
+    c.pdfUrl = QStringLiteral("https://example.test/c.pdf");
+    struct Case {
+        const char* name;
+        std::function<void()> folder;
+        zuvo::core::FailurePtr download;
+        QString said;
+    };
+    const Case cases[] = {
+        {"no room for the folder",
+         [] { throw StorageError(WriteError::diskFull, "full"); },
+         {},
+         zuvo::core::writeErrorMessage(WriteError::diskFull)},
+        {"a file where the folder goes",
+         [] { throw StorageError(WriteError::folderUnusable, "file"); },
+         {},
+         zuvo::core::writeErrorMessage(WriteError::folderUnusable)},
+        {"no room for the file",
+         {},
+         zuvo::core::storageFailure(WriteError::diskFull),
+         zuvo::core::writeErrorMessage(WriteError::diskFull)},
+        {"no folder named",
+         [] { throw std::runtime_error("no folder"); },
+         {},
+         zuvo::core::UnknownFailure::make()->message()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto sink = std::make_shared<FakeSink>();
+        sink->failure = k.folder;
+        repo->downloadFailure = k.download;
+        bool saved = false;
+        CertificateDownloads downloads(repo, sink, {}, [&](const QString&) { saved = true; });
+        zuvo::testing::waitFor(downloads.download(c));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(downloads.errorSerial(), "VA-9");
+        EXPECT_EQ(downloads.errorMessage(), k.said);
+        EXPECT_TRUE(downloads.downloading().isEmpty());
+    }
 }
 
 } // namespace

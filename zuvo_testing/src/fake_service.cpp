@@ -75,16 +75,49 @@ QByteArray bodySummary(const RecordedRequest& request) {
         return bytes(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     }
     if (type.startsWith("multipart/form-data")) {
+        // Each part as its name, then a file's name (name=file.txt) or a field's value as a
+        // JSON text (name="value", a secret's blanked).
         static const QRegularExpression disposition(
             QStringLiteral("Content-Disposition: *form-data; *name=\"([^\"]*)\"(?:; "
                            "*filename=\"([^\"]*)\")?"),
             QRegularExpression::CaseInsensitiveOption);
+        const qsizetype at = type.indexOf("boundary=");
+        QByteArray boundary = at < 0 ? QByteArray() : request.header("content-type")->mid(at + 9);
+        if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1) {
+            boundary = boundary.mid(1, boundary.size() - 2);
+        }
+        // The parts between the delimiter lines.
+        QList<QByteArray> bodies;
+        const QByteArray delimiter = "--" + boundary;
+        qsizetype from = boundary.isEmpty() ? -1 : request.body.indexOf(delimiter);
+        while (from >= 0) {
+            from += delimiter.size();
+            const qsizetype next = request.body.indexOf("\r\n" + delimiter, from);
+            if (next < 0) {
+                break;
+            }
+            bodies << request.body.mid(from, next - from);
+            from = next + 2;
+        }
         QStringList parts;
-        auto it = disposition.globalMatch(QString::fromUtf8(request.body));
-        while (it.hasNext()) {
-            const auto m = it.next();
-            parts << (m.capturedLength(2) > 0 ? m.captured(1) + u'=' + m.captured(2)
-                                              : m.captured(1));
+        for (const QByteArray& body : bodies) {
+            const qsizetype split = body.indexOf("\r\n\r\n");
+            const auto m =
+                disposition.match(QString::fromUtf8(split < 0 ? body : body.left(split)));
+            if (!m.hasMatch()) {
+                continue;
+            }
+            if (m.capturedLength(2) > 0) {
+                parts << m.captured(1) + u'=' + m.captured(2);
+            } else if (split < 0) {
+                parts << m.captured(1);
+            } else {
+                const std::string value =
+                    secretKey(m.captured(1).toStdString()) ? "***" : str(body.mid(split + 4));
+                parts << m.captured(1) + u'=' +
+                             QString::fromStdString(nlohmann::ordered_json(value).dump(
+                                 -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            }
         }
         return '[' + parts.join(QStringLiteral(", ")).toUtf8() + ']';
     }

@@ -122,7 +122,7 @@ public:
     void setRequestLog(std::function<void(const QByteArray& line)> log);
     // With bodies on, each line goes on with what the request carried: its query ("?a=1&b=2")
     // and a JSON body (values of keys naming a token, code, password or secret blanked in
-    // both) or a form's parts ("[name, attachments[]=file.txt]").
+    // both) or a form's parts ('[name="Sara", attachments[]=file.txt]').
     void setLogBodies(bool on);
 
     // Serves /media/ from `dir` (default: defaultMediaDir()); empty serves nothing.

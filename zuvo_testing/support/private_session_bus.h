@@ -9,6 +9,8 @@
 //   bus.exportAsSessionBus();                        // DBUS_SESSION_BUS_ADDRESS for the code
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,8 +23,25 @@ public:
             error_ = QStringLiteral("no temporary folder");
             return;
         }
+        // Sealed: no service is started on demand (a keyring or notifier installed on the
+        // machine never joins in), only the test's own peers answer.
+        const QString config = QDir(dir_.path()).filePath(QStringLiteral("bus.conf"));
+        {
+            QFile file(config);
+            if (!file.open(QIODevice::WriteOnly)) {
+                error_ = QStringLiteral("cannot write the bus configuration");
+                return;
+            }
+            file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                       "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/"
+                       "busconfig.dtd\">\n"
+                       "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                       "<auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        }
         daemon_.setProgram(QStringLiteral("dbus-daemon"));
-        daemon_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
+        daemon_.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                               QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1"),
                               QStringLiteral("--address=unix:dir=") + dir_.path()});
         daemon_.setProcessChannelMode(QProcess::SeparateChannels);

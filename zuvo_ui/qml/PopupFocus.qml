@@ -53,8 +53,9 @@ QtObject {
         }
         // Once the bindings that opened it have settled (a popup shown by `visible` opens
         // before its content has followed).
+        // Qt.callLater: the 6.4 linter takes it for a property.
         function onOpened() {
-            Qt.callLater(root.focusFirst);
+            Qt.callLater(root.focusFirst); // qmllint disable type
         }
         function onClosed() {
             root.giveBack();

@@ -19,13 +19,7 @@ QCoro::Task<> downloadToFile(std::shared_ptr<api::HttpClient> client, QString pa
         throw FileDownloadError(QStringLiteral("no file name to save to"));
     }
     const QString folder = target.absolutePath();
-    std::error_code made;
-    std::filesystem::create_directories(folder.toStdU16String(), made);
-    if (made || !QFileInfo(folder).isDir()) {
-        throw core::StorageError(made ? core::writeErrorOf(made.value())
-                                      : core::WriteError::folderUnusable,
-                                 QStringLiteral("cannot make the folder %1").arg(folder));
-    }
+    core::makeUserFolder(folder);
     // A fresh hidden name beside the target, made by the client as any new file (so with the
     // usual permissions; the name kept short) and removed when this frame ends, unless it has
     // become the target.

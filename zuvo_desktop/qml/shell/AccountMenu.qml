@@ -14,6 +14,12 @@ Item {
     signal closed()
     readonly property alias menu: menu
 
+    // One step round the rows, from the last to the first and back.
+    function step(by) {
+        if (menu.count > 0)
+            menu.currentIndex = (menu.currentIndex + by + menu.count) % menu.count;
+    }
+
     Menu {
         id: menu
         objectName: "accountMenu"
@@ -23,12 +29,6 @@ Item {
                 itemAt(0).forceActiveFocus(Qt.PopupFocusReason);
         }
         onClosed: root.closed()
-
-        // One step round the rows, from the last to the first and back.
-        function step(by) {
-            if (count > 0)
-                currentIndex = (currentIndex + by + count) % count;
-        }
 
         Instantiator {
             model: ShellTable.accountMenu
@@ -41,8 +41,8 @@ Item {
                 // Its name to assistive technologies.
                 text: modelData.label
                 height: 48
-                Keys.onUpPressed: menu.step(-1)
-                Keys.onDownPressed: menu.step(1)
+                Keys.onUpPressed: root.step(-1)
+                Keys.onDownPressed: root.step(1)
                 contentItem: ZuvoLabel {
                     text: item.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)

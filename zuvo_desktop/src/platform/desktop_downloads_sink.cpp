@@ -9,10 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-#include <filesystem>
 #include <qcoro/qcorodbuspendingcall.h>
 #include <stdexcept>
-#include <system_error>
 
 namespace zuvo::desktop {
 
@@ -96,14 +94,7 @@ QCoro::Task<QString> DesktopDownloadsSink::pathFor(QString fileName) {
     if (folder.isEmpty()) {
         throw std::runtime_error("the platform names no downloads folder");
     }
-    std::error_code made;
-    std::filesystem::create_directories(folder.toStdU16String(), made);
-    if (made || !QFileInfo(folder).isDir()) {
-        // Why, for the learner: a full disk, a folder that cannot be used.
-        throw core::StorageError(made ? core::writeErrorOf(made.value())
-                                      : core::WriteError::folderUnusable,
-                                 QStringLiteral("cannot make the downloads folder %1").arg(folder));
-    }
+    core::makeUserFolder(folder); // a full disk, a folder that cannot be used: said why
     co_return freePath(QDir(folder), sanitise(fileName));
 }
 

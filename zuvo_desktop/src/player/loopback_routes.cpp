@@ -17,6 +17,20 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r' || c == '\0';
+}
+
+// White space as the engine's reader takes it.
+bool isSpaceByte(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// What the engine drops from the end of a line.
+bool isTrailingSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
 bool isToken(QByteArrayView text) {
     if (text.isEmpty()) {
         return false;
@@ -152,52 +166,121 @@ QByteArray LoopbackRoute::addressFor(QByteArrayView written, const QUrl& playlis
     if (!reference.isValid()) {
         return written.toByteArray();
     }
+    const bool absolute = !reference.scheme().isEmpty();
+    if (absolute && !written.startsWith(reference.scheme().toLatin1() + ':')) {
+        // A scheme not written in lower case is none the engine knows: it opens nothing there.
+        return written.toByteArray();
+    }
     const QUrl resolved = playlistUrl.resolved(reference);
     if (const auto loopback = loopbackFor(resolved)) {
-        return *loopback;
+        // The fragment stays for the engine, which reads a segment's kind from the address's
+        // end; it is never fetched.
+        return resolved.hasFragment()
+                   ? *loopback + '#' + resolved.fragment(QUrl::FullyEncoded).toUtf8()
+                   : *loopback;
     }
-    if (resolved.isValid() && isWeb(resolved)) {
-        return resolved.toEncoded(QUrl::RemoveFragment);
+    if (!absolute && resolved.isValid()) {
+        // Made absolute, so that the engine does not resolve it against the stream's address.
+        return resolved.toEncoded();
     }
+    // Elsewhere: as written, as the engine would read it from the origin.
     return written.toByteArray();
 }
 
+QByteArray LoopbackRoute::rewriteTag(QByteArrayView tag, const QUrl& playlistUrl) const {
+    // The attributes after the tag's name, read as the engine reads them: white space and
+    // commas between them, a name up to the first "=", and a value either quoted (to the next
+    // unescaped quote, or the line's end) or bare (to white space or a comma). Every URI
+    // attribute, however many the tag holds, is rewritten; all else stays as it was.
+    const qsizetype colon = tag.indexOf(':');
+    if (colon < 0) {
+        return tag.toByteArray();
+    }
+    QByteArray out = tag.first(colon + 1).toByteArray();
+    qsizetype at = colon + 1;
+    const qsizetype size = tag.size();
+    while (at < size) {
+        const qsizetype start = at;
+        while (at < size && (isSpaceByte(tag[at]) || tag[at] == ',')) {
+            ++at;
+        }
+        const qsizetype equals = tag.indexOf('=', at);
+        if (at == size || equals < 0) {
+            out += tag.sliced(start);
+            break;
+        }
+        const bool uri = tag.sliced(at, equals - at) == "URI";
+        at = equals + 1;
+        out += tag.sliced(start, at - start);
+        const qsizetype valueStart = at;
+        QByteArray value;
+        if (at < size && tag[at] == '"') {
+            ++at;
+            while (at < size && tag[at] != '"') {
+                if (tag[at] == '\\') {
+                    if (at + 1 == size) {
+                        break;
+                    }
+                    value += tag[at + 1];
+                    at += 2;
+                } else {
+                    value += tag[at++];
+                }
+            }
+            const bool closed = at < size && tag[at] == '"';
+            if (closed) {
+                ++at;
+            }
+            if (uri) {
+                const QByteArray address = addressFor(value, playlistUrl);
+                if (address != value) {
+                    // Written again as a closed quoted value; the address needs no escape.
+                    out += '"' + address + '"';
+                    continue;
+                }
+            }
+        } else {
+            while (at < size && !isSpaceByte(tag[at]) && tag[at] != ',') {
+                value += tag[at++];
+            }
+            if (uri) {
+                out += addressFor(value, playlistUrl);
+                continue;
+            }
+        }
+        out += tag.sliced(valueStart, at - valueStart);
+    }
+    return out;
+}
+
 QByteArray LoopbackRoute::rewritePlaylist(QByteArrayView body, const QUrl& playlistUrl) const {
-    static const QByteArrayView attribute("URI=\"");
     QByteArray out;
     out.reserve(body.size() + body.size() / 2);
     qsizetype at = 0;
     while (at < body.size()) {
+        // Lines as the engine reads them: ended by LF, CR, CRLF or a NUL byte; a tag only at
+        // the very start of a line; an address with whatever leads it, ending before the
+        // white space that ends the line.
         qsizetype end = at;
-        while (end < body.size() && body[end] != '\n' && body[end] != '\r') {
+        while (end < body.size() && !isLineEnd(body[end])) {
             ++end;
         }
         const QByteArrayView line = body.sliced(at, end - at);
-        const QByteArrayView content = trimmed(line);
+        qsizetype kept = line.size();
+        while (kept > 0 && isTrailingSpace(line[kept - 1])) {
+            --kept;
+        }
+        const QByteArrayView content = line.first(kept);
         if (content.isEmpty()) {
             out += line;
         } else if (content.startsWith('#')) {
-            // Every quoted URI attribute of a tag, however many the tag holds.
-            qsizetype from = 0;
-            for (;;) {
-                const qsizetype open = line.indexOf(attribute, from);
-                const qsizetype start = open + attribute.size();
-                const qsizetype close = open < 0 ? -1 : line.indexOf('"', start);
-                if (close < 0) {
-                    out += line.sliced(from);
-                    break;
-                }
-                out += line.sliced(from, start - from);
-                out += addressFor(line.sliced(start, close - start), playlistUrl);
-                from = close;
-            }
+            out += rewriteTag(content, playlistUrl);
+            out += line.sliced(content.size());
         } else {
-            const qsizetype lead = content.data() - line.data();
-            out += line.first(lead);
             out += addressFor(content, playlistUrl);
-            out += line.sliced(lead + content.size());
+            out += line.sliced(content.size());
         }
-        // The line end as it was (CR, LF or CRLF).
+        // The line end as it was (CR, LF, CRLF or NUL).
         const qsizetype next = end;
         if (end < body.size()) {
             end += body[end] == '\r' && end + 1 < body.size() && body[end + 1] == '\n' ? 2 : 1;

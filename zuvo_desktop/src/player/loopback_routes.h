@@ -42,7 +42,7 @@ public:
     std::optional<QByteArray> loopbackFor(const QUrl& address) const;
 
     // A playlist fetched from `playlistUrl` as the engine gets it: every address it names (an
-    // address line or a quoted URI attribute) that lies on the origin becomes its loopback
+    // address line or a URI attribute, quoted or not) that lies on the origin becomes its loopback
     // address, and every other web address is written absolute, so that the engine fetches it
     // itself, without the stream's header. Line ends and everything else stay as they were.
     QByteArray rewritePlaylist(QByteArrayView body, const QUrl& playlistUrl) const;
@@ -53,6 +53,8 @@ public:
     std::optional<QByteArray> redirectFor(QByteArrayView location, const QUrl& from) const;
 
 private:
+    // A tag line (its end's white space dropped) with its URI attributes rewritten.
+    QByteArray rewriteTag(QByteArrayView tag, const QUrl& playlistUrl) const;
     QByteArray addressFor(QByteArrayView written, const QUrl& playlistUrl) const;
 
     QUrl origin_;

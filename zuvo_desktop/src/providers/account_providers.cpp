@@ -337,18 +337,18 @@ QCoro::Task<> signOutEverywhere(Ref ref) {
         auto signOutTask = ref.read(feature::auth::authRepositoryProvider)->signOut();
         co_await std::move(signOutTask);
     });
-    bool tokensLeft = co_await std::move(leaving);
+    co_await std::move(leaving); // the tokens are cleared again at the end, and judged there
     auto deleting = failed([ref]() -> QCoro::Task<> {
         if (auto downloads = ref.read(feature::learn::offlineDownloadsProvider)) {
             auto deleteAllTask = downloads->deleteAll();
             co_await std::move(deleteAllTask);
         }
     });
-    bool copiesLeft = co_await std::move(deleting);
+    co_await std::move(deleting); // what its failure left of the files, the sweep takes
     // Every account folder goes, the one the profile named or not.
     const auto support = ref.read(appSupportRootProvider);
     auto sweeping = failed([support] { return sweepDownloadFolders(support, std::nullopt); });
-    copiesLeft = co_await std::move(sweeping) || downloadFoldersLeft(support);
+    const bool copiesLeft = co_await std::move(sweeping) || downloadFoldersLeft(support);
     auto wiping = failed([ref] { return ref.read(zuvoDatabaseProvider)->wipe(); });
     bool dataLeft = co_await std::move(wiping);
     auto disowning = failed([ref] {
@@ -368,8 +368,8 @@ QCoro::Task<> signOutEverywhere(Ref ref) {
     // Never a signed-in session without tokens: these two run whatever failed before.
     ref.read(profileProvider)->setState(std::nullopt);
     auto ending = failed([ref] { return ref.read(sessionControllerProvider)->signOut(); });
-    // The service's sign-out cleared the tokens, or this clear did.
-    tokensLeft = co_await std::move(ending);
+    // The service's sign-out cleared the tokens, or this clear does.
+    const bool tokensLeft = co_await std::move(ending);
     if (tokensLeft || copiesLeft || dataLeft) {
         throw SignOutIncomplete(tokensLeft, copiesLeft, dataLeft);
     }

@@ -65,7 +65,7 @@ TEST(LoopbackRoute, PlaylistAddressesOnTheOriginComeBackAndOthersAreLeftToTheEng
               "URI=\"https://cdn.example/k\",IV=0x1\r\n"
               "#EXT-X-MAP:URI=\"data:text/plain,x\"\r"
               "#EXTINF:2,\n"
-              "  http://127.0.0.1:4000/k3y/media/stream/a/720p/seg_000.ts  \n"
+              "http://127.0.0.1:4000/k3y/media/stream/a/%20%20720p/seg_000.ts  \n"
               "http://127.0.0.1:4000/k3y/media/other/seg.ts\n"
               "https://cdn.example/seg.ts\n"
               "http://127.0.0.1:4000/k3y/abs.ts?t=1\n"
@@ -75,6 +75,39 @@ TEST(LoopbackRoute, PlaylistAddressesOnTheOriginComeBackAndOthersAreLeftToTheEng
     EXPECT_EQ(r.redirectFor("seg.ts", from), "http://127.0.0.1:4000/k3y/media/stream/a/seg.ts");
     EXPECT_EQ(r.redirectFor(" https://cdn.example/x ", from), "https://cdn.example/x");
     EXPECT_FALSE(r.redirectFor("file:///etc/passwd", from));
+}
+
+// Each line read as the engine reads it, so that what it asks for through the stream is what
+// it would ask the origin for: a NUL byte ends a line, a URI attribute may be bare, left open
+// to the line's end or hold an escaped quote, a scheme the engine would not open stays as it
+// is, and a fragment stays on the address.
+TEST(LoopbackRoute, PlaylistLinesAreReadAsTheEngineReadsThem) {
+    const auto r = route();
+    const QUrl from("https://media.example:8443/media/stream/a/v.m3u8");
+    struct Case {
+        QByteArray line;
+        QByteArray rewritten;
+    };
+    const Case cases[] = {
+        {"#EXT-X-KEY:METHOD=AES-128,URI=/k.key,IV=0x1",
+         "#EXT-X-KEY:METHOD=AES-128,URI=http://127.0.0.1:4000/k3y/k.key,IV=0x1"},
+        {"#EXT-X-KEY:METHOD=AES-128, URI=\"k.key\"",
+         "#EXT-X-KEY:METHOD=AES-128, URI=\"http://127.0.0.1:4000/k3y/media/stream/a/k.key\""},
+        {"#EXT-X-MAP:URI=\"/init.mp4  ", "#EXT-X-MAP:URI=\"http://127.0.0.1:4000/k3y/init.mp4\"  "},
+        {"#EXT-X-KEY:URI=\"/a\\\"b\"", "#EXT-X-KEY:URI=\"http://127.0.0.1:4000/k3y/a%22b\""},
+        {"#EXT-X-KEY:XURI=\"/a\"", "#EXT-X-KEY:XURI=\"/a\""},
+        {QByteArray("#EXTINF:2,\0/x.ts\0", 17),
+         QByteArray("#EXTINF:2,\0http://127.0.0.1:4000/k3y/x.ts\0", 42)},
+        {QByteArray("#EXT-X-MAP:URI=\"/a\0/b\"", 22),
+         QByteArray(
+             "#EXT-X-MAP:URI=\"http://127.0.0.1:4000/k3y/a\"\0http://127.0.0.1:4000/k3y/b%22", 75)},
+        {"HTTPS://media.example:8443/x.ts", "HTTPS://media.example:8443/x.ts"},
+        {"https://CDN.example/x.ts", "https://CDN.example/x.ts"},
+        {"/x/#seg.ts", "http://127.0.0.1:4000/k3y/x/#seg.ts"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(r.rewritePlaylist(c.line, from), c.rewritten) << c.line.toStdString();
+    }
 }
 
 TEST(LoopbackRequest, ReadsTheEnginesRequestsAndRefusesOthers) {
