@@ -16,6 +16,9 @@ Window {
     visible: false
     color: ZuvoTheme.neutral.page
 
+    // Tab and the other keyboard moves never leave the focus below the fold.
+    WindowFocusInView {}
+
     Item {
         id: reducedMotionHost
         objectName: "reducedMotionHost"

@@ -34,6 +34,7 @@ ZuvoCard {
             ZuvoLabel {
                 id: fullPrice
                 objectName: "asideFullPrice"
+                anchors.left: parent.left
                 visible: root.ready && root.course.struck
                 text: root.ready ? root.course.fullPrice : ""
                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.faint)
@@ -45,6 +46,8 @@ ZuvoCard {
                 }
             }
             Row {
+                objectName: "asidePriceRow"
+                anchors.left: parent.left
                 spacing: 6
                 ZuvoLabel {
                     id: priceNumber
@@ -66,6 +69,7 @@ ZuvoCard {
 
         Rectangle {
             objectName: "accessChip"
+            anchors.left: parent.left
             visible: root.ready && root.course.access !== ""
             radius: 10
             color: ZuvoTheme.neutral.successBg
@@ -114,6 +118,8 @@ ZuvoCard {
             model: root.ready ? root.course.includes : []
             delegate: Row {
                 required property string modelData
+                objectName: "includedItem"
+                anchors.left: parent ? parent.left : undefined
                 spacing: 8
                 ZuvoIcon { name: "check"; size: 16; color: ZuvoTheme.neutral.success; anchors.verticalCenter: parent.verticalCenter }
                 ZuvoLabel { text: parent.modelData; style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink) }

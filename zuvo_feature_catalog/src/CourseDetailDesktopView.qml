@@ -217,13 +217,18 @@ Item {
                 GradientStop { position: 0; color: ZuvoTheme.neutral.coverTop }
                 GradientStop { position: 1; color: ZuvoTheme.neutral.coverBottom }
             }
-            PlayDisc {
+            Pressable {
                 objectName: "previewPlay"
                 visible: root.ready && root.course.previewLessonId >= 0
+                enabled: visible
                 anchors.centerIn: parent
-                size: 60
+                radius: 30
                 semanticLabel: "پیش‌نمایش رایگان"
-                TapHandler { onTapped: root.lessonOpened(root.course.previewLessonId) }
+                excludeSemantics: true
+                onActivated: root.lessonOpened(root.course.previewLessonId)
+                PlayDisc {
+                    size: 60
+                }
             }
             Rectangle {
                 anchors.right: parent.right
@@ -292,53 +297,65 @@ Item {
                         }
                         Repeater {
                             model: chapterCard.lessons
-                            delegate: HoverTint {
+                            // Rows of lessons that cannot be opened stay out of the Tab chain.
+                            delegate: ShellTappable {
                                 id: lessonRow
                                 required property courseLessonLine modelData
                                 required property int index
+                                objectName: "lessonRow" + lessonRow.modelData.id
                                 width: chapterColumn.width
                                 height: 48
-                                Rectangle {
-                                    width: parent.width
-                                    height: 1
-                                    color: ZuvoTheme.neutral.hairline
-                                }
-                                ZuvoIcon {
-                                    id: lessonIcon
-                                    anchors.left: parent.left
-                                    anchors.leftMargin: 18
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: lessonRow.modelData.icon
-                                    size: 20
-                                    color: lessonRow.modelData.done ? ZuvoTheme.neutral.success
-                                           : lessonRow.modelData.accessible ? ZuvoTheme.colors.primary
-                                                                            : ZuvoTheme.neutral.muted
-                                }
-                                ZuvoLabel {
-                                    anchors.left: lessonIcon.right
-                                    anchors.leftMargin: 10
-                                    anchors.right: lessonTime.left
-                                    anchors.rightMargin: 10
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: lessonRow.modelData.title
-                                    maximumLineCount: 2
-                                    wrapMode: Text.Wrap
-                                    elide: Text.ElideRight
-                                    opacity: lessonRow.modelData.accessible ? 1 : 0.5
-                                    style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
-                                }
-                                ZuvoLabel {
-                                    id: lessonTime
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 18
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: lessonRow.modelData.duration
-                                    opacity: lessonRow.modelData.accessible ? 1 : 0.5
-                                    style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
-                                }
-                                TapHandler {
-                                    enabled: lessonRow.modelData.accessible
-                                    onTapped: root.lessonOpened(lessonRow.modelData.id)
+                                tappable: lessonRow.modelData.accessible
+                                semanticLabel: lessonRow.modelData.title
+                                onTapped: root.lessonOpened(lessonRow.modelData.id)
+                                Item {
+                                    width: lessonRow.width
+                                    height: lessonRow.height
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        color: lessonRow.hovered ? ZuvoTheme.neutral.shade2 : "transparent"
+                                        Behavior on color {
+                                            ColorAnimation { duration: ZuvoMotion.respecting(150) }
+                                        }
+                                    }
+                                    Rectangle {
+                                        width: parent.width
+                                        height: 1
+                                        color: ZuvoTheme.neutral.hairline
+                                    }
+                                    ZuvoIcon {
+                                        id: lessonIcon
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 18
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: lessonRow.modelData.icon
+                                        size: 20
+                                        color: lessonRow.modelData.done ? ZuvoTheme.neutral.success
+                                               : lessonRow.modelData.accessible ? ZuvoTheme.colors.primary
+                                                                                : ZuvoTheme.neutral.muted
+                                    }
+                                    ZuvoLabel {
+                                        anchors.left: lessonIcon.right
+                                        anchors.leftMargin: 10
+                                        anchors.right: lessonTime.left
+                                        anchors.rightMargin: 10
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: lessonRow.modelData.title
+                                        maximumLineCount: 2
+                                        wrapMode: Text.Wrap
+                                        elide: Text.ElideRight
+                                        opacity: lessonRow.modelData.accessible ? 1 : 0.5
+                                        style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
+                                    }
+                                    ZuvoLabel {
+                                        id: lessonTime
+                                        anchors.right: parent.right
+                                        anchors.rightMargin: 18
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: lessonRow.modelData.duration
+                                        opacity: lessonRow.modelData.accessible ? 1 : 0.5
+                                        style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
+                                    }
                                 }
                             }
                         }
@@ -359,7 +376,7 @@ Item {
                     Repeater {
                         id: examTiles
                         model: root.ready ? root.exams : 0
-                        delegate: HoverTint {
+                        delegate: ShellTappable {
                             id: exam
                             required property real quizId
                             required property string title
@@ -368,69 +385,78 @@ Item {
                             required property string statusLabel
                             required property string meta
                             width: examGrid.cell
-                            height: 72
+                            // The meta line wraps in a narrow tile rather than losing its end.
+                            height: Math.max(72, examText.implicitHeight + 28)
                             radius: 12
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 12
-                                color: "transparent"
-                                border.width: 1
-                                border.color: ZuvoTheme.neutral.hairline
-                            }
-                            ZuvoIcon {
-                                id: examIcon
-                                anchors.left: parent.left
-                                anchors.leftMargin: 14
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: exam.icon
-                                size: 22
-                                color: ZuvoTheme.colors.primary
-                            }
-                            Column {
-                                anchors.left: examIcon.right
-                                anchors.leftMargin: 10
-                                anchors.right: badge.left
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 4
-                                ZuvoLabel {
-                                    width: parent.width
-                                    text: exam.title
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                    style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
-                                           .withColor(ZuvoTheme.colors.ink)
+                            semanticLabel: exam.title + "، " + exam.statusLabel
+                            onTapped: root.quizOpened(exam.quizId)
+                            Item {
+                                width: exam.width
+                                height: exam.height
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 12
+                                    color: exam.hovered ? ZuvoTheme.neutral.shade2 : "transparent"
+                                    border.width: 1
+                                    border.color: ZuvoTheme.neutral.hairline
+                                    Behavior on color {
+                                        ColorAnimation { duration: ZuvoMotion.respecting(150) }
+                                    }
                                 }
-                                ZuvoLabel {
-                                    objectName: "examMeta"
-                                    width: parent.width
-                                    text: exam.meta
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                    style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
+                                ZuvoIcon {
+                                    id: examIcon
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 14
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: exam.icon
+                                    size: 22
+                                    color: ZuvoTheme.colors.primary
+                                }
+                                Column {
+                                    id: examText
+                                    anchors.left: examIcon.right
+                                    anchors.leftMargin: 10
+                                    anchors.right: badge.left
+                                    anchors.rightMargin: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 4
+                                    ZuvoLabel {
+                                        width: parent.width
+                                        text: exam.title
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
+                                               .withColor(ZuvoTheme.colors.ink)
+                                    }
+                                    ZuvoLabel {
+                                        objectName: "examMeta"
+                                        width: parent.width
+                                        text: exam.meta
+                                        wrapMode: Text.Wrap
+                                        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
+                                    }
+                                }
+                                Rectangle {
+                                    id: badge
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    radius: 8
+                                    width: badgeText.implicitWidth + 14
+                                    height: badgeText.implicitHeight + 6
+                                    color: exam.status === "success" ? ZuvoTheme.neutral.successBg
+                                           : exam.status === "danger" ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.neutral.chipNeutral
+                                    ZuvoLabel {
+                                        id: badgeText
+                                        objectName: "examStatus"
+                                        anchors.centerIn: parent
+                                        text: exam.statusLabel
+                                        style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
+                                        color: exam.status === "success" ? ZuvoTheme.neutral.success
+                                               : exam.status === "danger" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.muted
+                                    }
                                 }
                             }
-                            Rectangle {
-                                id: badge
-                                anchors.right: parent.right
-                                anchors.rightMargin: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                radius: 8
-                                width: badgeText.implicitWidth + 14
-                                height: badgeText.implicitHeight + 6
-                                color: exam.status === "success" ? ZuvoTheme.neutral.successBg
-                                       : exam.status === "danger" ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.neutral.chipNeutral
-                                ZuvoLabel {
-                                    id: badgeText
-                                    objectName: "examStatus"
-                                    anchors.centerIn: parent
-                                    text: exam.statusLabel
-                                    style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold)
-                                    color: exam.status === "success" ? ZuvoTheme.neutral.success
-                                           : exam.status === "danger" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.muted
-                                }
-                            }
-                            TapHandler { onTapped: root.quizOpened(exam.quizId) }
                         }
                     }
                 }
@@ -509,6 +535,8 @@ Item {
             visible: root.tab === 1 && root.ready
             title: "معرفی"
             Row {
+                objectName: "instructorRow"
+                anchors.left: parent.left
                 visible: root.ready && root.course.instructor !== ""
                 spacing: 10
                 Rectangle {

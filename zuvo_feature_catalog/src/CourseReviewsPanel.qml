@@ -75,7 +75,7 @@ ZuvoCard {
                         id: postedBadge
                         anchors.right: parent.right
                         label: root.ready && root.reviews.posted.status !== undefined ? root.reviews.posted.status : ""
-                        statusStyle: ZuvoTheme.colors.tint("primary")
+                        statusStyle: ZuvoTheme.colors.tint("warning") // the palette's primary pair
                     }
                 }
                 ZuvoLabel {
@@ -178,7 +178,7 @@ ZuvoCard {
                     body: entry.body
                     time: entry.date
                     statusLabel: entry.instructor ? "مدرس" : ""
-                    statusStyle: ZuvoTheme.colors.tint("primary")
+                    statusStyle: ZuvoTheme.colors.tint("warning") // the palette's primary pair
                     rating: entry.rating
                 }
                 Repeater {
@@ -191,7 +191,7 @@ ZuvoCard {
                         body: reply.modelData.body
                         time: reply.modelData.date
                         statusLabel: reply.modelData.instructor ? "مدرس" : ""
-                        statusStyle: ZuvoTheme.colors.tint("primary")
+                        statusStyle: ZuvoTheme.colors.tint("warning") // the palette's primary pair
                         indent: true
                     }
                 }

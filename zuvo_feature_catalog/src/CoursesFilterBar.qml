@@ -43,10 +43,26 @@ Item {
         border.color: ZuvoTheme.neutral.hairline
         Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
 
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.checkable: true
         Accessible.checked: selected
+        Accessible.focusable: true
+        Accessible.onPressAction: pill.chosen()
+        Keys.onPressed: event => {
+            if (!event.isAutoRepeat && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                        || event.key === Qt.Key_Space)) {
+                event.accepted = true;
+                pill.chosen();
+            }
+        }
+
+        ZuvoFocusRing {
+            anchors.fill: parent
+            radius: pill.radius
+            focused: pill.activeFocus
+        }
 
         ZuvoLabel {
             id: pillText
@@ -96,8 +112,33 @@ Item {
         color: "white"
         border.width: 1
         border.color: ZuvoTheme.neutral.hairline
+        activeFocusOnTab: true
         Accessible.role: Accessible.ComboBox
         Accessible.name: sortText.text
+        Accessible.focusable: true
+        Accessible.onPressAction: sortFace.toggle()
+        Keys.onPressed: event => {
+            if (!event.isAutoRepeat && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                        || event.key === Qt.Key_Space || event.key === Qt.Key_Down)) {
+                event.accepted = true;
+                sortFace.toggle();
+            }
+        }
+        function toggle() {
+            if (sortMenu.opened) {
+                sortMenu.close();
+            } else {
+                // Opened with the keyboard, the menu gives the focus back to its face.
+                sortMenu.returnFocus = sortFace.activeFocus;
+                sortMenu.open();
+            }
+        }
+
+        ZuvoFocusRing {
+            anchors.fill: parent
+            radius: sortFace.radius
+            focused: sortFace.activeFocus
+        }
 
         Row {
             id: sortRow
@@ -118,12 +159,14 @@ Item {
             }
         }
         TapHandler {
-            onTapped: sortMenu.opened ? sortMenu.close() : sortMenu.open()
+            onTapped: sortFace.toggle()
         }
 
         Menu {
             id: sortMenu
             objectName: "sortMenu"
+            property bool returnFocus: false
+            onClosed: if (returnFocus) sortFace.forceActiveFocus(Qt.TabFocusReason)
             x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
             y: sortFace.height + 4
             Repeater {

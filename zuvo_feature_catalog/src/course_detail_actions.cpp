@@ -20,6 +20,7 @@ struct CourseDetailActions::Watch {
     CourseDetailPage* page = nullptr;
     state::Subscription controller;
     state::Subscription reviews;
+    state::Subscription labels;
     std::shared_ptr<CourseDetailController> detail;
     int tab = -1;
     // The cart was pushed over this page and has not been left yet.
@@ -34,11 +35,26 @@ CourseDetailActions::CourseDetailActions(ui::PageHost& host)
     }
     const QString slug = param("slug");
     const auto member = courseDetailProvider(slug);
+    // The page of the course may still be open under this one (the history's back builds the
+    // page anew before the old one goes): its state is then loaded again, as a new page's is.
+    const bool kept = container->contains(member);
     watch_->controller = container->listen(member, [](const auto&) {});
     watch_->detail = container->read(member);
-    const auto labels = container->read(enumLabelsProvider)->value();
-    watch_->page = new CourseDetailPage(watch_->detail, sessionSignedIn(),
-                                        labels.valueOr(domain::EnumLabels{}), this);
+    if (kept) {
+        core::runDetached(watch_->detail->refresh(), "course refresh on a new page");
+    }
+    watch_->page = new CourseDetailPage(watch_->detail, sessionSignedIn(), {}, this);
+    // Opened cold, the page shows before the label table has arrived.
+    watch_->labels = container->listen(
+        enumLabelsProvider,
+        [page = QPointer(watch_->page)](const auto& cell) {
+            if (page && cell->value().hasValue()) {
+                page->setLabels(*cell->value().value());
+            }
+        },
+        true);
+    connect(this, &ui::PageActions::signedInChanged, watch_->page,
+            [this] { watch_->page->setSignedIn(sessionSignedIn()); });
     followTab();
     connect(this, &ui::PageActions::locationChanged, this, &CourseDetailActions::followTab);
     connect(this, &ui::PageActions::shown, this, [this] {

@@ -86,6 +86,18 @@ CourseDetailPage::CourseDetailPage(std::shared_ptr<CourseDetailController> contr
     });
 }
 
+void CourseDetailPage::setSignedIn(bool signedIn) {
+    if (signedIn != signedIn_) {
+        signedIn_ = signedIn;
+        emit changed();
+    }
+}
+
+void CourseDetailPage::setLabels(domain::EnumLabels labels) {
+    labels_ = std::move(labels);
+    emit changed();
+}
+
 void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> reviews) {
     if (reviews_) {
         disconnect(reviews_.get(), nullptr, this, nullptr);
@@ -223,8 +235,9 @@ void CourseDetailPage::showLists() {
                 const QString icon = done             ? QStringLiteral("check_circle")
                                      : l.isAccessible ? QStringLiteral("play_circle")
                                                       : QStringLiteral("lock");
-                lessons.append(QVariant::fromValue(CourseLessonLine{
-                    double(l.id), l.title, l.duration, icon, done, l.isAccessible}));
+                lessons.append(QVariant::fromValue(
+                    CourseLessonLine{double(l.id), l.title, core::PersianDigits::fa(l.duration),
+                                     icon, done, l.isAccessible}));
             }
             chapters.append({chapter.position, chapter.title,
                              Fa::counted(chapter.lessonsCount, QStringLiteral("درس")) +

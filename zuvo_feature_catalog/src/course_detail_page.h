@@ -52,6 +52,10 @@ public:
     CourseDetailPage(std::shared_ptr<CourseDetailController> controller, bool signedIn,
                      domain::EnumLabels labels, QObject* parent = nullptr);
 
+    // The session's flag as it changes (a page opened cold may come before the restore).
+    void setSignedIn(bool signedIn);
+    // The service's label table, once it has arrived (the level in the hero's meta line).
+    void setLabels(domain::EnumLabels labels);
     void setReviews(std::shared_ptr<CourseReviewsController> reviews);
     CourseDetailController& controller() const { return *controller_; }
     CourseReviewsController* reviewList() const { return reviews_.get(); }

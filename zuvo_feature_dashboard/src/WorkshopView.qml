@@ -153,6 +153,8 @@ Rectangle {
                     width: parent.width
                     spacing: 12
                     Row {
+                        objectName: "heroBadges"
+                        anchors.left: parent.left
                         spacing: 8
                         TintBadge {
                             objectName: "statusBadge"

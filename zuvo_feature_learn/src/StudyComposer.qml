@@ -23,6 +23,16 @@ Column {
 
     spacing: 8
 
+    // Puts the focus in the field once the composer shows (it may just have been opened).
+    // Qt.callLater: the 6.4 linter takes it for a property.
+    function focusField() {
+        Qt.callLater(composer._focusField); // qmllint disable type
+    }
+    function _focusField() {
+        if (composer.visible && field.input)
+            field.input.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
     ZuvoTextField {
         id: field
         objectName: "composerField"

@@ -72,6 +72,7 @@ ZuvoCard {
                     onClicked: {
                         editor.text = row.body;
                         row.editing = true;
+                        editor.focusField();
                     }
                 }
                 ZuvoIconButton {

@@ -35,7 +35,10 @@ Item {
             icon: "add"
             variant: ZuvoButton.Outlined
             size: ZuvoButton.Compact
-            onClicked: root.composing = true
+            onClicked: {
+                root.composing = true;
+                composer.focusField();
+            }
         }
         StudyComposer {
             id: composer

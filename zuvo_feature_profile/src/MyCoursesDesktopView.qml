@@ -41,6 +41,8 @@ Item {
         objectName: "filter-" + key
         radius: 12
         semanticLabel: tabLabel.text
+        Accessible.role: Accessible.PageTab
+        Accessible.selectable: true
         Accessible.selected: tab.selected
         onActivated: {
             if (!tab.selected)

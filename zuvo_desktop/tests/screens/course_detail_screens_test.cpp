@@ -1,3 +1,4 @@
+#include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
@@ -6,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -94,8 +97,16 @@ struct FakeReviews final : data::ReviewRepository {
         p.lastPage = 4;
         co_return core::Ok{p};
     }
-    data::Outcome<domain::SubmittedReview> submit(QString, domain::ReviewDraft) override {
-        co_return core::Err{core::UnknownFailure::make()};
+    bool accepts = false;
+    data::Outcome<domain::SubmittedReview> submit(QString, domain::ReviewDraft draft) override {
+        if (!accepts) {
+            co_return core::Err{core::UnknownFailure::make()};
+        }
+        domain::SubmittedReview posted;
+        posted.review.body = draft.text;
+        posted.review.rating = draft.rating;
+        posted.statusLabel = u8("تأییدشده");
+        co_return core::Ok{posted};
     }
 };
 
@@ -110,7 +121,7 @@ protected:
     CourseDetailScreens() : ScreenTest({&registerQmlModule}) {}
 
     // The page over a course state loaded from the fakes.
-    QQuickItem* show(bool owned, bool inCart, int tab, bool signedIn = true) {
+    QQuickItem* show(bool owned, bool inCart, int tab, bool signedIn = true, int width = 1380) {
         catalogRepo->detail = robotics(owned, inCart);
         container =
             std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
@@ -142,7 +153,8 @@ Rectangle {
         height: parent.height - 52
     }
 }
-)");
+)",
+                                            {}, {width, 868});
         if (!frame) {
             return nullptr;
         }
@@ -161,21 +173,44 @@ Rectangle {
         QQuickItem* item = findItem(harness.item(), u8(name));
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
-    QStringList texts(QQuickItem* at) {
-        QStringList out;
+    // The visible items under `at` that `keep` accepts, in tree order.
+    static QList<QQuickItem*> visibleItems(QQuickItem* at,
+                                           const std::function<bool(QQuickItem*)>& keep) {
+        QList<QQuickItem*> out;
         const auto walk = [&](auto&& self, QQuickItem* i) -> void {
-            if (i->isVisible()) {
-                const QString t = i->property("text").toString();
-                if (!t.isEmpty()) {
-                    out.append(t);
-                }
-                for (QQuickItem* c : i->childItems()) {
-                    self(self, c);
-                }
+            if (!i->isVisible()) {
+                return;
+            }
+            if (keep(i)) {
+                out.append(i);
+            }
+            for (QQuickItem* c : i->childItems()) {
+                self(self, c);
             }
         };
         walk(walk, at);
         return out;
+    }
+    QStringList texts(QQuickItem* at) {
+        QStringList out;
+        for (QQuickItem* i : visibleItems(
+                 at, [](QQuickItem* i) { return !i->property("text").toString().isEmpty(); })) {
+            out.append(i->property("text").toString());
+        }
+        return out;
+    }
+    QList<QQuickItem*> all(QQuickItem* at, const QString& name) {
+        return visibleItems(at, [&](QQuickItem* i) { return i->objectName() == name; });
+    }
+    QList<QQuickItem*> withText(QQuickItem* at, const QString& text) {
+        return visibleItems(at,
+                            [&](QQuickItem* i) { return i->property("text").toString() == text; });
+    }
+    // Whether the item ends at its parent's right edge, the start of a right-to-left line.
+    static bool atTheStart(QQuickItem* item) {
+        const QRectF r =
+            item->mapRectToItem(item->parentItem(), QRectF(0, 0, item->width(), item->height()));
+        return item->width() > 0 && std::abs(r.right() - item->parentItem()->width()) < 1;
     }
 
     std::shared_ptr<FakeCatalog> catalogRepo = std::make_shared<FakeCatalog>();
@@ -236,6 +271,74 @@ TEST_F(CourseDetailScreens, Reviews) {
         EXPECT_TRUE(all.contains(u8(expected))) << expected;
     }
     harness.shoot(u8("course-detail-reviews"), {1380}, 1300);
+}
+
+TEST_F(CourseDetailScreens, TheAsideAndTheInstructorReadFromTheRight) {
+    for (const int width : {1380, 1099}) {
+        QQuickItem* v = show(false, false, 0, true, width);
+        ASSERT_NE(v, nullptr);
+        for (const char* name : {"asideFullPrice", "asidePriceRow", "accessChip"}) {
+            EXPECT_TRUE(atTheStart(findItem(v, u8(name)))) << name << " at " << width;
+        }
+        const auto included = all(v, u8("includedItem"));
+        ASSERT_EQ(included.size(), 2);
+        for (QQuickItem* item : included) {
+            EXPECT_TRUE(atTheStart(item)) << "an included item at " << width;
+        }
+        v = show(false, false, 1, true, width);
+        EXPECT_TRUE(atTheStart(findItem(v, "instructorRow"))) << width;
+    }
+}
+
+TEST_F(CourseDetailScreens, LessonTimesInPersianDigitsAndExamMetaWhole) {
+    for (const int width : {1380, 1099}) {
+        QQuickItem* v = show(false, false, 0, true, width);
+        ASSERT_NE(v, nullptr);
+        const QStringList all = texts(v);
+        for (const char* expected : {"۱۲:۳۰", "۱۸:۱۰", "۲۵:۰۰"}) {
+            EXPECT_TRUE(all.contains(u8(expected))) << expected;
+        }
+        EXPECT_FALSE(all.contains(u8("12:30")));
+        const auto metas = this->all(v, u8("examMeta"));
+        ASSERT_EQ(metas.size(), 3);
+        for (QQuickItem* meta : metas) {
+            EXPECT_FALSE(meta->property("truncated").toBool())
+                << meta->property("text").toString().toStdString() << " at " << width;
+            // Its tile holds it whole.
+            QQuickItem* tile = meta->parentItem()->parentItem();
+            const QRectF r = meta->mapRectToItem(tile, QRectF(0, 0, meta->width(), meta->height()));
+            EXPECT_LE(r.bottom(), tile->height()) << width;
+        }
+    }
+    harness.shoot(u8("course-detail-exams"), {1099}, 1400);
+}
+
+TEST_F(CourseDetailScreens, InstructorAndStatusBadgesInThePrimaryColours) {
+    reviewRepo->accepts = true;
+    QQuickItem* v = show(false, false, 2);
+    ASSERT_NE(v, nullptr);
+    const QColor primary = harness.theme().colors().primaryDeep;
+    const auto instructor = withText(v, u8("مدرس"));
+    ASSERT_FALSE(instructor.isEmpty());
+    for (QQuickItem* badge : instructor) {
+        EXPECT_EQ(badge->property("color").value<QColor>(), primary);
+    }
+    zuvo::core::runDetached(
+        [](CourseDetailPage* page) -> QCoro::Task<> {
+            auto post = page->controller().submitReview(
+                {4, u8("دوره‌ای روشن و کاربردی بود.")});
+            co_await std::move(post);
+        }(pageModel.get()),
+        "review");
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    v->setProperty("reviews", pageModel->reviews());
+    harness.settle();
+    const auto status = withText(v, u8("تأییدشده"));
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0]->property("color").value<QColor>(), primary);
+    harness.shoot(u8("course-detail-posted"), {1380}, 1300);
 }
 
 } // namespace

@@ -416,6 +416,14 @@ TEST_F(DashboardScreens, WorkshopPage) {
     EXPECT_EQ(text("metaCapacity"), u8("۲۰۰ نفر ظرفیت"));
     EXPECT_EQ(text("joinNote"), u8("لینک ورود ۰۴:۰۲ دیگر باز می‌شود"));
     EXPECT_FALSE(findItem(harness.item(), "joinButton")->isEnabled());
+    // The badges start at the right edge of the hero, the status badge first.
+    QQuickItem* badges = findItem(harness.item(), "heroBadges");
+    QQuickItem* status = findItem(badges, "statusBadge");
+    QQuickItem* free = findItem(badges, "freeBadge");
+    const qreal heroRight =
+        badges->parentItem()->mapToScene({badges->parentItem()->width(), 0}).x();
+    EXPECT_NEAR(status->mapToScene({status->width(), 0}).x(), heroRight, 1);
+    EXPECT_LT(free->mapToScene({0, 0}).x(), status->mapToScene({0, 0}).x());
     harness.shoot(u8("workshop-countdown"));
 
     auto linked = demoWorkshop();
