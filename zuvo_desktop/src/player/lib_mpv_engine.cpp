@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QThreadPool>
 #include <atomic>
 #include <cmath>
@@ -324,18 +322,12 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
     if (config.mediaCaPem.trimmed().isEmpty() || config.cacheFolder.isEmpty()) {
         return {};
     }
-    // The system's authorities are read once a run, and the file is written again only when
-    // what it holds would change or it has gone: each engine made for a lesson starts at once.
-    static const QByteArray system = [] {
-        QByteArray pem;
-        for (const QSslCertificate& c : QSslConfiguration::systemCaCertificates()) {
-            pem += c.toPem();
-        }
-        return pem;
-    }();
+    // Only the configured authorities: the media's own origin is fetched through the stream
+    // gate, which trusts the system's too. The file is written again only when what it holds
+    // would change or it has gone: each engine made for a lesson starts at once.
     static std::mutex mutex;
     static QHash<QString, QByteArray> written;
-    const QByteArray bundle = system + config.mediaCaPem.trimmed() + '\n';
+    const QByteArray bundle = config.mediaCaPem.trimmed() + '\n';
     const QString path = QDir(config.cacheFolder).filePath(QStringLiteral("media-authorities.pem"));
     std::lock_guard lock(mutex);
     if (written.value(path) == bundle && QFileInfo(path).size() == bundle.size()) {
