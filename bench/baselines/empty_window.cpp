@@ -1,7 +1,9 @@
 // The bare baseline of the start-up and idle benchmarks, a program of its own that links only
 // Qt Gui, Qml and Quick: a QGuiApplication, a QQmlApplicationEngine that loads an empty white
-// QML Window of the program's size (1380 x 868), shown once; the software scene graph when
-// offscreen. It loads no fonts, no styles, no network, no database and no media library.
+// QML Window of the program's size (1380 x 868), shown once, drawn by the software scene graph
+// (as the program draws offscreen and on displays without a graphics device) on a display as
+// well as offscreen. It loads no fonts, no styles, no network, no database, no OpenGL driver and
+// no media library.
 // Prints "name value" lines for its parent:
 // - "frame": ms from `--since` (the parent's monotonic clock just before it started this
 //   process, so exec and library loading count) to the first frame swapped;
@@ -37,9 +39,7 @@ int main(int argc, char** argv) {
         }
     }
     QGuiApplication app(argc, argv);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
