@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mpv/client.h>
@@ -57,6 +58,46 @@ template <class F> void bind(F& slot, const char* name) {
     slot = reinterpret_cast<F>(MpvLibrary::symbol(name));
 }
 
+// The built-in scripts, each turned off by an option of its own (`load-scripts` covers only the
+// user's): each runs on a thread of its own in every instance. A libmpv older than an option
+// has no such script.
+constexpr const char* builtInScripts[] = {
+    "osc",
+    "ytdl",
+    "load-stats-overlay",
+    "load-osd-console",
+    "load-console",
+    "load-auto-profiles",
+    "load-select",
+    "load-commands",
+    "load-positioning",
+};
+
+bool turnsOffABuiltInScript(const QByteArray& name) {
+    return std::any_of(std::begin(builtInScripts), std::end(builtInScripts),
+                       [&](const char* s) { return name == s; });
+}
+
+// Sets `options` on `h`; an option that turns off a built-in script this libmpv does not have
+// is no failure.
+bool setOptions(const Api* a, mpv_handle* h, const QList<QPair<QByteArray, QByteArray>>& options) {
+    for (const auto& [name, value] : options) {
+        const int r = a->setOptionString(h, name.constData(), value.constData());
+        if (r < 0 && !(r == MPV_ERROR_OPTION_NOT_FOUND && turnsOffABuiltInScript(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<QPair<QByteArray, QByteArray>> withoutScripts(QList<QPair<QByteArray, QByteArray>> options) {
+    options.append(qMakePair(QByteArray("load-scripts"), QByteArray("no")));
+    for (const char* s : builtInScripts) {
+        options.append(qMakePair(QByteArray(s), QByteArray("no")));
+    }
+    return options;
+}
+
 const Api* api() {
     static const Api* loaded = []() -> const Api* {
         try {
@@ -89,10 +130,10 @@ const Api* api() {
         }
         // libmpv hands the media libraries' messages to its first instance, and prints them
         // once that instance is gone: one silent instance stays for the whole run.
+        // It runs no script: its core thread is all it keeps.
         if (mpv_handle* anchor = a.create()) {
-            a.setOptionString(anchor, "terminal", "no");
-            a.setOptionString(anchor, "config", "no");
-            a.setOptionString(anchor, "idle", "yes");
+            setOptions(&a, anchor,
+                       withoutScripts({{"terminal", "no"}, {"config", "no"}, {"idle", "yes"}}));
             a.initialize(anchor);
         }
         return &a;
@@ -342,20 +383,17 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
 }
 
 QList<QPair<QByteArray, QByteArray>> LibMpvEngine::options(const MpvEngineConfig& config) {
-    QList<QPair<QByteArray, QByteArray>> options = {
+    QList<QPair<QByteArray, QByteArray>> options = withoutScripts({
         {"vo", "libmpv"},
         {"config", "no"},
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
-        {"osc", "no"},
         {"terminal", "no"},
         {"keep-open", "yes"},
         {"pause", "yes"},
         {"hwdec", "no"},
         {"tls-verify", "yes"},
-    };
+    });
     const QString authorities = authorityFile(config);
     if (!authorities.isEmpty()) {
         options.append({"tls-ca-file", authorities.toUtf8()});
@@ -373,11 +411,7 @@ LibMpvEngine::LibMpvEngine(const MpvEngineConfig& config) : core_(std::make_shar
     if (!h) {
         return;
     }
-    bool ok = true;
-    for (const auto& [name, value] : options(config)) {
-        ok = ok && a->setOptionString(h, name.constData(), value.constData()) >= 0;
-    }
-    if (!ok || a->initialize(h) < 0) {
+    if (!setOptions(a, h, options(config)) || a->initialize(h) < 0) {
         a->terminateDestroy(h);
         return;
     }

@@ -50,7 +50,9 @@ public:
     // Whether the engine started (the library loaded and the options were taken).
     bool isUsable() const;
 
-    // The options an engine starts with: its own, the authority file, then the config's.
+    // The options an engine starts with: its own (no script of any kind; an option that turns
+    // off a built-in script this libmpv lacks is left out without failing), the authority
+    // file, then the config's.
     static QList<QPair<QByteArray, QByteArray>> options(const MpvEngineConfig& config);
 
     // The authority file for `config`: its media authorities alone ("" when it has none and the

@@ -313,6 +313,44 @@ TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
     EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
 }
 
+// The names of this process's threads of libmpv ("mpv/mpv core", "mpv/lua script (stats)"...)
+// and of the stream gate.
+QStringList playerThreads() {
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+            if (name.startsWith(QLatin1String("mpv/")) ||
+                name.startsWith(QLatin1String("loopback"))) {
+                names.append(name);
+            }
+        }
+    }
+    return names;
+}
+
+// A lesson's engine runs none of libmpv's scripts, and leaving the lesson ends its core and
+// threads: what stays of libmpv is the one quiet instance that keeps the media libraries'
+// messages, a core thread with no script.
+TEST_F(MediaPlayerTest, TheEngineRunsNoScriptAndLeavingEndsItsThreads) {
+    {
+        auto player = makePlayer();
+        run(player->load(session()));
+        ASSERT_EQ(player->state().status, PlayerStatus::paused);
+        const QStringList running = playerThreads();
+        EXPECT_GE(running.count(QStringLiteral("mpv/mpv core")), 2)
+            << running.join(u',').toStdString();
+        EXPECT_TRUE(running.filter(QStringLiteral("script")).isEmpty())
+            << running.join(u',').toStdString();
+        run(player->dispose());
+    }
+    EXPECT_TRUE(waitUntil([] {
+        return playerThreads() == QStringList{QStringLiteral("mpv/mpv core")};
+    })) << playerThreads().join(u',').toStdString();
+}
+
 // Pictures, lesson downloads and the player's stream gate over the one trust of the program:
 // the system store is read once for the three, and each reaches the service that the extra
 // authority vouches for.
