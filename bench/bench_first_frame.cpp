@@ -13,12 +13,12 @@
 #include "bench/desktop_child.h"
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -36,9 +36,8 @@ enum class Side { OneLine, Main };
 // From main() to the first frame, then the memory and frames of the next 3 s.
 int windowChild(Side side, int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    // As the program chooses.
+    QQuickWindow::setGraphicsApi(zuvo::desktop::preferredGraphicsApi());
     zuvo::desktop::AppObjects objects;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
