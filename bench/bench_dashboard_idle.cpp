@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
             args.append(QString::fromLocal8Bit(argv[i]));
         }
         const auto o = bench::ChildOptions::parse(args);
-        return QByteArray(argv[2]) == "program" ? bench::programChild(argc, argv, o)
-                                                : bench::emptyChild(argc, argv, o);
+        return QByteArray(argv[2]) == "program" ? bench::programChild(argc, argv, o) : 1;
     }
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
@@ -41,13 +40,12 @@ int main(int argc, char** argv) {
     const QString idle = QString::number(seconds);
     const QStringList programArgs =
         demo.programArgs() + QStringList{QStringLiteral("--idle"), idle};
-    const QStringList bareArgs = {QStringLiteral("--child"), QStringLiteral("bare"),
-                                  QStringLiteral("--idle"), idle};
+    const QStringList bareArgs = {QStringLiteral("--idle"), idle};
     std::vector<double> programCpu, bareCpu;
     std::vector<int> programFrames, bareFrames;
     for (int i = 0; i < 3; ++i) {
         const auto p = bench::runChild(program, programArgs, 120000);
-        const auto b = bench::runChild(program, bareArgs, 120000);
+        const auto b = bench::runChild(bench::emptyWindowProgram(), bareArgs, 120000);
         if (!p.contains("cpu") || !b.contains("cpu")) {
             std::fprintf(stderr, "bench_dashboard_idle: a child did not settle\n");
             return 1;

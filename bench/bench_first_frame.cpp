@@ -6,17 +6,19 @@
 // - the main window alone over the demo dashboard answered in process (signed out), from
 //   main() to its first frame, against the empty window, and what one Persian line in the
 //   program's fonts costs.
+// The empty window is a program of its own (bench/baselines/empty_window.cpp, which says what
+// it does), so that it does not load the libraries of the whole program that this one links.
 // Every figure prints its goal and whether it is met.
 #include "bench/demo_dashboard.h"
 #include "bench/desktop_child.h"
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_desktop/src/platform/graphics_choice.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,14 +31,13 @@ namespace {
 
 const auto startedAt = std::chrono::steady_clock::now();
 
-enum class Side { Empty, OneLine, Main };
+enum class Side { OneLine, Main };
 
 // From main() to the first frame, then the memory and frames of the next 3 s.
 int windowChild(Side side, int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    // As the program chooses.
+    QQuickWindow::setGraphicsApi(zuvo::desktop::preferredGraphicsApi());
     zuvo::desktop::AppObjects objects;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
@@ -47,16 +48,12 @@ int windowChild(Side side, int argc, char** argv) {
         window = zuvo::desktop::loadRootView(engine, objects);
         root = std::make_unique<zuvo::desktop::DesktopApp>(*container);
         window->setProperty("app", QVariant::fromValue(root.get()));
-    } else if (side == Side::OneLine) {
+    } else {
         zuvo::desktop::installFontsAndDirection();
         engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\n"
                                        "Window { color: \"white\"; Text { text: \"%1\" } }")
                             .arg(QStringLiteral("داشبورد"))
                             .toUtf8());
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    } else {
-        // The bare baseline: an empty QML window through the same kind of engine.
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     }
     if (!window) {
@@ -103,19 +100,14 @@ const char* verdict(bool met) {
 int main(int argc, char** argv) {
     if (argc >= 3 && QByteArray(argv[1]) == "--child") {
         const QByteArray side = argv[2];
-        if (side == "program" || side == "bare") {
+        if (side == "program") {
             QStringList args;
             for (int i = 3; i < argc; ++i) {
                 args.append(QString::fromLocal8Bit(argv[i]));
             }
-            const auto o = bench::ChildOptions::parse(args);
-            return side == "program" ? bench::programChild(argc, argv, o)
-                                     : bench::emptyChild(argc, argv, o);
+            return bench::programChild(argc, argv, bench::ChildOptions::parse(args));
         }
-        return windowChild(side == "main"   ? Side::Main
-                           : side == "line" ? Side::OneLine
-                                            : Side::Empty,
-                           argc, argv);
+        return windowChild(side == "main" ? Side::Main : Side::OneLine, argc, argv);
     }
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
@@ -123,7 +115,6 @@ int main(int argc, char** argv) {
     // The program's home, signed in, and the local service with the demo data.
     const bench::DemoRun demo;
     const QStringList programArgs = demo.programArgs();
-    const QStringList bareArgs = {QStringLiteral("--child"), QStringLiteral("bare")};
     // A first start makes the database; the rounds start as a learner's later starts do.
     bench::runChild(program, programArgs);
 
@@ -137,17 +128,17 @@ int main(int argc, char** argv) {
         return bench::runChild(program, {QStringLiteral("--child"), QString::fromLatin1(side)});
     };
     for (int i = 0; i < runs; ++i) {
-        const auto e = windowRun("empty");
+        const auto e = bench::runChild(bench::emptyWindowProgram(), {});
         const auto l = windowRun("line");
         const auto m = windowRun("main");
-        const auto b = bench::runChild(program, bareArgs);
+        const auto b = bench::runChild(bench::emptyWindowProgram(), {});
         const auto p = bench::runChild(program, programArgs);
         if (!e.contains("frame") || !l.contains("frame") || !m.contains("frame") ||
             !b.contains("frame") || !p.contains("settled")) {
             std::fprintf(stderr, "bench_first_frame: a child run showed no frame\n");
             return 1;
         }
-        emptyMs.push_back(e["frame"]);
+        emptyMs.push_back(e["main"]);
         lineMs.push_back(l["frame"]);
         mainMs.push_back(m["frame"]);
         bareMs.push_back(b["frame"]);

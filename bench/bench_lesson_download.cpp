@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
     constexpr double goal = 0.90;
     const double ratio = median(ratios);
     std::printf("median throughput ratio download/curl: %.3f (goal >= %.2f: %s)\n", ratio, goal,
-                ratio >= goal ? "met" : "not met");
+                ratio >= goal ? "met" : "NOT MET");
 
     // Where the time goes: the segment client's GETs alone, and the durable writes alone.
     auto segmentClient =
@@ -282,5 +282,5 @@ int main(int argc, char** argv) {
     std::printf("median parts: curl %.0f ms, download %.0f ms; its GETs alone %.0f ms, its "
                 "flushed writes alone %.0f ms\n",
                 median(curlMs), median(oursMs), median(getsMs), median(writesMs));
-    return 0;
+    return ratio >= goal ? 0 : 1;
 }

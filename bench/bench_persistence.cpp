@@ -156,6 +156,9 @@ Rounds measure(int rounds, int warmUp, Ours&& ours, Bare&& bare) {
     return out;
 }
 
+// Whether every goal so far was met.
+bool allMet = true;
+
 void report(const char* what, const Rounds& m, const char* baseline, double limit,
             int rows = count) {
     std::vector<double> ratios;
@@ -168,6 +171,7 @@ void report(const char* what, const Rounds& m, const char* baseline, double limi
     std::printf("  %-50s %8.3f s %9.0f /s\n", baseline, bare, rows / bare);
     std::printf("  %-50s %8.2fx (goal at most %.1fx) %s\n", "ratio ours / baseline, median",
                 median(ratios), limit, median(ratios) <= limit ? "met" : "NOT MET");
+    allMet = allMet && median(ratios) <= limit;
     std::printf("  %-50s", "ratios of the rounds");
     for (double r : ratios) {
         std::printf(" %.2f", r);
@@ -382,5 +386,5 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench-persistence-XXXXXX")));
     progress(QDir(dir.path()));
     telemetry(QDir(dir.path()));
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -1,8 +1,8 @@
-// Child processes of the start-up and idle benchmarks, started by the benchmark program itself
-// with one of the modes below. Each prints "name value" lines for its parent:
-// - "empty": an empty Qt Quick window (the bare baseline);
-// - "program": the program's own start-up (the real composition root) against the local
-//   service, signed in as the demo learner, to the settled dashboard.
+// Child processes of the start-up and idle benchmarks. The program's own start-up (the real
+// composition root) against the local service, signed in as the demo learner, to the settled
+// dashboard, is the benchmark program itself started with "--child program"; the bare baseline
+// (an empty Qt Quick window) is a program of its own, so that it does not load the whole
+// program's libraries. Each prints "name value" lines for its parent.
 // Times are measured from `--since`, the parent's monotonic clock just before it started the
 // child, so they include the process's exec and library loading.
 #pragma once
@@ -101,29 +101,9 @@ private:
     int frames_ = 0;
 };
 
-inline int emptyChild(int argc, char** argv, const ChildOptions& o) {
-    QGuiApplication app(argc, argv);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-    QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { color: \"white\" }");
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window) {
-        return 1;
-    }
-    window->resize(1380, 868);
-    Watch watch(window, o);
-    bool first = true;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (first) {
-            first = false;
-            report("frame", o);
-            watch.settled();
-        }
-    });
-    window->show();
-    return app.exec();
+// The bare baseline, a program of its own (bench/baselines/empty_window.cpp).
+inline QString emptyWindowProgram() {
+    return QStringLiteral(ZUVO_BASELINE_EMPTY_WINDOW);
 }
 
 // The first item named `name` under `item`.

@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qttest
-  libgl-dev libegl-dev libvulkan-dev
+  libgl-dev libegl-dev libvulkan-dev libxcb1-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libmpv-dev libavformat-dev libsodium-dev libsecret-1-dev
   libcpp-httplib-dev libssl-dev openssl ffmpeg xvfb xauth libqt6opengl6-dev curl
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,7 +1,5 @@
 #include "zuvo_ui/src/image_network.h"
 
-#include "zuvo_api/src/client/media_trust.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -20,8 +18,8 @@ public:
 
 class ImageAccessManager final : public QNetworkAccessManager {
 public:
-    ImageAccessManager(QSslConfiguration ssl, QObject* parent)
-        : QNetworkAccessManager(parent), ssl_(std::move(ssl)) {
+    ImageAccessManager(std::shared_ptr<api::MediaTrust> trust, QObject* parent)
+        : QNetworkAccessManager(parent), trust_(std::move(trust)) {
         setCookieJar(new NoCookies(this));
         setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
@@ -30,28 +28,23 @@ protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& original,
                                  QIODevice* data) override {
         QNetworkRequest request(original);
-        request.setSslConfiguration(ssl_);
+        request.setSslConfiguration(trust_->configuration());
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 
 private:
-    QSslConfiguration ssl_;
+    std::shared_ptr<api::MediaTrust> trust_;
 };
 
 } // namespace
 
-ImageNetwork::ImageNetwork() : ImageNetwork(core::mediaCertificateAuthoritiesPem()) {}
+ImageNetwork::ImageNetwork(std::shared_ptr<api::MediaTrust> trust) : trust_(std::move(trust)) {}
 
 ImageNetwork::ImageNetwork(const QByteArray& extraAuthoritiesPem)
-    : extraAuthoritiesPem_(extraAuthoritiesPem) {}
-
-QSslConfiguration ImageNetwork::ssl() {
-    std::call_once(once_, [this] { ssl_ = api::mediaSslConfiguration(extraAuthoritiesPem_); });
-    return *ssl_;
-}
+    : ImageNetwork(api::MediaTrust::forAuthorities(extraAuthoritiesPem)) {}
 
 QNetworkAccessManager* ImageNetwork::create(QObject* parent) {
-    return new ImageAccessManager(ssl(), parent);
+    return new ImageAccessManager(trust_, parent);
 }
 
 } // namespace zuvo::ui

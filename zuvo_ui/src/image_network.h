@@ -1,33 +1,28 @@
 #pragma once
 
+#include "zuvo_api/src/client/media_trust.h"
+
 #include <QByteArray>
 #include <QQmlNetworkAccessManagerFactory>
-#include <QSslConfiguration>
 
-#include <mutex>
-#include <optional>
+#include <memory>
 
 namespace zuvo::ui {
 
 // The network of QML images: pictures come from the service's media hosts, so they trust the
-// system's authorities plus the media ones (the build setting, or the ones given), and keep
-// no cookies. Install it on an engine before anything loads. The TLS set-up waits for the
-// first picture, off the start-up path.
+// system's authorities plus the media ones (the program's trust, or the one given), and keep
+// no cookies. Install it on an engine before anything loads. The TLS settings are taken at
+// the first picture's request, on the thread that sends it.
 class ImageNetwork final : public QQmlNetworkAccessManagerFactory {
 public:
-    ImageNetwork();
+    explicit ImageNetwork(std::shared_ptr<api::MediaTrust> trust = api::MediaTrust::program());
     explicit ImageNetwork(const QByteArray& extraAuthoritiesPem);
 
+    // The engine may ask from its loader threads too.
     QNetworkAccessManager* create(QObject* parent) override;
 
 private:
-    // The engine may ask from its loader threads too.
-    QSslConfiguration ssl();
-
-    QByteArray extraAuthoritiesPem_;
-    std::once_flag once_;
-    // Even an empty configuration starts the TLS backend.
-    std::optional<QSslConfiguration> ssl_;
+    std::shared_ptr<api::MediaTrust> trust_;
 };
 
 } // namespace zuvo::ui

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstring>
 #include <qcoro/qcoronetworkreply.h>
+#include <utility>
 
 namespace zuvo::api {
 
@@ -587,6 +588,12 @@ QUrl HttpClient::urlFor(const RequestOptions& options) const {
 
 void HttpClient::setSslConfiguration(const QSslConfiguration& configuration) {
     ssl_ = configuration;
+    makeSsl_ = {};
+}
+
+void HttpClient::setSslConfiguration(std::function<QSslConfiguration()> make) {
+    ssl_.reset();
+    makeSsl_ = std::move(make);
 }
 
 void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
@@ -666,6 +673,9 @@ QNetworkRequest HttpClient::networkRequest(const RequestOptionsPtr& options) con
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
+    if (makeSsl_) {
+        ssl_ = std::exchange(makeSsl_, {})();
+    }
     if (ssl_) {
         request.setSslConfiguration(*ssl_);
     }

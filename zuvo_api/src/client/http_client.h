@@ -188,6 +188,8 @@ public:
 
     // TLS settings of every later request (pinning installs its trust here).
     void setSslConfiguration(const QSslConfiguration& configuration);
+    // TLS settings made by `make` when the first later request is sent (called once).
+    void setSslConfiguration(std::function<QSslConfiguration()> make);
     const std::optional<QSslConfiguration>& sslConfiguration() const { return ssl_; }
 
     void addInterceptor(std::shared_ptr<Interceptor> interceptor);
@@ -220,7 +222,8 @@ private:
 
     BaseOptions options_;
     QNetworkAccessManager* network_;
-    std::optional<QSslConfiguration> ssl_;
+    mutable std::optional<QSslConfiguration> ssl_;
+    mutable std::function<QSslConfiguration()> makeSsl_;
     QList<std::shared_ptr<Interceptor>> interceptors_;
     bool closed_ = false;
     quint64 transmitsStarted_ = 0;

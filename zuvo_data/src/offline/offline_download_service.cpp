@@ -696,10 +696,17 @@ std::shared_ptr<api::HttpClient> OfflineDownloadService::makeSegmentClient() {
 std::shared_ptr<api::HttpClient>
 OfflineDownloadService::makeSegmentClient(const QByteArray& extraAuthoritiesPem,
                                           api::Timeouts timeouts) {
+    return makeSegmentClient(api::MediaTrust::forAuthorities(extraAuthoritiesPem), timeouts);
+}
+
+std::shared_ptr<api::HttpClient>
+OfflineDownloadService::makeSegmentClient(std::shared_ptr<api::MediaTrust> trust,
+                                          api::Timeouts timeouts) {
     api::BaseOptions options;
     options.timeouts = timeouts;
     auto client = std::make_shared<api::HttpClient>(std::move(options));
-    client->setSslConfiguration(api::mediaSslConfiguration(extraAuthoritiesPem));
+    // Made at the first download: a start that downloads nothing waits for no authorities.
+    client->setSslConfiguration([trust = std::move(trust)] { return trust->configuration(); });
     return client;
 }
 

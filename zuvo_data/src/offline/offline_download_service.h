@@ -2,6 +2,7 @@
 
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/http_client.h"
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_data/src/db/zuvo_database.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/offline/offline_downloads.h"
@@ -49,6 +50,8 @@ public:
     static std::shared_ptr<api::HttpClient> makeSegmentClient();
     static std::shared_ptr<api::HttpClient> makeSegmentClient(const QByteArray& extraAuthoritiesPem,
                                                               api::Timeouts timeouts = {});
+    static std::shared_ptr<api::HttpClient>
+    makeSegmentClient(std::shared_ptr<api::MediaTrust> trust, api::Timeouts timeouts = {});
 
     const QString& root() const;
 

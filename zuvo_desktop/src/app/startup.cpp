@@ -1,5 +1,6 @@
 #include "zuvo_desktop/src/app/startup.h"
 
+#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
@@ -40,6 +41,9 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments) {
 
 QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpSettings settings) {
     ZuvoConfig::assertUsable(settings.pinning);
+    // Pictures, downloads and media share one trust; the system's authorities it may need
+    // are read on a thread of their own while the window is made.
+    api::MediaTrust::program()->prefetch();
 
     // The media engine loads on a worker while the root window's types compile; the window is
     // shown only once it has loaded.

@@ -10,9 +10,8 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mpv/client.h>
@@ -59,6 +58,46 @@ template <class F> void bind(F& slot, const char* name) {
     slot = reinterpret_cast<F>(MpvLibrary::symbol(name));
 }
 
+// The built-in scripts, each turned off by an option of its own (`load-scripts` covers only the
+// user's): each runs on a thread of its own in every instance. A libmpv older than an option
+// has no such script.
+constexpr const char* builtInScripts[] = {
+    "osc",
+    "ytdl",
+    "load-stats-overlay",
+    "load-osd-console",
+    "load-console",
+    "load-auto-profiles",
+    "load-select",
+    "load-commands",
+    "load-positioning",
+};
+
+bool turnsOffABuiltInScript(const QByteArray& name) {
+    return std::any_of(std::begin(builtInScripts), std::end(builtInScripts),
+                       [&](const char* s) { return name == s; });
+}
+
+// Sets `options` on `h`; an option that turns off a built-in script this libmpv does not have
+// is no failure.
+bool setOptions(const Api* a, mpv_handle* h, const QList<QPair<QByteArray, QByteArray>>& options) {
+    for (const auto& [name, value] : options) {
+        const int r = a->setOptionString(h, name.constData(), value.constData());
+        if (r < 0 && !(r == MPV_ERROR_OPTION_NOT_FOUND && turnsOffABuiltInScript(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<QPair<QByteArray, QByteArray>> withoutScripts(QList<QPair<QByteArray, QByteArray>> options) {
+    options.append(qMakePair(QByteArray("load-scripts"), QByteArray("no")));
+    for (const char* s : builtInScripts) {
+        options.append(qMakePair(QByteArray(s), QByteArray("no")));
+    }
+    return options;
+}
+
 const Api* api() {
     static const Api* loaded = []() -> const Api* {
         try {
@@ -91,10 +130,10 @@ const Api* api() {
         }
         // libmpv hands the media libraries' messages to its first instance, and prints them
         // once that instance is gone: one silent instance stays for the whole run.
+        // It runs no script: its core thread is all it keeps.
         if (mpv_handle* anchor = a.create()) {
-            a.setOptionString(anchor, "terminal", "no");
-            a.setOptionString(anchor, "config", "no");
-            a.setOptionString(anchor, "idle", "yes");
+            setOptions(&a, anchor,
+                       withoutScripts({{"terminal", "no"}, {"config", "no"}, {"idle", "yes"}}));
             a.initialize(anchor);
         }
         return &a;
@@ -324,18 +363,12 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
     if (config.mediaCaPem.trimmed().isEmpty() || config.cacheFolder.isEmpty()) {
         return {};
     }
-    // The system's authorities are read once a run, and the file is written again only when
-    // what it holds would change or it has gone: each engine made for a lesson starts at once.
-    static const QByteArray system = [] {
-        QByteArray pem;
-        for (const QSslCertificate& c : QSslConfiguration::systemCaCertificates()) {
-            pem += c.toPem();
-        }
-        return pem;
-    }();
+    // Only the configured authorities: the media's own origin is fetched through the stream
+    // gate, which trusts the system's too. The file is written again only when what it holds
+    // would change or it has gone: each engine made for a lesson starts at once.
     static std::mutex mutex;
     static QHash<QString, QByteArray> written;
-    const QByteArray bundle = system + config.mediaCaPem.trimmed() + '\n';
+    const QByteArray bundle = config.mediaCaPem.trimmed() + '\n';
     const QString path = QDir(config.cacheFolder).filePath(QStringLiteral("media-authorities.pem"));
     std::lock_guard lock(mutex);
     if (written.value(path) == bundle && QFileInfo(path).size() == bundle.size()) {
@@ -350,20 +383,17 @@ QString LibMpvEngine::authorityFile(const MpvEngineConfig& config) {
 }
 
 QList<QPair<QByteArray, QByteArray>> LibMpvEngine::options(const MpvEngineConfig& config) {
-    QList<QPair<QByteArray, QByteArray>> options = {
+    QList<QPair<QByteArray, QByteArray>> options = withoutScripts({
         {"vo", "libmpv"},
         {"config", "no"},
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
-        {"osc", "no"},
         {"terminal", "no"},
         {"keep-open", "yes"},
         {"pause", "yes"},
         {"hwdec", "no"},
         {"tls-verify", "yes"},
-    };
+    });
     const QString authorities = authorityFile(config);
     if (!authorities.isEmpty()) {
         options.append({"tls-ca-file", authorities.toUtf8()});
@@ -381,11 +411,7 @@ LibMpvEngine::LibMpvEngine(const MpvEngineConfig& config) : core_(std::make_shar
     if (!h) {
         return;
     }
-    bool ok = true;
-    for (const auto& [name, value] : options(config)) {
-        ok = ok && a->setOptionString(h, name.constData(), value.constData()) >= 0;
-    }
-    if (!ok || a->initialize(h) < 0) {
+    if (!setOptions(a, h, options(config)) || a->initialize(h) < 0) {
         a->terminateDestroy(h);
         return;
     }

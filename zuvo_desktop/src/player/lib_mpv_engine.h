@@ -10,9 +10,11 @@ namespace zuvo::desktop {
 
 // How engines are set up.
 struct MpvEngineConfig {
-    // PEM certificates trusted for media beside the system's authorities (empty: only those).
+    // PEM certificates that media are trusted by (empty: the system's authorities). Given, the
+    // engine trusts only these for what it fetches itself: the stream's origin is reached
+    // through the stream gate, which trusts the system's beside them.
     QByteArray mediaCaPem;
-    // Where the combined authority file is written.
+    // Where their authority file is written.
     QString cacheFolder;
     // Further options set before the engine starts (tests: "ao" "null").
     QList<QPair<QByteArray, QByteArray>> extraOptions;
@@ -48,10 +50,13 @@ public:
     // Whether the engine started (the library loaded and the options were taken).
     bool isUsable() const;
 
-    // The options an engine starts with: its own, the authority file, then the config's.
+    // The options an engine starts with: its own (no script of any kind; an option that turns
+    // off a built-in script this libmpv lacks is left out without failing), the authority
+    // file, then the config's.
     static QList<QPair<QByteArray, QByteArray>> options(const MpvEngineConfig& config);
 
-    // The authority file for `config` ("" when only the system's are trusted); written once.
+    // The authority file for `config`: its media authorities alone ("" when it has none and the
+    // system's are trusted); written once.
     static QString authorityFile(const MpvEngineConfig& config);
 
     struct Core; // shared with the render contexts

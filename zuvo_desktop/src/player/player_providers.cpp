@@ -18,11 +18,15 @@ MpvEngineConfig desktopEngineConfig() {
     return config;
 }
 
-feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config) {
-    return [config]() -> std::shared_ptr<player::ZuvoPlayer> {
-        return std::make_shared<MpvZuvoPlayer>(
-            std::make_unique<LibMpvEngine>(config), MpvZuvoPlayer::firstFrameTimeout,
-            loopbackStreams(api::mediaSslConfiguration(config.mediaCaPem)));
+feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config,
+                                               std::shared_ptr<api::MediaTrust> trust) {
+    if (!trust) {
+        trust = api::MediaTrust::forAuthorities(config.mediaCaPem);
+    }
+    return [config, trust]() -> std::shared_ptr<player::ZuvoPlayer> {
+        return std::make_shared<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config),
+                                               MpvZuvoPlayer::firstFrameTimeout,
+                                               loopbackStreams(trust->configuration()));
     };
 }
 

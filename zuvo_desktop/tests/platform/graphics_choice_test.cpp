@@ -34,3 +34,29 @@ TEST(GraphicsChoice, TheSoftwareSceneGraphIsNotTakenForOpenGl) {
     EXPECT_EQ(QQuickWindow::graphicsApi(), QSGRendererInterface::OpenGL) << "Qt's own answer";
     EXPECT_FALSE(windowsDrawWithOpenGl());
 }
+
+// The choice from what the platform reports: OpenGL only where a graphics device would draw it.
+TEST(GraphicsChoice, OpenGlOnlyWhereADeviceWouldDrawIt) {
+    using zuvo::desktop::chooseGraphicsApi;
+    using zuvo::desktop::GraphicsFacts;
+    constexpr auto gl = QSGRendererInterface::OpenGL;
+    constexpr auto software = QSGRendererInterface::Software;
+    const struct {
+        const char* what;
+        GraphicsFacts facts;
+        QSGRendererInterface::GraphicsApi api;
+    } cases[] = {
+        {"X display with DRI", {"xcb", false, true, true, true}, gl},
+        {"Wayland with a render node", {"wayland", false, true, {}, {}}, gl},
+        {"offscreen", {"offscreen", false, true, {}, {}}, software},
+        {"minimal", {"minimal", false, true, {}, {}}, software},
+        {"virtual X display (no direct rendering)", {"xcb", false, true, true, false}, software},
+        {"X display without GLX", {"xcb", false, true, false, false}, software},
+        {"no graphics device", {"xcb", false, false, true, true}, software},
+        {"Wayland, no device", {"wayland", false, false, {}, {}}, software},
+        {"software asked for", {"xcb", true, true, true, true}, software},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(chooseGraphicsApi(c.facts), c.api) << c.what;
+    }
+}

@@ -1,6 +1,7 @@
 // The player over the real engine, against the HLS lesson the build makes, served over HTTPS
 // by the local service.
 #include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_data/src/offline/offline_download_service.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
@@ -9,11 +10,13 @@
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/wait_for.h"
+#include "zuvo_ui/src/image_network.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -310,6 +313,79 @@ TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
     EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
 }
 
+// The names of this process's threads of libmpv ("mpv/mpv core", "mpv/lua script (stats)"...)
+// and of the stream gate.
+QStringList playerThreads() {
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+            if (name.startsWith(QLatin1String("mpv/")) ||
+                name.startsWith(QLatin1String("loopback"))) {
+                names.append(name);
+            }
+        }
+    }
+    return names;
+}
+
+// A lesson's engine runs none of libmpv's scripts, and leaving the lesson ends its core and
+// threads: what stays of libmpv is the one quiet instance that keeps the media libraries'
+// messages, a core thread with no script.
+TEST_F(MediaPlayerTest, TheEngineRunsNoScriptAndLeavingEndsItsThreads) {
+    {
+        auto player = makePlayer();
+        run(player->load(session()));
+        ASSERT_EQ(player->state().status, PlayerStatus::paused);
+        const QStringList running = playerThreads();
+        EXPECT_GE(running.count(QStringLiteral("mpv/mpv core")), 2)
+            << running.join(u',').toStdString();
+        EXPECT_TRUE(running.filter(QStringLiteral("script")).isEmpty())
+            << running.join(u',').toStdString();
+        run(player->dispose());
+    }
+    EXPECT_TRUE(waitUntil([] {
+        return playerThreads() == QStringList{QStringLiteral("mpv/mpv core")};
+    })) << playerThreads().join(u',').toStdString();
+}
+
+// Pictures, lesson downloads and the player's stream gate over the one trust of the program:
+// the system store is read once for the three, and each reaches the service that the extra
+// authority vouches for.
+TEST_F(MediaPlayerTest, PicturesDownloadsAndMediaShareOneReadOfTheStore) {
+    std::atomic<int> reads{0};
+    const auto system = std::make_shared<zuvo::api::SystemAuthorities>([&reads] {
+        ++reads;
+        return QSslConfiguration::systemCaCertificates();
+    });
+    const auto trust =
+        std::make_shared<zuvo::api::MediaTrust>(service_.certificatePem().toUtf8(), system);
+    trust->prefetch();
+
+    zuvo::ui::ImageNetwork images(trust);
+    std::unique_ptr<QNetworkAccessManager> network(images.create(nullptr));
+    std::unique_ptr<QNetworkReply> picture(
+        network->get(QNetworkRequest(service_.mediaUrl("covers/course-01.jpg"))));
+    ASSERT_TRUE(waitUntil([&] { return picture->isFinished(); }));
+    EXPECT_EQ(picture->error(), QNetworkReply::NoError) << picture->errorString().toStdString();
+
+    const auto segments = zuvo::data::OfflineDownloadService::makeSegmentClient(trust);
+    const auto segment = zuvo::api::RequestOptions::make(
+        "GET",
+        service_.mediaUrl("offline/arduino-basics/360p/seg_001.ts").toString(QUrl::FullyEncoded));
+    EXPECT_EQ(run(segments->send(segment)).status, 200);
+
+    MpvEngineConfig config;
+    config.extraOptions = {{"ao", "null"}};
+    const auto player = zuvo::desktop::mpvPlayerFactory(config, trust)();
+    run(player->load(session()));
+    EXPECT_EQ(player->state().status, PlayerStatus::paused);
+
+    EXPECT_EQ(reads, 1);
+}
+
 namespace {
 
 // The demo service as `make run` starts it: the demo folder before the fixtures.
@@ -365,7 +441,8 @@ TEST(PlayerFactory, EachCallMakesAnotherPlayer) {
 }
 
 // Each engine made for a lesson reads the authority file; it is written again only when what
-// it should hold changes or it has gone, and each write holds the system's and the media's.
+// it should hold changes or it has gone, and each write holds the media's authorities alone
+// (not the system's whole store).
 TEST(MediaAuthorities, TheFileIsWrittenOnceAndAgainOnlyWhenItWouldChange) {
     QTemporaryDir folder;
     MpvEngineConfig config;
@@ -377,7 +454,7 @@ TEST(MediaAuthorities, TheFileIsWrittenOnceAndAgainOnlyWhenItWouldChange) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+    EXPECT_EQ(read(), config.mediaCaPem + '\n');
 
     // Unchanged: not written again (a stand-in put there stays).
     {
@@ -392,9 +469,9 @@ TEST(MediaAuthorities, TheFileIsWrittenOnceAndAgainOnlyWhenItWouldChange) {
 
     config.mediaCaPem = "-----BEGIN CERTIFICATE-----\nsecond\n-----END CERTIFICATE-----";
     EXPECT_EQ(LibMpvEngine::authorityFile(config), path);
-    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+    EXPECT_EQ(read(), config.mediaCaPem + '\n');
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(LibMpvEngine::authorityFile(config), path);
-    EXPECT_TRUE(read().endsWith(config.mediaCaPem + '\n'));
+    EXPECT_EQ(read(), config.mediaCaPem + '\n');
 }
