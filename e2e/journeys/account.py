@@ -134,6 +134,27 @@ def main(world, check):
         app.find("label", "دستاوردها", timeout=10)
         app.find("label", "زنجیرهٔ مطالعه", timeout=20)
 
+    with check.case("the goal sheet takes the focus on a goal, keeps Tab inside and gives it "
+                    "back on Escape"):
+        row = app.find("push button", re.compile("^هدف روزانه، "), timeout=20)
+        row.focus()
+        wait_until("the goal row focused",
+                   lambda: app.find("push button", re.compile("^هدف روزانه، ")).focused, 5)
+        world.key("Return")
+        app.find("label", "هدف روزانه‌ات چند دقیقه باشد؟", timeout=10)
+        goal = re.compile("^[۰-۹]+ دقیقه$")
+        wait_until("a goal focused", lambda: goal.match(focused_control(app).name or ""), 5)
+        for _ in range(6):
+            world.key("Tab")
+            name = focused_control(app).name or ""
+            assert goal.match(name), f"Tab left the sheet for {name!r}"
+        mark = world.service.mark()
+        world.key("Escape")
+        app.gone("label", "هدف روزانه‌ات چند دقیقه باشد؟", timeout=5)
+        wait_until("the focus back on the goal row",
+                   lambda: app.find("push button", re.compile("^هدف روزانه، ")).focused, 5)
+        assert not [r for r in world.service.requests(mark) if "/goal" in r]
+
     with check.case("a daily goal chosen in its sheet is saved and shown"):
         mark = world.service.mark()
         row = app.find("push button", re.compile("^هدف روزانه، "), timeout=20)

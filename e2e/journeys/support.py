@@ -3,7 +3,7 @@ by keyboard, closing and reopening a ticket, and the file dialog in Persian that
 the last file was picked."""
 import os
 
-from shop_steps import middle, press_keys
+from shop_steps import focused_name, middle, press_keys
 from zuvo_e2e import focus_field, journey, sign_in, wait_until
 
 FIRST_ROW = "کد تخفیف در سبد خرید اعمال نمی‌شود"
@@ -60,6 +60,23 @@ def main(world, check):
         wait_until("the new ticket next", lambda: app.find("push button", "تیکت جدید").focused, 5)
         world.key("shift+Tab")
         wait_until("the refresh again", lambda: app.find("push button", "بازخوانی").focused, 5)
+
+    with check.case("the new-ticket dialog takes the focus, keeps Tab inside and gives it back "
+                    "on Escape"):
+        app.find("push button", "تیکت جدید").focus()
+        wait_until("the new ticket focused", lambda: app.find("push button", "تیکت جدید").focused, 5)
+        world.key("Return")
+        app.find("label", "ثبت تیکت جدید", timeout=10)
+        inside = {"انصراف", "فنی", "مالی", "دوره", "سایر", "موضوع", "شرح مشکل", "پیوست فایل"}
+        wait_until("the close button focused", lambda: focused_name(app) == "انصراف", 5)
+        for _ in range(len(inside) + 2):
+            world.key("Tab")
+            name = wait_until("a focused control", lambda: focused_name(app), 5)
+            assert name in inside, f"Tab left the dialog for {name!r}"
+        world.key("Escape")
+        app.gone("label", "ثبت تیکت جدید", timeout=5)
+        wait_until("the focus back on the new ticket",
+                   lambda: app.find("push button", "تیکت جدید").focused, 5)
 
     with check.case("a new ticket by keyboard is sent and becomes the selected one"):
         mark = world.service.mark()

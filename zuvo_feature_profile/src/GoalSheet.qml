@@ -20,6 +20,7 @@ Popup {
     parent: Overlay.overlay
     modal: true
     dim: true
+    focus: true
     width: Math.min(parent ? parent.width : 720, 720)
     x: parent ? (parent.width - width) / 2 : 0
     // From the implicit height: a popup that does not fit is shrunk, which would move it on.
@@ -27,6 +28,12 @@ Popup {
     y: parent ? parent.height - implicitHeight : 0
     padding: 22
     bottomPadding: 28
+
+    // The first goal takes the focus, Tab stays inside, Escape closes it and the focus goes
+    // back to what opened it.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: root
+    }
 
     background: Rectangle {
         color: "white"

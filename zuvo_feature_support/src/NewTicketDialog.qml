@@ -48,6 +48,12 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: dialog.cancelled()
 
+    // The first control takes the focus, Tab stays inside, and the focus goes back to what
+    // opened the dialog.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: dialog
+    }
+
     background: Rectangle {
         color: "white"
         radius: 18
