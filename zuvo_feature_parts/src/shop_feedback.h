@@ -6,20 +6,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::parts {
 
 // What a shop page tells after its controller acted: the controller's notice, else its
-// action's failure, in the snack; and the program's cart after each cart write the page
-// started, however it ended.
+// action's failure, in the snack.
 class ShopFeedback {
 public:
     // Where notices and failures are announced; none without one.
     void setSnack(ui::SnackQueue* snack) { snack_ = snack; }
-    void setAfterCartWrite(std::function<void()> then) { afterCartWrite_ = std::move(then); }
 
     // Announces what the controller's state has to say once the current turn of the event
     // loop ends (several changes in one turn announce once), then tells the controller it was
@@ -52,14 +49,13 @@ public:
     }
 
     void cartWrite(QCoro::Task<> write, const char* what) {
-        core::runDetached(std::move(write), afterCartWrite_, what);
+        core::runDetached(std::move(write), what);
     }
 
 private:
     static bool hasNews(const auto& state) { return state.notice || state.actionFailure; }
 
     QPointer<ui::SnackQueue> snack_;
-    std::function<void()> afterCartWrite_;
     bool pending_ = false;
 };
 

@@ -53,7 +53,6 @@
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_testing/src/fixture_answer.h"
@@ -175,7 +174,6 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::auth::keepProfileProvider,
         &f::profile::reloadAccountProvider,
         &f::catalog::siteLinksProvider,
-        &zuvo::ui::cartReloadProvider,
         &f::learn::lessonSiteLinksProvider,
     };
     std::vector<const void*> targets;
@@ -419,7 +417,7 @@ using Recorder = zuvo::testing::TelemetryRecorder;
 const zuvo::state::Provider<std::optional<zuvo::state::Ref>> keptRefProvider{
     "keptRefProvider", [](zuvo::state::Ref& ref) { return std::optional(ref); }};
 
-TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhileShown) {
+TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsAndSaysSoWhileShownAndTheCartHearsIt) {
     zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
     list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
     make();
@@ -434,21 +432,26 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
 
     auto page = std::make_unique<QObject>();
     zuvo::testing::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
-    ASSERT_EQ(recorder->names(), (QStringList{"cart.item.added", "cart.viewed"}));
+    ASSERT_EQ(recorder->names(), (QStringList{"cart.item.added"}));
     EXPECT_EQ(recorder->events[0].props.dump(),
               R"({"type":"course","id":42,"qty":1,"source":"list"})");
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
     EXPECT_EQ(queue.text(), QString("به سبد اضافه شد"));
+    // The cart heard the write and loads again.
+    ASSERT_TRUE(spinUntil([&] { return recorder->names().contains("cart.viewed"); }));
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
 
     queue.clear();
+    recorder->events.clear();
     auto gone = std::make_unique<QObject>();
     auto adding = addCourseFromList(ref, QPointer<QObject>(gone.get()), 42);
     gone.reset(); // the page closes before the answer
     zuvo::testing::waitFor(std::move(adding));
-    EXPECT_EQ(recorder->events.size(), 2);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
     EXPECT_FALSE(queue.showing());
+    // The page records and says nothing; the cart still follows the accepted write.
+    ASSERT_TRUE(spinUntil([&] { return recorder->names().contains("cart.viewed"); }));
+    EXPECT_EQ(recorder->names(), (QStringList{"cart.viewed"}));
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 3);
     zuvo::core::Telemetry::install(nullptr);
 }
 
