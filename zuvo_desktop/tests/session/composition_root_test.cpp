@@ -15,6 +15,7 @@
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_cart/src/cart_page.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
@@ -569,6 +570,26 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
     course->addToCart();
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
+}
+
+TEST_F(RoutedPages, TheCartPageLoadsTheCartOnEntryAndAnnouncesAFailedRemovalOnce) {
+    zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
+    list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
+    open("/cart");
+    EXPECT_TRUE(spinUntil([&] { return cartLoads() == 2; })) << "once the page is in";
+    auto* cart = actions<f::cart::CartActions>()->cart();
+    ASSERT_NE(cart, nullptr);
+    ASSERT_EQ(cart->state().lines().size(), 3);
+
+    service().script("DELETE", "/api/v1/cart/items/501",
+                     zuvo::testing::Answer::problem(404, "not_found", "پیدا نشد"));
+    cart->requestRemove(501);
+    ASSERT_TRUE(spinUntil([&] { return queue.showing(); }));
+    EXPECT_FALSE(cart->state().actionFailure) << "shown, then forgotten";
+    EXPECT_EQ(queue.waiting(), 0);
+    EXPECT_EQ(cart->state().lines().size(), 3);
+    router.reset(); // before the queue goes
+    container.reset();
 }
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
