@@ -18,7 +18,7 @@
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
