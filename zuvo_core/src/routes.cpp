@@ -69,6 +69,10 @@ QString ZuvoRoutes::supportForOrder(const QString& orderNumber) {
     return QStringLiteral("/support?order=") + encodeFormComponent(orderNumber);
 }
 
+QString ZuvoRoutes::supportForTicket(const QString& number) {
+    return withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), number}});
+}
+
 ZuvoLinkPattern::ZuvoLinkPattern(const QString& pattern)
     : pattern_(pattern), segments_(pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {}
 

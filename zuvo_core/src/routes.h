@@ -22,6 +22,9 @@ public:
     static QString quiz(qint64 id);
     // "/support?order=" + the number in form encoding.
     static QString supportForOrder(const QString& orderNumber);
+    // The support page with the ticket selected: "/support?ticket=" + the number in the
+    // query's encoding (where "/support/{ticket}" leads).
+    static QString supportForTicket(const QString& number);
 };
 
 // One entry of the deep-link grammar, such as "/learn/{course}/{lesson}".

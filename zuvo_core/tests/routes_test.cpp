@@ -36,6 +36,7 @@ TEST(ZuvoRoutes, Builders) {
     EXPECT_EQ(ZuvoRoutes::supportForOrder(u8("1001")), u8("/support?order=1001"));
     EXPECT_EQ(ZuvoRoutes::supportForOrder(u8("A!B 1")), u8("/support?order=A%21B+1"));
     EXPECT_EQ(ZuvoRoutes::supportForOrder(u8("a~b.c_d-e*")), u8("/support?order=a~b.c_d-e%2A"));
+    EXPECT_EQ(ZuvoRoutes::supportForTicket(u8("T-1042")), u8("/support?ticket=T-1042"));
 }
 
 TEST(ZuvoDeepLink, Resolve) {

@@ -12,28 +12,12 @@ Item {
     property zuvoFailure noFailure
     readonly property CheckoutController checkout: actions ? actions.checkout : null
     readonly property var checkoutState: checkout ? checkout.state : undefined
-    readonly property string notice: checkoutState ? checkoutState.actionMessage : ""
 
-    function announce() {
-        if (page.notice === "")
-            return;
-        ZuvoSnack.announce(page.notice);
-        page.checkout.noticeShown();
-    }
     function openForm(id) {
         const form = page.actions.addressForm(id);
         const sheet = sheetMaker.createObject(page, {form: form}) as AddressSheet;
         sheet.open();
     }
-    onNoticeChanged: if (notice !== "") announcer.restart()
-
-    // After the frame that first shows the failure, while the page is still there.
-    Timer {
-        id: announcer
-        interval: 0
-        onTriggered: page.announce()
-    }
-
     Component {
         id: sheetMaker
         AddressSheet {}

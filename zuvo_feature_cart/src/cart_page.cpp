@@ -2,14 +2,31 @@
 
 #include "zuvo_feature_cart/src/pages.h"
 
+#include <QTimer>
+
 namespace zuvo::feature::cart {
 
 CartActions::CartActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (ref()) {
-        cart_ = ref()->read(cartProvider);
-        coupon_ = ref()->read(appliedCouponProvider);
-        connect(cart_.get(), &CartController::stateChanged, this, &CartActions::changed);
+    if (!ref()) {
+        return;
     }
+    cart_ = ref()->read(cartProvider);
+    coupon_ = ref()->read(appliedCouponProvider);
+    announcer_.setSnack(ref()->read(ui::snackQueueProvider));
+    connect(cart_.get(), &CartController::stateChanged, this, [this] {
+        emit changed();
+        announcer_.changed(
+            this,
+            [cart = cart_] {
+                return ui::SnackNews{cart->state().actionMessage(), {}};
+            },
+            [cart = cart_] { cart->noticeShown(); });
+    });
+    QTimer::singleShot(0, this, [this] {
+        if (!cart_->state().isLoading) {
+            cart_->requestRefresh();
+        }
+    });
 }
 
 ui::ZuvoFailure CartActions::failure() const {

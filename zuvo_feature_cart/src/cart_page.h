@@ -2,6 +2,7 @@
 
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_ui/src/page_host.h"
+#include "zuvo_ui/src/snack_news.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
@@ -10,7 +11,8 @@
 
 namespace zuvo::feature::cart {
 
-// The page object of CartDesktopScreen ("/cart").
+// The page object of CartDesktopScreen ("/cart"): once the page is in, the cart loads again
+// unless a load runs; a failed quantity change or removal is announced once.
 class CartActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +33,7 @@ signals:
 private:
     std::shared_ptr<CartController> cart_;
     std::shared_ptr<AppliedCouponCode> coupon_;
+    ui::SnackAnnouncer announcer_;
 };
 
 } // namespace zuvo::feature::cart

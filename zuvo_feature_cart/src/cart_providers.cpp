@@ -136,6 +136,48 @@ void CartController::publish(CartState next) {
     emit stateChanged();
 }
 
+std::shared_ptr<data::CartRepository> CartController::repository() {
+    auto repo = ref_.read(cartRepositoryProvider);
+    if (heardFrom_.data() != repo->writes()) {
+        if (heardFrom_) {
+            disconnect(heardFrom_, nullptr, this, nullptr);
+        }
+        heardFrom_ = repo->writes();
+        // Direct: an own write's announcement is heard before its answer is awaited.
+        connect(heardFrom_, &data::CartWrites::written, this, &CartController::heard,
+                Qt::DirectConnection);
+    }
+    return repo;
+}
+
+void CartController::heard(int itemCount) {
+    if (ownWrites_ > 0) {
+        ++heardMeanwhile_;
+        return;
+    }
+    if (!ref_.isCurrent()) {
+        return;
+    }
+    if (state_.cart && state_.cart->count != itemCount) {
+        auto next = state_;
+        next.cart->count = itemCount;
+        publish(std::move(next));
+    }
+    core::runDetached(load(), "cart reload");
+}
+
+bool CartController::ownWriteEnded(bool accepted) {
+    --ownWrites_;
+    if (accepted && heardMeanwhile_ > 0) {
+        --heardMeanwhile_;
+    }
+    if (ownWrites_ > 0 || heardMeanwhile_ == 0) {
+        return false;
+    }
+    heardMeanwhile_ = 0;
+    return true;
+}
+
 std::optional<domain::CartLine> CartController::visibleLine(qint64 lineId) const {
     for (const auto& line : state_.lines()) {
         if (line.itemId == lineId) {
@@ -156,7 +198,7 @@ QCoro::Task<> CartController::load() {
     next.isLoading = true;
     next.failure.reset();
     publish(std::move(next));
-    auto repo = ref_.read(cartRepositoryProvider);
+    auto repo = repository();
     auto cartTask = repo->cart();
     auto result = co_await std::move(cartTask);
     if (!alive(self)) {
@@ -196,7 +238,7 @@ QCoro::Task<> CartController::quote() {
     next.isQuoting = true;
     publish(std::move(next));
     const auto coupon = ref_.read(appliedCouponProvider);
-    auto repo = ref_.read(cartRepositoryProvider);
+    auto repo = repository();
     auto quoteTask = repo->quote(coupon->code(), state_.useWallet);
     auto result = co_await std::move(quoteTask);
     if (!alive(self) || request != quoteRequest_) {
@@ -227,9 +269,14 @@ QCoro::Task<> CartController::setQuantity(domain::CartLine line, int quantity) {
     next.isLoading = false;
     next.busyLines.insert(line.itemId);
     publish(std::move(next));
-    auto repo = ref_.read(cartRepositoryProvider);
+    auto repo = repository();
+    ++ownWrites_;
     auto writeTask = repo->setQuantity(line.itemId, quantity);
     auto result = co_await std::move(writeTask);
+    if (!self) {
+        co_return;
+    }
+    const bool othersWrote = self->ownWriteEnded(result.isOk());
     if (!alive(self)) {
         co_return;
     }
@@ -242,6 +289,10 @@ QCoro::Task<> CartController::setQuantity(domain::CartLine line, int quantity) {
     }
     auto settleTask = settle(std::move(result), line.itemId);
     co_await std::move(settleTask);
+    if (othersWrote && alive(self)) {
+        auto reloadTask = load();
+        co_await std::move(reloadTask);
+    }
 }
 
 QCoro::Task<> CartController::settle(core::Result<domain::Cart> result, qint64 lineId) {
@@ -270,9 +321,14 @@ QCoro::Task<> CartController::remove(domain::CartLine line) {
     next.removingLines.insert(line.itemId);
     next.actionFailure.reset();
     publish(std::move(next));
-    auto repo = ref_.read(cartRepositoryProvider);
+    auto repo = repository();
+    ++ownWrites_;
     auto removeTask = repo->remove(line.itemId);
     auto result = co_await std::move(removeTask);
+    if (!self) {
+        co_return;
+    }
+    const bool othersWrote = self->ownWriteEnded(result.isOk());
     if (!alive(self)) {
         co_return;
     }
@@ -283,15 +339,19 @@ QCoro::Task<> CartController::remove(domain::CartLine line) {
     if (result.isErr()) {
         next.actionFailure = result.failure();
         publish(std::move(next));
-        co_return;
+    } else {
+        Telemetry::track(
+            QStringLiteral("cart.item.removed"),
+            ordered_json{{"type", line.kind.type().toStdString()}, {"id", line.purchasableId}});
+        next.cart = result.value();
+        publish(std::move(next));
+        auto quoteTask = quote();
+        co_await std::move(quoteTask);
     }
-    Telemetry::track(
-        QStringLiteral("cart.item.removed"),
-        ordered_json{{"type", line.kind.type().toStdString()}, {"id", line.purchasableId}});
-    next.cart = result.value();
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
+    if (othersWrote && alive(self)) {
+        auto reloadTask = load();
+        co_await std::move(reloadTask);
+    }
 }
 
 QCoro::Task<> CartController::applyCoupon(QString code) {
@@ -305,7 +365,7 @@ QCoro::Task<> CartController::applyCoupon(QString code) {
     next.isApplyingCoupon = true;
     next.couponFailure.reset();
     publish(std::move(next));
-    auto repo = ref_.read(cartRepositoryProvider);
+    auto repo = repository();
     auto validateTask = repo->validateCoupon(trimmed);
     auto result = co_await std::move(validateTask);
     if (!alive(self)) {

@@ -138,7 +138,9 @@ public:
     QVariantMap figures() const;
 };
 
-// Keeps the learner's cart and its quote, and carries out the cart page's changes.
+// Keeps the learner's cart and its quote, and carries out the cart page's changes. Every
+// write its repository announces that it did not make itself (an add on a course or part
+// page) takes the new count at once and loads the cart again.
 class CartController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -177,6 +179,13 @@ signals:
     void stateChanged();
 
 private:
+    // The port, read when first used (a page may be made before the port is bound), and its
+    // announcements heard from then on.
+    std::shared_ptr<data::CartRepository> repository();
+    void heard(int itemCount);
+    // One of this controller's own writes has answered, `accepted` or not; whether others
+    // wrote meanwhile, so that the cart must load again.
+    bool ownWriteEnded(bool accepted);
     QCoro::Task<> load();
     QCoro::Task<> quote();
     QCoro::Task<> settle(core::Result<domain::Cart> result, qint64 lineId);
@@ -190,6 +199,11 @@ private:
     CartState state_;
     CartRows lines_;
     quint64 quoteRequest_ = 0; // the latest quote asked; older answers are dropped
+    QPointer<data::CartWrites> heardFrom_;
+    // This controller's writes awaiting their answers, and the announcements heard meanwhile
+    // (each accepted one is told just before its own answer).
+    int ownWrites_ = 0;
+    int heardMeanwhile_ = 0;
 };
 
 inline const state::Provider<std::shared_ptr<CartController>> cartProvider{

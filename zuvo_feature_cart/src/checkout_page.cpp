@@ -26,11 +26,20 @@ QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
 } // namespace
 
 CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageActions(host) {
-    if (ref()) {
-        checkout_ = ref()->read(checkoutProvider);
-        connect(checkout_.get(), &CheckoutController::stateChanged, this,
-                &CheckoutActions::changed);
+    if (!ref()) {
+        return;
     }
+    checkout_ = ref()->read(checkoutProvider);
+    announcer_.setSnack(ref()->read(ui::snackQueueProvider));
+    connect(checkout_.get(), &CheckoutController::stateChanged, this, [this] {
+        emit changed();
+        announcer_.changed(
+            this,
+            [checkout = checkout_] {
+                return ui::SnackNews{checkout->state().actionMessage(), {}};
+            },
+            [checkout = checkout_] { checkout->noticeShown(); });
+    });
 }
 
 ui::ZuvoFailure CheckoutActions::failure() const {

@@ -4,6 +4,7 @@
 #include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_ui/src/page_host.h"
+#include "zuvo_ui/src/snack_news.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@
 namespace zuvo::feature::cart {
 
 // The page object of CheckoutDesktopScreen ("/checkout"): paying and paying off replace the
-// checkout page, so back skips it.
+// checkout page, so back skips it. A failed address removal is announced once.
 class CheckoutActions : public zuvo::ui::PageActions {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +39,7 @@ signals:
 
 private:
     std::shared_ptr<CheckoutController> checkout_;
+    ui::SnackAnnouncer announcer_;
 };
 
 } // namespace zuvo::feature::cart

@@ -114,6 +114,11 @@ struct FakeCart final : data::CartRepository {
     data::Outcome<domain::CartWrite> addPart(qint64) override {
         co_return core::Err{core::UnknownFailure::make()};
     }
+    // A page's add through this repository, accepted with the cart at `count`.
+    void addedElsewhere(int count) {
+        current.count = count;
+        announce(count);
+    }
     data::Outcome<Cart> setQuantity(qint64 itemId, int quantity) override {
         quantities.append({itemId, quantity});
         auto held = wait();
@@ -122,6 +127,7 @@ struct FakeCart final : data::CartRepository {
             co_return core::Err{core::UnknownFailure::make()};
         }
         current.lines[0].quantity = quantity;
+        announce(current.count);
         co_return core::Ok{current};
     }
     data::Outcome<Cart> remove(qint64 itemId) override {
@@ -133,6 +139,7 @@ struct FakeCart final : data::CartRepository {
         }
         current.lines.removeIf([itemId](const CartLine& l) { return l.itemId == itemId; });
         current.count = int(current.lines.size());
+        announce(current.count);
         co_return core::Ok{current};
     }
     data::Outcome<domain::AppliedCoupon> validateCoupon(QString code) override {
@@ -360,6 +367,31 @@ TEST_F(CartControllerTest, AFailedReloadKeepsTheCartAndAFailedQuoteClearsTheQuot
     EXPECT_FALSE(c->state().failure);
     EXPECT_FALSE(c->state().hasQuote());
     EXPECT_FALSE(c->state().isQuoting);
+}
+
+TEST_F(CartControllerTest, ItsOwnWritesLoadNothingAndAWriteHeardMeanwhileLoadsOnceTheyEnd) {
+    auto c = loaded();
+    zuvo::testing::waitFor(c->setQuantity(partLine(), 5));
+    zuvo::testing::waitFor(c->remove(partLine()));
+    settle();
+    EXPECT_EQ(repo->cartCalls, 1) << "its own answers carry the cart";
+
+    repo->current = Cart{{partLine()}, 2};
+    zuvo::testing::waitFor(c->refresh());
+    repo->hold = true;
+    auto own = c->setQuantity(partLine(), 6);
+    repo->hold = false;
+    repo->addedElsewhere(3);
+    EXPECT_EQ(repo->cartCalls, 2) << "not while its own write is out";
+    repo->releaseFirst();
+    settle();
+    EXPECT_EQ(repo->cartCalls, 3);
+    EXPECT_EQ(c->state().count(), 3);
+
+    repo->addedElsewhere(4);
+    EXPECT_EQ(repo->cartCalls, 4) << "nothing of its own out: at once";
+    settle();
+    EXPECT_EQ(c->state().count(), 4);
 }
 
 TEST_F(CartControllerTest, AnAnswerAfterAResetChangesNothingAndRecordsNothing) {

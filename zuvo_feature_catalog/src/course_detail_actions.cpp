@@ -6,7 +6,6 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_state/src/container.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QPointer>
@@ -102,11 +101,9 @@ void CourseDetailActions::selectTab(int tab) {
 namespace {
 
 QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
-                              std::shared_ptr<CourseDetailController> detail,
-                              std::function<void()> reload) {
+                              std::shared_ptr<CourseDetailController> detail) {
     auto addTask = detail->addToCart();
     co_await std::move(addTask);
-    reload();
     if (page && detail->state().isInCart()) {
         page->openCart();
     }
@@ -122,7 +119,6 @@ void CourseDetailActions::openCart() {
 void CourseDetailActions::write(bool bundle) {
     if (watch_->detail && !watch_->detail->state().isWriting) {
         core::runDetached(bundle ? watch_->detail->addBundle() : watch_->detail->addToCart(),
-                          ui::reloadCartAfterWrite(container()),
                           bundle ? "add bundle" : "add to cart");
     }
 }
@@ -138,9 +134,7 @@ void CourseDetailActions::mainAction() {
         break;
     case domain::CourseCtaKind::buy:
         if (!watch_->detail->state().isWriting) {
-            core::runDetached(buyThenOpenCart(QPointer(this), watch_->detail,
-                                              ui::reloadCartAfterWrite(container())),
-                              "buy");
+            core::runDetached(buyThenOpenCart(QPointer(this), watch_->detail), "buy");
         }
         break;
     case domain::CourseCtaKind::viewCart:

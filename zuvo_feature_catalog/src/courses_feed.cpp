@@ -2,7 +2,6 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
@@ -79,11 +78,7 @@ QCoro::Task<> addCourseFromList(state::Ref ref, QPointer<QObject> page, qint64 c
     }
     core::Telemetry::track(QStringLiteral("cart.item.added"),
                            {{"type", "course"}, {"id", courseId}, {"qty", 1}, {"source", "list"}});
-    auto reloadTask = ref.read(ui::cartReloadProvider)();
-    co_await std::move(reloadTask);
-    if (page) {
-        snack->announce(QString(), QStringLiteral("به سبد اضافه شد"));
-    }
+    snack->announce(QString(), QStringLiteral("به سبد اضافه شد"));
 }
 
 void copyCourseLink(state::Ref ref, const QString& slug) {

@@ -54,10 +54,6 @@ class PartDetailModel : public QObject {
 public:
     explicit PartDetailModel(std::shared_ptr<PartDetailController> controller,
                              QObject* parent = nullptr);
-    // Runs after each cart write the page starts, whatever its outcome.
-    void setAfterCartWrite(std::function<void()> then) {
-        feedback_.setAfterCartWrite(std::move(then));
-    }
     // Where notices and failures are announced; none without one.
     void setSnack(ui::SnackQueue* snack) { feedback_.setSnack(snack); }
 

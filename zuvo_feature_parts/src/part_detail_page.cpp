@@ -1,5 +1,4 @@
 #include "zuvo_feature_parts/src/part_detail_page.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_core/src/routes.h"
@@ -28,7 +27,6 @@ PartDetailModel* PartDetailPage::model() {
     const auto member = partDetailProvider(param("sku"));
     watch_->controller = container->listen(member, [](const auto&) {});
     auto* model = new PartDetailModel(container->read(member), this);
-    model->setAfterCartWrite(ui::reloadCartAfterWrite(container));
     model->setSnack(container->read(ui::snackQueueProvider));
     watch_->model = model;
     connect(model, &PartDetailModel::signInWanted, this, &PartDetailPage::signIn);

@@ -1,5 +1,4 @@
 #include "zuvo_feature_parts/src/parts_page.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_core/src/routes.h"
@@ -26,7 +25,6 @@ PartsScreenModel* PartsPage::model() {
         return watch_->model;
     }
     auto* model = new PartsScreenModel(container->read(partsProvider), this);
-    model->setAfterCartWrite(ui::reloadCartAfterWrite(container));
     model->setSnack(container->read(ui::snackQueueProvider));
     watch_->model = model;
     watch_->categories = container->listen(

@@ -109,10 +109,6 @@ public:
     // Without a controller the page only shows what show() is given.
     explicit PartsScreenModel(std::shared_ptr<PartsController> controller,
                               QObject* parent = nullptr);
-    // Runs after each cart write the page starts, whatever its outcome.
-    void setAfterCartWrite(std::function<void()> then) {
-        feedback_.setAfterCartWrite(std::move(then));
-    }
     // Where notices and failures are announced; none without one.
     void setSnack(ui::SnackQueue* snack) { feedback_.setSnack(snack); }
 

@@ -1,5 +1,6 @@
 #include "zuvo_feature_support/src/contact_page.h"
 
+#include "zuvo_core/src/routes.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_feature_support/src/pages.h"
@@ -130,7 +131,7 @@ void ContactActions::launchUri(const QString& uri) {
 
 void ContactActions::openTicket(const QString& number) {
     if (!number.isEmpty()) {
-        go(ticketLocation(number));
+        go(core::ZuvoRoutes::supportForTicket(number));
     }
 }
 

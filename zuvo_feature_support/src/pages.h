@@ -8,7 +8,4 @@ namespace zuvo::feature::support {
 extern const ui::PageType supportPage;
 extern const ui::PageType contactPage;
 
-// The support page with the ticket `number` selected.
-QString ticketLocation(const QString& number);
-
 } // namespace zuvo::feature::support

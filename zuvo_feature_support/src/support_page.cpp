@@ -3,7 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
-#include "zuvo_core/src/uri_text.h"
+#include "zuvo_core/src/routes.h"
 #include "zuvo_feature_support/src/pages.h"
 #include "zuvo_tokens/src/palette.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -11,10 +11,6 @@
 #include <QPointer>
 
 namespace zuvo::feature::support {
-
-QString ticketLocation(const QString& number) {
-    return core::withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), number}});
-}
 
 namespace {
 
@@ -219,7 +215,7 @@ QVariantMap SupportActions::thread() const {
 
 void SupportActions::openTicket(const QString& number) {
     if (!number.trimmed().isEmpty()) {
-        go(ticketLocation(number.trimmed()));
+        go(core::ZuvoRoutes::supportForTicket(number.trimmed()));
     }
 }
 

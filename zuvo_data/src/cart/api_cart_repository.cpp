@@ -83,36 +83,53 @@ Outcome<int> ApiCartRepository::itemCount() {
                         [](const auto& reply) { return int(reply.data.itemsCount); });
 }
 
+Outcome<domain::CartWrite> ApiCartRepository::announced(Outcome<domain::CartWrite> write) {
+    auto result = co_await std::move(write);
+    if (result.isOk()) {
+        announce(result.value().itemCount);
+    }
+    co_return result;
+}
+
+Outcome<domain::Cart> ApiCartRepository::announced(Outcome<domain::Cart> write) {
+    auto result = co_await std::move(write);
+    if (result.isOk()) {
+        announce(result.value().count);
+    }
+    co_return result;
+}
+
 Outcome<domain::CartWrite> ApiCartRepository::addCourse(qint64 courseId) {
-    return fetched<domain::CartWrite>(
+    return announced(fetched<domain::CartWrite>(
         calling(cart_, api::CartApi::cartItemsStore,
                 api::CartItemRequest{.type = api::CartItemRequestTypeEnum::course, .id = courseId}),
-        oneAdded);
+        oneAdded));
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addBundle(qint64 courseId) {
-    return fetched<domain::CartWrite>(
+    return announced(fetched<domain::CartWrite>(
         calling(cart_, api::CartApi::cartBundle, courseId), [](const auto& reply) {
             return domain::CartWrite{.itemCount = int(reply.data.itemsCount),
                                      .added = int(reply.data.addedCount.value_or(0))};
-        });
+        }));
 }
 
 Outcome<domain::CartWrite> ApiCartRepository::addPart(qint64 partId) {
-    return fetched<domain::CartWrite>(
+    return announced(fetched<domain::CartWrite>(
         calling(cart_, api::CartApi::cartItemsStore,
                 api::CartItemRequest{.type = api::CartItemRequestTypeEnum::part_, .id = partId}),
-        oneAdded);
+        oneAdded));
 }
 
 Outcome<domain::Cart> ApiCartRepository::setQuantity(qint64 itemId, int quantity) {
-    return fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsUpdate, itemId,
-                                         api::CartItemsUpdateRequest{.qty = quantity}),
-                                 cartOf);
+    return announced(fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsUpdate, itemId,
+                                                   api::CartItemsUpdateRequest{.qty = quantity}),
+                                           cartOf));
 }
 
 Outcome<domain::Cart> ApiCartRepository::remove(qint64 itemId) {
-    return fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsDestroy, itemId), cartOf);
+    return announced(
+        fetched<domain::Cart>(calling(cart_, api::CartApi::cartItemsDestroy, itemId), cartOf));
 }
 
 Outcome<domain::AppliedCoupon> ApiCartRepository::validateCoupon(QString code) {

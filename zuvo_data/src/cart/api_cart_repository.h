@@ -24,6 +24,10 @@ public:
                                      std::optional<QString> shippingMethod = std::nullopt) override;
 
 private:
+    // The write's outcome, announced first when the service accepted it.
+    Outcome<domain::CartWrite> announced(Outcome<domain::CartWrite> write);
+    Outcome<domain::Cart> announced(Outcome<domain::Cart> write);
+
     api::CartApi cart_;
     api::CouponApi coupons_;
     api::ShippingApi shipping_;

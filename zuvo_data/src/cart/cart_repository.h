@@ -4,14 +4,27 @@
 #include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 
+#include <QObject>
 #include <optional>
 
 namespace zuvo::data {
 
-// The server cart, the coupon check, the shipping methods and the price quote.
+// The writes to the cart that the service accepted, each with the cart's item count after it.
+// It is told before the write's caller sees the answer.
+class CartWrites : public QObject {
+    Q_OBJECT
+
+signals:
+    void written(int itemCount);
+};
+
+// The server cart, the coupon check, the shipping methods and the price quote. Every write the
+// service accepts (the adds, a quantity, a removal) is announced on `writes()`, whoever made it.
 class CartRepository {
 public:
     virtual ~CartRepository() = default;
+
+    CartWrites* writes() { return &writes_; }
 
     virtual Outcome<domain::Cart> cart() = 0;
     // The cart's item count alone (the badge).
@@ -31,6 +44,12 @@ public:
     quote(std::optional<QString> couponCode, bool useWallet,
           std::optional<qint64> addressId = std::nullopt,
           std::optional<QString> shippingMethod = std::nullopt) = 0;
+
+protected:
+    void announce(int itemCount) { emit writes_.written(itemCount); }
+
+private:
+    CartWrites writes_;
 };
 
 } // namespace zuvo::data

@@ -96,6 +96,33 @@ TEST_F(CartRepositoryTest, SetQuantityAndRemoveAddressTheLineAndReturnTheNewCart
     EXPECT_EQ(removed.value().lines[0].itemId, 502);
 }
 
+TEST_F(CartRepositoryTest, EachAcceptedWriteAnnouncesTheNewCountAndNothingElseDoes) {
+    QList<int> heard;
+    QObject::connect(repo().writes(), &CartWrites::written,
+                     [&heard](int count) { heard.append(count); });
+    // The fixtures' counts: an add 3, a bundle 6, a quantity change 4, a removal 1.
+    EXPECT_TRUE(run(repo().addCourse(42)).isOk());
+    EXPECT_TRUE(run(repo().addBundle(42)).isOk());
+    EXPECT_TRUE(run(repo().addPart(7)).isOk());
+    EXPECT_TRUE(run(repo().setQuantity(501, 3)).isOk());
+    EXPECT_TRUE(run(repo().remove(501)).isOk());
+    EXPECT_EQ(heard, (QList<int>{3, 6, 3, 4, 1}));
+
+    heard.clear();
+    EXPECT_TRUE(run(repo().cart()).isOk());
+    EXPECT_TRUE(run(repo().itemCount()).isOk());
+    EXPECT_TRUE(run(repo().validateCoupon(QStringLiteral("SPRING10"))).isOk());
+    EXPECT_TRUE(run(repo().shippingMethods()).isOk());
+    EXPECT_TRUE(run(repo().quote(std::nullopt, false)).isOk());
+    service().script("POST", "/api/v1/cart/items", Answer::problem(422, "out_of_stock"));
+    service().script("PATCH", "/api/v1/cart/items/501", Answer::problem(422, "out_of_stock"));
+    service().script("DELETE", "/api/v1/cart/items/501", Answer::problem(404, "not_found"));
+    EXPECT_TRUE(run(repo().addPart(7)).isErr());
+    EXPECT_TRUE(run(repo().setQuantity(501, 3)).isErr());
+    EXPECT_TRUE(run(repo().remove(501)).isErr());
+    EXPECT_TRUE(heard.isEmpty()) << "reads and refused writes announce nothing";
+}
+
 TEST_F(CartRepositoryTest, QuoteSendsOnlyTheGivenKeysInOrder) {
     struct Case {
         std::optional<QString> coupon;

@@ -15,10 +15,10 @@
 #include "zuvo_desktop/src/providers/repository_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
 #include "zuvo_desktop/src/shell/desktop_overlays.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
@@ -52,7 +52,6 @@
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_tokens/src/theme.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::desktop {
@@ -115,12 +114,6 @@ QCoro::Task<> storeCacheCap(std::shared_ptr<DesktopWindowStore> store, Ref ref,
     }
     auto enforce = downloads->enforceCacheCap();
     co_await std::move(enforce);
-}
-
-// The shell's cart (its badge) loads again.
-QCoro::Task<> reloadCart(std::shared_ptr<cart::CartController> cart) {
-    auto refreshTask = cart->refresh();
-    co_await std::move(refreshTask);
 }
 
 } // namespace
@@ -322,12 +315,8 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             return profile::ReloadAccount(
                 [load = ref.read(loadAccountProvider)] { return load(false); });
         }),
-        // The catalogue's shared links, and the shell's cart after a page's cart writes.
-        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 80
-        ui::cartReloadProvider.overrideWith([](Ref& ref) -> ui::CartReload {      // 81
-            return [cart = ref.watch(cart::cartProvider)] { return reloadCart(cart); };
-        }),
-        learn::lessonSiteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 82
+        catalog::siteLinksProvider.overrideWithValue(BuildSettings::siteLinks()),     // 80
+        learn::lessonSiteLinksProvider.overrideWithValue(BuildSettings::siteLinks()), // 81
     };
     for (auto& o : rest) {
         list.push_back(std::move(o));

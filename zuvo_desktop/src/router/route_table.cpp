@@ -154,7 +154,7 @@ std::optional<QString> routeRedirect(const RouteMatch& match) {
     case RouteRule::certificate:
         return QStringLiteral("/certificates");
     case RouteRule::ticket:
-        return supportTicket(param("ticket"));
+        return core::ZuvoRoutes::supportForTicket(param("ticket"));
     }
     return std::nullopt;
 }
@@ -181,10 +181,6 @@ QStringList routeSamples() {
         out.append(sample);
     }
     return out;
-}
-
-QString supportTicket(const QString& ticket) {
-    return core::withQuery(QStringLiteral("/support"), {{QStringLiteral("ticket"), ticket}});
 }
 
 } // namespace zuvo::desktop

@@ -63,7 +63,4 @@ std::optional<QString> routeRedirect(const RouteMatch& match);
 // A location of each of the 31 routes with the demo data's samples, in table order.
 QStringList routeSamples();
 
-// "/support" with the query key `ticket`.
-QString supportTicket(const QString& ticket);
-
 } // namespace zuvo::desktop

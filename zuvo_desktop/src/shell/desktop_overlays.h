@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zuvo_desktop/src/views/notifications/notifications_popover.h"
-#include "zuvo_desktop/src/views/search/search_overlay.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/search/search_overlay.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>

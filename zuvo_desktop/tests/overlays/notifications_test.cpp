@@ -4,8 +4,8 @@
 #include "zuvo_desktop/src/platform/system_toaster.h"
 #include "zuvo_desktop/src/providers/account_providers.h"
 #include "zuvo_desktop/src/shell/desktop_overlays.h"
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
-#include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 
 #include "zuvo_testing/support/private_session_bus.h"

@@ -7,14 +7,15 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/router/route_entry.h"
 #include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/tray/desktop_download_activity.h"
 #include "zuvo_desktop/src/tray/desktop_tray.h"
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_cart/src/cart_page.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
@@ -53,7 +54,6 @@
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
-#include "zuvo_ui/src/cart_reload.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include "zuvo_testing/src/fixture_answer.h"
@@ -175,7 +175,6 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &f::auth::keepProfileProvider,
         &f::profile::reloadAccountProvider,
         &f::catalog::siteLinksProvider,
-        &zuvo::ui::cartReloadProvider,
         &f::learn::lessonSiteLinksProvider,
     };
     std::vector<const void*> targets;
@@ -419,7 +418,7 @@ using Recorder = zuvo::testing::TelemetryRecorder;
 const zuvo::state::Provider<std::optional<zuvo::state::Ref>> keptRefProvider{
     "keptRefProvider", [](zuvo::state::Ref& ref) { return std::optional(ref); }};
 
-TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhileShown) {
+TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsAndSaysSoWhileShownAndTheCartHearsIt) {
     zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
     list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
     make();
@@ -434,21 +433,26 @@ TEST_F(CompositionRoot, AddingFromTheCatalogueRecordsReloadsTheCartAndSaysSoWhil
 
     auto page = std::make_unique<QObject>();
     zuvo::testing::waitFor(addCourseFromList(ref, QPointer<QObject>(page.get()), 42));
-    ASSERT_EQ(recorder->names(), (QStringList{"cart.item.added", "cart.viewed"}));
+    ASSERT_EQ(recorder->names(), (QStringList{"cart.item.added"}));
     EXPECT_EQ(recorder->events[0].props.dump(),
               R"({"type":"course","id":42,"qty":1,"source":"list"})");
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
     EXPECT_EQ(queue.text(), QString("به سبد اضافه شد"));
+    // The cart heard the write and loads again.
+    ASSERT_TRUE(spinUntil([&] { return recorder->names().contains("cart.viewed"); }));
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2) << "one reload";
 
     queue.clear();
+    recorder->events.clear();
     auto gone = std::make_unique<QObject>();
     auto adding = addCourseFromList(ref, QPointer<QObject>(gone.get()), 42);
     gone.reset(); // the page closes before the answer
     zuvo::testing::waitFor(std::move(adding));
-    EXPECT_EQ(recorder->events.size(), 2);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 2);
     EXPECT_FALSE(queue.showing());
+    // The page records and says nothing; the cart still follows the accepted write.
+    ASSERT_TRUE(spinUntil([&] { return recorder->names().contains("cart.viewed"); }));
+    EXPECT_EQ(recorder->names(), (QStringList{"cart.viewed"}));
+    EXPECT_EQ(service().requestsTo("GET", "/api/v1/cart").size(), 3);
     zuvo::core::Telemetry::install(nullptr);
 }
 
@@ -566,6 +570,26 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
     course->addToCart();
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/cart/items").size(), 1);
+}
+
+TEST_F(RoutedPages, TheCartPageLoadsTheCartOnEntryAndAnnouncesAFailedRemovalOnce) {
+    zuvo::ui::SnackQueue queue(std::make_unique<zuvo::ui::TimerSnackClock>());
+    list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
+    open("/cart");
+    EXPECT_TRUE(spinUntil([&] { return cartLoads() == 2; })) << "once the page is in";
+    auto* cart = actions<f::cart::CartActions>()->cart();
+    ASSERT_NE(cart, nullptr);
+    ASSERT_EQ(cart->state().lines().size(), 3);
+
+    service().script("DELETE", "/api/v1/cart/items/501",
+                     zuvo::testing::Answer::problem(404, "not_found", "پیدا نشد"));
+    cart->requestRemove(501);
+    ASSERT_TRUE(spinUntil([&] { return queue.showing(); }));
+    EXPECT_FALSE(cart->state().actionFailure) << "shown, then forgotten";
+    EXPECT_EQ(queue.waiting(), 0);
+    EXPECT_EQ(cart->state().lines().size(), 3);
+    router.reset(); // before the queue goes
+    container.reset();
 }
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {

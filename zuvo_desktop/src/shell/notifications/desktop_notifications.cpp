@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"

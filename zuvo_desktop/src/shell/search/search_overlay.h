@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_desktop/src/views/search/desktop_search.h"
+#include "zuvo_desktop/src/shell/search/desktop_search.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_desktop/src/views/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"

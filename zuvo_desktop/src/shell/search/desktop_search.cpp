@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/search/desktop_search.h"
+#include "zuvo_desktop/src/shell/search/desktop_search.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"

@@ -1,9 +1,9 @@
-#include "zuvo_desktop/src/views/search/search_overlay.h"
+#include "zuvo_desktop/src/shell/search/search_overlay.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
-#include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
 #include "zuvo_feature_dashboard/src/home_copy.h"
 
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/views/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
