@@ -23,7 +23,7 @@ Item {
         id: appearanceTab
         AppearanceTab {
             paletteController: page.actions ? page.actions.palette : null
-            onAccount: page.actions ? page.actions.onAccount : false
+            storedOnAccount: page.actions ? page.actions.storedOnAccount : false
         }
     }
     Component {

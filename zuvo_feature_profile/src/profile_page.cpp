@@ -179,7 +179,7 @@ QObject* ProfileActions::palette() const {
     return ref() ? ref()->read(settings::paletteProvider).get() : nullptr;
 }
 
-bool ProfileActions::onAccount() const {
+bool ProfileActions::storedOnAccount() const {
     return ref() && ref()->read(settings::paletteAccountProvider);
 }
 

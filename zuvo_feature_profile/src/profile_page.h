@@ -27,7 +27,7 @@ class ProfileActions : public zuvo::ui::PageActions {
     Q_PROPERTY(QStringList tabLabels READ tabLabels CONSTANT)
     // The tabs' controllers.
     Q_PROPERTY(QObject* palette READ palette CONSTANT)
-    Q_PROPERTY(bool onAccount READ onAccount NOTIFY viewChanged)
+    Q_PROPERTY(bool storedOnAccount READ storedOnAccount NOTIFY viewChanged)
     Q_PROPERTY(QObject* channels READ channels CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     // The badges tab's AchievementsModel, made when the tab first asks for it.
@@ -39,7 +39,7 @@ public:
     int tab() const;
     QStringList tabLabels() const;
     QObject* palette() const;
-    bool onAccount() const;
+    bool storedOnAccount() const;
     QObject* channels() const;
     ui::ZuvoFailure channelsFailure() const;
     AchievementsModel* badges();

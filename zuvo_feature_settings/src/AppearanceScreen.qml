@@ -14,7 +14,7 @@ Item {
     AppearanceView {
         anchors.fill: parent
         currentIndex: page.palette ? page.palette.state.index : 0
-        storedOnAccount: page.palette ? page.actions.onAccount : false
+        storedOnAccount: page.palette ? page.actions.storedOnAccount : false
         onChosen: (index) => page.palette.chooseIndex(index)
     }
 }

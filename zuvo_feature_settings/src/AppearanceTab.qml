@@ -6,11 +6,9 @@ import QtQuick
 AppearanceTabView {
     id: tab
 
-    // The palette controller and whether a choice also goes to the account.
+    // The palette controller.
     property var paletteController: null
-    property bool onAccount: false
 
     currentIndex: paletteController ? paletteController.state.index : 0
-    storedOnAccount: onAccount
     onChosen: (index) => paletteController.chooseIndex(index)
 }

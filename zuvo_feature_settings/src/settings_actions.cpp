@@ -11,7 +11,7 @@ SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageAc
     if (ref()) {
         // The account a choice goes to follows the signed-in profile.
         account_ = ref()->subscribe(paletteAccountProvider,
-                                    [this](const auto&) { emit onAccountChanged(); });
+                                    [this](const auto&) { emit storedOnAccountChanged(); });
         if (channels) {
             connect(ref()->read(notificationSettingsProvider).get(),
                     &NotificationSettingsController::stateChanged, this,
@@ -29,7 +29,7 @@ QObject* SettingsActions::palette() const {
     return ref() ? ref()->read(paletteProvider).get() : nullptr;
 }
 
-bool SettingsActions::onAccount() const {
+bool SettingsActions::storedOnAccount() const {
     return ref() && ref()->read(paletteAccountProvider);
 }
 

@@ -15,7 +15,7 @@ class SettingsActions : public zuvo::ui::PageActions {
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(QObject* palette READ palette CONSTANT)
-    Q_PROPERTY(bool onAccount READ onAccount NOTIFY onAccountChanged)
+    Q_PROPERTY(bool storedOnAccount READ storedOnAccount NOTIFY storedOnAccountChanged)
     Q_PROPERTY(QObject* channels READ channels CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
@@ -24,12 +24,12 @@ public:
     SettingsActions(ui::PageHost& host, bool channels);
     QObject* palette() const;
     // Whether a palette choice also goes to the account.
-    bool onAccount() const;
+    bool storedOnAccount() const;
     QObject* channels() const;
     ui::ZuvoFailure channelsFailure() const;
     QObject* privacy() const;
 signals:
-    void onAccountChanged();
+    void storedOnAccountChanged();
     void channelsChanged();
 
 private:

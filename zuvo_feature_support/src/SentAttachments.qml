@@ -8,10 +8,10 @@ import Zuvo.Ui
 Column {
     id: root
     property var files: []
-    property bool onDark: false
+    property bool darkBubble: false
 
-    readonly property color _ink: onDark ? "white" : ZuvoTheme.colors.ink
-    readonly property color _grey: onDark ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
+    readonly property color _ink: darkBubble ? "white" : ZuvoTheme.colors.ink
+    readonly property color _grey: darkBubble ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
 
     visible: files.length > 0
     spacing: 6
@@ -24,7 +24,7 @@ Column {
             width: root.width
             height: 34
             radius: 8
-            color: root.onDark ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.shade4
+            color: root.darkBubble ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.shade4
             ZuvoIcon {
                 id: icon
                 anchors.left: parent.left

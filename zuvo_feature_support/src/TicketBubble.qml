@@ -72,7 +72,7 @@ Item {
                 id: files
                 width: parent.width
                 files: root.attachments
-                onDark: root.staff
+                darkBubble: root.staff
             }
         }
     }
