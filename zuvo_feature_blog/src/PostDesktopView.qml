@@ -58,6 +58,7 @@ Item {
     Repeater {
         model: root.view.loading !== true && root.view.failed === true ? 1 : 0
         Item {
+            objectName: "postFailure"
             anchors.fill: parent
             FailureView {
                 width: Math.min(460, parent.width)
