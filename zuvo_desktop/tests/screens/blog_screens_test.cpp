@@ -154,6 +154,7 @@ TEST_F(BlogScreens, APostThatFailedShowsItsFailure) {
             id: box
             property zuvoFailure failure
             PostDesktopView {
+                objectName: "postView"
                 anchors.fill: parent
                 view: ({ loading: false, failed: true, hasPost: false, failure: box.failure })
             }
@@ -165,6 +166,12 @@ TEST_F(BlogScreens, APostThatFailedShowsItsFailure) {
     QQuickItem* failure = findItem(harness.item(), u8("postFailure"));
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->isVisible());
+
+    // A retry: the failure goes with the map that carried it.
+    findItem(harness.item(), u8("postView"))
+        ->setProperty("view", QVariantMap{{QStringLiteral("loading"), true}});
+    harness.settle();
+    EXPECT_EQ(findItem(harness.item(), u8("postFailure")), nullptr);
 }
 
 TEST_F(BlogScreens, ACommentWaitingForReview) {
