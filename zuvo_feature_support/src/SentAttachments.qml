@@ -19,6 +19,7 @@ Column {
     Repeater {
         model: root.files
         Rectangle {
+            id: sent
             required property var modelData
             objectName: "sentFile"
             width: root.width
@@ -39,7 +40,7 @@ Column {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.size
+                text: sent.modelData.size
                 style: ZuvoTheme.text.bodySmall.withSize(11).withColor(root._grey)
             }
             ZuvoLabel {
@@ -49,7 +50,7 @@ Column {
                 anchors.right: size.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.name
+                text: sent.modelData.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(root._ink)
