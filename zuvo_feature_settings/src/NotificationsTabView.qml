@@ -41,7 +41,7 @@ Item {
         Repeater {
             model: root.empty && !root.failed ? 1 : 0
             EmptyState {
-                width: parent.width
+                width: shown.width
                 objectName: "channelsEmpty"
                 compact: true
                 title: "تنظیمی برای نمایش نیست"
@@ -50,7 +50,7 @@ Item {
         Repeater {
             model: root.empty && root.failed ? 1 : 0
             FailureView {
-                width: parent.width
+                width: shown.width
                 compact: true
                 failure: root.failure
                 retry: true

@@ -34,7 +34,8 @@ SettingsPage {
     Repeater {
         model: root.failedEmpty ? 1 : 0
         FailureView {
-            width: parent.width
+            // Its parent goes before it does when the state changes.
+            width: parent ? parent.width : 0
             failure: root.failure
             retry: true
             onRetried: root.retried()
