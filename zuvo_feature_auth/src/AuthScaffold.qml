@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -74,10 +76,10 @@ Rectangle {
                         style: ZuvoTheme.text.labelLarge.withSize(11.5).withWeight(Font.Medium)
                                .withColor(ZuvoTheme.neutral.secondaryText)
                     }
-                    Loader {
-                        width: parent.width
-                        active: root.subtitleExtra !== null
-                        sourceComponent: root.subtitleExtra
+                    // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
+                    Repeater {
+                        model: root.subtitleExtra !== null ? 1 : 0
+                        delegate: root.subtitleExtra
                     }
                     Item { width: 1; height: 20 }
                     Column {

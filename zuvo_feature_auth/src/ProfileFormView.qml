@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -81,24 +83,25 @@ Item {
         }
     }
 
-    Loader {
-        active: root.firstRun
-        anchors.fill: parent
-        sourceComponent: AuthScaffold {
+    // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+    Repeater {
+        model: root.firstRun ? 1 : 0
+        AuthScaffold {
+            anchors.fill: parent
             title: "تکمیل پروفایل"
             subtitle: "برای تکمیل حساب، نام خود را وارد کنید."
 
-            Loader {
-                width: parent.width
-                sourceComponent: formColumn
+            Repeater {
+                model: 1
+                delegate: formColumn
             }
         }
     }
 
-    Loader {
-        active: !root.firstRun
-        anchors.fill: parent
-        sourceComponent: SettingsPage {
+    Repeater {
+        model: root.firstRun ? 0 : 1
+        SettingsPage {
+            anchors.fill: parent
             title: "ویرایش پروفایل"
 
             ZuvoLabel {
@@ -117,12 +120,16 @@ Item {
                     radius: 13
                     bordered: true
                 }
-                Loader {
+                Item {
                     id: editForm
                     x: 14
                     y: 14
                     width: parent.width - 28
-                    sourceComponent: formColumn
+                    height: childrenRect.height
+                    Repeater {
+                        model: 1
+                        delegate: formColumn
+                    }
                 }
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -11,19 +13,20 @@ Column {
 
     spacing: 12
 
+    // Each block is the one of four faces its kind asks for; Repeaters, not a Loader, which
+    // cannot make a bound component on Qt 6.4.
     Repeater {
         model: ArticleReader.blocks(root.text)
-        Loader {
+        Column {
             id: block
             required property var modelData
+            readonly property string kind: modelData.kind
             width: root.width
-            sourceComponent: modelData.kind === "heading" ? heading
-                           : modelData.kind === "image" ? image
-                           : modelData.kind === "code" ? code : paragraph
 
-            Component {
-                id: heading
+            Repeater {
+                model: block.kind === "heading" ? 1 : 0
                 ZuvoSelectableText {
+                    width: block.width
                     wrapMode: TextEdit.WordWrap
                     text: block.modelData.text
                     style: ZuvoTheme.text.titleMedium.withSize(block.modelData.level === 1 ? 17
@@ -31,25 +34,28 @@ Column {
                            .withWeight(Font.Bold)
                 }
             }
-            Component {
-                id: paragraph
+            Repeater {
+                model: block.kind !== "heading" && block.kind !== "image" && block.kind !== "code" ? 1 : 0
                 ZuvoSelectableText {
+                    width: block.width
                     wrapMode: TextEdit.WordWrap
                     text: block.modelData.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
                 }
             }
-            Component {
-                id: image
+            Repeater {
+                model: block.kind === "image" ? 1 : 0
                 MediaPlaceholder {
+                    width: block.width
                     height: 180
                     radius: 13
                     semanticLabel: block.modelData.text
                 }
             }
-            Component {
-                id: code
+            Repeater {
+                model: block.kind === "code" ? 1 : 0
                 Rectangle {
+                    width: block.width
                     implicitHeight: codeText.implicitHeight + 28
                     radius: 13
                     color: ZuvoTheme.neutral.quoteBg

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -60,19 +62,20 @@ Item {
                 height: childrenRect.height
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
-                Loader {
-                    width: parent.width
-                    active: root.view.failed === true
-                    sourceComponent: FailureView {
+                // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+                Repeater {
+                    model: root.view.failed === true ? 1 : 0
+                    FailureView {
+                        width: message.width
                         failure: root.view.failure
                         retry: true
                         onRetried: root.retry()
                     }
                 }
-                Loader {
-                    width: parent.width
-                    active: root.view.empty === true && root.view.failed !== true
-                    sourceComponent: EmptyState {
+                Repeater {
+                    model: root.view.empty === true && root.view.failed !== true ? 1 : 0
+                    EmptyState {
+                        width: message.width
                         objectName: "blogEmpty"
                         icon: "article"
                         title: "هنوز مطلبی منتشر نشده است"
@@ -81,11 +84,11 @@ Item {
             }
         }
 
-        Loader {
+        Repeater {
             objectName: "featuredSlot"
-            width: parent.width
-            active: !!root.view.featured && root.view.loading !== true
-            sourceComponent: FeaturedPostCard {
+            model: !!root.view.featured && root.view.loading !== true ? 1 : 0
+            FeaturedPostCard {
+                width: mainColumn.width
                 post: root.view.featured
                 onOpen: (slug) => root.openPost(slug)
             }

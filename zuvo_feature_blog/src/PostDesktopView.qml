@@ -54,10 +54,12 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: root.view.loading !== true && root.view.failed === true
-        sourceComponent: Item {
+    // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
+    Repeater {
+        model: root.view.loading !== true && root.view.failed === true ? 1 : 0
+        Item {
+            objectName: "postFailure"
+            anchors.fill: parent
             FailureView {
                 width: Math.min(460, parent.width)
                 anchors.horizontalCenter: parent.horizontalCenter

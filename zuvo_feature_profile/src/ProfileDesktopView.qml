@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -253,33 +255,34 @@ Item {
                         Repeater {
                             model: root.signedIn ? root.view.account : []
                             Column {
+                                id: accountRow
                                 required property var modelData
                                 objectName: "accountRow"
                                 width: parent.width
                                 spacing: 4
                                 bottomPadding: 10
                                 ZuvoLabel {
-                                    text: modelData.label
+                                    text: accountRow.modelData.label
                                     style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                                 }
                                 // Aligned left across the row, as left-to-right values are.
                                 PersianLtrText {
                                     objectName: "accountLtrValue"
-                                    visible: modelData.ltr
+                                    visible: accountRow.modelData.ltr
                                     width: parent.width
-                                    text: modelData.value
+                                    text: accountRow.modelData.value
                                     style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
                                 }
                                 ZuvoLabel {
-                                    visible: !modelData.ltr
+                                    visible: !accountRow.modelData.ltr
                                     width: parent.width
                                     elide: Text.ElideRight
-                                    text: modelData.value
+                                    text: accountRow.modelData.value
                                     style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
                                 }
                                 Rectangle {
                                     objectName: "accountDivider"
-                                    visible: !modelData.last
+                                    visible: !accountRow.modelData.last
                                     width: parent.width
                                     height: 1
                                     color: ZuvoTheme.neutral.disabledBorder
@@ -332,10 +335,19 @@ Item {
                 onSelectedTab: (index) => root.tabSelected(index)
             }
 
-            Loader {
+            // The open tab, as wide as the column and as tall as the tab. A Repeater, not a
+            // Loader: a Loader cannot make a bound component on Qt 6.4.
+            Item {
+                id: tabSlot
                 objectName: "tabContent"
                 Layout.fillWidth: true
-                sourceComponent: root.tabContent
+                implicitHeight: tabItems.count > 0 ? tabItems.itemAt(0).height : 0
+                Repeater {
+                    id: tabItems
+                    model: root.tabContent ? 1 : 0
+                    delegate: root.tabContent
+                    onItemAdded: (index, item) => item.width = Qt.binding(() => tabSlot.width)
+                }
             }
         }
     }

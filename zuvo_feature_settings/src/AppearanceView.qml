@@ -23,17 +23,18 @@ SettingsPage {
     Repeater {
         model: ZuvoTheme.palettes
         Item {
+            id: slot
             required property var modelData
             required property int index
             width: parent.width
             height: cardItem.height + 12
             PaletteCard {
                 id: cardItem
-                objectName: "paletteCard" + index
+                objectName: "paletteCard" + slot.index
                 width: parent.width
-                palette: modelData
-                current: index === root.currentIndex
-                onActivated: root.chosen(index)
+                palette: slot.modelData
+                current: slot.index === root.currentIndex
+                onActivated: root.chosen(slot.index)
             }
         }
     }

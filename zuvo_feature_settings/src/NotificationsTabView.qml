@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -35,19 +37,20 @@ Item {
             Shimmer { width: parent.width; height: 48 }
             Shimmer { width: parent.width; height: 180 }
         }
-        Loader {
-            active: root.empty && !root.failed
-            width: parent.width
-            sourceComponent: EmptyState {
+        // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+        Repeater {
+            model: root.empty && !root.failed ? 1 : 0
+            EmptyState {
+                width: shown.width
                 objectName: "channelsEmpty"
                 compact: true
                 title: "تنظیمی برای نمایش نیست"
             }
         }
-        Loader {
-            active: root.empty && root.failed
-            width: parent.width
-            sourceComponent: FailureView {
+        Repeater {
+            model: root.empty && root.failed ? 1 : 0
+            FailureView {
+                width: shown.width
                 compact: true
                 failure: root.failure
                 retry: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -28,10 +30,12 @@ SettingsPage {
     // The failure of the state, as the kit reads it.
     property var failure
 
-    Loader {
-        active: root.failedEmpty
-        width: parent.width
-        sourceComponent: FailureView {
+    // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
+    Repeater {
+        model: root.failedEmpty ? 1 : 0
+        FailureView {
+            // Its parent goes before it does when the state changes.
+            width: parent ? parent.width : 0
             failure: root.failure
             retry: true
             onRetried: root.retried()

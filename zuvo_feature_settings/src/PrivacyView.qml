@@ -104,6 +104,7 @@ SettingsPage {
                     model: [["گزارش خطا", "تا بدانیم برنامه کجا خراب شده است"],
                             ["نتیجهٔ پرداخت", "تا اگر پولی کم شد و سفارشی ثبت نشد، پیدایش کنیم"]]
                     Item {
+                        id: alwaysRow
                         required property var modelData
                         width: alwaysRows.width
                         height: rowTexts.height
@@ -121,13 +122,13 @@ SettingsPage {
                             anchors.right: parent.right
                             ZuvoLabel {
                                 width: parent.width
-                                text: modelData[0]
+                                text: alwaysRow.modelData[0]
                                 style: ZuvoTheme.text.titleSmall
                             }
                             ZuvoLabel {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
-                                text: modelData[1]
+                                text: alwaysRow.modelData[1]
                                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                             }
                         }

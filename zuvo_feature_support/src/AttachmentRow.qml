@@ -36,6 +36,7 @@ Item {
         Repeater {
             model: root.files
             Rectangle {
+                id: staged
                 required property var modelData
                 required property int index
                 objectName: "staged-" + index
@@ -51,7 +52,7 @@ Item {
                     ZuvoLabel {
                         width: Math.min(implicitWidth, flow.width - sizeText.implicitWidth - 70)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.name
+                        text: staged.modelData.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         style: ZuvoTheme.text.bodySmall.withSize(12)
@@ -59,7 +60,7 @@ Item {
                     ZuvoLabel {
                         id: sizeText
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.size
+                        text: staged.modelData.size
                         style: ZuvoTheme.text.bodySmall.withSize(11).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoIconButton {
@@ -67,8 +68,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
                         icon: "close"
-                        tooltip: modelData.remove
-                        onClicked: root.remove(index)
+                        tooltip: staged.modelData.remove
+                        onClicked: root.remove(staged.index)
                     }
                 }
             }

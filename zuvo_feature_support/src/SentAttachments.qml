@@ -8,10 +8,10 @@ import Zuvo.Ui
 Column {
     id: root
     property var files: []
-    property bool darkBackground: false
+    property bool darkBubble: false
 
-    readonly property color _ink: darkBackground ? "white" : ZuvoTheme.colors.ink
-    readonly property color _grey: darkBackground ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
+    readonly property color _ink: darkBubble ? "white" : ZuvoTheme.colors.ink
+    readonly property color _grey: darkBubble ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
 
     visible: files.length > 0
     spacing: 6
@@ -19,12 +19,13 @@ Column {
     Repeater {
         model: root.files
         Rectangle {
+            id: sent
             required property var modelData
             objectName: "sentFile"
             width: root.width
             height: 34
             radius: 8
-            color: root.darkBackground ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.shade4
+            color: root.darkBubble ? ZuvoTheme.neutral.onDark12 : ZuvoTheme.neutral.shade4
             ZuvoIcon {
                 id: icon
                 anchors.left: parent.left
@@ -39,7 +40,7 @@ Column {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.size
+                text: sent.modelData.size
                 style: ZuvoTheme.text.bodySmall.withSize(11).withColor(root._grey)
             }
             ZuvoLabel {
@@ -49,7 +50,7 @@ Column {
                 anchors.right: size.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.name
+                text: sent.modelData.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(root._ink)

@@ -32,7 +32,7 @@ Item {
             anchors.fill: parent
             radius: 14
             color: root.staff ? "transparent" : ZuvoTheme.neutral.bubble
-            gradient: root.staff ? ZuvoTheme.gradients.darkHero : noGradient
+            gradient: root.staff ? ZuvoTheme.gradients.darkHero : root.noGradient
         }
         // The tight corner: the same face, clipped to the corner, with a small radius.
         Item {
@@ -72,7 +72,7 @@ Item {
                 id: files
                 width: parent.width
                 files: root.attachments
-                darkBackground: root.staff
+                darkBubble: root.staff
             }
         }
     }

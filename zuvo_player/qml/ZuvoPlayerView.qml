@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Player
 
@@ -36,17 +38,25 @@ Item {
             height: width / root.videoAspect
 
             // The video item exists as soon as there is a source: through OpenGL the engine
-            // waits for the item's render context before it loads anything.
-            Loader {
+            // waits for the item's render context before it loads anything. Repeaters, not
+            // Loaders: a Loader cannot make a bound component on Qt 6.4.
+            Item {
+                id: videoSlot
                 objectName: "videoLoader"
                 anchors.fill: parent
-                active: root.frameSource !== null
-                sourceComponent: GraphicsInfo.api === GraphicsInfo.OpenGL ? glVideo : softwareVideo
+                readonly property bool active: root.frameSource !== null
+                readonly property Item item: videoItems.count > 0 ? videoItems.itemAt(0) : null
+                Repeater {
+                    id: videoItems
+                    model: videoSlot.active ? 1 : 0
+                    delegate: GraphicsInfo.api === GraphicsInfo.OpenGL ? glVideo : softwareVideo
+                }
             }
-            Loader {
-                anchors.fill: parent
-                active: !root.showsFrame
-                sourceComponent: root.placeholder
+            Repeater {
+                model: root.showsFrame ? 0 : 1
+                delegate: root.placeholder
+                // It fills the video's box, as a Loader would have made it.
+                onItemAdded: (index, item) => item.anchors.fill = video
             }
             ZuvoWatermark {
                 anchors.fill: parent
@@ -63,10 +73,16 @@ Item {
 
     Component {
         id: softwareVideo
-        SoftwareVideoItem { frameSource: root.frameSource }
+        SoftwareVideoItem {
+            anchors.fill: parent
+            frameSource: root.frameSource
+        }
     }
     Component {
         id: glVideo
-        GlVideoItem { frameSource: root.frameSource }
+        GlVideoItem {
+            anchors.fill: parent
+            frameSource: root.frameSource
+        }
     }
 }

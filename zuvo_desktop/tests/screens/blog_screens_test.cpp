@@ -1,7 +1,9 @@
 #undef QT_WIDGETS_LIB
+#include "zuvo_core/src/failure.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -140,6 +142,36 @@ TEST_F(BlogScreens, ThePostWithItsTableOfContents) {
     QQuickItem* active = findItem(harness.item(), u8("article-toc-active"));
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->property("semanticLabel").toString(), u8("اولین برنامه"));
+}
+
+// A post that could not load shows its failure in place of the article.
+TEST_F(BlogScreens, APostThatFailedShowsItsFailure) {
+    const QByteArray qml = R"qml(
+        import QtQuick
+        import Zuvo.Ui
+        import Zuvo.Feature.Blog
+        Item {
+            id: box
+            property zuvoFailure failure
+            PostDesktopView {
+                objectName: "postView"
+                anchors.fill: parent
+                view: ({ loading: false, failed: true, hasPost: false, failure: box.failure })
+            }
+        })qml";
+    ASSERT_NE(harness.loadQml(qml, {{"failure", QVariant::fromValue(zuvo::ui::ZuvoFailure(
+                                                    zuvo::core::sharedUnknownFailure()))}}),
+              nullptr);
+    harness.settle();
+    QQuickItem* failure = findItem(harness.item(), u8("postFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_TRUE(failure->isVisible());
+
+    // A retry: the failure goes with the map that carried it.
+    findItem(harness.item(), u8("postView"))
+        ->setProperty("view", QVariantMap{{QStringLiteral("loading"), true}});
+    harness.settle();
+    EXPECT_EQ(findItem(harness.item(), u8("postFailure")), nullptr);
 }
 
 TEST_F(BlogScreens, ACommentWaitingForReview) {
