@@ -60,7 +60,7 @@ def settled(node):
     return node.extents() == before
 
 
-def scroll_to(world, app, role, name, point):
+def scroll_to(world, app, role, name, point, margin=8):
     """Turns the mouse wheel at `point` until the control lies wholly in the window and has
     stopped moving (a list makes its rows before they scroll into sight)."""
     window = app.find("frame").extents()
@@ -72,7 +72,7 @@ def scroll_to(world, app, role, name, point):
             return None
         x, y, w, h = shown[0].extents()
         top, bottom = window[1], window[1] + window[3]
-        return shown[0] if y >= top and y + h <= bottom - 8 else None
+        return shown[0] if y >= top + margin and y + h <= bottom - margin else None
 
     for _ in range(60):
         node = in_sight()
@@ -119,7 +119,8 @@ def main(world, check):
         assert top < toc[1] + 120, f"the section stops at {top}, the contents start at {toc[1]}"
 
     with check.case("a comment's text can be selected as the article's can"):
-        text = scroll_to(world, app, "label", COMMENT, over_article(app))
+        # Clear of the window's bottom edge, where a click may fall outside the page's clip.
+        text = scroll_to(world, app, "label", COMMENT, over_article(app), margin=120)
         x, y, w, h = text.extents()
         world.xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2",
                       "--delay", "80", "1")

@@ -11,7 +11,7 @@ PAY = "5e0c2b7a-91d4-4c3e-8f6a-2b7d9e1c4a53"
 # optionally what else to check on the page.
 SIGNED_IN = [
     ("/dashboard", r"GET /api/v1/me/home ", ("label", "ادامهٔ یادگیری")),
-    ("/my-courses", r"GET /api/v1/me/courses ", ("push button", "در حال یادگیری (۳)")),
+    ("/my-courses", r"GET /api/v1/me/courses ", ("page tab", "در حال یادگیری (۳)")),
     ("/courses", r"GET /api/v1/courses[ ?]", ("push button", "رباتیک مقدماتی با پروژه")),
     ("/courses/robotics-intro", r"GET /api/v1/courses/robotics-intro ",
      ("label", "رباتیک مقدماتی با پروژه")),

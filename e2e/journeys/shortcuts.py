@@ -10,7 +10,7 @@ DESTINATIONS = ["/dashboard", "/my-courses", "/courses", "/parts", "/cart", "/bl
 # A control each page alone shows (role, name).
 PAGES = {
     "/dashboard": ("label", "ادامهٔ یادگیری"),
-    "/my-courses": ("push button", "در حال یادگیری (۳)"),
+    "/my-courses": ("page tab", "در حال یادگیری (۳)"),
     "/courses": ("push button", "رباتیک مقدماتی با پروژه"),
     "/parts": ("label", "کالا در همهٔ دسته‌ها"),
     "/cart": ("label", "۳ کالا در سبد شما"),

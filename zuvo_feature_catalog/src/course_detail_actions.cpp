@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <utility>
 
 namespace zuvo::feature::catalog {
 
@@ -35,12 +36,11 @@ CourseDetailActions::CourseDetailActions(ui::PageHost& host)
     const QString slug = param("slug");
     const auto member = courseDetailProvider(slug);
     // The page of the course may still be open under this one (the history's back builds the
-    // page anew before the old one goes): its state is then loaded again, as a new page's is.
-    const bool kept = container->contains(member);
+    // page anew before the old one goes): back from the cart, its state is loaded again.
     watch_->controller = container->listen(member, [](const auto&) {});
     watch_->detail = container->read(member);
-    if (kept) {
-        core::runDetached(watch_->detail->refresh(), "course refresh on a new page");
+    if (std::exchange(watch_->detail->leftForCart, false)) {
+        core::runDetached(watch_->detail->refresh(), "course refresh after the cart");
     }
     watch_->page = new CourseDetailPage(watch_->detail, sessionSignedIn(), {}, this);
     // Opened cold, the page shows before the label table has arrived.
@@ -59,6 +59,7 @@ CourseDetailActions::CourseDetailActions(ui::PageHost& host)
     connect(this, &ui::PageActions::shown, this, [this] {
         if (watch_->inCart) {
             watch_->inCart = false;
+            watch_->detail->leftForCart = false;
             core::runDetached(watch_->detail->refresh(), "course refresh after the cart");
         }
     });
@@ -113,6 +114,9 @@ QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailActions> page,
 
 void CourseDetailActions::openCart() {
     watch_->inCart = true;
+    if (watch_->detail) {
+        watch_->detail->leftForCart = true;
+    }
     push(QStringLiteral("/cart"));
 }
 

@@ -94,6 +94,10 @@ public:
     Q_INVOKABLE void noticeShown();
     void followCartIds(const std::optional<QSet<qint64>>& ids);
 
+    // A page of this course opened the cart and no page of it has been shown since: the next
+    // one shown (the same page popped back, or one built anew by the history) loads again.
+    bool leftForCart = false;
+
 signals:
     void stateChanged();
 
