@@ -96,6 +96,8 @@ ZuvoCard {
                 width: parent.width
                 implicitHeight: walletToggle.implicitHeight
                 height: implicitHeight
+                // The knob's shadow reaches past the row: kept to it, it leaves the divider whole.
+                clip: true
                 Row {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
@@ -123,6 +125,7 @@ ZuvoCard {
                 }
             }
             Rectangle {
+                objectName: "payableDivider"
                 width: parent.width
                 height: 1
                 color: ZuvoTheme.neutral.hairline

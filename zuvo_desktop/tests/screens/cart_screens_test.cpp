@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 
 namespace {
 
@@ -112,6 +113,47 @@ TEST_F(CartScreens, ACouponCodeSitsBesideTheDiscountLabel) {
         // Right to left: the label, then the code, then the amount at the far end.
         EXPECT_GT(codeBox.left(), amountBox.right()) << width;
         harness.shoot(u8("cart-coupon"), {width});
+    }
+}
+
+// With a coupon, the wallet switched on after the page is drawn (the knob moves) leaves the
+// divider above the payable total drawn across the whole figures column.
+TEST_F(CartScreens, ThePayableDividerStaysWholeWhenTheWalletIsSwitchedOn) {
+    CartState s = demoCart();
+    s.quote->discountTotal = 500000;
+    s.quote->grandTotal -= 500000;
+    s.quote->coupon =
+        domain::AppliedCoupon{QStringLiteral("BAHAR20"), u8("۵۰۰ هزار تومان تخفیف بهاری")};
+    CartState on = s;
+    on.useWallet = true;
+    on.quote->walletApplied = 250000;
+    on.quote->grandTotal -= 250000;
+    for (const int width : {1380, 1099}) {
+        ASSERT_NE(show(s, {width, 868}), nullptr);
+        harness.item()->setProperty("cartState", QVariant::fromValue(on));
+        harness.settle();
+        QTest::qWait(400); // the knob's move
+        QQuickItem* divider = findItem(harness.item(), u8("payableDivider"));
+        QQuickItem* figures = findItem(harness.item(), u8("cartFigures"));
+        ASSERT_TRUE(divider && figures && divider->isVisible());
+        const QRectF box = divider->mapRectToScene(divider->boundingRect());
+        const QRectF column = figures->mapRectToScene(figures->boundingRect());
+        EXPECT_DOUBLE_EQ(box.left(), column.left()) << width;
+        EXPECT_DOUBLE_EQ(box.right(), column.right()) << width;
+        const QImage shot = harness.grab();
+        const qreal dpr = shot.devicePixelRatio();
+        const QColor line = harness.theme().neutral().hairline();
+        QStringList uncovered;
+        for (qreal x = box.left() + 1; x < box.right() - 1; x += 4) {
+            const QColor seen = shot.pixelColor(int(x * dpr), int(box.top() * dpr));
+            if (std::abs(seen.red() - line.red()) + std::abs(seen.green() - line.green()) +
+                    std::abs(seen.blue() - line.blue()) >
+                12) {
+                uncovered << QString::number(x - box.left()) + "=" + seen.name();
+            }
+        }
+        EXPECT_TRUE(uncovered.isEmpty()) << width << ": " << uncovered.join(' ').toStdString();
+        harness.shoot(u8("cart-coupon-wallet"), {width});
     }
 }
 
