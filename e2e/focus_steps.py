@@ -1,20 +1,9 @@
 """Keyboard steps shared by journeys: walking the Tab chain and checking that the focused
 control is in sight; and the JSON body of a logged request."""
 import json
-import re
 import time
 
-from zuvo_e2e import JourneyError, wait_until
-
-
-def _matches(want, value):
-    if want is None:
-        return True
-    if isinstance(want, re.Pattern):
-        return bool(want.search(value))
-    if callable(want):
-        return bool(want(value))
-    return want == value
+from zuvo_e2e import JourneyError, _matches, wait_until
 
 
 def window_box(app):
