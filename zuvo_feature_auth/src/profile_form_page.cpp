@@ -22,7 +22,7 @@ QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
 } // namespace
 
 ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
-    : ui::PageActions(host), firstRun_(firstRun) {
+    : ui::PageObject(host), firstRun_(firstRun) {
     if (ref()) {
         form_ = ref()->subscribe(
             profileFormProvider,
@@ -70,9 +70,9 @@ void ProfileFormActions::leaveEdit() {
 
 const ui::PageType profileEditPage{
     "qrc:/qt/qml/Zuvo/Feature/Auth/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, false); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormActions(host, false); }};
 const ui::PageType profileSetupPage{
     "qrc:/qt/qml/Zuvo/Feature/Auth/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new ProfileFormActions(host, true); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormActions(host, true); }};
 
 } // namespace zuvo::feature::auth

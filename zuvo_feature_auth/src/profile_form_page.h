@@ -10,7 +10,7 @@
 namespace zuvo::feature::auth {
 
 // "/profile/edit" and "/auth/profile": the profile form, in edit or first-run mode.
-class ProfileFormActions : public zuvo::ui::PageActions {
+class ProfileFormActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -92,7 +92,7 @@ QList<PostCardRow> gridCards(const QList<domain::BlogPost>& posts,
     return cards;
 }
 
-BlogActions::BlogActions(ui::PageHost& host) : ui::PageActions(host), grid_(this) {
+BlogActions::BlogActions(ui::PageHost& host) : ui::PageObject(host), grid_(this) {
     // The cards follow before anything else hears of a change.
     connect(this, &BlogActions::viewChanged, this, &BlogActions::syncGrid);
     syncGrid();
@@ -178,7 +178,7 @@ void BlogActions::subscribe(const QString& email) {
 
 // ---- one post ----------------------------------------------------------------------------
 
-PostActions::PostActions(ui::PageHost& host) : ui::PageActions(host) {
+PostActions::PostActions(ui::PageHost& host) : ui::PageObject(host) {
     if (const auto& ref = this->ref()) {
         watching_.push_back(ref->subscribe(postProvider(param("slug")),
                                            [this](const auto&) { emit viewChanged(); }));

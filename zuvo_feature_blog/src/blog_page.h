@@ -45,7 +45,7 @@ public:
 };
 
 // /blog: the post list, its aside and the newsletter, as one map for the view.
-class BlogActions : public zuvo::ui::PageActions {
+class BlogActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -80,7 +80,7 @@ QList<PostCardRow> gridCards(const QList<domain::BlogPost>& posts,
                              const domain::EnumLabels& labels);
 
 // /blog/:slug: one post; the page keeps the post's controller while it is open.
-class PostActions : public zuvo::ui::PageActions {
+class PostActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

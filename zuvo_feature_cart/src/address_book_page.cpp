@@ -4,7 +4,7 @@
 
 namespace zuvo::feature::cart {
 
-AddressBookActions::AddressBookActions(ui::PageHost& host) : ui::PageActions(host) {
+AddressBookActions::AddressBookActions(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         book_ = ref()->read(addressBookProvider);
         connect(book_.get(), &AddressBookController::stateChanged, this,

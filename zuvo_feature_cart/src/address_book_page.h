@@ -13,7 +13,7 @@
 namespace zuvo::feature::cart {
 
 // The page object of AddressBookScreen ("/addresses").
-class AddressBookActions : public zuvo::ui::PageActions {
+class AddressBookActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -6,7 +6,7 @@
 
 namespace zuvo::feature::cart {
 
-CartActions::CartActions(ui::PageHost& host) : ui::PageActions(host) {
+CartActions::CartActions(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }

@@ -13,7 +13,7 @@ namespace zuvo::feature::cart {
 
 // The page object of CartDesktopScreen ("/cart"): once the page is in, the cart loads again
 // unless a load runs; a failed quantity change or removal is announced once.
-class CartActions : public zuvo::ui::PageActions {
+class CartActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -25,7 +25,7 @@ QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
 
 } // namespace
 
-CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageActions(host) {
+CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }

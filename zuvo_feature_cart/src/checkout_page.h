@@ -17,7 +17,7 @@ namespace zuvo::feature::cart {
 
 // The page object of CheckoutDesktopScreen ("/checkout"): paying and paying off replace the
 // checkout page, so back skips it. A failed address removal is announced once.
-class CheckoutActions : public zuvo::ui::PageActions {
+class CheckoutActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

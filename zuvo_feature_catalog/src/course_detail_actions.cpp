@@ -28,7 +28,7 @@ struct CourseDetailActions::Watch {
 };
 
 CourseDetailActions::CourseDetailActions(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {
+    : ui::PageObject(host), watch_(std::make_unique<Watch>()) {
     state::ProviderContainer* container = this->container();
     if (!container) {
         return;
@@ -52,11 +52,11 @@ CourseDetailActions::CourseDetailActions(ui::PageHost& host)
             }
         },
         true);
-    connect(this, &ui::PageActions::signedInChanged, watch_->page,
+    connect(this, &ui::PageObject::signedInChanged, watch_->page,
             [this] { watch_->page->setSignedIn(sessionSignedIn()); });
     followTab();
-    connect(this, &ui::PageActions::locationChanged, this, &CourseDetailActions::followTab);
-    connect(this, &ui::PageActions::shown, this, [this] {
+    connect(this, &ui::PageObject::locationChanged, this, &CourseDetailActions::followTab);
+    connect(this, &ui::PageObject::shown, this, [this] {
         if (watch_->inCart) {
             watch_->inCart = false;
             watch_->detail->leftForCart = false;

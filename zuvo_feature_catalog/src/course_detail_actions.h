@@ -12,7 +12,7 @@ namespace zuvo::feature::catalog {
 
 // "/courses/:slug": the page object of CourseDetailDesktopScreen; the slug is the page's
 // `slug` parameter.
-class CourseDetailActions : public zuvo::ui::PageActions {
+class CourseDetailActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

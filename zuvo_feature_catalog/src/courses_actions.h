@@ -10,13 +10,13 @@
 namespace zuvo::feature::catalog {
 
 // "/courses": the page object of CoursesDesktopScreen.
-class CoursesActions : public zuvo::ui::PageActions {
+class CoursesActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(zuvo::feature::catalog::CoursesFeed* feed READ feed CONSTANT)
 public:
-    using ui::PageActions::PageActions;
+    using ui::PageObject::PageObject;
     CoursesFeed* feed() const;
     Q_INVOKABLE void openCourse(const QString& slug);
     Q_INVOKABLE void addToCart(qint64 courseId);

@@ -8,7 +8,7 @@ namespace zuvo::feature::dashboard {
 
 using core::ZuvoRoutes;
 
-DashboardActions::DashboardActions(ui::PageHost& host) : ui::PageActions(host) {
+DashboardActions::DashboardActions(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         screen_ = new DashboardScreenModel(*ref(), this);
     }

@@ -11,7 +11,7 @@
 namespace zuvo::feature::dashboard {
 
 // "/dashboard": the page object of DashboardDesktopScreen.
-class DashboardActions : public zuvo::ui::PageActions {
+class DashboardActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE void openWorkshop(qint64 id);
     Q_INVOKABLE void signIn() { signInPage(); }
     // A banner's target link; empty when it has none.
-    Q_INVOKABLE void openBanner(const QString& link) { ui::PageActions::openBanner(link); }
+    Q_INVOKABLE void openBanner(const QString& link) { ui::PageObject::openBanner(link); }
 
 private:
     DashboardScreenModel* screen_ = nullptr;

@@ -6,7 +6,7 @@
 
 namespace zuvo::feature::dashboard {
 
-WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageActions(host) {
+WorkshopActions::WorkshopActions(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         screen_ = new WorkshopScreenModel(*ref(), param("id").toLongLong(), {}, this);
     }

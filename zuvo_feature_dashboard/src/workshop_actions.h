@@ -10,7 +10,7 @@
 namespace zuvo::feature::dashboard {
 
 // "/workshops/:id": the page object of WorkshopScreen.
-class WorkshopActions : public zuvo::ui::PageActions {
+class WorkshopActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -20,7 +20,7 @@ public:
     // The page's model; null without a container.
     WorkshopScreenModel* screen() const { return screen_; }
     Q_INVOKABLE void back() { backTo(QStringLiteral("/dashboard")); }
-    Q_INVOKABLE void openExternal(const QString& link) { ui::PageActions::openExternal(link); }
+    Q_INVOKABLE void openExternal(const QString& link) { ui::PageObject::openExternal(link); }
     Q_INVOKABLE void openLesson(const QString& courseSlug, qint64 lessonId);
 
 private:

@@ -9,14 +9,14 @@
 namespace zuvo::feature::learn {
 
 // "/downloads": the lessons stored on this device and the cache cap.
-class DownloadsActions : public zuvo::ui::PageActions {
+class DownloadsActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     // The copies and the cap, with their actions.
     Q_PROPERTY(zuvo::feature::learn::DownloadsScreenModel* screen READ screen CONSTANT)
 public:
-    using ui::PageActions::PageActions;
+    using ui::PageObject::PageObject;
     DownloadsScreenModel* screen() const;
     Q_INVOKABLE void openDownload(const QString& courseSlug, qint64 lessonId);
 };

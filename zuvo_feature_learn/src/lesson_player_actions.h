@@ -10,14 +10,14 @@ namespace zuvo::feature::learn {
 
 // "/learn/:course/:lesson": the lesson of the `course` and `lesson` parameters; another
 // lesson replaces the page.
-class LessonPlayerActions : public zuvo::ui::PageActions {
+class LessonPlayerActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     // Made when first read; null without account state.
     Q_PROPERTY(zuvo::feature::learn::LessonPageModel* page READ page CONSTANT)
 public:
-    using ui::PageActions::PageActions;
+    using ui::PageObject::PageObject;
     LessonPageModel* page();
     Q_INVOKABLE void openLesson(qint64 lessonId);
 

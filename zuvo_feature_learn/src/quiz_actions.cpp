@@ -4,7 +4,7 @@
 
 namespace zuvo::feature::learn {
 
-QuizActions::QuizActions(ui::PageHost& host) : ui::PageActions(host) {
+QuizActions::QuizActions(ui::PageHost& host) : ui::PageObject(host) {
     const auto& ref = this->ref();
     if (!ref) {
         return;

@@ -14,7 +14,7 @@ namespace zuvo::feature::learn {
 
 // "/quizzes/:id": the quiz of the `id` parameter, and its desktop paper while an attempt is
 // open.
-class QuizActions : public zuvo::ui::PageActions {
+class QuizActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

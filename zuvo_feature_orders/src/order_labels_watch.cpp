@@ -4,7 +4,7 @@
 
 namespace zuvo::feature::orders {
 
-OrderLabelsWatch::OrderLabelsWatch(ui::PageHost& host) : ui::PageActions(host) {
+OrderLabelsWatch::OrderLabelsWatch(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         labels_ = ref()->subscribe(orderLabelsProvider,
                                    [this](const domain::EnumLabels&) { emit labelsChanged(); });

@@ -10,7 +10,7 @@
 namespace zuvo::feature::orders {
 
 // The order status labels as the order pages read them, kept up to date.
-class OrderLabelsWatch : public zuvo::ui::PageActions {
+class OrderLabelsWatch : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -6,7 +6,7 @@
 
 namespace zuvo::feature::orders {
 
-PaymentActions::PaymentActions(ui::PageHost& host) : ui::PageActions(host) {
+PaymentActions::PaymentActions(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         const auto member = paymentProvider(param("uuid"));
         watching_ = ref()->subscribe(member, [](const auto&) {});

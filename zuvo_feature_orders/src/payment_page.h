@@ -13,7 +13,7 @@ namespace zuvo::feature::orders {
 
 // The page object of PaymentDesktopScreen ("/checkout/pay/:uuid"); a missing handoff counts
 // as an order payment. The payment's controller lives while the page's entry does.
-class PaymentActions : public zuvo::ui::PageActions {
+class PaymentActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

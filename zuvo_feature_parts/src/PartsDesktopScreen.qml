@@ -10,19 +10,6 @@ Item {
     required property PartsPage actions
     readonly property PartsScreenModel model: actions ? actions.page : null
 
-    function _sync() {
-        if (!model)
-            return;
-        model.signedIn = actions.signedIn;
-        model.query = actions.query;
-    }
-    Component.onCompleted: _sync()
-    Connections {
-        target: page.actions
-        function onLocationChanged() { page._sync(); }
-        function onSignedInChanged() { page._sync(); }
-    }
-
     Loader {
         anchors.fill: parent
         active: page.model !== null

@@ -16,7 +16,7 @@ struct PartDetailPage::Watch {
 };
 
 PartDetailPage::PartDetailPage(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
+    : ui::PageObject(host), watch_(std::make_unique<Watch>()) {}
 
 // Made when the page first asks, like the parts page's.
 PartDetailModel* PartDetailPage::model() {

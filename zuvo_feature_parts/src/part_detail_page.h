@@ -11,7 +11,7 @@
 namespace zuvo::feature::parts {
 
 // "/parts/:sku": the part page's model, watching the page's controller while the page lives.
-class PartDetailPage : public zuvo::ui::PageActions {
+class PartDetailPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -15,7 +15,7 @@ struct PartsPage::Watch {
 };
 
 PartsPage::PartsPage(ui::PageHost& host)
-    : ui::PageActions(host), watch_(std::make_unique<Watch>()) {}
+    : ui::PageObject(host), watch_(std::make_unique<Watch>()) {}
 
 // Made when the page first asks: the first page is routed before the container is handed to
 // the router.
@@ -37,6 +37,14 @@ PartsScreenModel* PartsPage::model() {
             [this](const QString& location) { replace(location); });
     connect(model, &PartsScreenModel::openPart, this, &PartsPage::openPart);
     connect(model, &PartsScreenModel::signInWanted, this, &PartsPage::signIn);
+    // The location's filters and the account follow the page.
+    const auto sync = [this, model] {
+        model->setSignedIn(signedIn());
+        model->setQuery(query());
+    };
+    connect(this, &ui::PageObject::locationChanged, model, sync);
+    connect(this, &ui::PageObject::signedInChanged, model, sync);
+    sync();
     return model;
 }
 

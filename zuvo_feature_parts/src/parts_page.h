@@ -11,7 +11,7 @@
 namespace zuvo::feature::parts {
 
 // "/parts": the catalogue page's model, whose filters move the location (replacing it).
-class PartsPage : public zuvo::ui::PageActions {
+class PartsPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -115,6 +115,12 @@ public:
     // The state and the category tree as shown.
     void show(const PartsState& state, const QList<domain::PartCategory>& categories);
     void setQuery(const QVariantMap& query);
+    void setSignedIn(bool signedIn) {
+        if (signedIn_ != signedIn) {
+            signedIn_ = signedIn;
+            emit signedInChanged();
+        }
+    }
     void setCategories(const QList<domain::PartCategory>& categories);
     const domain::PartQuery& screenQuery() const { return screenQuery_; }
 

@@ -6,7 +6,7 @@
 namespace zuvo::feature::profile {
 
 AchievementsActions::AchievementsActions(ui::PageHost& host)
-    : ui::PageActions(host), model_(new AchievementsModel(ref(), this)) {}
+    : ui::PageObject(host), model_(new AchievementsModel(ref(), this)) {}
 
 const ui::PageType achievementsPage{
     "qrc:/qt/qml/Zuvo/Feature/Profile/AchievementsDesktopScreen.qml",

@@ -9,7 +9,7 @@
 namespace zuvo::feature::profile {
 
 // "/achievements": the streak, the daily goal and every badge.
-class AchievementsActions : public zuvo::ui::PageActions {
+class AchievementsActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -10,7 +10,7 @@
 
 namespace zuvo::feature::profile {
 
-CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageActions(host) {
+CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }

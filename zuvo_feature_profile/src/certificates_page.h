@@ -12,7 +12,7 @@
 namespace zuvo::feature::profile {
 
 // "/certificates": the page's downloads live while it is shown.
-class CertificatesActions : public zuvo::ui::PageActions {
+class CertificatesActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -10,7 +10,7 @@
 namespace zuvo::feature::profile {
 
 // "/my-courses": the enrolled courses and the certificates banner.
-class MyCoursesActions : public zuvo::ui::PageActions {
+class MyCoursesActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -18,7 +18,7 @@ class MyCoursesActions : public zuvo::ui::PageActions {
     Q_PROPERTY(
         zuvo::feature::profile::CertificatesController* certificates READ certificates CONSTANT)
 public:
-    using ui::PageActions::PageActions;
+    using ui::PageObject::PageObject;
     MyCoursesController* courses() const;
     CertificatesController* certificates() const;
     Q_INVOKABLE void openCourse(const QString& slug);

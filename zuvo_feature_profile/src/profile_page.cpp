@@ -96,8 +96,8 @@ QVariantList progressRows(const QList<domain::EnrolledCourse>& courses) {
 
 } // namespace
 
-ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageActions(host) {
-    connect(this, &ui::PageActions::locationChanged, this, &ProfileActions::tabChanged);
+ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageObject(host) {
+    connect(this, &ui::PageObject::locationChanged, this, &ProfileActions::tabChanged);
     if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(profileUserProvider, changed));

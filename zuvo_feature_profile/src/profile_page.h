@@ -14,7 +14,7 @@
 namespace zuvo::feature::profile {
 
 // "/profile": who is signed in, the counters, course progress, the account and three tabs.
-class ProfileActions : public zuvo::ui::PageActions {
+class ProfileActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -7,7 +7,7 @@
 
 namespace zuvo::feature::settings {
 
-SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageActions(host) {
+SettingsActions::SettingsActions(ui::PageHost& host, bool channels) : ui::PageObject(host) {
     if (ref()) {
         // The account a choice goes to follows the signed-in profile.
         account_ = ref()->subscribe(paletteAccountProvider,
@@ -43,12 +43,12 @@ QObject* SettingsActions::privacy() const {
 
 const ui::PageType appearancePage{
     "qrc:/qt/qml/Zuvo/Feature/Settings/AppearanceScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new SettingsActions(host, false); }};
 const ui::PageType notificationsPage{
     "qrc:/qt/qml/Zuvo/Feature/Settings/NotificationsScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, true); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new SettingsActions(host, true); }};
 const ui::PageType privacyPage{
     "qrc:/qt/qml/Zuvo/Feature/Settings/PrivacyScreen.qml",
-    [](ui::PageHost& host) -> ui::PageActions* { return new SettingsActions(host, false); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new SettingsActions(host, false); }};
 
 } // namespace zuvo::feature::settings

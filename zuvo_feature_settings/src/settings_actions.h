@@ -10,7 +10,7 @@
 namespace zuvo::feature::settings {
 
 // The settings pages' controllers (appearance, notification channels, privacy).
-class SettingsActions : public zuvo::ui::PageActions {
+class SettingsActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

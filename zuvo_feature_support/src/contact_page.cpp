@@ -59,7 +59,7 @@ QVariantList socialsOf(const domain::ContactDetails& d) {
 
 } // namespace
 
-ContactActions::ContactActions(ui::PageHost& host) : ui::PageActions(host) {
+ContactActions::ContactActions(ui::PageHost& host) : ui::PageObject(host) {
     const auto& ref = this->ref();
     if (!ref) {
         return;
@@ -125,7 +125,7 @@ void ContactActions::launchUri(const QString& uri) {
     const QUrl url(uri.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel")) {
-        ui::PageActions::openExternal(uri, core::LinkSchemes{true, true});
+        ui::PageObject::openExternal(uri, core::LinkSchemes{true, true});
     }
 }
 

@@ -21,7 +21,7 @@ inline const auto contactMessageRepositoryProvider =
         "contactMessageRepositoryProvider");
 
 // /contact: the message form, its receipt and the contact details as one map for the view.
-class ContactActions : public zuvo::ui::PageActions {
+class ContactActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -40,7 +40,7 @@ public:
     QVariantMap receipt() const { return receipt_; }
 
     // Web links only (the map and the socials).
-    Q_INVOKABLE void openExternal(const QString& link) { ui::PageActions::openExternal(link); }
+    Q_INVOKABLE void openExternal(const QString& link) { ui::PageObject::openExternal(link); }
     // Mail and phone links only.
     Q_INVOKABLE void launchUri(const QString& uri);
     Q_INVOKABLE void openTicket(const QString& number);

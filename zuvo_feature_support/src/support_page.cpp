@@ -71,7 +71,7 @@ TicketStatusColours TicketStatusColours::of(domain::TicketStatus status) {
 }
 
 SupportActions::SupportActions(ui::PageHost& host)
-    : ui::PageActions(host), tickets_(this), messages_(this) {
+    : ui::PageObject(host), tickets_(this), messages_(this) {
     // The rows follow before anything else hears of a change.
     connect(this, &SupportActions::listChanged, this, &SupportActions::syncTickets);
     connect(this, &SupportActions::threadChanged, this, &SupportActions::syncMessages);
@@ -85,7 +85,7 @@ SupportActions::SupportActions(ui::PageHost& host)
         watching_.push_back(
             ref->subscribe(supportLabelsProvider, [this](const auto&) { emit draftChanged(); }));
     }
-    connect(this, &ui::PageActions::locationChanged, this, &SupportActions::follow);
+    connect(this, &ui::PageObject::locationChanged, this, &SupportActions::follow);
     follow();
     // A list loaded before the page was made (the page opened again) shows at once.
     syncTickets();

@@ -66,7 +66,7 @@ public:
 
 // /support: the ticket list beside the selected ticket's thread. The selection is the
 // location's `ticket` key; the filter, the query and the reply's staged files live here.
-class SupportActions : public zuvo::ui::PageActions {
+class SupportActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -138,7 +138,7 @@ QVariantMap filtersOf(const WalletState& s, const domain::EnumLabels& labels, bo
 TransactionRows::TransactionRows(QObject* parent)
     : GadgetListModel([](const TransactionRow& r) { return r.key; }, parent) {}
 
-WalletActions::WalletActions(ui::PageHost& host) : ui::PageActions(host) {
+WalletActions::WalletActions(ui::PageHost& host) : ui::PageObject(host) {
     if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) {
             showRows();

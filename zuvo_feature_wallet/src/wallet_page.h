@@ -69,7 +69,7 @@ public:
 };
 
 // /wallet: the balance, the statement under its filters, the export and the two dialogs.
-class WalletActions : public zuvo::ui::PageActions {
+class WalletActions : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -8,15 +8,25 @@
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <concepts>
 #include <functional>
 
 namespace zuvo::ui {
 
+// One field of a row gadget, written once: the property QML reads and the member behind it.
+// `ZUVO_ROW_FIELD(QString, title);` or `ZUVO_ROW_FIELD(bool, done) = false;`.
+#define ZUVO_ROW_FIELD(Type, name)                                                                 \
+    Q_PROPERTY(Type name MEMBER name)                                                              \
+public:                                                                                            \
+    Type name
+
 // A list of gadgets for a view: one role per property of the gadget, by its name (a delegate
-// reads them as `required property` values). `count` follows the rows.
+// reads them as `required property` values). `count` follows the rows. Page objects expose
+// their lists as this type (`RowList` in QML).
 class GadgetListModelBase : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(RowList)
+    QML_UNCREATABLE("made by page objects")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     GadgetListModelBase(const QMetaObject& gadget, QObject* parent);
@@ -35,15 +45,25 @@ protected:
     QHash<int, QByteArray> roles_;
 };
 
+// A row that names its own key.
+template <class T>
+concept KeyedRow = requires(const T& row) {
+    { row.rowKey() } -> std::convertible_to<QString>;
+};
+
 // `set()` takes the new rows and tells the view only what changed, matching rows by their key:
 // rows removed, inserted and moved, and rows whose properties differ changed in place. Keys
-// are unique within a list; a list with a repeated key is shown afresh (a reset).
+// are unique within a list; a list with a repeated key is shown afresh (a reset). A row with a
+// `rowKey()` needs no key given.
 template <class T> class GadgetListModel : public GadgetListModelBase {
 public:
     using Key = std::function<QString(const T&)>;
 
     explicit GadgetListModel(Key key, QObject* parent = nullptr)
         : GadgetListModelBase(T::staticMetaObject, parent), key_(std::move(key)) {}
+
+    explicit GadgetListModel(QObject* parent = nullptr) requires KeyedRow<T>
+        : GadgetListModel([](const T& row) { return QString(row.rowKey()); }, parent) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(rows_.size());

@@ -2,13 +2,13 @@
 
 namespace zuvo::ui {
 
-PageActions::PageActions(PageHost& host) : QObject(host.owner()), host_(host) {}
+PageObject::PageObject(PageHost& host) : QObject(host.owner()), host_(host) {}
 
-void PageActions::signInPage() {
+void PageObject::signInPage() {
     go(QStringLiteral("/auth/phone"));
 }
 
-void PageActions::openBanner(const QString& link) {
+void PageObject::openBanner(const QString& link) {
     if (const std::optional<QString> path = host_.siteLocation(link)) {
         go(*path);
         return;

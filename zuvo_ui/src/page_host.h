@@ -65,20 +65,18 @@ public:
 
 // A page's object: what its screen reads and calls. Made by the page's route row for each
 // shown page, owned by the router's entry. Subclasses name it in full
-// (`public zuvo::ui::PageActions`): the QML type registration drops a base it cannot find by
-// the name written, and QML then knows nothing of `location`, `query` or `signedIn`.
-class PageActions : public QObject {
+// (`public zuvo::ui::PageObject`): the QML type registration drops a base it cannot find by
+// the name written, and QML then knows nothing of `location` or `signedIn`.
+class PageObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
-    Q_PROPERTY(QVariantMap query READ query NOTIFY locationChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
 public:
-    explicit PageActions(PageHost& host);
+    explicit PageObject(PageHost& host);
 
     QString location() const { return host_.location(); }
-    QVariantMap query() const { return host_.query(); }
     bool signedIn() const { return host_.signedIn(); }
 
 signals:
@@ -107,6 +105,7 @@ protected:
     std::optional<QString> queryValue(const char* name) const {
         return host_.queryValue(QLatin1String(name));
     }
+    QVariantMap query() const { return host_.query(); }
     const std::optional<state::Ref>& ref() const { return host_.ref(); }
     state::ProviderContainer* container() const { return host_.container(); }
     PageSession* session() const { return host_.session(); }
@@ -126,10 +125,10 @@ protected:
 // One route's page: its screen (a QML file's URL) and the maker of its page object.
 struct PageType {
     const char* screen;
-    PageActions* (*make)(PageHost& host);
+    PageObject* (*make)(PageHost& host);
 };
 
-template <class T> PageActions* makePage(PageHost& host) {
+template <class T> PageObject* makePage(PageHost& host) {
     return new T(host);
 }
 

@@ -103,6 +103,34 @@ TEST(GadgetListModel, ARepeatedKeyShowsTheListAfresh) {
     EXPECT_EQ(ids(model.rows()), QStringLiteral("b1a1"));
 }
 
+// A row written with the one-line fields, keyed by its own rowKey(): its roles and defaults are
+// the fields', and a changed field is told in place.
+struct Keyed {
+    Q_GADGET
+    ZUVO_ROW_FIELD(QString, id);
+    ZUVO_ROW_FIELD(int, quantity) = 1;
+
+public:
+    QString rowKey() const { return id; }
+};
+
+TEST(GadgetListModel, ARowWithItsOwnKeyNeedsNoKeyGiven) {
+    zuvo::ui::GadgetListModel<Keyed> model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const int quantity = model.roleNames().key("quantity");
+    ASSERT_NE(quantity, 0);
+    model.set({Keyed{.id = QStringLiteral("a")}, Keyed{.id = QStringLiteral("b")}});
+    EXPECT_EQ(model.data(model.index(0), quantity).toInt(), 1);
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.set({Keyed{.id = QStringLiteral("a")}, Keyed{.id = QStringLiteral("b"), .quantity = 4}});
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 1);
+    EXPECT_EQ(model.data(model.index(1), quantity).toInt(), 4);
+}
+
 } // namespace
 
 #include "gadget_list_model_test.moc"

@@ -238,7 +238,7 @@ void DesktopRouter::setStack(QList<RouteEntry*> next, std::optional<QString> pre
         emit pageShown(currentTop ? currentTop->pattern() : QString(),
                        previousTop ? previousTop->pattern() : QString());
         if (auto* page =
-                currentTop ? qobject_cast<ui::PageActions*>(currentTop->actions()) : nullptr) {
+                currentTop ? qobject_cast<ui::PageObject*>(currentTop->actions()) : nullptr) {
             emit page->shown();
         }
     }

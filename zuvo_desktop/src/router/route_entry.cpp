@@ -37,7 +37,7 @@ void RouteEntry::setLocation(const Location& location) {
         query_.insert(key, value);
     }
     emit locationChanged();
-    if (auto* page = qobject_cast<ui::PageActions*>(actions_)) {
+    if (auto* page = qobject_cast<ui::PageObject*>(actions_)) {
         emit page->locationChanged();
     }
 }
@@ -46,7 +46,7 @@ void RouteEntry::setSignedIn(bool signedIn) {
     if (signedIn_ != signedIn) {
         signedIn_ = signedIn;
         emit signedInChanged();
-        if (auto* page = qobject_cast<ui::PageActions*>(actions_)) {
+        if (auto* page = qobject_cast<ui::PageObject*>(actions_)) {
             emit page->signedInChanged();
         }
     }

@@ -64,7 +64,7 @@ import QtQuick
 import Zuvo.Feature.Support
 import Zuvo.Ui
 Item {
-    required property PageActions actions
+    required property PageObject actions
     SupportDesktopScreen {
         anchors.fill: parent
         anchors.margins: 26

@@ -86,7 +86,7 @@ Certificate certificate(const char* serial, const char* title, bool withPdf = tr
 }
 
 // A signed-in router over a container with the given bindings.
-class PageActionsTest : public ::testing::Test {
+class PageObjectTest : public ::testing::Test {
 protected:
     void open(std::vector<Override> bindings, const char* location) {
         container = std::make_unique<ProviderContainer>(std::move(bindings));
@@ -108,7 +108,7 @@ protected:
     std::unique_ptr<DesktopRouter> router;
 };
 
-class CertificateDownloadsTest : public PageActionsTest {
+class CertificateDownloadsTest : public PageObjectTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -204,7 +204,7 @@ TEST_F(CertificateDownloadsTest, AnAccountResetWhileShownShowsTheNewAccountsList
     EXPECT_EQ(now->state().items.size(), 2);
 }
 
-TEST_F(PageActionsTest, WithoutASinkNothingCanBeDownloaded) {
+TEST_F(PageObjectTest, WithoutASinkNothingCanBeDownloaded) {
     auto repo = std::make_shared<FakeCertificates>();
     repo->list = {certificate("VA-1", "الف")};
     open({zuvo::feature::profile::certificateRepositoryProvider.overrideWithValue(
@@ -241,7 +241,7 @@ public:
     }
 };
 
-TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
+TEST_F(PageObjectTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
     auto repo = std::make_shared<CountingOrders>();
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
@@ -257,7 +257,7 @@ TEST_F(PageActionsTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
 
 // A sign-in that resumes "/orders" resets the account's providers after the page is made: the
 // page shows the list of the controller made anew, not the one that was let go mid-load.
-TEST_F(PageActionsTest, TheOrdersPageFollowsTheListMadeAnewForTheAccount) {
+TEST_F(PageObjectTest, TheOrdersPageFollowsTheListMadeAnewForTheAccount) {
     auto repo = std::make_shared<CountingOrders>();
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
@@ -272,7 +272,7 @@ TEST_F(PageActionsTest, TheOrdersPageFollowsTheListMadeAnewForTheAccount) {
     EXPECT_EQ(list->orders(), container->read(zuvo::feature::orders::ordersProvider).get());
 }
 
-TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode) {
+TEST_F(PageObjectTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode) {
     auto repo = std::make_shared<CountingOrders>();
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
@@ -294,7 +294,7 @@ TEST_F(PageActionsTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode
 }
 
 // The form is rebuilt with each new profile; the page must show the one a save writes to.
-TEST_F(PageActionsTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
+TEST_F(PageObjectTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
     namespace auth = zuvo::feature::auth;
     open({auth::currentProfileProvider.overrideWith(
              [](Ref& ref) { return ref.watch(profileProvider)->state(); })},
