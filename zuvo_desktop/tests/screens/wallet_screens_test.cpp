@@ -412,6 +412,17 @@ TEST_F(WalletDialogScreens, TheTopUpAmount) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(find("dialogPrimary")->property("label").toString(), u8("پرداخت ۱٬۰۰۰٬۰۰۰ ت"));
     EXPECT_EQ(find("topupPresets")->property("selectedIndex").toInt(), 1);
+    // The first preset, at the dialog's edge, takes the focus with its ring whole.
+    QQuickItem* first = find("chip0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasActiveFocus());
+    QQuickItem* ring = shownIn(first, u8("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    const QRectF box = ring->mapRectToScene(ring->boundingRect());
+    for (QQuickItem* a = ring->parentItem(); a; a = a->parentItem()) {
+        EXPECT_TRUE(!a->clip() || a->mapRectToScene(a->boundingRect()).contains(box))
+            << "the ring is cut by " << a->metaObject()->className();
+    }
     harness.shoot(u8("wallet-topup"));
     click(find("dialogPrimary"));
     EXPECT_EQ(calls(), QStringList({u8("submit")}));
