@@ -20,6 +20,7 @@ namespace {
 
 using namespace zuvo::desktop;
 using zuvo::feature::wallet::JalaliRangePicker;
+using zuvo::testing::clippedBy;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -418,11 +419,7 @@ TEST_F(WalletDialogScreens, TheTopUpAmount) {
     EXPECT_TRUE(first->hasActiveFocus());
     QQuickItem* ring = shownIn(first, u8("focusRing"));
     ASSERT_NE(ring, nullptr);
-    const QRectF box = ring->mapRectToScene(ring->boundingRect());
-    for (QQuickItem* a = ring->parentItem(); a; a = a->parentItem()) {
-        EXPECT_TRUE(!a->clip() || a->mapRectToScene(a->boundingRect()).contains(box))
-            << "the ring is cut by " << a->metaObject()->className();
-    }
+    EXPECT_EQ(clippedBy(ring), nullptr);
     harness.shoot(u8("wallet-topup"));
     click(find("dialogPrimary"));
     EXPECT_EQ(calls(), QStringList({u8("submit")}));

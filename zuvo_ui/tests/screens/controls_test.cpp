@@ -269,14 +269,6 @@ TEST_F(ControlsTest, ChipsSelectOnlyInRangeAndDisabledAreInert) {
 // A chip's focus ring shows whole at either end of a row whose chips fit, in both
 // directions; a row too narrow for its chips scrolls and keeps them inside its bounds.
 TEST_F(ControlsTest, ChipFocusRingsShowWholeWhereTheRowFits) {
-    // The clipping ancestor that cuts part of `item` away, if any.
-    const auto cutBy = [](QQuickItem* item) -> QQuickItem* {
-        const QRectF box = item->mapRectToScene(item->boundingRect());
-        for (QQuickItem* a = item->parentItem(); a; a = a->parentItem())
-            if (a->clip() && !a->mapRectToScene(a->boundingRect()).contains(box))
-                return a;
-        return nullptr;
-    };
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "right to left" : "left to right");
         ASSERT_NE(control(QByteArray(R"(Item {
@@ -297,7 +289,8 @@ TEST_F(ControlsTest, ChipFocusRingsShowWholeWhereTheRowFits) {
             QQuickItem* ring = zuvo::testing::findItem(chip, QStringLiteral("focusRing"));
             ASSERT_NE(ring, nullptr);
             ASSERT_TRUE(ring->isVisible()) << i;
-            EXPECT_EQ(cutBy(ring), nullptr) << "the ring of chip " << i << " is cut";
+            EXPECT_EQ(zuvo::testing::clippedBy(ring), nullptr)
+                << "the ring of chip " << i << " is cut";
         }
         EXPECT_TRUE(find(QStringLiteral("narrow"))->clip());
     }
