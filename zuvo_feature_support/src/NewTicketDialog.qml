@@ -44,7 +44,9 @@ Popup {
     anchors.centerIn: Overlay.overlay
     width: Math.min(640, parent ? parent.width - 48 : 640)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
-    padding: 24
+    // 24 to the content; the form keeps the rest inside its clip for its focus rings.
+    padding: 24 - _ringRoom
+    readonly property real _ringRoom: 6
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: dialog.cancelled()
 
@@ -63,9 +65,9 @@ Popup {
     // content, so the popup takes its implicit height.
     Flickable {
         anchors.fill: parent
-        implicitHeight: form.implicitHeight
+        implicitHeight: form.implicitHeight + 2 * dialog._ringRoom
         contentWidth: width
-        contentHeight: form.implicitHeight
+        contentHeight: implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         LayoutMirroring.enabled: true
@@ -74,7 +76,9 @@ Popup {
 
         Column {
             id: form
-            width: parent.width
+            x: dialog._ringRoom
+            y: dialog._ringRoom
+            width: parent.width - 2 * dialog._ringRoom
             spacing: 8
             // Room for the submit button's glow inside the clip.
             bottomPadding: 14

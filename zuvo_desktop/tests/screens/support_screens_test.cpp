@@ -20,6 +20,7 @@ using zuvo::feature::support::StagedFiles;
 using zuvo::feature::support::SupportState;
 using zuvo::feature::support::ThreadState;
 using zuvo::feature::support::TicketFilter;
+using zuvo::testing::clippedBy;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -374,6 +375,15 @@ Rectangle {
     ASSERT_NE(dialogItem, nullptr);
     QQuickItem* submit = findItem(dialogItem, u8("submitTicket"));
     ASSERT_NE(submit, nullptr);
+    // The first category, at the form's edge, shows its focus ring whole.
+    QQuickItem* chip = findItem(dialogItem, u8("chip0"));
+    ASSERT_NE(chip, nullptr);
+    chip->forceActiveFocus(Qt::TabFocusReason);
+    harness.settle();
+    QQuickItem* ring = findItem(chip, u8("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->isVisible());
+    EXPECT_EQ(clippedBy(ring), nullptr);
     EXPECT_EQ(dialog->property("body").toString(), u8("دربارهٔ سفارش #1042:\n"));
 
     struct Case {
