@@ -31,6 +31,8 @@ using zuvo::testing::settle;
 
 using zuvo::testing::refProvider;
 
+using Page = zuvo::feature::support::ContactPage;
+
 struct FakeDetails final : zuvo::data::ContactRepository {
     domain::ContactDetails answer;
     zuvo::data::Outcome<domain::ContactDetails> details() override { co_return Ok{answer}; }
@@ -64,7 +66,7 @@ protected:
             std::make_unique<DesktopRouter>(u8("/contact"), session, container->read(refProvider));
         settle();
     }
-    ContactPage* page() { return qobject_cast<ContactPage*>(router->top()->actions()); }
+    Page* page() { return qobject_cast<Page*>(router->top()->actions()); }
     settings::ContactForm* form() { return page()->contactForm(); }
 
     std::optional<domain::UserProfile> profile;

@@ -27,6 +27,8 @@ using zuvo::testing::u8;
 
 using zuvo::testing::refProvider;
 
+using Page = zuvo::feature::support::SupportPage;
+
 class SupportPage : public zuvo::testing::FakeServiceTest {
 protected:
     void open(const char* location) {
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override { router.reset(); }
 
-    SupportPage* page() { return qobject_cast<SupportPage*>(router->top()->actions()); }
+    Page* page() { return qobject_cast<Page*>(router->top()->actions()); }
     static bool until(const std::function<bool()>& done, int ms = 5000) {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
             zuvo::testing::waitFor([]() -> QCoro::Task<> {
@@ -63,7 +65,7 @@ protected:
         }
         return done();
     }
-    static QStringList rowNumbers(SupportPage* actions, bool selectedOnly = false) {
+    static QStringList rowNumbers(Page* actions, bool selectedOnly = false) {
         QStringList out;
         for (const TicketRow& r : actions->tickets()->rows()) {
             if (!selectedOnly || r.selected) {
@@ -84,7 +86,7 @@ protected:
 
 TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     open("/support?ticket=%20TK-1042%20");
-    SupportPage* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->selected(), u8("TK-1042"));
     ASSERT_TRUE(until([&] { return !actions->list().loading; }));
@@ -98,7 +100,7 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     actions->pick();
     ASSERT_TRUE(until([&] { return actions->staged()->count() == 1; }));
     EXPECT_EQ(actions->thread().stagingMessage, u8("حجم هر فایل باید کمتر از ۱۰ مگابایت باشد."));
-    QSignalSpy done(actions, &SupportPage::replyDone);
+    QSignalSpy done(actions, &Page::replyDone);
     actions->reply(u8(" ب "));
     EXPECT_EQ(done.count(), 0) << "one character is not sent";
     // The sent message joins the thread as one row: the bubbles above stay as they are.
@@ -138,7 +140,7 @@ TEST_F(SupportPage, APageMadeOverALoadedListShowsItsRowsAtOnce) {
     // The page opened again (another router over the same state): no load is needed.
     const int reads = service().requestsTo("GET", "/api/v1/tickets").size();
     DesktopRouter again(u8("/support"), session, container->read(refProvider));
-    auto* actions = qobject_cast<SupportPage*>(again.top()->actions());
+    auto* actions = qobject_cast<Page*>(again.top()->actions());
     ASSERT_NE(actions, nullptr);
     EXPECT_FALSE(actions->list().loading);
     EXPECT_EQ(rowNumbers(actions), loaded);
@@ -147,7 +149,7 @@ TEST_F(SupportPage, APageMadeOverALoadedListShowsItsRowsAtOnce) {
 
 TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
     open("/support?ticket=TK-9999");
-    SupportPage* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(until([&] { return actions->thread().failed; }));
     EXPECT_FALSE(actions->thread().hasThread);
@@ -155,7 +157,7 @@ TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
 
 TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
     open("/support?ticket=%20");
-    SupportPage* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     EXPECT_FALSE(actions->thread().selected);
     ASSERT_TRUE(until([&] { return !actions->list().loading; }));
@@ -175,11 +177,11 @@ namespace {
 
 TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
     open("/support?order=1042");
-    SupportPage* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(until([&] { return !actions->list().loading; }));
-    QSignalSpy composing(actions, &SupportPage::composing);
-    QSignalSpy done(actions, &SupportPage::draftDone);
+    QSignalSpy composing(actions, &Page::composing);
+    QSignalSpy done(actions, &Page::draftDone);
     actions->compose();
     ASSERT_EQ(composing.count(), 1);
     EXPECT_EQ(composing.at(0).at(0).toString(), u8("دربارهٔ سفارش #1042:\n"));
@@ -202,7 +204,7 @@ TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
 
 TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) {
     open("/support");
-    SupportPage* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     service().script("POST", "/api/v1/tickets",
                      zuvo::testing::Answer::problem(422, "validation", "موضوع تکراری است"));
@@ -222,7 +224,7 @@ TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) 
                               R"("category_label":"سایر","status":"open","status_label":"باز",)"
                               R"("last_reply_at":"2025-04-02T10:00:00Z","closed_at":null,)"
                               R"("created_at":"2025-04-02T10:00:00Z","messages":[]}})"));
-    QSignalSpy done(actions, &SupportPage::draftDone);
+    QSignalSpy done(actions, &Page::draftDone);
     const int listReads = service().requestsTo("GET", "/api/v1/tickets").size();
     actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
     actions->cancelDraft();

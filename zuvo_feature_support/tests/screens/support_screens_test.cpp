@@ -278,6 +278,10 @@ TEST_F(SupportScreens, ListAndThreadStates) {
     EXPECT_TRUE(shows(find("threadSkeleton")));
     EXPECT_FALSE(shows(find("threadHeader")));
     EXPECT_FALSE(shows(find("threadFooter")));
+    // Selected but not followed yet: nothing is known of the thread, so nothing of it shows.
+    setThread(threadOf(QStringLiteral("TK-1"), nullptr, {}, true));
+    EXPECT_TRUE(shows(find("pickTicket")));
+    EXPECT_FALSE(shows(find("threadSkeleton")));
 
     SupportState all = firstPage();
     all.page.lastPage = 1;
