@@ -7,7 +7,7 @@
 // loads the process is brought to the same state: every engine terminated and every worker
 // idle. Ten rounds, the side going first alternating; reports the medians and their ratio,
 // with its goal.
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_player/src/video_items.h"
@@ -152,7 +152,7 @@ double player(const FakeService& service, const QString& cache) {
         std::make_unique<zuvo::desktop::LibMpvEngine>(config(service, cache)),
         zuvo::desktop::MpvZuvoPlayer::firstFrameTimeout,
         zuvo::desktop::loopbackStreams(
-            zuvo::api::mediaSslConfiguration(service.certificatePem().toUtf8())));
+            zuvo::core::mediaSslConfiguration(service.certificatePem().toUtf8())));
     item->setFrameSource(p->frameSource());
     zuvo::domain::PlaybackSession s;
     s.token = FakeService::playbackToken;
