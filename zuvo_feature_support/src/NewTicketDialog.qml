@@ -64,7 +64,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 18
     }
 

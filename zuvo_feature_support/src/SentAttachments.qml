@@ -11,7 +11,7 @@ Column {
     property list<ticketFile> files
     property bool darkBubble: false
 
-    readonly property color _ink: darkBubble ? "white" : ZuvoTheme.colors.ink
+    readonly property color _ink: darkBubble ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.ink
     readonly property color _grey: darkBubble ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
 
     visible: files.length > 0

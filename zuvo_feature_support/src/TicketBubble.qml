@@ -67,7 +67,7 @@ Item {
                 wrapMode: TextEdit.Wrap
                 text: root.body
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(1.9)
-                           .withColor(root.staff ? "white" : ZuvoTheme.colors.ink)
+                           .withColor(root.staff ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.ink)
             }
             SentAttachments {
                 id: files
