@@ -13,12 +13,12 @@ Item {
     signal sortChosen(int sort)
 
     // CourseCategoryPill rows in the service's order.
-    property var categories: 0
+    property RowList categories
     // The chosen slug; empty for all.
     property string category
     property int sort: 0
 
-    readonly property var sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
+    readonly property list<string> sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
                                        "بیشترین امتیاز"]
 
     implicitHeight: Math.max(pills.implicitHeight, sortFace.height)

@@ -26,7 +26,7 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
-#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_catalog/src/courses_controller.h"
 #include "zuvo_feature_dashboard/src/banner_providers.h"
 #include "zuvo_feature_dashboard/src/home_providers.h"
 #include "zuvo_feature_dashboard/src/home_screen.h"
