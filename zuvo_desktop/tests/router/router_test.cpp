@@ -11,7 +11,7 @@
 #include "zuvo_feature_cart/src/checkout_page.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/courses_page.h"
-#include "zuvo_feature_dashboard/src/dashboard_actions.h"
+#include "zuvo_feature_dashboard/src/dashboard_page.h"
 #include "zuvo_feature_learn/src/lesson_player_actions.h"
 #include "zuvo_feature_learn/src/quiz_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -34,7 +34,7 @@ using zuvo::feature::blog::PostActions;
 using zuvo::feature::catalog::CourseDetailPage;
 using zuvo::feature::catalog::CourseDetailTab;
 using zuvo::feature::catalog::CoursesPage;
-using zuvo::feature::dashboard::DashboardActions;
+using zuvo::feature::dashboard::DashboardPage;
 using zuvo::feature::learn::LessonPlayerActions;
 using zuvo::feature::learn::QuizActions;
 using zuvo::feature::support::ContactPage;
@@ -86,19 +86,19 @@ TEST(DesktopRouter, DashboardCallbacks) {
     domain::ContinueLearning item;
     item.courseSlug = u8("arduino-basics");
     item.lastLessonId = 102;
-    f.actions<DashboardActions>().resume(item);
+    f.actions<DashboardPage>().resume(item);
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/learn/arduino-basics/102")}));
 
     f.router->go(u8("/dashboard"));
-    f.actions<DashboardActions>().resume(u8("arduino-basics"), -1);
+    f.actions<DashboardPage>().resume(u8("arduino-basics"), -1);
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/courses/arduino-basics")}));
 
     f.router->go(u8("/dashboard"));
-    f.actions<DashboardActions>().openBanner(u8("zuvo://parts/UNO-R3"));
+    f.actions<DashboardPage>().openBanner(u8("zuvo://parts/UNO-R3"));
     EXPECT_EQ(f.locations(), QStringList({u8("/parts/UNO-R3")}));
     f.router->go(u8("/dashboard"));
     for (const char* link : {"", "not a uri", "javascript:alert(1)", "https://shop.test/x"}) {
-        f.actions<DashboardActions>().openBanner(u8(link));
+        f.actions<DashboardPage>().openBanner(u8(link));
     }
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard")}));
     EXPECT_EQ(f.launched, QStringList({u8("https://shop.test/x")}));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
-#include "zuvo_data/src/home/home_repositories.h"
+#include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -9,9 +9,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::dashboard {
-
-inline const auto homeRepositoryProvider =
-    state::Provider<std::shared_ptr<data::HomeRepository>>::port("homeRepositoryProvider");
 
 // The personal dashboard: the last loaded summary, or the empty one while loading or failed.
 struct HomeState {

@@ -1,17 +1,9 @@
-#include "zuvo_feature_dashboard/src/home_screen.h"
+#include "zuvo_feature_dashboard/src/dashboard_rows.h"
 
-#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/fa_date.h"
-#include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_dashboard/src/banner_providers.h"
 #include "zuvo_feature_dashboard/src/home_copy.h"
-#include "zuvo_feature_dashboard/src/workshop_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
-#include "zuvo_feature_profile/src/profile_providers.h"
-#include "zuvo_ui/src/zuvo_failure.h"
-
-#include <QPointer>
 
 namespace zuvo::feature::dashboard {
 
@@ -194,11 +186,11 @@ QString modeOf(const HomeState& home) {
 
 } // namespace
 
-DashboardContent dashboardView(const HomeState& home,
-                               const std::optional<domain::StreakDetail>& streak,
-                               const std::optional<domain::BadgeBoard>& board,
-                               const std::optional<domain::CampaignBanner>& banner,
-                               const core::ZuvoDeepLink& links) {
+DashboardContent dashboardContent(const HomeState& home,
+                                  const std::optional<domain::StreakDetail>& streak,
+                                  const std::optional<domain::BadgeBoard>& board,
+                                  const std::optional<domain::CampaignBanner>& banner,
+                                  const core::ZuvoDeepLink& links) {
     const domain::HomeSummary& s = home.summary;
     DashboardContent out;
     DashboardHeader& h = out.header;
@@ -250,80 +242,6 @@ DashboardContent dashboardView(const HomeState& home,
     out.shop = shopList(s.shop);
     out.activity = activityList(s.activity);
     return out;
-}
-
-DashboardScreenModel::DashboardScreenModel(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), view_(this) {
-    home_ = ref_.subscribe(homeProvider, [this](const auto&) { rebuild(); });
-    banners_ =
-        ref_.subscribe(bannerProvider(QStringLiteral("home")), [this](const auto&) { rebuild(); });
-    profile_ = ref_.subscribe(
-        profile::profileUserProvider, [this](const auto& p) { followProfile(p); }, true);
-}
-
-void DashboardScreenModel::followProfile(const std::optional<domain::UserProfile>& profile) {
-    if (profile) {
-        if (!achievements_.isOpen()) {
-            achievements_ =
-                ref_.subscribe(profile::achievementsProvider, [this](const auto&) { rebuild(); });
-        }
-    } else {
-        achievements_.close();
-    }
-    rebuild();
-}
-
-void DashboardScreenModel::rebuild() {
-    std::optional<domain::StreakDetail> streak;
-    std::optional<domain::BadgeBoard> board;
-    if (achievements_.isOpen()) {
-        const auto& a = ref_.read(profile::achievementsProvider)->state();
-        streak = a.streak;
-        board = a.board;
-    }
-    shown_ = ref_.read(homeProvider)->state();
-    const auto& banners = ref_.read(bannerProvider(QStringLiteral("home")))->state();
-    view_.show(dashboardView(shown_, streak, board,
-                             banners.isEmpty() ? std::nullopt : std::optional(banners.first()),
-                             ref_.read(siteLinksProvider)));
-}
-
-QCoro::Task<> DashboardScreenModel::refresh() {
-    auto home = ref_.read(homeProvider);
-    auto banners = ref_.read(bannerProvider(QStringLiteral("home")));
-    auto homeTask = home->refresh();
-    auto bannerTask = banners->refresh();
-    co_await std::move(homeTask);
-    co_await std::move(bannerTask);
-}
-
-QCoro::Task<> DashboardScreenModel::toggleReminder() {
-    const auto next = shown_.summary.upcomingWorkshop;
-    if (!next) {
-        co_return;
-    }
-    const auto ref = ref_;
-    auto repository = ref.read(workshopRepositoryProvider);
-    auto reminderTask = repository->setReminder(next->id, !next->hasReminder);
-    auto result = co_await std::move(reminderTask);
-    if (result.isOk()) {
-        auto reloadTask = ref.read(homeProvider)->refresh();
-        co_await std::move(reloadTask);
-    }
-}
-
-void DashboardScreenModel::retry() {
-    core::runDetached(refresh(), "dashboard retry");
-}
-
-void DashboardScreenModel::flipReminder() {
-    core::runDetached(toggleReminder(), "dashboard reminder");
-}
-
-void DashboardScreenModel::reportBanner(const QString& event, qint64 bannerId,
-                                        const QString& placement) {
-    core::Telemetry::track(event,
-                           {{"banner_id", bannerId}, {"placement", placement.toStdString()}});
 }
 
 } // namespace zuvo::feature::dashboard

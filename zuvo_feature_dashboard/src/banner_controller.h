@@ -1,7 +1,6 @@
 #pragma once
 
-#include "zuvo_core/src/routes.h"
-#include "zuvo_data/src/home/home_repositories.h"
+#include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QList>
@@ -10,15 +9,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::dashboard {
-
-// The web site whose links open inside the program; none by default (no web link is ours).
-inline const auto siteLinksProvider =
-    state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");
-
-// None = the dashboard shows no campaign banners.
-inline const auto bannerRepositoryProvider =
-    state::Provider<std::shared_ptr<data::BannerRepository>>::withDefault(
-        "bannerRepositoryProvider");
 
 // The campaign banners of one placement, in the service's order.
 class BannerController : public QObject {

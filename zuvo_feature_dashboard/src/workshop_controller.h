@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
-#include "zuvo_data/src/workshops/workshop_repository.h"
+#include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -10,9 +10,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::dashboard {
-
-inline const auto workshopRepositoryProvider =
-    state::Provider<std::shared_ptr<data::WorkshopRepository>>::port("workshopRepositoryProvider");
 
 struct WorkshopState {
     std::optional<domain::Workshop> workshop{};

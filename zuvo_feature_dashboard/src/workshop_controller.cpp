@@ -1,4 +1,4 @@
-#include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_dashboard/src/workshop_controller.h"
 
 #include "zuvo_core/src/detached.h"
 

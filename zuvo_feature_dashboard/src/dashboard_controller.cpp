@@ -1,4 +1,4 @@
-#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/dashboard_controller.h"
 
 #include "zuvo_core/src/detached.h"
 

@@ -1,14 +1,15 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
 #include "zuvo_core/src/fa.h"
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/app/zuvo_config.h"
-#include "zuvo_feature_dashboard/src/home_screen.h"
-#include "zuvo_feature_dashboard/src/workshop_screen.h"
+#include "zuvo_feature_dashboard/src/dashboard_page.h"
+#include "zuvo_feature_dashboard/src/register.h"
+#include "zuvo_feature_dashboard/src/workshop_page.h"
+#include "zuvo_testing/support/recording_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/first_frame.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -22,10 +23,9 @@
 namespace {
 
 zuvo::core::ZuvoDeepLink siteLinks() {
-    return zuvo::desktop::BuildSettings::siteLinks();
+    return zuvo::core::ZuvoDeepLink(QStringLiteral("zuvo.example"));
 }
 
-using namespace zuvo::desktop;
 using namespace zuvo::feature::dashboard;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
@@ -139,17 +139,41 @@ HomeState loaded(domain::HomeSummary s) {
 
 class DashboardScreens : public ScreenTest {
 protected:
-    DashboardScreens() : ScreenTest({&registerQmlModule}) {}
-    // A view of `content`, kept until the engine goes.
-    DashboardView* viewOf(DashboardContent content) {
-        shown_ = new DashboardView(&harness.engine());
+    DashboardScreens() : ScreenTest({&zuvo::feature::dashboard::registerQmlModule}) {}
+    // The pages' host: it outlives every page, whichever goes last.
+    static zuvo::testing::RecordingPageHost& host() {
+        static zuvo::testing::RecordingPageHost host;
+        return host;
+    }
+    void SetUp() override {
+        host().navigations.clear();
+        host().opened.clear();
+    }
+    // A page showing `content`, without account state, kept until the engine goes.
+    DashboardPage* pageOf(DashboardContent content) {
+        shown_ = new DashboardPage(host());
+        shown_->setParent(&harness.engine());
         shown_->show(std::move(content));
         return shown_;
     }
+    // The dashboard's view over `page`, wired as its screen wires it.
+    QQuickItem* viewOver(DashboardPage* page, int height) {
+        return harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\n"
+                               "DashboardDesktopView {\n"
+                               "    required property DashboardPage page\n"
+                               "    header: page.header\n"
+                               "    recommended: page.recommended\n"
+                               "    owned: page.owned\n"
+                               "    popular: page.popular\n"
+                               "    shop: page.shop\n"
+                               "    blogRows: page.blogRows\n"
+                               "    activity: page.activity\n"
+                               "    badges: page.badges\n"
+                               "}\n",
+                               {{"page", QVariant::fromValue(page)}}, {1380, height});
+    }
     QQuickItem* dashboard(DashboardContent content, int height = 868) {
-        QQuickItem* item = harness.loadQml(
-            "import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
-            {{"view", QVariant::fromValue(viewOf(std::move(content)))}}, {1380, height});
+        QQuickItem* item = viewOver(pageOf(std::move(content)), height);
         harness.settle();
         return item;
     }
@@ -158,11 +182,11 @@ protected:
         shown_->show(std::move(content));
         harness.settle();
     }
-    DashboardView* shown_ = nullptr;
-    QQuickItem* workshop(const WorkshopPage& view) {
+    DashboardPage* shown_ = nullptr;
+    QQuickItem* workshop(const WorkshopDetail& detail) {
         QQuickItem* item =
             harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nWorkshopView {}\n",
-                            {{"view", QVariant::fromValue(view)}});
+                            {{"detail", QVariant::fromValue(detail)}});
         harness.settle();
         return item;
     }
@@ -177,8 +201,8 @@ protected:
 };
 
 TEST_F(DashboardScreens, LoadedDashboard) {
-    const auto view =
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
+    const auto view = dashboardContent(loaded(demoSummary()), demoStreak(), demoBoard(),
+                                       demoBanner(), siteLinks());
     QQuickItem* page = dashboard(view);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
@@ -195,8 +219,8 @@ TEST_F(DashboardScreens, LoadedDashboard) {
 // The workshop's live dot pulses only while its card is in view and the window shows.
 TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
     harness.setReducedMotion(false);
-    QQuickItem* page = dashboard(
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks()));
+    QQuickItem* page = dashboard(dashboardContent(loaded(demoSummary()), demoStreak(), demoBoard(),
+                                                  demoBanner(), siteLinks()));
     ASSERT_NE(page, nullptr);
     QQuickItem* dot = findItem(page, "workshopPulse");
     QQuickItem* scroller = findItem(page, "dashboardScroller");
@@ -258,14 +282,12 @@ TEST_F(DashboardScreens, TheLiveDotRestsOutOfViewAndWhileTheWindowIsHidden) {
 // sections below come after that frame, one a frame, and end as if made at once.
 TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
     zuvo::ui::FirstFrame& frame = harness.give(std::make_unique<zuvo::ui::FirstFrame>(nullptr));
-    const auto view =
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
+    const auto view = dashboardContent(loaded(demoSummary()), demoStreak(), demoBoard(),
+                                       demoBanner(), siteLinks());
     const qreal fullHeight = dashboard(view)->implicitHeight();
 
     frame.waitFor(&harness.window());
-    QQuickItem* page =
-        harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nDashboardDesktopView {}\n",
-                        {{"view", QVariant::fromValue(shown_)}}, {1380, 868});
+    QQuickItem* page = viewOver(shown_, 868);
     ASSERT_NE(page, nullptr);
     const char* lower[] = {"ownedSection", "popularSection", "shopSection", "blogSection",
                            "badgeCount"};
@@ -293,7 +315,7 @@ TEST_F(DashboardScreens, BelowTheFoldSectionsComeOneAFrameAfterTheFirst) {
 TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpening) {
     auto summary = demoSummary();
     auto view =
-        dashboardView(loaded(summary), std::nullopt, std::nullopt, demoBanner(), siteLinks());
+        dashboardContent(loaded(summary), std::nullopt, std::nullopt, demoBanner(), siteLinks());
     QQuickItem* page = dashboard(view);
     ASSERT_NE(page, nullptr);
     QSignalSpy reports(page, SIGNAL(reportBanner(QString, int, QString)));
@@ -303,7 +325,7 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     EXPECT_EQ(reports.size(), 0);
     auto other = demoBanner();
     other.id = 2;
-    show(dashboardView(loaded(summary), std::nullopt, std::nullopt, other, siteLinks()));
+    show(dashboardContent(loaded(summary), std::nullopt, std::nullopt, other, siteLinks()));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][0], "banner.impression");
     EXPECT_EQ(reports[0][1], 2);
@@ -320,7 +342,7 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
     auto plain = demoBanner();
     plain.id = 3;
     plain.targetUrl.reset();
-    show(dashboardView(loaded(summary), std::nullopt, std::nullopt, plain, siteLinks()));
+    show(dashboardContent(loaded(summary), std::nullopt, std::nullopt, plain, siteLinks()));
     EXPECT_FALSE(shown("bannerChevron"));
     card = findItem(page, "bannerCard");
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, card->mapToScene({40, 40}).toPoint());
@@ -329,18 +351,18 @@ TEST_F(DashboardScreens, BannerReportsItsImpressionOncePerIdAndClicksBeforeOpeni
 }
 
 TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
-    const DashboardContent loading = dashboardView(HomeState::loadingState(), std::nullopt,
-                                                   std::nullopt, std::nullopt, siteLinks());
-    const DashboardContent ready =
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), demoBanner(), siteLinks());
+    const DashboardContent loading = dashboardContent(HomeState::loadingState(), std::nullopt,
+                                                      std::nullopt, std::nullopt, siteLinks());
+    const DashboardContent ready = dashboardContent(loaded(demoSummary()), demoStreak(),
+                                                    demoBoard(), demoBanner(), siteLinks());
     QQuickItem* page = dashboard(loading);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shown("dashboardSkeleton"));
     EXPECT_EQ(findItem(page, "dashboardLoaded"), nullptr);
 
     // The summary first, its banner after.
-    show(
-        dashboardView(loaded(demoSummary()), demoStreak(), demoBoard(), std::nullopt, siteLinks()));
+    show(dashboardContent(loaded(demoSummary()), demoStreak(), demoBoard(), std::nullopt,
+                          siteLinks()));
     EXPECT_EQ(findItem(page, "dashboardSkeleton"), nullptr);
     EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
     EXPECT_EQ(findItem(page, "bannerCard"), nullptr);
@@ -359,15 +381,15 @@ TEST_F(DashboardScreens, OnlyTheCurrentModesPanelExistsAsTheViewMovesOn) {
 }
 
 TEST_F(DashboardScreens, OtherStates) {
-    ASSERT_NE(dashboard(dashboardView(HomeState::loadingState(), std::nullopt, std::nullopt,
-                                      std::nullopt, siteLinks())),
+    ASSERT_NE(dashboard(dashboardContent(HomeState::loadingState(), std::nullopt, std::nullopt,
+                                         std::nullopt, siteLinks())),
               nullptr);
     EXPECT_TRUE(shown("dashboardSkeleton"));
     harness.shoot(u8("dashboard-loading"));
 
     HomeState expired{{}, false, core::SessionExpired::make()};
     ASSERT_NE(
-        dashboard(dashboardView(expired, std::nullopt, std::nullopt, std::nullopt, siteLinks())),
+        dashboard(dashboardContent(expired, std::nullopt, std::nullopt, std::nullopt, siteLinks())),
         nullptr);
     EXPECT_TRUE(shown("signInPrompt"));
     EXPECT_FALSE(shown("dashboardLoaded"));
@@ -380,9 +402,9 @@ TEST_F(DashboardScreens, OtherStates) {
     s.recommended.clear();
     s.shop.clear();
     s.activity.clear();
-    ASSERT_NE(
-        dashboard(dashboardView(loaded(s), std::nullopt, std::nullopt, std::nullopt, siteLinks())),
-        nullptr);
+    ASSERT_NE(dashboard(dashboardContent(loaded(s), std::nullopt, std::nullopt, std::nullopt,
+                                         siteLinks())),
+              nullptr);
     EXPECT_EQ(text("emptyHeroTitle"), u8("دست مریزاد!"));
     EXPECT_FALSE(shown("recommendedSection"));
     EXPECT_FALSE(shown("shopSection"));
@@ -410,7 +432,7 @@ domain::Workshop demoWorkshop() {
 
 TEST_F(DashboardScreens, WorkshopPage) {
     const QDateTime now = QDateTime::fromString("2026-12-24T14:10:58Z", Qt::ISODate);
-    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(demoWorkshop()), now)), nullptr);
+    ASSERT_NE(workshop(workshopDetail(WorkshopState::withWorkshop(demoWorkshop()), now)), nullptr);
     EXPECT_EQ(text("metaWhen"), u8("پنجشنبه ۳ دی ۱۴۰۵  ·  ۱۸:۰۰"));
     EXPECT_EQ(text("metaDuration"), u8("۹۰ دقیقه"));
     EXPECT_EQ(text("metaCapacity"), u8("۲۰۰ نفر ظرفیت"));
@@ -428,14 +450,14 @@ TEST_F(DashboardScreens, WorkshopPage) {
 
     auto linked = demoWorkshop();
     linked.joinUrl = QString("https://meet.example/zuvo-12");
-    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(linked), now)), nullptr);
+    ASSERT_NE(workshop(workshopDetail(WorkshopState::withWorkshop(linked), now)), nullptr);
     EXPECT_TRUE(findItem(harness.item(), "joinButton")->isEnabled());
     harness.shoot(u8("workshop-join"));
 
     auto cancelled = demoWorkshop();
     cancelled.status = domain::WorkshopStatus::cancelled;
     cancelled.statusLabel = u8("لغو شده");
-    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(cancelled), now)), nullptr);
+    ASSERT_NE(workshop(workshopDetail(WorkshopState::withWorkshop(cancelled), now)), nullptr);
     EXPECT_FALSE(shown("reminderCard"));
     harness.shoot(u8("workshop-cancelled"));
 
@@ -443,14 +465,42 @@ TEST_F(DashboardScreens, WorkshopPage) {
     ended.status = domain::WorkshopStatus::ended;
     ended.statusLabel = u8("برگزار شده");
     ended.recording = domain::WorkshopRecordingRef{101, u8("ضبط کامل جلسه"), 5};
-    ASSERT_NE(workshop(workshopView(WorkshopState::withWorkshop(ended), now)), nullptr);
+    ASSERT_NE(workshop(workshopDetail(WorkshopState::withWorkshop(ended), now)), nullptr);
     EXPECT_FALSE(shown("recordingNote"));
     harness.shoot(u8("workshop-recording"));
 
     WorkshopState failed{demoWorkshop(), false, nullptr, false, true};
-    ASSERT_NE(workshop(workshopView(failed, now)), nullptr);
+    ASSERT_NE(workshop(workshopDetail(failed, now)), nullptr);
     EXPECT_TRUE(shown("reminderFailed"));
     harness.shoot(u8("workshop-reminder-failed"));
+}
+
+// The screens hand their views' requests to their page objects.
+TEST_F(DashboardScreens, TheScreensWireTheirViewsToTheirPages) {
+    DashboardPage* page = pageOf(dashboardContent(loaded(demoSummary()), demoStreak(), demoBoard(),
+                                                  demoBanner(), siteLinks()));
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\n"
+                              "DashboardDesktopScreen {}\n",
+                              {{"actions", QVariant::fromValue(page)}}),
+              nullptr);
+    harness.settle();
+    EXPECT_EQ(text("continueSecond"), u8("درس تعویض خازن‌های برد"));
+    harness.click(find("resumeButton"));
+    harness.click(find("workshopOpen"));
+    harness.click(find("bannerCard"));
+    EXPECT_EQ(host().navigations,
+              (QStringList{"push:/learn/soldering-repair/203", "push:/workshops/12"}));
+    EXPECT_EQ(host().opened, QStringList{"zuvo://courses/robotics-intro"});
+
+    auto* workshopPage = new WorkshopPage(host());
+    workshopPage->setParent(&harness.engine());
+    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Feature.Dashboard\nWorkshopScreen {}\n",
+                              {{"actions", QVariant::fromValue(workshopPage)}}),
+              nullptr);
+    harness.settle();
+    EXPECT_TRUE(shown("workshopSkeleton"));
+    harness.click(find("workshopBack"));
+    EXPECT_EQ(host().navigations.last(), "back:/dashboard");
 }
 
 } // namespace
