@@ -103,7 +103,7 @@ Rectangle {
         size: 36
         // White over the dark backdrop; a tinted square would leave it white on white.
         tinted: false
-        color: "white"
+        color: ZuvoTheme.neutral.inverseInk
         onClicked: root.back()
     }
 }

@@ -22,7 +22,7 @@ Item {
     }
     ZuvoFill {
         anchors.fill: parent
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         borderColor: ZuvoTheme.neutral.hairline
         borderWidth: 1
         radius: 18

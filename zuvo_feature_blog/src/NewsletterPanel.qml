@@ -36,7 +36,7 @@ Item {
         ZuvoLabel {
             width: parent.width
             text: "خبرنامهٔ آکادمی"
-            style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold).withColor("white")
+            style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
         }
         ZuvoLabel {
             width: parent.width
@@ -59,7 +59,7 @@ Item {
                 width: parent.width - 26
                 wrapMode: Text.WordWrap
                 text: root.accepted
-                style: ZuvoTheme.text.labelLarge.withColor("white")
+                style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.inverseInk)
             }
         }
 
@@ -73,7 +73,7 @@ Item {
             placeholderText: "نشانی ایمیل"
             Accessible.name: placeholderText
             placeholderTextColor: ZuvoTheme.neutral.onNavyHint
-            color: "white"
+            color: ZuvoTheme.neutral.inverseInk
             font: ZuvoTheme.text.labelLarge.latin().font
             // The hint reads from the right; the address is typed left to right.
             LayoutMirroring.enabled: false

@@ -27,7 +27,7 @@ ZuvoSurface {
     readonly property alias list: list
     property bool _scrolled: false
 
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     borderColor: ZuvoTheme.neutral.hairline
     borderWidth: 1
     radius: 16

@@ -39,7 +39,7 @@ Item {
             objectName: "downloadBox"
             width: parent.width
             implicitHeight: body.implicitHeight + 22
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             borderColor: ZuvoTheme.neutral.hairline
             borderWidth: 1
             radius: 12

@@ -136,7 +136,7 @@ Item {
         id: skeletonComponent
         ZuvoSurface {
             objectName: "asideSkeleton"
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             borderColor: ZuvoTheme.neutral.hairline
             borderWidth: 1
             radius: 16

@@ -102,7 +102,7 @@ Item {
                 width: 14
                 height: 14
                 radius: 7
-                color: "white"
+                color: ZuvoTheme.neutral.surface
                 shadow: ZuvoTheme.shadows.mediaDisc
                 x: root.fraction * (scrubBar.width - width)
                 anchors.verticalCenter: parent.verticalCenter

@@ -256,14 +256,14 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         name: "videocam_off"
                         size: 40
-                        color: "white"
+                        color: ZuvoTheme.neutral.inverseInk
                     }
                     ZuvoLabel {
                         objectName: "failureMessage"
                         width: parent.width
                         text: stage.model ? stage.model.stageFailure : ""
                         style: ZuvoTheme.text.bodyMedium
-                        color: "white"
+                        color: ZuvoTheme.neutral.inverseInk
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }
@@ -289,7 +289,7 @@ Item {
                 width: 44
                 height: 44
                 strokeWidth: 3
-                color: "white"
+                color: ZuvoTheme.neutral.inverseInk
                 visible: stage.busy
             }
             Pressable {
@@ -365,7 +365,7 @@ Item {
                     anchors.centerIn: parent
                     text: stage.notice
                     style: ZuvoTheme.text.labelLarge
-                    color: "white"
+                    color: ZuvoTheme.neutral.inverseInk
                 }
             }
             Loader {

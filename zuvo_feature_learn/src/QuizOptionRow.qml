@@ -71,7 +71,7 @@ Item {
                 width: 18
                 height: 18
                 radius: 4
-                color: row.chosen ? ZuvoTheme.colors.primaryDeep : "white"
+                color: row.chosen ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.surface
                 border.width: row.chosen ? 0 : 1.5
                 border.color: ZuvoTheme.neutral.starEmpty
 
@@ -80,7 +80,7 @@ Item {
                     visible: row.chosen
                     name: "check"
                     size: 14
-                    color: "white"
+                    color: ZuvoTheme.neutral.inverseInk
                 }
             }
         }
@@ -105,7 +105,7 @@ Item {
             width: 22
             height: 22
             radius: 6
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             border.width: 1
             border.color: ZuvoTheme.neutral.hairline
             Accessible.ignored: true

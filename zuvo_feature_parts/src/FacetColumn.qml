@@ -170,7 +170,7 @@ Column {
                         width: 18
                         height: 18
                         radius: 6
-                        color: brandRow.selected ? ZuvoTheme.colors.primary : "white"
+                        color: brandRow.selected ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.surface
                         border.width: 1.6
                         border.color: brandRow.selected || brandRow.hovered
                                       ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.checkOff

@@ -11,7 +11,7 @@ Rectangle {
     property PartDetailModel model
 
     implicitHeight: root.model.action !== "" ? button.height + 24 + 1 : 0
-    color: "white"
+    color: ZuvoTheme.neutral.surface
 
     Rectangle {
         width: parent.width

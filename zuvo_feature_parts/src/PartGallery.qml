@@ -61,7 +61,7 @@ Item {
                     width: dot.index === root.index ? 16 : 6
                     height: 6
                     radius: 3
-                    color: dot.index === root.index ? "white" : ZuvoTheme.neutral.onDark25
+                    color: dot.index === root.index ? ZuvoTheme.neutral.surface : ZuvoTheme.neutral.onDark25
                 }
             }
         }

@@ -250,7 +250,7 @@ ContextMenuRegion {
                     width: 15
                     height: 15
                     strokeWidth: 1.8
-                    color: "white"
+                    color: ZuvoTheme.neutral.inverseInk
                 }
                 ZuvoIcon {
                     visible: !root.adding
@@ -258,7 +258,7 @@ ContextMenuRegion {
                     size: 17
                     name: root.action === "add" ? "add"
                           : root.action === "restock" ? "notifications_none" : "notifications_active"
-                    color: root.action === "add" ? "white" : ZuvoTheme.colors.info
+                    color: root.action === "add" ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.info
                 }
             }
         }

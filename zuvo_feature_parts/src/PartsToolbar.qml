@@ -104,7 +104,7 @@ ZuvoCard {
                                 text: pill.value
                                 style: ZuvoTheme.text.labelMedium.withSize(12)
                                        .withWeight(pill.selected ? Font.Bold : Font.Medium)
-                                       .withColor(pill.selected ? "white" : ZuvoTheme.colors.ink)
+                                       .withColor(pill.selected ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.ink)
                             }
                         }
                     }

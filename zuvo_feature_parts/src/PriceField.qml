@@ -15,7 +15,7 @@ Rectangle {
 
     implicitHeight: 44
     radius: 9
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     border.width: 1
     border.color: ZuvoTheme.neutral.ruleSoft
 

@@ -22,7 +22,7 @@ Item {
         width: 16
         height: 16
         radius: 8
-        color: "white"
+        color: ZuvoTheme.neutral.surface
     }
     Rectangle {
         anchors.centerIn: parent

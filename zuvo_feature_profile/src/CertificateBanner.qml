@@ -32,7 +32,7 @@ ZuvoCard {
                 anchors.centerIn: parent
                 name: "school"
                 size: 26
-                color: "white"
+                color: ZuvoTheme.neutral.inverseInk
             }
         }
         Column {
@@ -42,7 +42,7 @@ ZuvoCard {
                 objectName: "bannerIssued"
                 width: parent.width
                 text: Fa.counted(root.titles.length, "گواهی") + " پایان دوره صادر شده است"
-                style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor("white")
+                style: ZuvoTheme.text.titleSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
             }
             ZuvoLabel {
                 objectName: "bannerReady"
@@ -64,7 +64,7 @@ ZuvoCard {
                 implicitWidth: openLabel.implicitWidth + 36
                 implicitHeight: 44
                 radius: 12
-                color: "white"
+                color: ZuvoTheme.neutral.surface
                 ZuvoShadow {
                     z: -1
                     anchors.fill: parent

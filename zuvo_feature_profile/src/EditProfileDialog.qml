@@ -30,7 +30,7 @@ Popup {
     closePolicy: form && form.saving ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 18
     }
 

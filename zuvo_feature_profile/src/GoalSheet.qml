@@ -36,14 +36,14 @@ Popup {
     }
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 20
         // Square bottom corners: the sheet sits on the window's edge.
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 20
-            color: "white"
+            color: ZuvoTheme.neutral.surface
         }
     }
 

@@ -53,7 +53,7 @@ Item {
             implicitHeight: 40
             radius: 12
             color: tab.selected ? ZuvoTheme.colors.primary
-                   : tab.hovered ? ZuvoTheme.neutral.rowHover : "white"
+                   : tab.hovered ? ZuvoTheme.neutral.rowHover : ZuvoTheme.neutral.surface
             border.width: tab.selected ? 0 : 1
             border.color: ZuvoTheme.neutral.hairline
             Behavior on color {
@@ -65,7 +65,7 @@ Item {
                 anchors.centerIn: parent
                 text: tab.label + " (" + Fa.number(tab.count) + ")"
                 style: ZuvoTheme.text.labelLarge.withWeight(tab.selected ? Font.Bold : Font.Medium)
-                       .withColor(tab.selected ? "white" : ZuvoTheme.neutral.muted)
+                       .withColor(tab.selected ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.neutral.muted)
             }
         }
     }

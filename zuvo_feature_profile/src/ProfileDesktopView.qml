@@ -78,7 +78,7 @@ Item {
                             elide: Text.ElideRight
                             text: root.signedIn ? root.view.name : "برای دیدن پروفایل، وارد شوید"
                             style: ZuvoTheme.text.titleLarge.withSize(22).withWeight(Font.Bold)
-                                   .withColor("white")
+                                   .withColor(ZuvoTheme.neutral.inverseInk)
                         }
                         ZuvoLabel {
                             objectName: "heroSubtitle"
@@ -110,7 +110,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: root.signedIn ? "ویرایش پروفایل" : "ورود"
                                 style: ZuvoTheme.text.labelLarge.withSize(13.5).withWeight(Font.Bold)
-                                       .withColor("white")
+                                       .withColor(ZuvoTheme.neutral.inverseInk)
                             }
                         }
                     }

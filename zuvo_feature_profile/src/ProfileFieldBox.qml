@@ -35,7 +35,7 @@ Column {
             width: box.width
             implicitHeight: Math.max(52, shown.implicitHeight + 24)
             radius: 12
-            color: root.boxEnabled ? "white" : ZuvoTheme.neutral.fieldDisabled
+            color: root.boxEnabled ? ZuvoTheme.neutral.surface : ZuvoTheme.neutral.fieldDisabled
             border.width: 1
             border.color: root.boxEnabled && box.hovered ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.hairline
             ZuvoLabel {

@@ -28,7 +28,7 @@ ShellTappable {
         implicitHeight: 44
         radius: 11
         color: root.active ? ZuvoTheme.colors.primarySoft
-                           : root.hovered ? ZuvoTheme.colors.infoBg : "white"
+                           : root.hovered ? ZuvoTheme.colors.infoBg : ZuvoTheme.neutral.surface
         border.color: root.active ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.fieldBorder
         Behavior on color {
             ColorAnimation {

@@ -23,7 +23,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 18
         ZuvoFocusTrap {
             onEscaped: dialog.close()
@@ -117,7 +117,7 @@ Popup {
                             anchors.centerIn: parent
                             text: day.number
                             style: day.selected
-                                   ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
+                                   ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                                    : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
                         }
                     }

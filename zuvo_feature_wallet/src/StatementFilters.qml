@@ -174,7 +174,7 @@ Column {
                             implicitWidth: segment.width
                             implicitHeight: segment.height
                             radius: 8
-                            color: segment.selected ? "white"
+                            color: segment.selected ? ZuvoTheme.neutral.surface
                                                     : segment.hovered ? ZuvoTheme.neutral.segmentHover : "transparent"
                             Behavior on color {
                                 ColorAnimation {

@@ -50,14 +50,14 @@ Item {
                     objectName: "walletBalance"
                     width: Math.min(implicitWidth, figures.width - unit.width - 8)
                     value: root.balance.available || 0
-                    style: ZuvoTheme.text.displaySmall.withWeight(Font.Bold).withColor("white")
+                    style: ZuvoTheme.text.displaySmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                 }
                 ZuvoLabel {
                     id: unit
                     anchors.baseline: figure.bottom
                     anchors.baselineOffset: -10
                     text: "تومان"
-                    style: ZuvoTheme.text.titleSmall.withColor("white")
+                    style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.neutral.inverseInk)
                 }
             }
             ZuvoLabel {
@@ -98,7 +98,7 @@ Item {
                         anchors.centerIn: parent
                         text: "انتقال به بانک"
                         style: ZuvoTheme.text.labelLarge.withColor(
-                                   withdrawButton.enabled ? "white" : ZuvoTheme.neutral.onDark60)
+                                   withdrawButton.enabled ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.neutral.onDark60)
                     }
                 }
             }

@@ -23,7 +23,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 18
         ZuvoFocusTrap {
             onEscaped: dialog.close()

@@ -55,7 +55,7 @@ Rectangle {
             text: root.nextTitle
             style: ZuvoTheme.text.titleSmall
             font.pixelSize: 13
-            color: "white"
+            color: ZuvoTheme.neutral.inverseInk
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
@@ -87,7 +87,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: "پخش"
                         style: ZuvoTheme.text.labelLarge
-                        color: "white"
+                        color: ZuvoTheme.neutral.inverseInk
                     }
                 }
             }

@@ -33,13 +33,13 @@ Rectangle {
                 name: root.kind === 1 ? "brightness_6" : root.kind === 2 ? "fast_forward"
                                                                           : "volume_up"
                 size: 18
-                color: "white"
+                color: ZuvoTheme.neutral.inverseInk
             }
             ZuvoLabel {
                 objectName: "hudLabel"
                 text: root.label
                 style: ZuvoTheme.text.labelSmall
-                color: "white"
+                color: ZuvoTheme.neutral.inverseInk
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zuvo.Tokens
 import Zuvo.Player
 
 // The video inside a box of the frame's aspect ratio, at the video's own ratio, with the
@@ -18,7 +19,7 @@ Item {
     // In this view's coordinates: where the page draws over the video (the watermark avoids it).
     property rect watermarkKeepClear: Qt.rect(0, 0, 0, 0)
     property bool hasWatermark: watermarkText.length > 0
-    property Component placeholder: Rectangle { color: "black" }
+    property Component placeholder: Rectangle { color: ZuvoTheme.neutral.videoGround }
 
     readonly property real videoAspect: playerState && playerState.videoWidth >= 1 && playerState.quality >= 1
                                         ? playerState.videoWidth / playerState.quality : 16 / 9

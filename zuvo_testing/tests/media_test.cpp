@@ -1,5 +1,5 @@
 #include "zuvo_api/src/client/http_client.h"
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_testing/src/fake_service.h"
 #include "zuvo_testing/support/wait_for.h"
 
@@ -40,7 +40,7 @@ protected:
     FakeService service;
     api::HttpClient client{api::BaseOptions{}};
     void SetUp() override {
-        client.setSslConfiguration(api::mediaSslConfiguration(service.certificatePem().toUtf8()));
+        client.setSslConfiguration(core::mediaSslConfiguration(service.certificatePem().toUtf8()));
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(MediaTest, CoverIsTrustedOnlyWithTheDemoCertificateAsExtraAuthority) {
 
     for (const QByteArray& extra : {QByteArray(), TestCertificate::other().pem.toUtf8()}) {
         api::HttpClient systemOnly{api::BaseOptions{}};
-        systemOnly.setSslConfiguration(api::mediaSslConfiguration(extra));
+        systemOnly.setSslConfiguration(core::mediaSslConfiguration(extra));
         EXPECT_EQ(fetch(systemOnly, service.mediaUrl("covers/course-01.jpg")), 0);
     }
 }

@@ -109,6 +109,12 @@ class ZuvoNeutral {
     QML_VALUE_TYPE(zuvoNeutral)
     // Dark ink on accent ground: primary button label, onPrimary, the brand mark.
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    // Ground of cards, fields, sheets and menus; knobs and dots on a coloured ground.
+    Q_PROPERTY(QColor surface READ surface CONSTANT)
+    // Text and icons on a coloured or dark ground.
+    Q_PROPERTY(QColor inverseInk READ inverseInk CONSTANT)
+    // Behind a video that has not drawn yet.
+    Q_PROPERTY(QColor videoGround READ videoGround CONSTANT)
     Q_PROPERTY(QColor danger READ danger CONSTANT)
     // Page (scaffold) background.
     Q_PROPERTY(QColor page READ page CONSTANT)
@@ -241,6 +247,9 @@ class ZuvoNeutral {
 
 public:
     static QColor onAccent() { return QColor::fromRgba(0xFF101D31); }
+    static QColor surface() { return QColor::fromRgba(0xFFFFFFFF); }
+    static QColor inverseInk() { return QColor::fromRgba(0xFFFFFFFF); }
+    static QColor videoGround() { return QColor::fromRgba(0xFF000000); }
     static QColor danger() { return QColor::fromRgba(0xFFD9534F); }
     static QColor page() { return QColor::fromRgba(0xFFF6F5F1); }
     static QColor hairline() { return QColor::fromRgba(0xFFECE7DC); }

@@ -49,7 +49,7 @@ Item {
         radius: 8
         color: ZuvoTheme.colors.primary
         border.width: 1.5
-        border.color: "white"
+        border.color: ZuvoTheme.neutral.surface
         Accessible.ignored: true
 
         Text {

@@ -29,7 +29,7 @@ PillRow {
             implicitWidth: text.implicitWidth + 28
             implicitHeight: text.implicitHeight + 16
             radius: height / 2
-            color: tab.isSelected ? ZuvoTheme.colors.primarySoft : "white"
+            color: tab.isSelected ? ZuvoTheme.colors.primarySoft : ZuvoTheme.neutral.surface
             border.width: 1
             border.color: tab.isSelected ? ZuvoTheme.colors.primaryTint
                                          : ZuvoTheme.neutral.hairline

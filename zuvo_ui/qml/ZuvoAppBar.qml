@@ -10,7 +10,7 @@ Rectangle {
 
     objectName: "appBar"
     implicitHeight: 56
-    color: "white"
+    color: ZuvoTheme.neutral.surface
 
     ZuvoLabel {
         objectName: "appBarTitle"

@@ -16,7 +16,7 @@ Item {
     property bool raised: false
     property bool bordered: false
     property color borderColor: ZuvoTheme.neutral.hairline
-    property color background: "white"
+    property color background: ZuvoTheme.neutral.surface
     property zuvoGradient gradient
     property string semanticLabel
     property bool excludeSemantics: false

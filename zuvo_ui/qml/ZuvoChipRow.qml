@@ -25,7 +25,7 @@ PillRow {
             implicitWidth: text.implicitWidth + 28
             implicitHeight: text.implicitHeight + 14
             radius: 18
-            color: chip.isSelected ? ZuvoTheme.colors.navy : "white"
+            color: chip.isSelected ? ZuvoTheme.colors.navy : ZuvoTheme.neutral.surface
             borderColor: ZuvoTheme.neutral.hairline
             borderWidth: chip.isSelected ? 0 : 1
             ZuvoLabel {
@@ -33,7 +33,7 @@ PillRow {
                 anchors.centerIn: parent
                 text: chip.modelData
                 style: chip.isSelected
-                       ? ZuvoTheme.text.labelLarge.withWeight(700).withColor("white")
+                       ? ZuvoTheme.text.labelLarge.withWeight(700).withColor(ZuvoTheme.neutral.inverseInk)
                        : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.secondaryText)
                 maximumLineCount: 1
                 Accessible.ignored: true

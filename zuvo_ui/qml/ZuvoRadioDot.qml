@@ -8,7 +8,7 @@ Rectangle {
     implicitWidth: 18
     implicitHeight: 18
     radius: 9
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     border.width: selected ? 5.5 : 1.5
     border.color: selected ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.starEmpty
     Accessible.ignored: true

@@ -26,7 +26,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         border.width: 1
         border.color: ZuvoTheme.neutral.hairline
     }

@@ -25,7 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 14
         text: ZuvoSnack.text
-        style: ZuvoTheme.text.bodyMedium.withColor("white")
+        style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.inverseInk)
         wrapMode: Text.Wrap
     }
 
@@ -65,7 +65,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon: "close"
             tooltip: "بستن"
-            color: "white"
+            color: ZuvoTheme.neutral.inverseInk
             tinted: false
             onClicked: ZuvoSnack.dismiss()
         }

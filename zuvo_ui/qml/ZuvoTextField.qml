@@ -22,7 +22,7 @@ Item {
     property bool persianDigits: true
     property int minLines: 1
     property int maxLines: 1
-    property color fillColor: "white"
+    property color fillColor: ZuvoTheme.neutral.surface
     property string semanticLabel
     property bool autofocus: false
 

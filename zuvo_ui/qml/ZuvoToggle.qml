@@ -84,7 +84,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 9
-                    color: "white"
+                    color: ZuvoTheme.neutral.surface
                 }
             }
         }

@@ -19,6 +19,6 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: bubble.tip.text
-        style: ZuvoTheme.text.labelSmall.withColor("white")
+        style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.inverseInk)
     }
 }

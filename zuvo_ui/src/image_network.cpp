@@ -18,7 +18,7 @@ public:
 
 class ImageAccessManager final : public QNetworkAccessManager {
 public:
-    ImageAccessManager(std::shared_ptr<api::MediaTrust> trust, QObject* parent)
+    ImageAccessManager(std::shared_ptr<core::MediaTrust> trust, QObject* parent)
         : QNetworkAccessManager(parent), trust_(std::move(trust)) {
         setCookieJar(new NoCookies(this));
         setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -33,15 +33,15 @@ protected:
     }
 
 private:
-    std::shared_ptr<api::MediaTrust> trust_;
+    std::shared_ptr<core::MediaTrust> trust_;
 };
 
 } // namespace
 
-ImageNetwork::ImageNetwork(std::shared_ptr<api::MediaTrust> trust) : trust_(std::move(trust)) {}
+ImageNetwork::ImageNetwork(std::shared_ptr<core::MediaTrust> trust) : trust_(std::move(trust)) {}
 
 ImageNetwork::ImageNetwork(const QByteArray& extraAuthoritiesPem)
-    : ImageNetwork(api::MediaTrust::forAuthorities(extraAuthoritiesPem)) {}
+    : ImageNetwork(core::MediaTrust::forAuthorities(extraAuthoritiesPem)) {}
 
 QNetworkAccessManager* ImageNetwork::create(QObject* parent) {
     return new ImageAccessManager(trust_, parent);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 
 #include <QByteArray>
 #include <QQmlNetworkAccessManagerFactory>
@@ -15,14 +15,14 @@ namespace zuvo::ui {
 // the first picture's request, on the thread that sends it.
 class ImageNetwork final : public QQmlNetworkAccessManagerFactory {
 public:
-    explicit ImageNetwork(std::shared_ptr<api::MediaTrust> trust = api::MediaTrust::program());
+    explicit ImageNetwork(std::shared_ptr<core::MediaTrust> trust = core::MediaTrust::program());
     explicit ImageNetwork(const QByteArray& extraAuthoritiesPem);
 
     // The engine may ask from its loader threads too.
     QNetworkAccessManager* create(QObject* parent) override;
 
 private:
-    std::shared_ptr<api::MediaTrust> trust_;
+    std::shared_ptr<core::MediaTrust> trust_;
 };
 
 } // namespace zuvo::ui

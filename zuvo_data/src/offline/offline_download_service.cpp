@@ -1,8 +1,8 @@
 #include "zuvo_data/src/offline/offline_download_service.h"
 
 #include "zuvo_api/src/client/body_stream.h"
-#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/checked_file.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_data/src/db/background_worker.h"
 #include "zuvo_data/src/offline/hls_manifest.h"
 #include "zuvo_data/src/repository_frame.h"
@@ -696,11 +696,11 @@ std::shared_ptr<api::HttpClient> OfflineDownloadService::makeSegmentClient() {
 std::shared_ptr<api::HttpClient>
 OfflineDownloadService::makeSegmentClient(const QByteArray& extraAuthoritiesPem,
                                           api::Timeouts timeouts) {
-    return makeSegmentClient(api::MediaTrust::forAuthorities(extraAuthoritiesPem), timeouts);
+    return makeSegmentClient(core::MediaTrust::forAuthorities(extraAuthoritiesPem), timeouts);
 }
 
 std::shared_ptr<api::HttpClient>
-OfflineDownloadService::makeSegmentClient(std::shared_ptr<api::MediaTrust> trust,
+OfflineDownloadService::makeSegmentClient(std::shared_ptr<core::MediaTrust> trust,
                                           api::Timeouts timeouts) {
     api::BaseOptions options;
     options.timeouts = timeouts;

@@ -2,7 +2,7 @@
 
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/http_client.h"
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_data/src/db/zuvo_database.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/offline/offline_downloads.h"
@@ -51,7 +51,7 @@ public:
     static std::shared_ptr<api::HttpClient> makeSegmentClient(const QByteArray& extraAuthoritiesPem,
                                                               api::Timeouts timeouts = {});
     static std::shared_ptr<api::HttpClient>
-    makeSegmentClient(std::shared_ptr<api::MediaTrust> trust, api::Timeouts timeouts = {});
+    makeSegmentClient(std::shared_ptr<core::MediaTrust> trust, api::Timeouts timeouts = {});
 
     const QString& root() const;
 

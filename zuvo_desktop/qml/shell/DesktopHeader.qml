@@ -35,7 +35,7 @@ Rectangle {
         ZuvoLabel {
             text: "آکادمی ولمار"
             style: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(700)
-            color: "white"
+            color: ZuvoTheme.neutral.inverseInk
             anchors.verticalCenter: parent.verticalCenter
         }
     }

@@ -261,7 +261,7 @@ Item {
                             width: parent.width
                             text: root.shownName
                             style: ZuvoTheme.text.titleSmall.withSize(12.5).withWeight(700).withLineHeight(1.5)
-                            color: "white"
+                            color: ZuvoTheme.neutral.inverseInk
                             elide: Text.ElideRight
                         }
                         ZuvoLabel {
@@ -303,7 +303,7 @@ Item {
             font.family: ZuvoTheme.text.titleSmall.family
             font.pixelSize: 14
             font.weight: 700
-            color: "white"
+            color: ZuvoTheme.neutral.inverseInk
         }
     }
 

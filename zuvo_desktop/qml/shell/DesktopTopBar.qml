@@ -121,7 +121,7 @@ Item {
             width: streakRow.implicitWidth + 26
             height: streakRow.implicitHeight + 16
             radius: 11
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             border.color: ZuvoTheme.neutral.hairline
             Row {
                 id: streakRow
@@ -164,7 +164,7 @@ Item {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 11
-                color: bell.hovered ? ZuvoTheme.neutral.disabledBorder : "white"
+                color: bell.hovered ? ZuvoTheme.neutral.disabledBorder : ZuvoTheme.neutral.surface
                 border.color: ZuvoTheme.neutral.hairline
                 ZuvoIcon {
                     anchors.centerIn: parent
@@ -182,7 +182,7 @@ Item {
                     y: 8
                     x: LayoutMirroring.enabled ? parent.width - 9 - width : 9
                     color: ZuvoTheme.colors.primary
-                    border.color: "white"
+                    border.color: ZuvoTheme.neutral.surface
                     border.width: 2
                 }
             }

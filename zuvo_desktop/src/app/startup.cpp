@@ -1,7 +1,7 @@
 #include "zuvo_desktop/src/app/startup.h"
 
-#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
@@ -43,16 +43,17 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     ZuvoConfig::assertUsable(settings.pinning);
     // Pictures, downloads and media share one trust; the system's authorities it may need
     // are read on a thread of their own while the window is made.
-    api::MediaTrust::program()->prefetch();
+    core::MediaTrust::program()->prefetch();
 
-    // The media engine loads on a worker while the root window's types compile; the window is
-    // shown only once it has loaded.
+    // The media engine must be there, but it loads only when the first lesson opens: the worker
+    // looks for its file while the root window's types compile; the window is shown only once
+    // it has been found.
     struct MediaCheck {
         std::exception_ptr failure;
     };
     auto mediaEngine = QtConcurrent::run([]() -> MediaCheck {
         try {
-            MpvLibrary::load();
+            MpvLibrary::locate();
             return {};
         } catch (...) {
             return {std::current_exception()};

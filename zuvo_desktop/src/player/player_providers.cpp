@@ -1,6 +1,5 @@
 #include "zuvo_desktop/src/player/player_providers.h"
 
-#include "zuvo_api/src/client/media_trust.h"
 #include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/platform/graphics_choice.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
@@ -19,9 +18,9 @@ MpvEngineConfig desktopEngineConfig() {
 }
 
 feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config,
-                                               std::shared_ptr<api::MediaTrust> trust) {
+                                               std::shared_ptr<core::MediaTrust> trust) {
     if (!trust) {
-        trust = api::MediaTrust::forAuthorities(config.mediaCaPem);
+        trust = core::MediaTrust::forAuthorities(config.mediaCaPem);
     }
     return [config, trust]() -> std::shared_ptr<player::ZuvoPlayer> {
         return std::make_shared<MpvZuvoPlayer>(std::make_unique<LibMpvEngine>(config),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
 
@@ -15,6 +15,6 @@ MpvEngineConfig desktopEngineConfig();
 // A new player over a new engine at each call (the composition root's player factory); its
 // stream gate trusts `trust` (none: the trust of the config's media authorities).
 feature::learn::PlayerFactory mpvPlayerFactory(MpvEngineConfig config,
-                                               std::shared_ptr<api::MediaTrust> trust = {});
+                                               std::shared_ptr<core::MediaTrust> trust = {});
 
 } // namespace zuvo::desktop

@@ -1,5 +1,5 @@
 // The OpenGL video item over the real engine shows the frame ffmpeg decodes, upright.
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_player/src/video_items.h"
@@ -68,7 +68,7 @@ TEST(GlVideoItem, ShowsTheDecodedFrameUpright) {
     config.openGl = true;
     zuvo::desktop::MpvZuvoPlayer player(
         std::make_unique<zuvo::desktop::LibMpvEngine>(config), 15s,
-        zuvo::desktop::loopbackStreams(zuvo::api::mediaSslConfiguration(config.mediaCaPem)));
+        zuvo::desktop::loopbackStreams(zuvo::core::mediaSslConfiguration(config.mediaCaPem)));
 
     QQuickWindow window;
     window.resize(640, 360);

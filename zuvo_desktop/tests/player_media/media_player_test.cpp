@@ -1,6 +1,6 @@
 // The player over the real engine, against the HLS lesson the build makes, served over HTTPS
 // by the local service.
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_data/src/offline/offline_download_service.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
@@ -60,7 +60,7 @@ protected:
         return std::make_unique<MpvZuvoPlayer>(
             std::make_unique<LibMpvEngine>(config), timeout,
             zuvo::desktop::loopbackStreams(
-                zuvo::api::mediaSslConfiguration(service_.certificatePem().toUtf8())));
+                zuvo::core::mediaSslConfiguration(service_.certificatePem().toUtf8())));
     }
 
     zuvo::domain::PlaybackSession session(const QString& path = master) {
@@ -307,7 +307,7 @@ TEST_F(MediaPlayerTest, WithoutTheServiceCertificateTheStreamIsRefused) {
     MpvEngineConfig config;
     config.extraOptions = {{"ao", "null"}};
     MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 10s,
-                         zuvo::desktop::loopbackStreams(zuvo::api::mediaSslConfiguration({})));
+                         zuvo::desktop::loopbackStreams(zuvo::core::mediaSslConfiguration({})));
     run(player.load(session()));
     EXPECT_EQ(player.state().status, PlayerStatus::failed);
     EXPECT_TRUE(service_.requestsTo("GET", "/media/stream/arduino-basics/master.m3u8").isEmpty());
@@ -356,12 +356,12 @@ TEST_F(MediaPlayerTest, TheEngineRunsNoScriptAndLeavingEndsItsThreads) {
 // authority vouches for.
 TEST_F(MediaPlayerTest, PicturesDownloadsAndMediaShareOneReadOfTheStore) {
     std::atomic<int> reads{0};
-    const auto system = std::make_shared<zuvo::api::SystemAuthorities>([&reads] {
+    const auto system = std::make_shared<zuvo::core::SystemAuthorities>([&reads] {
         ++reads;
         return QSslConfiguration::systemCaCertificates();
     });
     const auto trust =
-        std::make_shared<zuvo::api::MediaTrust>(service_.certificatePem().toUtf8(), system);
+        std::make_shared<zuvo::core::MediaTrust>(service_.certificatePem().toUtf8(), system);
     trust->prefetch();
 
     zuvo::ui::ImageNetwork images(trust);
@@ -422,7 +422,7 @@ TEST_F(DemoLessonTest, LessonOneHundredAndTwoPlaysFromTheDemoService) {
     config.cacheFolder = home_.filePath("cache");
     config.extraOptions = {{"ao", "null"}};
     MpvZuvoPlayer player(std::make_unique<LibMpvEngine>(config), 15s,
-                         zuvo::desktop::loopbackStreams(zuvo::api::mediaSslConfiguration(
+                         zuvo::desktop::loopbackStreams(zuvo::core::mediaSslConfiguration(
                              service().certificatePem().toUtf8())));
     run(player.load(session));
     EXPECT_EQ(player.state().status, PlayerStatus::paused);

@@ -4,7 +4,7 @@
 #include "zuvo_api/src/api/course_api.h"
 #include "zuvo_api/src/api/playback_api.h"
 #include "zuvo_api/src/api/study_api.h"
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_data/src/catalog/api_catalog_repository.h"
 #include "zuvo_data/src/identity/device_identity.h"
 #include "zuvo_data/src/playback/api_playback_repository.h"
@@ -131,7 +131,7 @@ protected:
                 config.extraOptions = {{"ao", "null"}};
                 return std::make_shared<desktop::MpvZuvoPlayer>(
                     std::make_unique<desktop::LibMpvEngine>(config), 15s,
-                    desktop::loopbackStreams(api::mediaSslConfiguration(config.mediaCaPem)));
+                    desktop::loopbackStreams(core::mediaSslConfiguration(config.mediaCaPem)));
             };
         }
         container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{

@@ -21,7 +21,7 @@ Rectangle {
             anchors.fill: parent
             radius: 16
             padding: 16
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             borderColor: ZuvoTheme.neutral.hairline
             borderWidth: 1
             shadow: card.hovered ? ZuvoTheme.shadows.liftHover : ZuvoTheme.shadows.card
@@ -123,7 +123,7 @@ Rectangle {
                         anchors.fill: parent
                         radius: 13
                         padding: 14
-                        color: "white"
+                        color: ZuvoTheme.neutral.surface
                         shadow: ZuvoTheme.shadows.card
                         ZuvoLabel {
                             width: parent.width

@@ -133,7 +133,7 @@ Rectangle {
                     width: 200
                     height: 72
                     radius: 16
-                    color: "white"
+                    color: ZuvoTheme.neutral.surface
                     shadow: ZuvoTheme.shadows[modelData]
                     Caption {
                         anchors.centerIn: parent

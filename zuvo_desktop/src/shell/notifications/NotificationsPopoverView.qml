@@ -35,7 +35,7 @@ Item {
         id: panel
         anchors.fill: parent
         radius: 18
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         clip: true
 
         Item {

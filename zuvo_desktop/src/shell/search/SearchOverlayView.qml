@@ -76,7 +76,7 @@ Item {
         id: panel
         anchors.fill: parent
         radius: 18
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         clip: true
 
         ZuvoSearchField {

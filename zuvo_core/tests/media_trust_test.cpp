@@ -1,4 +1,4 @@
-#include "zuvo_api/src/client/media_trust.h"
+#include "zuvo_core/src/media_trust.h"
 #include "zuvo_testing/src/test_certificate.h"
 
 #include <QSslSocket>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace zuvo::api {
+namespace zuvo::core {
 namespace {
 
 // A stand-in for the system store that counts its reads and notes the thread of the last.
@@ -78,4 +78,4 @@ TEST(MediaTrust, TheBuildsAuthoritiesGetTheProgramsTrust) {
 }
 
 } // namespace
-} // namespace zuvo::api
+} // namespace zuvo::core
