@@ -8,15 +8,15 @@ import Zuvo.Ui
 Item {
     id: root
 
-    signal selectAddress(var id)
-    signal removeAddress(var id)
-    signal editAddress(var id)
+    signal selectAddress(real id)
+    signal removeAddress(real id)
+    signal editAddress(real id)
     signal addAddress()
     signal selectShipping(string code)
 
     // The checkout's AddressRow and ShippingRow models.
-    property QtObject addressRows
-    property QtObject shippingRows
+    required property RowList addressRows
+    required property RowList shippingRows
     property bool stacked: false
     readonly property real _gap: 16
     readonly property real _addressWidth: stacked ? width : (width - _gap) * 3 / 5
