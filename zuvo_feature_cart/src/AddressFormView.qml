@@ -21,7 +21,7 @@ Rectangle {
     property addressFormErrors _noErrors
 
     implicitHeight: header.height + body.contentHeight + footer.height + 1
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     radius: 20
 
     Rectangle {
@@ -29,7 +29,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 20
-        color: "white"
+        color: ZuvoTheme.neutral.surface
     }
 
     Item {

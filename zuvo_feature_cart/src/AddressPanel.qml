@@ -72,7 +72,7 @@ Item {
                         implicitHeight: texts.implicitHeight + 24
                         height: box.height
                         radius: 12
-                        color: row.selected ? ZuvoTheme.colors.primaryTint : "white"
+                        color: row.selected ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.surface
                         border.width: row.selected ? 1.5 : 1
                         border.color: row.selected ? ZuvoTheme.colors.primary
                                                              : ZuvoTheme.neutral.hairline
@@ -179,7 +179,7 @@ Item {
                     width: method.width
                     height: method.height
                     radius: 12
-                    color: method.selected ? ZuvoTheme.colors.primaryTint : "white"
+                    color: method.selected ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.surface
                     border.width: method.selected ? 1.5 : 1
                     border.color: method.selected ? ZuvoTheme.colors.primary
                                                             : ZuvoTheme.neutral.hairline
