@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The lessons kept on this machine: the space they take against the cap, the cap choices,
 // and one row per copy. Removing asks nothing.

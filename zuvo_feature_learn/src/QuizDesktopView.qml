@@ -32,6 +32,7 @@ Rectangle {
         Repeater {
             model: root.showsPaper ? 1 : 0
             QuizPaperView {
+                objectName: "paperView"
                 width: column.width
                 height: column.height
                 quiz: root.quiz

@@ -245,7 +245,7 @@ TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
     ASSERT_NE(show(), nullptr);
     QMetaObject::invokeMethod(findItem(harness.item(), "submit"), "clicked");
     settle();
-    QObject* dialog = harness.item()->findChild<QObject*>(u8("confirmDialog"));
+    QObject* dialog = find("paperView")->findChild<QObject*>(u8("confirmDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("text").toString(),
               u8("۳ سؤال بی‌پاسخ مانده. ثبت شود؟"));
@@ -282,7 +282,7 @@ TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
     std::optional<ui::ExitResponse> answer;
     askToLeave(paper.get(), &answer);
     settle();
-    QObject* dialog = harness.item()->findChild<QObject*>(u8("exitDialog"));
+    QObject* dialog = find("paperView")->findChild<QObject*>(u8("exitDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->property("opened").toBool());
     EXPECT_EQ(dialog->property("text").toString(),
