@@ -13,12 +13,12 @@ Item {
     signal sortChosen(int sort)
 
     // CourseCategoryPill rows in the service's order.
-    property var categories: 0
+    property RowList categories
     // The chosen slug; empty for all.
     property string category
     property int sort: 0
 
-    readonly property var sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
+    readonly property list<string> sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
                                        "بیشترین امتیاز"]
 
     implicitHeight: Math.max(pills.implicitHeight, sortFace.height)
@@ -128,8 +128,6 @@ Item {
             if (sortMenu.opened) {
                 sortMenu.close();
             } else {
-                // Opened with the keyboard, the menu gives the focus back to its face.
-                sortMenu.returnFocus = sortFace.activeFocus;
                 sortMenu.open();
             }
         }
@@ -162,16 +160,20 @@ Item {
             onTapped: sortFace.toggle()
         }
 
-        Menu {
+        ZuvoMenu {
             id: sortMenu
             objectName: "sortMenu"
-            property bool returnFocus: false
-            onClosed: if (returnFocus) sortFace.forceActiveFocus(Qt.TabFocusReason)
-            x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
+            // The first entry takes the focus; the focus goes back to what had it before.
+            readonly property PopupFocus _focus: PopupFocus {
+                dialog: sortMenu
+                first: sortMenu.count > 0 ? sortMenu.itemAt(0) : null
+            }
+            // Under the control from its left edge: the control sits at the page's end edge.
+            width: Math.max(sortFace.width, 168)
             y: sortFace.height + 4
             Repeater {
                 model: root.sortLabels.length
-                delegate: MenuItem {
+                delegate: ZuvoMenuItem {
                     id: entry
                     required property int index
                     objectName: "sort-" + entry.index

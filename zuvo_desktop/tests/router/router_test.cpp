@@ -9,9 +9,8 @@
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_cart/src/cart_page.h"
 #include "zuvo_feature_cart/src/checkout_page.h"
-#include "zuvo_feature_catalog/src/course_detail_actions.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
-#include "zuvo_feature_catalog/src/courses_actions.h"
+#include "zuvo_feature_catalog/src/courses_page.h"
 #include "zuvo_feature_dashboard/src/dashboard_actions.h"
 #include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/quiz_page.h"
@@ -32,13 +31,13 @@ using namespace zuvo::feature::auth;
 using namespace zuvo::feature::profile;
 using zuvo::feature::blog::BlogActions;
 using zuvo::feature::blog::PostActions;
-using zuvo::feature::catalog::CourseDetailActions;
+using zuvo::feature::catalog::CourseDetailPage;
 using zuvo::feature::catalog::CourseDetailTab;
-using zuvo::feature::catalog::CoursesActions;
+using zuvo::feature::catalog::CoursesPage;
 using zuvo::feature::dashboard::DashboardActions;
 using zuvo::feature::learn::LessonPage;
 using zuvo::feature::learn::QuizPage;
-using zuvo::feature::support::ContactActions;
+using zuvo::feature::support::ContactPage;
 using zuvo::feature::wallet::WalletActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
@@ -227,13 +226,13 @@ TEST(DesktopRouter, NavigatorsAndPageSteps) {
     ASSERT_EQ(f.router->root()->pages().size(), 1); // the shell page
     EXPECT_EQ(f.router->shell()->pages().size(), 1);
 
-    f.actions<CoursesActions>().openCourse(u8("intro"));
+    f.actions<CoursesPage>().openCourse(u8("intro"));
     EXPECT_EQ(lastStep(shellSteps), NavigatorModel::Push);
     EXPECT_EQ(shown.takeLast(), QVariantList({u8("/courses/:slug"), u8("/courses")}));
     EXPECT_TRUE(rootSteps.isEmpty());
 
     // A quiz covers the shell; a shell route pushed above it is a go.
-    f.actions<CourseDetailActions>().openQuiz(31);
+    f.actions<CourseDetailPage>().openQuiz(31);
     EXPECT_EQ(lastStep(rootSteps), NavigatorModel::Push);
     EXPECT_EQ(f.router->root()->pages().size(), 2);
     f.router->push(u8("/cart"));
@@ -299,7 +298,7 @@ TEST(DesktopRouter, SessionChangesRunTheRulesWithoutRemakingPages) {
 
 TEST(DesktopRouter, ContactLinksOnlyWhereAllowed) {
     Fixture f("/contact");
-    auto& contact = f.actions<ContactActions>();
+    auto& contact = f.actions<ContactPage>();
     contact.launchUri(u8("mailto:help@zuvo.test"));
     contact.launchUri(u8("tel:+982100000000"));
     contact.launchUri(u8("https://zuvo.test/")); // the launcher takes mail and phone links only
@@ -354,10 +353,10 @@ TEST(DesktopRouter, TheStartPageReadsTheContainerHandedLater) {
                                                    f.session, ref);
         }};
     auto router = container.read(probe);
-    EXPECT_EQ(qobject_cast<CourseDetailActions*>(router->top()->actions())->detail(), nullptr);
+    EXPECT_EQ(qobject_cast<CourseDetailPage*>(router->top()->actions())->controller(), nullptr);
     router->setContainer(&container);
-    auto* actions = qobject_cast<CourseDetailActions*>(router->top()->actions());
+    auto* actions = qobject_cast<CourseDetailPage*>(router->top()->actions());
     ASSERT_TRUE(actions);
-    EXPECT_NE(actions->detail(), nullptr);
+    EXPECT_NE(actions->controller(), nullptr);
     EXPECT_EQ(actions->tab(), CourseDetailTab::reviews);
 }

@@ -1,9 +1,8 @@
-#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_catalog/src/course_detail_controller.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_catalog/src/catalog_providers.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
-#include "zuvo_core/src/detached.h"
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
+#include "zuvo_feature_catalog/src/register.h"
+#include "zuvo_feature_catalog/tests/catalog_fakes.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -12,129 +12,47 @@
 
 namespace {
 
-using namespace zuvo::desktop;
 namespace catalog = zuvo::feature::catalog;
 using catalog::CourseDetailPage;
 namespace domain = zuvo::domain;
 namespace data = zuvo::data;
 namespace core = zuvo::core;
+using catalog::fakes::FakeCatalog;
+using catalog::fakes::FakeReviews;
+using catalog::fakes::labels;
+using catalog::fakes::robotics;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
 
-domain::CourseDetail robotics(bool owned, bool inCart) {
-    domain::CourseDetail d;
-    auto& c = d.summary;
-    c.id = 41;
-    c.slug = u8("robotics-intro");
-    c.title = u8("رباتیک مقدماتی با پروژه");
-    c.price = 1890000;
-    c.compareAtPrice = 2400000;
-    c.isDiscounted = true;
-    c.ratingAvg = 4.7;
-    c.ratingCount = 86;
-    c.durationMinutes = 420;
-    c.lessonsCount = 18;
-    c.studentsCount = 1240;
-    c.level = u8("beginner");
-    c.isOwned = owned;
-    c.isInCart = inCart;
-    d.accessType = u8("lifetime");
-    d.description =
-        u8("در این دوره یک ربات مسیریاب را از صفر می‌سازید.");
-    d.instructorName = u8("مهندس نیما رضایی");
-    d.includes = {u8("۱۸ درس ویدیویی"), u8("گواهی پایان دوره")};
-    domain::CourseChapter one{u8("آشنایی با ربات"), 1, 95, 2, {}};
-    one.lessons = {
-        {401, u8("ربات چیست؟"), u8("12:30"), domain::LessonState::done, true, true, {}},
-        {402, u8("قطعات یک ربات"), u8("18:10"), domain::LessonState::current, true, false, {}}};
-    domain::CourseChapter two{u8("ساخت ربات"), 2, 325, 1, {}};
-    two.lessons = {
-        {403, u8("مونتاژ شاسی"), u8("25:00"), domain::LessonState::locked, false, false, {}}};
-    d.chapters = {one, two};
-    d.quizzes = {
-        {41, qint64(1), u8("آزمون فصل اول"), 10, 15, std::nullopt, 80, true},
-        {42, qint64(2), u8("آزمون فصل دوم"), 12, std::nullopt, std::nullopt, std::nullopt, false},
-        {43, std::nullopt, u8("آزمون پایانی"), 20, 30, 0, 45, false}};
-    d.requiredParts = {{u8("برد آردوینو اونو"), 450000}, {u8("درایور موتور L298N"), 180000}};
-    d.kits = {{u8("کیت کامل ربات مسیریاب"), 1350000}};
-    return d;
-}
-
-struct FakeCatalog final : data::CatalogRepository {
-    domain::CourseDetail detail;
-    data::Outcome<domain::CoursePage> courses(domain::CourseQuery) override {
-        co_return core::Err{core::NotFound::make()};
-    }
-    data::Outcome<domain::CourseDetail> course(QString) override { co_return core::Ok{detail}; }
-    data::Outcome<QList<domain::CourseCategory>> categories() override {
-        co_return core::Ok{QList<domain::CourseCategory>{}};
-    }
-};
-
-struct FakeReviews final : data::ReviewRepository {
-    data::Outcome<domain::ReviewPage> reviews(QString, int page, domain::ReviewSort) override {
-        domain::ReviewPage p;
-        domain::CourseReview a;
-        a.author.name = u8("مریم کاظمی");
-        // clang-format off
-        a.body = u8("دوره خیلی کاربردی بود و پروژه‌ها قدم به قدم پیش رفتند.");
-        // clang-format on
-        a.rating = 5;
-        a.createdAt = QDateTime::fromString("2025-03-18T10:00:00+03:30", Qt::ISODate);
-        a.replies = {{{u8("مهندس نیما رضایی")},
-                      u8("ممنون از لطف شما!"),
-                      QDateTime::fromString("2025-03-19T09:00:00+03:30", Qt::ISODate),
-                      true}};
-        domain::CourseReview b;
-        b.body = u8("کاش فصل دوم مفصل‌تر بود.");
-        b.rating = 4;
-        b.createdAt = QDateTime::fromString("2025-03-10T10:00:00+03:30", Qt::ISODate);
-        p.items = {a, b};
-        p.total = 37;
-        p.currentPage = page;
-        p.lastPage = 4;
-        co_return core::Ok{p};
-    }
-    bool accepts = false;
-    data::Outcome<domain::SubmittedReview> submit(QString, domain::ReviewDraft draft) override {
-        if (!accepts) {
-            co_return core::Err{core::UnknownFailure::make()};
-        }
-        domain::SubmittedReview posted;
-        posted.review.body = draft.text;
-        posted.review.rating = draft.rating;
-        posted.statusLabel = u8("تأییدشده");
-        co_return core::Ok{posted};
-    }
-};
-
-domain::EnumLabels labels() {
-    domain::EnumLabels l;
-    l.groups.insert(u8("course_level"), {{u8("beginner"), u8("مقدماتی")}});
-    return l;
-}
-
 class CourseDetailScreens : public ScreenTest {
 protected:
-    CourseDetailScreens() : ScreenTest({&registerQmlModule}) {}
+    CourseDetailScreens() : ScreenTest({&catalog::registerQmlModule}) {}
 
-    // The page over a course state loaded from the fakes.
+    // The course's screen over its page object, on a course state loaded from the fakes.
     QQuickItem* show(bool owned, bool inCart, int tab, bool signedIn = true, int width = 1380) {
         catalogRepo->detail = robotics(owned, inCart);
-        container =
+        // The pages shown before stay until the test ends: their screens go first.
+        containers.push_back(
             std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
                 catalog::catalogRepositoryProvider.overrideWithValue(catalogRepo),
-                catalog::reviewRepositoryProvider.overrideWithValue(reviewRepo)});
-        const auto member = catalog::courseDetailProvider(u8("robotics-intro"));
-        keep = container->listen(member, [](const auto&) {});
-        pageModel = std::make_unique<CourseDetailPage>(container->read(member), signedIn, labels());
-        if (tab == 2) {
-            const auto list = catalog::courseReviewsProvider(u8("robotics-intro"));
-            keepList = container->listen(list, [](const auto&) {});
-            pageModel->setReviews(container->read(list));
+                catalog::reviewRepositoryProvider.overrideWithValue(reviewRepo),
+                catalog::enumLabelsProvider.overrideWith(
+                    zuvo::state::FutureProvider<domain::EnumLabels>::factoryOf(
+                        [](zuvo::state::Ref&) -> QCoro::Task<domain::EnumLabels> {
+                            co_return labels();
+                        }))}));
+        hosts.push_back(std::make_unique<zuvo::testing::FakePageHost>(containers.back().get()));
+        auto& host = *hosts.back();
+        host.params.insert(u8("slug"), u8("robotics-intro"));
+        if (tab != 0) {
+            host.queries.insert(
+                u8("tab"), catalog::CourseDetailTab::key(catalog::CourseDetailTab::Value(tab)));
         }
+        host.account.in = signedIn;
+        pages.push_back(std::make_unique<CourseDetailPage>(host));
+        page = pages.back().get();
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
         }
@@ -142,30 +60,26 @@ protected:
 import QtQuick
 import Zuvo.Feature.Catalog
 Rectangle {
+    id: frame
+    required property CourseDetailPage page
     color: "#F6F5F1"
     property alias view: view
-    CourseDetailDesktopView {
+    CourseDetailDesktopScreen {
         id: view
         readonly property real sidebar: Window.width < 1100 ? 64 : 246
         x: 26
         y: 26
         width: parent.width - sidebar - 52
         height: parent.height - 52
+        actions: frame.page
     }
 }
 )",
-                                            {}, {width, 868});
+                                            {{"page", QVariant::fromValue(page)}}, {width, 868});
         if (!frame) {
             return nullptr;
         }
         auto* v = frame->property("view").value<QQuickItem*>();
-        v->setProperty("loading", pageModel->loading());
-        v->setProperty("course", pageModel->course());
-        v->setProperty("reviews", pageModel->reviews());
-        for (const char* list : {"chapters", "exams", "parts", "reviewEntries"}) {
-            v->setProperty(list, pageModel->property(list));
-        }
-        v->setProperty("tab", tab);
         harness.settle();
         return v;
     }
@@ -215,10 +129,10 @@ Rectangle {
 
     std::shared_ptr<FakeCatalog> catalogRepo = std::make_shared<FakeCatalog>();
     std::shared_ptr<FakeReviews> reviewRepo = std::make_shared<FakeReviews>();
-    std::unique_ptr<zuvo::state::ProviderContainer> container;
-    zuvo::state::Subscription keep;
-    zuvo::state::Subscription keepList;
-    std::unique_ptr<CourseDetailPage> pageModel;
+    std::vector<std::unique_ptr<zuvo::state::ProviderContainer>> containers;
+    std::vector<std::unique_ptr<zuvo::testing::FakePageHost>> hosts;
+    std::vector<std::unique_ptr<CourseDetailPage>> pages;
+    CourseDetailPage* page = nullptr;
 };
 
 TEST_F(CourseDetailScreens, BuyingACourse) {
@@ -323,17 +237,7 @@ TEST_F(CourseDetailScreens, InstructorAndStatusBadgesInThePrimaryColours) {
     for (QQuickItem* badge : instructor) {
         EXPECT_EQ(badge->property("color").value<QColor>(), primary);
     }
-    zuvo::core::runDetached(
-        [](CourseDetailPage* page) -> QCoro::Task<> {
-            auto post = page->controller().submitReview(
-                {4, u8("دوره‌ای روشن و کاربردی بود.")});
-            co_await std::move(post);
-        }(pageModel.get()),
-        "review");
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-    v->setProperty("reviews", pageModel->reviews());
+    page->submitReview(4, u8("دوره‌ای روشن و کاربردی بود."));
     harness.settle();
     const auto status = withText(v, u8("تأییدشده"));
     ASSERT_EQ(status.size(), 1);

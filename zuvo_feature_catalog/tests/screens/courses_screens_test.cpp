@@ -1,5 +1,5 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_catalog/src/course_grid_card.h"
+#include "zuvo_feature_catalog/src/courses_rows.h"
+#include "zuvo_feature_catalog/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/gadget_list_model.h"
@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace zuvo::desktop;
 using zuvo::domain::CourseSummary;
 using zuvo::feature::catalog::CourseCard;
 using zuvo::feature::catalog::CourseCardRow;
@@ -73,7 +72,7 @@ QVariant cards(int count) {
 
 class CoursesScreens : public ScreenTest {
 protected:
-    CoursesScreens() : ScreenTest({&registerQmlModule}) {}
+    CoursesScreens() : ScreenTest({&zuvo::feature::catalog::registerQmlModule}) {}
     // The view where the shell puts a page: beside the sidebar (246, or 64 under 1100), 26
     // in from the content region's edges.
     QQuickItem* view(QVariantMap props) {
@@ -115,16 +114,14 @@ Rectangle {
     // Rows become a list model owned by the view; other values stay as they are.
     static QVariant listModel(const QVariant& value, QObject* view) {
         if (value.metaType() == QMetaType::fromType<QList<CourseCardRow>>()) {
-            auto* m = new zuvo::ui::GadgetListModel<CourseCardRow>(
-                [](const CourseCardRow& r) { return QString::number(qint64(r.face.id)); }, view);
+            auto* m = new zuvo::ui::GadgetListModel<CourseCardRow>(view);
             m->set(value.value<QList<CourseCardRow>>());
-            return QVariant::fromValue<QObject*>(m);
+            return QVariant::fromValue<zuvo::ui::GadgetListModelBase*>(m);
         }
         if (value.metaType() == QMetaType::fromType<QList<CourseCategoryPill>>()) {
-            auto* m = new zuvo::ui::GadgetListModel<CourseCategoryPill>(
-                [](const CourseCategoryPill& p) { return p.slug; }, view);
+            auto* m = new zuvo::ui::GadgetListModel<CourseCategoryPill>(view);
             m->set(value.value<QList<CourseCategoryPill>>());
-            return QVariant::fromValue<QObject*>(m);
+            return QVariant::fromValue<zuvo::ui::GadgetListModelBase*>(m);
         }
         return value;
     }

@@ -1,4 +1,4 @@
-#include "zuvo_feature_catalog/src/course_reviews_screen.h"
+#include "zuvo_feature_catalog/src/course_reviews_controller.h"
 
 #include "zuvo_core/src/detached.h"
 

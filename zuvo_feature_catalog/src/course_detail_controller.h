@@ -1,37 +1,19 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
-#include "zuvo_core/src/routes.h"
-#include "zuvo_data/src/cart/cart_repository.h"
-#include "zuvo_data/src/catalog/catalog_repository.h"
-#include "zuvo_data/src/meta/meta_repository.h"
 #include "zuvo_domain/src/catalog/catalog.h"
 #include "zuvo_domain/src/reviews/reviews.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::catalog {
-
-inline const auto reviewRepositoryProvider =
-    state::Provider<std::shared_ptr<data::ReviewRepository>>::port("reviewRepositoryProvider");
-// The cart the course page adds to.
-inline const auto catalogCartProvider =
-    state::Provider<std::shared_ptr<data::CartRepository>>::port("catalogCartProvider");
-inline const auto metaRepositoryProvider =
-    state::Provider<std::shared_ptr<data::MetaRepository>>::port("metaRepositoryProvider");
-// The purchasable ids of the courses in the cart; none while no cart is known.
-inline const auto cartCourseIdsProvider =
-    state::Provider<std::optional<QSet<qint64>>>::withDefault("cartCourseIdsProvider");
-// The public web site the shared course links point to.
-inline const auto siteLinksProvider =
-    state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");
 
 // The main action of the course page's aside.
 struct CourseAction {

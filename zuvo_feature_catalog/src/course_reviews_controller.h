@@ -2,7 +2,7 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/reviews/reviews.h"
-#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "zuvo_feature_catalog/src/catalog_providers.h"
+#include "zuvo_feature_catalog/src/courses_controller.h"
 
 #include "zuvo_core/src/detached.h"
 

@@ -1,4 +1,4 @@
-#include "zuvo_feature_catalog/src/course_grid_card.h"
+#include "zuvo_feature_catalog/src/courses_rows.h"
 
 #include "zuvo_tokens/src/palette.h"
 
@@ -51,6 +51,23 @@ CourseCard CourseCard::of(const domain::CourseSummary& course, const domain::Enu
         card.tagBackground = look.background;
     }
     return card;
+}
+
+QList<CourseCardRow> courseCardRows(const QList<domain::CourseSummary>& courses,
+                                    const domain::EnumLabels& labels) {
+    QList<CourseCardRow> rows;
+    for (const auto& course : courses) {
+        rows.append({CourseCard::of(course, labels)});
+    }
+    return rows;
+}
+
+QList<CourseCategoryPill> categoryPills(const QList<domain::CourseCategory>& categories) {
+    QList<CourseCategoryPill> pills;
+    for (const auto& c : categories) {
+        pills.append({c.slug, c.title});
+    }
+    return pills;
 }
 
 } // namespace zuvo::feature::catalog

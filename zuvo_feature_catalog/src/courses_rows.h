@@ -2,12 +2,12 @@
 
 #include "zuvo_domain/src/catalog/catalog.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 namespace zuvo::feature::catalog {
 
@@ -26,34 +26,21 @@ struct CourseTagLook {
 class CourseCard {
     Q_GADGET
     QML_VALUE_TYPE(courseCard)
-    Q_PROPERTY(double id MEMBER id)
-    Q_PROPERTY(QString slug MEMBER slug)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString coverUrl MEMBER coverUrl)
-    Q_PROPERTY(QString ratingLabel MEMBER ratingLabel)
-    Q_PROPERTY(QString metaLine MEMBER metaLine)
-    Q_PROPERTY(double price MEMBER price)
-    Q_PROPERTY(double fullPrice MEMBER fullPrice)
-    Q_PROPERTY(QString levelLabel MEMBER levelLabel)
-    Q_PROPERTY(bool canAddToCart MEMBER canAddToCart)
-    Q_PROPERTY(QString tagLabel MEMBER tagLabel)
-    Q_PROPERTY(QColor tagForeground MEMBER tagForeground)
-    Q_PROPERTY(QColor tagBackground MEMBER tagBackground)
-public:
-    double id = 0;
-    QString slug;
-    QString title;
-    QString coverUrl;
-    QString ratingLabel;
-    QString metaLine;
-    double price = 0;
-    double fullPrice = -1;
-    QString levelLabel;
-    bool canAddToCart = false;
-    QString tagLabel;
-    QColor tagForeground;
-    QColor tagBackground;
+    ZUVO_ROW_FIELD(double, id) = 0;
+    ZUVO_ROW_FIELD(QString, slug);
+    ZUVO_ROW_FIELD(QString, title);
+    ZUVO_ROW_FIELD(QString, coverUrl);
+    ZUVO_ROW_FIELD(QString, ratingLabel);
+    ZUVO_ROW_FIELD(QString, metaLine);
+    ZUVO_ROW_FIELD(double, price) = 0;
+    ZUVO_ROW_FIELD(double, fullPrice) = -1;
+    ZUVO_ROW_FIELD(QString, levelLabel);
+    ZUVO_ROW_FIELD(bool, canAddToCart) = false;
+    ZUVO_ROW_FIELD(QString, tagLabel);
+    ZUVO_ROW_FIELD(QColor, tagForeground);
+    ZUVO_ROW_FIELD(QColor, tagBackground);
 
+public:
     static CourseCard of(const domain::CourseSummary& course, const domain::EnumLabels& labels);
     friend bool operator==(const CourseCard&, const CourseCard&) = default;
 };
@@ -61,19 +48,26 @@ public:
 // A row of the catalogue's list: one card.
 class CourseCardRow {
     Q_GADGET
-    Q_PROPERTY(zuvo::feature::catalog::CourseCard face MEMBER face)
+    ZUVO_ROW_FIELD(zuvo::feature::catalog::CourseCard, face);
+
 public:
-    CourseCard face;
+    QString rowKey() const { return QString::number(qint64(face.id)); }
 };
 
 // A category pill of the catalogue.
 class CourseCategoryPill {
     Q_GADGET
-    Q_PROPERTY(QString slug MEMBER slug)
-    Q_PROPERTY(QString title MEMBER title)
+    ZUVO_ROW_FIELD(QString, slug);
+    ZUVO_ROW_FIELD(QString, title);
+
 public:
-    QString slug;
-    QString title;
+    QString rowKey() const { return slug; }
 };
+
+// The cards of the loaded courses, in list order.
+QList<CourseCardRow> courseCardRows(const QList<domain::CourseSummary>& courses,
+                                    const domain::EnumLabels& labels);
+// The pills of the categories, in the service's order.
+QList<CourseCategoryPill> categoryPills(const QList<domain::CourseCategory>& categories);
 
 } // namespace zuvo::feature::catalog
