@@ -120,10 +120,10 @@ Item {
                 CourseContentAside {
                     objectName: "courseAside"
                     width: asideColumn.width
-                    chapters: view.model.chapters
-                    total: view.model.total
-                    progress: view.model.progress
-                    offersDownloads: view.model.offersDownloads
+                    chapters: view.model ? view.model.chapters : []
+                    total: view.model ? view.model.total : 0
+                    progress: view.model ? view.model.progress : -1
+                    offersDownloads: view.model ? view.model.offersDownloads : false
                     onOpen: lesson => view.model.openLesson(lesson.id)
                     onLocked: view.model.lockedLesson()
                     onDownload: lesson => view.model.downloadLesson(lesson.id)
@@ -142,13 +142,14 @@ Item {
                     shadow: ZuvoTheme.shadows.panel
                     padding: 16
                     Column {
+                        id: skeletonColumn
                         width: parent.width
                         spacing: 12
                         Shimmer { width: 120; height: 18 }
-                        Shimmer { width: parent.width; height: 8 }
+                        Shimmer { width: skeletonColumn.width; height: 8 }
                         Repeater {
                             model: 3
-                            Shimmer { width: parent.width; height: 48 }
+                            Shimmer { width: skeletonColumn.width; height: 48 }
                         }
                     }
                 }

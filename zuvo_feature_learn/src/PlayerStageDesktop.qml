@@ -325,9 +325,10 @@ Item {
                 model: stage.controlsShown ? 1 : 0
                 PlayerControlOverlay {
                     objectName: "controls"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    // Guarded: a Repeater's row outlives its parent briefly.
+                    anchors.left: parent ? parent.left : undefined
+                    anchors.right: parent ? parent.right : undefined
+                    anchors.bottom: parent ? parent.bottom : undefined
                     positionSeconds: stage.playerState ? stage.playerState.positionSeconds : 0
                     durationSeconds: stage.playerState ? stage.playerState.durationSeconds : 0
                     bufferedSeconds: stage.playerState ? stage.playerState.bufferedSeconds : 0
