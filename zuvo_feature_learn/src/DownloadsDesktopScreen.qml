@@ -8,17 +8,17 @@ import Zuvo.Feature.Learn
 Item {
     id: screen
 
-    required property DownloadsActions actions
-    readonly property DownloadsScreenModel model: actions ? actions.screen : null
+    required property DownloadsPage actions
 
-    Component.onCompleted: if (model) model.refresh()
+    Component.onCompleted: actions.refresh()
 
     DownloadsDesktopView {
         anchors.fill: parent
-        page: screen.model ? screen.model.page : undefined
-        onOpened: (copy) => screen.actions.openDownload(copy.courseSlug, copy.lessonId)
-        onRemoved: (lessonId) => screen.model.remove(lessonId)
-        onRemovedAll: screen.model.removeAll()
-        onCapChosen: (index) => screen.model.chooseCap(index)
+        summary: screen.actions.summary
+        rows: screen.actions.rows
+        onOpened: (courseSlug, lessonId) => screen.actions.openDownload(courseSlug, lessonId)
+        onRemoved: (lessonId) => screen.actions.remove(lessonId)
+        onRemovedAll: screen.actions.removeAll()
+        onCapChosen: (index) => screen.actions.chooseCap(index)
     }
 }

@@ -4,21 +4,22 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The lessons kept on this machine: the space they take against the cap, the cap choices,
 // and one row per copy. Removing asks nothing.
 Item {
     id: root
 
-    signal opened(var copy)
-    signal removed(var lessonId)
+    signal opened(string courseSlug, double lessonId)
+    signal removed(double lessonId)
     signal removedAll()
     signal capChosen(int index)
 
-    // loading, rows, hasCopies, used, overCap, fill, held, lowSpace, capLabels, selectedCap,
-    // capSettable
-    property var page
-    readonly property bool loading: !page || page.loading
+    property downloadsSummary summary
+    // DownloadRow values.
+    property RowList rows
+    readonly property bool loading: summary.loading
     readonly property color danger: ZuvoTheme.neutral.danger
 
     Flickable {
@@ -80,9 +81,9 @@ Item {
                                 ZuvoLabel {
                                     objectName: "usedOfCap"
                                     width: parent.width
-                                    text: root.page ? root.page.used : ""
+                                    text: root.summary.used
                                     style: ZuvoTheme.text.titleMedium.withWeight(700)
-                                           .withColor(root.page && root.page.overCap
+                                           .withColor(root.summary.overCap
                                                       ? root.danger : ZuvoTheme.colors.ink)
                                 }
                             }
@@ -91,7 +92,7 @@ Item {
                                 objectName: "removeAll"
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !!root.page && root.page.hasCopies
+                                visible: root.summary.hasCopies
                                 label: "حذف همه"
                                 variant: ZuvoButton.Text
                                 size: ZuvoButton.Compact
@@ -103,18 +104,18 @@ Item {
                             width: parent.width
                             height: 8
                             radius: 8
-                            value: root.page ? root.page.fill : 0
+                            value: root.summary.fill
                             semanticLabel: "فضای اشغال‌شده"
                         }
                         ZuvoLabel {
                             objectName: "held"
                             width: parent.width
-                            text: root.page ? root.page.held : ""
+                            text: root.summary.held
                             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.secondaryText)
                         }
                         ZuvoLabel {
                             objectName: "overCapWarning"
-                            visible: !!root.page && root.page.overCap
+                            visible: root.summary.overCap
                             width: parent.width
                             wrapMode: Text.WordWrap
                             text: "فضای اشغال‌شده از سقف تعیین‌شده بیشتر است"
@@ -122,7 +123,7 @@ Item {
                         }
                         ZuvoLabel {
                             objectName: "lowSpaceWarning"
-                            visible: !!root.page && root.page.lowSpace
+                            visible: root.summary.lowSpace
                             width: parent.width
                             wrapMode: Text.WordWrap
                             text: "فضای دستگاه رو به اتمام است"
@@ -148,16 +149,16 @@ Item {
                         ZuvoChipRow {
                             objectName: "capChips"
                             width: parent.width
-                            labels: root.page ? root.page.capLabels : []
-                            selectedIndex: root.page ? root.page.selectedCap : -1
-                            enabled: !!root.page && root.page.capSettable
+                            labels: root.summary.capLabels
+                            selectedIndex: root.summary.selectedCap
+                            enabled: root.summary.capSettable
                             onSelected: (index) => root.capChosen(index)
                         }
                     }
                 }
 
                 Item {
-                    visible: !!root.page && !root.page.hasCopies
+                    visible: !root.summary.hasCopies
                     width: parent.width
                     height: empty.height
                     EmptyState {
@@ -172,21 +173,27 @@ Item {
 
                 Column {
                     objectName: "copies"
-                    visible: !!root.page && root.page.hasCopies
+                    visible: root.summary.hasCopies
                     width: parent.width
                     spacing: 10
                     Repeater {
-                        model: root.page ? root.page.rows : []
+                        model: root.rows
                         ZuvoCard {
                             id: row
-                            required property var modelData
                             required property int index
+                            required property double lessonId
+                            required property string courseSlug
+                            required property string lessonTitle
+                            required property string courseTitle
+                            required property string size
+                            required property bool failed
+                            required property bool openable
                             objectName: "copy" + index
                             width: parent.width
                             bordered: true
-                            tappable: modelData.openable
-                            semanticLabel: modelData.lessonTitle
-                            onTapped: root.opened(modelData)
+                            tappable: openable
+                            semanticLabel: lessonTitle
+                            onTapped: root.opened(courseSlug, lessonId)
 
                             Item {
                                 width: parent.width
@@ -200,21 +207,21 @@ Item {
                                     spacing: 3
                                     ZuvoLabel {
                                         width: parent.width
-                                        text: row.modelData.lessonTitle
+                                        text: row.lessonTitle
                                         style: ZuvoTheme.text.titleSmall
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                     }
                                     ZuvoLabel {
                                         width: parent.width
-                                        text: row.modelData.courseTitle
+                                        text: row.courseTitle
                                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                     }
                                     ZuvoLabel {
                                         objectName: "copyStatus"
-                                        visible: row.modelData.failed
+                                        visible: row.failed
                                         width: parent.width
                                         text: "دانلود ناتمام — دوباره تلاش کنید"
                                         style: ZuvoTheme.text.labelLarge.withColor(root.danger)
@@ -228,7 +235,7 @@ Item {
                                     ZuvoLabel {
                                         objectName: "copySize"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: row.modelData.size
+                                        text: row.size
                                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.secondaryText)
                                     }
                                     ZuvoIconButton {
@@ -237,7 +244,7 @@ Item {
                                         icon: "delete_outline"
                                         tooltip: "حذف دانلود"
                                         color: root.danger
-                                        onClicked: root.removed(row.modelData.lessonId)
+                                        onClicked: root.removed(row.lessonId)
                                     }
                                 }
                             }

@@ -8,7 +8,7 @@ import Zuvo.Feature.Learn
 Item {
     id: page
 
-    required property LessonPlayerActions actions
+    required property LessonPage actions
     readonly property LessonPageModel model: actions ? actions.page : null
 
     LessonPlayerDesktopView {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
@@ -106,50 +108,50 @@ Item {
     Item {
         id: asideSlot
         objectName: "asideSlot"
-        implicitHeight: asideLoader.implicitHeight
+        implicitHeight: asideColumn.implicitHeight
 
-        Loader {
-            id: asideLoader
+        // Repeaters, not a Loader: a Loader cannot make a bound component on Qt 6.4.
+        Column {
+            id: asideColumn
             width: parent.width
-            sourceComponent: !view.model ? null
-                           : view.model.courseLoaded ? asideComponent
-                           : view.model.courseFailed ? null : skeletonComponent
-        }
-    }
 
-    Component {
-        id: asideComponent
-        CourseContentAside {
-            objectName: "courseAside"
-            chapters: view.model.chapters
-            total: view.model.total
-            progress: view.model.progress
-            offersDownloads: view.model.offersDownloads
-            onOpen: lesson => view.model.openLesson(lesson.id)
-            onLocked: view.model.lockedLesson()
-            onDownload: lesson => view.model.downloadLesson(lesson.id)
-            onCopyLink: lesson => view.model.copyLink(lesson.id)
-        }
-    }
-
-    Component {
-        id: skeletonComponent
-        ZuvoSurface {
-            objectName: "asideSkeleton"
-            color: ZuvoTheme.neutral.surface
-            borderColor: ZuvoTheme.neutral.hairline
-            borderWidth: 1
-            radius: 16
-            shadow: ZuvoTheme.shadows.panel
-            padding: 16
-            Column {
-                width: parent.width
-                spacing: 12
-                Shimmer { width: 120; height: 18 }
-                Shimmer { width: parent.width; height: 8 }
-                Repeater {
-                    model: 3
-                    Shimmer { width: parent.width; height: 48 }
+            Repeater {
+                model: view.model && view.model.courseLoaded ? 1 : 0
+                CourseContentAside {
+                    objectName: "courseAside"
+                    width: asideColumn.width
+                    chapters: view.model ? view.model.chapters : []
+                    total: view.model ? view.model.total : 0
+                    progress: view.model ? view.model.progress : -1
+                    offersDownloads: view.model ? view.model.offersDownloads : false
+                    onOpen: lesson => view.model.openLesson(lesson.id)
+                    onLocked: view.model.lockedLesson()
+                    onDownload: lesson => view.model.downloadLesson(lesson.id)
+                    onCopyLink: lesson => view.model.copyLink(lesson.id)
+                }
+            }
+            Repeater {
+                model: view.model && !view.model.courseLoaded && !view.model.courseFailed ? 1 : 0
+                ZuvoSurface {
+                    objectName: "asideSkeleton"
+                    width: asideColumn.width
+                    color: ZuvoTheme.neutral.surface
+                    borderColor: ZuvoTheme.neutral.hairline
+                    borderWidth: 1
+                    radius: 16
+                    shadow: ZuvoTheme.shadows.panel
+                    padding: 16
+                    Column {
+                        id: skeletonColumn
+                        width: parent.width
+                        spacing: 12
+                        Shimmer { width: 120; height: 18 }
+                        Shimmer { width: skeletonColumn.width; height: 8 }
+                        Repeater {
+                            model: 3
+                            Shimmer { width: skeletonColumn.width; height: 48 }
+                        }
+                    }
                 }
             }
         }

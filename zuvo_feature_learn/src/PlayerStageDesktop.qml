@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
@@ -242,11 +244,12 @@ Item {
             }
         }
 
-        Loader {
-            objectName: "stageFailure"
-            anchors.fill: parent
-            active: stage.failed
-            sourceComponent: Rectangle {
+        // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+        Repeater {
+            model: stage.failed ? 1 : 0
+            Rectangle {
+                objectName: "stageFailure"
+                anchors.fill: parent
                 color: ZuvoTheme.neutral.failureVeil
                 Column {
                     anchors.centerIn: parent
@@ -318,14 +321,14 @@ Item {
                     }
                 }
             }
-            Loader {
-                objectName: "controlsLoader"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                active: stage.controlsShown
-                sourceComponent: PlayerControlOverlay {
+            Repeater {
+                model: stage.controlsShown ? 1 : 0
+                PlayerControlOverlay {
                     objectName: "controls"
+                    // Guarded: a Repeater's row outlives its parent briefly.
+                    anchors.left: parent ? parent.left : undefined
+                    anchors.right: parent ? parent.right : undefined
+                    anchors.bottom: parent ? parent.bottom : undefined
                     positionSeconds: stage.playerState ? stage.playerState.positionSeconds : 0
                     durationSeconds: stage.playerState ? stage.playerState.durationSeconds : 0
                     bufferedSeconds: stage.playerState ? stage.playerState.bufferedSeconds : 0
@@ -334,7 +337,7 @@ Item {
                     renditions: stage.model ? stage.model.renditions : []
                     playing: stage.status === stage.statusPlaying
                     fullscreen: stage.fullscreen
-                    hasPrevious: !!stage.model && stage.model.previousLesson.id !== undefined
+                    hasPrevious: !!stage.model && stage.model.hasPrevious
                     onPlay: stage.model.play()
                     onPause: stage.model.pause()
                     onPreviousLesson: stage.openLesson(stage.model.previousLesson)
@@ -368,12 +371,12 @@ Item {
                     color: ZuvoTheme.neutral.inverseInk
                 }
             }
-            Loader {
-                objectName: "nextCard"
-                anchors.centerIn: parent
-                active: stage.nextShowing
-                sourceComponent: AutoplayNext {
-                    nextTitle: stage.model.nextLesson.title || ""
+            Repeater {
+                model: stage.nextShowing ? 1 : 0
+                AutoplayNext {
+                    objectName: "nextCard"
+                    anchors.centerIn: parent
+                    nextTitle: stage.model.nextTitle
                     countdown: 5
                     onPlay: stage.openLesson(stage.model.nextLesson)
                     onCancel: stage.nextDismissed = true

@@ -8,7 +8,7 @@ import Zuvo.Feature.Learn
 Item {
     id: page
 
-    required property QuizActions actions
+    required property QuizPage actions
 
     QuizDesktopView {
         anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -26,21 +28,23 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(720, parent.width - 32)
 
-        Loader {
-            objectName: "paperLoader"
-            anchors.fill: parent
-            active: root.showsPaper
-            sourceComponent: QuizPaperView {
+        // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+        Repeater {
+            model: root.showsPaper ? 1 : 0
+            QuizPaperView {
+                objectName: "paperView"
+                width: column.width
+                height: column.height
                 quiz: root.quiz
                 paper: root.paper
                 onBack: root.back()
             }
         }
-        Loader {
-            objectName: "viewLoader"
-            anchors.fill: parent
-            active: !root.showsPaper
-            sourceComponent: QuizView {
+        Repeater {
+            model: root.showsPaper ? 0 : 1
+            QuizView {
+                width: column.width
+                height: column.height
                 quiz: root.quiz
                 available: root.available
                 onBack: root.back()

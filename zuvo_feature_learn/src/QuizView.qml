@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -72,12 +74,11 @@ Item {
                 }
             }
 
-            Loader {
-                objectName: "loadFailure"
-                width: content.width
-                active: root.body === "failure"
-                visible: active
-                sourceComponent: FailureView {
+            // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
+            Repeater {
+                model: root.body === "failure" ? 1 : 0
+                FailureView {
+                    objectName: "loadFailure"
                     width: content.width
                     failure: root.state.failure
                     retry: true
@@ -128,6 +129,7 @@ Item {
                                       ["schedule", root.brief.time],
                                       ["flag", root.brief.passMark]] : []
                             delegate: Rectangle {
+                                id: fact
                                 required property var modelData
                                 width: factRow.width + 24
                                 height: 32
@@ -141,13 +143,13 @@ Item {
                                     spacing: 6
                                     ZuvoIcon {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        name: modelData[0]
+                                        name: fact.modelData[0]
                                         size: 16
                                         color: ZuvoTheme.neutral.muted
                                     }
                                     ZuvoLabel {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: modelData[1]
+                                        text: fact.modelData[1]
                                         style: ZuvoTheme.text.labelLarge
                                     }
                                 }
@@ -193,11 +195,9 @@ Item {
             }
 
             // Result.
-            Loader {
-                width: content.width
-                active: root.body === "result"
-                visible: active
-                sourceComponent: QuizResultView {
+            Repeater {
+                model: root.body === "result" ? 1 : 0
+                QuizResultView {
                     width: content.width
                     marked: root.marked
                     onAgain: root.quiz.requestAgain()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -43,11 +45,10 @@ Item {
                     radius: 12
                 }
             }
-            Loader {
-                width: list.width
-                active: root.body === "failure"
-                visible: active
-                sourceComponent: FailureView {
+            // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
+            Repeater {
+                model: root.body === "failure" ? 1 : 0
+                FailureView {
                     width: list.width
                     failure: root.state.failure
                     compact: true

@@ -1,70 +1,29 @@
 #include "zuvo_feature_learn/src/lesson_page.h"
 
-#include "zuvo_core/src/fa.h"
-
-#include <algorithm>
+#include "zuvo_core/src/routes.h"
+#include "zuvo_feature_learn/src/learn_pages.h"
 
 namespace zuvo::feature::learn {
 
-const QList<double>& playerSpeeds() {
-    static const QList<double> speeds{0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
-    return speeds;
-}
-
-double stepSpeed(double rate, int steps) {
-    const QList<double>& speeds = playerSpeeds();
-    qsizetype at = speeds.indexOf(rate);
-    if (at < 0) {
-        at = speeds.indexOf(1.0);
-    }
-    return speeds.at(std::clamp<qsizetype>(at + steps, 0, speeds.size() - 1));
-}
-
-QString LessonPlayerDesktopCopy::chapterLine(int position, const QString& title) {
-    return QStringLiteral("فصل ") + core::Fa::digits(position) + QStringLiteral(" — ") + title;
-}
-
-QString LessonPlayerDesktopCopy::lessonLine(int position, const QString& title) {
-    return QStringLiteral("درس ") + core::Fa::digits(position) + QStringLiteral(" — ") + title;
-}
-
-std::optional<domain::CourseLesson> previousOf(const domain::CourseDetail& course,
-                                               qint64 lessonId) {
-    const QList<domain::CourseLesson> lessons = course.lessons();
-    for (qsizetype i = 1; i < lessons.size(); ++i) {
-        if (lessons.at(i).id == lessonId) {
-            return lessons.at(i - 1);
+LessonPageModel* LessonPage::page() {
+    if (!page_ && ref()) {
+        try {
+            auto* model =
+                new LessonPageModel(*ref(), param("course"), param("lesson").toLongLong(), this);
+            connect(model, &LessonPageModel::openRequested, this, &LessonPage::openLesson);
+            page_ = model;
+        } catch (const std::exception&) {
+            // A port the composition root left unbound: the page stays empty.
         }
     }
-    return std::nullopt;
+    return page_;
 }
 
-std::optional<domain::CourseChapter> chapterOf(const domain::CourseDetail& course,
-                                               qint64 lessonId) {
-    for (const domain::CourseChapter& c : course.chapters) {
-        for (const domain::CourseLesson& l : c.lessons) {
-            if (l.id == lessonId) {
-                return c;
-            }
-        }
-    }
-    return std::nullopt;
+void LessonPage::openLesson(qint64 lessonId) {
+    replace(core::ZuvoRoutes::lesson(param("course"), QString::number(lessonId)));
 }
 
-std::optional<double> progressOf(const LessonPlayerState& state,
-                                 const domain::CourseDetail& course) {
-    if (state.playback.courseProgressPct) {
-        return *state.playback.courseProgressPct / 100.0;
-    }
-    const QList<domain::CourseLesson> lessons = course.lessons();
-    if (lessons.isEmpty()) {
-        return std::nullopt;
-    }
-    const QSet<qint64> here = state.completedHere();
-    const auto done = std::count_if(lessons.begin(), lessons.end(), [&](const auto& l) {
-        return l.state == domain::LessonState::done || here.contains(l.id);
-    });
-    return double(done) / double(lessons.size());
-}
+const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Feature/Learn/LessonPlayerDesktopScreen.qml",
+                              &ui::makePage<LessonPage>};
 
 } // namespace zuvo::feature::learn

@@ -1,36 +1,28 @@
 #pragma once
 
-#include "zuvo_domain/src/catalog/catalog.h"
-#include "zuvo_feature_learn/src/lesson_player_controller.h"
+#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_ui/src/page_host.h"
 
-#include <QList>
-#include <QString>
-#include <optional>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::learn {
 
-// The speeds the player offers, slowest first; its keys step along them.
-const QList<double>& playerSpeeds();
-// The speed `steps` places from `rate` (a rate not in the list counts as 1.0), within the list.
-double stepSpeed(double rate, int steps);
-
-// Texts of the lesson page.
-class LessonPlayerDesktopCopy {
+// "/learn/:course/:lesson": the lesson of the `course` and `lesson` parameters; another
+// lesson replaces the page.
+class LessonPage : public zuvo::ui::PageObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the router")
+    // Made when first read; null without account state.
+    Q_PROPERTY(zuvo::feature::learn::LessonPageModel* page READ page CONSTANT)
 public:
-    // "فصل ۲ — سنسورها"
-    static QString chapterLine(int position, const QString& title);
-    // "درس ۲ — نصب"
-    static QString lessonLine(int position, const QString& title);
-};
+    using ui::PageObject::PageObject;
+    LessonPageModel* page();
+    Q_INVOKABLE void openLesson(qint64 lessonId);
 
-// The lesson before `lessonId` in the course (accessible or not); none for the first lesson
-// and for a lesson not in the course.
-std::optional<domain::CourseLesson> previousOf(const domain::CourseDetail& course, qint64 lessonId);
-// The first chapter holding the lesson.
-std::optional<domain::CourseChapter> chapterOf(const domain::CourseDetail& course, qint64 lessonId);
-// The course's progress, 0–1 (above 1 when the service says so): the latest heartbeat's
-// percent, else the share of lessons done or completed here; none without lessons.
-std::optional<double> progressOf(const LessonPlayerState& state,
-                                 const domain::CourseDetail& course);
+private:
+    LessonPageModel* page_ = nullptr;
+};
 
 } // namespace zuvo::feature::learn

@@ -3,7 +3,7 @@
 #include "zuvo_core/src/checked_file.h"
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
-#include "zuvo_feature_learn/src/lesson_page.h"
+#include "zuvo_feature_learn/src/lesson_rows.h"
 #include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_ui/src/snack_queue.h"
 

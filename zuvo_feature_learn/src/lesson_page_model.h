@@ -24,7 +24,7 @@ inline const auto lessonSiteLinksProvider =
 class LessonPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the lesson page's actions")
+    QML_UNCREATABLE("made by the lesson page")
     Q_PROPERTY(QString course READ course CONSTANT)
     Q_PROPERTY(qint64 lessonId READ lessonId CONSTANT)
     Q_PROPERTY(QVariant playerState READ playerState NOTIFY changed)
@@ -42,6 +42,9 @@ class LessonPageModel : public QObject {
     Q_PROPERTY(QString titleLine READ titleLine NOTIFY changed)
     Q_PROPERTY(QVariantMap previousLesson READ previousLesson NOTIFY changed)
     Q_PROPERTY(QVariantMap nextLesson READ nextLesson NOTIFY changed)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
+    // The next lesson's title; empty without one.
+    Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY changed)
     // [{line, lessons: [{id, title, duration, accessible, freePreview, state, completed,
     // label}]}], only chapters with lessons.
     Q_PROPERTY(QVariantList chapters READ chapters NOTIFY changed)
@@ -84,6 +87,8 @@ public:
     QString titleLine() const;
     QVariantMap previousLesson() const;
     QVariantMap nextLesson() const;
+    bool hasPrevious() const { return !previousLesson().isEmpty(); }
+    QString nextTitle() const { return nextLesson().value(QStringLiteral("title")).toString(); }
     QVariantList chapters() const;
     double progress() const;
     QString watermarkText() const;

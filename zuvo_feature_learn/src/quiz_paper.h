@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_ui/src/program_exit.h"
 
 #include <QDateTime>

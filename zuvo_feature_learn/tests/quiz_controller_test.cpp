@@ -1,5 +1,5 @@
+#include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_learn/src/quiz_copy.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 

@@ -15,7 +15,7 @@
 #include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_feature_dashboard/src/dashboard_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"

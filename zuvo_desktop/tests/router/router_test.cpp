@@ -12,8 +12,8 @@
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/courses_page.h"
 #include "zuvo_feature_dashboard/src/dashboard_page.h"
-#include "zuvo_feature_learn/src/lesson_player_actions.h"
-#include "zuvo_feature_learn/src/quiz_actions.h"
+#include "zuvo_feature_learn/src/lesson_page.h"
+#include "zuvo_feature_learn/src/quiz_page.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_profile/src/my_courses_page.h"
@@ -35,8 +35,8 @@ using zuvo::feature::catalog::CourseDetailPage;
 using zuvo::feature::catalog::CourseDetailTab;
 using zuvo::feature::catalog::CoursesPage;
 using zuvo::feature::dashboard::DashboardPage;
-using zuvo::feature::learn::LessonPlayerActions;
-using zuvo::feature::learn::QuizActions;
+using zuvo::feature::learn::LessonPage;
+using zuvo::feature::learn::QuizPage;
 using zuvo::feature::support::ContactPage;
 using zuvo::feature::wallet::WalletActions;
 using zuvo::testing::InMemoryTokenStore;
@@ -107,7 +107,7 @@ TEST(DesktopRouter, DashboardCallbacks) {
 TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
     Fixture f("/my-courses");
     f.actions<MyCoursesActions>().openLesson(u8("arduino-basics"), 102);
-    auto& lesson = f.actions<LessonPlayerActions>();
+    auto& lesson = f.actions<LessonPage>();
     // Without account state there is no page model to build.
     EXPECT_EQ(lesson.page(), nullptr);
     lesson.openLesson(103);
@@ -205,7 +205,7 @@ TEST(DesktopRouter, TheQuizPageHoldsItsQuizWithNoPaperBeforeAnAttempt) {
         }};
     auto router = container.read(probe);
     ASSERT_EQ(router->location(), u8("/quizzes/42"));
-    auto* page = qobject_cast<QuizActions*>(router->top()->actions());
+    auto* page = qobject_cast<QuizPage*>(router->top()->actions());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->quiz(), container.read(zuvo::feature::learn::quizProvider(42)).get());
     EXPECT_FALSE(page->available()); // no quiz repository bound here

@@ -587,17 +587,15 @@ Item {
 TEST_F(LessonScreens, StageLayersFollowThePlayback) {
     ASSERT_NE(open(102), nullptr);
     QQuickItem* disc = find("idleDisc");
-    QQuickItem* next = find("nextCard");
     show(PlayerStatus::ended, 600);
-    EXPECT_TRUE(next->property("active").toBool());
-    EXPECT_FALSE(disc->isVisible());
-    QQuickItem* card = qvariant_cast<QQuickItem*>(next->property("item"));
+    QQuickItem* card = find("nextCard");
     ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(disc->isVisible());
     EXPECT_EQ(findItem(card, "countdownLabel")->property("text").toString(),
               u8("پخش خودکار تا ۵ ثانیه دیگر"));
     QMetaObject::invokeMethod(card, "cancel");
     harness.settle();
-    EXPECT_FALSE(next->property("active").toBool());
+    EXPECT_EQ(find("nextCard"), nullptr);
     EXPECT_TRUE(disc->isVisible());
 
     // A click on the paused video plays it and gives the surface the keys.
@@ -609,14 +607,14 @@ TEST_F(LessonScreens, StageLayersFollowThePlayback) {
     EXPECT_EQ(takeCalls(), QStringList{"play"});
     EXPECT_TRUE(surface()->hasActiveFocus());
     EXPECT_TRUE(find("stageFocusRing")->isVisible());
-    EXPECT_TRUE(find("controlsLoader")->property("active").toBool());
+    EXPECT_NE(find("controls"), nullptr);
 
     // A failed player: the failure panel and the counter only.
     fake().current.failure = core::UnknownFailure::make();
     show(PlayerStatus::failed, 30);
-    EXPECT_TRUE(find("stageFailure")->property("active").toBool());
+    EXPECT_NE(find("stageFailure"), nullptr);
     EXPECT_FALSE(disc->isVisible());
-    EXPECT_FALSE(find("controlsLoader")->isVisible());
+    EXPECT_FALSE(find("controls") && find("controls")->isVisible());
     EXPECT_TRUE(find("lessonChip")->isVisible());
 }
 

@@ -23,7 +23,8 @@
 #include "zuvo_feature_catalog/src/courses_page.h"
 #include "zuvo_feature_dashboard/src/dashboard_controller.h"
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
-#include "zuvo_feature_learn/src/downloads_providers.h"
+#include "zuvo_feature_learn/src/downloads_controller.h"
+#include "zuvo_feature_learn/src/downloads_rows.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
 #include "zuvo_feature_learn/src/lesson_page_model.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
@@ -340,17 +341,21 @@ TEST_F(CompositionRoot, DownloadsALessonIntoTheAccountsFolderAndKeepsItWithinThe
     EXPECT_TRUE(QFileInfo(folder + "/seg-9.ts").size() > 0);
 
     // The downloads screen lists the copy; choosing 5 GiB stores the cap and selects it.
-    auto screen = container->read(f::learn::downloadsScreenProvider);
+    auto screen = container->read(f::learn::downloadsCapProvider);
+    const auto summary = [&] {
+        const auto s = screen->state();
+        return f::learn::DownloadsSummary::of(s.copies, s.cap, s.capSettable);
+    };
     auto refreshTask = container->read(f::learn::downloadsProvider)->refresh();
     run(std::move(refreshTask));
-    ASSERT_EQ(screen->page().rows.size(), 1);
-    EXPECT_TRUE(screen->page().capSettable);
-    EXPECT_EQ(screen->page().selectedCap, 2);
+    ASSERT_EQ(screen->state().copies.copies.size(), 1);
+    EXPECT_TRUE(summary().capSettable);
+    EXPECT_EQ(summary().selectedCap, 2);
     auto capTask = screen->setCap(5368709120);
     run(std::move(capTask));
     EXPECT_EQ(windowStore->cacheCapBytes(), 5368709120);
-    EXPECT_EQ(screen->page().selectedCap, 0);
-    EXPECT_EQ(screen->page().rows.size(), 1);
+    EXPECT_EQ(summary().selectedCap, 0);
+    EXPECT_EQ(screen->state().copies.copies.size(), 1);
 }
 
 // Started again without the service: the profile cannot load, yet the stored owner names

@@ -4,7 +4,7 @@
 #include "zuvo_feature_auth/src/otp_boxes_model.h"
 #include "zuvo_feature_cart/src/address_book_controller.h"
 #include "zuvo_feature_cart/src/checkout_controller.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/src/demo_accounts.h"
 

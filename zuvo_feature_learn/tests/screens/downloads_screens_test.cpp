@@ -1,12 +1,14 @@
 // The harness runs a QGuiApplication: QTest's mouse helpers must not assume widgets.
 #undef QT_WIDGETS_LIB
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_feature_learn/src/downloads_providers.h"
+#include "zuvo_feature_learn/src/downloads_page.h"
+#include "zuvo_feature_learn/src/downloads_rows.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/register.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QTest>
 
@@ -40,7 +42,7 @@ QVariant face(std::optional<OfflineDownload> download, bool busy = false) {
 
 class DownloadScreens : public ScreenTest {
 protected:
-    DownloadScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    DownloadScreens() : ScreenTest({&feature::learn::registerQmlModule}) {}
     QString tap(const QString& name) {
         QQuickItem* item = find(name);
         if (!item) {
@@ -186,7 +188,7 @@ feature::learn::DownloadsState downloads(QList<OfflineDownload> copies, qint64 f
     return {std::move(copies), freeBytes, false};
 }
 
-TEST(DownloadsPage, MeasuresTheCopiesAgainstTheCap) {
+TEST(DownloadsSummary, MeasuresTheCopiesAgainstTheCap) {
     const auto one = [](qint64 bytes) {
         return QList<OfflineDownload>{stored(102, "درس", "دوره", DownloadStatus::ready, bytes)};
     };
@@ -209,42 +211,66 @@ TEST(DownloadsPage, MeasuresTheCopiesAgainstTheCap) {
     };
     for (const auto& c : cases) {
         const auto page =
-            feature::learn::DownloadsPage::of(downloads(c.copies, c.freeBytes), c.cap, true);
+            feature::learn::DownloadsSummary::of(downloads(c.copies, c.freeBytes), c.cap, true);
         EXPECT_EQ(page.used, u8(c.used));
         EXPECT_EQ(page.overCap, c.over) << c.used;
         EXPECT_NEAR(page.fill, c.fill, 1e-9) << c.used;
         EXPECT_EQ(page.selectedCap, c.selected) << c.used;
         EXPECT_EQ(page.lowSpace, c.lowSpace) << c.used;
     }
-    const auto page = feature::learn::DownloadsPage::of(downloads({}), 20 * GiB, false);
+    const auto page = feature::learn::DownloadsSummary::of(downloads({}), 20 * GiB, false);
     EXPECT_EQ(page.capLabels, QStringList({u8("۵ گیگابایت"), u8("۱۰ گیگابایت"), u8("۲۰ گیگابایت"),
                                            u8("۵۰ گیگابایت"), u8("۱۰۰ گیگابایت")}));
     EXPECT_EQ(page.held, u8("۰ درس روی این دستگاه"));
 }
 
+TEST(DownloadRows, NameEachCopyAndOpenOnlyFinishedOnes) {
+    const auto rows = feature::learn::downloadRows(
+        downloads({stored(102, "درس", "دوره", DownloadStatus::ready, 120 * MiB),
+                   stored(103, "دیگری", "دوره", DownloadStatus::failed, 40 * MiB),
+                   stored(104, "سوم", "دوره", DownloadStatus::downloading, MiB)}));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].rowKey(), "102");
+    EXPECT_EQ(rows[0].courseSlug, "arduino-basics");
+    EXPECT_EQ(rows[0].size, u8("۱۲۰ مگابایت"));
+    EXPECT_TRUE(rows[0].openable);
+    EXPECT_FALSE(rows[0].failed);
+    EXPECT_TRUE(rows[1].failed);
+    EXPECT_FALSE(rows[1].openable);
+    EXPECT_FALSE(rows[2].failed);
+    EXPECT_FALSE(rows[2].openable);
+}
+
 class DownloadsScreens : public DownloadScreens {
 protected:
-    void show(const feature::learn::DownloadsPage& page) {
+    // The summary of `state` against `cap`, and its rows.
+    void show(const feature::learn::DownloadsState& state, qint64 cap, bool capSettable) {
+        rows.set(feature::learn::downloadRows(state));
+        show(feature::learn::DownloadsSummary::of(state, cap, capSettable));
+    }
+    void show(const feature::learn::DownloadsSummary& summary) {
         ASSERT_NE(harness.loadQml(R"(
 import QtQuick
 import Zuvo.Feature.Learn
 import Zuvo.Tokens
 Rectangle {
-    property alias page: view.page
+    property alias summary: view.summary
+    property alias rows: view.rows
     property string last
     color: ZuvoTheme.neutral.page
     DownloadsDesktopView {
         id: view
         anchors.fill: parent
         anchors.margins: 26
-        onOpened: (copy) => last = "open" + copy.lessonId
+        onOpened: (courseSlug, lessonId) => last = "open" + lessonId
         onRemoved: (id) => last = "remove" + id
         onRemovedAll: last = "removeAll"
         onCapChosen: (index) => last = "cap" + index
     }
 }
 )",
-                                  {{"page", QVariant::fromValue(page)}}),
+                                  {{"summary", QVariant::fromValue(summary)},
+                                   {"rows", QVariant::fromValue<QObject*>(&rows)}}),
                   nullptr);
         harness.settle();
     }
@@ -256,20 +282,25 @@ Rectangle {
         QQuickItem* item = find(u8(name));
         return item && item->isVisible();
     }
+    void TearDown() override {
+        harness.loadQml("import QtQuick\nItem {}\n");
+        harness.settle();
+        DownloadScreens::TearDown();
+    }
+    ui::GadgetListModel<feature::learn::DownloadRow> rows;
 };
 
 TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
-    show(feature::learn::DownloadsPage::of(
-        downloads(
-            {stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
-                    DownloadStatus::ready, 120 * MiB),
-             stored(103,
-                    "چشمک‌زدن LED با تأخیر و حلقه‌های تکرار در "
-                    "برنامه",
-                    "مبانی آردوینو", DownloadStatus::failed, 40 * MiB),
-             stored(201, "سنسور دما و رطوبت", "پروژه‌های خانه هوشمند",
-                    DownloadStatus::ready, 190 * MiB)}),
-        20 * GiB, true));
+    show(downloads(
+             {stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+                     DownloadStatus::ready, 120 * MiB),
+              stored(103,
+                     "چشمک‌زدن LED با تأخیر و حلقه‌های تکرار در "
+                     "برنامه",
+                     "مبانی آردوینو", DownloadStatus::failed, 40 * MiB),
+              stored(201, "سنسور دما و رطوبت", "پروژه‌های خانه هوشمند",
+                     DownloadStatus::ready, 190 * MiB)}),
+         20 * GiB, true);
     EXPECT_EQ(text("usedOfCap"), u8("۳۵۰ مگابایت از ۲۰ گیگابایت"));
     EXPECT_EQ(text("held"), u8("۳ درس روی این دستگاه"));
     EXPECT_TRUE(shown("removeAll"));
@@ -296,10 +327,9 @@ TEST_F(DownloadsScreens, CopiesTheMeterAndTheCap) {
 }
 
 TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
-    show(feature::learn::DownloadsPage::of(
-        downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
-                          DownloadStatus::ready, 21 * GiB)}),
-        20 * GiB, true));
+    show(downloads({stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
+                           DownloadStatus::ready, 21 * GiB)}),
+         20 * GiB, true);
     EXPECT_EQ(text("usedOfCap"), u8("۲۱.۰ گیگابایت از ۲۰ گیگابایت"));
     EXPECT_EQ(find("usedOfCap")->property("color").value<QColor>(), QColor::fromRgba(0xFFD9534F));
     EXPECT_DOUBLE_EQ(find("usedBar")->property("value").toDouble(), 1.0);
@@ -308,7 +338,7 @@ TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
               u8("فضای اشغال‌شده از سقف تعیین‌شده بیشتر است"));
     harness.shoot(u8("downloads-over"), {1380, 1099});
 
-    show(feature::learn::DownloadsPage::of(downloads({}), 20 * GiB, true));
+    show(downloads({}), 20 * GiB, true);
     EXPECT_EQ(text("held"), u8("۰ درس روی این دستگاه"));
     EXPECT_FALSE(shown("removeAll"));
     EXPECT_TRUE(shown("downloadsEmpty"));
@@ -318,12 +348,13 @@ TEST_F(DownloadsScreens, OverTheCapAndEmpty) {
     harness.shoot(u8("downloads-empty"), {1380, 1099});
 
     // A cap stored by other means: no chip; without a setter the chips do nothing.
-    show(feature::learn::DownloadsPage::of(downloads({}), 30 * GiB, false));
+    show(downloads({}), 30 * GiB, false);
     EXPECT_EQ(find("capChips")->property("selectedIndex").toInt(), -1);
     EXPECT_EQ(text("usedOfCap"), u8("۰ مگابایت از ۳۰ گیگابایت"));
     EXPECT_EQ(tap("chip2"), "");
 
-    show(feature::learn::DownloadsPage{});
+    rows.set({});
+    show(feature::learn::DownloadsSummary{});
     EXPECT_TRUE(shown("downloadsLoading"));
     harness.shoot(u8("downloads-loading"));
 }
@@ -358,8 +389,8 @@ public:
     QCoro::Task<> enforceCacheCap() override { co_return; }
 };
 
-// The routed page over the program's container.
-TEST_F(DownloadsScreens, RoutedPageShowsTheAccountsCopiesAndSetsTheCap) {
+// The page over the program's container.
+TEST_F(DownloadsScreens, PageShowsTheAccountsCopiesAndSetsTheCap) {
     auto port = std::make_shared<FakeDownloads>();
     port->copies = {
         stored(102, "نصب و راه‌اندازی آردوینو", "مبانی آردوینو",
@@ -379,12 +410,14 @@ TEST_F(DownloadsScreens, RoutedPageShowsTheAccountsCopiesAndSetsTheCap) {
                 container->invalidate(feature::learn::cacheCapProvider);
                 co_return;
             }))});
-    desktop::DesktopRouter router(u8("/downloads"),
-                                  [](const auto&) { return std::optional<QString>(); });
-    router.setContainer(container.get());
-    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
-                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
-              nullptr);
+    zuvo::testing::FakePageHost host(container.get());
+    feature::learn::DownloadsPage page(host);
+    QAbstractItemModelTester tester(page.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_NE(
+        harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nDownloadsDesktopScreen {}\n",
+                        {{QStringLiteral("actions"), QVariant::fromValue<QObject*>(&page)}}),
+        nullptr);
     harness.settle();
     EXPECT_EQ(text("usedOfCap"), u8("۱۶۰ مگابایت از ۲۰ گیگابایت"));
     EXPECT_EQ(text("held"), u8("۲ درس روی این دستگاه"));
@@ -402,7 +435,7 @@ TEST_F(DownloadsScreens, RoutedPageShowsTheAccountsCopiesAndSetsTheCap) {
 
     QMetaObject::invokeMethod(find("copy0"), "tapped");
     harness.settle();
-    EXPECT_EQ(router.location(), u8("/learn/arduino-basics/102"));
+    EXPECT_EQ(host.steps, QStringList{u8("push /learn/arduino-basics/102")});
     harness.loadQml("import QtQuick\nItem {}\n");
     harness.settle();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_learn/src/quiz_paper.h"
-#include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/program_exit.h"
 
@@ -14,7 +14,7 @@ namespace zuvo::feature::learn {
 
 // "/quizzes/:id": the quiz of the `id` parameter, and its desktop paper while an attempt is
 // open.
-class QuizActions : public zuvo::ui::PageObject {
+class QuizPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -22,8 +22,8 @@ class QuizActions : public zuvo::ui::PageObject {
     Q_PROPERTY(bool available READ available CONSTANT)
     Q_PROPERTY(zuvo::feature::learn::QuizPaper* paper READ paper NOTIFY paperChanged)
 public:
-    QuizActions(ui::PageHost& host);
-    ~QuizActions() override;
+    QuizPage(ui::PageHost& host);
+    ~QuizPage() override;
     QuizController* quiz() const;
     bool available() const { return available_; }
     QuizPaper* paper() const;

@@ -1,4 +1,4 @@
-#include "zuvo_feature_learn/src/lesson_page.h"
+#include "zuvo_feature_learn/src/lesson_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zuvo_feature_learn/src/quiz_providers.h"
+#include "zuvo_feature_learn/src/quiz_controller.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_feature_learn/src/quiz_copy.h"

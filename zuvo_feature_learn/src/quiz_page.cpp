@@ -1,10 +1,10 @@
-#include "zuvo_feature_learn/src/quiz_actions.h"
+#include "zuvo_feature_learn/src/quiz_page.h"
 
 #include "zuvo_feature_learn/src/learn_pages.h"
 
 namespace zuvo::feature::learn {
 
-QuizActions::QuizActions(ui::PageHost& host) : ui::PageObject(host) {
+QuizPage::QuizPage(ui::PageHost& host) : ui::PageObject(host) {
     const auto& ref = this->ref();
     if (!ref) {
         return;
@@ -13,23 +13,23 @@ QuizActions::QuizActions(ui::PageHost& host) : ui::PageObject(host) {
     available_ = ref->read(quizRepositoryProvider) != nullptr;
     // None where the program has no exit handshake.
     exit_ = ref->read(ui::programExitProvider);
-    connect(controller_.get(), &QuizController::stateChanged, this, &QuizActions::followStage);
+    connect(controller_.get(), &QuizController::stateChanged, this, &QuizPage::followStage);
     followStage();
 }
 
-QuizActions::~QuizActions() {
+QuizPage::~QuizPage() {
     delete paper_.data();
 }
 
-QuizController* QuizActions::quiz() const {
+QuizController* QuizPage::quiz() const {
     return controller_.get();
 }
 
-QuizPaper* QuizActions::paper() const {
+QuizPaper* QuizPage::paper() const {
     return paper_.data();
 }
 
-void QuizActions::followStage() {
+void QuizPage::followStage() {
     const auto& state = controller_->state();
     const bool sitting = state.stage == QuizStage::sitting && state.attempt;
     if (sitting && !paper_) {
@@ -44,6 +44,6 @@ void QuizActions::followStage() {
 }
 
 const ui::PageType quizPage{"qrc:/qt/qml/Zuvo/Feature/Learn/QuizDesktopScreen.qml",
-                            &ui::makePage<QuizActions>};
+                            &ui::makePage<QuizPage>};
 
 } // namespace zuvo::feature::learn

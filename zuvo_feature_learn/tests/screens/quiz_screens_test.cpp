@@ -1,8 +1,8 @@
-#include "zuvo_desktop/src/app/app_exit.h"
-#include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_learn/src/quiz_paper.h"
+#include "zuvo_feature_learn/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
+#include "zuvo_ui/src/program_exit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QQuickItem>
@@ -22,6 +22,17 @@ using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
+
+// An exit handshake that keeps its handlers and never quits.
+class HeldExit final : public ui::ProgramExit {
+public:
+    quint64 addHandler(Handler, std::function<void()>) override { return ++last_; }
+    void removeHandler(quint64) override {}
+    QCoro::Task<ui::ExitResponse> request() override { co_return ui::ExitResponse::cancel; }
+
+private:
+    quint64 last_ = 0;
+};
 
 const QDateTime opened = QDateTime::fromString("2025-03-20T10:00:00+03:30", Qt::ISODate);
 
@@ -91,7 +102,7 @@ struct DemoQuizzes final : data::QuizRepository {
 
 class QuizScreens : public ScreenTest {
 protected:
-    QuizScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    QuizScreens() : ScreenTest({&feature::learn::registerQmlModule}) {}
     void TearDown() override {
         harness.loadQml("import QtQuick\nItem {}");
         harness.settle();
@@ -127,7 +138,7 @@ protected:
         settle();
     }
     // On the paper, `secondsLeft` before the deadline, two questions answered.
-    void sit(qint64 secondsLeft, std::shared_ptr<desktop::AppExit> exit = nullptr) {
+    void sit(qint64 secondsLeft, std::shared_ptr<ui::ProgramExit> exit = nullptr) {
         repo->deadline = opened.addSecs(600);
         load();
         quiz->requestStart();
@@ -234,7 +245,7 @@ TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
     ASSERT_NE(show(), nullptr);
     QMetaObject::invokeMethod(findItem(harness.item(), "submit"), "clicked");
     settle();
-    QObject* dialog = harness.item()->findChild<QObject*>(u8("confirmDialog"));
+    QObject* dialog = find("paperView")->findChild<QObject*>(u8("confirmDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("text").toString(),
               u8("۳ سؤال بی‌پاسخ مانده. ثبت شود؟"));
@@ -260,18 +271,18 @@ TEST_F(QuizScreens, AFailedSubmissionIsAnnouncedOnceAndThePaperStays) {
 }
 
 // Keeps the paper's answer to one exit request.
-QCoro::Task<> askToLeave(QuizPaper* paper, std::optional<desktop::ExitResponse>* answer) {
+QCoro::Task<> askToLeave(QuizPaper* paper, std::optional<ui::ExitResponse>* answer) {
     auto askTask = paper->onExitRequested();
     *answer = co_await std::move(askTask);
 }
 
 TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
-    sit(300, std::make_shared<desktop::AppExit>());
+    sit(300, std::make_shared<HeldExit>());
     ASSERT_NE(show(), nullptr);
-    std::optional<desktop::ExitResponse> answer;
+    std::optional<ui::ExitResponse> answer;
     askToLeave(paper.get(), &answer);
     settle();
-    QObject* dialog = harness.item()->findChild<QObject*>(u8("exitDialog"));
+    QObject* dialog = find("paperView")->findChild<QObject*>(u8("exitDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->property("opened").toBool());
     EXPECT_EQ(dialog->property("text").toString(),
@@ -280,7 +291,7 @@ TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
     harness.shoot(u8("quiz-paper-exit"), {1380});
     QMetaObject::invokeMethod(dialog, "answered", Q_ARG(bool, false));
     settle();
-    EXPECT_EQ(answer, desktop::ExitResponse::cancel);
+    EXPECT_EQ(answer, ui::ExitResponse::cancel);
     EXPECT_FALSE(paper->leaving());
 }
 

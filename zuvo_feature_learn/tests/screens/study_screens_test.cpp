@@ -1,4 +1,4 @@
-#include "zuvo_desktop/src/app/root_view.h"
+#include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
@@ -97,7 +97,7 @@ struct DemoSink final : data::AttachmentSink {
 
 class StudyScreens : public ScreenTest {
 protected:
-    StudyScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    StudyScreens() : ScreenTest({&feature::learn::registerQmlModule}) {}
     void TearDown() override {
         harness.loadQml("import QtQuick\nItem {}");
         harness.settle();
