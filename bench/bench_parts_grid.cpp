@@ -8,8 +8,9 @@
 //   24, each until its next frame is drawn; flat is at most 1.2.
 #include "bench/process_figures.h"
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_ui/src/image_network.h"
 
 #include <QEventLoop>
@@ -33,7 +34,7 @@
 
 namespace {
 
-using zuvo::feature::parts::PartsScreenModel;
+using zuvo::feature::parts::PartsPage;
 using Clock = std::chrono::steady_clock;
 
 constexpr int pictures = 24;
@@ -237,7 +238,8 @@ int memoryChild(int count, int argc, char** argv) {
     zuvo::desktop::installFontsAndDirection();
     zuvo::desktop::registerQmlModule();
     Stage stage;
-    PartsScreenModel model(nullptr);
+    zuvo::testing::FakePageHost host;
+    PartsPage model(host);
     model.show(listing(count, stage.service()), {});
     auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
     stage.settle();
@@ -286,7 +288,8 @@ int main(int argc, char** argv) {
     Stage stage;
     // Scrolling: the grid of 2,500 and the bare grid, alternating rounds.
     {
-        PartsScreenModel model(nullptr);
+        zuvo::testing::FakePageHost host;
+        PartsPage model(host);
         model.show(listing(2500, stage.service()), {});
         auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
         auto bare = stage.load(bareQml, {{QStringLiteral("count"), 2500}});
@@ -320,7 +323,8 @@ int main(int argc, char** argv) {
         Rounds appends; // the long list against the short
         const auto all = listing(2500, stage.service());
         const auto append = [&](int before) {
-            PartsScreenModel model(nullptr);
+            zuvo::testing::FakePageHost host;
+            PartsPage model(host);
             auto head = all;
             head.parts = all.parts.mid(0, before);
             head.query.page = before / 24;

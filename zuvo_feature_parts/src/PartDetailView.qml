@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -8,7 +10,7 @@ import Zuvo.Feature.Parts
 // with the action bar below once the part has loaded.
 Rectangle {
     id: root
-    property PartDetailModel model
+    property PartDetailPage model
     signal back()
     signal openCourse(string slug)
 
