@@ -28,10 +28,11 @@ Rectangle {
     }
 
     // Nothing is drawn until the page has its model.
-    Loader {
-        anchors.fill: parent
-        active: !!root.model
-        sourceComponent: Item {
+    Repeater {
+        model: root.model ? 1 : 0
+        Item {
+            width: root.width
+            height: root.height
             // No part and a failure.
             Item {
                 visible: root.model.failed
