@@ -1,58 +1,64 @@
 #pragma once
 
+#include "zuvo_state/src/container.h"
+#include "zuvo_testing/support/router_ref.h"
 #include "zuvo_ui/src/page_host.h"
 
-#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
+#include <any>
+#include <optional>
 
 namespace zuvo::testing {
 
-// A page's router side for tests: a settable location, parameters and account state, with
-// every navigation recorded as "<how> <location>" ("push /cart").
+// The router's side of one page for a test: the page stays where it is while its location
+// moves (each go, push and replace is kept in `visited`), the query is read from the
+// location, and the account state is the container's when one is given.
 class FakePageHost : public ui::PageHost {
 public:
-    explicit FakePageHost(QString location = QStringLiteral("/"),
-                          state::ProviderContainer* container = nullptr)
-        : location_(std::move(location)), container_(container) {}
+    explicit FakePageHost(QString location, state::ProviderContainer* container = nullptr)
+        : location_(std::move(location)), container_(container) {
+        if (container_) {
+            ref_ = container_->read(refProvider);
+        }
+    }
 
-    void go(const QString& location) override { moves.append(QStringLiteral("go ") + location); }
-    void push(const QString& location) override {
-        moves.append(QStringLiteral("push ") + location);
-    }
-    void replace(const QString& location) override {
-        moves.append(QStringLiteral("replace ") + location);
-    }
-    void go(const QString& location, std::any) override { go(location); }
-    void replace(const QString& location, std::any) override { replace(location); }
-    void backTo(const QString& fallback) override {
-        moves.append(QStringLiteral("back ") + fallback);
-    }
-    void openExternal(const QString& link, core::LinkSchemes) override {
-        moves.append(QStringLiteral("external ") + link);
-    }
+    // The page told of each move; made by the caller over this host.
+    void show(ui::PageObject* page) { page_ = page; }
+
+    QStringList visited;
+    QStringList opened;
+
+    void go(const QString& location) override { move(location); }
+    void push(const QString& location) override { move(location); }
+    void replace(const QString& location) override { move(location); }
+    void go(const QString& location, std::any) override { move(location); }
+    void replace(const QString& location, std::any) override { move(location); }
+    void backTo(const QString& fallback) override { move(fallback); }
+    void openExternal(const QString& link, core::LinkSchemes) override { opened << link; }
     std::optional<QString> siteLocation(const QString&) const override { return std::nullopt; }
 
-    QString param(const QString& name) const override { return params.value(name); }
+    QString param(const QString&) const override { return {}; }
     std::optional<QString> queryValue(const QString& name) const override {
-        const QUrlQuery q(QUrl(location_).query());
-        if (!q.hasQueryItem(name)) {
+        const QUrlQuery query(QUrl(location_).query(QUrl::FullyEncoded));
+        if (!query.hasQueryItem(name)) {
             return std::nullopt;
         }
-        return q.queryItemValue(name, QUrl::FullyDecoded);
+        return query.queryItemValue(name, QUrl::FullyDecoded);
     }
     QString location() const override { return location_; }
     QVariantMap query() const override {
         QVariantMap out;
-        for (const auto& [key, value] :
-             QUrlQuery(QUrl(location_).query()).queryItems(QUrl::FullyDecoded)) {
+        const QUrlQuery query(QUrl(location_).query(QUrl::FullyEncoded));
+        for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
             out.insert(key, value);
         }
         return out;
     }
-    bool signedIn() const override { return signedIn_; }
+    bool signedIn() const override { return true; }
     bool isTop() const override { return true; }
     std::any handoff() const override { return {}; }
     const std::optional<state::Ref>& ref() const override { return ref_; }
@@ -60,18 +66,22 @@ public:
     ui::PageSession* session() const override { return nullptr; }
     QObject* owner() override { return &owner_; }
 
-    // The page object is told through its own signals by the caller.
-    void setLocation(const QString& location) { location_ = location; }
-    void setSignedIn(bool signedIn) { signedIn_ = signedIn; }
-
-    QHash<QString, QString> params;
-    QStringList moves;
-
 private:
+    void move(const QString& location) {
+        visited << location;
+        if (location == location_) {
+            return;
+        }
+        location_ = location;
+        if (page_) {
+            emit page_->locationChanged();
+        }
+    }
+
     QString location_;
-    state::ProviderContainer* container_ = nullptr;
-    bool signedIn_ = false;
+    state::ProviderContainer* container_;
     std::optional<state::Ref> ref_;
+    QPointer<ui::PageObject> page_;
     QObject owner_;
 };
 

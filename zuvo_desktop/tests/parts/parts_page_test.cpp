@@ -53,16 +53,8 @@ protected:
             u8("/parts") + (query.isEmpty() ? QString() : u8("?") + items.toString());
         return std::make_unique<PartsPage>(hosts.emplace_back(location, &container));
     }
-    // The locations the last page replaced its own with.
-    QStringList locations() const {
-        QStringList out;
-        for (const QString& move : hosts.back().moves) {
-            if (move.startsWith(u8("replace "))) {
-                out.append(move.mid(8));
-            }
-        }
-        return out;
-    }
+    // The locations the last page moved to.
+    QStringList locations() const { return hosts.back().visited; }
 
     std::shared_ptr<FakeParts> parts = std::make_shared<FakeParts>();
     std::shared_ptr<FakeCart> cart = std::make_shared<FakeCart>();
@@ -102,14 +94,19 @@ TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
 }
 
 TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
-    auto model = open({});
+    // The router's side of a signed-out learner.
+    struct SignedOut : FakePageHost {
+        using FakePageHost::FakePageHost;
+        bool signedIn() const override { return false; }
+    } host(u8("/parts"), &container);
+    auto model = std::make_unique<PartsPage>(host);
     settle();
     domain::PartsPage first = page({1}, 2);
     first.items.append(part(2, false, domain::PartStockState::outOfStock));
     parts->calls[0].held->give(core::Ok(first));
     settle();
     model->addToCart(1);
-    EXPECT_EQ(hosts.back().moves, QStringList{u8("go /auth/phone")});
+    EXPECT_EQ(host.visited, QStringList{u8("/auth/phone")});
     EXPECT_TRUE(cart->adds.isEmpty());
     model->restock(2);
     EXPECT_EQ(parts->restocks, QList<qint64>{2});
@@ -120,7 +117,6 @@ TEST_F(PartsPageTest, ANoticeIsAnnouncedOnceThenCleared) {
     settle();
     parts->calls[0].held->give(core::Ok(page({1}, 1)));
     settle();
-    hosts.back().setSignedIn(true);
     ui::SnackQueue& snack = *container.read(ui::snackQueueProvider);
     model->addToCart(1);
     cart->held[0]->give(core::Ok(domain::CartWrite{4, 1}));
@@ -135,7 +131,6 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
     settle();
     parts->calls[0].held->give(core::Ok(page({1, 2, 3}, 5, 2)));
     settle();
-    hosts.back().setSignedIn(true);
     PartTilesModel* tiles = model->tiles();
     QSignalSpy resets(tiles, &QAbstractItemModel::modelReset);
     QSignalSpy changes(tiles, &QAbstractItemModel::dataChanged);
@@ -161,7 +156,7 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
 // The filter column's rows change in place: a tapped brand changes its row, opening a category
 // inserts its sub-categories after it, and nothing is shown afresh.
 TEST_F(PartsPageTest, FacetRowsChangeInPlace) {
-    FakePageHost host;
+    FakePageHost host(u8("/parts"));
     PartsPage model(host);
     const QList<domain::PartCategory> tree{
         {u8("boards"), u8("Boards"), 9, {{u8("arduino"), u8("Arduino"), 4, {}}}},
