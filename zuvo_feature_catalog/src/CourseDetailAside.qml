@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Catalog
 
 // The course page's aside: price, access, the main action and what the course includes.
 ZuvoCard {
@@ -11,9 +12,11 @@ ZuvoCard {
     signal action()
     signal addToCart()
 
-    property var course: ({})
+    property courseFace course
+    // CourseIncludedLine rows.
+    property RowList includes
     property bool writing: false
-    readonly property bool ready: course.title !== undefined
+    readonly property bool ready: course.ready
 
     radius: 18
     padding: 20
@@ -28,15 +31,15 @@ ZuvoCard {
 
         Column {
             objectName: "priceBlock"
-            visible: root.ready && root.course.showPrice
+            visible: root.course.showPrice
             width: parent.width
             spacing: 4
             ZuvoLabel {
                 id: fullPrice
                 objectName: "asideFullPrice"
                 anchors.left: parent.left
-                visible: root.ready && root.course.struck
-                text: root.ready ? root.course.fullPrice : ""
+                visible: root.course.struck
+                text: root.course.fullPrice
                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.faint)
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -52,7 +55,7 @@ ZuvoCard {
                 ZuvoLabel {
                     id: priceNumber
                     objectName: "asidePrice"
-                    text: root.ready ? root.course.price : ""
+                    text: root.course.price
                     style: ZuvoTheme.text.headlineSmall.withSize(28).withWeight(Font.Bold)
                            .withColor(ZuvoTheme.colors.ink)
                     fontSizeMode: Text.HorizontalFit
@@ -70,7 +73,7 @@ ZuvoCard {
         Rectangle {
             objectName: "accessChip"
             anchors.left: parent.left
-            visible: root.ready && root.course.access !== ""
+            visible: root.course.access !== ""
             radius: 10
             color: ZuvoTheme.neutral.successBg
             width: accessRow.implicitWidth + 20
@@ -82,7 +85,7 @@ ZuvoCard {
                 ZuvoIcon { name: "verified"; size: 16; color: ZuvoTheme.neutral.success; anchors.verticalCenter: parent.verticalCenter }
                 ZuvoLabel {
                     objectName: "accessLabel"
-                    text: root.ready ? root.course.access : ""
+                    text: root.course.access
                     style: ZuvoTheme.text.labelMedium.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.success)
                 }
             }
@@ -92,14 +95,14 @@ ZuvoCard {
             objectName: "mainAction"
             width: parent.width
             expand: true
-            label: root.ready ? root.course.actionLabel : ""
+            label: root.course.actionLabel
             busy: root.writing
             enabled: !root.writing
             onClicked: root.action()
         }
         ZuvoButton {
             objectName: "addToCart"
-            visible: root.ready && root.course.offersAdd
+            visible: root.course.offersAdd
             width: parent.width
             expand: true
             variant: ZuvoButton.Outlined
@@ -109,20 +112,22 @@ ZuvoCard {
         }
 
         Rectangle {
-            visible: root.ready && root.course.includes.length > 0
+            visible: root.ready && includedItems.count > 0
             width: parent.width
             height: 1
             color: ZuvoTheme.neutral.hairline
         }
         Repeater {
-            model: root.ready ? root.course.includes : []
+            id: includedItems
+            model: root.ready ? root.includes : null
             delegate: Row {
-                required property string modelData
+                id: included
+                required property string text
                 objectName: "includedItem"
                 anchors.left: parent ? parent.left : undefined
                 spacing: 8
                 ZuvoIcon { name: "check"; size: 16; color: ZuvoTheme.neutral.success; anchors.verticalCenter: parent.verticalCenter }
-                ZuvoLabel { text: parent.modelData; style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink) }
+                ZuvoLabel { text: included.text; style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink) }
             }
         }
     }

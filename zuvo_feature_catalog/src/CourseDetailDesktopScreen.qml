@@ -8,36 +8,25 @@ import Zuvo.Feature.Catalog
 Item {
     id: page
 
-    required property CourseDetailActions actions
-    readonly property CourseDetailPage detail: actions ? actions.detail : null
+    // Null for a moment while the router lets the page go.
+    required property CourseDetailPage actions
     property zuvoFailure noFailure
-
-    // A notice or action failure, announced once after the frame that shows it.
-    readonly property string pending: detail ? detail.notice + detail.failureText : ""
-    onPendingChanged: if (pending !== "") announceLater.start()
-    Timer {
-        id: announceLater
-        interval: 0
-        onTriggered: {
-            if (!page.detail || page.pending === "")
-                return;
-            ZuvoSnack.announce(page.detail.failureText, page.detail.notice);
-            page.actions.noticeShown();
-        }
-    }
+    property courseFace noCourse
+    property courseReviewsFace noReviews
 
     CourseDetailDesktopView {
         anchors.fill: parent
-        loading: page.detail ? page.detail.loading : true
-        failure: page.detail ? page.detail.failure : page.noFailure
-        course: page.detail ? page.detail.course : ({})
-        chapters: page.detail ? page.detail.chapters : 0
-        exams: page.detail ? page.detail.exams : 0
-        parts: page.detail ? page.detail.parts : 0
-        reviews: page.detail ? page.detail.reviews : ({})
-        reviewEntries: page.detail ? page.detail.reviewEntries : 0
-        writing: page.detail ? page.detail.writing : false
-        submitting: page.detail ? page.detail.submitting : false
+        loading: page.actions ? page.actions.loading : true
+        failure: page.actions ? page.actions.failure : page.noFailure
+        course: page.actions ? page.actions.course : page.noCourse
+        chapters: page.actions ? page.actions.chapters : null
+        exams: page.actions ? page.actions.exams : null
+        parts: page.actions ? page.actions.parts : null
+        includes: page.actions ? page.actions.includes : null
+        reviews: page.actions ? page.actions.reviews : page.noReviews
+        reviewEntries: page.actions ? page.actions.reviewEntries : null
+        writing: page.actions ? page.actions.writing : false
+        submitting: page.actions ? page.actions.submitting : false
         tab: page.actions ? page.actions.tab : 0
         onTabChosen: index => page.actions.selectTab(index)
         onBrowse: page.actions.backToCatalogue()

@@ -15,8 +15,8 @@ Item {
     signal action()
     signal addToCart()
     signal addBundle()
-    signal lessonOpened(var id)
-    signal quizOpened(var id)
+    signal lessonOpened(real id)
+    signal quizOpened(real id)
     signal retried()
     signal reviewSubmitted(int rating, string text)
     signal reviewSortChosen(int index)
@@ -24,21 +24,22 @@ Item {
 
     property bool loading: true
     property zuvoFailure failure
-    property var course: ({})
-    // CourseChapterCard, CourseExamTile and CoursePartLine rows.
-    property var chapters: 0
-    property var exams: 0
-    property var parts: 0
-    property var reviews: ({})
+    property courseFace course
+    // CourseChapterCard, CourseExamTile, CoursePartLine and CourseIncludedLine rows.
+    property RowList chapters
+    property RowList exams
+    property RowList parts
+    property RowList includes
+    property courseReviewsFace reviews
     // CourseReviewPost rows.
-    property var reviewEntries: 0
+    property RowList reviewEntries
     property bool writing: false
     property bool submitting: false
     property int tab: 0
 
     readonly property int breakpoint: ZuvoShellBreakpoint.of(Window.width)
     readonly property bool narrow: breakpoint <= ZuvoShellBreakpoint.Compact
-    readonly property bool ready: course.title !== undefined
+    readonly property bool ready: course.ready
 
     // Cells of a grid of `columns` (one fewer when narrow, at least 1), 12 apart.
     component Grid12: Flow {
@@ -135,14 +136,14 @@ Item {
             ZuvoImage {
                 anchors.fill: parent
                 radius: 20
-                visible: root.ready && root.course.coverUrl !== ""
-                url: root.ready ? root.course.coverUrl : ""
+                visible: root.course.coverUrl !== ""
+                url: root.course.coverUrl
             }
             Rectangle {
                 anchors.fill: parent
                 radius: 20
                 color: ZuvoTheme.neutral.navyDeep
-                opacity: root.ready && root.course.coverUrl !== "" ? 0.55 : 1
+                opacity: root.course.coverUrl !== "" ? 0.55 : 1
             }
             Column {
                 id: heroText
@@ -163,7 +164,7 @@ Item {
                     }
                     ZuvoLabel { text: "‹"; style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onNavyCrumb) }
                     ZuvoLabel {
-                        text: root.ready ? root.course.title : ""
+                        text: root.course.title
                         style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onNavyCrumb)
                     }
                 }
@@ -171,14 +172,14 @@ Item {
                     objectName: "courseTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: root.ready ? root.course.title : ""
+                    text: root.course.title
                     style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Bold).withColor("white")
                 }
                 Row {
                     objectName: "heroMeta"
                     anchors.left: parent.left
                     spacing: 0
-                    readonly property bool rated: root.ready && root.course.ratingLabel !== ""
+                    readonly property bool rated: root.course.ratingLabel !== ""
                     ZuvoLabel {
                         objectName: "heroRating"
                         visible: parent.rated
@@ -200,7 +201,7 @@ Item {
                     }
                     ZuvoLabel {
                         objectName: "heroMetaRest"
-                        text: root.ready ? (parent.rated ? "  •  " : "") + root.course.metaRest : ""
+                        text: (parent.rated ? "  •  " : "") + root.course.metaRest
                         style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.onNavyLight)
                     }
                 }
@@ -219,7 +220,7 @@ Item {
             }
             Pressable {
                 objectName: "previewPlay"
-                visible: root.ready && root.course.previewLessonId >= 0
+                visible: root.course.previewLessonId >= 0
                 enabled: visible
                 anchors.centerIn: parent
                 radius: 30
@@ -250,7 +251,7 @@ Item {
         DesktopTabStrip {
             objectName: "detailTabs"
             width: parent.width
-            tabs: root.ready ? root.course.tabs : []
+            tabs: root.ready ? ["سرفصل‌ها", "معرفی", root.course.reviewsTab] : []
             selected: root.tab
             onSelectedTab: index => root.tabChosen(index)
         }
@@ -267,7 +268,7 @@ Item {
                     id: chapterCard
                     required property string title
                     required property string countLine
-                    required property var lessons
+                    required property RowList lessons
                     width: parent.width
                     radius: 16
                     padding: 0
@@ -300,14 +301,18 @@ Item {
                             // Rows of lessons that cannot be opened stay out of the Tab chain.
                             delegate: ShellTappable {
                                 id: lessonRow
-                                required property courseLessonLine modelData
-                                required property int index
-                                objectName: "lessonRow" + lessonRow.modelData.id
+                                required property real lessonId
+                                required property string title
+                                required property string duration
+                                required property string icon
+                                required property bool done
+                                required property bool accessible
+                                objectName: "lessonRow" + lessonRow.lessonId
                                 width: chapterColumn.width
                                 height: 48
-                                tappable: lessonRow.modelData.accessible
-                                semanticLabel: lessonRow.modelData.title
-                                onTapped: root.lessonOpened(lessonRow.modelData.id)
+                                tappable: lessonRow.accessible
+                                semanticLabel: lessonRow.title
+                                onTapped: root.lessonOpened(lessonRow.lessonId)
                                 Item {
                                     width: lessonRow.width
                                     height: lessonRow.height
@@ -328,10 +333,10 @@ Item {
                                         anchors.left: parent.left
                                         anchors.leftMargin: 18
                                         anchors.verticalCenter: parent.verticalCenter
-                                        name: lessonRow.modelData.icon
+                                        name: lessonRow.icon
                                         size: 20
-                                        color: lessonRow.modelData.done ? ZuvoTheme.neutral.success
-                                               : lessonRow.modelData.accessible ? ZuvoTheme.colors.primary
+                                        color: lessonRow.done ? ZuvoTheme.neutral.success
+                                               : lessonRow.accessible ? ZuvoTheme.colors.primary
                                                                                 : ZuvoTheme.neutral.muted
                                     }
                                     ZuvoLabel {
@@ -340,11 +345,11 @@ Item {
                                         anchors.right: lessonTime.left
                                         anchors.rightMargin: 10
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: lessonRow.modelData.title
+                                        text: lessonRow.title
                                         maximumLineCount: 2
                                         wrapMode: Text.Wrap
                                         elide: Text.ElideRight
-                                        opacity: lessonRow.modelData.accessible ? 1 : 0.5
+                                        opacity: lessonRow.accessible ? 1 : 0.5
                                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
                                     }
                                     ZuvoLabel {
@@ -352,8 +357,8 @@ Item {
                                         anchors.right: parent.right
                                         anchors.rightMargin: 18
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: lessonRow.modelData.duration
-                                        opacity: lessonRow.modelData.accessible ? 1 : 0.5
+                                        text: lessonRow.duration
+                                        opacity: lessonRow.accessible ? 1 : 0.5
                                         style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                                     }
                                 }
@@ -469,7 +474,7 @@ Item {
                 title: "قطعات موردنیاز این دوره"
                 action: ZuvoButton {
                     objectName: "addBundle"
-                    visible: root.ready && root.course.offersBundle
+                    visible: root.course.offersBundle
                     label: "همراه دوره بخر"
                     variant: ZuvoButton.Text
                     size: ZuvoButton.Compact
@@ -537,7 +542,7 @@ Item {
             Row {
                 objectName: "instructorRow"
                 anchors.left: parent.left
-                visible: root.ready && root.course.instructor !== ""
+                visible: root.course.instructor !== ""
                 spacing: 10
                 Rectangle {
                     width: 34
@@ -546,20 +551,20 @@ Item {
                     color: ZuvoTheme.colors.primary
                     ZuvoLabel {
                         anchors.centerIn: parent
-                        text: root.ready ? root.course.instructorInitial : ""
+                        text: root.course.instructorInitial
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
                     }
                 }
                 ZuvoLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.ready ? root.course.instructor : ""
+                    text: root.course.instructor
                     style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.colors.ink)
                 }
             }
             ZuvoLabel {
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: root.ready ? root.course.description : ""
+                text: root.course.description
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.colors.ink)
             }
         }
@@ -581,6 +586,7 @@ Item {
         id: asideCard
         width: columns.stacked ? columns.width : columns.asideWidth
         course: root.course
+        includes: root.includes
         writing: root.writing
         onAction: root.action()
         onAddToCart: root.addToCart()

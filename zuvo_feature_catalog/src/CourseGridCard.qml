@@ -11,7 +11,7 @@ ContextMenuRegion {
     id: root
 
     signal opened(string slug)
-    signal addedToCart(var id)
+    signal addedToCart(real id)
     signal linkCopied(string slug)
 
     required property courseCard face

@@ -14,17 +14,15 @@ ZuvoCard {
     signal sortChosen(int index)
     signal moreWanted()
 
-    property var reviews: ({})
+    property courseReviewsFace reviews
     // CourseReviewPost rows.
-    property var entries: 0
+    property RowList entries
     property bool busy: false
-    readonly property bool ready: reviews.heading !== undefined
 
     // The composer's own state.
     property int rating: 0
     property bool attempted: false
     property string draft
-    property zuvoFailure noFailure
     // Shown once a submission was tried: the first thing wrong with the draft.
     readonly property string problem: !attempted ? ""
                                       : rating < 1 ? "لطفاً امتیاز خود را انتخاب کنید"
@@ -44,14 +42,14 @@ ZuvoCard {
         ZuvoLabel {
             objectName: "reviewsHeading"
             anchors.left: parent.left
-            text: root.ready ? root.reviews.heading : ""
+            text: root.reviews.heading
             style: ZuvoTheme.text.titleSmall.withSize(15).withWeight(Font.Bold)
                    .withColor(ZuvoTheme.colors.ink)
         }
 
         Rectangle {
             objectName: "postedReview"
-            visible: root.ready && root.reviews.posted.status !== undefined
+            visible: root.reviews.posted
             width: parent.width
             radius: 12
             color: ZuvoTheme.neutral.warningBg
@@ -68,27 +66,27 @@ ZuvoCard {
                     StarRating {
                         id: postedStars
                         anchors.left: parent.left
-                        value: root.ready && root.reviews.posted.rating !== undefined ? root.reviews.posted.rating : 0
+                        value: root.reviews.postedRating
                         size: 14
                     }
                     ZuvoBadge {
                         id: postedBadge
                         anchors.right: parent.right
-                        label: root.ready && root.reviews.posted.status !== undefined ? root.reviews.posted.status : ""
+                        label: root.reviews.postedStatus
                         statusStyle: ZuvoTheme.colors.tint("warning") // the palette's primary pair
                     }
                 }
                 ZuvoLabel {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: root.ready && root.reviews.posted.body !== undefined ? root.reviews.posted.body : ""
+                    text: root.reviews.postedBody
                 }
             }
         }
 
         Row {
             objectName: "composer"
-            visible: root.ready && root.reviews.posted.status === undefined && root.reviews.canWrite
+            visible: !root.reviews.posted && root.reviews.canWrite
             width: parent.width
             spacing: 12
             Rectangle {
@@ -147,21 +145,21 @@ ZuvoCard {
         TabStrip {
             objectName: "reviewOrder"
             anchors.left: parent.left
-            visible: root.ready && root.reviews.hasList
+            visible: root.reviews.hasList
             labels: ["مفیدترین", "جدیدترین"]
-            selectedIndex: root.ready ? root.reviews.sort : 0
+            selectedIndex: root.reviews.sort
             onSelected: index => root.sortChosen(index)
         }
 
         ZuvoLabel {
-            visible: root.ready && reviewRows.count === 0
+            visible: reviewRows.count === 0
             text: "هنوز دیدگاهی ثبت نشده است"
             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
         }
 
         Repeater {
             id: reviewRows
-            model: root.ready ? root.entries : 0
+            model: root.entries
             delegate: Column {
                 id: entry
                 required property string author
@@ -169,7 +167,7 @@ ZuvoCard {
                 required property string date
                 required property bool instructor
                 required property int rating
-                required property var replies
+                required property RowList replies
                 width: column.width
                 spacing: 10
                 ThreadEntry {
@@ -185,12 +183,13 @@ ZuvoCard {
                     model: entry.replies
                     delegate: ThreadEntry {
                         id: reply
-                        required property courseReviewPost modelData
+                        required author
+                        required body
+                        required property string date
+                        required property bool instructor
                         width: entry.width
-                        author: reply.modelData.author
-                        body: reply.modelData.body
-                        time: reply.modelData.date
-                        statusLabel: reply.modelData.instructor ? "مدرس" : ""
+                        time: reply.date
+                        statusLabel: reply.instructor ? "مدرس" : ""
                         statusStyle: ZuvoTheme.colors.tint("warning") // the palette's primary pair
                         indent: true
                     }
@@ -200,22 +199,22 @@ ZuvoCard {
         }
 
         FailureView {
-            visible: root.ready && !root.reviews.failure.isNone
+            visible: !root.reviews.failure.isNone
             width: parent.width
             compact: true
-            failure: root.ready ? root.reviews.failure : root.noFailure
+            failure: root.reviews.failure
             retry: true
             onRetried: root.moreWanted()
         }
         ZuvoButton {
             objectName: "moreReviews"
-            visible: root.ready && root.reviews.hasMore
+            visible: root.reviews.hasMore
             width: parent.width
             expand: true
             variant: ZuvoButton.Outlined
             label: "بیشتر"
-            busy: root.ready && root.reviews.loadingMore
-            enabled: !(root.ready && root.reviews.loadingMore)
+            busy: root.reviews.loadingMore
+            enabled: !root.reviews.loadingMore
             onClicked: root.moreWanted()
         }
     }

@@ -8,25 +8,25 @@ import Zuvo.Feature.Catalog
 Item {
     id: page
 
-    required property CoursesActions actions
-    readonly property CoursesFeed feed: actions ? actions.feed : null
+    // Null for a moment while the router lets the page go.
+    required property CoursesPage actions
     property zuvoFailure noFailure
 
     CoursesDesktopView {
         anchors.fill: parent
-        loading: page.feed ? page.feed.loading : true
-        loadingMore: page.feed ? page.feed.loadingMore : false
-        empty: page.feed ? page.feed.empty : false
-        hasMore: page.feed ? page.feed.hasMore : false
-        failure: page.feed ? page.feed.failure : page.noFailure
-        cards: page.feed ? page.feed.cards : 0
-        categories: page.feed ? page.feed.categories : 0
-        category: page.feed ? page.feed.category : ""
-        sort: page.feed ? page.feed.sort : 0
-        onCategoryChosen: slug => page.feed.controller.requestCategory(slug)
-        onSortChosen: sort => page.feed.controller.requestSort(sort)
-        onMoreWanted: page.feed.controller.requestMore()
-        onRetried: page.feed.controller.requestRefresh()
+        loading: page.actions ? page.actions.loading : true
+        loadingMore: page.actions ? page.actions.loadingMore : false
+        empty: page.actions ? page.actions.empty : false
+        hasMore: page.actions ? page.actions.hasMore : false
+        failure: page.actions ? page.actions.failure : page.noFailure
+        cards: page.actions ? page.actions.cards : null
+        categories: page.actions ? page.actions.categories : null
+        category: page.actions ? page.actions.category : ""
+        sort: page.actions ? page.actions.sort : 0
+        onCategoryChosen: slug => page.actions.chooseCategory(slug)
+        onSortChosen: sort => page.actions.chooseSort(sort)
+        onMoreWanted: page.actions.loadMore()
+        onRetried: page.actions.retry()
         onOpened: slug => page.actions.openCourse(slug)
         onAddedToCart: id => page.actions.addToCart(id)
         onLinkCopied: slug => page.actions.copyLink(slug)

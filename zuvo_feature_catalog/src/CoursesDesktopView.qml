@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -12,7 +14,7 @@ Item {
     signal moreWanted()
     signal retried()
     signal opened(string slug)
-    signal addedToCart(var id)
+    signal addedToCart(real id)
     signal linkCopied(string slug)
 
     property bool loading: true
@@ -21,8 +23,8 @@ Item {
     property bool hasMore: false
     property zuvoFailure failure
     // CourseCardRow and CourseCategoryPill rows.
-    property var cards: 0
-    property var categories: 0
+    property RowList cards
+    property RowList categories
     property string category
     property int sort: 0
 

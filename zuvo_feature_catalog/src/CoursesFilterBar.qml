@@ -13,12 +13,12 @@ Item {
     signal sortChosen(int sort)
 
     // CourseCategoryPill rows in the service's order.
-    property var categories: 0
+    property RowList categories
     // The chosen slug; empty for all.
     property string category
     property int sort: 0
 
-    readonly property var sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
+    readonly property list<string> sortLabels: ["محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین",
                                        "بیشترین امتیاز"]
 
     implicitHeight: Math.max(pills.implicitHeight, sortFace.height)
@@ -160,7 +160,7 @@ Item {
             onTapped: sortFace.toggle()
         }
 
-        Menu {
+        ZuvoMenu {
             id: sortMenu
             objectName: "sortMenu"
             // The first entry takes the focus; the focus goes back to what had it before.
@@ -168,11 +168,12 @@ Item {
                 dialog: sortMenu
                 first: sortMenu.count > 0 ? sortMenu.itemAt(0) : null
             }
-            x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
+            // Under the control from its left edge: the control sits at the page's end edge.
+            width: Math.max(sortFace.width, 168)
             y: sortFace.height + 4
             Repeater {
                 model: root.sortLabels.length
-                delegate: MenuItem {
+                delegate: ZuvoMenuItem {
                     id: entry
                     required property int index
                     objectName: "sort-" + entry.index

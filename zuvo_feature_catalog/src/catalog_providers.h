@@ -1,21 +1,34 @@
 #pragma once
 
-#include "zuvo_core/src/failure.h"
+#include "zuvo_core/src/routes.h"
+#include "zuvo_data/src/cart/cart_repository.h"
 #include "zuvo_data/src/catalog/catalog_repository.h"
-#include "zuvo_feature_catalog/src/course_detail_providers.h"
+#include "zuvo_data/src/meta/meta_repository.h"
 #include "zuvo_state/src/async_value.h"
 #include "zuvo_state/src/container.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QtQml/qqmlregistration.h>
+#include <QSet>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::catalog {
 
 inline const auto catalogRepositoryProvider =
     state::Provider<std::shared_ptr<data::CatalogRepository>>::port("catalogRepositoryProvider");
+inline const auto reviewRepositoryProvider =
+    state::Provider<std::shared_ptr<data::ReviewRepository>>::port("reviewRepositoryProvider");
+// The cart the catalogue and the course page add to.
+inline const auto catalogCartProvider =
+    state::Provider<std::shared_ptr<data::CartRepository>>::port("catalogCartProvider");
+inline const auto metaRepositoryProvider =
+    state::Provider<std::shared_ptr<data::MetaRepository>>::port("metaRepositoryProvider");
+// The purchasable ids of the courses in the cart; none while no cart is known.
+inline const auto cartCourseIdsProvider =
+    state::Provider<std::optional<QSet<qint64>>>::withDefault("cartCourseIdsProvider");
+// The public web site the shared course links point to.
+inline const auto siteLinksProvider =
+    state::Provider<core::ZuvoDeepLink>::withDefault("siteLinksProvider");
 
 // The service's label table, fetched once per run; a failed fetch gives an empty table.
 inline const state::FutureProvider<domain::EnumLabels> enumLabelsProvider{
@@ -33,77 +46,6 @@ inline const state::FutureProvider<QList<domain::CourseCategory>> courseCategori
         auto categoriesTask = repo->categories();
         auto categories = co_await std::move(categoriesTask);
         co_return categories.isOk() ? categories.value() : QList<domain::CourseCategory>{};
-    }};
-
-// The catalogue: the cards loaded so far for one query.
-class CoursesState {
-    Q_GADGET
-    Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
-    Q_PROPERTY(bool isLoadingMore MEMBER isLoadingMore CONSTANT)
-    Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
-    Q_PROPERTY(bool hasMore READ hasMore CONSTANT)
-    Q_PROPERTY(int total MEMBER total CONSTANT)
-    Q_PROPERTY(int sort READ sort CONSTANT)
-    // The category slug; empty for all.
-    Q_PROPERTY(QString category READ category CONSTANT)
-
-public:
-    domain::CourseQuery query{};
-    QList<domain::CourseSummary> courses{};
-    int total = 0;
-    int lastPage = 1;
-    bool isLoading = true;
-    bool isLoadingMore = false;
-    core::FailurePtr failure{};
-
-    bool isEmpty() const { return !isLoading && !failure && courses.isEmpty(); }
-    bool hasMore() const { return query.page < lastPage; }
-    int sort() const { return int(domain::CourseSort::Value(query.sort)); }
-    QString category() const { return query.category.value_or(QString()); }
-};
-
-// Loads, filters, sorts and pages the catalogue; only the latest request's answer applies.
-class CoursesController : public QObject {
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(zuvo::feature::catalog::CoursesState state READ state NOTIFY stateChanged)
-
-public:
-    // Starts loading the default query on the next turn of the event loop.
-    explicit CoursesController(state::Ref ref, QObject* parent = nullptr);
-
-    const CoursesState& state() const { return state_; }
-
-    QCoro::Task<> refresh();
-    // The next page, unless a load runs or the last page is shown.
-    QCoro::Task<> loadMore();
-    QCoro::Task<> selectCategory(std::optional<QString> category);
-    QCoro::Task<> selectSort(domain::CourseSort sort);
-
-    Q_INVOKABLE void requestRefresh();
-    Q_INVOKABLE void requestMore();
-    // An empty slug is all categories.
-    Q_INVOKABLE void requestCategory(const QString& slug);
-    Q_INVOKABLE void requestSort(int sort);
-
-signals:
-    void stateChanged();
-
-private:
-    QCoro::Task<> load(domain::CourseQuery query);
-    void publish(CoursesState next);
-
-    state::Ref ref_;
-    CoursesState state_;
-    quint64 generation_ = 0;
-};
-
-// One catalogue for the whole run.
-inline const state::Provider<std::shared_ptr<CoursesController>> coursesProvider{
-    "coursesProvider", [](state::Ref& ref) {
-        auto controller = std::make_shared<CoursesController>(ref);
-        ref.notifyOn(controller.get(), &CoursesController::stateChanged);
-        return controller;
     }};
 
 } // namespace zuvo::feature::catalog

@@ -1,101 +1,101 @@
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 
-#include "zuvo_core/src/fa.h"
-#include "zuvo_core/src/fa_date.h"
+#include "zuvo_core/src/detached.h"
+#include "zuvo_core/src/routes.h"
+#include "zuvo_feature_catalog/src/catalog_pages.h"
+#include "zuvo_ui/src/snack_queue.h"
+
+#include <QPointer>
+#include <QSet>
+#include <utility>
 
 namespace zuvo::feature::catalog {
 
-using core::Fa;
-using domain::CourseCtaKind;
+using core::ZuvoRoutes;
 
-CourseDetailTab::Value CourseDetailTab::of(const QString& key) {
-    if (key == QLatin1String("about")) {
-        return about;
+CourseDetailPage::CourseDetailPage(ui::PageHost& host)
+    : ui::PageObject(host), chapters_(this), exams_(this), parts_(this), includes_(this),
+      reviewEntries_(this) {
+    state::ProviderContainer* container = this->container();
+    if (!container) {
+        return;
     }
-    if (key == QLatin1String("reviews")) {
-        return reviews;
+    signedIn_ = sessionSignedIn();
+    const auto member = courseDetailProvider(param("slug"));
+    // The page of the course may still be open under this one (the history's back builds the
+    // page anew before the old one goes): back from the cart, its state is loaded again.
+    controllerWatch_ = container->listen(member, [](const auto&) {});
+    detail_ = container->read(member);
+    if (std::exchange(detail_->leftForCart, false)) {
+        core::runDetached(detail_->refresh(), "course refresh after the cart");
     }
-    return chapters;
-}
-
-QString CourseDetailTab::key(Value tab) {
-    switch (tab) {
-    case about:
-        return QStringLiteral("about");
-    case reviews:
-        return QStringLiteral("reviews");
-    case chapters:
-        break;
+    if (ref()) {
+        announcer_.setSnack(ref()->read(ui::snackQueueProvider));
     }
-    return QStringLiteral("chapters");
-}
-
-QString CourseDetailDesktopCopy::accessDays(int days) {
-    return QStringLiteral("دسترسی ") + Fa::number(days) + QStringLiteral(" روزه");
-}
-
-QString CourseDetailDesktopCopy::students(int count) {
-    return Fa::counted(count, QStringLiteral("هنرجو"));
-}
-
-namespace {
-
-QString authorName(const std::optional<QString>& name) {
-    return name && !name->trimmed().isEmpty() ? *name : QStringLiteral("کاربر زوو");
-}
-
-CourseExamTile examTile(const domain::CourseQuiz& quiz) {
-    QStringList meta{Fa::number(quiz.questionCount) + QStringLiteral(" سؤال")};
-    if (quiz.timeLimitMinutes) {
-        meta.append(Fa::number(*quiz.timeLimitMinutes) + QStringLiteral(" دقیقه"));
-    }
-    if (quiz.bestScore) {
-        meta.append(QStringLiteral("بهترین نمره: ") + Fa::number(*quiz.bestScore) +
-                    QStringLiteral("٪"));
-    }
-    if (quiz.attemptsRemaining && *quiz.attemptsRemaining <= 0) {
-        meta.append(QStringLiteral("تلاشی باقی نمانده"));
-    }
-    const QString status = quiz.passed       ? QStringLiteral("success")
-                           : !quiz.bestScore ? QStringLiteral("neutral")
-                                             : QStringLiteral("danger");
-    return {double(quiz.id),
-            quiz.title,
-            quiz.chapterId ? QStringLiteral("quiz") : QStringLiteral("emoji_events"),
-            status,
-            quiz.passed       ? QStringLiteral("قبول")
-            : !quiz.bestScore ? QStringLiteral("داده نشده")
-                              : QStringLiteral("قبول نشده"),
-            meta.join(QStringLiteral(" · "))};
-}
-
-} // namespace
-
-CourseDetailPage::CourseDetailPage(std::shared_ptr<CourseDetailController> controller,
-                                   bool signedIn, domain::EnumLabels labels, QObject* parent)
-    : QObject(parent), controller_(std::move(controller)), signedIn_(signedIn),
-      labels_(std::move(labels)),
-      chapters_([](const CourseChapterCard& c) { return QString::number(c.position); }, this),
-      exams_([](const CourseExamTile& e) { return QString::number(qint64(e.quizId)); }, this),
-      parts_([](const CoursePartLine& p) { return p.name; }, this),
-      reviewEntries_([](const CourseReviewPost& r) { return r.key; }, this) {
     showLists();
-    connect(controller_.get(), &CourseDetailController::stateChanged, this, [this] {
+    connect(detail_.get(), &CourseDetailController::stateChanged, this, [this] {
         showLists();
         emit changed();
+        announce();
+    });
+    // Opened cold, the page shows before the label table has arrived.
+    labelsWatch_ = container->listen(
+        enumLabelsProvider,
+        [this](const auto& cell) {
+            if (cell->value().hasValue()) {
+                labels_ = *cell->value().value();
+                emit changed();
+            }
+        },
+        true);
+    // A page opened cold may come before the session's restore.
+    connect(this, &ui::PageObject::signedInChanged, this, [this] {
+        if (sessionSignedIn() != signedIn_) {
+            signedIn_ = sessionSignedIn();
+            emit changed();
+        }
+    });
+    followTab();
+    connect(this, &ui::PageObject::locationChanged, this, &CourseDetailPage::followTab);
+    connect(this, &ui::PageObject::shown, this, [this] {
+        if (inCart_) {
+            inCart_ = false;
+            detail_->leftForCart = false;
+            core::runDetached(detail_->refresh(), "course refresh after the cart");
+        }
     });
 }
 
-void CourseDetailPage::setSignedIn(bool signedIn) {
-    if (signedIn != signedIn_) {
-        signedIn_ = signedIn;
-        emit changed();
-    }
+CourseDetailPage::~CourseDetailPage() = default;
+
+void CourseDetailPage::announce() {
+    announcer_.changed(
+        this,
+        [detail = detail_] {
+            const auto& s = detail->state();
+            return ui::SnackNews{s.actionFailure ? s.actionFailure->message() : QString(),
+                                 s.notice.value_or(QString())};
+        },
+        [detail = detail_] { detail->noticeShown(); });
 }
 
-void CourseDetailPage::setLabels(domain::EnumLabels labels) {
-    labels_ = std::move(labels);
-    emit changed();
+void CourseDetailPage::followTab() {
+    const int now = tab();
+    if (now == tab_) {
+        return;
+    }
+    tab_ = now;
+    state::ProviderContainer* container = this->container();
+    if (now == CourseDetailTab::reviews) {
+        const auto list = courseReviewsProvider(param("slug"));
+        reviewsWatch_ = container->listen(list, [](const auto&) {});
+        setReviews(container->read(list));
+    } else if (reviewsWatch_.isOpen()) {
+        // Leaving the tab lets the list go; coming back starts it again.
+        setReviews(nullptr);
+        reviewsWatch_.close();
+    }
+    emit tabChanged();
 }
 
 void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> reviews) {
@@ -114,163 +114,239 @@ void CourseDetailPage::setReviews(std::shared_ptr<CourseReviewsController> revie
 }
 
 bool CourseDetailPage::loading() const {
-    return !controller_->state().detail && !controller_->state().failure;
+    return !detail_ || (!detail_->state().detail && !detail_->state().failure);
 }
 
 ui::ZuvoFailure CourseDetailPage::failure() const {
-    return controller_->state().detail ? ui::ZuvoFailure()
-                                       : ui::ZuvoFailure(controller_->state().failure);
+    if (!detail_ || detail_->state().detail) {
+        return {};
+    }
+    return ui::ZuvoFailure(detail_->state().failure);
+}
+
+bool CourseDetailPage::writing() const {
+    return detail_ && detail_->state().isWriting;
+}
+
+bool CourseDetailPage::submitting() const {
+    return detail_ && detail_->state().isSubmitting;
 }
 
 CourseAction CourseDetailPage::action() const {
-    const auto& s = controller_->state();
-    if (!s.detail) {
+    if (!detail_ || !detail_->state().detail) {
         return CourseAction::of(false, false, false, signedIn_);
     }
+    const auto& s = detail_->state();
     const auto& c = s.detail->summary;
     return CourseAction::of(c.isDiscounted, s.isInCart(), c.isOwned, signedIn_);
 }
 
-QString CourseDetailPage::notice() const {
-    return controller_->state().notice.value_or(QString());
+CourseFace CourseDetailPage::course() const {
+    return detail_ ? courseFace(detail_->state(), labels_, action()) : CourseFace{};
 }
 
-QString CourseDetailPage::failureText() const {
-    const auto& failure = controller_->state().actionFailure;
-    return failure ? failure->message() : QString();
-}
-
-QVariantMap CourseDetailPage::course() const {
-    const auto& s = controller_->state();
-    if (!s.detail) {
+CourseReviewsFace CourseDetailPage::reviews() const {
+    if (!detail_) {
         return {};
     }
-    const auto& d = *s.detail;
-    const auto& c = d.summary;
-    QStringList meta{Fa::counted(c.lessonsCount, QStringLiteral("درس")), c.durationLabel(),
-                     CourseDetailDesktopCopy::students(c.studentsCount)};
-    if (auto level = labels_.level(c.level)) {
-        meta.append(QStringLiteral("سطح ") + *level);
-    }
-    const int reviewCount = s.reviews ? s.reviews->total : c.ratingCount;
-
-    QString access;
-    if (d.accessType == QLatin1String("lifetime")) {
-        access = QStringLiteral("دسترسی مادام‌العمر");
-    } else if (d.accessDays) {
-        access = CourseDetailDesktopCopy::accessDays(*d.accessDays);
-    }
-    const auto act = action();
-    const auto preview = d.previewLesson();
-    const QString instructor = d.instructorName.value_or(QString()).trimmed();
-    return {
-        {"title", c.title},
-        {"coverUrl", c.coverUrl.value_or(QString()).trimmed()},
-        {"ratingLabel", c.ratingLabel().value_or(QString())},
-        {"ratingCount", QStringLiteral("(") + Fa::number(c.ratingCount) + QStringLiteral(")")},
-        {"metaRest", meta.join(QStringLiteral("  •  "))},
-        {"previewLessonId", preview ? preview->id : qint64(-1)},
-        {"tabs",
-         QStringList{QStringLiteral("سرفصل‌ها"), QStringLiteral("معرفی"),
-                     QStringLiteral("نظرات (") + Fa::number(reviewCount) + QStringLiteral(")")}},
-        {"offersBundle", !d.requiredParts.isEmpty()},
-        {"showPrice", act.kind != CourseCtaKind::resume},
-        {"struck", act.discounted && c.compareAtPrice.has_value()},
-        {"fullPrice",
-         c.compareAtPrice ? Fa::toman(*c.compareAtPrice, {.shortUnit = true}) : QString()},
-        {"price", Fa::number(c.price)},
-        {"access", access},
-        {"actionKind", int(CourseCtaKind::Value(act.kind))},
-        {"actionLabel", act.label},
-        {"offersAdd", act.kind == CourseCtaKind::buy},
-        {"includes", d.includes},
-        {"description", d.description},
-        {"instructor", instructor},
-        {"instructorInitial", instructor.isEmpty() ? QString() : instructor.left(1)},
-    };
+    return reviewsFace(detail_->state(), reviews_ ? &reviews_->state() : nullptr, signedIn_);
 }
 
-QVariantMap CourseDetailPage::reviews() const {
-    const auto& s = controller_->state();
-    const CourseReviewsState* list = reviews_ ? &reviews_->state() : nullptr;
-    const int count = list && list->meta ? list->meta->total
-                      : s.reviews        ? s.reviews->total
-                                         : int(shownReviews().size());
-    QVariantMap posted;
-    if (s.myReview) {
-        posted = {{"rating", s.myReview->review.rating},
-                  {"status", s.myReview->statusLabel},
-                  {"body", s.myReview->review.body}};
+namespace {
+
+// The list kept under `key` in `lists`, made for it if new, holding `rows`.
+template <class Row, class Key>
+ui::GadgetListModel<Row>* nested(QHash<Key, ui::GadgetListModel<Row>*>& lists, const Key& key,
+                                 QList<Row> rows, QObject* owner, QSet<Key>& used) {
+    auto*& list = lists[key];
+    if (!list) {
+        list = new ui::GadgetListModel<Row>(owner);
     }
-    return {
-        {"heading",
-         QStringLiteral("دیدگاه‌ها (") + Fa::number(count) + QStringLiteral(")")},
-        {"hasList", list != nullptr},
-        {"sort", list ? list->sortIndex() : 0},
-        {"hasMore", list && !list->failure && list->hasMore()},
-        {"loadingMore", list && list->isLoadingMore},
-        {"failure", QVariant::fromValue(ui::ZuvoFailure(list ? list->failure : nullptr))},
-        {"posted", posted},
-        {"canWrite", signedIn_},
-    };
+    list->set(std::move(rows));
+    used.insert(key);
+    return list;
 }
 
-QList<domain::CourseReview> CourseDetailPage::shownReviews() const {
-    if (reviews_) {
-        return reviews_->state().reviews;
+// The lists whose rows are gone, after the rows that named them have been replaced.
+template <class Row, class Key>
+void dropUnused(QHash<Key, ui::GadgetListModel<Row>*>& lists, const QSet<Key>& used) {
+    for (auto it = lists.begin(); it != lists.end();) {
+        if (!used.contains(it.key())) {
+            it.value()->deleteLater();
+            it = lists.erase(it);
+        } else {
+            ++it;
+        }
     }
-    const auto& s = controller_->state();
-    return s.reviews ? s.reviews->items : QList<domain::CourseReview>{};
 }
+
+} // namespace
 
 void CourseDetailPage::showLists() {
     QList<CourseChapterCard> chapters;
     QList<CourseExamTile> exams;
     QList<CoursePartLine> parts;
-    if (const auto& d = controller_->state().detail) {
-        for (const auto& chapter : d->chapters) {
-            QVariantList lessons;
-            for (const auto& l : chapter.lessons) {
-                const bool done = l.state == domain::LessonState::done;
-                const QString icon = done             ? QStringLiteral("check_circle")
-                                     : l.isAccessible ? QStringLiteral("play_circle")
-                                                      : QStringLiteral("lock");
-                lessons.append(QVariant::fromValue(
-                    CourseLessonLine{double(l.id), l.title, core::PersianDigits::fa(l.duration),
-                                     icon, done, l.isAccessible}));
+    QList<CourseIncludedLine> included;
+    QSet<int> chaptersShown;
+    if (detail_) {
+        if (const auto& d = detail_->state().detail) {
+            for (const auto& chapter : d->chapters) {
+                CourseChapterCard card = chapterCard(chapter);
+                card.lessons =
+                    nested(lessons_, card.position, lessonLines(chapter), this, chaptersShown);
+                chapters.append(card);
             }
-            chapters.append({chapter.position, chapter.title,
-                             Fa::counted(chapter.lessonsCount, QStringLiteral("درس")) +
-                                 QStringLiteral("  ·  ") +
-                                 Fa::counted(chapter.durationMinutes, QStringLiteral("دقیقه")),
-                             lessons});
-        }
-        for (const auto& quiz : d->quizzes) {
-            exams.append(examTile(quiz));
-        }
-        for (const auto& part : d->suggestedParts()) {
-            parts.append({part.name, Fa::toman(part.price, {.shortUnit = true})});
+            for (const auto& quiz : d->quizzes) {
+                exams.append(examTile(quiz));
+            }
+            parts = partLines(*d);
+            included = includedLines(*d);
         }
     }
     QList<CourseReviewPost> entries;
-    for (const auto& r : shownReviews()) {
-        QVariantList replies;
-        for (const auto& reply : r.replies) {
-            CourseReviewPost post;
-            post.author = authorName(reply.author.name);
-            post.body = reply.body;
-            post.date = core::FaDate::relative(reply.createdAt);
-            post.instructor = reply.isInstructor;
-            replies.append(QVariant::fromValue(post));
+    QSet<QString> reviewsShown;
+    if (detail_) {
+        const auto reviews =
+            shownReviews(detail_->state(), reviews_ ? &reviews_->state() : nullptr);
+        for (const auto& review : reviews) {
+            CourseReviewPost post = reviewPost(review);
+            post.replies = nested(replies_, post.key, replyPosts(review), this, reviewsShown);
+            entries.append(post);
         }
-        const QString author = authorName(r.author.name);
-        entries.append({author + QLatin1Char('|') + r.createdAt.toString(Qt::ISODateWithMs), author,
-                        r.body, r.dateLabel(), r.isInstructor, r.rating, replies});
     }
     chapters_.set(chapters);
     exams_.set(exams);
     parts_.set(parts);
+    includes_.set(included);
     reviewEntries_.set(entries);
+    dropUnused(lessons_, chaptersShown);
+    dropUnused(replies_, reviewsShown);
 }
+
+int CourseDetailPage::tab() const {
+    return CourseDetailTab::of(queryValue("tab").value_or(QString()));
+}
+
+void CourseDetailPage::selectTab(int tab) {
+    replace(ZuvoRoutes::course(param("slug")) + QStringLiteral("?tab=") +
+            CourseDetailTab::key(CourseDetailTab::Value(tab)));
+}
+
+namespace {
+
+QCoro::Task<> buyThenOpenCart(QPointer<CourseDetailPage> page,
+                              std::shared_ptr<CourseDetailController> detail) {
+    auto addTask = detail->addToCart();
+    co_await std::move(addTask);
+    if (page && detail->state().isInCart()) {
+        page->openCart();
+    }
+}
+
+} // namespace
+
+void CourseDetailPage::openCart() {
+    inCart_ = true;
+    if (detail_) {
+        detail_->leftForCart = true;
+    }
+    push(QStringLiteral("/cart"));
+}
+
+void CourseDetailPage::write(bool bundle) {
+    if (detail_ && !detail_->state().isWriting) {
+        core::runDetached(bundle ? detail_->addBundle() : detail_->addToCart(),
+                          bundle ? "add bundle" : "add to cart");
+    }
+}
+
+void CourseDetailPage::mainAction() {
+    if (!detail_) {
+        return;
+    }
+    switch (action().kind) {
+    case domain::CourseCtaKind::signIn:
+        signIn();
+        break;
+    case domain::CourseCtaKind::buy:
+        if (!detail_->state().isWriting) {
+            core::runDetached(buyThenOpenCart(QPointer(this), detail_), "buy");
+        }
+        break;
+    case domain::CourseCtaKind::viewCart:
+        openCart();
+        break;
+    case domain::CourseCtaKind::resume:
+        if (const auto& d = detail_->state().detail) {
+            if (auto lesson = d->resumeLesson()) {
+                openLesson(lesson->id);
+            }
+        }
+        break;
+    }
+}
+
+void CourseDetailPage::addToCart() {
+    write(false);
+}
+
+void CourseDetailPage::addBundle() {
+    if (!sessionSignedIn()) {
+        signIn();
+    } else {
+        write(true);
+    }
+}
+
+void CourseDetailPage::retry() {
+    if (detail_) {
+        core::runDetached(detail_->refresh(), "course refresh");
+    }
+}
+
+namespace {
+
+QCoro::Task<> postReview(QPointer<CourseDetailPage> page,
+                         std::shared_ptr<CourseDetailController> detail, domain::ReviewDraft draft,
+                         QPointer<ui::SnackQueue> snack) {
+    auto submitTask = detail->submitReview(std::move(draft));
+    const auto refused = co_await std::move(submitTask);
+    if (page && refused && snack) {
+        snack->announce(refused->message(), QString());
+    }
+}
+
+} // namespace
+
+void CourseDetailPage::submitReview(int rating, const QString& text) {
+    if (detail_ && sessionSignedIn()) {
+        ui::SnackQueue* snack = ref() ? ref()->read(ui::snackQueueProvider) : nullptr;
+        core::runDetached(postReview(QPointer(this), detail_, {rating, text}, snack), "review");
+    }
+}
+
+void CourseDetailPage::sortReviews(int sort) {
+    if (reviews_) {
+        reviews_->requestSort(sort);
+    }
+}
+
+void CourseDetailPage::moreReviews() {
+    if (reviews_) {
+        reviews_->requestMore();
+    }
+}
+
+void CourseDetailPage::openLesson(qint64 lessonId) {
+    push(ZuvoRoutes::lesson(param("slug"), QString::number(lessonId)));
+}
+
+void CourseDetailPage::openQuiz(qint64 quizId) {
+    push(ZuvoRoutes::quiz(quizId));
+}
+
+const ui::PageType courseDetailPage{
+    "qrc:/qt/qml/Zuvo/Feature/Catalog/CourseDetailDesktopScreen.qml",
+    &ui::makePage<CourseDetailPage>};
 
 } // namespace zuvo::feature::catalog

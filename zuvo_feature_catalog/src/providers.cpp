@@ -1,3 +1,2 @@
 // Compiles every providers header of the package once.
 #include "zuvo_feature_catalog/src/catalog_providers.h"
-#include "zuvo_feature_catalog/src/course_detail_providers.h"

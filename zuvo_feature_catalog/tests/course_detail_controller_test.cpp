@@ -1,6 +1,6 @@
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_catalog/src/catalog_providers.h"
-#include "zuvo_feature_catalog/src/course_reviews_screen.h"
+#include "zuvo_feature_catalog/src/course_detail_controller.h"
+#include "zuvo_feature_catalog/src/course_reviews_controller.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"

@@ -1,5 +1,5 @@
 #include "zuvo_feature_catalog/src/catalog_providers.h"
-#include "zuvo_feature_catalog/src/courses_feed.h"
+#include "zuvo_feature_catalog/src/courses_controller.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
@@ -137,43 +137,6 @@ TEST_F(CoursesControllerTest, PagesAppendAndAFailedPageKeepsWhatLoaded) {
     zuvo::testing::waitFor(c->refresh());
     EXPECT_EQ(repo->asked.last().page, 1);
     EXPECT_EQ(ids(c->state()), (QList<qint64>{101, 102}));
-}
-
-// The catalogue's cards follow the list row by row: a next page inserts its cards after the
-// loaded ones, another category takes the old cards out and puts its own in, never afresh.
-TEST_F(CoursesControllerTest, TheCardsFollowTheListRowByRow) {
-    auto c = loaded();
-    feature::catalog::CoursesFeed feed(c);
-    QAbstractItemModel* cards = feed.cards();
-    const int face = cards->roleNames().key("face");
-    const auto shown = [&] {
-        QList<qint64> out;
-        for (int row = 0; row < cards->rowCount(); ++row) {
-            out.append(qint64(
-                cards->data(cards->index(row, 0), face).value<feature::catalog::CourseCard>().id));
-        }
-        return out;
-    };
-    ASSERT_EQ(shown(), (QList<qint64>{101, 102}));
-    int resets = 0;
-    QList<int> inserted;
-    int removed = 0;
-    QObject::connect(cards, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    QObject::connect(cards, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int) { inserted.append(first); });
-    QObject::connect(cards, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
-
-    zuvo::testing::waitFor(c->loadMore());
-    EXPECT_EQ(shown(), (QList<qint64>{101, 102, 103, 104}));
-    EXPECT_EQ(inserted, (QList<int>{2, 3}));
-    EXPECT_EQ(removed, 0);
-
-    inserted.clear();
-    zuvo::testing::waitFor(c->selectCategory(QStringLiteral("b")));
-    EXPECT_EQ(shown(), (QList<qint64>{201, 202}));
-    EXPECT_EQ(removed, 4);
-    EXPECT_EQ(inserted, (QList<int>{0, 1}));
-    EXPECT_EQ(resets, 0);
 }
 
 TEST_F(CoursesControllerTest, ANewFirstPageDropsTheNextPageInFlightAndBlocksMore) {

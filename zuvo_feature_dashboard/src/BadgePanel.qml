@@ -9,9 +9,10 @@ import Zuvo.Feature.Dashboard
 ZuvoCard {
     id: root
 
-    required property DashboardView view
+    required property dashboardHeader header
+    required property RowList badges
 
-    readonly property bool _hasBoard: view.header.hasBadges
+    readonly property bool _hasBoard: header.hasBadges
 
     gradient: ZuvoTheme.gradients.warmPanel
     padding: 18
@@ -23,9 +24,9 @@ ZuvoCard {
         spacing: 12
         Item {
             width: parent.width
-            height: header.implicitHeight
+            height: heading.implicitHeight
             ZuvoLabel {
-                id: header
+                id: heading
                 anchors.left: parent.left
                 anchors.right: count.left
                 text: "نشان‌های شما"
@@ -37,14 +38,14 @@ ZuvoCard {
                 objectName: "badgeCount"
                 visible: root._hasBoard
                 anchors.right: parent.right
-                anchors.verticalCenter: header.verticalCenter
-                text: root.view.header.badgeCount
+                anchors.verticalCenter: heading.verticalCenter
+                text: root.header.badgeCount
                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
             }
             Shimmer {
                 visible: !root._hasBoard
                 anchors.right: parent.right
-                anchors.verticalCenter: header.verticalCenter
+                anchors.verticalCenter: heading.verticalCenter
                 width: 48
                 height: 12
             }
@@ -69,7 +70,7 @@ ZuvoCard {
             columns: 3
             spacing: 12
             Repeater {
-                model: root.view.badges
+                model: root.badges
                 BadgeTile {
                     width: (body.width - 24) / 3
                 }

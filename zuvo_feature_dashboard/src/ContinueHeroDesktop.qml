@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -133,39 +135,43 @@ Item {
         }
     }
 
-    // The invitation is made only when there is nothing to resume.
-    Loader {
+    // The invitation is made only when there is nothing to resume (a Repeater of one or none:
+    // a bound document's components cannot go through a Loader).
+    Column {
         id: empty
-        active: !root.hasItem
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 28
-        sourceComponent: Column {
-            spacing: 12
-            ZuvoLabel {
-                objectName: "emptyHeroTitle"
-                width: parent.width
-                text: root.ownsCourses ? "دست مریزاد!" : "شروع یادگیری"
-                style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
-                       .withColor("white")
-            }
-            ZuvoLabel {
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: root.ownsCourses
-                      ? "همهٔ دوره‌هایتان را تمام کرده‌اید. دورهٔ تازه‌ای انتخاب کنید."
-                      : "هنوز دوره‌ای شروع نکرده‌اید. از میان دوره‌ها یکی را انتخاب کنید."
-                style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark70)
-            }
-            Item {
-                width: parent.width
-                height: browse.height
-                ZuvoButton {
-                    id: browse
-                    anchors.left: parent.left
-                    label: "دیدن دوره‌ها"
-                    onClicked: root.browseCourses()
+        Repeater {
+            model: root.hasItem ? 0 : 1
+            Column {
+                width: empty.width
+                spacing: 12
+                ZuvoLabel {
+                    objectName: "emptyHeroTitle"
+                    width: parent.width
+                    text: root.ownsCourses ? "دست مریزاد!" : "شروع یادگیری"
+                    style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
+                           .withColor("white")
+                }
+                ZuvoLabel {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: root.ownsCourses
+                          ? "همهٔ دوره‌هایتان را تمام کرده‌اید. دورهٔ تازه‌ای انتخاب کنید."
+                          : "هنوز دوره‌ای شروع نکرده‌اید. از میان دوره‌ها یکی را انتخاب کنید."
+                    style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.onDark70)
+                }
+                Item {
+                    width: parent.width
+                    height: browse.height
+                    ZuvoButton {
+                        id: browse
+                        anchors.left: parent.left
+                        label: "دیدن دوره‌ها"
+                        onClicked: root.browseCourses()
+                    }
                 }
             }
         }

@@ -8,16 +8,22 @@ import Zuvo.Feature.Dashboard
 Item {
     id: page
 
-    required property DashboardActions actions
-    readonly property DashboardScreenModel screen: actions ? actions.screen : null
+    required property DashboardPage actions
 
     DashboardDesktopView {
         objectName: "dashboardView"
         anchors.fill: parent
-        view: page.screen ? page.screen.view : null
+        header: page.actions.header
+        recommended: page.actions.recommended
+        owned: page.actions.owned
+        popular: page.actions.popular
+        shop: page.actions.shop
+        blogRows: page.actions.blogRows
+        activity: page.actions.activity
+        badges: page.actions.badges
         onOpenBanner: (link) => page.actions.openBanner(link)
-        onReportBanner: (event, id, placement) => page.screen.reportBanner(event, id, placement)
-        onRefresh: page.screen.retry()
+        onReportBanner: (event, id, placement) => page.actions.reportBanner(event, id, placement)
+        onRefresh: page.actions.retry()
         onResume: (slug, lessonId) => page.actions.resume(slug, lessonId)
         onBrowseCourses: page.actions.browseCatalogue()
         onOpenCourse: (slug) => page.actions.openCourse(slug)
@@ -28,7 +34,7 @@ Item {
         onOpenBlog: page.actions.openBlog()
         onOpenWallet: page.actions.openWallet()
         onOpenWorkshop: (id) => page.actions.openWorkshop(id)
-        onToggleReminder: page.screen.flipReminder()
+        onToggleReminder: page.actions.flipReminder()
         onSignIn: page.actions.signIn()
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Zuvo.Tokens
@@ -9,8 +11,15 @@ import Zuvo.Feature.Dashboard
 Rectangle {
     id: root
 
-    // What DashboardScreenModel composes; none while loading.
-    property DashboardView view: null
+    // What DashboardPage composes.
+    required property dashboardHeader header
+    required property RowList recommended
+    required property RowList owned
+    required property RowList popular
+    required property RowList shop
+    required property RowList blogRows
+    required property RowList activity
+    required property RowList badges
 
     signal openBanner(string link)
     signal reportBanner(string event, int bannerId, string placement)
@@ -28,11 +37,10 @@ Rectangle {
     signal toggleReminder()
     signal signIn()
 
-    readonly property string mode: view ? view.header.mode : "loading"
+    readonly property string mode: header.mode
     // The part of the loaded column the scroller shows, in the column's coordinates.
     readonly property real viewTop: scroller.contentY - body.y
     readonly property real viewBottom: viewTop + scroller.height
-    property zuvoFailure _noFailure
     // The loaded column's types compile off the main thread from the moment the page is made,
     // so they are ready, or nearly, when the summary comes.
     readonly property Component _sectionsType: Qt.createComponent("DashboardSections.qml",
@@ -59,13 +67,19 @@ Rectangle {
             width: scroller.width - 48
             height: root.mode === "loaded" ? sections.height : panel.height
 
-            // Only the panel of the current mode is made.
-            Loader {
+            // Only the panel of the current mode is made (Repeaters of one or none: a bound
+            // document's components cannot go through a Loader).
+            Column {
                 id: panel
                 width: parent.width
-                sourceComponent: root.mode === "loading" ? skeletonPanel
-                               : root.mode === "signin" || root.mode === "failure" ? messagePanel
-                               : null
+                Repeater {
+                    model: root.mode === "loading" ? 1 : 0
+                    delegate: skeletonPanel
+                }
+                Repeater {
+                    model: root.mode === "signin" || root.mode === "failure" ? 1 : 0
+                    delegate: messagePanel
+                }
             }
             Loader {
                 id: sections
@@ -83,6 +97,7 @@ Rectangle {
             Component {
                 id: messagePanel
                 Item {
+                    width: panel.width
                     height: message.height
                     Item {
                         id: message
@@ -107,7 +122,7 @@ Rectangle {
                             visible: root.mode === "failure"
                             y: 40
                             width: parent.width
-                            failure: root.view ? root.view.header.failure : root._noFailure
+                            failure: root.header.failure
                             retry: true
                             onRetried: root.refresh()
                         }
@@ -119,7 +134,7 @@ Rectangle {
                 id: skeletonPanel
                 Column {
                     objectName: "dashboardSkeleton"
-                    width: parent.width
+                    width: panel.width
                     spacing: 20
                     Item {
                         id: heroSkeleton

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Feature.Dashboard
@@ -6,21 +8,20 @@ import Zuvo.Feature.Dashboard
 // Made from its file only once there is something to show, so the types stay unloaded until then.
 Column {
     id: sections
-    // The DashboardDesktopView it belongs to: its view (never null here) and its signals.
+    // The DashboardDesktopView it belongs to: its values and its signals.
     required property DashboardDesktopView dashboard
-    readonly property DashboardView view: dashboard.view
-    readonly property dashboardHeader header: view.header
+    readonly property dashboardHeader header: dashboard.header
     readonly property bool hasBanner: header.hasBanner
 
     objectName: "dashboardLoaded"
     spacing: 20
-    Loader {
-        active: sections.hasBanner
-        visible: active
-        width: parent.width
-        height: item ? (item as BannerCard).implicitHeight : 0
-        sourceComponent: BannerCard {
+    // Repeaters of one or none: a bound document's components cannot go through a Loader.
+    Repeater {
+        model: sections.hasBanner ? 1 : 0
+        BannerCard {
             objectName: "bannerCard"
+            width: sections.width
+            height: implicitHeight
             banner: sections.header.banner
             onOpened: (link) => sections.dashboard.openBanner(link)
             onReported: (event, id, placement) => sections.dashboard.reportBanner(event, id,
@@ -32,7 +33,7 @@ Column {
         viewTop: sections.dashboard.viewTop - y
         viewBottom: sections.dashboard.viewBottom - y
         height: implicitHeight
-        view: sections.view
+        header: sections.header
         onResumed: sections.dashboard.resume(sections.header.continueItem.courseSlug,
                                              sections.header.continueItem.lessonId)
         onBrowseCourses: sections.dashboard.browseCourses()
@@ -47,7 +48,7 @@ Column {
     RecommendedGrid {
         objectName: "recommendedSection"
         width: parent.width
-        model: sections.view.recommended
+        model: sections.dashboard.recommended
         onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
         onBrowseCourses: sections.dashboard.browseCourses()
     }
@@ -68,54 +69,52 @@ Column {
                                                                          : null
         function onAfterAnimating() { sections._made += 1; }
     }
-    component Lower: Loader {
-        required property int stage
-        active: sections._made >= stage
-        // The section's own condition: its `visible` reads false while this is hidden.
-        visible: status === Loader.Ready && (item as DashSection).shows
-        width: parent.width
-    }
-    Lower {
-        stage: 1
-        sourceComponent: OwnedCourseList {
+    Repeater {
+        model: sections._made >= 1 ? 1 : 0
+        OwnedCourseList {
+            width: sections.width
             objectName: "ownedSection"
-            model: sections.view.owned
+            model: sections.dashboard.owned
             onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
             onOpenAll: sections.dashboard.openMyCourses()
         }
     }
-    Lower {
-        stage: 2
-        sourceComponent: PopularList {
+    Repeater {
+        model: sections._made >= 2 ? 1 : 0
+        PopularList {
+            width: sections.width
             objectName: "popularSection"
-            model: sections.view.popular
+            model: sections.dashboard.popular
             onOpenCourse: (slug) => sections.dashboard.openCourse(slug)
             onOpenAll: sections.dashboard.browseCourses()
         }
     }
-    Lower {
-        stage: 3
-        sourceComponent: ShopGrid {
+    Repeater {
+        model: sections._made >= 3 ? 1 : 0
+        ShopGrid {
+            width: sections.width
             objectName: "shopSection"
-            model: sections.view.shop
+            model: sections.dashboard.shop
             onOpenPart: (sku) => sections.dashboard.openPart(sku)
             onOpenAll: sections.dashboard.openShop()
         }
     }
-    Lower {
-        stage: 4
-        sourceComponent: BlogStrip {
+    Repeater {
+        model: sections._made >= 4 ? 1 : 0
+        BlogStrip {
+            width: sections.width
             objectName: "blogSection"
             hasLead: sections.header.hasBlogLead
             lead: sections.header.blogLead
-            rows: sections.view.blogRows
+            rows: sections.dashboard.blogRows
             onOpenPost: (slug) => sections.dashboard.openPost(slug)
             onOpenAll: sections.dashboard.openBlog()
         }
     }
-    Lower {
-        stage: 5
-        sourceComponent: DashSection {
+    Repeater {
+        model: sections._made >= 5 ? 1 : 0
+        DashSection {
+            width: sections.width
             Item {
                 id: bottomRow
                 readonly property real activityWidth: (width - 18) * 13 / 23
@@ -126,14 +125,15 @@ Column {
                     anchors.left: parent.left
                     width: bottomRow.activityWidth
                     height: implicitHeight
-                    entries: sections.view.activity
+                    entries: sections.dashboard.activity
                 }
                 BadgePanel {
                     id: badges
                     anchors.right: parent.right
                     width: bottomRow.width - bottomRow.activityWidth - 18
                     height: implicitHeight
-                    view: sections.view
+                    header: sections.header
+                    badges: sections.dashboard.badges
                 }
             }
         }

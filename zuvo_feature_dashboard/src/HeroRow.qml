@@ -8,7 +8,7 @@ import Zuvo.Feature.Dashboard
 Item {
     id: root
 
-    required property DashboardView view
+    required property dashboardHeader header
     // The part of the row its scroller shows, in the row's own coordinates.
     property real viewTop: -Infinity
     property real viewBottom: Infinity
@@ -19,8 +19,7 @@ Item {
     signal reminderToggled()
 
     readonly property real _leftWidth: (width - 18) * 16 / 26
-    readonly property dashboardHeader _header: view.header
-    readonly property bool _hasWorkshop: _header.hasWorkshop
+    readonly property bool _hasWorkshop: header.hasWorkshop
     readonly property real _rightHeight: goal.implicitHeight
                                          + (_hasWorkshop ? 16 + workshop.implicitHeight : 0)
 
@@ -31,9 +30,9 @@ Item {
         anchors.left: parent.left
         width: root._leftWidth
         height: root.height
-        hasItem: root._header.hasContinue
-        item: root._header.continueItem
-        ownsCourses: root._header.ownsCourses
+        hasItem: root.header.hasContinue
+        item: root.header.continueItem
+        ownsCourses: root.header.ownsCourses
         onResumed: root.resumed()
         onBrowseCourses: root.browseCourses()
     }
@@ -47,16 +46,16 @@ Item {
             width: parent.width
             height: root._hasWorkshop ? implicitHeight
                                       : Math.max(implicitHeight, root.height)
-            minutesText: root._header.goalText
-            progress: root._header.goalProgress
-            segments: root._header.streak
+            minutesText: root.header.goalText
+            progress: root.header.goalProgress
+            segments: root.header.streak
         }
         WorkshopCard {
             id: workshop
             visible: root._hasWorkshop
             width: parent.width
             height: Math.max(implicitHeight, root.height - goal.height - 16)
-            workshop: root._header.workshop
+            workshop: root.header.workshop
             inView: root.viewBottom > side.y + y && root.viewTop < side.y + y + height
             onOpened: (id) => root.openWorkshop(id)
             onReminderToggled: root.reminderToggled()

@@ -8,18 +8,15 @@ import Zuvo.Feature.Dashboard
 Item {
     id: page
 
-    required property WorkshopActions actions
-    readonly property WorkshopScreenModel screen: actions ? actions.screen : null
-    // Without a model: the loading face.
-    property workshopPage _loading
+    required property WorkshopPage actions
 
     WorkshopView {
         objectName: "workshopView"
         anchors.fill: parent
-        view: page.screen ? page.screen.view : page._loading
+        detail: page.actions.detail
         onBack: page.actions.back()
-        onRetried: page.screen.retry()
-        onReminderChanged: (value) => page.screen.setReminder(value)
+        onRetried: page.actions.retry()
+        onReminderChanged: (value) => page.actions.setReminder(value)
         onJoined: (link) => page.actions.openExternal(link)
         onOpenLesson: (slug, lessonId) => page.actions.openLesson(slug, lessonId)
     }

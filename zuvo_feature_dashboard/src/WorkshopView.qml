@@ -11,8 +11,8 @@ import Zuvo.Feature.Dashboard
 Rectangle {
     id: root
 
-    // What WorkshopScreenModel composes.
-    property workshopPage view
+    // What WorkshopPage composes.
+    property workshopDetail detail
 
     signal back()
     signal retried()
@@ -20,8 +20,8 @@ Rectangle {
     signal joined(string link)
     signal openLesson(string courseSlug, int lessonId)
 
-    readonly property string mode: view.mode
-    readonly property bool _recordingOpens: view.hasRecording && view.recordingCourseSlug !== ""
+    readonly property string mode: detail.mode
+    readonly property bool _recordingOpens: detail.hasRecording && detail.recordingCourseSlug !== ""
 
     color: ZuvoTheme.neutral.page
 
@@ -136,7 +136,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 20
                     width: Math.min(520, parent.width)
-                    failure: root.view.failure
+                    failure: root.detail.failure
                     retry: true
                     onRetried: root.retried()
                 }
@@ -158,16 +158,16 @@ Rectangle {
                         spacing: 8
                         TintBadge {
                             objectName: "statusBadge"
-                            label: root.view.statusLabel
+                            label: root.detail.statusLabel
                             visible: label !== ""
-                            foreground: root.view.statusFg !== "" ? root.view.statusFg
+                            foreground: root.detail.statusFg !== "" ? root.detail.statusFg
                                                                   : ZuvoTheme.colors.primaryDeep
-                            color: root.view.statusBg !== "" ? root.view.statusBg
+                            color: root.detail.statusBg !== "" ? root.detail.statusBg
                                                              : ZuvoTheme.colors.primarySoft
                         }
                         TintBadge {
                             objectName: "freeBadge"
-                            visible: root.view.isFree
+                            visible: root.detail.isFree
                             label: "رایگان"
                             foreground: ZuvoTheme.neutral.success
                             color: ZuvoTheme.neutral.successBg
@@ -176,29 +176,29 @@ Rectangle {
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: root.view.title
+                        text: root.detail.title
                         style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
                                .withColor(ZuvoTheme.colors.ink)
                     }
                     ZuvoLabel {
                         visible: text !== ""
                         width: parent.width
-                        text: root.view.instructor
+                        text: root.detail.instructor
                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                     }
                     Meta {
                         icon: "calendar_today"
-                        text: root.view.when
+                        text: root.detail.when
                         name: "metaWhen"
                     }
                     Meta {
                         icon: "schedule"
-                        text: root.view.duration
+                        text: root.detail.duration
                         name: "metaDuration"
                     }
                     Meta {
                         icon: "groups"
-                        text: root.view.capacity
+                        text: root.detail.capacity
                         name: "metaCapacity"
                     }
                 }
@@ -208,7 +208,7 @@ Rectangle {
                 visible: root.mode === "loaded" && text !== ""
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.view.description
+                text: root.detail.description
                 style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.secondaryText)
             }
 
@@ -220,19 +220,19 @@ Rectangle {
                 ZuvoButton {
                     id: join
                     objectName: "joinButton"
-                    visible: root.view.join === "open" || root.view.join === "waiting"
+                    visible: root.detail.join === "open" || root.detail.join === "waiting"
                     width: parent.width
                     expand: true
                     label: "ورود به جلسه"
-                    enabled: root.view.join === "open"
-                    onClicked: root.joined(root.view.joinUrl)
+                    enabled: root.detail.join === "open"
+                    onClicked: root.joined(root.detail.joinUrl)
                 }
                 ZuvoLabel {
                     objectName: "joinNote"
                     visible: text !== ""
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.view.joinNote
+                    text: root.detail.joinNote
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                 }
             }
@@ -240,7 +240,7 @@ Rectangle {
             // The reminder card.
             ZuvoCard {
                 objectName: "reminderCard"
-                visible: root.mode === "loaded" && root.view.remindable
+                visible: root.mode === "loaded" && root.detail.remindable
                 width: parent.width
                 padding: 18
                 implicitHeight: reminder.implicitHeight + 2 * padding
@@ -275,9 +275,9 @@ Rectangle {
                             objectName: "reminderToggle"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            value: root.view.hasReminder
+                            value: root.detail.hasReminder
                             label: "یادآوری"
-                            enabled: !root.view.savingReminder
+                            enabled: !root.detail.savingReminder
                             opacity: enabled ? 1 : 0.5
                             onToggled: (v) => root.reminderChanged(v)
                         }
@@ -289,7 +289,7 @@ Rectangle {
                     }
                     ZuvoLabel {
                         objectName: "reminderFailed"
-                        visible: root.view.reminderFailed
+                        visible: root.detail.reminderFailed
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: "یادآوری ثبت نشد. اتصال را بررسی کنید و دوباره بزنید."
@@ -300,20 +300,20 @@ Rectangle {
 
             // The recording.
             SectionHeader {
-                visible: root.mode === "loaded" && root.view.hasRecording
+                visible: root.mode === "loaded" && root.detail.hasRecording
                 width: parent.width
                 title: "ضبط جلسه"
             }
             ZuvoCard {
                 objectName: "recordingRow"
-                visible: root.mode === "loaded" && root.view.hasRecording
+                visible: root.mode === "loaded" && root.detail.hasRecording
                 width: parent.width
                 tappable: root._recordingOpens
                 padding: 16
-                semanticLabel: root.view.recordingTitle
+                semanticLabel: root.detail.recordingTitle
                 implicitHeight: Math.max(play.height, recordingTexts.implicitHeight) + 2 * padding
-                onTapped: root.openLesson(root.view.recordingCourseSlug,
-                                          root.view.recordingLessonId)
+                onTapped: root.openLesson(root.detail.recordingCourseSlug,
+                                          root.detail.recordingLessonId)
                 Item {
                     anchors.fill: parent
                     Rectangle {
@@ -340,7 +340,7 @@ Rectangle {
                         spacing: 4
                         ZuvoLabel {
                             width: parent.width
-                            text: root.view.recordingTitle
+                            text: root.detail.recordingTitle
                             style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.colors.ink)
                         }
                         ZuvoLabel {

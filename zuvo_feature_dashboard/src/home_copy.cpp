@@ -84,6 +84,32 @@ StreakSegment StreakWeek::fromDay(const domain::StreakDay& day) {
     return StreakSegment::partial;
 }
 
+QString WorkshopCopy::countdown(std::chrono::milliseconds d) {
+    const qint64 seconds = std::max<qint64>(0, d.count() / 1000);
+    if (seconds >= 86400) {
+        return Fa::digits(seconds / 86400 + 1) + QStringLiteral(" روز");
+    }
+    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    QString out;
+    if (seconds >= 3600) {
+        out = two(seconds / 3600) + QLatin1Char(':');
+    }
+    out += two(seconds % 3600 / 60) + QLatin1Char(':') + two(seconds % 60);
+    return core::PersianDigits::fa(out);
+}
+
+QString WorkshopCopy::duration(int minutes) {
+    return Fa::counted(minutes, QStringLiteral("دقیقه"));
+}
+
+QString WorkshopCopy::capacity(int seats) {
+    return Fa::counted(seats, QStringLiteral("نفر")) + QStringLiteral(" ظرفیت");
+}
+
+QString WorkshopCopy::opensIn(std::chrono::milliseconds d) {
+    return QStringLiteral("لینک ورود ") + countdown(d) + QStringLiteral(" دیگر باز می\u200Cشود");
+}
+
 std::optional<QString> badgeTooltip(const domain::AchievementBadge& badge) {
     if (badge.earned) {
         return std::nullopt;

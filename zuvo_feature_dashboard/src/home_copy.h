@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 namespace zuvo::feature::dashboard {
@@ -43,6 +44,18 @@ class WorkshopCardCopy {
 public:
     // The weekday and the time: "پنجشنبه ۱۸:۰۰".
     static QString when(const QDateTime& startsAt);
+};
+
+// The workshop page's texts, in Persian digits.
+class WorkshopCopy {
+public:
+    // A day or more: the whole days plus one and "روز"; else "hh:mm:ss", or "mm:ss" below an
+    // hour.
+    static QString countdown(std::chrono::milliseconds d);
+    static QString duration(int minutes);
+    static QString capacity(int seats);
+    // "لینک ورود ۰۴:۰۲ دیگر باز می‌شود".
+    static QString opensIn(std::chrono::milliseconds d);
 };
 
 // One day of the streak strip.

@@ -2,13 +2,14 @@
 
 #include "zuvo_core/src/fa_date.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_dashboard/src/banner_providers.h"
+#include "zuvo_feature_dashboard/src/dashboard_page.h"
 #include "zuvo_feature_dashboard/src/home_copy.h"
-#include "zuvo_feature_dashboard/src/home_screen.h"
-#include "zuvo_feature_dashboard/src/workshop_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_testing/support/recording_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
+
+#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -106,17 +107,24 @@ protected:
             profile::achievementRepositoryProvider.overrideWithValue(achievements),
             profile::profileUserProvider.overrideWithValue(user),
         });
-        model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
+        makePage();
         pump();
     }
-    DashboardView& view() { return *model->view(); }
+    // The page anew over the current container, as the router makes one on each visit.
+    void makePage() {
+        model.reset();
+        host = std::make_unique<RecordingPageHost>(container->read(testRefProvider));
+        model = std::make_unique<DashboardPage>(*host);
+    }
+    DashboardPage& view() { return *model; }
 
     std::shared_ptr<FakeHome> home = std::make_shared<FakeHome>();
     std::shared_ptr<FakeBanners> banners = std::make_shared<FakeBanners>();
     std::shared_ptr<FakeWorkshops> workshops = std::make_shared<FakeWorkshops>();
     std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
     std::unique_ptr<zuvo::state::ProviderContainer> container;
-    std::unique_ptr<DashboardScreenModel> model;
+    std::unique_ptr<RecordingPageHost> host;
+    std::unique_ptr<DashboardPage> model;
 };
 
 TEST_F(Dashboard, LoadsOnceAndShowsTheLoadedLayout) {
@@ -149,7 +157,7 @@ TEST_F(Dashboard, LoadsOnceAndShowsTheLoadedLayout) {
     EXPECT_EQ(achievements->streak_.calls, 0);
     EXPECT_FALSE(view().header().hasBadges);
     // Coming back to the page sends nothing.
-    model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
+    makePage();
     pump(30);
     EXPECT_EQ(home->home_.calls, 1);
     EXPECT_EQ(banners->banners_.calls, 1);
@@ -172,17 +180,36 @@ TEST_F(Dashboard, SignedInShowsTheAchievements) {
 }
 
 // A new summary that changes one course redraws only its row; the same summary again tells
-// the view nothing.
-TEST(DashboardViewTest, ShowUpdatesTheListsInPlace) {
+// the view nothing. Every list keeps the item-model rules throughout.
+TEST(DashboardPageTest, ShowUpdatesTheListsInPlace) {
     domain::HomeSummary summary = fullSummary();
     summary.recommended.append(
         {2, "s", u8("دوم"), 500000, std::nullopt, 4, std::nullopt, std::nullopt, u8("چون")});
+    summary.enrolled = {{"a", u8("یک"), 30, false}};
+    summary.shop = {{40, "SKU-1", u8("قطعه"), std::nullopt, 890000, std::nullopt}};
+    summary.activity = {
+        {"quiz", "info", u8("آزمون"), QDateTime::fromString("2026-12-24T10:00:00Z", Qt::ISODate)}};
+    std::optional<domain::BadgeBoard> board = domain::BadgeBoard{};
+    board->badges = QList<domain::AchievementBadge>(2);
+    board->badges[0].key = "first";
+    board->badges[1].key = "second";
     const auto content = [&] {
-        return dashboardView({summary, false, nullptr}, std::nullopt, std::nullopt, std::nullopt,
-                             core::ZuvoDeepLink());
+        return dashboardContent({summary, false, nullptr}, std::nullopt, board, std::nullopt,
+                                core::ZuvoDeepLink());
     };
-    DashboardView view;
+    RecordingPageHost host;
+    DashboardPage view(host);
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (QAbstractItemModel* list : std::initializer_list<QAbstractItemModel*>{
+             view.recommended(), view.owned(), view.popular(), view.shop(), view.blogRows(),
+             view.activity(), view.badges()}) {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            list, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
     view.show(content());
+    EXPECT_GT(view.owned()->count(), 0);
+    EXPECT_GT(view.activity()->count(), 0);
+    EXPECT_GT(view.badges()->count(), 0);
     QAbstractItemModel* recommended = view.recommended();
     int resets = 0;
     int inserts = 0;
@@ -192,7 +219,7 @@ TEST(DashboardViewTest, ShowUpdatesTheListsInPlace) {
     QObject::connect(recommended, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
     QObject::connect(recommended, &QAbstractItemModel::dataChanged,
                      [&](const QModelIndex& from) { changes.append(from.row()); });
-    QObject::connect(&view, &DashboardView::changed, [&] { ++redraws; });
+    QObject::connect(&view, &DashboardPage::headerChanged, [&] { ++redraws; });
 
     view.show(content());
     EXPECT_TRUE(changes.isEmpty());
@@ -210,6 +237,18 @@ TEST(DashboardViewTest, ShowUpdatesTheListsInPlace) {
     EXPECT_EQ(view.header().activeCourses, u8("۴"));
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(inserts, 0);
+
+    // Rows reordered, dropped and added, under the testers' eyes.
+    std::swap(summary.recommended[0], summary.recommended[1]);
+    summary.popular.clear();
+    summary.enrolled.append({"x", u8("سوم"), 10, false});
+    board->badges.removeFirst();
+    view.show(content());
+    EXPECT_EQ(view.recommended()->rows().at(0).slug, "s");
+    EXPECT_EQ(view.popular()->count(), 0);
+    view.show(dashboardContent(HomeState::loadingState(), std::nullopt, std::nullopt, std::nullopt,
+                               core::ZuvoDeepLink()));
+    EXPECT_EQ(view.owned()->count(), 0);
 }
 
 TEST_F(Dashboard, SessionExpiredIsTheSignInPrompt) {
@@ -248,7 +287,7 @@ TEST_F(Dashboard, ReminderTogglesFromTheShownSummaryAndReloadsOnlyOnSuccess) {
 TEST_F(Dashboard, BannersWithoutAPortOrAfterAFailureShowNone) {
     container = std::make_unique<zuvo::state::ProviderContainer>(
         std::vector{homeRepositoryProvider.overrideWithValue(home)});
-    model = std::make_unique<DashboardScreenModel>(container->read(testRefProvider));
+    makePage();
     pump();
     EXPECT_EQ(view().header().mode, "loaded");
     EXPECT_FALSE(view().header().hasBanner);
@@ -288,7 +327,7 @@ TEST(BannerTelemetryTest, RecordsTheBannerAndItsPlacement) {
     auto sink = std::make_shared<Sink>();
     hub->setSink(sink);
     core::Telemetry::install(hub);
-    DashboardScreenModel::reportBanner("banner.click", 7, "home");
+    DashboardPage::reportBanner("banner.click", 7, "home");
     core::Telemetry::install(nullptr);
     ASSERT_EQ(sink->events.size(), 1);
     EXPECT_EQ(sink->events[0].name, "banner.click");

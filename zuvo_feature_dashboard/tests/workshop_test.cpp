@@ -1,6 +1,8 @@
 #include "fakes.h"
 
-#include "zuvo_feature_dashboard/src/workshop_screen.h"
+#include "zuvo_feature_dashboard/src/home_copy.h"
+#include "zuvo_feature_dashboard/src/workshop_page.h"
+#include "zuvo_testing/support/recording_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
@@ -47,26 +49,32 @@ domain::Workshop scheduled() {
     return w;
 }
 
-class WorkshopPage : public ::testing::Test {
+class WorkshopPageTest : public ::testing::Test {
 protected:
     void open(domain::Workshop w) {
         repo->workshop_.answer = [w] { return ok(w); };
         container = std::make_unique<zuvo::state::ProviderContainer>(
             std::vector{workshopRepositoryProvider.overrideWithValue(repo)});
-        page = std::make_unique<WorkshopScreenModel>(container->read(testRefProvider), 12,
-                                                     [this] { return now; });
+        makePage();
         pump();
     }
-    const zuvo::feature::dashboard::WorkshopPage& view() { return page->view(); }
+    void makePage() {
+        page.reset();
+        host = std::make_unique<RecordingPageHost>(container->read(testRefProvider),
+                                              QHash<QString, QString>{{"id", "12"}});
+        page = std::make_unique<WorkshopPage>(*host, [this] { return now; });
+    }
+    const WorkshopDetail& view() { return page->detail(); }
     WorkshopController& controller() { return *container->read(workshopProvider(12)); }
 
     QDateTime now = start.addSecs(-(19 * 60 + 2));
     std::shared_ptr<FakeWorkshops> repo = std::make_shared<FakeWorkshops>();
     std::unique_ptr<zuvo::state::ProviderContainer> container;
-    std::unique_ptr<WorkshopScreenModel> page;
+    std::unique_ptr<RecordingPageHost> host;
+    std::unique_ptr<WorkshopPage> page;
 };
 
-TEST_F(WorkshopPage, JoinBlockByLinkStatusAndTime) {
+TEST_F(WorkshopPageTest, JoinBlockByLinkStatusAndTime) {
     auto linked = scheduled();
     linked.joinUrl = "https://meet.example/x";
     linked.status = domain::WorkshopStatus::ended;
@@ -86,14 +94,14 @@ TEST_F(WorkshopPage, JoinBlockByLinkStatusAndTime) {
     EXPECT_FALSE(page->ticking());
 }
 
-TEST_F(WorkshopPage, CountsDownRepaintingOnlyOnANewText) {
+TEST_F(WorkshopPageTest, CountsDownRepaintingOnlyOnANewText) {
     open(scheduled());
     EXPECT_EQ(view().join, "waiting");
     EXPECT_EQ(view().joinNote, u8("لینک ورود ۰۴:۰۲ دیگر باز می‌شود"));
     EXPECT_EQ(view().when, u8("پنجشنبه ۳ دی ۱۴۰۵  ·  ۱۸:۰۰"));
     EXPECT_TRUE(page->ticking());
     int repaints = 0;
-    QObject::connect(page.get(), &WorkshopScreenModel::viewChanged, [&] { ++repaints; });
+    QObject::connect(page.get(), &WorkshopPage::detailChanged, [&] { ++repaints; });
     page->tick(); // the same second
     EXPECT_EQ(repaints, 0);
     now = now.addSecs(1);
@@ -111,7 +119,7 @@ TEST_F(WorkshopPage, CountsDownRepaintingOnlyOnANewText) {
     EXPECT_FALSE(container->contains(workshopProvider(12)));
 }
 
-TEST_F(WorkshopPage, ReminderSwitch) {
+TEST_F(WorkshopPageTest, ReminderSwitch) {
     open(scheduled());
     zuvo::testing::waitFor(controller().setReminder(false)); // already off
     EXPECT_TRUE(repo->reminders.isEmpty());
@@ -134,12 +142,11 @@ TEST_F(WorkshopPage, ReminderSwitch) {
     EXPECT_FALSE(view().savingReminder);
 }
 
-TEST_F(WorkshopPage, FailureAndRecording) {
+TEST_F(WorkshopPageTest, FailureAndRecording) {
     repo->workshop_.answer = [] { return err<domain::Workshop>(core::NotFound::make()); };
     container = std::make_unique<zuvo::state::ProviderContainer>(
         std::vector{workshopRepositoryProvider.overrideWithValue(repo)});
-    page = std::make_unique<WorkshopScreenModel>(container->read(testRefProvider), 12,
-                                                 [this] { return now; });
+    makePage();
     EXPECT_EQ(view().mode, "loading");
     pump();
     EXPECT_EQ(view().mode, "failure");

@@ -284,7 +284,7 @@ Item {
             }
         }
 
-        Menu {
+        ZuvoMenu {
             id: menu
             objectName: "menu"
             // Above the chip, from its start edge (right to left it grows leftwards), at the
@@ -299,7 +299,7 @@ Item {
             onClosed: chip.openChanged(false)
             Instantiator {
                 model: chip.options
-                delegate: MenuItem {
+                delegate: ZuvoMenuItem {
                     id: option
                     required property var modelData
                     objectName: "option"

@@ -173,14 +173,14 @@ Popup {
                             trailingIcon: "expand_more"
                             onTapped: provinceMenu.visible ? provinceMenu.close() : provinceMenu.open()
                         }
-                        Menu {
+                        ZuvoMenu {
                             id: provinceMenu
                             objectName: "provinceMenu"
                             y: provinceBox.height
                             width: provinceBox.width
                             Repeater {
                                 model: root.form ? root.form.provinceNames : []
-                                MenuItem {
+                                ZuvoMenuItem {
                                     required property int index
                                     required property string modelData
                                     text: modelData

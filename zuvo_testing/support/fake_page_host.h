@@ -4,85 +4,78 @@
 #include "zuvo_testing/support/router_ref.h"
 #include "zuvo_ui/src/page_host.h"
 
+#include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QUrl>
-#include <QUrlQuery>
-#include <any>
+#include <QVariantMap>
 #include <optional>
 
 namespace zuvo::testing {
 
-// The router's side of one page for a test: the page stays where it is while its location
-// moves (each go, push and replace is kept in `visited`), the query is read from the
-// location, and the account state is the container's when one is given.
-class FakePageHost : public ui::PageHost {
+// A session that is signed in or not, as set.
+class FakePageSession final : public ui::PageSession {
 public:
-    explicit FakePageHost(QString location, state::ProviderContainer* container = nullptr)
-        : location_(std::move(location)), container_(container) {
+    bool in = false;
+    bool isSignedIn() const override { return in; }
+    std::optional<QString> takeIntent() override { return std::nullopt; }
+    void profileCompleted(bool) override {}
+    void signedIn() override { in = true; }
+};
+
+// A page host without a router, for a page object under test: its route's parameters and
+// query as set here, the container it is given, and every navigation written down as
+// "push /cart" (go, push, replace, back, external).
+class FakePageHost final : public QObject, public ui::PageHost {
+public:
+    // Without a container the page object sees no account state, as in the screen harness.
+    explicit FakePageHost(state::ProviderContainer* container = nullptr) : container_(container) {
         if (container_) {
             ref_ = container_->read(refProvider);
         }
     }
 
-    // The page told of each move; made by the caller over this host.
-    void show(ui::PageObject* page) { page_ = page; }
+    QMap<QString, QString> params;
+    QMap<QString, QString> queries;
+    QString at;
+    bool onTop = true;
+    mutable FakePageSession account;
+    QStringList steps;
 
-    QStringList visited;
-    QStringList opened;
-
-    void go(const QString& location) override { move(location); }
-    void push(const QString& location) override { move(location); }
-    void replace(const QString& location) override { move(location); }
-    void go(const QString& location, std::any) override { move(location); }
-    void replace(const QString& location, std::any) override { move(location); }
-    void backTo(const QString& fallback) override { move(fallback); }
-    void openExternal(const QString& link, core::LinkSchemes) override { opened << link; }
+    void go(const QString& location) override { steps.append("go " + location); }
+    void push(const QString& location) override { steps.append("push " + location); }
+    void replace(const QString& location) override { steps.append("replace " + location); }
+    void go(const QString& location, std::any) override { go(location); }
+    void replace(const QString& location, std::any) override { replace(location); }
+    void backTo(const QString& fallback) override { steps.append("back " + fallback); }
+    void openExternal(const QString& link, core::LinkSchemes) override {
+        steps.append("external " + link);
+    }
     std::optional<QString> siteLocation(const QString&) const override { return std::nullopt; }
 
-    QString param(const QString&) const override { return {}; }
+    QString param(const QString& name) const override { return params.value(name); }
     std::optional<QString> queryValue(const QString& name) const override {
-        const QUrlQuery query(QUrl(location_).query(QUrl::FullyEncoded));
-        if (!query.hasQueryItem(name)) {
-            return std::nullopt;
-        }
-        return query.queryItemValue(name, QUrl::FullyDecoded);
+        return queries.contains(name) ? std::optional(queries.value(name)) : std::nullopt;
     }
-    QString location() const override { return location_; }
+    QString location() const override { return at; }
     QVariantMap query() const override {
         QVariantMap out;
-        const QUrlQuery query(QUrl(location_).query(QUrl::FullyEncoded));
-        for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
-            out.insert(key, value);
+        for (auto it = queries.cbegin(); it != queries.cend(); ++it) {
+            out.insert(it.key(), it.value());
         }
         return out;
     }
-    bool signedIn() const override { return true; }
-    bool isTop() const override { return true; }
+    bool signedIn() const override { return account.in; }
+    bool isTop() const override { return onTop; }
     std::any handoff() const override { return {}; }
+
     const std::optional<state::Ref>& ref() const override { return ref_; }
     state::ProviderContainer* container() const override { return container_; }
-    ui::PageSession* session() const override { return nullptr; }
-    QObject* owner() override { return &owner_; }
+    ui::PageSession* session() const override { return &account; }
+    QObject* owner() override { return this; }
 
 private:
-    void move(const QString& location) {
-        visited << location;
-        if (location == location_) {
-            return;
-        }
-        location_ = location;
-        if (page_) {
-            emit page_->locationChanged();
-        }
-    }
-
-    QString location_;
     state::ProviderContainer* container_;
     std::optional<state::Ref> ref_;
-    QPointer<ui::PageObject> page_;
-    QObject owner_;
 };
 
 } // namespace zuvo::testing

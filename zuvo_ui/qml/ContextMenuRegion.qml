@@ -33,7 +33,7 @@ Item {
         onTapped: eventPoint => root.openAt(eventPoint.position.x, eventPoint.position.y)
     }
 
-    Menu {
+    ZuvoMenu {
         id: menu
         onOpened: {
             currentIndex = 0;
@@ -42,7 +42,7 @@ Item {
         }
         Instantiator {
             model: root.actions
-            delegate: MenuItem {
+            delegate: ZuvoMenuItem {
                 id: entry
                 required property ContextMenuAction modelData
                 text: modelData.label

@@ -50,9 +50,9 @@ Item {
     Loader {
         id: loader
         active: false
-        sourceComponent: Menu {
+        sourceComponent: ZuvoMenu {
             objectName: "textMenu"
-            MenuItem {
+            ZuvoMenuItem {
                 objectName: "textCut"
                 text: "برش"
                 visible: root.editable
@@ -60,13 +60,13 @@ Item {
                 enabled: root.editable && !root.hidden && root._start !== root._end
                 onTriggered: root._run(() => root.target.cut())
             }
-            MenuItem {
+            ZuvoMenuItem {
                 objectName: "textCopy"
                 text: "کپی"
                 enabled: !root.hidden && root._start !== root._end
                 onTriggered: root._run(() => root.target.copy())
             }
-            MenuItem {
+            ZuvoMenuItem {
                 objectName: "textPaste"
                 text: "چسباندن"
                 visible: root.editable
@@ -74,7 +74,7 @@ Item {
                 enabled: root.editable && root.target.canPaste
                 onTriggered: root._run(() => root.target.paste())
             }
-            MenuItem {
+            ZuvoMenuItem {
                 objectName: "textSelectAll"
                 text: "انتخاب همه"
                 enabled: root.target.length > 0

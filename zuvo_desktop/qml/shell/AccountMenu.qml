@@ -20,7 +20,7 @@ Item {
             menu.currentIndex = (menu.currentIndex + by + menu.count) % menu.count;
     }
 
-    Menu {
+    ZuvoMenu {
         id: menu
         objectName: "accountMenu"
         onOpened: {
@@ -34,7 +34,7 @@ Item {
             model: ShellTable.accountMenu
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
-            delegate: MenuItem {
+            delegate: ZuvoMenuItem {
                 id: item
                 required property var modelData
                 objectName: "account:" + modelData.action
@@ -43,22 +43,6 @@ Item {
                 height: 48
                 Keys.onUpPressed: root.step(-1)
                 Keys.onDownPressed: root.step(1)
-                contentItem: ZuvoLabel {
-                    text: item.text
-                    style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    objectName: "highlight"
-                    x: 4
-                    y: 2
-                    width: item.width - 8
-                    height: item.height - 4
-                    radius: 8
-                    color: item.highlighted ? ZuvoTheme.colors.primarySoft : "transparent"
-                    border.width: item.highlighted ? 1 : 0
-                    border.color: ZuvoTheme.colors.primaryTint
-                }
                 onTriggered: root.chosen(modelData.action)
             }
         }

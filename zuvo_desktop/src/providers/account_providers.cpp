@@ -13,7 +13,7 @@
 #include "zuvo_feature_cart/src/address_book.h"
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
-#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/dashboard_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"

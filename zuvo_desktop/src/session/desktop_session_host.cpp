@@ -7,7 +7,7 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
-#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/dashboard_controller.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -9,10 +9,9 @@
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_cart/src/cart_page.h"
 #include "zuvo_feature_cart/src/checkout_page.h"
-#include "zuvo_feature_catalog/src/course_detail_actions.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
-#include "zuvo_feature_catalog/src/courses_actions.h"
-#include "zuvo_feature_dashboard/src/dashboard_actions.h"
+#include "zuvo_feature_catalog/src/courses_page.h"
+#include "zuvo_feature_dashboard/src/dashboard_page.h"
 #include "zuvo_feature_learn/src/lesson_player_actions.h"
 #include "zuvo_feature_learn/src/quiz_actions.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
@@ -32,10 +31,10 @@ using namespace zuvo::feature::auth;
 using namespace zuvo::feature::profile;
 using zuvo::feature::blog::BlogActions;
 using zuvo::feature::blog::PostActions;
-using zuvo::feature::catalog::CourseDetailActions;
+using zuvo::feature::catalog::CourseDetailPage;
 using zuvo::feature::catalog::CourseDetailTab;
-using zuvo::feature::catalog::CoursesActions;
-using zuvo::feature::dashboard::DashboardActions;
+using zuvo::feature::catalog::CoursesPage;
+using zuvo::feature::dashboard::DashboardPage;
 using zuvo::feature::learn::LessonPlayerActions;
 using zuvo::feature::learn::QuizActions;
 using zuvo::feature::support::ContactPage;
@@ -87,19 +86,19 @@ TEST(DesktopRouter, DashboardCallbacks) {
     domain::ContinueLearning item;
     item.courseSlug = u8("arduino-basics");
     item.lastLessonId = 102;
-    f.actions<DashboardActions>().resume(item);
+    f.actions<DashboardPage>().resume(item);
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/learn/arduino-basics/102")}));
 
     f.router->go(u8("/dashboard"));
-    f.actions<DashboardActions>().resume(u8("arduino-basics"), -1);
+    f.actions<DashboardPage>().resume(u8("arduino-basics"), -1);
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard"), u8("/courses/arduino-basics")}));
 
     f.router->go(u8("/dashboard"));
-    f.actions<DashboardActions>().openBanner(u8("zuvo://parts/UNO-R3"));
+    f.actions<DashboardPage>().openBanner(u8("zuvo://parts/UNO-R3"));
     EXPECT_EQ(f.locations(), QStringList({u8("/parts/UNO-R3")}));
     f.router->go(u8("/dashboard"));
     for (const char* link : {"", "not a uri", "javascript:alert(1)", "https://shop.test/x"}) {
-        f.actions<DashboardActions>().openBanner(u8(link));
+        f.actions<DashboardPage>().openBanner(u8(link));
     }
     EXPECT_EQ(f.locations(), QStringList({u8("/dashboard")}));
     EXPECT_EQ(f.launched, QStringList({u8("https://shop.test/x")}));
@@ -227,13 +226,13 @@ TEST(DesktopRouter, NavigatorsAndPageSteps) {
     ASSERT_EQ(f.router->root()->pages().size(), 1); // the shell page
     EXPECT_EQ(f.router->shell()->pages().size(), 1);
 
-    f.actions<CoursesActions>().openCourse(u8("intro"));
+    f.actions<CoursesPage>().openCourse(u8("intro"));
     EXPECT_EQ(lastStep(shellSteps), NavigatorModel::Push);
     EXPECT_EQ(shown.takeLast(), QVariantList({u8("/courses/:slug"), u8("/courses")}));
     EXPECT_TRUE(rootSteps.isEmpty());
 
     // A quiz covers the shell; a shell route pushed above it is a go.
-    f.actions<CourseDetailActions>().openQuiz(31);
+    f.actions<CourseDetailPage>().openQuiz(31);
     EXPECT_EQ(lastStep(rootSteps), NavigatorModel::Push);
     EXPECT_EQ(f.router->root()->pages().size(), 2);
     f.router->push(u8("/cart"));
@@ -354,10 +353,10 @@ TEST(DesktopRouter, TheStartPageReadsTheContainerHandedLater) {
                                                    f.session, ref);
         }};
     auto router = container.read(probe);
-    EXPECT_EQ(qobject_cast<CourseDetailActions*>(router->top()->actions())->detail(), nullptr);
+    EXPECT_EQ(qobject_cast<CourseDetailPage*>(router->top()->actions())->controller(), nullptr);
     router->setContainer(&container);
-    auto* actions = qobject_cast<CourseDetailActions*>(router->top()->actions());
+    auto* actions = qobject_cast<CourseDetailPage*>(router->top()->actions());
     ASSERT_TRUE(actions);
-    EXPECT_NE(actions->detail(), nullptr);
+    EXPECT_NE(actions->controller(), nullptr);
     EXPECT_EQ(actions->tab(), CourseDetailTab::reviews);
 }

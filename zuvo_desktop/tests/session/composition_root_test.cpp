@@ -19,14 +19,10 @@
 #include "zuvo_feature_cart/src/cart_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
-#include "zuvo_feature_catalog/src/course_detail_actions.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
-#include "zuvo_feature_catalog/src/course_detail_providers.h"
-#include "zuvo_feature_catalog/src/courses_feed.h"
-#include "zuvo_feature_dashboard/src/banner_providers.h"
-#include "zuvo_feature_dashboard/src/home_providers.h"
-#include "zuvo_feature_dashboard/src/home_screen.h"
-#include "zuvo_feature_dashboard/src/workshop_providers.h"
+#include "zuvo_feature_catalog/src/courses_page.h"
+#include "zuvo_feature_dashboard/src/dashboard_controller.h"
+#include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
 #include "zuvo_feature_learn/src/lesson_page_model.h"
@@ -66,7 +62,6 @@ using zuvo::feature::profile::ProfileActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace f = zuvo::feature;
 using f::catalog::addCourseFromList;
-using f::catalog::CourseDetailActions;
 using f::catalog::CourseDetailPage;
 using f::catalog::CourseDetailTab;
 
@@ -519,17 +514,16 @@ protected:
 
 TEST_F(RoutedPages, TheCourseTabsFollowTheLocationAndTheReviewListLivesOnlyInItsTab) {
     open("/courses/arduino-basics");
-    auto* course = actions<CourseDetailActions>();
+    auto* course = actions<CourseDetailPage>();
     ASSERT_NE(course, nullptr);
-    auto* page = qobject_cast<CourseDetailPage*>(course->detail());
-    ASSERT_NE(page, nullptr);
+    auto* page = course;
     int tabChanges = 0;
-    QObject::connect(course, &CourseDetailActions::tabChanged, [&] { ++tabChanges; });
+    QObject::connect(course, &CourseDetailPage::tabChanged, [&] { ++tabChanges; });
     EXPECT_EQ(course->tab(), CourseDetailTab::chapters);
 
     course->selectTab(CourseDetailTab::reviews);
     EXPECT_EQ(router->location(), "/courses/arduino-basics?tab=reviews");
-    EXPECT_EQ(actions<CourseDetailActions>(), course) << "the same page";
+    EXPECT_EQ(actions<CourseDetailPage>(), course) << "the same page";
     EXPECT_EQ(course->tab(), CourseDetailTab::reviews);
     EXPECT_EQ(tabChanges, 1);
     ASSERT_NE(page->reviewList(), nullptr);
@@ -545,7 +539,7 @@ TEST_F(RoutedPages, TheCourseTabsFollowTheLocationAndTheReviewListLivesOnlyInIts
 
 TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReloadTheBadge) {
     open("/courses/arduino-basics");
-    auto* course = actions<CourseDetailActions>();
+    auto* course = actions<CourseDetailPage>();
     ASSERT_NE(course, nullptr);
     const auto courseLoads = [&] {
         return service().requestsTo("GET", "/api/v1/courses/arduino-basics").size();
@@ -562,7 +556,7 @@ TEST_F(RoutedPages, TheCoursePageLoadsAgainOnReturnFromTheCartAndItsWritesReload
     EXPECT_EQ(courseLoads(), 2) << "only a return from the cart";
 
     router->go("/courses/arduino-basics");
-    course = actions<CourseDetailActions>();
+    course = actions<CourseDetailPage>();
     const auto before = cartLoads();
     course->addToCart();
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));

@@ -4,7 +4,7 @@
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_desktop/src/providers/composition_root.h"
 #include "zuvo_desktop/src/providers/snack_area.h"
-#include "zuvo_feature_dashboard/src/home_providers.h"
+#include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 using namespace zuvo::desktop;
