@@ -2,7 +2,7 @@
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
-#include "zuvo_testing/support/fake_page_host.h"
+#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -59,7 +59,7 @@ protected:
     std::shared_ptr<FakeParts> parts = std::make_shared<FakeParts>();
     std::shared_ptr<FakeCart> cart = std::make_shared<FakeCart>();
     state::ProviderContainer container;
-    std::list<FakePageHost> hosts;
+    std::list<MovingPageHost> hosts;
 };
 
 TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
@@ -95,8 +95,8 @@ TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
 
 TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
     // The router's side of a signed-out learner.
-    struct SignedOut : FakePageHost {
-        using FakePageHost::FakePageHost;
+    struct SignedOut : MovingPageHost {
+        using MovingPageHost::MovingPageHost;
         bool signedIn() const override { return false; }
     } host(u8("/parts"), &container);
     auto model = std::make_unique<PartsPage>(host);
@@ -156,7 +156,7 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
 // The filter column's rows change in place: a tapped brand changes its row, opening a category
 // inserts its sub-categories after it, and nothing is shown afresh.
 TEST_F(PartsPageTest, FacetRowsChangeInPlace) {
-    FakePageHost host(u8("/parts"));
+    MovingPageHost host(u8("/parts"));
     PartsPage model(host);
     const QList<domain::PartCategory> tree{
         {u8("boards"), u8("Boards"), 9, {{u8("arduino"), u8("Arduino"), 4, {}}}},

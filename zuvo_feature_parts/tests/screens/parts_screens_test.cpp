@@ -78,7 +78,7 @@ QList<domain::PartCategory> tree() {
 
 // Made before the harness and gone after it, so the pages it owns never outlive their host.
 struct WithHost {
-    zuvo::testing::FakePageHost host{QStringLiteral("/parts")};
+    zuvo::testing::FakePageHost host;
 };
 
 class PartsScreens : public WithHost, public ScreenTest {
