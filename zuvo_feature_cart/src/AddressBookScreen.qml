@@ -1,19 +1,15 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Cart
 
 // "/addresses".
 Item {
     id: page
 
-    required property AddressBookActions actions
-    property zuvoFailure noFailure
-    readonly property AddressBookController book: actions ? actions.book : null
+    required property AddressBookPage actions
 
-    function openForm(id) {
-        const form = page.actions.addressForm(id);
+    function openForm(form: AddressForm) {
         const sheet = sheetMaker.createObject(page, {form: form}) as AddressSheet;
         sheet.open();
     }
@@ -25,14 +21,14 @@ Item {
 
     AddressBookView {
         anchors.fill: parent
-        bookState: page.book ? page.book.state : undefined
-        rows: page.book ? page.book.rows : null
-        failure: page.actions ? page.actions.failure : page.noFailure
+        status: page.actions.status
+        rows: page.actions.rows
+        failure: page.actions.failure
         onBack: page.actions.back()
         onSignIn: page.actions.signIn()
-        onRefresh: page.book.requestRefresh()
-        onAdd: page.openForm(undefined)
-        onEdit: (id) => page.openForm(id)
-        onRemove: (id) => page.book.requestRemove(id)
+        onRefresh: page.actions.refresh()
+        onAdd: page.openForm(page.actions.newAddressForm())
+        onEdit: (id) => page.openForm(page.actions.addressForm(id))
+        onRemove: (id) => page.actions.remove(id)
     }
 }

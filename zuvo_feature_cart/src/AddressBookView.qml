@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The address book for one state: the rows, a failed removal's message and the add button;
 // a pull past the top, or the refresh action, loads the list again.
@@ -13,15 +14,13 @@ Item {
     signal signIn()
     signal refresh()
     signal add()
-    signal edit(var id)
-    signal remove(var id)
+    signal edit(real id)
+    signal remove(real id)
 
-    // An AddressBookState, and its controller's AddressRow model.
-    property var bookState
-    property QtObject rows
+    property addressBookStatus status
+    // The saved addresses (AddressRow rows).
+    required property RowList rows
     property zuvoFailure failure
-
-    readonly property var s: bookState
 
     Item {
         id: topBar
@@ -49,7 +48,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.s ? !root.s.isLoading : false
+            visible: !root.status.isLoading
             icon: "refresh"
             tooltip: "به‌روزرسانی"
             color: ZuvoTheme.neutral.muted
@@ -67,22 +66,22 @@ Item {
             anchors.centerIn: parent
             width: 32
             height: 32
-            visible: !root.s || root.s.isLoading
+            visible: root.status.isLoading
         }
 
         RefreshableMessage {
             anchors.fill: parent
-            visible: root.s ? !root.s.isLoading && root.s.hasFailure : false
+            visible: !root.status.isLoading && root.status.hasFailure
             onDragEnded: if (contentY < -60) root.refresh()
             Item {
                 width: Math.min(520, body.width - 48)
-                height: root.s && root.s.signedOut ? signInPanel.implicitHeight
+                height: root.status.signedOut ? signInPanel.implicitHeight
                                                    : failurePanel.implicitHeight
                 EmptyState {
                     id: signInPanel
                     objectName: "bookSignIn"
                     width: parent.width
-                    visible: root.s ? root.s.signedOut : false
+                    visible: root.status.signedOut
                     icon: "location_on"
                     title: "برای مدیریت نشانی‌ها وارد شوید"
                     actionLabel: "ورود"
@@ -91,7 +90,7 @@ Item {
                 FailureView {
                     id: failurePanel
                     width: parent.width
-                    visible: root.s ? !root.s.signedOut : false
+                    visible: !root.status.signedOut
                     failure: root.failure
                     retry: true
                     onRetried: root.refresh()
@@ -102,7 +101,7 @@ Item {
         Flickable {
             id: list
             anchors.fill: parent
-            visible: root.s ? !root.s.isLoading && !root.s.hasFailure : false
+            visible: !root.status.isLoading && !root.status.hasFailure
             contentWidth: width
             contentHeight: rows.implicitHeight + 48
             boundsBehavior: Flickable.DragAndOvershootBounds
@@ -117,7 +116,7 @@ Item {
 
                 ZuvoLabel {
                     width: parent.width
-                    visible: root.s ? root.s.isEmpty : false
+                    visible: root.status.isEmpty
                     horizontalAlignment: Text.AlignHCenter
                     text: "هنوز نشانی ثبت نکرده‌اید"
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
@@ -195,7 +194,7 @@ Item {
                     visible: text !== ""
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: root.s ? root.s.actionMessage : ""
+                    text: root.status.actionMessage
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.danger)
                 }
                 ZuvoButton {

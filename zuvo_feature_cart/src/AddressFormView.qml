@@ -16,10 +16,12 @@ Rectangle {
 
     // An AddressForm.
     property AddressForm form
-    readonly property var errors: form ? form.errors : ({})
+    readonly property addressFormErrors errors: form ? form.errors : _noErrors
+    // Every field without a problem, before a form is given.
+    property addressFormErrors _noErrors
 
     implicitHeight: header.height + body.contentHeight + footer.height + 1
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     radius: 20
 
     Rectangle {
@@ -27,7 +29,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 20
-        color: "white"
+        color: ZuvoTheme.neutral.surface
     }
 
     Item {
@@ -98,7 +100,7 @@ Rectangle {
                 // Free text keeps the digits as typed; only the phone and postal code fold.
                 persianDigits: false
                 text: root.form ? root.form.name : ""
-                errorText: root.errors.name || ""
+                errorText: root.errors.name
                 onEdited: (t) => root.form.edit("name", t)
             }
             ZuvoTextField {
@@ -108,7 +110,7 @@ Rectangle {
                 maxLength: 11
                 latin: true
                 text: root.form ? root.form.phone : ""
-                errorText: root.errors.phone || ""
+                errorText: root.errors.phone
                 onEdited: (t) => root.form.edit("phone", t)
             }
             ZuvoLabel {
@@ -125,7 +127,7 @@ Rectangle {
                     label: "استان"
                     value: root.form ? root.form.provinceName : ""
                     enabled: root.form ? root.form.hasProvinces : false
-                    errorText: root.errors.province || ""
+                    errorText: root.errors.province
                     onTapped: root.pickProvince()
                 }
                 PickerField {
@@ -135,7 +137,7 @@ Rectangle {
                     value: root.form ? root.form.cityName : ""
                     placeholder: root.form && root.form.hasProvince ? "" : "اول استان"
                     enabled: root.form ? root.form.hasProvince : false
-                    errorText: root.errors.city || ""
+                    errorText: root.errors.city
                     onTapped: root.pickCity()
                 }
             }
@@ -148,7 +150,7 @@ Rectangle {
                 minLines: 2
                 maxLines: 3
                 text: root.form ? root.form.line : ""
-                errorText: root.errors.line || ""
+                errorText: root.errors.line
                 onEdited: (t) => root.form.edit("line", t)
             }
             ZuvoTextField {
@@ -158,7 +160,7 @@ Rectangle {
                 maxLength: 10
                 latin: true
                 text: root.form ? root.form.postal : ""
-                errorText: root.errors.postal || ""
+                errorText: root.errors.postal
                 onEdited: (t) => root.form.edit("postal", t)
             }
             ShellTappable {

@@ -8,15 +8,15 @@ import Zuvo.Ui
 Item {
     id: root
 
-    signal selectAddress(var id)
-    signal removeAddress(var id)
-    signal editAddress(var id)
+    signal selectAddress(real id)
+    signal removeAddress(real id)
+    signal editAddress(real id)
     signal addAddress()
     signal selectShipping(string code)
 
     // The checkout's AddressRow and ShippingRow models.
-    property QtObject addressRows
-    property QtObject shippingRows
+    required property RowList addressRows
+    required property RowList shippingRows
     property bool stacked: false
     readonly property real _gap: 16
     readonly property real _addressWidth: stacked ? width : (width - _gap) * 3 / 5
@@ -72,7 +72,7 @@ Item {
                         implicitHeight: texts.implicitHeight + 24
                         height: box.height
                         radius: 12
-                        color: row.selected ? ZuvoTheme.colors.primaryTint : "white"
+                        color: row.selected ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.surface
                         border.width: row.selected ? 1.5 : 1
                         border.color: row.selected ? ZuvoTheme.colors.primary
                                                              : ZuvoTheme.neutral.hairline
@@ -179,7 +179,7 @@ Item {
                     width: method.width
                     height: method.height
                     radius: 12
-                    color: method.selected ? ZuvoTheme.colors.primaryTint : "white"
+                    color: method.selected ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.surface
                     border.width: method.selected ? 1.5 : 1
                     border.color: method.selected ? ZuvoTheme.colors.primary
                                                             : ZuvoTheme.neutral.hairline

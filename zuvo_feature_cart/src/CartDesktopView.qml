@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The cart page for one state: the lines, and the summary aside.
 Item {
@@ -12,25 +13,23 @@ Item {
     signal checkout()
     signal shop()
     signal retry()
-    signal quantity(var id, int value)
-    signal remove(var id)
+    signal quantity(real id, int value)
+    signal remove(real id)
     signal wallet(bool on)
     signal applyCoupon(string code)
     signal removeCoupon()
 
-    // A CartState, and its controller's lines (CartRow rows).
-    property var cartState
-    property QtObject lines
-    property string appliedCode
+    property cartStatus status
+    // The cart's lines (CartRow rows).
+    required property RowList lines
     property zuvoFailure failure
 
-    readonly property var s: cartState
-    readonly property int visibleLines: s ? s.lineCount : 0
+    readonly property int visibleLines: status.lineCount
     readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property real asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 330)
-    readonly property string face: !s || (s.isLoading && visibleLines === 0) ? "skeleton"
-                                 : s.hasFailure && visibleLines === 0 ? "failure"
-                                 : s.isEmpty ? "empty" : "cart"
+    readonly property string face: status.isLoading && visibleLines === 0 ? "skeleton"
+                                 : status.hasFailure && visibleLines === 0 ? "failure"
+                                 : status.isEmpty ? "empty" : "cart"
 
     Row {
         objectName: "cartSkeleton"
@@ -145,14 +144,14 @@ Item {
                 anchors.left: parent.left
                 width: root.rail ? root.asideWidth : parent.width
                 height: implicitHeight
-                figures: root.s ? root.s.figures : ({})
-                hasQuote: root.s ? root.s.hasQuote : false
-                quoting: root.s ? root.s.isQuoting : false
-                useWallet: root.s ? root.s.useWallet : false
-                appliedCode: root.appliedCode
-                couponDescription: root.s ? root.s.couponDescription : ""
-                couponFailure: root.s ? root.s.couponMessage : ""
-                applyingCoupon: root.s ? root.s.isApplyingCoupon : false
+                figures: root.status.figures
+                hasQuote: root.status.hasQuote
+                quoting: root.status.isQuoting
+                useWallet: root.status.useWallet
+                appliedCode: root.status.appliedCode
+                couponDescription: root.status.couponDescription
+                couponFailure: root.status.couponMessage
+                applyingCoupon: root.status.isApplyingCoupon
                 onCheckout: root.checkout()
                 onRetry: root.retry()
                 onWallet: (on) => root.wallet(on)

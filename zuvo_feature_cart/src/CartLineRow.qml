@@ -8,8 +8,8 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    signal quantityChosen(var id, int value)
-    signal remove(var id)
+    signal quantityChosen(real id, int value)
+    signal remove(real id)
 
     // A CartRow; the id is a real, as it is a qint64.
     required property real lineId

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The checkout's order summary: the figures of the quote and the pay button.
 ZuvoCard {
@@ -11,8 +12,8 @@ ZuvoCard {
     signal pay()
     signal retry()
 
-    // The quote's figures, or an empty map without a quote.
-    property var figures: ({})
+    // The quote's figures; all zero without a quote.
+    property checkoutFigures figures
     property bool hasQuote: false
     property bool quoting: false
     property string payLabel: "پرداخت"
@@ -61,22 +62,22 @@ ZuvoCard {
             SummaryLine {
                 width: parent.width
                 label: "جمع کالاها"
-                value: root.figures.itemsSubtotal || 0
+                value: root.figures.itemsSubtotal
             }
             SummaryLine {
                 objectName: "reductionLine"
                 width: parent.width
-                visible: (root.figures.reduction || 0) > 0
+                visible: root.figures.reduction > 0
                 label: "تخفیف + کیف پول"
-                value: -(root.figures.reduction || 0)
+                value: -root.figures.reduction
                 amountColor: ZuvoTheme.colors.tint("success").foreground
             }
             SummaryLine {
                 objectName: "shippingLine"
                 width: parent.width
                 label: "ارسال"
-                value: root.figures.shippingTotal || 0
-                amountText: (root.figures.shippingTotal || 0) === 0 ? "رایگان" : ""
+                value: root.figures.shippingTotal
+                amountText: root.figures.shippingTotal === 0 ? "رایگان" : ""
             }
             Rectangle {
                 width: parent.width
@@ -87,14 +88,14 @@ ZuvoCard {
                 objectName: "payableLine"
                 width: parent.width
                 label: "قابل پرداخت"
-                value: root.figures.grandTotal || 0
+                value: root.figures.grandTotal
                 emphasised: true
             }
             SummaryNote {
                 width: parent.width
-                visible: (root.figures.unavailableCount || 0) > 0
+                visible: root.figures.unavailableCount > 0
                 tone: ZuvoTheme.colors.tint("danger")
-                text: Fa.counted(root.figures.unavailableCount || 0, "مورد")
+                text: Fa.counted(root.figures.unavailableCount, "مورد")
                       + " ناموجود است و در مبلغ حساب نشده"
             }
         }
@@ -105,7 +106,7 @@ ZuvoCard {
             visible: root.hasQuote
             label: root.payLabel
             busy: root.placing
-            enabled: (root.canPay || root.placing) && (root.figures.lineCount || 0) > 0
+            enabled: (root.canPay || root.placing) && root.figures.lineCount > 0
             onClicked: root.pay()
         }
     }

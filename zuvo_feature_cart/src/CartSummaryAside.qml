@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The cart's summary: the coupon, the figures with the wallet switch, and the way on.
 ZuvoCard {
@@ -14,8 +15,8 @@ ZuvoCard {
     signal applyCoupon(string code)
     signal removeCoupon()
 
-    // A CartState's figures, or an empty map without a quote.
-    property var figures: ({})
+    // The quote's figures; all zero without a quote.
+    property cartFigures figures
     property bool hasQuote: false
     property bool quoting: false
     property bool useWallet: false
@@ -75,22 +76,22 @@ ZuvoCard {
             SummaryLine {
                 width: parent.width
                 label: "جمع کالاها"
-                value: root.figures.itemsSubtotal || 0
+                value: root.figures.itemsSubtotal
             }
             SummaryLine {
                 objectName: "discountLine"
                 width: parent.width
-                visible: (root.figures.discount || 0) > 0
+                visible: root.figures.discount > 0
                 label: "تخفیف"
-                code: root.figures.couponCode || ""
-                value: -(root.figures.discount || 0)
+                code: root.figures.couponCode
+                value: -root.figures.discount
                 amountColor: ZuvoTheme.colors.tint("success").foreground
             }
             SummaryLine {
                 width: parent.width
                 label: "هزینهٔ ارسال"
-                value: root.figures.shippingTotal || 0
-                amountText: (root.figures.shippingTotal || 0) === 0 ? "رایگان" : ""
+                value: root.figures.shippingTotal
+                amountText: root.figures.shippingTotal === 0 ? "رایگان" : ""
             }
             Item {
                 width: parent.width
@@ -119,8 +120,8 @@ ZuvoCard {
                     objectName: "walletAmount"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: (root.figures.walletApplied || 0) > 0
-                    text: Fa.toman(-(root.figures.walletApplied || 0), true)
+                    visible: root.figures.walletApplied > 0
+                    text: Fa.toman(-root.figures.walletApplied, true)
                     style: ZuvoTheme.text.titleSmall.withColor(ZuvoTheme.neutral.danger)
                 }
             }
@@ -134,21 +135,21 @@ ZuvoCard {
                 objectName: "cartPayable"
                 width: parent.width
                 label: "قابل پرداخت"
-                value: root.figures.grandTotal || 0
+                value: root.figures.grandTotal
                 emphasised: true
             }
             SummaryNote {
                 width: parent.width
-                visible: (root.figures.walletGift || 0) > 0
+                visible: root.figures.walletGift > 0
                 tone: ZuvoTheme.colors.tint("success")
-                text: Fa.toman(root.figures.walletGift || 0, true) + " پس از خرید به کیف پول برمی‌گردد"
+                text: Fa.toman(root.figures.walletGift, true) + " پس از خرید به کیف پول برمی‌گردد"
             }
             SummaryNote {
                 objectName: "unavailableNote"
                 width: parent.width
-                visible: (root.figures.unavailableCount || 0) > 0
+                visible: root.figures.unavailableCount > 0
                 tone: ZuvoTheme.colors.tint("danger")
-                text: Fa.counted(root.figures.unavailableCount || 0, "مورد")
+                text: Fa.counted(root.figures.unavailableCount, "مورد")
                       + " ناموجود است و در مبلغ حساب نشده"
             }
         }
@@ -157,7 +158,7 @@ ZuvoCard {
             width: parent.width
             expand: true
             visible: root.hasQuote
-            enabled: (root.figures.lineCount || 0) > 0
+            enabled: root.figures.lineCount > 0
             label: "تکمیل خرید و پرداخت"
             onClicked: root.checkout()
         }

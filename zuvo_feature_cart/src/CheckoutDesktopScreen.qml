@@ -1,20 +1,15 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Cart
 
 // "/checkout".
 Item {
     id: page
 
-    required property CheckoutActions actions
-    property zuvoFailure noFailure
-    readonly property CheckoutController checkout: actions ? actions.checkout : null
-    readonly property var checkoutState: checkout ? checkout.state : undefined
+    required property CheckoutPage actions
 
-    function openForm(id) {
-        const form = page.actions.addressForm(id);
+    function openForm(form: AddressForm) {
         const sheet = sheetMaker.createObject(page, {form: form}) as AddressSheet;
         sheet.open();
     }
@@ -25,23 +20,23 @@ Item {
 
     CheckoutDesktopView {
         anchors.fill: parent
-        checkoutState: page.checkoutState
-        addresses: page.checkout ? page.checkout.addresses : null
-        shippingMethods: page.checkout ? page.checkout.shippingMethods : null
-        directGateways: page.checkout ? page.checkout.directGateways : null
-        creditGateways: page.checkout ? page.checkout.creditGateways : null
-        failure: page.actions ? page.actions.failure : page.noFailure
+        status: page.actions.status
+        addresses: page.actions.addresses
+        shippingMethods: page.actions.shippingMethods
+        directGateways: page.actions.directGateways
+        creditGateways: page.actions.creditGateways
+        failure: page.actions.failure
         onPay: page.actions.payNow()
         onSupport: page.actions.contactSupport()
-        onRetry: page.checkout.requestRefresh()
-        onSelectAddress: (id) => page.checkout.requestAddress(id)
-        onSelectShipping: (code) => page.checkout.requestShipping(code)
-        onSelectGateway: (id) => page.checkout.selectGateway(id)
-        onUseWallet: (on) => page.checkout.requestWallet(on)
-        onRemoveAddress: (id) => page.checkout.requestRemoveAddress(id)
-        onAddAddress: page.openForm(undefined)
-        onEditAddress: (id) => page.openForm(id)
+        onRetry: page.actions.retry()
+        onSelectAddress: (id) => page.actions.selectAddress(id)
+        onSelectShipping: (code) => page.actions.selectShipping(code)
+        onSelectGateway: (id) => page.actions.selectGateway(id)
+        onUseWallet: (on) => page.actions.useWallet(on)
+        onRemoveAddress: (id) => page.actions.removeAddress(id)
+        onAddAddress: page.openForm(page.actions.newAddressForm())
+        onEditAddress: (id) => page.openForm(page.actions.addressForm(id))
     }
 
-    Component.onCompleted: if (page.checkout) page.checkout.entered()
+    Component.onCompleted: page.actions.entered()
 }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Cart
 
 // The checkout page for one state: the choices in the main column, the summary aside.
 Item {
@@ -12,27 +13,26 @@ Item {
     signal pay()
     signal support()
     signal retry()
-    signal selectAddress(var id)
+    signal selectAddress(real id)
     signal selectShipping(string code)
     signal selectGateway(string id)
     signal useWallet(bool on)
-    signal removeAddress(var id)
+    signal removeAddress(real id)
     signal addAddress()
-    signal editAddress(var id)
+    signal editAddress(real id)
 
-    // A CheckoutState, and the checkout's AddressRow, ShippingRow and GatewayRow models.
-    property var checkoutState
-    property QtObject addresses
-    property QtObject shippingMethods
-    property QtObject directGateways
-    property QtObject creditGateways
+    property checkoutStatus status
+    // The checkout's AddressRow, ShippingRow and GatewayRow rows.
+    required property RowList addresses
+    required property RowList shippingMethods
+    required property RowList directGateways
+    required property RowList creditGateways
     // The load failure, for the failure panel.
     property zuvoFailure failure
 
-    readonly property var s: checkoutState
     readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property real asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 330)
-    readonly property bool skeleton: !s || (s.isLoading && !s.hasShipping)
+    readonly property bool skeleton: status.isLoading && !status.hasShipping
 
     Row {
         objectName: "checkoutSkeleton"
@@ -87,7 +87,7 @@ Item {
             AddressPanel {
                 width: parent.width
                 height: implicitHeight
-                visible: root.s ? root.s.needsAddress : false
+                visible: root.status.needsAddress
                 stacked: root.rail
                 addressRows: root.addresses
                 shippingRows: root.shippingMethods
@@ -100,15 +100,15 @@ Item {
             WalletRow {
                 width: parent.width
                 height: implicitHeight
-                useWallet: root.s ? root.s.useWallet : false
-                applied: root.s && root.s.hasQuote ? root.s.figures.walletApplied : 0
+                useWallet: root.status.useWallet
+                applied: root.status.figures.walletApplied
                 onChanged: (on) => root.useWallet(on)
             }
             GatewayPicker {
                 objectName: "gatewayPicker"
                 width: parent.width
                 height: implicitHeight
-                visible: root.s ? root.s.needsGateway : false
+                visible: root.status.needsGateway
                 columns: root.rail ? 1 : 2
                 direct: root.directGateways
                 credit: root.creditGateways
@@ -118,7 +118,7 @@ Item {
             Rectangle {
                 objectName: "refusal"
                 width: parent.width
-                visible: root.s ? root.s.placementMessage !== "" : false
+                visible: root.status.placementMessage !== ""
                 height: refusalText.implicitHeight + 24
                 radius: 12
                 color: ZuvoTheme.colors.tint("danger").background
@@ -129,7 +129,7 @@ Item {
                     anchors.margins: 12
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.WordWrap
-                    text: root.s ? root.s.placementMessage : ""
+                    text: root.status.placementMessage
                     style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.danger)
                 }
             }
@@ -143,12 +143,12 @@ Item {
                 anchors.left: parent.left
                 width: root.rail ? root.asideWidth : parent.width
                 height: implicitHeight
-                figures: root.s ? root.s.figures : ({})
-                hasQuote: root.s ? root.s.hasQuote : false
-                quoting: root.s ? root.s.isQuoting : false
-                payLabel: root.s ? root.s.gatewayLabel : "پرداخت"
-                placing: root.s ? root.s.isPlacing : false
-                canPay: root.s ? root.s.canPay : false
+                figures: root.status.figures
+                hasQuote: root.status.hasQuote
+                quoting: root.status.isQuoting
+                payLabel: root.status.gatewayLabel
+                placing: root.status.isPlacing
+                canPay: root.status.canPay
                 onPay: root.pay()
                 onRetry: root.retry()
             }

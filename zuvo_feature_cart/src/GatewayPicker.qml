@@ -12,8 +12,8 @@ CheckoutSection {
     signal support()
 
     // The checkout's GatewayRow models.
-    property QtObject direct
-    property QtObject credit
+    required property RowList direct
+    required property RowList credit
     property int columns: 2
     readonly property bool none: directRepeater.count === 0 && creditRepeater.count === 0
 

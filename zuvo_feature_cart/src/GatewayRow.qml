@@ -27,7 +27,7 @@ ShellTappable {
         width: root.width
         height: root.height
         radius: 12
-        color: root.selected ? ZuvoTheme.colors.primaryTint : "white"
+        color: root.selected ? ZuvoTheme.colors.primaryTint : ZuvoTheme.neutral.surface
         border.width: root.selected ? 1.5 : 1
         border.color: root.selected ? ZuvoTheme.colors.primary : ZuvoTheme.neutral.hairline
 

@@ -8,13 +8,13 @@ import Zuvo.Ui
 Item {
     id: root
 
-    signal picked(var id, string name)
+    signal picked(real id, string name)
     signal searched(string text)
     signal cleared()
 
     property string title
     // A model of PlaceRow entries.
-    property QtObject options
+    property RowList options
     property bool loading: false
     property bool searchable: false
     property string searchText

@@ -36,7 +36,7 @@ Column {
             width: box.width
             height: box.height
             radius: 12
-            color: root.enabled ? "white" : ZuvoTheme.neutral.page
+            color: root.enabled ? ZuvoTheme.neutral.surface : ZuvoTheme.neutral.page
             border.width: 1
             border.color: root.errorText !== "" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.hairline
             ZuvoLabel {

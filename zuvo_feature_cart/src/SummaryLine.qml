@@ -15,7 +15,7 @@ Item {
     property string amountText
     property real value: 0
     property bool emphasised: false
-    property var amountColor: undefined
+    property color amountColor: ZuvoTheme.colors.ink
 
     implicitHeight: Math.max(name.implicitHeight, amount.implicitHeight)
 
@@ -47,7 +47,6 @@ Item {
         text: root.amountText !== "" ? root.amountText : Fa.toman(root.value, true)
         style: root.emphasised
                ? ZuvoTheme.text.titleMedium.withColor(ZuvoTheme.colors.primaryDeep)
-               : ZuvoTheme.text.titleSmall.withColor(root.amountColor !== undefined
-                                                     ? root.amountColor : ZuvoTheme.colors.ink)
+               : ZuvoTheme.text.titleSmall.withColor(root.amountColor)
     }
 }

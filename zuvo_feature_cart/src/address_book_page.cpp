@@ -4,19 +4,46 @@
 
 namespace zuvo::feature::cart {
 
-AddressBookActions::AddressBookActions(ui::PageHost& host) : ui::PageObject(host) {
+AddressBookPage::AddressBookPage(ui::PageHost& host) : ui::PageObject(host) {
     if (ref()) {
         book_ = ref()->read(addressBookProvider);
-        connect(book_.get(), &AddressBookController::stateChanged, this,
-                &AddressBookActions::changed);
+        connect(book_.get(), &AddressBookController::stateChanged, this, &AddressBookPage::changed);
     }
 }
 
-ui::ZuvoFailure AddressBookActions::failure() const {
+AddressBookStatus AddressBookPage::status() const {
+    return book_ ? addressBookStatus(book_->state()) : AddressBookStatus{};
+}
+
+ui::GadgetListModelBase* AddressBookPage::rows() const {
+    return book_ ? book_->rows() : nullptr;
+}
+
+ui::ZuvoFailure AddressBookPage::failure() const {
     return ui::ZuvoFailure(book_ ? book_->state().failure : nullptr);
 }
 
-AddressForm* AddressBookActions::addressForm(const QVariant& addressId) {
+void AddressBookPage::refresh() {
+    if (book_) {
+        book_->requestRefresh();
+    }
+}
+
+void AddressBookPage::remove(qint64 id) {
+    if (book_) {
+        book_->requestRemove(id);
+    }
+}
+
+AddressForm* AddressBookPage::newAddressForm() {
+    return openForm(std::nullopt);
+}
+
+AddressForm* AddressBookPage::addressForm(qint64 id) {
+    return openForm(id);
+}
+
+AddressForm* AddressBookPage::openForm(std::optional<qint64> addressId) {
     if (!book_) {
         return nullptr;
     }
@@ -34,6 +61,6 @@ AddressForm* AddressBookActions::addressForm(const QVariant& addressId) {
 }
 
 const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Feature/Cart/AddressBookScreen.qml",
-                                 &ui::makePage<AddressBookActions>};
+                                 &ui::makePage<AddressBookPage>};
 
 } // namespace zuvo::feature::cart

@@ -26,24 +26,6 @@ std::optional<Field> fieldNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString nameOf(Field field) {
-    switch (field) {
-    case Field::name:
-        return QStringLiteral("name");
-    case Field::phone:
-        return QStringLiteral("phone");
-    case Field::province:
-        return QStringLiteral("province");
-    case Field::city:
-        return QStringLiteral("city");
-    case Field::line:
-        return QStringLiteral("line");
-    case Field::postal:
-        return QStringLiteral("postal");
-    }
-    return QString();
-}
-
 } // namespace
 
 AddressForm::AddressForm(state::Ref ref, std::optional<domain::Address> existing, AddressSave save,
@@ -66,9 +48,6 @@ AddressForm::AddressForm(state::Ref ref, std::optional<domain::Address> existing
 QString AddressForm::title() const {
     return editing() ? QStringLiteral("ویرایش") : QStringLiteral("افزودن نشانی");
 }
-
-PlaceRows::PlaceRows(QObject* parent)
-    : GadgetListModel([](const PlaceRow& r) { return QString::number(r.placeId); }, parent) {}
 
 namespace {
 
@@ -123,12 +102,14 @@ QString AddressForm::errorFor(Field field) const {
     return QStringLiteral("این مورد را کامل کنید");
 }
 
-QVariantMap AddressForm::errors() const {
-    QVariantMap out;
-    for (Field f :
-         {Field::name, Field::phone, Field::province, Field::city, Field::line, Field::postal}) {
-        out.insert(nameOf(f), errorFor(f));
-    }
+AddressFormErrors AddressForm::errors() const {
+    AddressFormErrors out;
+    out.name = errorFor(Field::name);
+    out.phone = errorFor(Field::phone);
+    out.province = errorFor(Field::province);
+    out.city = errorFor(Field::city);
+    out.line = errorFor(Field::line);
+    out.postal = errorFor(Field::postal);
     return out;
 }
 
@@ -270,15 +251,15 @@ QCoro::Task<> AddressForm::search(std::optional<QString> query) {
 }
 
 AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
-                             const QList<domain::Address>& addresses, const QVariant& addressId,
-                             AddressSave save) {
+                             const QList<domain::Address>& addresses,
+                             std::optional<qint64> addressId, AddressSave save) {
     if (!ref) {
         return nullptr;
     }
     std::optional<domain::Address> existing;
-    if (addressId.isValid() && !addressId.isNull()) {
+    if (addressId) {
         for (const domain::Address& a : addresses) {
-            if (a.id == addressId.toLongLong()) {
+            if (a.id == *addressId) {
                 existing = a;
             }
         }

@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -31,17 +29,26 @@ using AddressSave =
 // A province or a city to pick.
 class PlaceRow {
     Q_GADGET
-    Q_PROPERTY(qint64 placeId MEMBER placeId)
-    Q_PROPERTY(QString name MEMBER name)
+    ZUVO_ROW_FIELD(qint64, placeId) = 0;
+    ZUVO_ROW_FIELD(QString, name);
 
 public:
-    qint64 placeId = 0;
-    QString name;
+    QString rowKey() const { return QString::number(placeId); }
 };
 
-class PlaceRows : public ui::GadgetListModel<PlaceRow> {
+// The problem of each input of the form; empty where there is none.
+class AddressFormErrors {
+    Q_GADGET
+    QML_VALUE_TYPE(addressFormErrors)
+    ZUVO_ROW_FIELD(QString, name);
+    ZUVO_ROW_FIELD(QString, phone);
+    ZUVO_ROW_FIELD(QString, province);
+    ZUVO_ROW_FIELD(QString, city);
+    ZUVO_ROW_FIELD(QString, line);
+    ZUVO_ROW_FIELD(QString, postal);
+
 public:
-    explicit PlaceRows(QObject* parent = nullptr);
+    friend bool operator==(const AddressFormErrors&, const AddressFormErrors&) = default;
 };
 
 // One opening of the address sheet: the inputs, their problems, the province list and the
@@ -61,15 +68,13 @@ class AddressForm : public QObject {
     Q_PROPERTY(bool hasProvince READ hasProvince NOTIFY changed)
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
     // The provinces (PlaceRow), once loaded.
-    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
-    Q_PROPERTY(QObject* provinces READ provinces CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* provinces READ provinces CONSTANT)
     Q_PROPERTY(bool hasProvinces READ hasProvinces NOTIFY changed)
-    // Field name ("name", "phone", "province", "city", "line", "postal") to its error text.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY changed)
+    Q_PROPERTY(zuvo::feature::cart::AddressFormErrors errors READ errors NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
     // The cities (PlaceRow) of the last search.
-    Q_PROPERTY(QObject* cities READ cities CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* cities READ cities CONSTANT)
     Q_PROPERTY(bool citiesLoading READ citiesLoading NOTIFY citiesChanged)
 
 public:
@@ -88,12 +93,12 @@ public:
     QString cityName() const { return cityName_.value_or(QString()); }
     bool hasProvince() const { return provinceId_.has_value(); }
     bool isDefault() const { return isDefault_; }
-    PlaceRows* provinces() { return &provinceRows_; }
+    ui::GadgetListModel<PlaceRow>* provinces() { return &provinceRows_; }
     bool hasProvinces() const { return !provinces_.isEmpty(); }
-    QVariantMap errors() const;
+    AddressFormErrors errors() const;
     bool saving() const { return saving_; }
     QString saveMessage() const { return saveFailure_ ? saveFailure_->message() : QString(); }
-    PlaceRows* cities() { return &cityRows_; }
+    ui::GadgetListModel<PlaceRow>* cities() { return &cityRows_; }
     bool citiesLoading() const { return citiesLoading_; }
 
     // The province list of this opening (a failure leaves it empty).
@@ -138,8 +143,8 @@ private:
     bool isDefault_ = false;
     QList<domain::Province> provinces_;
     QList<domain::City> cities_;
-    PlaceRows provinceRows_;
-    PlaceRows cityRows_;
+    ui::GadgetListModel<PlaceRow> provinceRows_;
+    ui::GadgetListModel<PlaceRow> cityRows_;
     bool citiesLoading_ = false;
     QSet<Field> shown_;
     bool saving_ = false;
@@ -151,7 +156,7 @@ private:
 // A form for `addressId` among `addresses` (none, or an id not there: a new address), made
 // for one opening of the sheet and owned by `owner`; none without account state.
 AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
-                             const QList<domain::Address>& addresses, const QVariant& addressId,
-                             AddressSave save);
+                             const QList<domain::Address>& addresses,
+                             std::optional<qint64> addressId, AddressSave save);
 
 } // namespace zuvo::feature::cart

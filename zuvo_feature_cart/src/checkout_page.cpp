@@ -9,7 +9,7 @@ namespace zuvo::feature::cart {
 
 namespace {
 
-QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
+QCoro::Task<> payAndHandOver(QPointer<CheckoutPage> actions,
                              std::shared_ptr<CheckoutController> checkout) {
     auto payTask = checkout->pay();
     const auto outcome = co_await std::move(payTask);
@@ -25,7 +25,7 @@ QCoro::Task<> payAndHandOver(QPointer<CheckoutActions> actions,
 
 } // namespace
 
-CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageObject(host) {
+CheckoutPage::CheckoutPage(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }
@@ -42,17 +42,87 @@ CheckoutActions::CheckoutActions(ui::PageHost& host) : ui::PageObject(host) {
     });
 }
 
-ui::ZuvoFailure CheckoutActions::failure() const {
+CheckoutStatus CheckoutPage::status() const {
+    return checkout_ ? checkoutStatus(checkout_->state()) : CheckoutStatus{};
+}
+
+ui::GadgetListModelBase* CheckoutPage::addresses() const {
+    return checkout_ ? checkout_->addresses() : nullptr;
+}
+
+ui::GadgetListModelBase* CheckoutPage::shippingMethods() const {
+    return checkout_ ? checkout_->shippingMethods() : nullptr;
+}
+
+ui::GadgetListModelBase* CheckoutPage::directGateways() const {
+    return checkout_ ? checkout_->directGateways() : nullptr;
+}
+
+ui::GadgetListModelBase* CheckoutPage::creditGateways() const {
+    return checkout_ ? checkout_->creditGateways() : nullptr;
+}
+
+void CheckoutPage::entered() {
+    if (checkout_) {
+        checkout_->entered();
+    }
+}
+
+void CheckoutPage::retry() {
+    if (checkout_) {
+        checkout_->requestRefresh();
+    }
+}
+
+void CheckoutPage::selectAddress(qint64 id) {
+    if (checkout_) {
+        checkout_->requestAddress(id);
+    }
+}
+
+void CheckoutPage::selectShipping(const QString& code) {
+    if (checkout_) {
+        checkout_->requestShipping(code);
+    }
+}
+
+void CheckoutPage::selectGateway(const QString& id) {
+    if (checkout_) {
+        checkout_->selectGateway(id);
+    }
+}
+
+void CheckoutPage::useWallet(bool on) {
+    if (checkout_) {
+        checkout_->requestWallet(on);
+    }
+}
+
+void CheckoutPage::removeAddress(qint64 id) {
+    if (checkout_) {
+        checkout_->requestRemoveAddress(id);
+    }
+}
+
+ui::ZuvoFailure CheckoutPage::failure() const {
     return ui::ZuvoFailure(checkout_ ? checkout_->state().failure : nullptr);
 }
 
-void CheckoutActions::payNow() {
+void CheckoutPage::payNow() {
     if (checkout_ && !checkout_->state().isPlacing) {
         payAndHandOver(QPointer(this), checkout_);
     }
 }
 
-AddressForm* CheckoutActions::addressForm(const QVariant& addressId) {
+AddressForm* CheckoutPage::newAddressForm() {
+    return openForm(std::nullopt);
+}
+
+AddressForm* CheckoutPage::addressForm(qint64 id) {
+    return openForm(id);
+}
+
+AddressForm* CheckoutPage::openForm(std::optional<qint64> addressId) {
     if (!checkout_) {
         return nullptr;
     }
@@ -73,16 +143,16 @@ AddressForm* CheckoutActions::addressForm(const QVariant& addressId) {
     return openAddressForm(this, ref(), checkout_->state().addresses, addressId, save);
 }
 
-void CheckoutActions::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {
+void CheckoutPage::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {
     replace(core::ZuvoRoutes::payment(intent.paymentUuid),
             domain::PaymentHandoff{intent, orderNumber, false});
 }
 
-void CheckoutActions::paid(const QString& orderNumber) {
+void CheckoutPage::paid(const QString& orderNumber) {
     replace(core::ZuvoRoutes::order(orderNumber));
 }
 
 const ui::PageType checkoutPage{"qrc:/qt/qml/Zuvo/Feature/Cart/CheckoutDesktopScreen.qml",
-                                &ui::makePage<CheckoutActions>};
+                                &ui::makePage<CheckoutPage>};
 
 } // namespace zuvo::feature::cart

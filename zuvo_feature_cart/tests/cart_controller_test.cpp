@@ -1,5 +1,5 @@
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
@@ -442,7 +442,7 @@ TEST(CartState, RowsShowWhatEachLineAllows) {
     domain::CartQuote q;
     q.lines = {{1, 890000}};
     s.quote = q;
-    const auto rows = s.lineRows();
+    const auto rows = feature::cart::cartRows(s);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_FALSE(rows[0].stepper) << "a course has a fixed quantity";
     EXPECT_EQ(rows[0].total, QString::fromUtf8("۸۹۰٬۰۰۰ ت"));

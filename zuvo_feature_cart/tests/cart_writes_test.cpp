@@ -3,7 +3,7 @@
 
 #include "zuvo_api/src/api/cart_api.h"
 #include "zuvo_data/src/cart/api_cart_repository.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/repository_fixture.h"
 #include "zuvo_testing/support/wait_for.h"

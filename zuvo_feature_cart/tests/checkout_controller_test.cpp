@@ -1,5 +1,5 @@
-#include "zuvo_feature_cart/src/cart_providers.h"
-#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
+#include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"

@@ -158,7 +158,7 @@ Item {
                         id: crumb
                         objectName: "breadcrumb"
                         text: "فروشگاه دوره‌ها"
-                        style: ZuvoTheme.text.labelMedium.withColor(crumbHover.hovered ? "white" : ZuvoTheme.neutral.onNavyCrumb)
+                        style: ZuvoTheme.text.labelMedium.withColor(crumbHover.hovered ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.neutral.onNavyCrumb)
                         HoverHandler { id: crumbHover; cursorShape: Qt.PointingHandCursor }
                         TapHandler { onTapped: root.browse() }
                     }
@@ -173,7 +173,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: root.course.title
-                    style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Bold).withColor("white")
+                    style: ZuvoTheme.text.headlineSmall.withSize(26).withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                 }
                 Row {
                     objectName: "heroMeta"
@@ -184,7 +184,7 @@ Item {
                         objectName: "heroRating"
                         visible: parent.rated
                         text: parent.rated ? root.course.ratingLabel : ""
-                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                     }
                     ZuvoIcon {
                         visible: parent.rated
@@ -236,7 +236,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.margins: 14
                 radius: 12
-                color: "white"
+                color: ZuvoTheme.neutral.surface
                 width: chip.implicitWidth + 20
                 height: chip.implicitHeight + 8
                 ZuvoLabel {
@@ -552,7 +552,7 @@ Item {
                     ZuvoLabel {
                         anchors.centerIn: parent
                         text: root.course.instructorInitial
-                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
+                        style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                     }
                 }
                 ZuvoLabel {

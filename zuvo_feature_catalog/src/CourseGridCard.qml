@@ -72,7 +72,7 @@ ContextMenuRegion {
                 x: 1
                 width: parent.width - 2
                 height: 18
-                color: "white"
+                color: ZuvoTheme.neutral.surface
             }
 
             Rectangle {
@@ -110,7 +110,7 @@ ContextMenuRegion {
                     objectName: "levelText"
                     anchors.centerIn: parent
                     text: root.face.levelLabel
-                    style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor("white")
+                    style: ZuvoTheme.text.labelSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                 }
             }
 

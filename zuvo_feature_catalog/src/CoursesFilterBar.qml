@@ -35,10 +35,10 @@ Item {
         implicitHeight: 34
         radius: 17
         color: selected ? ZuvoTheme.colors.primary
-                        : hovered ? Qt.tint("white", Qt.rgba(ZuvoTheme.colors.primary.r,
+                        : hovered ? Qt.tint(ZuvoTheme.neutral.surface, Qt.rgba(ZuvoTheme.colors.primary.r,
                                                            ZuvoTheme.colors.primary.g,
                                                            ZuvoTheme.colors.primary.b, 0.10))
-                                  : "white"
+                                  : ZuvoTheme.neutral.surface
         border.width: selected ? 0 : 1
         border.color: ZuvoTheme.neutral.hairline
         Behavior on color { ColorAnimation { duration: ZuvoMotion.respecting(150) } }
@@ -68,7 +68,7 @@ Item {
             id: pillText
             anchors.centerIn: parent
             text: pill.label
-            style: pill.selected ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor("white")
+            style: pill.selected ? ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                                  : ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.secondaryText)
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
@@ -109,7 +109,7 @@ Item {
         width: sortRow.implicitWidth + 24
         height: 34
         radius: 10
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         border.width: 1
         border.color: ZuvoTheme.neutral.hairline
         activeFocusOnTab: true

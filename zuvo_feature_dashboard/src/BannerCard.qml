@@ -75,7 +75,7 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             text: root.banner.title
-            style: ZuvoTheme.text.headlineSmall.withWeight(Font.Bold).withColor("white")
+            style: ZuvoTheme.text.headlineSmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
         }
         ZuvoLabel {
             visible: text !== ""
@@ -96,6 +96,6 @@ Item {
         anchors.margins: 20
         name: "chevron_left"
         size: 28
-        color: "white"
+        color: ZuvoTheme.neutral.inverseInk
     }
 }

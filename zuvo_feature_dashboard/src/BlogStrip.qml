@@ -87,7 +87,7 @@ DashSection {
                             elide: Text.ElideRight
                             text: root.hasLead ? root.lead.title : ""
                             style: ZuvoTheme.text.titleMedium.withWeight(Font.Bold)
-                                   .withColor("white")
+                                   .withColor(ZuvoTheme.neutral.inverseInk)
                         }
                         ZuvoLabel {
                             width: parent.width

@@ -55,7 +55,7 @@ Item {
                     id: badge
                     anchors.left: parent.left
                     label: "ادامهٔ یادگیری"
-                    foreground: "white"
+                    foreground: ZuvoTheme.neutral.inverseInk
                     color: Qt.rgba(ZuvoTheme.colors.primary.r, ZuvoTheme.colors.primary.g,
                                    ZuvoTheme.colors.primary.b, 0.35)
                 }
@@ -68,7 +68,7 @@ Item {
                 elide: Text.ElideRight
                 text: root.hasItem ? root.item.courseTitle : ""
                 style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
-                       .withColor("white")
+                       .withColor(ZuvoTheme.neutral.inverseInk)
             }
             ZuvoLabel {
                 objectName: "continueSecond"
@@ -121,7 +121,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: root.hasItem ? root.item.percent : ""
                         style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
-                               .withColor("white")
+                               .withColor(ZuvoTheme.neutral.inverseInk)
                     }
                     ZuvoLabel {
                         width: parent.width
@@ -153,7 +153,7 @@ Item {
                     width: parent.width
                     text: root.ownsCourses ? "دست مریزاد!" : "شروع یادگیری"
                     style: ZuvoTheme.text.headlineSmall.withSize(22).withWeight(Font.Bold)
-                           .withColor("white")
+                           .withColor(ZuvoTheme.neutral.inverseInk)
                 }
                 ZuvoLabel {
                     width: parent.width

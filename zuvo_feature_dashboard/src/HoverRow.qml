@@ -18,7 +18,7 @@ ShellTappable {
     content: [
         Rectangle {
             anchors.fill: parent
-            color: root.hovered ? ZuvoTheme.neutral.page : "white"
+            color: root.hovered ? ZuvoTheme.neutral.page : ZuvoTheme.neutral.surface
             Behavior on color {
                 ColorAnimation {
                     duration: ZuvoMotion.respecting(150)

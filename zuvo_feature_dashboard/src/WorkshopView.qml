@@ -58,7 +58,7 @@ Rectangle {
         id: bar
         width: parent.width
         height: 56
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         ZuvoIconButton {
             id: backButton
             objectName: "workshopBack"

@@ -221,7 +221,7 @@ Item {
         focus: true
         padding: 22
         background: ZuvoFill {
-            color: "white"
+            color: ZuvoTheme.neutral.surface
             radius: 18
             ZuvoFocusTrap {
                 initialFocus: keepOrder

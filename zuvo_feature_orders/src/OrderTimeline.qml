@@ -58,7 +58,7 @@ OrderSection {
                         width: 16
                         height: 16
                         radius: 8
-                        color: step.reached ? ZuvoTheme.colors.primaryDeep : "white"
+                        color: step.reached ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.surface
                         border.width: 1.5
                         border.color: step.reached ? ZuvoTheme.colors.primaryDeep : ZuvoTheme.neutral.disabledBorder
                         ZuvoIcon {
@@ -66,7 +66,7 @@ OrderSection {
                             visible: step.reached
                             name: "check"
                             size: 10
-                            color: "white"
+                            color: ZuvoTheme.neutral.inverseInk
                         }
                     }
                     Rectangle {

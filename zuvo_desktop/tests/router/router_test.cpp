@@ -117,12 +117,12 @@ TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
 }
 
 TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
-    using zuvo::feature::cart::CartActions;
-    using zuvo::feature::cart::CheckoutActions;
+    using zuvo::feature::cart::CartPage;
+    using zuvo::feature::cart::CheckoutPage;
     using zuvo::feature::orders::PaymentActions;
     Fixture f("/cart");
-    f.actions<CartActions>().checkOut();
-    f.actions<CheckoutActions>().pay(intent("p-1"), u8("ZV-1001"));
+    f.actions<CartPage>().checkOut();
+    f.actions<CheckoutPage>().pay(intent("p-1"), u8("ZV-1001"));
     EXPECT_EQ(f.locations(), QStringList({u8("/cart"), u8("/checkout/pay/p-1")}));
     ASSERT_TRUE(f.router->top()->paymentHandoff());
     EXPECT_EQ(f.router->top()->paymentHandoff()->orderReference, u8("ZV-1001"));
@@ -147,7 +147,7 @@ TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
     EXPECT_EQ(f.locations(), QStringList({u8("/wallet")}));
 
     f.router->go(u8("/checkout"));
-    f.actions<CheckoutActions>().paid(u8("ZV-7"));
+    f.actions<CheckoutPage>().paid(u8("ZV-7"));
     EXPECT_EQ(f.locations(), QStringList({u8("/orders/ZV-7")}));
 }
 

@@ -15,9 +15,9 @@
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
 #include "zuvo_feature_cart/src/cart_page.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
-#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
 #include "zuvo_feature_catalog/src/courses_page.h"
@@ -568,7 +568,7 @@ TEST_F(RoutedPages, TheCartPageLoadsTheCartOnEntryAndAnnouncesAFailedRemovalOnce
     list.push_back(zuvo::ui::snackQueueProvider.overrideWithValue(&queue));
     open("/cart");
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == 2; })) << "once the page is in";
-    auto* cart = actions<f::cart::CartActions>()->cart();
+    auto* cart = actions<f::cart::CartPage>()->cart();
     ASSERT_NE(cart, nullptr);
     ASSERT_EQ(cart->state().lines().size(), 3);
 

@@ -2,8 +2,8 @@
 
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/otp_boxes_model.h"
-#include "zuvo_feature_cart/src/address_book.h"
-#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_cart/src/address_book_controller.h"
+#include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_testing/src/demo_accounts.h"

@@ -1,8 +1,10 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
+#include "zuvo_feature_cart/src/cart_rows.h"
+#include "zuvo_feature_cart/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -10,7 +12,9 @@
 namespace {
 
 using namespace zuvo;
+using feature::cart::cartRows;
 using feature::cart::CartState;
+using feature::cart::cartStatus;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -53,12 +57,12 @@ CartState demoCart() {
 
 class CartScreens : public ScreenTest {
 protected:
-    CartScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    CartScreens() : ScreenTest({&feature::cart::registerQmlModule}) {}
     QQuickItem* show(const CartState& state, QSize size = {1380, 868}) {
-        lines.set(state.lineRows());
+        lines.set(cartRows(state));
         QQuickItem* item =
             harness.loadQml("import QtQuick\nimport Zuvo.Feature.Cart\nCartDesktopView {}\n",
-                            {{"cartState", QVariant::fromValue(state)},
+                            {{"status", QVariant::fromValue(cartStatus(state, {}))},
                              {"lines", QVariant::fromValue<QObject*>(&lines)}},
                             size);
         harness.settle();
@@ -69,7 +73,9 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
-    feature::cart::CartRows lines;
+    ui::GadgetListModel<feature::cart::CartRow> lines;
+    QAbstractItemModelTester linesTester{&lines,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(CartScreens, TheCartWithItsSummary) {
@@ -130,7 +136,7 @@ TEST_F(CartScreens, ThePayableDividerStaysWholeWhenTheWalletIsSwitchedOn) {
     on.quote->grandTotal -= 250000;
     for (const int width : {1380, 1099}) {
         ASSERT_NE(show(s, {width, 868}), nullptr);
-        harness.item()->setProperty("cartState", QVariant::fromValue(on));
+        harness.item()->setProperty("status", QVariant::fromValue(cartStatus(on, {})));
         harness.settle();
         QTest::qWait(400); // the knob's move
         QQuickItem* divider = findItem(harness.item(), u8("payableDivider"));
@@ -174,8 +180,8 @@ TEST_F(CartScreens, AChangedLineIsTheSameRowChangedInPlace) {
     ASSERT_TRUE(part);
     EXPECT_TRUE(findItem(part, u8("lineStepper"))->isEnabled());
     s.busyLines = {802};
-    lines.set(s.lineRows());
-    harness.item()->setProperty("cartState", QVariant::fromValue(s));
+    lines.set(cartRows(s));
+    harness.item()->setProperty("status", QVariant::fromValue(cartStatus(s, {})));
     harness.settle();
     ASSERT_TRUE(part) << "the row was made again";
     EXPECT_EQ(findItem(harness.item(), u8("cartLine-802")), part.data());

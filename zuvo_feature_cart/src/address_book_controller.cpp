@@ -1,4 +1,4 @@
-#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/address_book_controller.h"
 
 #include "zuvo_core/src/detached.h"
 

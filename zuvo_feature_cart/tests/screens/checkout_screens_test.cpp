@@ -1,11 +1,13 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_cart/src/address_book.h"
+#include "zuvo_feature_cart/src/address_book_controller.h"
 #include "zuvo_feature_cart/src/address_form.h"
-#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_cart/src/checkout_controller.h"
+#include "zuvo_feature_cart/src/checkout_rows.h"
+#include "zuvo_feature_cart/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -14,7 +16,10 @@ namespace {
 
 using namespace zuvo;
 using feature::cart::AddressBookState;
+using feature::cart::AddressRow;
 using feature::cart::CheckoutState;
+using feature::cart::GatewayRow;
+using feature::cart::ShippingRow;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -69,7 +74,7 @@ CheckoutState demoCheckout() {
 
 class CheckoutScreens : public ScreenTest {
 protected:
-    CheckoutScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    CheckoutScreens() : ScreenTest({&feature::cart::registerQmlModule}) {}
     QQuickItem* load(const char* type, QVariantMap props, QSize size = {1380, 868}) {
         QQuickItem* item = harness.loadQml(
             QByteArray("import QtQuick\nimport Zuvo.Feature.Cart\n") + type + " {}\n", props, size);
@@ -79,11 +84,11 @@ protected:
     // The view of `state`, its lists in models as its controller would hand them.
     QQuickItem* checkout(const CheckoutState& state, QVariantMap props = {},
                          QSize size = {1380, 868}) {
-        addresses.set(state.addressRows());
-        shipping.set(state.shippingRows());
-        direct.set(state.directGateways());
-        credit.set(state.creditGateways());
-        props.insert({{"checkoutState", QVariant::fromValue(state)},
+        addresses.set(AddressRow::of(state.addresses, state.addressId));
+        shipping.set(feature::cart::shippingRows(state));
+        direct.set(feature::cart::directGatewayRows(state));
+        credit.set(feature::cart::creditGatewayRows(state));
+        props.insert({{"status", QVariant::fromValue(feature::cart::checkoutStatus(state))},
                       {"addresses", QVariant::fromValue<QObject*>(&addresses)},
                       {"shippingMethods", QVariant::fromValue<QObject*>(&shipping)},
                       {"directGateways", QVariant::fromValue<QObject*>(&direct)},
@@ -92,8 +97,9 @@ protected:
     }
     QQuickItem* book(const AddressBookState& state) {
         bookRows.set(state.rows());
-        return load("AddressBookView", {{"bookState", QVariant::fromValue(state)},
-                                        {"rows", QVariant::fromValue<QObject*>(&bookRows)}});
+        return load("AddressBookView",
+                    {{"status", QVariant::fromValue(feature::cart::addressBookStatus(state))},
+                     {"rows", QVariant::fromValue<QObject*>(&bookRows)}});
     }
     bool shown(const char* name) {
         QQuickItem* item = harness.find(u8(name));
@@ -104,11 +110,18 @@ protected:
         return item ? item->property("label").toString() : QString();
     }
 
-    feature::cart::AddressRows addresses;
-    feature::cart::ShippingRows shipping;
-    feature::cart::GatewayRows direct;
-    feature::cart::GatewayRows credit;
-    feature::cart::AddressRows bookRows;
+    ui::GadgetListModel<AddressRow> addresses;
+    ui::GadgetListModel<ShippingRow> shipping;
+    ui::GadgetListModel<GatewayRow> direct;
+    ui::GadgetListModel<GatewayRow> credit;
+    ui::GadgetListModel<AddressRow> bookRows;
+    // Each list checked through every change the tests make.
+    static constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+    QAbstractItemModelTester addressesTester{&addresses, fatal};
+    QAbstractItemModelTester shippingTester{&shipping, fatal};
+    QAbstractItemModelTester directTester{&direct, fatal};
+    QAbstractItemModelTester creditTester{&credit, fatal};
+    QAbstractItemModelTester bookRowsTester{&bookRows, fatal};
 };
 
 TEST_F(CheckoutScreens, TheCheckoutWithItsChoices) {

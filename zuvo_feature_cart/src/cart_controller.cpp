@@ -1,12 +1,9 @@
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
 
 #include "zuvo_core/src/detached.h"
-#include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/telemetry.h"
 
-#include <QMap>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
 
 namespace zuvo::feature::cart {
@@ -47,68 +44,8 @@ std::optional<QSet<qint64>> CartState::courseIds() const {
     return ids;
 }
 
-QString CartCopy::rowMeta(const domain::CartLine& line) {
-    QStringList parts;
-    if (line.category && !line.category->isEmpty()) {
-        parts.append(*line.category);
-    }
-    const QString stock = line.stockState.value_or(QString());
-    if (stock == QLatin1String("in_stock")) {
-        parts.append(QStringLiteral("موجود در انبار"));
-    } else if (stock == QLatin1String("low")) {
-        parts.append(QStringLiteral("موجودی کم"));
-    } else if (stock == QLatin1String("out_of_stock")) {
-        parts.append(QStringLiteral("ناموجود"));
-    }
-    return parts.join(QStringLiteral("  ·  "));
-}
-
 QString CartState::couponDescription() const {
     return quote && quote->coupon ? quote->coupon->description.value_or(QString()) : QString();
-}
-
-CartRows::CartRows(QObject* parent)
-    : GadgetListModel([](const CartRow& r) { return QString::number(r.lineId); }, parent) {}
-
-QList<CartRow> CartState::lineRows() const {
-    QMap<qint64, qint64> totals;
-    if (quote) {
-        for (const auto& priced : quote->lines) {
-            totals.insert(priced.itemId, priced.lineTotal);
-        }
-    }
-    QList<CartRow> out;
-    for (const auto& line : lines()) {
-        const auto total = totals.find(line.itemId);
-        CartRow row;
-        row.lineId = line.itemId;
-        row.name = line.name.value_or(QStringLiteral("ناموجود"));
-        row.image = line.image.value_or(QString());
-        row.meta = CartCopy::rowMeta(line);
-        row.available = line.isAvailable;
-        row.quantity = line.quantity;
-        row.total =
-            total == totals.end() ? QString() : core::Fa::toman(*total, {.shortUnit = true});
-        row.busy = busyLines.contains(line.itemId);
-        row.stepper = line.kind == domain::CartLineKind::part && line.isAvailable;
-        out.append(row);
-    }
-    return out;
-}
-
-QVariantMap CartState::figures() const {
-    if (!quote) {
-        return {};
-    }
-    return {{"itemsSubtotal", quote->itemsSubtotal},
-            {"discount", quote->discountTotal},
-            {"couponCode", quote->coupon ? quote->coupon->code : QString()},
-            {"shippingTotal", quote->shippingTotal},
-            {"walletApplied", quote->walletApplied},
-            {"grandTotal", quote->grandTotal},
-            {"walletGift", quote->walletGift},
-            {"unavailableCount", quote->unavailableCount},
-            {"lineCount", static_cast<int>(quote->lines.size())}};
 }
 
 void CartController::noticeShown() {
@@ -132,7 +69,7 @@ bool CartController::alive(const QPointer<CartController>& self) {
 // their own requests and hold until those answer.
 void CartController::publish(CartState next) {
     state_ = std::move(next);
-    lines_.set(state_.lineRows());
+    lines_.set(cartRows(state_));
     emit stateChanged();
 }
 

@@ -1,28 +1,13 @@
-#include "zuvo_feature_cart/src/checkout_providers.h"
+#include "zuvo_feature_cart/src/checkout_controller.h"
 
 #include "zuvo_core/src/detached.h"
-#include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/telemetry.h"
-#include "zuvo_feature_cart/src/cart_providers.h"
+#include "zuvo_feature_cart/src/cart_controller.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <QVariantMap>
 
 namespace zuvo::feature::cart {
-
-QString CheckoutCopy::payWith(const QString& gatewayTitle) {
-    return QStringLiteral("پرداخت") + QStringLiteral(" با ") + gatewayTitle;
-}
-
-QString CheckoutCopy::estimated(int days) {
-    return core::Fa::counted(days, QStringLiteral("روز کاری"));
-}
-
-QString CheckoutCopy::walletApplied(qint64 amount) {
-    return core::Fa::toman(amount, {.shortUnit = true}) +
-           QStringLiteral(" از کیف پول کم می‌شود");
-}
 
 std::optional<qint64> preferredAddress(const QList<domain::Address>& addresses) {
     for (const domain::Address& a : addresses) {
@@ -85,80 +70,13 @@ bool CheckoutState::canPay() const {
     return !needsAddress() || (address() && method());
 }
 
-AddressRows::AddressRows(QObject* parent)
-    : GadgetListModel([](const AddressRow& r) { return QString::number(r.addressId); }, parent) {}
-
-ShippingRows::ShippingRows(QObject* parent)
-    : GadgetListModel([](const ShippingRow& r) { return r.code; }, parent) {}
-
-GatewayRows::GatewayRows(QObject* parent)
-    : GadgetListModel([](const GatewayRow& r) { return r.gatewayId; }, parent) {}
-
-QList<AddressRow> AddressRow::of(const QList<domain::Address>& addresses,
-                                 std::optional<qint64> selected) {
-    QList<AddressRow> out;
-    for (const domain::Address& a : addresses) {
-        out.append({a.id, a.receiverName, a.where(), a.line, a.phone, a.isDefault,
-                    selected && *selected == a.id});
-    }
-    return out;
-}
-
-QList<AddressRow> CheckoutState::addressRows() const {
-    return AddressRow::of(addresses, addressId);
-}
-
-QList<ShippingRow> CheckoutState::shippingRows() const {
-    QList<ShippingRow> out;
-    if (!shipping) {
-        return out;
-    }
-    for (const domain::ShippingMethod& m : shipping->methods) {
-        out.append({m.code, m.title, CheckoutCopy::estimated(m.estimatedDays),
-                    core::Fa::toman(m.cost, {.shortUnit = true}), m.isFree,
-                    shippingCode && *shippingCode == m.code});
-    }
-    return out;
-}
-
 namespace {
-
-QList<GatewayRow> gatewayRows(const QList<domain::PaymentGateway>& gateways,
-                              const std::optional<QString>& selected) {
-    QList<GatewayRow> out;
-    for (const domain::PaymentGateway& g : gateways) {
-        out.append({g.id, g.title, g.subtitle.value_or(QString()), g.logoUrl.value_or(QString()),
-                    selected && *selected == g.id});
-    }
-    return out;
-}
 
 nlohmann::ordered_json text(const QString& s) {
     return s.toStdString();
 }
 
 } // namespace
-
-QList<GatewayRow> CheckoutState::directGateways() const {
-    return gateways ? gatewayRows(gateways->direct(), gatewayDriver) : QList<GatewayRow>{};
-}
-
-QList<GatewayRow> CheckoutState::creditGateways() const {
-    return gateways ? gatewayRows(gateways->credit(), gatewayDriver) : QList<GatewayRow>{};
-}
-
-QVariantMap CheckoutState::figures() const {
-    if (!quote) {
-        return {};
-    }
-    return {{"itemsSubtotal", quote->itemsSubtotal},
-            {"reduction", quote->discountTotal + quote->walletApplied},
-            {"shippingTotal", quote->shippingTotal},
-            {"grandTotal", quote->grandTotal},
-            {"walletApplied", quote->walletApplied},
-            {"unavailableCount", quote->unavailableCount},
-            {"lineCount", static_cast<int>(quote->lines.size())}};
-}
 
 CheckoutController::CheckoutController(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
@@ -167,10 +85,10 @@ CheckoutController::CheckoutController(state::Ref ref, QObject* parent)
 
 void CheckoutController::publish(CheckoutState next) {
     state_ = std::move(next);
-    addresses_.set(state_.addressRows());
-    shippingMethods_.set(state_.shippingRows());
-    directGateways_.set(state_.directGateways());
-    creditGateways_.set(state_.creditGateways());
+    addresses_.set(AddressRow::of(state_.addresses, state_.addressId));
+    shippingMethods_.set(shippingRows(state_));
+    directGateways_.set(directGatewayRows(state_));
+    creditGateways_.set(creditGatewayRows(state_));
     emit stateChanged();
 }
 
