@@ -9,8 +9,9 @@
 //   24, each until its next frame is drawn; flat is at most 1.2.
 #include "bench/process_figures.h"
 #include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_testing/src/fake_service.h"
+#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_ui/src/image_network.h"
 
 #include <QEventLoop>
@@ -34,7 +35,7 @@
 
 namespace {
 
-using zuvo::feature::parts::PartsScreenModel;
+using zuvo::feature::parts::PartsPage;
 using Clock = std::chrono::steady_clock;
 
 constexpr int pictures = 24;
@@ -356,7 +357,8 @@ int memoryChild(int count, int argc, char** argv) {
     zuvo::desktop::installFontsAndDirection();
     zuvo::desktop::registerQmlModule();
     Stage stage;
-    PartsScreenModel model(nullptr);
+    zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+    PartsPage model(host);
     model.show(listing(count, stage.service()), {});
     auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
     stage.settle();
@@ -405,7 +407,8 @@ int main(int argc, char** argv) {
     Stage stage;
     // Scrolling: the grid of 2,500 and the bare grid, alternating rounds.
     {
-        PartsScreenModel model(nullptr);
+        zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+        PartsPage model(host);
         model.show(listing(2500, stage.service()), {});
         auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
         auto bare = stage.load(
@@ -440,7 +443,8 @@ int main(int argc, char** argv) {
         Rounds appends; // the long list against the short
         const auto all = listing(2500, stage.service());
         const auto append = [&](int before) {
-            PartsScreenModel model(nullptr);
+            zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+            PartsPage model(host);
             auto head = all;
             head.parts = all.parts.mid(0, before);
             head.query.page = before / 24;

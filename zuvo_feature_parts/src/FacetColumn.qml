@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -7,7 +9,7 @@ import Zuvo.Feature.Parts
 // Every change goes to the page's model as a new query; the search text is debounced there.
 Column {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
 
     spacing: 14
 
@@ -84,7 +86,7 @@ Column {
                 required property bool selected
                 required property string semantic
                 required property bool hasChildren
-                width: parent.width
+                width: parent ? parent.width : 0
                 FacetRow {
                     objectName: "group:" + group.key
                     width: parent.width
@@ -150,7 +152,7 @@ Column {
                 required property bool selected
                 required property string semantic
                 objectName: "brand:" + key
-                width: parent.width
+                width: parent ? parent.width : 0
                 implicitHeight: 30
                 radius: 8
                 semanticLabel: semantic
@@ -208,13 +210,15 @@ Column {
         }
     }
 
-    Loader {
-        active: root.model.showPrice
-        visible: active
+    Column {
+        visible: root.model.showPrice
         width: root.width
-        sourceComponent: PartsPricePanel {
-            width: root.width
-            model: root.model
+        Repeater {
+            model: root.model.showPrice ? 1 : 0
+            PartsPricePanel {
+                width: root.width
+                model: root.model
+            }
         }
     }
 

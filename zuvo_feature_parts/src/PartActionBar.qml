@@ -8,7 +8,7 @@ import Zuvo.Feature.Parts
 // stock is unknown.
 Rectangle {
     id: root
-    property PartDetailModel model
+    property PartDetailPage model
 
     implicitHeight: root.model.action !== "" ? button.height + 24 + 1 : 0
     color: ZuvoTheme.neutral.surface

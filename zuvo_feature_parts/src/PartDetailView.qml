@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -8,7 +10,7 @@ import Zuvo.Feature.Parts
 // with the action bar below once the part has loaded.
 Rectangle {
     id: root
-    property PartDetailModel model
+    property PartDetailPage model
     signal back()
     signal openCourse(string slug)
 
@@ -26,10 +28,11 @@ Rectangle {
     }
 
     // Nothing is drawn until the page has its model.
-    Loader {
-        anchors.fill: parent
-        active: !!root.model
-        sourceComponent: Item {
+    Repeater {
+        model: root.model ? 1 : 0
+        Item {
+            width: root.width
+            height: root.height
             // No part and a failure.
             Item {
                 visible: root.model.failed

@@ -8,10 +8,11 @@ import Zuvo.Feature.Parts
 // from nine.
 Item {
     id: root
+    // var: the page's list of image addresses (a string list).
     property var images: []
     property string name
     // Words the page counter; none without it.
-    property PartDetailModel model
+    property PartDetailPage model
     readonly property int pages: Math.max(1, images.length)
     // The page shown.
     property int index: 0

@@ -1,20 +1,17 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Feature.Parts
 
-// "/parts": the location's filters go to the page's model, and its filters come back as the
-// location.
+// "/parts": the page object takes the location's filters and moves the location with its own.
 Item {
     id: page
 
     required property PartsPage actions
-    readonly property PartsScreenModel model: actions ? actions.page : null
 
-    Loader {
+    PartsDesktopView {
         anchors.fill: parent
-        active: page.model !== null
-        sourceComponent: PartsDesktopView {
-            model: page.model
-        }
+        model: page.actions
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -7,7 +9,7 @@ import Zuvo.Feature.Parts
 // The parts page: the filter column beside the results from 1100 px, a filter drawer below.
 Item {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
 
     readonly property int breakpoint: ZuvoShellBreakpoint.of(Window.width)
     readonly property bool drawer: breakpoint === ZuvoShellBreakpoint.Rail
@@ -15,11 +17,12 @@ Item {
     property bool drawerOpen: false
     onDrawerChanged: drawerOpen = false
 
-    // Nothing is drawn until the page has its model.
-    Loader {
-        anchors.fill: parent
-        active: !!root.model
-        sourceComponent: Item {
+    // Nothing is drawn until the page has its model (a Repeater: this bound file's components
+    // do not load through a Loader's sourceComponent).
+    Repeater {
+        model: root.model ? 1 : 0
+        Item {
+            anchors.fill: parent
             Item {
                 id: body
                 anchors.fill: parent
@@ -38,13 +41,15 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     ScrollBar.vertical: ShellScrollBar {}
-                    Loader {
+                    Column {
                         id: wideFacets
-                        active: !root.drawer && root.model !== null
                         width: facetScroll.width
-                        sourceComponent: FacetColumn {
-                            width: facetScroll.width
-                            model: root.model
+                        Repeater {
+                            model: !root.drawer && root.model !== null ? 1 : 0
+                            FacetColumn {
+                                width: facetScroll.width
+                                model: root.model
+                            }
                         }
                     }
                 }
@@ -115,13 +120,15 @@ Item {
                     contentHeight: drawerFacets.height + 16
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
-                    Loader {
+                    Column {
                         id: drawerFacets
-                        active: panel.visible
                         width: parent.width
-                        sourceComponent: FacetColumn {
-                            width: drawerFacets.width
-                            model: root.model
+                        Repeater {
+                            model: panel.visible ? 1 : 0
+                            FacetColumn {
+                                width: drawerFacets.width
+                                model: root.model
+                            }
                         }
                     }
                 }

@@ -7,7 +7,7 @@ import Zuvo.Feature.Parts
 // The active filters as removable chips, and the link that clears them all.
 Flow {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
 
     spacing: 9
 

@@ -9,11 +9,12 @@ import Zuvo.Feature.Parts
 // applies when the thumb is let go; a typed bound on Enter or when both fields lose focus.
 FacetPanel {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
 
     readonly property real floor: model ? model.priceFloor : 0
     readonly property real ceiling: model ? model.priceCeiling : 0
-    // What the card last took from the query and the facets.
+    // What the card last took from the query and the facets (var: a JS array of four
+    // numbers, compared entry by entry).
     property var _taken: []
 
     title: "محدودهٔ قیمت (تومان)"
@@ -38,7 +39,7 @@ FacetPanel {
     function _commitFields() {
         const range = root.model.commitPriceFields(lower.text, upper.text, slider.first.value,
                                                    slider.second.value);
-        slider.setValues(range[0], range[1]);
+        slider.setValues(range.start, range.end);
         _writeFields();
     }
     function _onFieldFocus() {

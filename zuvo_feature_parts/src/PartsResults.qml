@@ -9,7 +9,7 @@ import Zuvo.Feature.Parts
 // (a GridView of this Qt makes and destroys every tile that scrolls by).
 Item {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
     property int columns: 4
     property bool drawer: false
     signal openFilters()
@@ -18,7 +18,8 @@ Item {
     readonly property real contentSpan: width - 12
     readonly property real cellWidth: Math.floor((contentSpan - 18 * (columns - 1)) / columns)
     readonly property bool parts: root.model.gridMode === "parts"
-    // What a tile shows while its row shrinks under it.
+    // What a tile shows while its row shrinks under it (var: a cell is a map of the tiles
+    // model's role names, as the row model hands it).
     readonly property var blankCell: ({
         partId: -1, sku: "", name: "", category: "", brand: "", image: "", price: 0,
         fullPrice: -1, purchasable: false, rating: "", stockLabel: "", stockColor: "transparent",
@@ -140,6 +141,7 @@ Item {
         // the start edge, as a grid's do.
         delegate: Item {
             id: tileRow
+            // var: the row model's list of cell maps.
             required property var cells
             width: grid.width
             height: grid.cellHeight
@@ -148,6 +150,7 @@ Item {
                 PartGridTile {
                     id: tile
                     required property int index
+                    // var: one of the row's cell maps.
                     readonly property var cell: tileRow.cells[index] ?? root.blankCell
                     readonly property real partId: cell.partId
                     x: (LayoutMirroring.enabled ? root.columns - 1 - index : index) * grid.cellWidth

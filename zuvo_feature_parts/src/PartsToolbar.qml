@@ -8,7 +8,7 @@ import Zuvo.Feature.Parts
 // button with the number of active filters.
 ZuvoCard {
     id: root
-    property PartsScreenModel model
+    property PartsPage model
     property bool drawer: false
     signal openFilters()
 

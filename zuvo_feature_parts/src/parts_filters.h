@@ -1,9 +1,12 @@
 #pragma once
 
 #include "zuvo_domain/src/parts/parts.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zuvo::feature::parts {
@@ -47,10 +50,12 @@ public:
 
 // The price card's range between the facets' lowest and highest price.
 class PriceRange {
-public:
-    double start = 0;
-    double end = 0;
+    Q_GADGET
+    QML_VALUE_TYPE(partPriceRange)
+    ZUVO_ROW_FIELD(double, start) = 0;
+    ZUVO_ROW_FIELD(double, end) = 0;
 
+public:
     // The query's bounds, else the span's ends, clamped into the span.
     static PriceRange fromQuery(const domain::PartQuery& query, const domain::PartFacets& facets);
     // Persian or ASCII digits with anything else dropped; none when no digit is left.

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "zuvo_domain/src/parts/parts.h"
+
+#include <QAbstractListModel>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::parts {
 
@@ -56,6 +62,48 @@ public:
     QString slug;
     QString title;
     QString badge;
+};
+
+// The grid's tiles, keyed by part id: a flag flip changes its row, a next page inserts rows,
+// only another first page resets.
+class PartTilesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the parts page")
+
+public:
+    enum Role {
+        PartIdRole = Qt::UserRole + 1,
+        SkuRole,
+        NameRole,
+        CategoryRole,
+        BrandRole,
+        ImageRole,
+        PriceRole,
+        FullPriceRole, // -1 unless the tile shows a sale
+        PurchasableRole,
+        RatingRole, // empty without ratings
+        StockLabelRole,
+        StockColorRole,
+        ActionRole, // "add", "restock", "requested" or ""
+        AddingRole,
+        TileLabelRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void show(const QList<domain::PartSummary>& parts, const QSet<qint64>& adding,
+              const QSet<qint64>& requested);
+    const domain::PartSummary* part(qint64 id) const;
+
+private:
+    QList<domain::PartSummary> parts_;
+    QSet<qint64> adding_;
+    QSet<qint64> requested_;
 };
 
 } // namespace zuvo::feature::parts

@@ -1,6 +1,6 @@
 #include "parts_fakes.h"
 
-#include "zuvo_feature_parts/src/part_detail_providers.h"
+#include "zuvo_feature_parts/src/part_detail_controller.h"
 #include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>

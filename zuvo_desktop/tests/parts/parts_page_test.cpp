@@ -1,19 +1,22 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_feature_parts/src/parts_filters.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
+#include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
+#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <list>
 
 using namespace zuvo;
 using namespace zuvo::testing;
 using domain::PartQuery;
 using feature::parts::PartsFilters;
+using feature::parts::PartsPage;
 using feature::parts::partsProvider;
-using feature::parts::PartsScreenModel;
 using feature::parts::PartTilesModel;
 using feature::parts::PriceRange;
 
@@ -41,18 +44,22 @@ protected:
     }
 
     // A page built for `location`'s query, as the router builds it.
-    std::unique_ptr<PartsScreenModel> open(QVariantMap query) {
-        auto model = std::make_unique<PartsScreenModel>(container.read(partsProvider));
-        model->setSnack(container.read(ui::snackQueueProvider));
-        locations = std::make_unique<QSignalSpy>(model.get(), &PartsScreenModel::navigate);
-        model->setQuery(query);
-        return model;
+    std::unique_ptr<PartsPage> open(QVariantMap query) {
+        QUrlQuery items;
+        for (auto it = query.begin(); it != query.end(); ++it) {
+            items.addQueryItem(it.key(), it.value().toString());
+        }
+        const QString location =
+            u8("/parts") + (query.isEmpty() ? QString() : u8("?") + items.toString());
+        return std::make_unique<PartsPage>(hosts.emplace_back(location, &container));
     }
+    // The locations the last page moved to.
+    QStringList locations() const { return hosts.back().visited; }
 
     std::shared_ptr<FakeParts> parts = std::make_shared<FakeParts>();
     std::shared_ptr<FakeCart> cart = std::make_shared<FakeCart>();
     state::ProviderContainer container;
-    std::unique_ptr<QSignalSpy> locations;
+    std::list<MovingPageHost> hosts;
 };
 
 TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
@@ -67,7 +74,7 @@ TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
     const auto& state = container.read(partsProvider)->state();
     ASSERT_EQ(state.parts.size(), 1);
     EXPECT_EQ(state.parts[0].id, 3);
-    EXPECT_EQ(locations->count(), 0) << "the location already holds these filters";
+    EXPECT_TRUE(locations().isEmpty()) << "the location already holds these filters";
 
     // Back to the page with the same filters: the kept list, no request.
     parts->calls.clear();
@@ -80,24 +87,26 @@ TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
     // A facet tap: one load, then the location is replaced with the new filters.
     again->selectGroup(u8("boards"));
     ASSERT_EQ(parts->calls.size(), 1u);
-    ASSERT_EQ(locations->count(), 1);
-    const QString location = locations->takeFirst().at(0).toString();
-    EXPECT_EQ(location, u8("/parts?cat=boards"));
+    EXPECT_EQ(locations(), QStringList{u8("/parts?cat=boards")});
     again->setQuery({{"cat", u8("boards")}});
     settle();
     EXPECT_EQ(parts->calls.size(), 1u) << "the new location finds its filters loading";
 }
 
 TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
-    auto model = open({});
+    // The router's side of a signed-out learner.
+    struct SignedOut : MovingPageHost {
+        using MovingPageHost::MovingPageHost;
+        bool signedIn() const override { return false; }
+    } host(u8("/parts"), &container);
+    auto model = std::make_unique<PartsPage>(host);
     settle();
     domain::PartsPage first = page({1}, 2);
     first.items.append(part(2, false, domain::PartStockState::outOfStock));
     parts->calls[0].held->give(core::Ok(first));
     settle();
-    QSignalSpy signIn(model.get(), &PartsScreenModel::signInWanted);
     model->addToCart(1);
-    EXPECT_EQ(signIn.count(), 1);
+    EXPECT_EQ(host.visited, QStringList{u8("/auth/phone")});
     EXPECT_TRUE(cart->adds.isEmpty());
     model->restock(2);
     EXPECT_EQ(parts->restocks, QList<qint64>{2});
@@ -108,7 +117,6 @@ TEST_F(PartsPageTest, ANoticeIsAnnouncedOnceThenCleared) {
     settle();
     parts->calls[0].held->give(core::Ok(page({1}, 1)));
     settle();
-    model->setProperty("signedIn", true);
     ui::SnackQueue& snack = *container.read(ui::snackQueueProvider);
     model->addToCart(1);
     cart->held[0]->give(core::Ok(domain::CartWrite{4, 1}));
@@ -123,7 +131,6 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
     settle();
     parts->calls[0].held->give(core::Ok(page({1, 2, 3}, 5, 2)));
     settle();
-    model->setProperty("signedIn", true);
     PartTilesModel* tiles = model->tiles();
     QSignalSpy resets(tiles, &QAbstractItemModel::modelReset);
     QSignalSpy changes(tiles, &QAbstractItemModel::dataChanged);
@@ -149,7 +156,8 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
 // The filter column's rows change in place: a tapped brand changes its row, opening a category
 // inserts its sub-categories after it, and nothing is shown afresh.
 TEST_F(PartsPageTest, FacetRowsChangeInPlace) {
-    PartsScreenModel model(nullptr);
+    MovingPageHost host(u8("/parts"));
+    PartsPage model(host);
     const QList<domain::PartCategory> tree{
         {u8("boards"), u8("Boards"), 9, {{u8("arduino"), u8("Arduino"), 4, {}}}},
         {u8("sensors"), u8("Sensors"), 5, {}}};
@@ -294,17 +302,12 @@ TEST(PartsFiltersTest, ScopesChipsAndBrandOrder) {
 
 namespace {
 
-TEST_F(PartsPageTest, TheFirstRoutedPageGetsItsModelOnceTheContainerIsThere) {
+TEST_F(PartsPageTest, TheFirstRoutedPageLoadsOnceTheContainerIsThere) {
     // A remembered location is routed while the router is made, before it has the container.
     desktop::DesktopRouter router(u8("/parts?cat=sensors"),
                                   [](const auto&) { return std::optional<QString>(); });
     router.setContainer(&container);
-    QObject* actions = router.top()->actions();
-    ASSERT_NE(actions, nullptr);
-    auto* model = qobject_cast<PartsScreenModel*>(actions->property("page").value<QObject*>());
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(actions->property("page").value<QObject*>(), model) << "made once";
-    model->setQuery(router.top()->query());
+    ASSERT_NE(qobject_cast<PartsPage*>(router.top()->actions()), nullptr);
     settle();
     ASSERT_EQ(parts->calls.size(), 2u);
     EXPECT_EQ(parts->calls[1].query.category, u8("sensors"));

@@ -32,11 +32,9 @@
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
-#include "zuvo_feature_parts/src/part_detail_model.h"
 #include "zuvo_feature_parts/src/part_detail_page.h"
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
@@ -592,19 +590,16 @@ TEST_F(RoutedPages, TheCartPageLoadsTheCartOnEntryAndAnnouncesAFailedRemovalOnce
 
 TEST_F(RoutedPages, APartAddedFromItsPageOrTheGridReloadsTheShellsCart) {
     open("/parts/UNO-R3");
-    auto* part = actions<f::parts::PartDetailPage>()->detail();
+    auto* part = actions<f::parts::PartDetailPage>();
     ASSERT_NE(part, nullptr);
-    part->setProperty("signedIn", true);
     ASSERT_TRUE(spinUntil([&] { return part->hasPart(); }));
     auto before = cartLoads();
     part->addToCart();
     EXPECT_TRUE(spinUntil([&] { return cartLoads() == before + 1; }));
 
     router->go("/parts");
-    auto* grid = actions<f::parts::PartsPage>()->page();
+    auto* grid = actions<f::parts::PartsPage>();
     ASSERT_NE(grid, nullptr);
-    grid->setProperty("signedIn", true);
-    grid->setQuery({});
     ASSERT_TRUE(spinUntil([&] { return grid->total() > 0; }));
     before = cartLoads();
     grid->addToCart(7);

@@ -1,4 +1,4 @@
-#include "zuvo_feature_parts/src/part_detail_providers.h"
+#include "zuvo_feature_parts/src/part_detail_controller.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/telemetry.h"

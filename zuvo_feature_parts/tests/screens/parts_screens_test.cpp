@@ -1,11 +1,11 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_parts/src/part_detail_model.h"
-#include "zuvo_feature_parts/src/parts_screen_model.h"
+#include "zuvo_feature_parts/src/part_detail_page.h"
+#include "zuvo_feature_parts/src/parts_page.h"
+#include "zuvo_feature_parts/src/register.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 #include <functional>
@@ -13,10 +13,9 @@
 namespace {
 
 using namespace zuvo;
-using namespace zuvo::desktop;
 using domain::PartStockState;
-using zuvo::feature::parts::PartDetailModel;
-using zuvo::feature::parts::PartsScreenModel;
+using zuvo::feature::parts::PartDetailPage;
+using zuvo::feature::parts::PartsPage;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -77,30 +76,67 @@ QList<domain::PartCategory> tree() {
             {u8("tools"), u8("ابزار"), 8, {}}};
 }
 
-class PartsScreens : public ScreenTest {
-protected:
-    PartsScreens() : ScreenTest({&registerQmlModule}) {}
+// Made before the harness and gone after it, so the pages it owns never outlive their host.
+struct WithHost {
+    zuvo::testing::FakePageHost host;
+};
 
+class PartsScreens : public WithHost, public ScreenTest {
+protected:
+    PartsScreens() : ScreenTest({&zuvo::feature::parts::registerQmlModule}) {}
+
+    // In the shell's content box: padded by 26, at most its widest, centred.
     QQuickItem* view(QObject* model, const char* type = "PartsDesktopView",
                      QSize size = {1380, 868}) {
         const QByteArray qml =
-            QByteArray("import QtQuick\nimport Zuvo.Desktop\nimport Zuvo.Feature.Parts\n"
-                       "Item {\n id: root\n property var model\n"
-                       " DesktopContentRegion {\n  anchors.fill: parent\n  ") +
-            type + " { anchors.fill: parent; model: root.model }\n }\n}\n";
+            QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Ui\n"
+                       "import Zuvo.Feature.Parts\n"
+                       "Rectangle {\n id: root\n property QtObject model\n"
+                       " readonly property real maxWidth: "
+                       "ZuvoShellBreakpoint.contentMaxWidth(Window.width)\n"
+                       " color: ZuvoTheme.neutral.page\n"
+                       " Item {\n  id: padded\n  anchors.fill: parent\n  anchors.margins: 26\n"
+                       "  Item {\n   anchors.top: parent.top\n   anchors.bottom: parent.bottom\n"
+                       "   anchors.horizontalCenter: parent.horizontalCenter\n"
+                       "   width: root.maxWidth > 0 ? Math.min(padded.width, root.maxWidth)"
+                       " : padded.width\n   ") +
+            type + " { anchors.fill: parent; model: root.model }\n  }\n }\n}\n";
         QQuickItem* item =
             harness.loadQml(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}}, size);
         harness.settle();
         return item;
     }
-    // Models live as long as the engine, so no view outlives its model.
-    PartsScreenModel& listingModel() { return *new PartsScreenModel(nullptr, &harness.engine()); }
-    PartDetailModel& detailModel() { return *new PartDetailModel(nullptr, &harness.engine()); }
+    // Pages live as long as the engine, so no view outlives its page; without a container
+    // they show only what they are given. Each of their lists is checked as it changes.
+    PartsPage& listingModel() {
+        auto* page = new PartsPage(host);
+        page->setParent(&harness.engine());
+        for (QAbstractItemModel* list : {static_cast<QAbstractItemModel*>(page->sorts()),
+                                         static_cast<QAbstractItemModel*>(page->chips()),
+                                         static_cast<QAbstractItemModel*>(page->groups()),
+                                         static_cast<QAbstractItemModel*>(page->subs()),
+                                         static_cast<QAbstractItemModel*>(page->brands()),
+                                         static_cast<QAbstractItemModel*>(page->tiles())}) {
+            check(list, page);
+        }
+        return *page;
+    }
+    PartDetailPage& detailModel() {
+        auto* page = new PartDetailPage(host);
+        page->setParent(&harness.engine());
+        check(page->specs(), page);
+        check(page->courses(), page);
+        return *page;
+    }
+    static void check(QAbstractItemModel* list, QObject* page) {
+        new QAbstractItemModelTester(list, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     page);
+    }
 };
 
 // The chips come in above the grid: the results stay at their top, the toolbar in view.
 TEST_F(PartsScreens, TheResultsStayAtTheirTopWhenTheChipsComeIn) {
-    PartsScreenModel& model = listingModel();
+    PartsPage& model = listingModel();
     model.show(listing(24), tree());
     ASSERT_NE(view(&model), nullptr);
     QQuickItem* grid = find("partsGrid");
@@ -128,7 +164,7 @@ TEST_F(PartsScreens, TheResultsStayAtTheirTopWhenTheChipsComeIn) {
 }
 
 TEST_F(PartsScreens, WideAndNarrowLayouts) {
-    PartsScreenModel& model = listingModel();
+    PartsPage& model = listingModel();
     model.show(listing(24), tree());
     ASSERT_NE(view(&model), nullptr);
     QQuickItem* facets = find("facetColumn");
@@ -201,7 +237,7 @@ TEST_F(PartsScreens, TileStates) {
     s.parts = {sale, adding, restock, requested, unknown};
     s.adding = {2};
     s.requested = {4};
-    PartsScreenModel& model = listingModel();
+    PartsPage& model = listingModel();
     model.show(s, tree());
     ASSERT_NE(view(&model), nullptr);
 
@@ -226,7 +262,7 @@ TEST_F(PartsScreens, EmptyAndLoading) {
     feature::parts::PartsState s = listing(0);
     s.total = 0;
     s.query.brands = {u8("orion")};
-    PartsScreenModel& model = listingModel();
+    PartsPage& model = listingModel();
     model.show(s, tree());
     ASSERT_NE(view(&model), nullptr);
     QQuickItem* empty = find("partsEmpty");
@@ -256,7 +292,7 @@ TEST_F(PartsScreens, EmptyAndLoading) {
 // A long list keeps only the tiles in view: scrolling reuses them for the ones coming in, and
 // a next page at the end adds none for the parts already passed.
 TEST_F(PartsScreens, OnlyTheTilesInViewExist) {
-    PartsScreenModel& model = listingModel();
+    PartsPage& model = listingModel();
     feature::parts::PartsState s = listing(480);
     s.total = 504;
     s.query.page = 20;
@@ -330,7 +366,7 @@ domain::PartDetail detail() {
 }
 
 TEST_F(PartsScreens, PartPage) {
-    PartDetailModel& model = detailModel();
+    PartDetailPage& model = detailModel();
     feature::parts::PartDetailState s;
     s.sku = u8("ZP-7");
     s.part = detail();
@@ -380,103 +416,11 @@ TEST_F(PartsScreens, PartPage) {
     EXPECT_EQ(specs->data(specs->index(0, 0), specs->roleNames().key("value")).toString(),
               u8("۱٫۵ کیلوگرم"));
 
-    PartDetailModel& loading = detailModel();
+    PartDetailPage& loading = detailModel();
     loading.show({u8("ZP-7")});
     ASSERT_NE(view(&loading, "PartDetailView"), nullptr);
     EXPECT_TRUE(find("partSkeleton")->isVisible());
     harness.shoot(u8("part-detail-skeleton"));
-}
-
-} // namespace
-
-#include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_feature_parts/tests/parts_fakes.h"
-
-namespace {
-
-// The routed pages over the program's container, as the router shows them.
-TEST_F(PartsScreens, RoutedPagesDriveTheirControllers) {
-    auto repo = std::make_shared<zuvo::testing::FakeParts>();
-    auto cart = std::make_shared<zuvo::testing::FakeCart>();
-    domain::PartDetail d = detail();
-    repo->autoDetail = core::Ok(d);
-    auto answer = zuvo::testing::page({1, 2, 3}, 3);
-    answer.facets.groups = listing(0).facets.groups;
-    repo->autoAnswer = core::Ok(answer);
-    state::ProviderContainer container(
-        {feature::parts::partRepositoryProvider.overrideWithValue(repo),
-         feature::parts::partsCartProvider.overrideWithValue(cart)});
-    DesktopRouter router(u8("/parts?cat=sensors&sort=cheap"),
-                         [](const auto&) { return std::optional<QString>(); });
-    router.setContainer(&container);
-
-    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
-                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
-              nullptr);
-    harness.settle();
-    ASSERT_EQ(repo->calls.size(), 2u);
-    EXPECT_EQ(repo->calls[1].query.category, u8("sensors"));
-    EXPECT_EQ(repo->calls[1].query.sort, domain::PartSort::cheap);
-    EXPECT_TRUE(find("sort:cheap")->property("selected").toBool());
-    ASSERT_NE(find("tile:SKU-3"), nullptr);
-
-    // A tap on a group moves the location, in place.
-    RouteEntry* page = router.top();
-    ASSERT_NE(find("group:boards"), nullptr);
-    QMetaObject::invokeMethod(find("group:boards"), "tapped");
-    harness.settle();
-    EXPECT_EQ(router.location(), u8("/parts?cat=boards&sort=cheap"));
-    EXPECT_EQ(router.top(), page);
-    EXPECT_EQ(repo->calls.size(), 3u);
-
-    // The price card: a let-go thumb applies both bounds; a typed bound applies on Enter.
-    QQuickItem* slider = find("priceSlider");
-    ASSERT_NE(slider, nullptr);
-    QMetaObject::invokeMethod(slider, "setValues", Q_ARG(qreal, 1000), Q_ARG(qreal, 5000));
-    QObject* upper = slider->property("second").value<QObject*>();
-    upper->setProperty("pressed", true);
-    upper->setProperty("pressed", false);
-    harness.settle();
-    ASSERT_EQ(repo->calls.size(), 4u);
-    EXPECT_EQ(repo->calls[3].query.minPrice, 1000);
-    EXPECT_EQ(repo->calls[3].query.maxPrice, 5000);
-    EXPECT_EQ(find("priceMax")->property("text").toString(), u8("۵٬۰۰۰"));
-    find("priceMin")->setProperty("text", u8("۲٬۰۰۰"));
-    QMetaObject::invokeMethod(find("priceMin"), "submitted");
-    harness.settle();
-    ASSERT_EQ(repo->calls.size(), 5u);
-    EXPECT_EQ(repo->calls[4].query.minPrice, 2000);
-    EXPECT_EQ(repo->calls[4].query.maxPrice, 5000);
-
-    // Typing waits for the text to rest, then loads it, and the location follows.
-    QMetaObject::invokeMethod(find("partsSearch"), "edited", Q_ARG(QString, u8("سنسور")));
-    EXPECT_EQ(repo->calls.size(), 5u);
-    QElapsedTimer waited;
-    waited.start();
-    while (repo->calls.size() < 6 && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_EQ(repo->calls.size(), 6u);
-    EXPECT_EQ(repo->calls[5].query.search, u8("سنسور"));
-    harness.settle();
-    EXPECT_TRUE(router.location().startsWith(u8("/parts?q=%D8%B3")));
-
-    router.push(u8("/parts/SKU-7"));
-    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
-                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
-              nullptr);
-    harness.settle();
-    EXPECT_EQ(repo->skus, QStringList{u8("SKU-7")});
-    EXPECT_EQ(text("partName"), d.summary.name);
-    // Signed out: the add goes to sign-in and the cart is not asked.
-    QMetaObject::invokeMethod(find("partAction"), "clicked");
-    harness.settle();
-    EXPECT_EQ(router.location(), u8("/auth/phone"));
-    EXPECT_TRUE(cart->adds.isEmpty());
-    harness.loadQml("import QtQuick\nItem {}\n");
-    repo->drain();
-    cart->drain();
-    harness.settle();
 }
 
 } // namespace
