@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Pills on one line that scroll sideways when they do not fit, the first at the start edge:
@@ -8,7 +10,7 @@ Flickable {
 
     signal selected(int index)
 
-    property var labels: []
+    property list<string> labels
     property int selectedIndex: -1
     property real padding: 0
     // The pill of one label.

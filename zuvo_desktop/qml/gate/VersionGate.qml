@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Desktop
 
@@ -8,7 +10,8 @@ Item {
     id: root
 
     property DesktopVersionGate gate: null
-    property Component content
+    // Fills the space below the banner; made only while no update is required.
+    property alias content: gatedRepeater.delegate
 
     readonly property bool updateRequired: gate !== null && gate.updateRequired
     // "بستن" on the banner holds until a required update takes its place.
@@ -32,13 +35,19 @@ Item {
             item.dismissed.connect(() => root.bannerDismissed = true);
         }
     }
-    Loader {
+    // A Repeater, not a Loader: a Loader here cannot make a component from a bound file.
+    Item {
+        id: gated
         objectName: "gatedContent"
         anchors.top: banner.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        active: !root.updateRequired
-        sourceComponent: root.content
+
+        Repeater {
+            id: gatedRepeater
+            model: root.updateRequired ? 0 : 1
+            onItemAdded: (index, item) => item.anchors.fill = gated
+        }
     }
     Loader {
         objectName: "updateRequiredSlot"
