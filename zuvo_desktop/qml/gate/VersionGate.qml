@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zuvo.Desktop
 
@@ -10,8 +8,7 @@ Item {
     id: root
 
     property DesktopVersionGate gate: null
-    // Fills the space below the banner; made only while no update is required.
-    property alias content: gatedRepeater.delegate
+    property Component content
 
     readonly property bool updateRequired: gate !== null && gate.updateRequired
     // "بستن" on the banner holds until a required update takes its place.
@@ -35,19 +32,13 @@ Item {
             item.dismissed.connect(() => root.bannerDismissed = true);
         }
     }
-    // A Repeater, not a Loader: a Loader here cannot make a component from a bound file.
-    Item {
-        id: gated
+    Loader {
         objectName: "gatedContent"
         anchors.top: banner.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-
-        Repeater {
-            id: gatedRepeater
-            model: root.updateRequired ? 0 : 1
-            onItemAdded: (index, item) => item.anchors.fill = gated
-        }
+        active: !root.updateRequired
+        sourceComponent: root.content
     }
     Loader {
         objectName: "updateRequiredSlot"

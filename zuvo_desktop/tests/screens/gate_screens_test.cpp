@@ -50,9 +50,7 @@ protected:
                     })),
             });
         gate = std::make_unique<DesktopVersionGate>(*container);
-        // Bound, as the window is: the gate makes a component of another bound file.
         QQuickItem* root = harness.loadQml(R"(
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
