@@ -1,4 +1,7 @@
-// Parse + decode of large replies against the bare JSON parse of the same bytes.
+// Parse + decode of large replies against the bare JSON parse of the same bytes: 15
+// repetitions of each, the four benchmarks' repetitions interleaved in a random order, each
+// reported as its median and spread (the lowest and highest repetition), and each pair's
+// ratio of medians.
 //
 // The replies are the local service's fixtures grown to size: a course detail with 20
 // chapters of 15 lessons, and a parts page of 24 items. Decoding goes through the registry.
@@ -8,11 +11,13 @@
 #include "zuvo_api/src/model/part_records.h"
 
 #include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace zuvo::api;
 
@@ -91,21 +96,34 @@ void parseAndDecode(benchmark::State& state, const std::string* text, const char
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text->size()));
 }
 
-// Prints each pair's ratio after the usual table.
+// Prints the repetitions' aggregates, then each benchmark's median and spread and each pair's
+// ratio of medians.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> aggregates;
         for (const auto& run : runs) {
-            // In the benchmarks' own unit (microseconds).
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate) {
+                aggregates.push_back(run);
+            } else {
+                // In the benchmarks' own unit (microseconds).
+                times_[run.run_name.str()].push_back(run.GetAdjustedRealTime());
+            }
+        }
+        if (!aggregates.empty()) {
+            ConsoleReporter::ReportRuns(aggregates);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (auto& [name, times] : times_) {
+            std::sort(times.begin(), times.end());
+            std::printf("%-28s median %.1f us, spread %.1f-%.1f us (%zu repetitions)\n",
+                        name.c_str(), median(name), times.front(), times.back(), times.size());
+        }
         for (const char* name : {"course_detail", "parts_page"}) {
-            const double parse = times_[std::string("parse/") + name];
-            const double decode = times_[std::string("parse+decode/") + name];
+            const double parse = median(std::string("parse/") + name);
+            const double decode = median(std::string("parse+decode/") + name);
             if (parse > 0) {
                 std::printf("%-14s parse %.1f us, parse+decode %.1f us, ratio %.2f (decoding adds "
                             "%.0f%%; no goal set)\n",
@@ -115,7 +133,13 @@ public:
     }
 
 private:
-    std::map<std::string, double> times_;
+    double median(const std::string& name) {
+        auto& times = times_[name];
+        std::sort(times.begin(), times.end());
+        return times.empty() ? 0 : times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> times_;
 };
 
 } // namespace
@@ -134,7 +158,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("parse+decode/parts_page", parseAndDecode<PartsIndex200Response>,
                                  &partsPage(), "PartsIndex200Response")
         ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
+    // Interleaved repetitions unless the command line says otherwise (its flags come later
+    // and win).
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=15";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    args.push_back(repetitions.data());
+    args.push_back(interleaved.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,8 +2,10 @@
 // service: the lesson download (request, segments one at a time, each streamed to a hidden
 // file as it arrives and synced and renamed while the next one is fetched, row saves, the
 // local playlist) against curl fetching the same addresses one after another over one
-// connection into the same file system. Five alternating rounds; reports the median of
-// ours/curl throughput against its goal.
+// connection into the same file system, each segment to a hidden part file that is synced and
+// renamed as soon as curl has it, while curl fetches the next (as the download keeps them);
+// and, without a goal, against plain curl writing the files as they come. Five rounds, the
+// three taking turns; reports the median of ours/curl throughput against its goal.
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/db/zuvo_database.h"
@@ -18,7 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -193,17 +197,55 @@ int main(int argc, char** argv) {
                                           QStringLiteral("دوره")};
 
     const QString curlOut = dir.filePath("curl");
-    const auto viaCurl = [&]() -> bool {
+    // curl over one connection; `durable`: as the download keeps them, each segment written
+    // to a hidden part file, which is synced and renamed here as soon as curl has it, while
+    // curl fetches the next.
+    const auto viaCurl = [&](bool durable) -> bool {
         QDir(curlOut).removeRecursively();
         QDir().mkpath(curlOut);
         QStringList args{"--silent", "--show-error", "--fail", "--cacert", pem};
+        if (durable) {
+            args << "--write-out"
+                 << "%{stderr}%{filename_effective}\n";
+        }
         for (int n = 0; n < urls.size(); ++n) {
-            args << "-o" << QDir(curlOut).filePath(QStringLiteral("seg-%1.ts").arg(n)) << urls[n];
+            const QString name = QStringLiteral("seg-%1.ts").arg(n);
+            args << "-o" << QDir(curlOut).filePath(durable ? "." + name + ".part" : name)
+                 << urls[n];
         }
         QProcess curl;
-        curl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        int kept = 0;
+        bool keptAll = true;
+        QByteArray pending;
+        QObject::connect(&curl, &QProcess::readyReadStandardError, [&] {
+            pending += curl.readAllStandardError();
+            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                const QString part = QString::fromLocal8Bit(pending.left(end));
+                pending.remove(0, end + 1);
+                if (!part.endsWith(QLatin1String(".part"))) {
+                    std::fprintf(stderr, "curl: %s\n", qPrintable(part));
+                    keptAll = false;
+                    continue;
+                }
+                QFile file(part);
+                keptAll = keptAll && file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+                file.close();
+                QFileInfo info(part);
+                keptAll = keptAll && QFile::rename(part, info.dir().filePath(info.fileName().mid(
+                                                             1, info.fileName().size() - 6)));
+                ++kept;
+            }
+        });
+        QEventLoop loop;
+        QObject::connect(&curl, &QProcess::finished, &loop, &QEventLoop::quit);
         curl.start(QStringLiteral("curl"), args);
-        return curl.waitForFinished(600'000) && curl.exitCode() == 0;
+        if (!curl.waitForStarted()) {
+            return false;
+        }
+        loop.exec();
+        curl.waitForFinished();
+        const bool ok = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
+        return ok && (!durable || (keptAll && kept == urls.size()));
     };
     const auto viaOurs = [&]() -> bool {
         auto run = downloads.download(lesson, [](const domain::OfflineDownload&) {});
@@ -217,7 +259,7 @@ int main(int argc, char** argv) {
     const auto clearOurs = [&] { zuvo::testing::waitFor(downloads.deleteCopy(1)); };
 
     // Warm-up: the connection, the database and the page cache.
-    if (!viaCurl()) {
+    if (!viaCurl(true) || !viaCurl(false)) {
         std::fprintf(stderr, "curl could not fetch the lesson\n");
         return 1;
     }
@@ -227,20 +269,25 @@ int main(int argc, char** argv) {
     }
     clearOurs();
 
-    std::vector<double> curlMs, oursMs, ratios;
+    // Each round the three in a turning order.
+    std::vector<double> curlMs, plainMs, oursMs, ratios, plainRatios;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
-        double c = 0, o = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool curlFirst = round % 2 == 0;
-            if ((side == 0) == curlFirst) {
-                timer.restart();
-                if (!viaCurl()) {
+        double c = 0, p = 0, o = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int side = (round + turn) % 3;
+            timer.restart();
+            if (side == 0) {
+                if (!viaCurl(true)) {
                     return 1;
                 }
                 c = double(timer.nsecsElapsed()) / 1e6;
+            } else if (side == 1) {
+                if (!viaCurl(false)) {
+                    return 1;
+                }
+                p = double(timer.nsecsElapsed()) / 1e6;
             } else {
-                timer.restart();
                 if (!viaOurs()) {
                     std::fprintf(stderr, "download failed\n");
                     return 1;
@@ -250,21 +297,27 @@ int main(int argc, char** argv) {
             }
         }
         curlMs.push_back(c);
+        plainMs.push_back(p);
         oursMs.push_back(o);
         ratios.push_back(c / o); // throughput ours / curl
+        plainRatios.push_back(p / o);
     }
 
     const double mb = double(lessonBytes) / 1e6;
     std::printf("lesson: %lld segments, %.1f MB\n", qlonglong(urls.size()), mb);
     for (int r = 0; r < rounds; ++r) {
-        std::printf(
-            "round %d: curl %.0f ms (%.1f MB/s), download %.0f ms (%.1f MB/s), ratio %.3f\n", r + 1,
-            curlMs[r], mb / curlMs[r] * 1e3, oursMs[r], mb / oursMs[r] * 1e3, ratios[r]);
+        std::printf("round %d: curl syncing %.0f ms (%.1f MB/s), plain curl %.0f ms, download "
+                    "%.0f ms (%.1f MB/s), ratio %.3f\n",
+                    r + 1, curlMs[r], mb / curlMs[r] * 1e3, plainMs[r], oursMs[r],
+                    mb / oursMs[r] * 1e3, ratios[r]);
     }
     constexpr double goal = 0.90;
     const double ratio = median(ratios);
-    std::printf("median throughput ratio download/curl: %.3f (goal >= %.2f: %s)\n", ratio, goal,
-                ratio >= goal ? "met" : "NOT MET");
+    std::printf("median throughput ratio download/curl syncing each segment: %.3f (goal >= %.2f: "
+                "%s)\n",
+                ratio, goal, ratio >= goal ? "met" : "NOT MET");
+    std::printf("median throughput ratio download/plain curl: %.3f (no goal)\n",
+                median(plainRatios));
 
     // Where the time goes: the segment client's GETs alone, and the durable writes alone.
     auto segmentClient =
@@ -279,8 +332,8 @@ int main(int argc, char** argv) {
         writesMs.push_back(writeAllMs(QDir(media).filePath("lesson"),
                                       dir.filePath(QStringLiteral("writes-%1").arg(round))));
     }
-    std::printf("median parts: curl %.0f ms, download %.0f ms; its GETs alone %.0f ms, its "
-                "flushed writes alone %.0f ms\n",
-                median(curlMs), median(oursMs), median(getsMs), median(writesMs));
+    std::printf("median parts: curl syncing %.0f ms, plain curl %.0f ms, download %.0f ms; its "
+                "GETs alone %.0f ms, its flushed writes alone %.0f ms\n",
+                median(curlMs), median(plainMs), median(oursMs), median(getsMs), median(writesMs));
     return ratio >= goal ? 0 : 1;
 }

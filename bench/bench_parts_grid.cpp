@@ -2,8 +2,9 @@
 // - memory: a fresh process showing 2,500 loaded parts against one showing 100 (pictures
 //   from the local service, settled), alternating; the difference must stay within 30 MB;
 // - scrolling: the mean frame interval, as the window's render loop paces its frames, while
-//   the grid of 2,500 moves by a fixed step a frame, against a bare GridView of as many plain
-//   tiles in the same window; at most 1.2 (and, without a goal, what drawing a frame costs);
+//   the grid of 2,500 moves by a fixed step a frame, against a bare GridView of the same tiles
+//   as plain items (the same model, picture and texts: see bareQml) in the same window; at
+//   most 1.2 (and, without a goal, what drawing a frame costs);
 // - "show more": a next page of 24 appended at the end of 2,476 parts against at the end of
 //   24, each until its next frame is drawn; flat is at most 1.2.
 #include "bench/process_figures.h"
@@ -114,23 +115,137 @@ Item {
 }
 )";
 
-// As many plain tiles as the grid holds, in cells of the same size.
+// The same tiles as bare Qt Quick items in a bare GridView, in cells of the same size: the
+// same model, picture (from the same address, cropped to the square) and texts (category,
+// brand, two lines of name, rating, stock, price in Persian digits) and the add square; no
+// rounded picture, shadow, menu or accessibility.
 const char* bareQml = R"(
 import QtQuick
 GridView {
-    property int count: 0
+    id: view
+    property var tiles
     LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
     anchors.fill: parent
-    cellWidth: 254
-    cellHeight: 408
-    model: count
+    cellWidth: 270
+    cellHeight: 424
+    model: tiles
     delegate: Rectangle {
-        required property int index
-        width: 236
-        height: 390
+        id: tile
+        required property string name
+        required property string category
+        required property string brand
+        required property string image
+        required property real price
+        required property string rating
+        required property string stockLabel
+        required property color stockColor
+        required property string action
+        width: 252
+        height: 406
         radius: 16
         border.color: "#E4E7EC"
-        Text { x: 13; y: 249; text: "سنسور دما و رطوبت " + parent.index }
+        Image {
+            width: tile.width
+            height: tile.width
+            source: tile.image
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        Column {
+            x: 13
+            y: tile.width + 13
+            width: tile.width - 26
+            spacing: 7
+            Item {
+                width: parent.width
+                height: categoryText.implicitHeight
+                Text {
+                    id: categoryText
+                    anchors.left: parent.left
+                    text: tile.category
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: "#667085"
+                }
+                Text {
+                    anchors.right: parent.right
+                    text: tile.brand
+                    font.pixelSize: 10
+                    font.bold: true
+                    color: "#98A2B3"
+                }
+            }
+            Text {
+                width: parent.width
+                height: 40
+                text: tile.name
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: 13
+                lineHeight: 1.5
+                color: "#101828"
+            }
+            Row {
+                spacing: 8
+                Text {
+                    visible: tile.rating !== ""
+                    text: tile.rating + " \u2605"
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: "#B54708"
+                }
+                Rectangle {
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: tile.stockColor
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: tile.stockLabel
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: tile.stockColor
+                }
+            }
+        }
+        Row {
+            x: 13
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            spacing: 4
+            Text {
+                text: Number(tile.price).toLocaleString(Qt.locale("fa_IR"), "f", 0)
+                font.pixelSize: 14
+                font.bold: true
+                color: "#101828"
+            }
+            Text {
+                text: "\u062A"
+                font.pixelSize: 10
+                color: "#667085"
+            }
+        }
+        Rectangle {
+            visible: tile.action !== ""
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 7
+            width: 34
+            height: 34
+            radius: 10
+            color: tile.action === "add" ? "#1D2939" : "#EFF8FF"
+            Text {
+                anchors.centerIn: parent
+                text: "+"
+                font.pixelSize: 17
+                color: tile.action === "add" ? "white" : "#175CD3"
+            }
+        }
     }
 }
 )";
@@ -158,7 +273,11 @@ public:
     std::unique_ptr<QQuickItem> load(const char* qml, const QVariantMap& properties) {
         QQmlComponent component(&engine_);
         component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Page.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+        // (This Qt crashes making a component that did not compile.)
+        auto* item =
+            component.isReady()
+                ? qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties))
+                : nullptr;
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             std::exit(1);
@@ -289,7 +408,8 @@ int main(int argc, char** argv) {
         PartsScreenModel model(nullptr);
         model.show(listing(2500, stage.service()), {});
         auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
-        auto bare = stage.load(bareQml, {{QStringLiteral("count"), 2500}});
+        auto bare = stage.load(
+            bareQml, {{QStringLiteral("tiles"), QVariant::fromValue<QObject*>(model.tiles())}});
         QQuickItem* grid = flickableIn(page.get());
         Rounds frames, costs;
         for (int round = 0; round < 7; ++round) {

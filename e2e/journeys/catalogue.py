@@ -4,11 +4,12 @@ course and coming back from the cart, the level label of a page opened cold, the
 preview, lessons and exams in reading order, and a review written and sent."""
 import re
 
-from focus_steps import order_of, sent_json, tab_to
+from focus_steps import focused_after, order_of, sent_json, tab_to
 from zuvo_e2e import journey, signed_in, wait_until
 
 CATEGORIES = ["همه", "الکترونیک", "سیستم‌های نهفته", "رباتیک", "اینترنت اشیا", "ساخت و تعمیر"]
 SORT = "مرتب‌سازی: محبوب‌ترین"
+SORTS = {"محبوب‌ترین", "جدیدترین", "ارزان‌ترین", "گران‌ترین", "بیشترین امتیاز"}
 ROBOTICS = "/courses/robotics-intro"
 REVIEW = "A very good course indeed"
 
@@ -59,6 +60,24 @@ def main(world, check):
             "combo box", "مرتب‌سازی: جدیدترین").focused, 5)
         assert face.name == "مرتب‌سازی: جدیدترین"
         app.check_no_warnings()
+
+    with check.case("the sort menu opens on its first entry, keeps Tab inside and gives the "
+                    "focus back to its face on Escape"):
+        face = app.find("combo box", "مرتب‌سازی: جدیدترین")
+        wait_until("the sort focused", lambda: face.focused, 5)
+        mark = world.service.mark()
+        world.key("Return")
+        wait_until("the first entry focused",
+                   lambda: app.find("menu item", "محبوب‌ترین", timeout=5).focused, 5)
+        for key in ["Tab"] * 6 + ["shift+Tab"] * 2:
+            node = focused_after(world, app, key)
+            assert node is not None and node.role == "menu item" and node.name in SORTS, \
+                f"{key} left the sort menu for {node!r}"
+        world.key("Escape")
+        app.gone("menu item", "محبوب‌ترین", timeout=5)
+        wait_until("the focus back on the sort", lambda: face.focused, 5)
+        assert not [l for l in world.service.requests(mark) if "/api/v1/courses" in l], \
+            "closing the menu loaded the courses again"
 
     app = world.launch(home, route="/courses")
     with check.case("«نمایش بیشتر», reached by Tab, appends the next page and goes at the last"):

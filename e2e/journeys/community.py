@@ -4,6 +4,7 @@ keyboard and opening a notification, and the global search typed and opened by i
 import re
 import time
 
+from shop_steps import press_keys
 from zuvo_e2e import JourneyError, focus_field, journey, signed_in, wait_until
 
 POST = "/blog/arduino-first-steps"
@@ -13,6 +14,7 @@ SETTINGS_LINK = "تنظیمات اعلان‌ها"
 BELL = re.compile("^اعلان‌ها")
 ROW = re.compile("^اعلان(، خوانده‌نشده)?$")
 SEARCH_FIELD = "جست‌وجوی سراسری"
+SEARCH_ENTRY = "جستجوی سراسری"  # the top bar's entry
 
 
 def centre(node):
@@ -242,3 +244,18 @@ def main(world, check):
         assert centre(heading)[0] > centre(clear)[0], "the recents heading is not at the start"
         world.key("Escape")
         app.check_no_warnings()
+
+    with check.case("the overlay opened from the top bar's entry keeps Tab inside and gives the "
+                    "focus back to the entry on Escape"):
+        press_keys(world, app, app.find("push button", SEARCH_ENTRY), "Return")
+        wait_until("the field focused", lambda: app.find("text", SEARCH_FIELD).focused, 10)
+        app.find("push button", "esp32", timeout=10)
+        inside_overlay = {SEARCH_FIELD, "پاک کردن", "esp32"}
+        for key in ["Tab"] * 4 + ["shift+Tab"] * 4:
+            world.key(key)
+            node = focused_control(app)
+            assert node.name in inside_overlay, f"{key} left the overlay for {node!r}"
+        world.key("Escape")
+        app.gone("text", SEARCH_FIELD, timeout=5)
+        wait_until("the focus back on the entry",
+                   lambda: app.find("push button", SEARCH_ENTRY).focused, 5)

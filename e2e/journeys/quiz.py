@@ -101,6 +101,28 @@ def main(world, check):
             "staying submitted the attempt"
         app.check_no_warnings()
 
+    with check.case("the confirmation and the quit dialog open on «برمی‌گردم», keep Tab inside "
+                    "and give the focus back to the submit button on Escape"):
+        for opening, text, yes in (("Return", "۴ سؤال بی‌پاسخ مانده. ثبت شود؟", "ثبت کن"),
+                                   ("alt+F4", EXIT_TEXT, "بستن برنامه")):
+            press_keys(world, app, app.find("push button", SUBMIT), opening)
+            app.find("label", text, timeout=10)
+            wait_until(f"the focus on «برمی‌گردم» in {text!r}",
+                       lambda: app.find("push button", "برمی‌گردم").focused, 5)
+            for key in ("Tab", "Tab", "shift+Tab", "shift+Tab", "Tab"):
+                world.key(key)
+                node = focused(app)
+                assert node is not None and node.name in {"برمی‌گردم", yes}, \
+                    f"{key} left the dialog {text!r} for {node!r}"
+            world.key("Escape")
+            app.gone("label", text, timeout=10)
+            wait_until(f"the focus back on the submit button after {text!r}",
+                       lambda: app.find("push button", SUBMIT).focused, 5)
+        still_running(app)
+        assert not [l for l in world.service.requests(mark) if "/submit" in l], \
+            "Escape submitted the attempt"
+        app.check_no_warnings()
+
     with check.case("«بستن برنامه» in the quit dialog, by keys, closes the program"):
         close_window(world, app)
         press_keys(world, app, app.find("push button", "بستن برنامه"), "Return")

@@ -128,8 +128,6 @@ Item {
             if (sortMenu.opened) {
                 sortMenu.close();
             } else {
-                // Opened with the keyboard, the menu gives the focus back to its face.
-                sortMenu.returnFocus = sortFace.activeFocus;
                 sortMenu.open();
             }
         }
@@ -165,8 +163,11 @@ Item {
         Menu {
             id: sortMenu
             objectName: "sortMenu"
-            property bool returnFocus: false
-            onClosed: if (returnFocus) sortFace.forceActiveFocus(Qt.TabFocusReason)
+            // The first entry takes the focus; the focus goes back to what had it before.
+            readonly property PopupFocus _focus: PopupFocus {
+                dialog: sortMenu
+                first: sortMenu.count > 0 ? sortMenu.itemAt(0) : null
+            }
             x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
             y: sortFace.height + 4
             Repeater {

@@ -3,12 +3,12 @@
 #include "zuvo_core/src/detached.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace zuvo::feature::dashboard {
 
 HomeController::HomeController(state::Ref ref) : ref_(std::move(ref)) {
-    QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "home load"); });
+    // At once, not a turn of the event loop later: the request leaves before the pages are made.
+    core::runDetached(refresh(), "home load");
 }
 
 void HomeController::publish(HomeState next) {

@@ -27,7 +27,7 @@ class HomeController : public QObject {
     Q_OBJECT
 
 public:
-    // Queues the first load.
+    // Starts the first load at once.
     explicit HomeController(state::Ref ref);
 
     const HomeState& state() const { return state_; }

@@ -269,8 +269,9 @@ TEST_F(Dashboard, AResetControllerDropsItsAnswer) {
     home->home_.delay = std::chrono::milliseconds(20);
     home->home_.answer = [] { return ok(fullSummary()); };
     make(false);
-    container->invalidate(homeProvider); // the session host's reset
+    // The new controller asks at once; the first answer is still on its way.
     home->home_.answer = [] { return ok(domain::HomeSummary{}); };
+    container->invalidate(homeProvider); // the session host's reset
     pump(80);
     EXPECT_EQ(home->home_.calls, 2);
     EXPECT_FALSE(view().header().hasContinue);

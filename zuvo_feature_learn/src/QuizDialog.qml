@@ -25,6 +25,11 @@ Popup {
     padding: 22
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // "No", the first button, takes the focus; the focus goes back to what had it before.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: dialog
+    }
+
     background: ZuvoCard {
         radius: 16
     }

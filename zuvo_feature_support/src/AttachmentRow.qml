@@ -11,12 +11,12 @@ Item {
     signal pick()
     signal remove(int index)
 
-    property var files: []
+    property RowList files
     property bool canPick: false
     // Fewer than five files are staged.
     property bool canAttach: true
 
-    visible: canPick || files.length > 0
+    visible: canPick || (files !== null && files.count > 0)
     implicitHeight: visible ? flow.implicitHeight : 0
 
     Flow {
@@ -37,7 +37,9 @@ Item {
             model: root.files
             Rectangle {
                 id: staged
-                required property var modelData
+                required property string name
+                required property string size
+                required property string remove
                 required property int index
                 objectName: "staged-" + index
                 height: 34
@@ -52,7 +54,7 @@ Item {
                     ZuvoLabel {
                         width: Math.min(implicitWidth, flow.width - sizeText.implicitWidth - 70)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: staged.modelData.name
+                        text: staged.name
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         style: ZuvoTheme.text.bodySmall.withSize(12)
@@ -60,7 +62,7 @@ Item {
                     ZuvoLabel {
                         id: sizeText
                         anchors.verticalCenter: parent.verticalCenter
-                        text: staged.modelData.size
+                        text: staged.size
                         style: ZuvoTheme.text.bodySmall.withSize(11).withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoIconButton {
@@ -68,7 +70,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 26
                         icon: "close"
-                        tooltip: staged.modelData.remove
+                        tooltip: staged.remove
                         onClicked: root.remove(staged.index)
                     }
                 }

@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The contact details: shimmering while they load, the failure with a retry, else the
 // info card and the social links.
@@ -11,9 +14,10 @@ Item {
     signal openLink(string link)
     signal launch(string uri)
 
-    property var view: ({ loading: true })
-    readonly property bool hasRows: !!view.rows
-    readonly property var socials: view.socials || []
+    property contactDetailsState details
+    property RowList rows
+    property RowList socials
+    readonly property bool hasRows: details.loaded
 
     implicitHeight: column.implicitHeight
 
@@ -25,7 +29,7 @@ Item {
         // Loading.
         ZuvoCard {
             objectName: "asideSkeleton"
-            visible: !root.hasRows && root.view.loading === true
+            visible: !root.hasRows && root.details.loading
             width: parent.width
             padding: 16
             Column {
@@ -64,7 +68,7 @@ Item {
             }
         }
         ZuvoCard {
-            visible: !root.hasRows && root.view.loading === true
+            visible: !root.hasRows && root.details.loading
             width: parent.width
             padding: 16
             Shimmer {
@@ -76,17 +80,22 @@ Item {
 
         // Failed.
         ZuvoCard {
+            id: failureCard
             objectName: "asideFailure"
-            visible: !root.hasRows && root.view.loading !== true
+            visible: !root.hasRows && !root.details.loading
             width: parent.width
             padding: 16
-            Loader {
+            Column {
+                id: failureBox
                 width: parent.width
-                active: parent.visible
-                sourceComponent: FailureView {
-                    failure: root.view.failure
-                    retry: true
-                    onRetried: root.retry()
+                Repeater {
+                    model: failureCard.visible ? 1 : 0
+                    FailureView {
+                        width: failureBox.width
+                        failure: root.details.failure
+                        retry: true
+                        onRetried: root.retry()
+                    }
                 }
             }
         }
@@ -98,13 +107,12 @@ Item {
             width: parent.width
             padding: 8
             Column {
+                id: infoRows
                 width: parent.width
                 Repeater {
-                    model: root.view.rows || []
+                    model: root.rows
                     ContactInfoRow {
-                        required property var modelData
-                        width: parent.width
-                        row: modelData
+                        width: infoRows.width
                         onOpenLink: (link) => root.openLink(link)
                         onLaunch: (uri) => root.launch(uri)
                     }
@@ -114,7 +122,7 @@ Item {
 
         ZuvoCard {
             objectName: "socialsCard"
-            visible: root.hasRows && root.socials.length > 0
+            visible: root.hasRows && root.socials !== null && root.socials.count > 0
             width: parent.width
             padding: 16
             Column {
@@ -134,10 +142,9 @@ Item {
                     Repeater {
                         model: root.socials
                         SocialTile {
-                            required property var modelData
+                            id: tile
                             width: (grid.width - 10) / 2
-                            link: modelData
-                            onTapped: root.openLink(modelData.url)
+                            onTapped: root.openLink(tile.url)
                         }
                     }
                 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The message form beside the contact details; the details go under the form on the
 // narrowest windows.
@@ -13,12 +14,19 @@ Item {
     signal openLink(string link)
     signal launch(string uri)
     signal openTicket(string number)
+    signal nameEdited(string text)
+    signal phoneEdited(string text)
+    signal subjectEdited(string text)
+    signal bodyEdited(string text)
+    signal send()
 
-    property var view: ({ loading: true })
-    // The message form (texts, errors, sending, failureText; set..., send()).
-    property QtObject form: null
-    // {message, ticketNumber} once the message went through.
-    property var receipt: ({})
+    property contactDetailsState details
+    property RowList rows
+    property RowList socials
+    property contactFormState form
+    // Whether there is a form to fill in.
+    property bool hasForm: true
+    property contactReceiptState receipt
 
     DesktopColumns {
         anchors.fill: parent
@@ -32,13 +40,21 @@ Item {
     ContactFormCard {
         id: formCard
         form: root.form
+        hasForm: root.hasForm
         receipt: root.receipt
         onOpenTicket: (number) => root.openTicket(number)
+        onNameEdited: (text) => root.nameEdited(text)
+        onPhoneEdited: (text) => root.phoneEdited(text)
+        onSubjectEdited: (text) => root.subjectEdited(text)
+        onBodyEdited: (text) => root.bodyEdited(text)
+        onSend: root.send()
     }
 
     ContactAside {
         id: aside
-        view: root.view
+        details: root.details
+        rows: root.rows
+        socials: root.socials
         onRetry: root.retry()
         onOpenLink: (link) => root.openLink(link)
         onLaunch: (uri) => root.launch(uri)

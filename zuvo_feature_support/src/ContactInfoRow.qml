@@ -12,19 +12,25 @@ ShellTappable {
     signal openLink(string link)
     signal launch(string uri)
 
-    // {key, label, value, latin, icon, link, launch}
-    property var row: ({})
+    required property string key
+    required property string label
+    required property string value
+    required property bool latin
+    required property string icon
+    // A web link (the map) or a mail or phone link when the row opens something.
+    required property string webLink
+    required property string appLink
 
-    objectName: "infoRow-" + (row.key || "")
-    tappable: (row.link || "") !== "" || (row.launch || "") !== ""
+    objectName: "infoRow-" + root.key
+    tappable: root.webLink !== "" || root.appLink !== ""
     radius: 10
-    semanticLabel: row.label || ""
+    semanticLabel: root.label
     implicitHeight: Math.max(tile.height, texts.implicitHeight) + 24
     onTapped: {
-        if ((row.link || "") !== "")
-            root.openLink(row.link);
-        else if ((row.launch || "") !== "")
-            root.launch(row.launch);
+        if (root.webLink !== "")
+            root.openLink(root.webLink);
+        else if (root.appLink !== "")
+            root.launch(root.appLink);
     }
 
     Item {
@@ -46,7 +52,7 @@ ShellTappable {
             color: ZuvoTheme.colors.infoBg
             ZuvoIcon {
                 anchors.centerIn: parent
-                name: root.row.icon || ""
+                name: root.icon
                 size: 20
                 color: ZuvoTheme.colors.info
             }
@@ -61,11 +67,11 @@ ShellTappable {
             spacing: 3
             ZuvoLabel {
                 width: parent.width
-                text: root.row.label || ""
+                text: root.label
                 style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
             }
             Item {
-                visible: root.row.latin === true
+                visible: root.latin
                 width: parent.width
                 height: latinValue.implicitHeight
                 // Aligned left across the row, as left-to-right values are.
@@ -73,14 +79,14 @@ ShellTappable {
                     id: latinValue
                     objectName: "value"
                     width: parent.width
-                    text: root.row.value || ""
+                    text: root.value
                     style: ZuvoTheme.text.bodyMedium.withWeight(Font.DemiBold)
                 }
             }
             ZuvoLabel {
-                visible: root.row.latin !== true
+                visible: !root.latin
                 width: parent.width
-                text: root.row.value || ""
+                text: root.value
                 style: ZuvoTheme.text.bodyMedium.withWeight(Font.DemiBold)
                 wrapMode: Text.Wrap
             }
@@ -97,7 +103,7 @@ ShellTappable {
             color: ZuvoTheme.neutral.faint
         }
         Rectangle {
-            visible: root.row.key !== "hours"
+            visible: root.key !== "hours"
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The modal form of a new ticket: category, subject, description and files. Closing it any
 // way but a created ticket answers nothing.
@@ -15,23 +16,31 @@ Popup {
     signal removeFile(int index)
     signal submit(string subject, string category, string body)
 
-    // categories [{key, label}], staged, stagingMessage, canPick, canAttach, submitting,
-    // failureText.
-    property var draft: ({})
+    property ticketDraftForm draft
+    // The files staged for the ticket.
+    property RowList files
     property string subject
     property string body
     property string category
-    readonly property var categories: draft.categories || []
     readonly property bool valid: category !== "" && subject.trim().length >= 3
                                   && body.trim().length >= 10
-    readonly property bool submitting: draft.submitting === true
+    readonly property bool submitting: draft.submitting
 
     // Opens with an empty form; `prefill` starts the description.
-    function start(prefill) {
+    function start(prefill: string) {
         subject = ""
-        body = prefill || ""
+        body = prefill
         category = ""
         open()
+    }
+    // The chip of the category `key`; -1 for none.
+    function categoryIndex(key: string): int {
+        const keys = dialog.draft.categoryKeys
+        for (let i = 0; i < keys.length; ++i) {
+            if (keys[i] === key)
+                return i
+        }
+        return -1
     }
     function send() {
         if (valid && !submitting)
@@ -44,7 +53,9 @@ Popup {
     anchors.centerIn: Overlay.overlay
     width: Math.min(640, parent ? parent.width - 48 : 640)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
-    padding: 24
+    // 24 to the content; the form keeps the rest inside its clip for its focus rings.
+    padding: 24 - _ringRoom
+    readonly property real _ringRoom: 6
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: dialog.cancelled()
 
@@ -55,7 +66,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: "white"
+        color: ZuvoTheme.neutral.surface
         radius: 18
     }
 
@@ -63,9 +74,9 @@ Popup {
     // content, so the popup takes its implicit height.
     Flickable {
         anchors.fill: parent
-        implicitHeight: form.implicitHeight
+        implicitHeight: form.implicitHeight + 2 * dialog._ringRoom
         contentWidth: width
-        contentHeight: form.implicitHeight
+        contentHeight: implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         LayoutMirroring.enabled: true
@@ -74,7 +85,9 @@ Popup {
 
         Column {
             id: form
-            width: parent.width
+            x: dialog._ringRoom
+            y: dialog._ringRoom
+            width: parent.width - 2 * dialog._ringRoom
             spacing: 8
             // Room for the submit button's glow inside the clip.
             bottomPadding: 14
@@ -106,9 +119,9 @@ Popup {
             ZuvoChipRow {
                 objectName: "categoryChips"
                 width: parent.width
-                labels: dialog.categories.map(c => c.label)
-                selectedIndex: dialog.categories.findIndex(c => c.key === dialog.category)
-                onSelected: (index) => dialog.category = dialog.categories[index].key
+                labels: dialog.draft.categoryLabels
+                selectedIndex: dialog.categoryIndex(dialog.category)
+                onSelected: (index) => dialog.category = dialog.draft.categoryKeys[index]
             }
             Item { width: 1; height: 6 }
             ZuvoLabel {
@@ -143,9 +156,9 @@ Popup {
             Item { width: 1; height: 4 }
             AttachmentRow {
                 width: parent.width
-                files: dialog.draft.staged || []
-                canPick: dialog.draft.canPick === true
-                canAttach: dialog.draft.canAttach !== false
+                files: dialog.files
+                canPick: dialog.draft.canPick
+                canAttach: dialog.draft.canAttach
                 onPick: dialog.pick()
                 onRemove: (index) => dialog.removeFile(index)
             }
@@ -154,7 +167,7 @@ Popup {
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: dialog.draft.stagingMessage || ""
+                text: dialog.draft.stagingMessage
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             ZuvoLabel {
@@ -162,7 +175,7 @@ Popup {
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: dialog.draft.failureText || ""
+                text: dialog.draft.failureText
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             Item { width: 1; height: 8 }

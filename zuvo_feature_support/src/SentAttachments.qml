@@ -3,14 +3,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The files a message carries, one line each; they offer no action.
 Column {
     id: root
-    property var files: []
+    property list<ticketFile> files
     property bool darkBubble: false
 
-    readonly property color _ink: darkBubble ? "white" : ZuvoTheme.colors.ink
+    readonly property color _ink: darkBubble ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.ink
     readonly property color _grey: darkBubble ? ZuvoTheme.neutral.onDarkGrey : ZuvoTheme.neutral.muted
 
     visible: files.length > 0
@@ -20,7 +21,7 @@ Column {
         model: root.files
         Rectangle {
             id: sent
-            required property var modelData
+            required property ticketFile modelData
             objectName: "sentFile"
             width: root.width
             height: 34

@@ -9,17 +9,22 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // {key, label, url, color, glyph}
-    property var link: ({})
-    readonly property var _brand: ZuvoTheme.brandColor(link.color || "")
+    required property string key
+    required property string label
+    required property string url
+    // As the service gives it: a colour, or no colour.
+    required property string color
+    required property string glyph
+    // A colour, or undefined when `color` is none.
+    readonly property var _brand: ZuvoTheme.brandColor(root.color)
     readonly property color badgeColor: _brand !== undefined ? _brand : ZuvoTheme.colors.navy
 
-    objectName: "social-" + (link.key || "")
+    objectName: "social-" + root.key
     tappable: true
     bordered: true
     padding: 10
     radius: 12
-    semanticLabel: link.label || ""
+    semanticLabel: root.label
 
     Item {
         width: parent.width
@@ -34,7 +39,7 @@ ZuvoCard {
             color: root.badgeColor
             ZuvoLabel {
                 anchors.centerIn: parent
-                text: root.link.glyph || ""
+                text: root.glyph
                 maximumLineCount: 1
                 style: ZuvoTheme.text.labelSmall.latin().withWeight(Font.Bold)
                        .withColor(ZuvoTheme.onBrand(root.badgeColor))
@@ -45,7 +50,7 @@ ZuvoCard {
             anchors.leftMargin: 8
             anchors.right: parent.right
             anchors.verticalCenter: badge.verticalCenter
-            text: root.link.label || ""
+            text: root.label
             maximumLineCount: 1
             elide: Text.ElideRight
             style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)

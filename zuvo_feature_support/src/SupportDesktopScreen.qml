@@ -1,22 +1,22 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Support
 
 // "/support", with the selected ticket under the location's `ticket` key.
 Item {
     id: page
 
-    required property SupportActions actions
+    required property SupportPage actions
 
     SupportDesktopView {
         id: view
         anchors.fill: parent
-        list: page.actions ? page.actions.list : ({ loading: true })
-        tickets: page.actions ? page.actions.tickets : null
-        thread: page.actions ? page.actions.thread : ({ selected: false })
-        messages: page.actions ? page.actions.messages : null
+        list: page.actions.list
+        tickets: page.actions.tickets
+        thread: page.actions.thread
+        messages: page.actions.messages
+        staged: page.actions.staged
         onOpenTicket: (number) => page.actions.openTicket(number)
         onFilterChosen: (filter) => page.actions.setFilter(filter)
         onQueryEdited: (text) => page.actions.setQuery(text)
@@ -32,7 +32,8 @@ Item {
     }
     NewTicketDialog {
         id: newTicket
-        draft: page.actions ? page.actions.draft : ({})
+        draft: page.actions.draft
+        files: page.actions.draftFiles
         onPick: page.actions.pickForDraft()
         onRemoveFile: (index) => page.actions.removeDraftFile(index)
         onSubmit: (subject, category, body) => page.actions.submitDraft(subject, category, body)
@@ -40,9 +41,8 @@ Item {
     }
     Connections {
         target: page.actions
-        ignoreUnknownSignals: true
-        function onReplyDone(sent) { view.replyDone(sent) }
-        function onComposing(prefill) { newTicket.start(prefill) }
+        function onReplyDone(sent: bool) { view.replyDone(sent) }
+        function onComposing(prefill: string) { newTicket.start(prefill) }
         function onDraftDone() { newTicket.close() }
     }
 }

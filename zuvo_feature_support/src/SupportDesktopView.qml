@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The ticket list (310 px) beside the selected ticket's thread; both panes at most 640 high.
 Item {
@@ -20,12 +23,13 @@ Item {
     signal pick()
     signal removeStaged(int index)
 
-    property var list: ({ loading: true })
-    property QtObject tickets
-    property var thread: ({ selected: false })
-    property QtObject messages
+    property ticketListSummary list
+    property RowList tickets
+    property ticketThreadSummary thread
+    property RowList messages
+    property RowList staged
 
-    function replyDone(sent) { threadPane.replyDone(sent) }
+    function replyDone(sent: bool) { threadPane.replyDone(sent) }
 
     Item {
         objectName: "support-panes"
@@ -81,7 +85,7 @@ Item {
                 }
                 ZuvoLabel {
                     objectName: "loadAllHint"
-                    visible: root.list.canFilter !== true && root.list.loading !== true
+                    visible: !root.list.canFilter && !root.list.loading
                     x: 16
                     width: parent.width - 32
                     wrapMode: Text.Wrap
@@ -90,28 +94,27 @@ Item {
                 }
                 ZuvoChipRow {
                     objectName: "ticketFilter"
-                    visible: root.list.canFilter === true && root.list.loading !== true
+                    visible: root.list.canFilter && !root.list.loading
                     x: 16
                     width: parent.width - 32
                     labels: ["همه", "باز", "بسته"]
-                    selectedIndex: root.list.filter !== undefined ? root.list.filter : 0
+                    selectedIndex: root.list.filter
                     onSelected: (index) => root.filterChosen(index)
                 }
-                Loader {
-                    // The box keeps its own text while shown and starts from the query.
-                    active: root.list.canFilter === true && root.list.loading !== true
-                    visible: active
-                    x: 16
-                    width: parent.width - 32
-                    sourceComponent: ZuvoSearchField {
+                // The box keeps its own text while shown and starts from the query.
+                Repeater {
+                    model: root.list.canFilter && !root.list.loading ? 1 : 0
+                    ZuvoSearchField {
                         id: search
                         objectName: "ticketSearch"
+                        x: 16
+                        width: header.width - 32
                         hint: "جست‌وجو در تیکت‌ها…"
                         semanticName: hint
                         clearable: text !== ""
-                        Component.onCompleted: text = root.list.query || ""
-                        onEdited: (t) => { text = t; root.queryEdited(t) }
-                        onCleared: { text = ""; root.queryEdited("") }
+                        Component.onCompleted: text = root.list.query
+                        onEdited: (t) => { search.text = t; root.queryEdited(t) }
+                        onCleared: { search.text = ""; root.queryEdited("") }
                     }
                 }
             }
@@ -132,7 +135,7 @@ Item {
 
                 Column {
                     objectName: "listSkeleton"
-                    visible: root.list.loading === true
+                    visible: root.list.loading
                     x: 16
                     y: 16
                     width: parent.width - 32
@@ -146,12 +149,12 @@ Item {
                         }
                     }
                 }
-                Loader {
-                    active: root.list.failed === true
-                    x: 16
-                    width: parent.width - 32
-                    anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: FailureView {
+                Repeater {
+                    model: root.list.failed ? 1 : 0
+                    FailureView {
+                        x: 16
+                        width: body.width - 32
+                        anchors.verticalCenter: body.verticalCenter
                         failure: root.list.failure
                         retry: true
                         compact: true
@@ -160,7 +163,7 @@ Item {
                 }
                 EmptyState {
                     objectName: "noTickets"
-                    visible: root.list.empty === true
+                    visible: root.list.empty
                     x: 16
                     width: parent.width - 32
                     anchors.verticalCenter: parent.verticalCenter
@@ -170,7 +173,7 @@ Item {
                 }
                 EmptyState {
                     objectName: "noMatch"
-                    visible: root.list.noMatch === true
+                    visible: root.list.noMatch
                     x: 16
                     width: parent.width - 32
                     anchors.verticalCenter: parent.verticalCenter
@@ -178,54 +181,69 @@ Item {
                     icon: "search_off"
                     title: "تیکتی با این مشخصات پیدا نشد"
                 }
-                ListView {
+                // A Flickable over a Column, not a ListView: the count row that ends the list
+                // cannot be a ListView footer in a bound file on Qt 6.4.
+                Flickable {
                     id: ticketList
                     objectName: "ticketList"
-                    visible: root.list.loading !== true && count > 0
+                    visible: !root.list.loading && root.tickets !== null && root.tickets.count > 0
                     anchors.fill: parent
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    model: root.tickets
+                    contentWidth: width
+                    contentHeight: ticketColumn.implicitHeight
                     ScrollBar.vertical: ShellScrollBar {}
-                    delegate: Column {
-                        id: ticketRow
-                        required property string number
-                        required property string subject
-                        required property string statusLabel
-                        required property zuvoStatusStyle statusStyle
-                        required property color edge
-                        required property string when
-                        required property bool selected
-                        width: ticketList.width
-                        SupportTicketRow {
-                            width: parent.width
-                            number: ticketRow.number
-                            subject: ticketRow.subject
-                            statusLabel: ticketRow.statusLabel
-                            statusStyle: ticketRow.statusStyle
-                            edge: ticketRow.edge
-                            when: ticketRow.when
-                            selected: ticketRow.selected
-                            onOpened: (number) => root.openTicket(number)
-                        }
-                        Rectangle {
-                            width: parent.width
-                            height: 1
-                            color: ZuvoTheme.neutral.paneHeader
-                        }
+
+                    function positionViewAtEnd() {
+                        contentY = Math.max(0, contentHeight - height)
                     }
-                    footer: Item {
+
+                    Column {
+                        id: ticketColumn
                         width: ticketList.width
-                        visible: root.list.hasMore === true
-                        height: visible ? more.implicitHeight + 16 : 0
-                        ZuvoButton {
-                            id: more
-                            objectName: "moreTickets"
-                            anchors.centerIn: parent
-                            label: root.list.moreLabel || ""
-                            variant: ZuvoButton.Text
-                            size: ZuvoButton.Compact
-                            onClicked: root.loadMore()
+                        Repeater {
+                            model: root.tickets
+                            Column {
+                                id: ticketRow
+                                required property string number
+                                required property string subject
+                                required property string statusLabel
+                                required property zuvoStatusStyle statusStyle
+                                required property color edge
+                                required property string when
+                                required property bool selected
+                                width: ticketList.width
+                                SupportTicketRow {
+                                    width: ticketRow.width
+                                    number: ticketRow.number
+                                    subject: ticketRow.subject
+                                    statusLabel: ticketRow.statusLabel
+                                    statusStyle: ticketRow.statusStyle
+                                    edge: ticketRow.edge
+                                    when: ticketRow.when
+                                    selected: ticketRow.selected
+                                    onOpened: (number) => root.openTicket(number)
+                                }
+                                Rectangle {
+                                    width: ticketRow.width
+                                    height: 1
+                                    color: ZuvoTheme.neutral.paneHeader
+                                }
+                            }
+                        }
+                        Item {
+                            width: ticketList.width
+                            visible: root.list.hasMore
+                            height: visible ? more.implicitHeight + 16 : 0
+                            ZuvoButton {
+                                id: more
+                                objectName: "moreTickets"
+                                anchors.centerIn: parent
+                                label: root.list.moreLabel
+                                variant: ZuvoButton.Text
+                                size: ZuvoButton.Compact
+                                onClicked: root.loadMore()
+                            }
                         }
                     }
                 }
@@ -244,6 +262,7 @@ Item {
                 anchors.fill: parent
                 thread: root.thread
                 messages: root.messages
+                staged: root.staged
                 onRetry: root.retryThread()
                 onReply: (text) => root.reply(text)
                 onCloseTicket: root.closeTicket()

@@ -5,7 +5,7 @@ import Zuvo.Tokens
 
 // A white card with 18 px corners that clips what it holds.
 Rectangle {
-    color: "white"
+    color: ZuvoTheme.neutral.surface
     radius: 18
     clip: true
     border.width: 1

@@ -26,7 +26,7 @@ ShellTappable {
     Rectangle {
         objectName: "rowFace"
         anchors.fill: parent
-        color: root.selected ? ZuvoTheme.neutral.rowSelected : "white"
+        color: root.selected ? ZuvoTheme.neutral.rowSelected : ZuvoTheme.neutral.surface
     }
     HoverTint {
         anchors.fill: parent

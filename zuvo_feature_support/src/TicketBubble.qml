@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // One message: the team's on the end side on the dark gradient, the learner's on the start
 // side on a sand tint; the bottom corner towards the other side is tight.
@@ -13,7 +14,7 @@ Item {
     required property string body
     required property bool staff
     required property string caption
-    required property var attachments
+    required property list<ticketFile> attachments
     property real maxWidth: 400
 
     objectName: "bubble-" + root.messageId
@@ -66,7 +67,7 @@ Item {
                 wrapMode: TextEdit.Wrap
                 text: root.body
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(1.9)
-                           .withColor(root.staff ? "white" : ZuvoTheme.colors.ink)
+                           .withColor(root.staff ? ZuvoTheme.neutral.inverseInk : ZuvoTheme.colors.ink)
             }
             SentAttachments {
                 id: files

@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Support
 
 // The selected ticket's thread: header, bubbles, and the reply box or the closed notice.
 Item {
@@ -14,22 +17,22 @@ Item {
     signal pick()
     signal removeStaged(int index)
 
-    property var thread: ({ selected: false })
-    property QtObject messages
+    property ticketThreadSummary thread
+    property RowList messages
+    property RowList staged
     property string typed
-    property zuvoStatusStyle _noStyle
-    readonly property bool showsThread: thread.selected === true && thread.loading !== undefined
-    readonly property bool hasThread: showsThread && thread.hasThread === true
-    readonly property bool canSend: thread.sending !== true && typed.trim().length >= 2
+    readonly property bool showsThread: thread.selected && thread.known
+    readonly property bool hasThread: showsThread && thread.hasThread
+    readonly property bool canSend: !thread.sending && typed.trim().length >= 2
 
     // Another ticket: the box starts empty.
-    readonly property string _id: thread.id || ""
+    readonly property string _id: thread.id
     on_IdChanged: {
         typed = ""
         bubbles.following = true
     }
 
-    function replyDone(sent) {
+    function replyDone(sent: bool) {
         if (sent)
             typed = ""
     }
@@ -64,7 +67,7 @@ Item {
                 anchors.left: parent.left
                 anchors.right: badge.left
                 anchors.rightMargin: 10
-                text: root.thread.subject || ""
+                text: root.thread.subject
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -74,14 +77,14 @@ Item {
                 id: badge
                 objectName: "threadStatus"
                 anchors.right: parent.right
-                label: root.thread.statusLabel || ""
-                statusStyle: root.hasThread ? root.thread.style : root._noStyle
+                label: root.thread.statusLabel
+                statusStyle: root.thread.style
             }
         }
         TicketMeta {
             width: parent.width
-            number: root.thread.number || ""
-            second: root.thread.category || ""
+            number: root.thread.number
+            second: root.thread.category
             color: ZuvoTheme.neutral.muted
             fontSize: 11.5
         }
@@ -103,7 +106,7 @@ Item {
 
         Column {
             objectName: "threadSkeleton"
-            visible: root.thread.loading === true
+            visible: root.thread.loading
             x: 20
             y: 20
             width: parent.width - 40
@@ -111,11 +114,11 @@ Item {
             Shimmer { width: parent.width * 0.7; height: 72; radius: 14 }
             Shimmer { width: parent.width * 0.7; height: 96; radius: 14; anchors.right: parent.right }
         }
-        Loader {
-            active: root.thread.loading !== true && root.thread.failed === true
-            anchors.centerIn: parent
-            width: Math.min(420, parent.width - 40)
-            sourceComponent: FailureView {
+        Repeater {
+            model: !root.thread.loading && root.thread.failed ? 1 : 0
+            FailureView {
+                anchors.centerIn: body
+                width: Math.min(420, body.width - 40)
                 failure: root.thread.failure
                 retry: true
                 onRetried: root.retry()
@@ -123,8 +126,7 @@ Item {
         }
         EmptyState {
             objectName: "noMessages"
-            visible: root.thread.loading !== true && root.thread.failed !== true
-                     && bubbles.count === 0
+            visible: !root.thread.loading && !root.thread.failed && bubbles.count === 0
             anchors.centerIn: parent
             width: Math.min(360, parent.width - 40)
             compact: true
@@ -134,16 +136,17 @@ Item {
         ListView {
             id: bubbles
             objectName: "bubbles"
-            visible: root.thread.loading !== true && root.thread.failed !== true
-                     && count > 0
+            visible: !root.thread.loading && !root.thread.failed && count > 0
             anchors.fill: parent
-            anchors.topMargin: 0
             clip: true
             spacing: 16
             boundsBehavior: Flickable.StopAtBounds
             model: root.messages
-            header: Item { width: 1; height: 18 }
-            footer: Item { width: 1; height: 18 }
+            // From their own file: a header or footer made in a bound file does not load on
+            // Qt 6.4.
+            header: gap
+            footer: gap
+            readonly property Component gap: Qt.createComponent("ThreadGap.qml")
             ScrollBar.vertical: ShellScrollBar {
                 onPressedChanged: if (!pressed) bubbles.following = bubbles.atYEnd
             }
@@ -173,8 +176,8 @@ Item {
         visible: root.hasThread
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? (root.thread.canWrite === true ? replyBox.implicitHeight
-                                                         : closedNotice.implicitHeight) + 29 : 0
+        height: visible ? (root.thread.canWrite ? replyBox.implicitHeight
+                                                : closedNotice.implicitHeight) + 29 : 0
         Rectangle {
             width: parent.width
             height: 1
@@ -184,7 +187,7 @@ Item {
         Item {
             id: closedNotice
             objectName: "closedNotice"
-            visible: root.thread.canWrite !== true
+            visible: !root.thread.canWrite
             x: 20
             y: 15
             width: parent.width - 40
@@ -202,7 +205,7 @@ Item {
                 label: "بازگشایی"
                 variant: ZuvoButton.Outlined
                 size: ZuvoButton.Compact
-                enabled: root.thread.transitioning !== true
+                enabled: !root.thread.transitioning
                 onClicked: root.reopenTicket()
             }
         }
@@ -210,7 +213,7 @@ Item {
         Column {
             id: replyBox
             objectName: "replyBox"
-            visible: root.thread.canWrite === true
+            visible: root.thread.canWrite
             x: 20
             y: 15
             width: parent.width - 40
@@ -221,7 +224,7 @@ Item {
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: root.thread.actionError || ""
+                text: root.thread.actionError
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             ZuvoLabel {
@@ -229,14 +232,14 @@ Item {
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: root.thread.stagingMessage || ""
+                text: root.thread.stagingMessage
                 style: ZuvoTheme.text.bodySmall.withSize(12).withColor(ZuvoTheme.neutral.danger)
             }
             AttachmentRow {
                 width: parent.width
-                files: root.thread.staged || []
-                canPick: root.thread.canPick === true
-                canAttach: root.thread.canAttach !== false
+                files: root.staged
+                canPick: root.thread.canPick
+                canAttach: root.thread.canAttach
                 onPick: root.pick()
                 onRemove: (index) => root.removeStaged(index)
             }
@@ -270,7 +273,7 @@ Item {
                     label: "ارسال"
                     size: ZuvoButton.Compact
                     enabled: root.canSend
-                    busy: root.thread.sending === true
+                    busy: root.thread.sending
                     onClicked: root.send()
                 }
             }
@@ -284,7 +287,7 @@ Item {
                     label: "بستن تیکت"
                     variant: ZuvoButton.Text
                     size: ZuvoButton.Compact
-                    enabled: root.thread.transitioning !== true
+                    enabled: !root.thread.transitioning
                     onClicked: root.closeTicket()
                 }
             }

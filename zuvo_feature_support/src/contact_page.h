@@ -1,44 +1,50 @@
 #pragma once
 
-#include "zuvo_data/src/contact/contact_repository.h"
+#include "zuvo_feature_support/src/contact_rows.h"
+#include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 
-#include <QPointer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
-
-namespace zuvo::feature::settings {
-class ContactForm;
-}
+#include <memory>
+#include <vector>
 
 namespace zuvo::feature::support {
 
-// Sends the contact page's message form.
-inline const auto contactMessageRepositoryProvider =
-    state::Provider<std::shared_ptr<data::ContactMessageRepository>>::port(
-        "contactMessageRepositoryProvider");
-
-// /contact: the message form, its receipt and the contact details as one map for the view.
-class ContactActions : public zuvo::ui::PageObject {
+// /contact: the message form, its receipt and the contact details.
+class ContactPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    // loading, failed, failure, rows [{key, label, value, latin, icon, link, launch}],
-    // socials [{key, label, url, color, glyph}].
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
-    // The form (feature::settings::ContactForm); null without a container.
-    Q_PROPERTY(QObject* form READ form CONSTANT)
-    // {message, ticketNumber} once a message went through; empty before.
-    Q_PROPERTY(QVariantMap receipt READ receipt NOTIFY receiptChanged)
+    Q_PROPERTY(
+        zuvo::feature::support::ContactDetailsState details READ details NOTIFY detailsChanged)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* rows READ rows CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* socials READ socials CONSTANT)
+    // Empty without a container.
+    Q_PROPERTY(zuvo::feature::support::ContactFormState form READ form NOTIFY formChanged)
+    // Whether there is a form to fill in (none without a container).
+    Q_PROPERTY(bool hasForm READ hasForm CONSTANT)
+    Q_PROPERTY(
+        zuvo::feature::support::ContactReceiptState receipt READ receipt NOTIFY receiptChanged)
 public:
-    ContactActions(ui::PageHost& host);
+    ContactPage(ui::PageHost& host);
+    ~ContactPage() override;
 
-    QVariantMap view() const;
-    QObject* form() const;
-    QVariantMap receipt() const { return receipt_; }
+    ContactDetailsState details() const;
+    ui::GadgetListModel<ContactDetailRow>* rows() { return &rows_; }
+    ui::GadgetListModel<ContactSocialRow>* socials() { return &socials_; }
+    ContactFormState form() const;
+    bool hasForm() const { return form_ != nullptr; }
+    ContactReceiptState receipt() const { return receipt_; }
 
+    // Typing in a field clears that field's error only.
+    Q_INVOKABLE void setName(const QString& text);
+    Q_INVOKABLE void setPhone(const QString& text);
+    Q_INVOKABLE void setSubject(const QString& text);
+    Q_INVOKABLE void setBody(const QString& text);
+    // Validates every field; sends when all are valid and no send is in flight.
+    Q_INVOKABLE void send();
     // Web links only (the map and the socials).
     Q_INVOKABLE void openExternal(const QString& link) { ui::PageObject::openExternal(link); }
     // Mail and phone links only.
@@ -46,14 +52,23 @@ public:
     Q_INVOKABLE void openTicket(const QString& number);
     Q_INVOKABLE void retry();
 
+    // The form itself, for what drives it without QML.
+    feature::settings::ContactForm* contactForm() const { return form_; }
+
 signals:
-    void viewChanged();
+    void detailsChanged();
+    void formChanged();
     void receiptChanged();
 
 private:
+    void syncRows();
+
+    ui::GadgetListModel<ContactDetailRow> rows_;
+    ui::GadgetListModel<ContactSocialRow> socials_;
     std::vector<state::Subscription> watching_;
-    QPointer<feature::settings::ContactForm> form_;
-    QVariantMap receipt_;
+    // A child of the page.
+    feature::settings::ContactForm* form_ = nullptr;
+    ContactReceiptState receipt_;
 };
 
 } // namespace zuvo::feature::support

@@ -1,6 +1,7 @@
 // The support controllers over the real repository against the local test service.
 
-#include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_support/src/support_controller.h"
+#include "zuvo_feature_support/src/support_copy.h"
 
 #include "zuvo_data/src/support/api_support_repository.h"
 #include "zuvo_testing/src/fake_service_fixture.h"

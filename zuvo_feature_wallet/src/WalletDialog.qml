@@ -12,14 +12,16 @@ Popup {
 
     property real maxWidth: 420
     default property alias content: body.data
+    // Room inside the scrolling clip for the focus ring of a control at the content's edge.
+    readonly property real _ringRoom: 6
 
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(maxWidth, parent ? parent.width - 48 : maxWidth)
-    height: Math.min(body.implicitHeight + topPadding + bottomPadding,
+    height: Math.min(body.implicitHeight + 2 * _ringRoom + topPadding + bottomPadding,
                      parent ? parent.height - 48 : body.implicitHeight)
-    padding: 24
+    padding: 24 - _ringRoom
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
@@ -34,7 +36,7 @@ Popup {
     contentData: Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: body.implicitHeight
+        contentHeight: body.implicitHeight + 2 * dialog._ringRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // The overlay is outside the mirrored root: the dialog mirrors itself.
@@ -44,7 +46,9 @@ Popup {
         // A column: steps that are not shown take no room.
         Column {
             id: body
-            width: parent.width
+            x: dialog._ringRoom
+            y: dialog._ringRoom
+            width: parent.width - 2 * dialog._ringRoom
         }
     }
 }

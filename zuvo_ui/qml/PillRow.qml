@@ -22,7 +22,9 @@ Flickable {
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    // Only a row that scrolls cuts at its edges: where the pills fit, the focus ring of the
+    // first and the last shows whole.
+    clip: contentWidth > width
 
     // In the right-to-left layout the row starts at the right end of the content.
     readonly property bool _mirrored: probe.effectiveHorizontalAlignment === Text.AlignRight

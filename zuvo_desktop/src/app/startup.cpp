@@ -45,14 +45,15 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
     // are read on a thread of their own while the window is made.
     core::MediaTrust::program()->prefetch();
 
-    // The media engine loads on a worker while the root window's types compile; the window is
-    // shown only once it has loaded.
+    // The media engine must be there, but it loads only when the first lesson opens: the worker
+    // looks for its file while the root window's types compile; the window is shown only once
+    // it has been found.
     struct MediaCheck {
         std::exception_ptr failure;
     };
     auto mediaEngine = QtConcurrent::run([]() -> MediaCheck {
         try {
-            MpvLibrary::load();
+            MpvLibrary::locate();
             return {};
         } catch (...) {
             return {std::current_exception()};

@@ -1,6 +1,9 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/platform/mpv_library.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zuvo::desktop;
@@ -82,6 +85,34 @@ TEST(MediaEngine, LoadFailureNamesEveryFileTried) {
     EXPECT_EQ(MpvLibrary::candidates(), QStringList{"/opt/mpv/libmpv.so"});
     qunsetenv("LIBMPV_LIBRARY_PATH");
     EXPECT_EQ(MpvLibrary::candidates().first(), "libmpv.so.2");
+}
+
+TEST(MediaEngine, FoundWhereTheLoaderLooksWithoutLoadingIt) {
+    QTemporaryDir folder;
+    const QString own = folder.filePath(QStringLiteral("libmpv.so.2"));
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // A path as it is; a bare name first in LD_LIBRARY_PATH's folders.
+    EXPECT_EQ(MpvLibrary::locate({own}), own);
+    qputenv("LD_LIBRARY_PATH", ("/nonexistent:" + folder.path()).toLocal8Bit());
+    EXPECT_EQ(MpvLibrary::locate({"libmpv.so.2"}), own);
+    qunsetenv("LD_LIBRARY_PATH");
+
+    // The installed library, through the loader's cache when it is in no default folder.
+    const QString installed = MpvLibrary::locate({"libzuvo-none.so.1", "libmpv.so.2"});
+    EXPECT_TRUE(installed.endsWith("/libmpv.so.2")) << installed.toStdString();
+    EXPECT_TRUE(QFileInfo(installed).isFile());
+
+    try {
+        MpvLibrary::locate({folder.filePath("libmpv.so.1"), "libzuvo-none.so.1"});
+        FAIL() << "found a library that is not there";
+    } catch (const MediaEngineError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains(folder.filePath("libmpv.so.1") + " (not found)")) << e.what();
+        EXPECT_TRUE(text.contains("libzuvo-none.so.1 (not found)")) << e.what();
+    }
 }
 
 TEST(MediaEngine, LoadsTheInstalledLibmpvOnce) {

@@ -5,7 +5,7 @@
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/live/reverb_socket.h"
 #include "zuvo_desktop/src/live/ticket_live_socket.h"
-#include "zuvo_feature_support/src/support_page.h"
+#include "zuvo_feature_support/src/support_rows.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/live_server.h"
 

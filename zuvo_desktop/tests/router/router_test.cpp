@@ -38,7 +38,7 @@ using zuvo::feature::catalog::CoursesActions;
 using zuvo::feature::dashboard::DashboardActions;
 using zuvo::feature::learn::LessonPlayerActions;
 using zuvo::feature::learn::QuizActions;
-using zuvo::feature::support::ContactActions;
+using zuvo::feature::support::ContactPage;
 using zuvo::feature::wallet::WalletActions;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
@@ -299,7 +299,7 @@ TEST(DesktopRouter, SessionChangesRunTheRulesWithoutRemakingPages) {
 
 TEST(DesktopRouter, ContactLinksOnlyWhereAllowed) {
     Fixture f("/contact");
-    auto& contact = f.actions<ContactActions>();
+    auto& contact = f.actions<ContactPage>();
     contact.launchUri(u8("mailto:help@zuvo.test"));
     contact.launchUri(u8("tel:+982100000000"));
     contact.launchUri(u8("https://zuvo.test/")); // the launcher takes mail and phone links only

@@ -20,6 +20,7 @@ namespace {
 
 using namespace zuvo::desktop;
 using zuvo::feature::wallet::JalaliRangePicker;
+using zuvo::testing::clippedBy;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -412,6 +413,13 @@ TEST_F(WalletDialogScreens, TheTopUpAmount) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(find("dialogPrimary")->property("label").toString(), u8("پرداخت ۱٬۰۰۰٬۰۰۰ ت"));
     EXPECT_EQ(find("topupPresets")->property("selectedIndex").toInt(), 1);
+    // The first preset, at the dialog's edge, takes the focus with its ring whole.
+    QQuickItem* first = find("chip0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasActiveFocus());
+    QQuickItem* ring = shownIn(first, u8("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(clippedBy(ring), nullptr);
     harness.shoot(u8("wallet-topup"));
     click(find("dialogPrimary"));
     EXPECT_EQ(calls(), QStringList({u8("submit")}));

@@ -31,6 +31,8 @@ using zuvo::testing::settle;
 
 using zuvo::testing::refProvider;
 
+using Page = zuvo::feature::support::ContactPage;
+
 struct FakeDetails final : zuvo::data::ContactRepository {
     domain::ContactDetails answer;
     zuvo::data::Outcome<domain::ContactDetails> details() override { co_return Ok{answer}; }
@@ -64,8 +66,8 @@ protected:
             std::make_unique<DesktopRouter>(u8("/contact"), session, container->read(refProvider));
         settle();
     }
-    ContactActions* page() { return qobject_cast<ContactActions*>(router->top()->actions()); }
-    settings::ContactForm* form() { return qobject_cast<settings::ContactForm*>(page()->form()); }
+    Page* page() { return qobject_cast<Page*>(router->top()->actions()); }
+    settings::ContactForm* form() { return page()->contactForm(); }
 
     std::optional<domain::UserProfile> profile;
     std::shared_ptr<FakeDetails> details = std::make_shared<FakeDetails>();
@@ -79,14 +81,13 @@ TEST_F(ContactPage, RowsOpenOnlyWhatTheyCanAndLinksAreEncoded) {
     details->answer = {u8("تهران"), u8("تماس"), u8("help@zuvo.test?cc=x@evil.test"),
                        {},          u8(""),     std::nullopt};
     open(std::nullopt);
-    const QVariantMap view = page()->view();
-    const QVariantList rows = view.value("rows").toList();
-    ASSERT_EQ(rows.size(), 3); // no working hours
-    const auto at = [&](int i, const char* key) { return rows[i].toMap().value(key).toString(); };
-    EXPECT_EQ(at(0, "link"), QString());   // no map
-    EXPECT_EQ(at(1, "launch"), QString()); // a phone without digits
-    EXPECT_EQ(at(2, "launch"), u8("mailto:help@zuvo.test%3Fcc=x@evil.test"));
-    EXPECT_TRUE(view.value("socials").toList().isEmpty());
+    EXPECT_TRUE(page()->details().loaded);
+    const auto& rows = page()->rows()->rows();
+    ASSERT_EQ(rows.size(), 3);             // no working hours
+    EXPECT_EQ(rows[0].webLink, QString()); // no map
+    EXPECT_EQ(rows[1].appLink, QString()); // a phone without digits
+    EXPECT_EQ(rows[2].appLink, u8("mailto:help@zuvo.test%3Fcc=x@evil.test"));
+    EXPECT_EQ(page()->socials()->count(), 0);
     // Signed out, the form starts empty.
     EXPECT_EQ(form()->name(), QString());
     EXPECT_EQ(form()->phone(), QString());
@@ -108,10 +109,10 @@ TEST_F(ContactPage, TheReceiptReplacesTheFormUntilThePageIsLeft) {
     sara.name = u8("سارا احمدی");
     sara.mobile = u8("09121234567");
     open(sara);
-    const QVariantList rows = page()->view().value("rows").toList();
+    const auto& rows = page()->rows()->rows();
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].toMap().value("link").toString(), u8("https://maps.example.test/x"));
-    EXPECT_EQ(rows[1].toMap().value("launch").toString(), u8("tel:02191002233"));
+    EXPECT_EQ(rows[0].webLink, u8("https://maps.example.test/x"));
+    EXPECT_EQ(rows[1].appLink, u8("tel:02191002233"));
 
     EXPECT_EQ(form()->name(), u8("سارا احمدی"));
     EXPECT_EQ(form()->phone(), u8("09121234567"));
@@ -120,13 +121,15 @@ TEST_F(ContactPage, TheReceiptReplacesTheFormUntilThePageIsLeft) {
     zuvo::testing::waitFor(form()->submit());
     EXPECT_EQ(messages->sent, QStringList({u8("سارا احمدی"), u8("09121234567"), u8("پیگیری سفارش"),
                                            u8("سفارش ZV-2041 هنوز به دستم نرسیده است.")}));
-    EXPECT_EQ(page()->receipt().value("ticketNumber").toString(), u8("TK-1052"));
+    EXPECT_TRUE(page()->receipt().sent);
+    EXPECT_EQ(page()->receipt().ticketNumber, u8("TK-1052"));
+    EXPECT_EQ(page()->form().subject, u8("پیگیری سفارش")) << "the page shows the form it sends";
 
     page()->openTicket(u8("TK-1052"));
     EXPECT_EQ(router->location(), u8("/support?ticket=TK-1052"));
     router->go(u8("/contact"));
     settle();
-    EXPECT_TRUE(page()->receipt().isEmpty());
+    EXPECT_FALSE(page()->receipt().sent);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ using zuvo::testing::u8;
 
 using zuvo::testing::refProvider;
 
+using Page = zuvo::feature::support::SupportPage;
+
 class SupportPage : public zuvo::testing::FakeServiceTest {
 protected:
     void open(const char* location) {
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override { router.reset(); }
 
-    SupportActions* page() { return qobject_cast<SupportActions*>(router->top()->actions()); }
+    Page* page() { return qobject_cast<Page*>(router->top()->actions()); }
     static bool until(const std::function<bool()>& done, int ms = 5000) {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
             zuvo::testing::waitFor([]() -> QCoro::Task<> {
@@ -63,9 +65,9 @@ protected:
         }
         return done();
     }
-    static QStringList rowNumbers(SupportActions* actions, bool selectedOnly = false) {
+    static QStringList rowNumbers(Page* actions, bool selectedOnly = false) {
         QStringList out;
-        for (const TicketRow& r : static_cast<TicketRows*>(actions->tickets())->rows()) {
+        for (const TicketRow& r : actions->tickets()->rows()) {
             if (!selectedOnly || r.selected) {
                 out << r.number;
             }
@@ -84,24 +86,21 @@ protected:
 
 TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     open("/support?ticket=%20TK-1042%20");
-    SupportActions* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->selected(), u8("TK-1042"));
-    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
+    ASSERT_TRUE(until([&] { return !actions->list().loading; }));
     EXPECT_EQ(rowNumbers(actions, true), QStringList{u8("TK-1042")});
-    ASSERT_TRUE(
-        until([&] { return actions->thread().value(QStringLiteral("hasThread")).toBool(); }));
+    ASSERT_TRUE(until([&] { return actions->thread().hasThread; }));
     QAbstractItemModel* messages = actions->messages();
     EXPECT_EQ(messages->rowCount(), 3);
 
     // Staged files go with the next reply; a taken reply empties them.
     picked = {{u8("big.bin"), {}, 12 * 1024 * 1024}, {u8("small.txt"), QByteArray("x"), 1}};
     actions->pick();
-    ASSERT_TRUE(until(
-        [&] { return actions->thread().value(QStringLiteral("staged")).toList().size() == 1; }));
-    EXPECT_EQ(actions->thread().value(QStringLiteral("stagingMessage")).toString(),
-              u8("حجم هر فایل باید کمتر از ۱۰ مگابایت باشد."));
-    QSignalSpy done(actions, &SupportActions::replyDone);
+    ASSERT_TRUE(until([&] { return actions->staged()->count() == 1; }));
+    EXPECT_EQ(actions->thread().stagingMessage, u8("حجم هر فایل باید کمتر از ۱۰ مگابایت باشد."));
+    QSignalSpy done(actions, &Page::replyDone);
     actions->reply(u8(" ب "));
     EXPECT_EQ(done.count(), 0) << "one character is not sent";
     // The sent message joins the thread as one row: the bubbles above stay as they are.
@@ -117,19 +116,18 @@ TEST_F(SupportPage, TheTrimmedTicketIsSelectedAndItsThreadLivesWhileSelected) {
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 3);
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(static_cast<TicketMessageRows*>(messages)->rows().last().body,
+    EXPECT_EQ(actions->messages()->rows().last().body,
               u8("به‌روز کردم ولی درست نشد."));
-    EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
+    EXPECT_TRUE(actions->staged()->count() == 0);
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/tickets/TK-1042/messages").size(), 1);
 
     // Another selection lets the old thread go and starts with nothing staged.
     actions->pick();
-    ASSERT_TRUE(until(
-        [&] { return actions->thread().value(QStringLiteral("staged")).toList().size() == 1; }));
+    ASSERT_TRUE(until([&] { return actions->staged()->count() == 1; }));
     actions->openTicket(u8("TK-1041"));
     EXPECT_EQ(page(), actions) << "the page stays; only its location changes";
     EXPECT_EQ(actions->selected(), u8("TK-1041"));
-    EXPECT_TRUE(actions->thread().value(QStringLiteral("staged")).toList().isEmpty());
+    EXPECT_TRUE(actions->staged()->count() == 0);
     EXPECT_TRUE(until([&] { return !holdsThread("TK-1042"); }));
     EXPECT_TRUE(holdsThread("TK-1041"));
     EXPECT_EQ(rowNumbers(actions, true), QStringList{u8("TK-1041")});
@@ -142,35 +140,35 @@ TEST_F(SupportPage, APageMadeOverALoadedListShowsItsRowsAtOnce) {
     // The page opened again (another router over the same state): no load is needed.
     const int reads = service().requestsTo("GET", "/api/v1/tickets").size();
     DesktopRouter again(u8("/support"), session, container->read(refProvider));
-    auto* actions = qobject_cast<SupportActions*>(again.top()->actions());
+    auto* actions = qobject_cast<Page*>(again.top()->actions());
     ASSERT_NE(actions, nullptr);
-    EXPECT_FALSE(actions->list().value(QStringLiteral("loading")).toBool());
+    EXPECT_FALSE(actions->list().loading);
     EXPECT_EQ(rowNumbers(actions), loaded);
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/tickets").size(), reads);
 }
 
 TEST_F(SupportPage, ATicketTheServiceDoesNotKnowIsAFailedLoad) {
     open("/support?ticket=TK-9999");
-    SupportActions* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(until([&] { return actions->thread().value(QStringLiteral("failed")).toBool(); }));
-    EXPECT_FALSE(actions->thread().value(QStringLiteral("hasThread")).toBool());
+    ASSERT_TRUE(until([&] { return actions->thread().failed; }));
+    EXPECT_FALSE(actions->thread().hasThread);
 }
 
 TEST_F(SupportPage, WithoutATicketNothingIsSelectedAndFilterWaitsForEveryPage) {
     open("/support?ticket=%20");
-    SupportActions* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
-    EXPECT_FALSE(actions->thread().value(QStringLiteral("selected")).toBool());
-    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
+    EXPECT_FALSE(actions->thread().selected);
+    ASSERT_TRUE(until([&] { return !actions->list().loading; }));
     const QStringList all = rowNumbers(actions);
     ASSERT_FALSE(all.isEmpty());
     // Page 2 is not loaded: the filter is kept but not applied.
     actions->setFilter(int(TicketFilter::closed));
     actions->setQuery(u8("۱۲"));
     EXPECT_EQ(rowNumbers(actions), all);
-    EXPECT_EQ(actions->list().value(QStringLiteral("filter")).toInt(), int(TicketFilter::closed));
-    EXPECT_TRUE(actions->list().value(QStringLiteral("hasMore")).toBool());
+    EXPECT_EQ(actions->list().filter, int(TicketFilter::closed));
+    EXPECT_TRUE(actions->list().hasMore);
 }
 
 } // namespace
@@ -179,11 +177,11 @@ namespace {
 
 TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
     open("/support?order=1042");
-    SupportActions* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(until([&] { return !actions->list().value(QStringLiteral("loading")).toBool(); }));
-    QSignalSpy composing(actions, &SupportActions::composing);
-    QSignalSpy done(actions, &SupportActions::draftDone);
+    ASSERT_TRUE(until([&] { return !actions->list().loading; }));
+    QSignalSpy composing(actions, &Page::composing);
+    QSignalSpy done(actions, &Page::draftDone);
     actions->compose();
     ASSERT_EQ(composing.count(), 1);
     EXPECT_EQ(composing.at(0).at(0).toString(), u8("دربارهٔ سفارش #1042:\n"));
@@ -191,12 +189,12 @@ TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
     // Too short, or without a category: nothing is sent.
     actions->submitDraft(u8("ab "), u8("financial"), u8("پرداخت انجام نشد."));
     actions->submitDraft(u8("مشکل پرداخت"), QString(), u8("پرداخت انجام نشد."));
-    EXPECT_FALSE(actions->draft().value(QStringLiteral("submitting")).toBool());
+    EXPECT_FALSE(actions->draft().submitting);
 
     const int listReads = service().requestsTo("GET", "/api/v1/tickets").size();
     actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
     actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
-    EXPECT_TRUE(actions->draft().value(QStringLiteral("submitting")).toBool());
+    EXPECT_TRUE(actions->draft().submitting);
     ASSERT_TRUE(until([&] { return done.count() == 1; }));
     EXPECT_EQ(service().requestsTo("POST", "/api/v1/tickets").size(), 1) << "sent once";
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/tickets").size(), listReads + 1);
@@ -206,20 +204,18 @@ TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
 
 TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) {
     open("/support");
-    SupportActions* actions = page();
+    Page* actions = page();
     ASSERT_NE(actions, nullptr);
     service().script("POST", "/api/v1/tickets",
                      zuvo::testing::Answer::problem(422, "validation", "موضوع تکراری است"));
     actions->compose();
     picked = {{u8("a.txt"), QByteArray("a"), 1}};
     actions->pickForDraft();
-    ASSERT_TRUE(until(
-        [&] { return actions->draft().value(QStringLiteral("staged")).toList().size() == 1; }));
+    ASSERT_TRUE(until([&] { return actions->draftFiles()->count() == 1; }));
     actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
-    ASSERT_TRUE(
-        until([&] { return !actions->draft().value(QStringLiteral("submitting")).toBool(); }));
-    EXPECT_FALSE(actions->draft().value(QStringLiteral("failureText")).toString().isEmpty());
-    EXPECT_EQ(actions->draft().value(QStringLiteral("staged")).toList().size(), 1);
+    ASSERT_TRUE(until([&] { return !actions->draft().submitting; }));
+    EXPECT_FALSE(actions->draft().failureText.isEmpty());
+    EXPECT_EQ(actions->draftFiles()->count(), 1);
 
     // Closed while in flight: the list still reloads, nothing is selected.
     service().script("POST", "/api/v1/tickets",
@@ -228,7 +224,7 @@ TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) 
                               R"("category_label":"سایر","status":"open","status_label":"باز",)"
                               R"("last_reply_at":"2025-04-02T10:00:00Z","closed_at":null,)"
                               R"("created_at":"2025-04-02T10:00:00Z","messages":[]}})"));
-    QSignalSpy done(actions, &SupportActions::draftDone);
+    QSignalSpy done(actions, &Page::draftDone);
     const int listReads = service().requestsTo("GET", "/api/v1/tickets").size();
     actions->submitDraft(u8("مشکل پرداخت"), u8("financial"), u8("پرداخت انجام نشد."));
     actions->cancelDraft();

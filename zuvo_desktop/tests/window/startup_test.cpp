@@ -2,6 +2,7 @@
 #include "zuvo_desktop/src/app/desktop_app.h"
 #include "zuvo_desktop/src/app/startup.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
+#include "zuvo_desktop/src/platform/mpv_library.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/providers/service_settings.h"
 
@@ -127,5 +128,24 @@ TEST(StartUp, StartsAndStopsTwiceInOneProcessFreeingWhatItMade) {
         EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windowsBefore);
         zuvo::core::Telemetry::track(QStringLiteral("run.stopped"));
         EXPECT_EQ(sink->names.size(), run + 1) << "no hub outlives its run";
+    }
+}
+
+TEST(StartUp, WithoutTheMediaEngineStopsBeforeTheWindowShows) {
+    QTemporaryDir home;
+    qputenv("LIBMPV_LIBRARY_PATH", home.filePath(QStringLiteral("libmpv.so.2")).toLocal8Bit());
+    StartUpSettings settings{.pinning = {.pins = {QStringLiteral("a pin")}},
+                             .preferencesPath = home.filePath(QStringLiteral("preferences.json")),
+                             .appSupportFolder = home.path(),
+                             .services = {}};
+    try {
+        zuvo::testing::waitFor(startUp({}, std::move(settings)));
+        ADD_FAILURE() << "start-up went on without the media engine";
+    } catch (const MediaEngineError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(home.filePath("libmpv.so.2"))) << e.what();
+    }
+    qunsetenv("LIBMPV_LIBRARY_PATH");
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        EXPECT_FALSE(window->isVisible());
     }
 }

@@ -310,6 +310,16 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     return nullptr;
 }
 
+QQuickItem* clippedBy(QQuickItem* item) {
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    for (QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        if (a->clip() && !a->mapRectToScene(a->boundingRect()).contains(box)) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
 QStringList unnamedControls(QQuickWindow& window) {
     // Every role a person can act on: switches are check boxes to Qt.
     static const QSet<QAccessible::Role> controls{

@@ -101,6 +101,10 @@ private:
 // inside one part of a screen; Repeater delegates are reached too.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
+// The nearest ancestor of `item` whose clip cuts part of it away (a focus ring, a glow), or
+// none when it shows whole.
+QQuickItem* clippedBy(QQuickItem* item);
+
 // The controls shown in `window` (buttons, check boxes, sliders, text fields…) that assistive
 // technology finds without a name, each by its object name (else its type).
 QStringList unnamedControls(QQuickWindow& window);

@@ -266,6 +266,36 @@ TEST_F(ControlsTest, ChipsSelectOnlyInRangeAndDisabledAreInert) {
     }
 }
 
+// A chip's focus ring shows whole at either end of a row whose chips fit, in both
+// directions; a row too narrow for its chips scrolls and keeps them inside its bounds.
+TEST_F(ControlsTest, ChipFocusRingsShowWholeWhereTheRowFits) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        ASSERT_NE(control(QByteArray(R"(Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: )") +
+                          (mirrored ? "true" : "false") + R"(
+            LayoutMirroring.childrenInherit: true
+            ZuvoChipRow { objectName: "control"; x: 40; y: 50; width: 400
+                labels: ["همه", "ریاضی", "فیزیک"] }
+            ZuvoChipRow { objectName: "narrow"; x: 40; y: 150; width: 90
+                labels: ["همه", "ریاضی", "فیزیک"] } })"),
+                  nullptr);
+        for (const int i : {0, 2}) {
+            QQuickItem* chip = find(QStringLiteral("chip%1").arg(i));
+            ASSERT_NE(chip, nullptr);
+            chip->forceActiveFocus(Qt::TabFocusReason);
+            harness.settle();
+            QQuickItem* ring = zuvo::testing::findItem(chip, QStringLiteral("focusRing"));
+            ASSERT_NE(ring, nullptr);
+            ASSERT_TRUE(ring->isVisible()) << i;
+            EXPECT_EQ(zuvo::testing::clippedBy(ring), nullptr)
+                << "the ring of chip " << i << " is cut";
+        }
+        EXPECT_TRUE(find(QStringLiteral("narrow"))->clip());
+    }
+}
+
 // The right-click menu of every field: its actions work on the selection the click found, and
 // what it pastes goes through the field's digit folding. Read-only text offers copy only.
 TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {

@@ -19,6 +19,7 @@ Popup {
     parent: T.Overlay.overlay
     visible: model !== null
     modal: true
+    focus: true
     dim: true
     padding: 0
     margins: 24
@@ -32,7 +33,17 @@ Popup {
         color: ZuvoTheme.neutral.searchScrim
         Accessible.name: "جست‌وجوی سراسری"
     }
-    onClosed: if (overlays) overlays.closeSearch()
+    // The overlay goes away as it closes: the focus goes back to what opened it first.
+    onClosed: {
+        _focus.giveBack();
+        if (overlays)
+            overlays.closeSearch();
+    }
+
+    // The field takes the focus; Tab stays inside.
+    readonly property PopupFocus _focus: PopupFocus {
+        dialog: popup
+    }
 
     contentItem: SearchOverlayView {
         term: popup.model ? popup.model.term : ""

@@ -1,4 +1,4 @@
-#include "zuvo_feature_support/src/support_providers.h"
+#include "zuvo_feature_support/src/support_controller.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -298,26 +298,7 @@ void ThreadController::retry() {
     core::runDetached(refresh(), "ticket thread");
 }
 
-// ---- texts and staging -------------------------------------------------------------------
-
-QString SupportCopy::orderDraft(const QString& orderNumber) {
-    return QStringLiteral("دربارهٔ سفارش #") + orderNumber + QStringLiteral(":\n");
-}
-
-QString SupportCopy::removeAttachment(const QString& fileName) {
-    return QStringLiteral("حذف پیوست ") + fileName;
-}
-
-QString SupportCopy::fileSize(qint64 bytes) {
-    constexpr qint64 mebibyte = 1048576;
-    if (bytes < mebibyte) {
-        // Halves away from zero.
-        const qint64 kib = (bytes + (bytes >= 0 ? 512 : -512)) / 1024;
-        return core::Fa::number(kib) + QStringLiteral(" کیلوبایت");
-    }
-    return core::PersianDigits::fa(QString::number(double(bytes) / mebibyte, 'f', 1)) +
-           QStringLiteral(" مگابایت");
-}
+// ---- staging ----------------------------------------------------------------------------
 
 StagedFiles StagedFiles::staging(const QList<TicketDraftFile>& picked) const {
     StagedFiles next{files, std::nullopt};

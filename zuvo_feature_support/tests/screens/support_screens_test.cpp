@@ -1,6 +1,6 @@
 #undef QT_WIDGETS_LIB
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_support/src/support_page.h"
+#include "zuvo_feature_support/src/register.h"
+#include "zuvo_feature_support/src/support_rows.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace zuvo::desktop;
 using namespace zuvo::feature::support;
 using zuvo::domain::SupportTicket;
 using zuvo::domain::TicketMessage;
@@ -20,6 +19,7 @@ using zuvo::feature::support::StagedFiles;
 using zuvo::feature::support::SupportState;
 using zuvo::feature::support::ThreadState;
 using zuvo::feature::support::TicketFilter;
+using zuvo::testing::clippedBy;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -105,17 +105,19 @@ protected:
     SupportScreens() : ScreenTest({&registerQmlModule}) {}
 
     // The view inside the page box the shell gives it (the sidebar on the right).
-    QQuickItem* page(const QVariantMap& list, const QVariantMap& thread) {
+    QQuickItem* page(const TicketListSummary& list, const TicketThreadSummary& thread) {
         const QByteArray qml = R"qml(
 import QtQuick
 import Zuvo.Tokens
+import Zuvo.Ui
 import Zuvo.Feature.Support
 Rectangle {
     color: ZuvoTheme.neutral.page
-    property var list
-    property QtObject tickets
-    property var thread
-    property QtObject messages
+    property ticketListSummary list
+    property RowList tickets
+    property ticketThreadSummary thread
+    property RowList messages
+    property RowList staged
     SupportDesktopView {
         objectName: "supportView"
         anchors.fill: parent
@@ -127,38 +129,46 @@ Rectangle {
         tickets: parent.tickets
         thread: parent.thread
         messages: parent.messages
+        staged: parent.staged
     }
 }
 )qml";
         QQuickItem* item = harness.loadQml(
-            qml, {{QStringLiteral("list"), list},
+            qml, {{QStringLiteral("list"), QVariant::fromValue(list)},
                   {QStringLiteral("tickets"), QVariant::fromValue<QObject*>(&tickets)},
-                  {QStringLiteral("thread"), thread},
-                  {QStringLiteral("messages"), QVariant::fromValue<QObject*>(&messages)}});
+                  {QStringLiteral("thread"), QVariant::fromValue(thread)},
+                  {QStringLiteral("messages"), QVariant::fromValue<QObject*>(&messages)},
+                  {QStringLiteral("staged"), QVariant::fromValue<QObject*>(&staged)}});
         harness.settle();
         return item;
     }
     // The list pane's state, its rows into `tickets`.
-    QVariantMap listOf(const SupportState& state, TicketFilter filter, const QString& query,
-                       const QString& selected) {
+    TicketListSummary listOf(const SupportState& state, TicketFilter filter, const QString& query,
+                             const QString& selected) {
         tickets.set(ticketRows(state, filter, query, selected));
-        return supportListView(state, filter, query);
+        return ticketListSummary(state, filter, query);
     }
     // The thread pane's state, its messages into `messages`.
-    QVariantMap threadOf(const QString& id, const ThreadState* state, const StagedFiles& staged,
-                         bool canPick) {
+    TicketThreadSummary threadOf(const QString& id, const ThreadState* state,
+                                 const StagedFiles& files, bool canPick) {
         messages.set(ticketMessageRows(state));
-        return ticketThreadView(id, state, staged, canPick);
+        staged.set(stagedFileRows(files));
+        return ticketThreadSummary(id, state, files, canPick);
     }
     static bool shows(QQuickItem* item) { return item && item->isVisible(); }
     void click(QQuickItem* item) { harness.click(item); }
-    void setThread(const QVariantMap& thread) {
-        harness.item()->setProperty("thread", thread);
+    void setThread(const TicketThreadSummary& thread) {
+        harness.item()->setProperty("thread", QVariant::fromValue(thread));
+        harness.settle();
+    }
+    void setList(const TicketListSummary& list) {
+        harness.item()->setProperty("list", QVariant::fromValue(list));
         harness.settle();
     }
 
-    TicketRows tickets;
-    TicketMessageRows messages;
+    zuvo::ui::GadgetListModel<TicketRow> tickets;
+    zuvo::ui::GadgetListModel<TicketMessageRow> messages;
+    zuvo::ui::GadgetListModel<TicketFileRow> staged;
 };
 
 TEST_F(SupportScreens, TheListBesideAnOpenThread) {
@@ -225,9 +235,7 @@ TEST_F(SupportScreens, AMessageThatArrivesAddsOneBubbleAndKeepsThePlace) {
     EXPECT_FALSE(bubbles->property("atYEnd").toBool());
 
     // Another selection marks two rows; the list keeps its rows.
-    harness.item()->setProperty(
-        "list", listOf(firstPage(), TicketFilter::all, {}, QStringLiteral("TK-1041")));
-    harness.settle();
+    setList(listOf(firstPage(), TicketFilter::all, {}, QStringLiteral("TK-1041")));
     EXPECT_EQ(find("ticket-TK-1041"), row.data());
     EXPECT_TRUE(row->property("selected").toBool());
     EXPECT_FALSE(find("ticket-TK-1042")->property("selected").toBool());
@@ -271,11 +279,14 @@ TEST_F(SupportScreens, ListAndThreadStates) {
     EXPECT_TRUE(shows(find("threadSkeleton")));
     EXPECT_FALSE(shows(find("threadHeader")));
     EXPECT_FALSE(shows(find("threadFooter")));
+    // Selected but not followed yet: nothing is known of the thread, so nothing of it shows.
+    setThread(threadOf(QStringLiteral("TK-1"), nullptr, {}, true));
+    EXPECT_TRUE(shows(find("pickTicket")));
+    EXPECT_FALSE(shows(find("threadSkeleton")));
 
     SupportState all = firstPage();
     all.page.lastPage = 1;
-    harness.item()->setProperty("list", listOf(all, TicketFilter::open, u8("هیچ"), {}));
-    harness.settle();
+    setList(listOf(all, TicketFilter::open, u8("هیچ"), {}));
     EXPECT_TRUE(shows(find("noMatch")));
     EXPECT_FALSE(shows(find("noTickets")));
 }
@@ -315,10 +326,10 @@ TEST_F(SupportScreens, TheReplyBoxSendsTwoCharactersOrMoreAndEmptiesOnSuccess) {
     EXPECT_EQ(replies.at(0).at(0).toString(), u8("سلام"));
 
     // A refused reply keeps the text; a taken one empties the box.
-    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(bool, false));
     harness.settle();
     EXPECT_EQ(field->property("text").toString(), u8("  سلام "));
-    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(QVariant, true));
+    QMetaObject::invokeMethod(view, "replyDone", Q_ARG(bool, true));
     harness.settle();
     EXPECT_EQ(field->property("text").toString(), QString());
 
@@ -351,29 +362,51 @@ TEST_F(SupportScreens, TheNewTicketFormIsValidWithACategoryThreeAndTenCharacters
     const QByteArray qml = R"qml(
 import QtQuick
 import Zuvo.Tokens
+import Zuvo.Ui
 import Zuvo.Feature.Support
 Rectangle {
     color: ZuvoTheme.neutral.page
+    property ticketDraftForm draft
+    property RowList files
     NewTicketDialog {
-        draft: ({ categories: [{ key: "technical", label: "فنی" }, { key: "financial", label: "مالی" },
-                               { key: "course", label: "دوره" }, { key: "other", label: "سایر" }],
-                  staged: [{ name: "receipt.pdf", size: "۴۸ کیلوبایت", remove: "حذف receipt.pdf" }],
-                  stagingMessage: "", canPick: true, canAttach: true, submitting: false,
-                  failureText: "" })
+        draft: parent.draft
+        files: parent.files
     }
 }
 )qml";
-    ASSERT_NE(harness.loadQml(qml), nullptr);
+    zuvo::domain::EnumLabels labels;
+    labels.groups.insert(QStringLiteral("ticket_category"),
+                         {{QStringLiteral("technical"), u8("فنی")},
+                          {QStringLiteral("financial"), u8("مالی")},
+                          {QStringLiteral("course"), u8("دوره")},
+                          {QStringLiteral("other"), u8("سایر")}});
+    StagedFiles receipt;
+    receipt.files = {{QStringLiteral("receipt.pdf"), {}, 48 * 1024}};
+    staged.set(stagedFileRows(receipt));
+    ASSERT_NE(harness.loadQml(
+                  qml, {{QStringLiteral("draft"),
+                         QVariant::fromValue(ticketDraftForm(labels, receipt, true, false, {}))},
+                        {QStringLiteral("files"), QVariant::fromValue<QObject*>(&staged)}}),
+              nullptr);
     harness.settle();
     QQuickItem* dialogItem = nullptr;
     QObject* dialog = harness.item()->findChild<QObject*>(u8("newTicketDialog"));
     ASSERT_NE(dialog, nullptr);
-    QMetaObject::invokeMethod(dialog, "start", Q_ARG(QVariant, u8("دربارهٔ سفارش #1042:\n")));
+    QMetaObject::invokeMethod(dialog, "start", Q_ARG(QString, u8("دربارهٔ سفارش #1042:\n")));
     harness.settle();
     dialogItem = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
     ASSERT_NE(dialogItem, nullptr);
     QQuickItem* submit = findItem(dialogItem, u8("submitTicket"));
     ASSERT_NE(submit, nullptr);
+    // The first category, at the form's edge, shows its focus ring whole.
+    QQuickItem* chip = findItem(dialogItem, u8("chip0"));
+    ASSERT_NE(chip, nullptr);
+    chip->forceActiveFocus(Qt::TabFocusReason);
+    harness.settle();
+    QQuickItem* ring = findItem(chip, u8("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->isVisible());
+    EXPECT_EQ(clippedBy(ring), nullptr);
     EXPECT_EQ(dialog->property("body").toString(), u8("دربارهٔ سفارش #1042:\n"));
 
     struct Case {
