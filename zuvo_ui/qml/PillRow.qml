@@ -10,7 +10,9 @@ Flickable {
 
     signal selected(int index)
 
-    property list<string> labels
+    // var: as a list<string> (Qt 6.4), a list given anew leaves the old pills reading their
+    // gone parent.
+    property var labels: []
     property int selectedIndex: -1
     property real padding: 0
     // The pill of one label.
