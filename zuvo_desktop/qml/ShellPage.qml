@@ -8,7 +8,7 @@ Item {
     id: shell
 
     required property RouteEntry entry
-    readonly property QtObject host: entry.actions
+    readonly property DesktopShellHost host: entry.actions as DesktopShellHost
 
     objectName: "shell"
 
@@ -22,7 +22,7 @@ Item {
         RouterOutlet {
             objectName: "shellOutlet"
             anchors.fill: parent
-            navigator: shell.entry.router.shell
+            navigator: (shell.entry.router as DesktopRouter).shell
         }
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 
@@ -5,6 +7,7 @@ import Zuvo.Tokens
 Row {
     id: root
 
+    // var: the dashboard and the profile give it different gadgets with the same four numbers.
     property var stats: ({})
     property bool walletAction: true
 

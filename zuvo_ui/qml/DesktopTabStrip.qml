@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -6,7 +8,7 @@ import Zuvo.Ui
 Item {
     id: root
     signal selectedTab(int index)
-    property var tabs: []
+    property list<string> tabs
     property int selected: -1
 
     implicitHeight: strip.contentHeight + 1

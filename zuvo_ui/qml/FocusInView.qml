@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Keeps the control with the keyboard focus in view inside `flickable`: when a control inside

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Makes `host`'s tooltip (ShellToolTip): `text` while `hovered`, made the first time it is

@@ -7,9 +7,9 @@ import Zuvo.Ui
 Item {
     id: root
     property string text
-    // A zuvoTextStyle, or undefined for the 13 px body style.
+    // var: a zuvoTextStyle, or undefined for the 13 px body style.
     property var style: undefined
-    // A colour, or undefined for the style's colour or ink.
+    // var: a colour, or undefined for the style's colour or ink.
     property var color: undefined
     // Read-only text the learner can select and copy (an order or payment number).
     property bool selectable: false

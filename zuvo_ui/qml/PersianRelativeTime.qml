@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -6,6 +8,7 @@ import Zuvo.Ui
 ZuvoLabel {
     id: root
     property date date
+    // var: a colour, or undefined for the label's own.
     property var textColor: undefined
 
     text: FaDate.relative(date)

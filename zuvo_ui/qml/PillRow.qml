@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Pills on one line that scroll sideways when they do not fit, the first at the start edge:
@@ -8,6 +10,8 @@ Flickable {
 
     signal selected(int index)
 
+    // var: as a list<string> (Qt 6.4), a list given anew leaves the old pills reading their
+    // gone parent.
     property var labels: []
     property int selectedIndex: -1
     property real padding: 0

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -8,7 +10,7 @@ Item {
     id: root
     property real size: 44
     property string semanticLabel
-    // The glyph colour; the default follows `accent`.
+    // var: the glyph colour, or undefined to follow `accent`.
     property var color: undefined
     property bool accent: false
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A message in place of an empty or failed list that can still be pulled down: it always

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The hover tooltip of a HoverToolTip's host, in the kit's look: its text after its delay of

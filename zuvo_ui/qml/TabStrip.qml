@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -15,7 +17,8 @@ PillRow {
         readonly property bool isSelected: index === root.selectedIndex
         readonly property int duration: ZuvoMotion.respecting(120)
         objectName: "tab" + index
-        anchors.verticalCenter: parent.verticalCenter
+        // A pill on its way out reads a null parent.
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         enforceMinSize: true
         radius: height / 2
         semanticLabel: modelData

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -11,7 +13,7 @@ Item {
     property string body
     property string time
     property string statusLabel
-    // A zuvoStatusStyle, or undefined for none.
+    // var: a zuvoStatusStyle, or undefined for none.
     property var statusStyle: undefined
     property bool indent: false
     // 0 to 5; -1 for none.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -13,7 +15,8 @@ PillRow {
         required property string modelData
         readonly property bool isSelected: index === root.selectedIndex
         objectName: "chip" + index
-        anchors.verticalCenter: parent.verticalCenter
+        // A pill on its way out reads a null parent.
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         enforceMinSize: true
         radius: 18
         semanticLabel: modelData

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -10,6 +12,7 @@ Item {
     id: root
     property int value: 0
     property int duration: 650
+    // var: a function of the number (QML has no function type).
     property var format: n => Fa.number(n)
     property zuvoTextStyle style: ZuvoTheme.text.bodyMedium
     property real shown: 0

@@ -13,6 +13,8 @@ Item {
     readonly property TextEdit _edit: target as TextEdit
     readonly property bool editable: _input ? !_input.readOnly : !!_edit && !_edit.readOnly
     readonly property bool hidden: !!_input && _input.echoMode !== TextInput.Normal
+    readonly property bool _canPaste: _input ? _input.canPaste : !!_edit && _edit.canPaste
+    readonly property int _length: _input ? _input.length : _edit ? _edit.length : 0
     readonly property Menu menu: loader.item as Menu
 
     // The selection when the click came; the menu takes the focus, which drops it.
@@ -71,14 +73,13 @@ Item {
                 text: "چسباندن"
                 visible: root.editable
                 height: visible ? implicitHeight : 0
-                enabled: root.editable && root.target.canPaste
+                enabled: root.editable && root._canPaste
                 onTriggered: root._run(() => root.target.paste())
             }
             ZuvoMenuItem {
                 objectName: "textSelectAll"
                 text: "انتخاب همه"
-                enabled: root.target.length > 0
-                         && (root._end - root._start) < root.target.length
+                enabled: root._length > 0 && (root._end - root._start) < root._length
                 onTriggered: root._run(() => root.target.selectAll())
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQml
@@ -36,6 +38,7 @@ Item {
             onObjectRemoved: (index, object) => menu.removeItem(object)
             delegate: ZuvoMenuItem {
                 id: item
+                // var: one {action, label} map of the table's list.
                 required property var modelData
                 objectName: "account:" + modelData.action
                 // Its name to assistive technologies.

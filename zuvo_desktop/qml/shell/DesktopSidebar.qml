@@ -19,6 +19,7 @@ Item {
     property string tierLabel
     readonly property string shownName: signedIn && userName !== "" ? userName : "کاربر مهمان"
     readonly property AccountMenu _menuHolder: menuLoader.item as AccountMenu
+    // var: a Menu; typed, the sidebar would load the controls before the menu is made.
     readonly property var accountMenu: _menuHolder ? _menuHolder.menu : null
 
     objectName: "desktopSidebar"
@@ -54,6 +55,7 @@ Item {
                 model: ShellTable.groups
                 delegate: Column {
                     id: group
+                    // var: one {index, label, destinations} map of the table's list.
                     required property var modelData
                     readonly property bool first: modelData.index === 0
                     width: groups.width
@@ -101,6 +103,7 @@ Item {
     component NavRow: ShellTappable {
         id: navRow
         property int destination
+        // var: the destination's {index, label, icon, group} map.
         readonly property var info: ShellTable.destinations[destination]
         readonly property bool selected: destination === root.destination
         readonly property int count: destination === 4 ? root.cartCount : 0

@@ -10,12 +10,11 @@ Item {
 
     property string title
     property string subtitleLine
-    property var streakDays // a number, or undefined for none
+    property int streakDays: 0 // 0 for none
     property bool hasUnread: false
     property bool offline: false
     property bool notifiable: false
-    readonly property bool showsStreak: streakDays !== undefined && streakDays !== null
-                                        && streakDays > 0
+    readonly property bool showsStreak: streakDays > 0
 
     objectName: "desktopTopBar"
     clip: true

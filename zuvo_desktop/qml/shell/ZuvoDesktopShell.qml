@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 import Zuvo.Tokens
@@ -15,8 +17,7 @@ Rectangle {
     signal accountAction(int action)
 
     default property alias content: region.content
-    // A DesktopShellState, or one with the same properties.
-    property var shellState
+    property desktopShellState shellState
     readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property alias topBar: bar
     readonly property alias contentRegion: region

@@ -30,8 +30,8 @@ class DesktopRouter : public Navigation {
     QML_ELEMENT
     QML_UNCREATABLE("made by routerProvider")
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
-    Q_PROPERTY(NavigatorModel* root READ root CONSTANT)
-    Q_PROPERTY(NavigatorModel* shell READ shell CONSTANT)
+    Q_PROPERTY(zuvo::desktop::NavigatorModel* root READ root CONSTANT)
+    Q_PROPERTY(zuvo::desktop::NavigatorModel* shell READ shell CONSTANT)
     // One location per route, for the pages that have no screen yet.
     Q_PROPERTY(QStringList samples READ samples CONSTANT)
 

@@ -28,7 +28,8 @@ struct DesktopShellState {
     Q_PROPERTY(QVariant pageCount READ pageCountValue CONSTANT)
     Q_PROPERTY(QString subtitleLine READ subtitleLine CONSTANT)
     Q_PROPERTY(int cartCount MEMBER cartCount CONSTANT)
-    Q_PROPERTY(QVariant streakDays READ streakValue CONSTANT)
+    // 0 for none.
+    Q_PROPERTY(int streakDays READ streakCount CONSTANT)
     Q_PROPERTY(bool hasUnread MEMBER hasUnread CONSTANT)
     Q_PROPERTY(bool offline MEMBER offline CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn CONSTANT)
@@ -53,7 +54,7 @@ public:
 
     int destinationIndex() const { return destination; }
     QVariant pageCountValue() const { return pageCount ? QVariant(*pageCount) : QVariant(); }
-    QVariant streakValue() const { return streakDays ? QVariant(*streakDays) : QVariant(); }
+    int streakCount() const { return streakDays.value_or(0); }
     bool signedIn() const { return userName.has_value(); }
     QString userNameText() const { return userName.value_or(QString()); }
     QString tierLabelText() const { return tierLabel.value_or(QString()); }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -7,7 +9,7 @@ import Zuvo.Desktop
 ShellTappable {
     id: root
 
-    // id, title, body, createdAt, unread, routed
+    // var: a map of the popover's rows (id, title, body, createdAt, unread, routed).
     property var notification
 
     readonly property bool unread: notification.unread

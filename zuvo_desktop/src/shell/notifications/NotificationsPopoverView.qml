@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -14,7 +16,8 @@ Item {
     property int unreadCount: 0
     property bool loading: false
     property zuvoFailure failure
-    // Each group: heading, rows (id, title, body, createdAt, unread, routed).
+    // var: the model's list of maps; each group: heading, rows (id, title, body, createdAt,
+    // unread, routed).
     property var groups: []
 
     implicitWidth: 380
@@ -111,6 +114,7 @@ Item {
                     model: root.groups
                     Column {
                         id: group
+                        // var: one group's map.
                         required property var modelData
                         required property int index
                         objectName: "group" + index
@@ -132,6 +136,7 @@ Item {
                         Repeater {
                             model: group.modelData.rows
                             NotificationRow {
+                                // var: one row's map.
                                 required property var modelData
                                 objectName: "row-" + modelData.id
                                 width: group.width - 16

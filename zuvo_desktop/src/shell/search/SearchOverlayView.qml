@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -17,12 +19,12 @@ Item {
 
     property string term
     property bool showsRecents: true
-    property var recents: []
+    property list<string> recents
     property int activeIndex: 0
     property bool isLoading: false
     property zuvoFailure failure
     property string emptyTitle
-    // Each group: heading, rows.
+    // var: the model's list of maps; each group: heading, rows.
     property var groups: []
     readonly property int rowCount: {
         let n = 0;
@@ -30,6 +32,7 @@ Item {
             n += g.rows.length;
         return n;
     }
+    // var: the made rows by their index, a plain object.
     property var _rows: ({})
 
     implicitWidth: 640
@@ -222,6 +225,7 @@ Item {
                     model: !root.showsRecents && root.failure.isNone ? root.groups : []
                     Column {
                         id: group
+                        // var: one group's map.
                         required property var modelData
                         required property int index
                         objectName: "group" + index
@@ -242,6 +246,7 @@ Item {
                             model: group.modelData.rows
                             SearchResultRow {
                                 id: row
+                                // var: one hit's map.
                                 required property var modelData
                                 objectName: "result" + modelData.index
                                 width: group.width

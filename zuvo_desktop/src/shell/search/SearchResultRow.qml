@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -7,13 +9,13 @@ import Zuvo.Desktop
 ShellTappable {
     id: root
 
-    // index, kind, title, runs, secondary, coverUrl, openable
+    // var: a map of the overlay's hits (index, kind, title, runs, secondary, coverUrl, openable).
     property var hit
     property bool active: false
 
     signal entered()
 
-    readonly property var _titleStyle: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
+    readonly property zuvoTextStyle _titleStyle: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
     readonly property string titleHtml: {
         const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
         let out = "";
