@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -19,6 +20,20 @@ int threadCount() {
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
+}
+
+// The threads' names, to say where the added ones come from.
+QString threadNames() {
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(t + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) {
+            names.append(QString::fromUtf8(comm.readAll().trimmed()));
+        }
+    }
+    names.sort();
+    return names.join(u' ');
 }
 
 struct Step {
@@ -47,6 +62,8 @@ void walk(zuvo::desktop::DesktopRouter* router, std::shared_ptr<QList<Step>> ste
         QTimer::singleShot(3000, router, [] {
             std::printf("rss_after %ld\nthreads_after %d\n", bench::residentKilobytes(),
                         threadCount());
+            std::fprintf(stderr, "bench_memory_return: threads after: %s\n",
+                         qPrintable(threadNames()));
             QCoreApplication::exit(0);
         });
         return;
@@ -60,6 +77,8 @@ void settled(bench::ProgramRun& run) {
     QTimer::singleShot(3000, run.running->root.get(), [&run] {
         std::printf("rss_before %ld\nthreads_before %d\n", bench::residentKilobytes(),
                     threadCount());
+        std::fprintf(stderr, "bench_memory_return: threads before: %s\n",
+                     qPrintable(threadNames()));
         std::fflush(stdout);
         walk(run.running->root->router(), std::make_shared<QList<Step>>(tour()));
     });
