@@ -36,6 +36,20 @@ QString threadNames() {
     return names.join(u' ');
 }
 
+// Resident memory split into anonymous and file-backed (libraries' code among them).
+QByteArray residentSplit() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray out;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon:") || line.startsWith("RssFile:")) {
+                out += line.simplified() + ' ';
+            }
+        }
+    }
+    return out;
+}
+
 struct Step {
     QString location;
     int stayMs;
@@ -62,13 +76,21 @@ void walk(zuvo::desktop::DesktopRouter* router, std::shared_ptr<QList<Step>> ste
         QTimer::singleShot(3000, router, [] {
             std::printf("rss_after %ld\nthreads_after %d\n", bench::residentKilobytes(),
                         threadCount());
-            std::fprintf(stderr, "bench_memory_return: threads after: %s\n",
-                         qPrintable(threadNames()));
+            std::fprintf(stderr, "bench_memory_return: threads after: %s\n%s\n",
+                         qPrintable(threadNames()), residentSplit().constData());
             QCoreApplication::exit(0);
         });
         return;
     }
+    if (steps->size() == 10) {
+        // The pages done, the lessons to come.
+        std::printf("rss_pages %ld\n", bench::residentKilobytes());
+    }
     const Step step = steps->takeFirst();
+    if (step.location.startsWith(u"/learn/")) {
+        std::fprintf(stderr, "bench_memory_return: %ld kB before %s\n", bench::residentKilobytes(),
+                     qPrintable(step.location));
+    }
     router->goTo(step.location);
     QTimer::singleShot(step.stayMs, router, [router, steps] { walk(router, steps); });
 }
@@ -77,8 +99,8 @@ void settled(bench::ProgramRun& run) {
     QTimer::singleShot(3000, run.running->root.get(), [&run] {
         std::printf("rss_before %ld\nthreads_before %d\n", bench::residentKilobytes(),
                     threadCount());
-        std::fprintf(stderr, "bench_memory_return: threads before: %s\n",
-                     qPrintable(threadNames()));
+        std::fprintf(stderr, "bench_memory_return: threads before: %s\n%s\n",
+                     qPrintable(threadNames()), residentSplit().constData());
         std::fflush(stdout);
         walk(run.running->root->router(), std::make_shared<QList<Step>>(tour()));
     });
@@ -109,8 +131,9 @@ int main(int argc, char** argv) {
     const double before = r["rss_before"] / 1024.0, after = r["rss_after"] / 1024.0;
     const bool met = after - before <= 40.0;
     std::printf("resident memory on the settled dashboard %.1f MB, after 15 pages and 5 lessons "
-                "%.1f MB, difference %+.1f MB (goal <= +40 MB) %s; threads %d then %d\n",
-                before, after, after - before, met ? "met" : "NOT MET", int(r["threads_before"]),
-                int(r["threads_after"]));
+                "%.1f MB, difference %+.1f MB (goal <= +40 MB) %s; after the pages alone "
+                "%.1f MB; threads %d then %d\n",
+                before, after, after - before, met ? "met" : "NOT MET", r["rss_pages"] / 1024.0,
+                int(r["threads_before"]), int(r["threads_after"]));
     return 0;
 }
