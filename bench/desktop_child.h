@@ -33,6 +33,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace bench {
@@ -138,6 +139,8 @@ struct ProgramRun {
     bool done = false;
     bool shown = false;
     bool dataShown = false;
+    // In place of the watch: what the child does once the dashboard has settled.
+    std::function<void(ProgramRun&)> afterSettled;
 
     void framed(QQuickWindow* window) {
         if (done) {
@@ -150,7 +153,11 @@ struct ProgramRun {
         if (complete) {
             done = true;
             report("settled", options);
-            watch->settled();
+            if (afterSettled) {
+                afterSettled(*this);
+            } else {
+                watch->settled();
+            }
             return;
         }
         complete = dashboardComplete(window, loaded);
@@ -173,7 +180,8 @@ inline QCoro::Task<> startProgram(ProgramRun* run, zuvo::desktop::StartUpSetting
                      [run, window] { run->framed(window); });
 }
 
-inline int programChild(int argc, char** argv, const ChildOptions& o) {
+inline int programChild(int argc, char** argv, const ChildOptions& o,
+                        std::function<void(ProgramRun&)> afterSettled = {}) {
     // As the program's main() does.
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -206,10 +214,14 @@ inline int programChild(int argc, char** argv, const ChildOptions& o) {
 
     ProgramRun run;
     run.options = o;
+    run.afterSettled = std::move(afterSettled);
     QTimer::singleShot(0, &app, [&run, &settings] {
         zuvo::core::runDetached(startProgram(&run, std::move(settings)), "bench start-up");
     });
     QTimer::singleShot(30000 + o.idleSeconds * 1000, &app, [&run] {
+        if (run.done && run.afterSettled) {
+            return;
+        }
         QQuickWindow* window = run.running ? run.running->window : nullptr;
         QQuickItem* view =
             window ? findNamed(window->contentItem(), QStringLiteral("dashboardView")) : nullptr;

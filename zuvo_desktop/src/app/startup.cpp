@@ -27,6 +27,7 @@ StartUpSettings StartUpSettings::standard() {
 }
 
 void configureApplication() {
+    MemoryReturn::limitArenas();
     QCoreApplication::setApplicationName(QStringLiteral("zuvo"));
     QCoreApplication::setApplicationVersion(BuildSettings::appVersion());
     QGuiApplication::setDesktopFileName(BuildSettings::appIdentifier());
@@ -134,6 +135,7 @@ QCoro::Task<std::unique_ptr<RunningApp>> startUp(QStringList arguments, StartUpS
                          root->setRoutable(session->isRoutable());
                      });
     app->sessionHost->start();
+    app->memoryReturn = std::make_unique<MemoryReturn>(app->engine.get(), app->root->router());
     app->window->setProperty("app", QVariant::fromValue(app->root.get()));
     co_return app;
 }

@@ -3,6 +3,7 @@
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_desktop/src/app/app_objects.h"
 #include "zuvo_desktop/src/app/desktop_app.h"
+#include "zuvo_desktop/src/app/memory_return.h"
 #include "zuvo_desktop/src/providers/host_providers.h"
 #include "zuvo_desktop/src/session/desktop_session_host.h"
 #include "zuvo_desktop/src/telemetry/desktop_telemetry_host.h"
@@ -40,6 +41,8 @@ struct RunningApp {
     std::unique_ptr<DesktopTelemetryHost> telemetryHost;
     std::unique_ptr<DesktopTrayHost> trayHost;
     std::unique_ptr<DesktopSessionHost> sessionHost;
+    // Hands memory back after pages go.
+    std::unique_ptr<MemoryReturn> memoryReturn;
 };
 
 // Where start-up reads its pins and keeps its files (tests give their own).
