@@ -61,7 +61,7 @@ protected:
     void makePage() {
         page.reset();
         host = std::make_unique<RecordingPageHost>(container->read(testRefProvider),
-                                              QHash<QString, QString>{{"id", "12"}});
+                                                   QHash<QString, QString>{{"id", "12"}});
         page = std::make_unique<WorkshopPage>(*host, [this] { return now; });
     }
     const WorkshopDetail& view() { return page->detail(); }

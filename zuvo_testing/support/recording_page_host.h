@@ -17,7 +17,7 @@ namespace zuvo::testing {
 class RecordingPageHost : public ui::PageHost {
 public:
     explicit RecordingPageHost(std::optional<state::Ref> ref = std::nullopt,
-                          QHash<QString, QString> params = {})
+                               QHash<QString, QString> params = {})
         : ref_(std::move(ref)), params_(std::move(params)) {}
 
     // "go:", "push:", "replace:" or "back:" and the location, in order.

@@ -6,8 +6,8 @@
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_support/src/pages.h"
 #include "zuvo_feature_support/src/register.h"
-#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_testing/support/held_answers.h"
+#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 using namespace zuvo;
 using zuvo::feature::support::ContactPage;
-using zuvo::testing::MovingPageHost;
 using zuvo::testing::findItem;
+using zuvo::testing::MovingPageHost;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;

@@ -20,9 +20,9 @@ namespace {
 
 using namespace zuvo;
 using zuvo::feature::support::SupportPage;
-using zuvo::testing::MovingPageHost;
 using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
+using zuvo::testing::MovingPageHost;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
