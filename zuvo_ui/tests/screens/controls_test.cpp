@@ -341,6 +341,12 @@ TEST_F(ControlsTest, TextMenuCutsCopiesPastesAndSelectsAll) {
         // Right to left: the entries read from the right, the menu opens leftwards.
         EXPECT_TRUE(entry(input, "textCopy")->property("mirrored").toBool());
         QObject* menu = menuOf(input);
+        // The kit's menu look: a rounded surface with a hairline, not the square default.
+        auto* background = menu->property("background").value<QQuickItem*>();
+        ASSERT_NE(background, nullptr);
+        QQuickItem* surface = background->findChild<QQuickItem*>(QStringLiteral("menuSurface"));
+        ASSERT_NE(surface, nullptr);
+        EXPECT_GT(surface->property("radius").toReal(), 0);
         const QPointF click = input->mapToScene({input->width() / 2, input->height() / 2});
         auto* menuParent = menu->property("parent").value<QQuickItem*>();
         ASSERT_NE(menuParent, nullptr);
