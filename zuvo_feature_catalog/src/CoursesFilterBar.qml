@@ -168,8 +168,8 @@ Item {
                 dialog: sortMenu
                 first: sortMenu.count > 0 ? sortMenu.itemAt(0) : null
             }
-            // Under the control from its left edge: the control sits at the page's end edge.
-            width: Math.max(sortFace.width, 168)
+            // Under the control, as wide as it.
+            width: sortFace.width
             y: sortFace.height + 4
             Repeater {
                 model: root.sortLabels.length

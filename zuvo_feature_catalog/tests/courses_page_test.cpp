@@ -48,6 +48,12 @@ struct FakeCatalog final : data::CatalogRepository {
 class CoursesPageTest : public ::testing::Test {
 protected:
     CoursesPageTest() { page = std::make_unique<CoursesPage>(host); }
+    // A label table still held at the gate ends before the container does.
+    ~CoursesPageTest() override {
+        page.reset();
+        labelsGate.open();
+        settle();
+    }
 
     QList<qint64> shown() const {
         QAbstractItemModel* cards = page->cards();

@@ -4,11 +4,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
 
-// A menu in the kit's look: a rounded surface with a hairline border and the panel shadow,
-// its entries (ZuvoMenuItem) inset from its edges.
+// A menu in the kit's look: a rounded surface with a hairline border and the panel shadow.
+// Its entries (ZuvoMenuItem) span its width, so the menu's edges are theirs; their highlight is
+// inset.
 Menu {
     id: root
-    padding: 6
+    topPadding: 6
+    bottomPadding: 6
+    leftPadding: 0
+    rightPadding: 0
     background: Item {
         implicitWidth: 200
         ZuvoShadow {

@@ -9,8 +9,8 @@ import Zuvo.Tokens
 MenuItem {
     id: root
     height: 40
-    leftPadding: 12
-    rightPadding: 12
+    leftPadding: 18
+    rightPadding: 18
     contentItem: ZuvoLabel {
         text: root.text
         style: ZuvoTheme.text.bodyMedium.withSize(13).withWeight(400)
@@ -18,6 +18,9 @@ MenuItem {
     }
     background: Rectangle {
         objectName: "highlight"
+        x: 6
+        width: root.width - 12
+        height: root.height
         implicitWidth: 188
         radius: 8
         color: root.highlighted ? ZuvoTheme.colors.primarySoft : "transparent"
