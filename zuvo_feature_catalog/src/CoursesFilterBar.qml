@@ -168,8 +168,8 @@ Item {
                 dialog: sortMenu
                 first: sortMenu.count > 0 ? sortMenu.itemAt(0) : null
             }
-            // Under the control, as wide as it.
-            width: sortFace.width
+            // Under the control from its start edge; wider than it, it reaches towards the end.
+            x: sortFace.LayoutMirroring.enabled ? sortFace.width - width : 0
             y: sortFace.height + 4
             Repeater {
                 model: root.sortLabels.length
