@@ -43,8 +43,15 @@ protected:
         windowStore = std::make_shared<desktop::DesktopWindowStore>(store);
     }
     // Writes a test started (the preferences' persist on their worker) land before the test's
-    // objects go, so no task is left waiting on a worker.
-    void TearDown() override { spin(100); }
+    // objects go, so no task is left waiting on a worker: the worker takes writes in order, so
+    // one more, awaited, comes back after them.
+    void TearDown() override {
+        if (store) {
+            zuvo::testing::waitFor(
+                store->setString(QStringLiteral("zuvo.test.drained"), QStringLiteral("yes")));
+        }
+        spin(100);
+    }
 
     // The bindings every desktop test needs, then `extra` (which replaces a binding of the same
     // provider).
