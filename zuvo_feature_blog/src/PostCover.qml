@@ -11,8 +11,8 @@ Column {
 
     signal watch()
 
-    property var post: ({})
-    readonly property bool hasVideo: post.hasVideo === true
+    property postCard post
+    readonly property bool hasVideo: post.hasVideo
 
     spacing: 10
 
@@ -23,15 +23,15 @@ Column {
         padding: 0
         radius: 15
         tappable: root.hasVideo
-        semanticLabel: root.hasVideo ? "پخش ویدیو" : (root.post.title || "")
+        semanticLabel: root.hasVideo ? "پخش ویدیو" : root.post.title
         onTapped: root.watch()
 
         ZuvoImage {
             width: parent.width
             height: parent.height
             radius: 15
-            url: root.post.cover || ""
-            semanticLabel: root.post.title || ""
+            url: root.post.cover
+            semanticLabel: root.post.title
             overlay: PlayDisc {
                 visible: root.hasVideo
                 size: 64

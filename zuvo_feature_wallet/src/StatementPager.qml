@@ -10,14 +10,13 @@ Item {
 
     signal pageRequested(int page)
 
-    // shown, text, page, canPrevious, canNext
-    property var pager: ({})
+    property statementPagerFace pager
 
-    implicitHeight: pager.shown === true ? row.height : 0
+    implicitHeight: pager.shown ? row.height : 0
 
     Row {
         id: row
-        visible: root.pager.shown === true
+        visible: root.pager.shown
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 12
 
@@ -25,20 +24,20 @@ Item {
             objectName: "pagerPrevious"
             icon: "chevron_right"
             tooltip: "صفحهٔ قبل"
-            actionable: root.pager.canPrevious === true
+            actionable: root.pager.canPrevious
             onClicked: if (actionable) root.pageRequested(root.pager.page - 1)
         }
         ZuvoLabel {
             objectName: "pagerText"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.pager.text || ""
+            text: root.pager.text
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
         }
         ZuvoIconButton {
             objectName: "pagerNext"
             icon: "chevron_left"
             tooltip: "صفحهٔ بعد"
-            actionable: root.pager.canNext === true
+            actionable: root.pager.canNext
             onClicked: if (actionable) root.pageRequested(root.pager.page + 1)
         }
     }

@@ -8,8 +8,8 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // A model of TransactionRow rows.
-    property QtObject rows
+    // TransactionRow rows.
+    property RowList rows
 
     readonly property var flex: [16, 34, 14, 18, 18]
     readonly property var titles: ["تاریخ", "شرح", "نوع", "مبلغ", "موجودی پس از"]

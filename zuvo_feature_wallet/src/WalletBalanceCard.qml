@@ -11,8 +11,7 @@ Item {
     signal topUp()
     signal withdraw()
 
-    // available, heldText, canWithdraw
-    property var balance: ({})
+    property walletBalanceFace balance
 
     implicitHeight: Math.max(150, content.height + 2 * 26)
 
@@ -49,7 +48,7 @@ Item {
                     id: figure
                     objectName: "walletBalance"
                     width: Math.min(implicitWidth, figures.width - unit.width - 8)
-                    value: root.balance.available || 0
+                    value: root.balance.available
                     style: ZuvoTheme.text.displaySmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                 }
                 ZuvoLabel {
@@ -62,9 +61,9 @@ Item {
             }
             ZuvoLabel {
                 objectName: "walletHeld"
-                visible: (root.balance.heldText || "") !== ""
+                visible: root.balance.heldText !== ""
                 anchors.left: parent.left
-                text: root.balance.heldText || ""
+                text: root.balance.heldText
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onDark80)
             }
         }
@@ -84,7 +83,7 @@ Item {
             Pressable {
                 id: withdrawButton
                 objectName: "walletWithdraw"
-                enabled: root.balance.canWithdraw === true
+                enabled: root.balance.canWithdraw
                 semanticLabel: "انتقال به بانک"
                 radius: 12
                 onActivated: root.withdraw()
