@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // Beside the list: the most-read posts, the newsletter and the latest comments, in one card.
 ZuvoCard {

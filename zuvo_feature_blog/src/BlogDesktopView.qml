@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post list (a featured card, then two columns of cards) beside the blog's aside; the
 // aside goes under the list on the narrowest windows.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post's comments with their direct replies, the comment just sent waiting for review,
 // and, signed in, the field to write one.

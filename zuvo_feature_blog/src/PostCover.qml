@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post's cover; for a post with a video, a play disc, the cover opens the video in the
 // browser and a line under it says so.

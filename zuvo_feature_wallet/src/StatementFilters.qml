@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // The statement's filter bar: date range, kinds, direction, clear-all and the export, with
 // the number of matching movements under it. It keeps no state; every change is a signal.

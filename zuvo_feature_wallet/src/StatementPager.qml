@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // "صفحهٔ ۱ از ۳" between the previous and next page buttons; both rest while a page loads.
 Item {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // The wallet: the balance card, the statement's filters, table and pager; a
 // skeleton while loading, the sign-in prompt or the failure in place of the page.

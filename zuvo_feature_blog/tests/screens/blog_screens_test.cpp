@@ -1,5 +1,5 @@
-#include "zuvo_core/src/failure.h"
 #include "zuvo_core/src/fa_date.h"
+#include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/blog/blog_repository.h"
 #include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
@@ -29,8 +29,8 @@ using zuvo::testing::u8;
 // Comments are told in days before this.
 const QDateTime now(QDate(2025, 4, 10), QTime(12, 0));
 
-domain::BlogPost post(const char* slug, const char* title,
-                      domain::PostKind kind = domain::PostKind::text) {
+domain::BlogPost blogPost(const char* slug, const char* title,
+                          domain::PostKind kind = domain::PostKind::text) {
     domain::BlogPost p;
     p.slug = u8(slug);
     p.title = u8(title);
@@ -43,20 +43,27 @@ domain::BlogPost post(const char* slug, const char* title,
 }
 
 domain::BlogPost featuredPost() {
-    domain::BlogPost p = post("arduino-first-steps", "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED");
+    domain::BlogPost p =
+        blogPost("arduino-first-steps",
+                 "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED");
     p.isFeatured = true;
-    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی را نصب می‌کنیم و "
+    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی را نصب "
+                   "می‌کنیم و "
                    "اولین برنامه را روی برد می‌فرستیم.");
     return p;
 }
 
 QList<domain::BlogPost> gridPosts() {
     domain::BlogPost servo =
-        post("servo", "کنترل سروو موتور با پتانسیومتر", domain::PostKind::video);
+        blogPost("servo", "کنترل سروو موتور با پتانسیومتر", domain::PostKind::video);
     servo.tint = u8("danger");
     servo.videoUrl = u8("https://video.example/servo");
-    return {servo, post("multimeter", "کار با مولتی‌متر برای تازه‌کارها"),
-            post("soldering", "هفت اشتباه رایج در لحیم‌کاری و راه پرهیز از آن‌ها",
+    return {
+        servo,
+        blogPost("multimeter", "کار با مولتی‌متر برای تازه‌کارها"),
+        blogPost("soldering",
+                 "هفت اشتباه رایج در لحیم‌کاری و راه پرهیز از "
+                 "آن‌ها",
                  domain::PostKind::unknown)};
 }
 
@@ -79,15 +86,17 @@ struct FakeBlog final : data::BlogRepository {
             co_return core::Ok{domain::PostPage{gridPosts(), 1, 1, 3}};
         }
         if (page == 1) {
-            co_return core::Ok{domain::PostPage{{featuredPost()} + gridPosts(), 1, 2, 5}};
+            co_return core::Ok{
+                domain::PostPage{QList<domain::BlogPost>{featuredPost()} + gridPosts(), 1, 2, 5}};
         }
-        co_return core::Ok{
-            domain::PostPage{{post("capacitor", "خازن‌ها را بشناسیم")}, 2, 2, 5}};
+        co_return core::Ok{domain::PostPage{
+            {blogPost("capacitor", "خازن‌ها را بشناسیم")}, 2, 2, 5}};
     }
     data::Outcome<QList<domain::BlogPost>> popular() override {
-        co_return core::Ok{QList<domain::BlogPost>{post("a", "ده پروژهٔ ساده با آردوینو"),
-                                                   post("b", "منبع تغذیهٔ آزمایشگاهی بسازیم"),
-                                                   post("c", "مقاومت‌ها را چطور بخوانیم؟")}};
+        co_return core::Ok{QList<domain::BlogPost>{
+            blogPost("a", "ده پروژهٔ ساده با آردوینو"),
+            blogPost("b", "منبع تغذیهٔ آزمایشگاهی بسازیم"),
+            blogPost("c", "مقاومت‌ها را چطور بخوانیم؟")}};
     }
     data::Outcome<domain::BlogPost> post(QString) override {
         if (postFails) {
@@ -98,11 +107,14 @@ struct FakeBlog final : data::BlogRepository {
         p.categorySlug = u8("electronics");
         p.categoryTitle = u8("الکترونیک");
         p.body = u8("آردوینو بردی کوچک و ارزان است که برای شروع الکترونیک بهترین همراه است.\n\n"
-                    "## آماده‌سازی\nبرد را با کابل USB به رایانه وصل کنید.\n\n"
-                    "## نصب محیط برنامه‌نویسی\nنسخهٔ تازهٔ محیط را نصب کنید.\n```\n"
+                    "## آماده‌سازی\nبرد را با کابل USB به رایانه وصل "
+                    "کنید.\n\n"
+                    "## نصب محیط برنامه‌نویسی\nنسخهٔ تازهٔ محیط را نصب "
+                    "کنید.\n```\n"
                     "void setup() {\n  pinMode(13, OUTPUT);\n}\n```\n"
                     "### انتخاب برد\nاز منوی ابزارها برد را انتخاب کنید.\n\n"
-                    "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و LED را ببینید.");
+                    "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و LED را "
+                    "ببینید.");
         co_return core::Ok{p};
     }
     data::Outcome<domain::CommentPage> comments(QString) override {
@@ -163,8 +175,9 @@ protected:
                        "        anchors.rightMargin: 26\n"
                        "        anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)\n"
                        "        ") +
-            screen + " { objectName: \"screen\"; anchors.fill: parent; actions: frame.page }\n"
-                     "    }\n}\n";
+            screen +
+            " { objectName: \"screen\"; anchors.fill: parent; actions: frame.page }\n"
+            "    }\n}\n";
         if (!harness.loadQml(qml, {{"page", QVariant::fromValue<QObject*>(page)}})) {
             return nullptr;
         }

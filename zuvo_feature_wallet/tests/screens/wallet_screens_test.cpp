@@ -86,8 +86,11 @@ struct Statement final : zuvo::data::WalletRepository {
 };
 
 using Kinds = QList<std::pair<const char*, const char*>>;
-const Kinds allKinds{{"topup", "شارژ"},      {"purchase", "خرید"},   {"refund", "بازگشت وجه"},
-                     {"gift", "هدیه"},        {"withdrawal", "برداشت"}};
+const Kinds allKinds{{"topup", "شارژ"},
+                     {"purchase", "خرید"},
+                     {"refund", "بازگشت وجه"},
+                     {"gift", "هدیه"},
+                     {"withdrawal", "برداشت"}};
 
 zuvo::domain::EnumLabels labels(const Kinds& kinds = allKinds, bool directions = true) {
     zuvo::domain::EnumLabels l;
@@ -213,8 +216,8 @@ TEST_F(WalletScreens, TheBalanceTheStatementAndItsPager) {
     EXPECT_EQ(credit->property("color").value<QColor>(), QColor("#2E9E5B"));
     QQuickItem* date = findItem(find("movement-0"), u8("cell-0"));
     EXPECT_GT(date->mapToScene({0, 0}).x(), debit->mapToScene({0, 0}).x());
-    // A refund has its own icon; a kind without a label leaves its cell empty.
     EXPECT_EQ(text("filterStatus"), u8("۶۰ تراکنش"));
+    // A kind without a label leaves its cell empty.
     EXPECT_EQ(findItem(find("movement-5"), u8("cell-2"))->property("text").toString(), QString());
     EXPECT_EQ(text("pagerText"), u8("صفحهٔ ۱ از ۳"));
     EXPECT_FALSE(find("pagerPrevious")->property("actionable").toBool());
@@ -251,10 +254,11 @@ TEST_F(WalletScreens, ASignedOutLearnerIsAskedToSignIn) {
 }
 
 TEST_F(WalletScreens, TheKindMenuStaysOpenWhileKindsAreToggled) {
+    // The menu names three kinds: the rows of the two others show no kind.
     repo->lastPage = 1;
     repo->total = 4;
-    WalletPage* page = open(labels({{"topup", "شارژ"}, {"purchase", "خرید"},
-                                    {"refund", "بازگشت وجه"}}));
+    WalletPage* page =
+        open(labels({{"topup", "شارژ"}, {"purchase", "خرید"}, {"refund", "بازگشت وجه"}}));
     page->setRange(QDateTime(QDate(2025, 3, 25), QTime(12, 0)),
                    QDateTime(QDate(2025, 3, 30), QTime(12, 0)));
     settleState();
@@ -350,7 +354,8 @@ TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     JalaliRangePicker picker(std::nullopt, QDateTime(QDate(2025, 3, 25), QTime(9, 0)));
     ASSERT_NE(load("JalaliRangeDialog { id: dialog; objectName: \"dialog\"; picker: model; "
                    "}",
-                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&picker)}}),
+                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&picker)}},
+                   "    required property JalaliRangePicker model\n"),
               nullptr);
     QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
     ASSERT_NE(dialog, nullptr);
