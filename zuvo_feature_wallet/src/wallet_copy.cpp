@@ -21,7 +21,6 @@ QString WalletCopy::overBalance(qint64 amount) {
            QStringLiteral(".");
 }
 
-
 QString WalletDesktopCopy::pageOf(int current, int last) {
     return QStringLiteral("صفحهٔ ") + Fa::digits(current) + QStringLiteral(" از ") +
            Fa::digits(last);

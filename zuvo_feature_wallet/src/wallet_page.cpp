@@ -6,8 +6,8 @@
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/pages.h"
 #include "zuvo_feature_wallet/src/statement_csv.h"
-#include "zuvo_feature_wallet/src/wallet_dialogs.h"
 #include "zuvo_feature_wallet/src/wallet_controller.h"
+#include "zuvo_feature_wallet/src/wallet_dialogs.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -38,8 +38,7 @@ QString unsavedReportText() {
 
 } // namespace
 
-WalletPage::WalletPage(ui::PageHost& host)
-    : ui::PageObject(host), kinds_(this), rows_(this) {
+WalletPage::WalletPage(ui::PageHost& host) : ui::PageObject(host), kinds_(this), rows_(this) {
     if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { show(); };
         watching_.push_back(ref->subscribe(walletProvider, changed));

@@ -37,11 +37,11 @@ WalletStatus walletStatus(const WalletState& s) {
     }
     const bool filtered = s.query.isFiltered();
     status.empty = s.page.items.isEmpty();
-    status.emptyText =
-        filtered ? QStringLiteral("هیچ تراکنشی با این فیلترها پیدا نشد. بازهٔ زمانی یا "
-                                  "نوع تراکنش را تغییر دهید.")
-                 : QStringLiteral("هنوز تراکنشی ندارید. با هر خرید، بخشی از مبلغ به "
-                                  "کیف پول برمی‌گردد.");
+    status.emptyText = filtered
+                           ? QStringLiteral("هیچ تراکنشی با این فیلترها پیدا نشد. بازهٔ زمانی یا "
+                                            "نوع تراکنش را تغییر دهید.")
+                           : QStringLiteral("هنوز تراکنشی ندارید. با هر خرید، بخشی از مبلغ به "
+                                            "کیف پول برمی‌گردد.");
     status.emptyAction = filtered ? QStringLiteral("حذف فیلترها") : QString();
     return status;
 }

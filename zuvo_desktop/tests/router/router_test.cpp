@@ -39,7 +39,7 @@ using zuvo::feature::dashboard::DashboardPage;
 using zuvo::feature::learn::LessonPage;
 using zuvo::feature::learn::QuizPage;
 using zuvo::feature::support::ContactPage;
-using zuvo::feature::wallet::WalletActions;
+using zuvo::feature::wallet::WalletPage;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 
@@ -142,7 +142,7 @@ TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
 
     // A top-up: both exits go to the wallet.
     f.router->go(u8("/wallet"));
-    f.actions<WalletActions>().topUp(intent("t-1"), u8("TU-5"));
+    f.actions<WalletPage>().topUp(intent("t-1"), u8("TU-5"));
     EXPECT_TRUE(f.actions<PaymentActions>().isTopUp());
     f.actions<PaymentActions>().result(u8("TU-5"));
     EXPECT_EQ(f.locations(), QStringList({u8("/wallet")}));

@@ -47,7 +47,8 @@ domain::BlogPost featuredPost() {
         blogPost("arduino-first-steps",
                  "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED");
     p.isFeatured = true;
-    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی را نصب "
+    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی را "
+                   "نصب "
                    "می‌کنیم و "
                    "اولین برنامه را روی برد می‌فرستیم.");
     return p;
@@ -106,15 +107,18 @@ struct FakeBlog final : data::BlogRepository {
         p.excerpt.clear();
         p.categorySlug = u8("electronics");
         p.categoryTitle = u8("الکترونیک");
-        p.body = u8("آردوینو بردی کوچک و ارزان است که برای شروع الکترونیک بهترین همراه است.\n\n"
-                    "## آماده‌سازی\nبرد را با کابل USB به رایانه وصل "
-                    "کنید.\n\n"
-                    "## نصب محیط برنامه‌نویسی\nنسخهٔ تازهٔ محیط را نصب "
-                    "کنید.\n```\n"
-                    "void setup() {\n  pinMode(13, OUTPUT);\n}\n```\n"
-                    "### انتخاب برد\nاز منوی ابزارها برد را انتخاب کنید.\n\n"
-                    "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و LED را "
-                    "ببینید.");
+        p.body =
+            u8("آردوینو بردی کوچک و ارزان است که برای شروع الکترونیک بهترین همراه است.\n\n"
+               "## آماده‌سازی\nبرد را با کابل USB به رایانه وصل "
+               "کنید.\n\n"
+               "## نصب محیط برنامه‌نویسی\nنسخهٔ تازهٔ محیط را "
+               "نصب "
+               "کنید.\n```\n"
+               "void setup() {\n  pinMode(13, OUTPUT);\n}\n```\n"
+               "### انتخاب برد\nاز منوی ابزارها برد را انتخاب کنید.\n\n"
+               "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و LED "
+               "را "
+               "ببینید.");
         co_return core::Ok{p};
     }
     data::Outcome<domain::CommentPage> comments(QString) override {
@@ -189,6 +193,14 @@ protected:
             model, QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
 
+    // The list each row holds in `role`.
+    void watchEach(ui::GadgetListModelBase* model, const char* role) {
+        const int key = model->roleNames().key(role);
+        for (int i = 0; i < model->rowCount(); ++i) {
+            watch(model->index(i).data(key).value<ui::GadgetListModelBase*>());
+        }
+    }
+
     std::shared_ptr<FakeBlog> repo = std::make_shared<FakeBlog>();
     state::ProviderContainer container{
         {feature::blog::blogRepositoryProvider.overrideWithValue(
@@ -242,6 +254,8 @@ TEST_F(BlogScreens, ThePostWithItsTableOfContents) {
     watch(page->commentEntries());
     watch(page->sections());
     watch(page->headings());
+    watchEach(page->sections(), "blocks");
+    watchEach(page->commentEntries(), "replies");
     // The article's parts, the related posts without the post itself, and a reply under its
     // comment.
     EXPECT_EQ(page->sections()->count(), 5);

@@ -352,6 +352,8 @@ TEST_F(WalletScreens, EmptyStatementsAndWhatTheBarOffers) {
 
 TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     JalaliRangePicker picker(std::nullopt, QDateTime(QDate(2025, 3, 25), QTime(9, 0)));
+    QAbstractItemModelTester days(picker.days(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_NE(load("JalaliRangeDialog { id: dialog; objectName: \"dialog\"; picker: model; "
                    "}",
                    {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&picker)}},
