@@ -190,7 +190,7 @@ Column {
             objectName: "clearFilters"
             visible: root.filters.active > 0
             icon: "filter_alt_off"
-            label: root.filters.clearText || ""
+            label: root.filters.clearText
             tooltip: label
             onTapped: root.filtersCleared()
         }
