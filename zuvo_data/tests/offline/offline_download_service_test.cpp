@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <sys/stat.h>
 #include <thread>
@@ -223,10 +224,14 @@ TEST_F(OfflineDownloadServiceTest, ResumesFromTheStoredSegmentsAndRefetchesEmpty
             fetched.append(r.path);
         }
     }
-    // The empty seg-5 and 12 to 24.
-    ASSERT_EQ(fetched.size(), 14);
-    EXPECT_EQ(fetched.first(), "/media/" + mediaPath(5).toUtf8());
-    EXPECT_EQ(fetched.at(1), "/media/" + mediaPath(12).toUtf8());
+    // The empty seg-5 and 12 to 24 (several travel at once: in any order).
+    QList<QByteArray> expected{"/media/" + mediaPath(5).toUtf8()};
+    for (int n = 12; n < 25; ++n) {
+        expected.append("/media/" + mediaPath(n).toUtf8());
+    }
+    std::sort(fetched.begin(), fetched.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(fetched, expected);
     EXPECT_EQ(fileBytes(QDir(folder(7)).filePath("seg-0.ts")), QByteArray(100, 'x'));
     // Start, seg-5, then 12 (whose bytes count everything before it), ..., ready.
     ASSERT_EQ(progress.size(), 16);
