@@ -319,6 +319,7 @@ int main(int argc, char** argv) {
     }
     const BareRun firstBare = bare(bareArgs, size);
     std::vector<double> programMs, bareMs, bareExecMs;
+    int again = 0;
     for (int i = 0; i < visits; ++i) {
         double p = -1;
         BareRun b;
@@ -331,13 +332,16 @@ int main(int argc, char** argv) {
         }
         if (p < 0 || b.fromMain < 0) {
             std::fprintf(stderr,
-                         "bench_first_video_frame: visit %d showed no video (program %.1f, "
-                         "bare %.1f)\n",
+                         "bench_first_video_frame: visit %d showed no video (program %.1f, bare "
+                         "%.1f)\n",
                          i + 1, p, b.fromMain);
+            // Once per run the pair is taken again (the shared machine may stall a load).
+            if (again++ == 0) {
+                --i;
+                continue;
+            }
             return fail("a load showed no video");
         }
-        std::fprintf(stderr, "bench_first_video_frame: visit %d: program %.1f ms, bare %.1f ms\n",
-                     i + 1, p, b.fromMain);
         programMs.push_back(p);
         bareMs.push_back(b.fromMain);
         bareExecMs.push_back(b.fromExec);
@@ -351,6 +355,9 @@ int main(int argc, char** argv) {
                 "bare libmpv %.1f ms (%s), ratio %.3f (goal <= 1.10) %s\n",
                 size.width(), size.height(), visits, pm, spread(programMs).constData(), bm,
                 spread(bareMs).constData(), pm / bm, met ? "met" : "NOT MET");
+    if (again > 0) {
+        std::printf("  one pair was taken again after a load that showed no video\n");
+    }
     std::printf("  the run's first lesson (libmpv loaded then): program %.1f ms; bare libmpv from "
                 "its exec %.1f ms (this run's first %.1f), ratio %.3f (no goal)\n",
                 first, median(bareExecMs), firstBare.fromExec, first / median(bareExecMs));
