@@ -146,7 +146,8 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
     std::shared_ptr<OfflinePlatform> platform;
     std::shared_ptr<api::HttpClient> segments;
     SegmentLimits limits;
-    // Every file of the copies is written here, one job after another.
+    // The copies' other files (playlists, keys, stamps) are written here, one job after another;
+    // segments go to writers of their own.
     std::shared_ptr<BackgroundWorker> writer =
         std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-writer"));
     std::optional<qint64> playing;
