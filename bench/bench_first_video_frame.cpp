@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -335,8 +336,10 @@ int main(int argc, char** argv) {
                          "bench_first_video_frame: visit %d showed no video (program %.1f, bare "
                          "%.1f)\n",
                          i + 1, p, b.fromMain);
-            // Once per run the pair is taken again (the shared machine may stall a load).
-            if (again++ == 0) {
+            // Twice per run the pair is taken again, 10 s later: under load the local service at
+            // times answers neither side's stream for a while.
+            if (again++ < 2) {
+                QThread::sleep(10);
                 --i;
                 continue;
             }
@@ -356,7 +359,7 @@ int main(int argc, char** argv) {
                 size.width(), size.height(), visits, pm, spread(programMs).constData(), bm,
                 spread(bareMs).constData(), pm / bm, met ? "met" : "NOT MET");
     if (again > 0) {
-        std::printf("  one pair was taken again after a load that showed no video\n");
+        std::printf("  %d pair(s) taken again after a load that showed no video\n", again);
     }
     std::printf("  the run's first lesson (libmpv loaded then): program %.1f ms; bare libmpv from "
                 "its exec %.1f ms (this run's first %.1f), ratio %.3f (no goal)\n",
