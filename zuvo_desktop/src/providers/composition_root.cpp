@@ -243,7 +243,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(learn::progressRepositoryProvider, progressRepositoryImplProvider), // 66
         learn::playerFactoryProvider.overrideWith(
             [](state::Ref& ref) -> learn::PlayerFactory { // 67
-                auto make = mpvPlayerFactory(desktopEngineConfig());
+                auto make = mpvPlayerFactory(ref.read(mediaEngineConfigProvider));
                 auto lock = ref.watch(desktopWakeLockProvider);
                 return [make, lock]() -> std::shared_ptr<player::ZuvoPlayer> {
                     return std::make_shared<AwakeWhilePlaying>(make(), lock);
