@@ -61,7 +61,7 @@ Item {
             Repeater {
                 model: root.body === "loading" ? [120, 92, 92] : []
                 delegate: Shimmer {
-                    required property var modelData
+                    required property real modelData
                     width: content.width
                     height: modelData
                     radius: 16
@@ -122,6 +122,7 @@ Item {
                                       ["flag", root.brief.passMark]] : []
                             delegate: Rectangle {
                                 id: fact
+                                // [icon, text]: a row of a plain array, which has no type.
                                 required property var modelData
                                 width: factRow.width + 24
                                 height: 32
