@@ -30,7 +30,7 @@
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
-#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
