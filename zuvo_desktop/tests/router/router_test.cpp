@@ -109,8 +109,8 @@ TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
     Fixture f("/my-courses");
     f.actions<MyCoursesActions>().openLesson(u8("arduino-basics"), 102);
     auto& lesson = f.actions<LessonPage>();
-    // Without account state there is no page model to build.
-    EXPECT_EQ(lesson.page(), nullptr);
+    // Without account state there is no lesson to build.
+    EXPECT_FALSE(lesson.ready());
     lesson.openLesson(103);
     EXPECT_EQ(f.locations(), QStringList({u8("/my-courses"), u8("/learn/arduino-basics/103")}));
     f.router->pop(); // back does not return to 102
@@ -197,7 +197,7 @@ TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
     EXPECT_EQ(router->location(), u8("/orders"));
 }
 
-TEST(DesktopRouter, TheQuizPageHoldsItsQuizWithNoPaperBeforeAnAttempt) {
+TEST(DesktopRouter, TheQuizPageHasNoPaperBeforeAnAttempt) {
     Fixture f;
     zuvo::state::ProviderContainer container;
     const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
@@ -208,9 +208,8 @@ TEST(DesktopRouter, TheQuizPageHoldsItsQuizWithNoPaperBeforeAnAttempt) {
     ASSERT_EQ(router->location(), u8("/quizzes/42"));
     auto* page = qobject_cast<QuizPage*>(router->top()->actions());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->quiz(), container.read(zuvo::feature::learn::quizProvider(42)).get());
     EXPECT_FALSE(page->available()); // no quiz repository bound here
-    EXPECT_EQ(page->paper(), nullptr);
+    EXPECT_FALSE(page->paperOpen());
     page->back();
     EXPECT_EQ(router->location(), u8("/dashboard"));
 }

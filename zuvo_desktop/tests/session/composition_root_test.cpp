@@ -25,7 +25,7 @@
 #include "zuvo_feature_learn/src/downloads_controller.h"
 #include "zuvo_feature_learn/src/downloads_rows.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
-#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
