@@ -9,30 +9,30 @@ import Zuvo.Feature.Settings
 Item {
     id: page
 
-    required property ProfileActions actions
+    required property ProfilePage actions
 
     Component {
         id: badgesTab
         BadgesTabView {
-            readonly property AchievementsModel model: page.actions.badges
-            view: model.view
-            failure: model.failure
-            onRetried: model.retry()
+            header: page.actions.badgesHeader
+            badgeRows: page.actions.badges
+            failure: page.actions.badgesFailure
+            onRetried: page.actions.retryBadges()
             onAchievementsRequested: page.actions.openAchievements()
         }
     }
     Component {
         id: appearanceTab
         AppearanceTab {
-            paletteController: page.actions ? page.actions.palette : null
-            storedOnAccount: page.actions ? page.actions.storedOnAccount : false
+            paletteController: page.actions.palette
+            storedOnAccount: page.actions.storedOnAccount
         }
     }
     Component {
         id: notificationsTab
         NotificationsTab {
-            channels: page.actions ? page.actions.channels : null
-            channelsFailure: page.actions ? page.actions.channelsFailure : undefined
+            channels: page.actions.channels
+            channelsFailure: page.actions.channelsFailure
         }
     }
 
@@ -42,9 +42,11 @@ Item {
 
     ProfileDesktopView {
         anchors.fill: parent
-        view: page.actions ? page.actions.view : ({ signedIn: false, coursesLoading: true })
-        tab: page.actions ? page.actions.tab : 0
-        tabLabels: page.actions ? page.actions.tabLabels : []
+        hero: page.actions.hero
+        courses: page.actions.courses
+        account: page.actions.account
+        tab: page.actions.tab
+        tabLabels: page.actions.tabLabels
         tabContent: [badgesTab, appearanceTab, notificationsTab][tab]
         onTabSelected: (index) => page.actions.selectTab(index)
         onEditRequested: {

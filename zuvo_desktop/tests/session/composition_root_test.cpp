@@ -36,8 +36,8 @@
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
@@ -59,7 +59,7 @@
 
 using namespace zuvo::desktop;
 using zuvo::feature::profile::EditProfileForm;
-using zuvo::feature::profile::ProfileActions;
+using zuvo::feature::profile::ProfilePage;
 using zuvo::testing::InMemoryTokenStore;
 namespace f = zuvo::feature;
 using f::catalog::addCourseFromList;
@@ -620,7 +620,7 @@ TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccou
             return std::make_shared<DesktopRouter>(QString("/profile"), session, ref);
         }};
     auto router = container->read(probe);
-    auto* actions = qobject_cast<ProfileActions*>(router->top()->actions());
+    auto* actions = qobject_cast<ProfilePage*>(router->top()->actions());
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->editProfile(), nullptr); // no profile yet: nothing to edit
     zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
