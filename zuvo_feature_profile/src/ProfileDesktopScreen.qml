@@ -23,16 +23,20 @@ Item {
     }
     Component {
         id: appearanceTab
-        AppearanceTab {
-            paletteController: page.actions.palette
+        AppearanceTabView {
+            currentIndex: page.actions.paletteIndex
             storedOnAccount: page.actions.storedOnAccount
+            onChosen: (index) => page.actions.choosePalette(index)
         }
     }
     Component {
         id: notificationsTab
-        NotificationsTab {
-            channels: page.actions.channels
-            channelsFailure: page.actions.channelsFailure
+        NotificationsTabView {
+            settingsState: page.actions.channelsState
+            rows: page.actions.channelRows
+            failure: page.actions.channelsFailure
+            onToggled: (category, value) => page.actions.toggleChannel(category, value)
+            onRetried: page.actions.retryChannels()
         }
     }
 

@@ -67,10 +67,12 @@ ProfilePage::ProfilePage(ui::PageHost& host)
         watching_.push_back(ref->subscribe(profileStatsProvider, changed));
         // Through the container, so a controller made anew for the next account is followed.
         watching_.push_back(ref->subscribe(myCoursesProvider, changed));
-        if (auto* c = qobject_cast<settings::NotificationSettingsController*>(channels())) {
-            connect(c, &settings::NotificationSettingsController::stateChanged, this,
-                    &ProfilePage::channelsChanged);
-        }
+        palette_ = ref->read(settings::paletteProvider);
+        connect(palette_.get(), &settings::PaletteController::stateChanged, this,
+                &ProfilePage::paletteChanged);
+        channels_ = ref->read(settings::notificationSettingsProvider);
+        connect(channels_.get(), &settings::NotificationSettingsController::stateChanged, this,
+                &ProfilePage::channelsChanged);
     }
     refresh();
 }
@@ -117,21 +119,42 @@ void ProfilePage::openCourse(const QString& slug) {
     push(core::ZuvoRoutes::course(slug));
 }
 
-QObject* ProfilePage::palette() const {
-    return ref() ? ref()->read(settings::paletteProvider).get() : nullptr;
+int ProfilePage::paletteIndex() const {
+    return palette_ ? palette_->state().index() : 0;
 }
 
 bool ProfilePage::storedOnAccount() const {
     return ref() && ref()->read(settings::paletteAccountProvider);
 }
 
-QObject* ProfilePage::channels() const {
-    return ref() ? ref()->read(settings::notificationSettingsProvider).get() : nullptr;
+settings::NotificationSettingsState ProfilePage::channelsState() const {
+    return channels_ ? channels_->state() : settings::NotificationSettingsState{};
+}
+
+ui::GadgetListModelBase* ProfilePage::channelRows() const {
+    return channels_ ? qobject_cast<ui::GadgetListModelBase*>(channels_->rows()) : nullptr;
 }
 
 ui::ZuvoFailure ProfilePage::channelsFailure() const {
-    auto* c = qobject_cast<settings::NotificationSettingsController*>(channels());
-    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
+    return ui::ZuvoFailure(channels_ ? channels_->state().failure : nullptr);
+}
+
+void ProfilePage::choosePalette(int index) {
+    if (palette_) {
+        palette_->chooseIndex(index);
+    }
+}
+
+void ProfilePage::toggleChannel(const QString& category, bool wanted) {
+    if (channels_) {
+        channels_->toggle(category, wanted);
+    }
+}
+
+void ProfilePage::retryChannels() {
+    if (channels_) {
+        channels_->retry();
+    }
 }
 
 EditProfileForm* ProfilePage::editProfile() {

@@ -3,6 +3,8 @@
 #include "zuvo_feature_profile/src/achievements_page.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_feature_profile/src/profile_rows.h"
+#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
@@ -10,6 +12,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <vector>
 
 namespace zuvo::feature::profile {
@@ -28,10 +31,13 @@ class ProfilePage : public zuvo::ui::PageObject {
     // The open tab's index and the strip's labels.
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(QList<QString> tabLabels READ tabLabels CONSTANT)
-    // The tabs' controllers.
-    Q_PROPERTY(QObject* palette READ palette CONSTANT)
+    // The appearance tab: the palette's index among the four, and whether the account keeps it.
+    Q_PROPERTY(int paletteIndex READ paletteIndex NOTIFY paletteChanged)
     Q_PROPERTY(bool storedOnAccount READ storedOnAccount NOTIFY viewChanged)
-    Q_PROPERTY(QObject* channels READ channels CONSTANT)
+    // The notifications tab: the channels' state, their NotificationRow rows and its failure.
+    Q_PROPERTY(zuvo::feature::settings::NotificationSettingsState channelsState READ channelsState
+                   NOTIFY channelsChanged)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* channelRows READ channelRows CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     // The badges tab's achievements, followed from when the tab first asks for them.
     Q_PROPERTY(zuvo::feature::profile::AchievementsHeader badgesHeader READ badgesHeader NOTIFY
@@ -47,9 +53,10 @@ public:
     ui::GadgetListModelBase* account() { return &account_; }
     int tab() const;
     QStringList tabLabels() const;
-    QObject* palette() const;
+    int paletteIndex() const;
     bool storedOnAccount() const;
-    QObject* channels() const;
+    settings::NotificationSettingsState channelsState() const;
+    ui::GadgetListModelBase* channelRows() const;
     ui::ZuvoFailure channelsFailure() const;
     AchievementsHeader badgesHeader();
     ui::GadgetListModelBase* badges();
@@ -68,18 +75,24 @@ public:
     Q_INVOKABLE void openAchievements() { push(QStringLiteral("/achievements")); }
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void retryBadges();
+    Q_INVOKABLE void choosePalette(int index);
+    Q_INVOKABLE void toggleChannel(const QString& category, bool wanted);
+    Q_INVOKABLE void retryChannels();
 
 signals:
     void viewChanged();
     void tabChanged();
     void channelsChanged();
     void badgesChanged();
+    void paletteChanged();
 
 private:
     void refresh();
     AchievementsFollower& achievements();
 
     std::vector<state::Subscription> watching_;
+    std::shared_ptr<settings::PaletteController> palette_;
+    std::shared_ptr<settings::NotificationSettingsController> channels_;
     ui::GadgetListModel<CourseProgressRow> courses_;
     ui::GadgetListModel<AccountRow> account_;
     AchievementsFollower* achievements_ = nullptr;
