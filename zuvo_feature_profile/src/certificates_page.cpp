@@ -43,9 +43,10 @@ CertificatesPage::CertificatesPage(ui::PageHost& host) : ui::PageObject(host) {
                 if (certificates_) {
                     stateChanged_ =
                         connect(certificates_.get(), &CertificatesController::stateChanged, this,
-                                &CertificatesPage::certificatesChanged);
+                                &CertificatesPage::changed);
                 }
                 emit certificatesChanged();
+                emit changed();
             }
         },
         true);

@@ -20,7 +20,7 @@ class CertificatesPage : public zuvo::ui::PageObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(zuvo::feature::profile::CertificatesState certificatesState READ certificatesState
-                   NOTIFY certificatesChanged)
+                   NOTIFY changed)
     // The CertificateCard rows; none without a container.
     Q_PROPERTY(
         zuvo::ui::GadgetListModelBase* certificates READ certificateRows NOTIFY certificatesChanged)
@@ -51,7 +51,10 @@ public:
     Q_INVOKABLE void signIn() { signInPage(); }
 
 signals:
+    // Another controller's list (after the account changed).
     void certificatesChanged();
+    // The state shown changed, the controller's or with another controller.
+    void changed();
     void downloadsChanged();
 
 private:
