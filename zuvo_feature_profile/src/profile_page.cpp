@@ -127,8 +127,15 @@ bool ProfilePage::storedOnAccount() const {
     return ref() && ref()->read(settings::paletteAccountProvider);
 }
 
-settings::NotificationSettingsState ProfilePage::channelsState() const {
-    return channels_ ? channels_->state() : settings::NotificationSettingsState{};
+ChannelsStatus ProfilePage::channelsState() const {
+    if (!channels_) {
+        return {};
+    }
+    const settings::NotificationSettingsState& s = channels_->state();
+    return {.loading = s.loading,
+            .empty = s.empty(),
+            .failed = s.failed(),
+            .failureMessage = s.failureMessage()};
 }
 
 ui::GadgetListModelBase* ProfilePage::channelRows() const {

@@ -35,8 +35,8 @@ class ProfilePage : public zuvo::ui::PageObject {
     Q_PROPERTY(int paletteIndex READ paletteIndex NOTIFY paletteChanged)
     Q_PROPERTY(bool storedOnAccount READ storedOnAccount NOTIFY viewChanged)
     // The notifications tab: the channels' state, their NotificationRow rows and its failure.
-    Q_PROPERTY(zuvo::feature::settings::NotificationSettingsState channelsState READ channelsState
-                   NOTIFY channelsChanged)
+    Q_PROPERTY(zuvo::feature::profile::ChannelsStatus channelsState READ channelsState NOTIFY
+                   channelsChanged)
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* channelRows READ channelRows CONSTANT)
     Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     // The badges tab's achievements, followed from when the tab first asks for them.
@@ -55,7 +55,7 @@ public:
     QStringList tabLabels() const;
     int paletteIndex() const;
     bool storedOnAccount() const;
-    settings::NotificationSettingsState channelsState() const;
+    ChannelsStatus channelsState() const;
     ui::GadgetListModelBase* channelRows() const;
     ui::ZuvoFailure channelsFailure() const;
     AchievementsHeader badgesHeader();
