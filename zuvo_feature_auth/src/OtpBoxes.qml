@@ -6,12 +6,17 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Feature.Auth
 
-// The code in one box per digit, always left to right; the rules are the model's.
+// The code in one box per digit, always left to right; the rules are the page's.
 Column {
     id: root
 
-    property OtpBoxesModel model: null
-    readonly property int count: model ? model.length : 0
+    signal edited(int index, string text)
+    // Backspace in box `index`: the page's rules say what it does; the box's own editing
+    // happens as well (nothing, in an empty box).
+    signal erased(int index, bool autoRepeat)
+
+    property list<string> texts
+    readonly property int count: texts.length
     property string errorText
     readonly property bool hasError: errorText.trim() !== ""
 
@@ -35,8 +40,8 @@ Column {
                 objectName: "otpBox" + index
                 width: Math.min(52, (root.width - 8 * (root.count - 1)) / Math.max(1, root.count))
                 height: 56
-                // Shown in Persian digits; the model reads either kind.
-                text: root.model ? root.model.texts[index].replace(
+                // Shown in Persian digits; the page reads either kind.
+                text: index < root.texts.length ? root.texts[index].replace(
                           /[0-9]/g, (d) => String.fromCharCode(0x06F0 + Number(d))) : ""
                 enabled: root.enabled
                 focus: index === 0
@@ -61,10 +66,10 @@ Column {
                     if (box && box.visible && root.enabled)
                         box.forceActiveFocus();
                 })
-                onTextEdited: root.model.edit(index, text)
+                onTextEdited: root.edited(index, text)
                 Keys.onPressed: (event) => {
                     if (event.key === Qt.Key_Backspace)
-                        event.accepted = root.model.backspace(index, event.isAutoRepeat)
+                        root.erased(index, event.isAutoRepeat)
                 }
             }
         }
@@ -81,15 +86,13 @@ Column {
                .withColor(ZuvoTheme.neutral.danger)
     }
 
-    Connections {
-        target: root.model
-        function onFocusRequested(index) {
-            if (index < 0) {
-                for (let i = 0; i < boxes.count; ++i)
-                    boxes.itemAt(i).focus = false
-            } else if (boxes.itemAt(index)) {
-                boxes.itemAt(index).forceActiveFocus()
-            }
+    // Moves the focus to box `index`; -1 takes it off the boxes.
+    function focusBox(index: int) {
+        if (index < 0) {
+            for (let i = 0; i < boxes.count; ++i)
+                boxes.itemAt(i).focus = false
+        } else if (boxes.itemAt(index)) {
+            boxes.itemAt(index).forceActiveFocus()
         }
     }
 }

@@ -1,35 +1,30 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Tokens
-import Zuvo.Ui
 import Zuvo.Feature.Auth
 
 // "/auth/otp": the five-digit code, verified as soon as it is whole.
 Item {
     id: page
 
-    required property OtpActions actions
-    readonly property AuthFlowController flow: actions ? actions.flow : null
-
-    OtpBoxesModel {
-        id: boxes
-        flow: page.flow
-        onSignedIn: page.actions.signedIn()
-    }
+    required property OtpPage actions
 
     OtpView {
+        id: view
         anchors.fill: parent
-        model: boxes
-        mobile: page.flow ? page.flow.state.mobile : ""
-        busy: page.flow ? page.flow.state.busy : false
-        errorText: page.flow ? page.flow.state.inlineErrorFor("code") : ""
+        boxes: page.actions.boxes
+        resendText: page.actions.resendText
+        mobile: page.actions.mobile
+        busy: page.actions.busy
+        errorText: page.actions.errorText
+        onEdited: (index, text) => page.actions.edit(index, text)
+        onErased: (index, autoRepeat) => page.actions.erase(index, autoRepeat)
+        onResent: page.actions.resend()
         onChangeNumber: page.actions.changeNumber()
     }
 
-    Component.onCompleted: {
-        if (page.flow && page.flow.state.mobile === "")
-            // Qt.callLater: the 6.4 linter takes it for a property.
-            Qt.callLater(page.actions.changeNumber) // qmllint disable type
+    Connections {
+        target: page.actions
+        function onFocusRequested(index: int) { view.focusBox(index) }
     }
 }

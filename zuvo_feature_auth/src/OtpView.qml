@@ -5,14 +5,18 @@ import Zuvo.Tokens
 import Zuvo.Ui
 import Zuvo.Feature.Auth
 
-// The code page as drawn from its state and its boxes.
+// The code page as drawn from its state and its boxes' texts.
 AuthScaffold {
     id: root
 
     signal changeNumber()
+    signal edited(int index, string text)
+    signal erased(int index, bool autoRepeat)
+    signal resent()
 
-    property OtpBoxesModel model: null
-    readonly property string resendText: model ? model.resendText : ""
+    // One text a box, each empty or one digit.
+    property list<string> boxes
+    property string resendText
     property string mobile
     property bool busy: false
     property string errorText
@@ -22,6 +26,9 @@ AuthScaffold {
     subtitle: mobile !== "" ? "کد پنج‌رقمی ارسال‌شده به" : ""
     subtitleExtra: mobile !== "" ? numberLine : null
     onBack: root.changeNumber()
+
+    // Moves the focus to box `index`; -1 takes it off the boxes.
+    function focusBox(index: int) { codeBoxes.focusBox(index) }
 
     Component {
         id: numberLine
@@ -48,9 +55,12 @@ AuthScaffold {
     }
 
     OtpBoxes {
+        id: codeBoxes
         visible: root.mobile !== ""
         width: parent.width
-        model: root.model
+        texts: root.boxes
+        onEdited: (index, text) => root.edited(index, text)
+        onErased: (index, autoRepeat) => root.erased(index, autoRepeat)
         enabled: !root.busy
         errorText: root.errorText
     }
@@ -75,7 +85,7 @@ AuthScaffold {
             expand: true
             variant: ZuvoButton.Outlined
             label: "ارسال دوباره کد"
-            onClicked: root.model.resend()
+            onClicked: root.resent()
         }
         ZuvoLabel {
             id: countdown

@@ -1,24 +1,22 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Auth
 
 // "/auth/profile" (first run) and "/profile/edit": name and e-mail on the account.
 Item {
     id: page
 
-    required property ProfileFormActions actions
-    readonly property var form: actions ? actions.form : null
+    required property ProfileFormPage actions
 
     ProfileFormView {
         anchors.fill: parent
-        firstRun: page.actions ? page.actions.firstRun : false
-        initialName: page.form ? page.form.state.name : ""
-        initialEmail: page.form ? page.form.state.email : ""
-        saving: page.form ? page.form.state.saving : false
-        nameError: page.form ? page.form.state.inlineErrorFor("name") : ""
-        emailError: page.form ? page.form.state.inlineErrorFor("email") : ""
+        firstRun: page.actions.firstRun
+        initialName: page.actions.name
+        initialEmail: page.actions.email
+        saving: page.actions.saving
+        nameError: page.actions.nameError
+        emailError: page.actions.emailError
         onSubmitted: (name, email) => page.actions.submit(name, email)
     }
 }

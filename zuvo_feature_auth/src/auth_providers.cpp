@@ -1,16 +1,6 @@
 #include "zuvo_feature_auth/src/auth_providers.h"
 
-#include "zuvo_core/src/iran_mobile.h"
-
 namespace zuvo::feature::auth {
-
-namespace {
-
-core::FailurePtr fieldFailure(const QString& field, const QString& text) {
-    return core::ValidationFailure::make(std::nullopt, {{field, {text}}});
-}
-
-} // namespace
 
 QString inlineErrorFor(const core::FailurePtr& failure, const QString& field) {
     if (!failure) {
@@ -28,103 +18,6 @@ QString inlineErrorFor(const core::FailurePtr& failure, const QString& field) {
             QStringLiteral("اطلاعات وارد شده را بررسی کنید"));
     }
     return {};
-}
-
-AuthFlowController::AuthFlowController(state::Ref ref, Clock now, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)),
-      now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); })) {}
-
-void AuthFlowController::publish(AuthFlowState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
-QCoro::Task<bool> AuthFlowController::requestCode(QString typed) {
-    const auto mobile = core::IranMobile::tryParse(typed);
-    auto next = state_;
-    if (!mobile) {
-        next.failure =
-            fieldFailure(QStringLiteral("mobile"), QStringLiteral("شماره موبایل معتبر نیست"));
-        publish(std::move(next));
-        co_return false;
-    }
-    next.mobile = *mobile;
-    next.busy = true;
-    next.failure = nullptr;
-    publish(std::move(next));
-    const auto ref = ref_;
-    auto requestTask = ref.read(authRepositoryProvider)->requestCode(*mobile);
-    const auto result = co_await std::move(requestTask);
-    if (result.isOk()) {
-        publish(AuthFlowState{*mobile, result.value(), now_(), nullptr, false});
-        co_return true;
-    }
-    next = state_;
-    next.busy = false;
-    next.failure = result.failure();
-    publish(std::move(next));
-    co_return false;
-}
-
-QCoro::Task<bool> AuthFlowController::resend() {
-    if (!state_.mobile) {
-        co_return false;
-    }
-    auto requestTask = requestCode(*state_.mobile);
-    co_return co_await std::move(requestTask);
-}
-
-QCoro::Task<bool> AuthFlowController::verify(QString code) {
-    if (!state_.mobile) {
-        co_return false;
-    }
-    const QString mobile = *state_.mobile;
-    auto next = state_;
-    next.busy = true;
-    next.failure = nullptr;
-    publish(std::move(next));
-    const auto ref = ref_;
-    auto signInTask = ref.read(authRepositoryProvider)->signIn(std::move(code), mobile);
-    const auto result = co_await std::move(signInTask);
-    next = state_;
-    next.busy = false;
-    next.failure = result.isOk() ? nullptr : result.failure();
-    publish(std::move(next));
-    co_return result.isOk();
-}
-
-ProfileFormController::ProfileFormController(state::Ref ref,
-                                             std::optional<domain::UserProfile> profile,
-                                             QObject* parent)
-    : QObject(parent), ref_(std::move(ref)) {
-    state_.profile = std::move(profile);
-}
-
-void ProfileFormController::publish(ProfileFormState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
-QCoro::Task<bool> ProfileFormController::save(QString name, QString email) {
-    const QString trimmedName = name.trimmed();
-    if (trimmedName.size() < 2) {
-        publish({state_.profile,
-                 fieldFailure(QStringLiteral("name"), QStringLiteral("نام را وارد کنید")), false});
-        co_return false;
-    }
-    publish({state_.profile, nullptr, true});
-    data::ProfileUpdate update;
-    update.name = trimmedName;
-    update.email = email.trimmed();
-    const auto ref = ref_;
-    auto updateTask = ref.read(authRepositoryProvider)->updateProfile(std::move(update));
-    const auto result = co_await std::move(updateTask);
-    if (result.isOk()) {
-        publish({result.value(), nullptr, false});
-        co_return true;
-    }
-    publish({state_.profile, result.failure(), false});
-    co_return false;
 }
 
 } // namespace zuvo::feature::auth

@@ -1,24 +1,60 @@
 #pragma once
 
-#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/auth_flow_controller.h"
+#include "zuvo_feature_auth/src/otp_controller.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace zuvo::feature::auth {
 
-// "/auth/otp": the code sent to the number.
-class OtpActions : public zuvo::ui::PageObject {
+// The page object of OtpScreen ("/auth/otp"): the code sent to the number, one box a digit,
+// verified as soon as it is whole. Without a number it goes back to the number's page.
+class OtpPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(zuvo::feature::auth::AuthFlowController* flow READ flow CONSTANT)
+    // The number the code went to; empty without one.
+    Q_PROPERTY(QString mobile READ mobile NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // What shows under the boxes; empty for nothing.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    // One text a box, each empty or one ASCII digit.
+    Q_PROPERTY(QList<QString> boxes READ boxes NOTIFY boxesChanged)
+    // «ارسال دوباره تا ۰۱:۳۰ دیگر»; empty once a resend is allowed.
+    Q_PROPERTY(QString resendText READ resendText NOTIFY resendTextChanged)
 public:
-    using ui::PageObject::PageObject;
-    AuthFlowController* flow() const;
+    explicit OtpPage(ui::PageHost& host);
+
+    QString mobile() const;
+    bool busy() const;
+    QString errorText() const;
+    QStringList boxes() const { return code_.texts(); }
+    QString resendText() const { return code_.resendText(); }
+    OtpCodeController& code() { return code_; }
+
+    // A change of box `index`'s text (typed or pasted).
+    Q_INVOKABLE void edit(int index, const QString& text) { code_.edit(index, text); }
+    // A Backspace key-down in an empty box `index` clears the box before it.
+    Q_INVOKABLE void erase(int index, bool autoRepeat) { code_.backspace(index, autoRepeat); }
+    Q_INVOKABLE void resend() { code_.resend(); }
     Q_INVOKABLE void signedIn();
     Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
+
+signals:
+    void changed();
+    void boxesChanged();
+    void resendTextChanged();
+    // Where the focus goes; -1 takes it off the boxes.
+    void focusRequested(int index);
+
+private:
+    std::shared_ptr<AuthFlowController> flow_;
+    OtpCodeController code_;
 };
 
 } // namespace zuvo::feature::auth

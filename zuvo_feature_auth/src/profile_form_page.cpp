@@ -1,7 +1,6 @@
 #include "zuvo_feature_auth/src/profile_form_page.h"
 
 #include "zuvo_feature_auth/src/auth_pages.h"
-#include "zuvo_feature_auth/src/auth_providers.h"
 
 #include <QPointer>
 
@@ -9,7 +8,7 @@ namespace zuvo::feature::auth {
 
 namespace {
 
-QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
+QCoro::Task<> saveProfile(QPointer<ProfileFormPage> actions,
                           std::shared_ptr<ProfileFormController> form, QString name,
                           QString email) {
     auto saveTask = form->save(std::move(name), std::move(email));
@@ -21,16 +20,50 @@ QCoro::Task<> saveProfile(QPointer<ProfileFormActions> actions,
 
 } // namespace
 
-ProfileFormActions::ProfileFormActions(ui::PageHost& host, bool firstRun)
+ProfileFormPage::ProfileFormPage(ui::PageHost& host, bool firstRun)
     : ui::PageObject(host), firstRun_(firstRun) {
-    if (ref()) {
-        form_ = ref()->subscribe(
-            profileFormProvider,
-            [this](const std::shared_ptr<ProfileFormController>&) { emit formChanged(); });
+    if (!ref()) {
+        return;
     }
+    watching_ = ref()->subscribe(
+        profileFormProvider,
+        [this](const std::shared_ptr<ProfileFormController>& form) { follow(form); }, true);
 }
 
-void ProfileFormActions::done(const domain::UserProfile& profile) {
+void ProfileFormPage::follow(std::shared_ptr<ProfileFormController> form) {
+    if (form == form_) {
+        return;
+    }
+    disconnect(formChanged_);
+    form_ = std::move(form);
+    if (form_) {
+        formChanged_ = connect(form_.get(), &ProfileFormController::stateChanged, this,
+                               &ProfileFormPage::changed);
+    }
+    emit changed();
+}
+
+QString ProfileFormPage::name() const {
+    return form_ ? form_->state().nameText() : QString();
+}
+
+QString ProfileFormPage::email() const {
+    return form_ ? form_->state().emailText() : QString();
+}
+
+bool ProfileFormPage::saving() const {
+    return form_ && form_->state().saving;
+}
+
+QString ProfileFormPage::nameError() const {
+    return form_ ? form_->state().inlineErrorFor(QStringLiteral("name")) : QString();
+}
+
+QString ProfileFormPage::emailError() const {
+    return form_ ? form_->state().inlineErrorFor(QStringLiteral("email")) : QString();
+}
+
+void ProfileFormPage::done(const domain::UserProfile& profile) {
     if (ref()) {
         ref()->read(keepProfileProvider)(profile);
     }
@@ -46,33 +79,25 @@ void ProfileFormActions::done(const domain::UserProfile& profile) {
     go(intent.value_or(QStringLiteral("/dashboard")));
 }
 
-QObject* ProfileFormActions::form() const {
-    return ref() ? ref()->read(profileFormProvider).get() : nullptr;
-}
-
-void ProfileFormActions::submit(const QString& name, const QString& email) {
-    if (!ref()) {
-        return;
-    }
-    auto form = ref()->read(profileFormProvider);
-    if (!form->state().saving) {
-        saveProfile(QPointer(this), form, name, email);
+void ProfileFormPage::submit(const QString& name, const QString& email) {
+    if (form_ && !form_->state().saving) {
+        saveProfile(QPointer(this), form_, name, email);
     }
 }
 
-void ProfileFormActions::cancel() {
+void ProfileFormPage::cancel() {
     leaveEdit();
 }
 
-void ProfileFormActions::leaveEdit() {
+void ProfileFormPage::leaveEdit() {
     backTo(QStringLiteral("/profile"));
 }
 
 const ui::PageType profileEditPage{
     "qrc:/qt/qml/Zuvo/Feature/Auth/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormActions(host, false); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormPage(host, false); }};
 const ui::PageType profileSetupPage{
     "qrc:/qt/qml/Zuvo/Feature/Auth/ProfileFormScreen.qml",
-    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormActions(host, true); }};
+    [](ui::PageHost& host) -> ui::PageObject* { return new ProfileFormPage(host, true); }};
 
 } // namespace zuvo::feature::auth

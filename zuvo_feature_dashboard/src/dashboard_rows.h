@@ -4,7 +4,7 @@
 #include "zuvo_domain/src/achievements/achievements.h"
 #include "zuvo_domain/src/banners/banners.h"
 #include "zuvo_feature_dashboard/src/dashboard_controller.h"
-#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/achievements_rows.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 

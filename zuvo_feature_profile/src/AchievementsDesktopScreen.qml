@@ -1,21 +1,21 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Profile
 
 // "/achievements".
 Item {
     id: page
 
-    required property AchievementsActions actions
-    readonly property AchievementsModel model: actions.model
+    required property AchievementsPage actions
 
     AchievementsView {
         anchors.fill: parent
-        view: page.model.view
-        failure: page.model.failure
-        onRetried: page.model.retry()
-        onGoalChosen: (minutes) => page.model.setGoal(minutes)
+        header: page.actions.header
+        dayRows: page.actions.days
+        badgeRows: page.actions.badges
+        failure: page.actions.failure
+        onRetried: page.actions.retry()
+        onGoalChosen: (minutes) => page.actions.setGoal(minutes)
     }
 }

@@ -15,12 +15,15 @@ Item {
     signal retried()
     signal goalChosen(int minutes)
 
-    required property AchievementsViewModel view
+    property achievementsHeader header
+    // StreakDayCard and AchievementBadgeCard rows.
+    required property RowList dayRows
+    required property RowList badgeRows
     property zuvoFailure failure
 
-    readonly property bool hasStreak: view.header.hasStreak
-    readonly property streakCard streak: view.header.streak
-    readonly property goalCard goal: view.header.goal
+    readonly property bool hasStreak: header.hasStreak
+    readonly property streakCard streak: header.streak
+    readonly property goalCard goal: header.goal
 
     function openGoalSheet() {
         goalSheet.open();
@@ -42,7 +45,7 @@ Item {
 
         Column {
             objectName: "achievementsSkeleton"
-            visible: !root.hasStreak && root.view.header.loading
+            visible: !root.hasStreak && root.header.loading
             width: parent.width
             spacing: 12
             Shimmer {
@@ -57,7 +60,7 @@ Item {
 
         FailureView {
             objectName: "achievementsFailure"
-            visible: !root.hasStreak && !root.view.header.loading
+            visible: !root.hasStreak && !root.header.loading
             anchors.centerIn: parent
             width: Math.min(parent.width, 520)
             failure: root.failure
@@ -142,7 +145,7 @@ Item {
                             spacing: 8
                             Repeater {
                                 id: days
-                                model: root.view.days
+                                model: root.dayRows
                                 StreakDayBox {
                                     width: (week.width - (days.count - 1) * week.spacing) / days.count
                                 }
@@ -160,7 +163,7 @@ Item {
                     Layout.fillWidth: true
                     radius: 13
                     padding: 16
-                    tappable: !root.view.header.savingGoal
+                    tappable: !root.header.savingGoal
                     semanticLabel: "هدف روزانه، " + root.goal.value
                     onTapped: root.openGoalSheet()
 
@@ -195,7 +198,7 @@ Item {
                         }
                         ZuvoLabel {
                             objectName: "goalFailed"
-                            visible: root.view.header.goalFailed
+                            visible: root.header.goalFailed
                             width: parent.width
                             wrapMode: Text.Wrap
                             text: "هدف ذخیره نشد. اتصال را بررسی کنید و دوباره بزنید."
@@ -205,12 +208,12 @@ Item {
                 }
 
                 Item {
-                    visible: root.view.header.hasBoard
+                    visible: root.header.hasBoard
                     Layout.preferredHeight: 20
                 }
 
                 RowLayout {
-                    visible: root.view.header.hasBoard
+                    visible: root.header.hasBoard
                     Layout.fillWidth: true
                     SectionHeader {
                         Layout.fillWidth: true
@@ -218,19 +221,19 @@ Item {
                     }
                     ZuvoLabel {
                         objectName: "badgesEarned"
-                        text: root.view.header.earned
+                        text: root.header.earned
                         style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                     }
                 }
 
                 BadgeSlots {
                     objectName: "pageBadges"
-                    visible: root.view.header.hasBoard && count > 0
+                    visible: root.header.hasBoard && count > 0
                     Layout.fillWidth: true
                     Layout.topMargin: 10
                     slots: 3
                     spacing: 10
-                    model: root.view.badges
+                    model: root.badgeRows
                     tile: AchievementBadgeTile {}
                 }
             }
@@ -241,8 +244,8 @@ Item {
         id: goalSheet
         goal: root.goal.minutes
         selectedIndex: root.goal.selected
-        labels: root.view.header.goalLabels
-        choices: root.view.header.goalChoices
+        labels: root.header.goalLabels
+        choices: root.header.goalChoices
         onChosen: (minutes) => root.goalChosen(minutes)
     }
 }

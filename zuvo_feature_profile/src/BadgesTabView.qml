@@ -13,10 +13,12 @@ Item {
     signal retried()
     signal achievementsRequested()
 
-    required property AchievementsViewModel view
+    property achievementsHeader header
+    // AchievementBadgeCard rows.
+    required property RowList badgeRows
     property zuvoFailure failure
 
-    readonly property bool hasBoard: view.header.hasBoard
+    readonly property bool hasBoard: header.hasBoard
 
     objectName: "badgesTab"
     implicitHeight: hasBoard ? (badges.count > 0 ? board.implicitHeight : empty.implicitHeight)
@@ -80,7 +82,7 @@ Item {
             ZuvoLabel {
                 objectName: "badgesEarned"
                 Layout.fillWidth: true
-                text: root.view.header.earned
+                text: root.header.earned
                 style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
             }
             // The whole page: the streak and the daily goal beside every badge, a bordered
@@ -100,7 +102,7 @@ Item {
             Layout.fillWidth: true
             slots: 4
             spacing: 14
-            model: root.view.badges
+            model: root.badgeRows
             tile: ProfileBadgeTile {}
         }
     }

@@ -1,29 +1,24 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Profile
 
 // "/certificates".
 Item {
     id: page
 
-    required property CertificatesActions actions
-    // Null without a container: the loading face.
-    readonly property CertificatesController certificates: actions.certificates
-    property certificatesState _none
-    readonly property CertificateDownloads downloads: actions.downloads
+    required property CertificatesPage actions
 
     CertificatesDesktopView {
         anchors.fill: parent
-        certificatesState: page.certificates ? page.certificates.state : page._none
-        certificates: page.certificates ? page.certificates.items : null
-        canDownload: !!page.downloads && page.downloads.canDownload
-        downloading: page.downloads ? page.downloads.downloading : ""
-        errorSerial: page.downloads ? page.downloads.errorSerial : ""
-        errorMessage: page.downloads ? page.downloads.errorMessage : ""
-        onRefreshRequested: page.certificates.reload()
-        onDownloadRequested: (serial) => page.downloads.start(serial)
+        certificatesState: page.actions.certificatesState
+        certificates: page.actions.certificates
+        canDownload: page.actions.canDownload
+        downloading: page.actions.downloading
+        errorSerial: page.actions.errorSerial
+        errorMessage: page.actions.errorMessage
+        onRefreshRequested: page.actions.reload()
+        onDownloadRequested: (serial) => page.actions.download(serial)
         onCourseOpened: (slug) => page.actions.openCourse(slug)
         onBrowseRequested: page.actions.browseCatalogue()
         onSignInRequested: page.actions.signIn()

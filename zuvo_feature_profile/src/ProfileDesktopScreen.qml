@@ -9,30 +9,34 @@ import Zuvo.Feature.Settings
 Item {
     id: page
 
-    required property ProfileActions actions
+    required property ProfilePage actions
 
     Component {
         id: badgesTab
         BadgesTabView {
-            readonly property AchievementsModel model: page.actions.badges
-            view: model.view
-            failure: model.failure
-            onRetried: model.retry()
+            header: page.actions.badgesHeader
+            badgeRows: page.actions.badges
+            failure: page.actions.badgesFailure
+            onRetried: page.actions.retryBadges()
             onAchievementsRequested: page.actions.openAchievements()
         }
     }
     Component {
         id: appearanceTab
-        AppearanceTab {
-            paletteController: page.actions ? page.actions.palette : null
-            storedOnAccount: page.actions ? page.actions.storedOnAccount : false
+        AppearanceTabView {
+            currentIndex: page.actions.paletteIndex
+            storedOnAccount: page.actions.storedOnAccount
+            onChosen: (index) => page.actions.choosePalette(index)
         }
     }
     Component {
         id: notificationsTab
-        NotificationsTab {
-            channels: page.actions ? page.actions.channels : null
-            channelsFailure: page.actions ? page.actions.channelsFailure : undefined
+        NotificationsTabView {
+            settingsState: page.actions.channelsState
+            rows: page.actions.channelRows
+            failure: page.actions.channelsFailure
+            onToggled: (category, value) => page.actions.toggleChannel(category, value)
+            onRetried: page.actions.retryChannels()
         }
     }
 
@@ -42,9 +46,11 @@ Item {
 
     ProfileDesktopView {
         anchors.fill: parent
-        view: page.actions ? page.actions.view : ({ signedIn: false, coursesLoading: true })
-        tab: page.actions ? page.actions.tab : 0
-        tabLabels: page.actions ? page.actions.tabLabels : []
+        hero: page.actions.hero
+        courses: page.actions.courses
+        account: page.actions.account
+        tab: page.actions.tab
+        tabLabels: page.actions.tabLabels
         tabContent: [badgesTab, appearanceTab, notificationsTab][tab]
         onTabSelected: (index) => page.actions.selectTab(index)
         onEditRequested: {

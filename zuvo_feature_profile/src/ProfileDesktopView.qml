@@ -18,16 +18,17 @@ Item {
     signal courseOpened(string slug)
     signal signInRequested()
 
-    // As ProfileActions' view.
-    property var view: ({ signedIn: false, coursesLoading: true })
+    property profileHero hero
+    // CourseProgressRow and AccountRow rows.
+    required property RowList courses
+    required property RowList account
     property int tab: 0
-    property var tabLabels: []
+    property list<string> tabLabels
     // The open tab's content.
     property Component tabContent
 
-    readonly property bool signedIn: !!view.signedIn
-    readonly property var stats: view.stats || ({})
-    readonly property var courses: view.courses || []
+    readonly property bool signedIn: hero.signedIn
+    readonly property int courseCount: courses ? courses.count : 0
 
     Flickable {
         id: scroller
@@ -65,7 +66,7 @@ Item {
                     ZuvoAvatar {
                         objectName: "heroAvatar"
                         size: 76
-                        name: root.signedIn ? root.view.name : "کاربر مهمان"
+                        name: root.signedIn ? root.hero.name : "کاربر مهمان"
                     }
                     Column {
                         Layout.fillWidth: true
@@ -76,7 +77,7 @@ Item {
                             maximumLineCount: 2
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            text: root.signedIn ? root.view.name : "برای دیدن پروفایل، وارد شوید"
+                            text: root.signedIn ? root.hero.name : "برای دیدن پروفایل، وارد شوید"
                             style: ZuvoTheme.text.titleLarge.withSize(22).withWeight(Font.Bold)
                                    .withColor(ZuvoTheme.neutral.inverseInk)
                         }
@@ -86,7 +87,7 @@ Item {
                             maximumLineCount: 2
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            text: root.signedIn ? root.view.subtitle : "ورود یا ثبت‌نام"
+                            text: root.signedIn ? root.hero.subtitle : "ورود یا ثبت‌نام"
                             style: ZuvoTheme.text.bodyMedium.withSize(13).withColor(ZuvoTheme.neutral.onNavyMuted)
                         }
                     }
@@ -120,7 +121,7 @@ Item {
             DashboardStatRow {
                 objectName: "profileStats"
                 Layout.fillWidth: true
-                stats: root.stats
+                stats: root.hero.stats
                 onOpenWallet: root.walletRequested()
             }
 
@@ -147,14 +148,16 @@ Item {
                             model: root.courses
                             Pressable {
                                 id: courseRow
-                                required property var modelData
+                                required property string slug
+                                required property string title
+                                required property int progressPct
                                 required property int index
-                                objectName: "progress-" + modelData.slug
+                                objectName: "progress-" + slug
                                 width: parent.width
                                 height: courseColumn.height + 14
                                 radius: 12
-                                semanticLabel: modelData.title
-                                onActivated: root.courseOpened(modelData.slug)
+                                semanticLabel: title
+                                onActivated: root.courseOpened(courseRow.slug)
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 12
@@ -172,12 +175,12 @@ Item {
                                             maximumLineCount: 2
                                             wrapMode: Text.Wrap
                                             elide: Text.ElideRight
-                                            text: courseRow.modelData.title
+                                            text: courseRow.title
                                             style: ZuvoTheme.text.bodyMedium.withSize(13.5)
                                                    .withWeight(Font.Medium)
                                         }
                                         ZuvoLabel {
-                                            text: Fa.percent(courseRow.modelData.progressPct)
+                                            text: Fa.percent(courseRow.progressPct)
                                             style: ZuvoTheme.text.labelLarge.withSize(12.5)
                                                    .withColor(ZuvoTheme.colors.primaryDeep)
                                         }
@@ -185,12 +188,12 @@ Item {
                                     ZuvoProgressBar {
                                         width: parent.width
                                         height: 8
-                                        value: courseRow.modelData.progressPct / 100
-                                        semanticLabel: courseRow.modelData.title
+                                        value: courseRow.progressPct / 100
+                                        semanticLabel: courseRow.title
                                     }
                                 }
                                 Rectangle {
-                                    visible: courseRow.index < root.courses.length - 1
+                                    visible: courseRow.index < root.courseCount - 1
                                     anchors.bottom: parent.bottom
                                     width: parent.width
                                     height: 1
@@ -200,8 +203,8 @@ Item {
                         }
                         Column {
                             objectName: "progressSkeleton"
-                            visible: root.signedIn && root.courses.length === 0
-                                     && !!root.view.coursesLoading
+                            visible: root.signedIn && root.courseCount === 0
+                                     && root.hero.coursesLoading
                             width: parent.width
                             spacing: 16
                             Repeater {
@@ -218,13 +221,13 @@ Item {
                             objectName: "progressEmpty"
                             // A guest has no courses to load: they are asked to sign in.
                             visible: !root.signedIn
-                                     || root.courses.length === 0 && !root.view.coursesLoading
+                                     || root.courseCount === 0 && !root.hero.coursesLoading
                             width: parent.width
                             compact: true
                             icon: !root.signedIn ? "person_outline"
-                                                 : root.view.coursesFailure ? "cloud_off" : "menu_book"
+                                                 : root.hero.coursesFailure !== "" ? "cloud_off" : "menu_book"
                             title: !root.signedIn ? "برای دیدن پیشرفت خود وارد شوید"
-                                                  : root.view.coursesFailure || "هنوز دوره‌ای نخریده‌اید"
+                                                  : root.hero.coursesFailure !== "" ? root.hero.coursesFailure : "هنوز دوره‌ای نخریده‌اید"
                         }
                     }
                 }
@@ -253,36 +256,39 @@ Item {
                             title: "برای دیدن پروفایل، وارد شوید"
                         }
                         Repeater {
-                            model: root.signedIn ? root.view.account : []
+                            model: root.account
                             Column {
                                 id: accountRow
-                                required property var modelData
+                                required property string label
+                                required property string value
+                                required property bool ltr
+                                required property bool last
                                 objectName: "accountRow"
                                 width: parent.width
                                 spacing: 4
                                 bottomPadding: 10
                                 ZuvoLabel {
-                                    text: accountRow.modelData.label
+                                    text: accountRow.label
                                     style: ZuvoTheme.text.labelMedium.withSize(11.5).withColor(ZuvoTheme.neutral.muted)
                                 }
                                 // Aligned left across the row, as left-to-right values are.
                                 PersianLtrText {
                                     objectName: "accountLtrValue"
-                                    visible: accountRow.modelData.ltr
+                                    visible: accountRow.ltr
                                     width: parent.width
-                                    text: accountRow.modelData.value
+                                    text: accountRow.value
                                     style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
                                 }
                                 ZuvoLabel {
-                                    visible: !accountRow.modelData.ltr
+                                    visible: !accountRow.ltr
                                     width: parent.width
                                     elide: Text.ElideRight
-                                    text: accountRow.modelData.value
+                                    text: accountRow.value
                                     style: ZuvoTheme.text.bodyMedium.withSize(13.5).withWeight(Font.Medium)
                                 }
                                 Rectangle {
                                     objectName: "accountDivider"
-                                    visible: !accountRow.modelData.last
+                                    visible: !accountRow.last
                                     width: parent.width
                                     height: 1
                                     color: ZuvoTheme.neutral.disabledBorder

@@ -2,15 +2,14 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
-#include "zuvo_feature_profile/src/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::feature::profile {
 
-CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageObject(host) {
+CertificatesPage::CertificatesPage(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }
@@ -33,28 +32,52 @@ CertificatesActions::CertificatesActions(ui::PageHost& host) : ui::PageObject(ho
             });
         },
         this);
+    connect(downloads_, &CertificateDownloads::changed, this, &CertificatesPage::downloadsChanged);
     // Kept while the page is shown: a reset (another account) gives the page the new list.
     list_ = ref.subscribe(
         certificatesProvider,
         [this](const std::shared_ptr<CertificatesController>& now) {
             if (now != certificates_) {
+                disconnect(stateChanged_);
                 certificates_ = now;
+                if (certificates_) {
+                    stateChanged_ =
+                        connect(certificates_.get(), &CertificatesController::stateChanged, this,
+                                &CertificatesPage::changed);
+                }
                 emit certificatesChanged();
+                emit changed();
             }
         },
         true);
 }
 
-CertificatesController* CertificatesActions::certificates() const {
-    return certificates_.get();
+CertificatesState CertificatesPage::certificatesState() const {
+    return certificates_ ? certificates_->state() : CertificatesState{};
 }
 
-void CertificatesActions::openCourse(const QString& slug) {
+ui::GadgetListModelBase* CertificatesPage::certificateRows() const {
+    return certificates_ ? certificates_->items() : nullptr;
+}
+
+void CertificatesPage::reload() {
+    if (certificates_) {
+        certificates_->reload();
+    }
+}
+
+void CertificatesPage::download(const QString& serial) {
+    if (downloads_) {
+        downloads_->start(serial);
+    }
+}
+
+void CertificatesPage::openCourse(const QString& slug) {
     push(core::ZuvoRoutes::course(slug));
 }
 
 const ui::PageType certificatesPage{
     "qrc:/qt/qml/Zuvo/Feature/Profile/CertificatesDesktopScreen.qml",
-    &ui::makePage<CertificatesActions>};
+    &ui::makePage<CertificatesPage>};
 
 } // namespace zuvo::feature::profile

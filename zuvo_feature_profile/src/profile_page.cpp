@@ -1,13 +1,11 @@
 #include "zuvo_feature_profile/src/profile_page.h"
 
 #include "zuvo_core/src/detached.h"
-#include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_cart/src/checkout_providers.h"
-#include "zuvo_feature_profile/src/achievements_model.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
-#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_profile/src/my_courses_controller.h"
 #include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
@@ -16,37 +14,10 @@
 
 namespace zuvo::feature::profile {
 
-using core::Fa;
-
 namespace {
 
 constexpr ProfileTab allTabs[] = {ProfileTab::badges, ProfileTab::appearance,
                                   ProfileTab::notifications};
-
-QVariantMap row(const char* label, const QString& value, bool ltr) {
-    return {{QStringLiteral("label"), QString::fromUtf8(label)},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("ltr"), ltr},
-            {QStringLiteral("last"), false}};
-}
-
-// The account panel's rows; a city row only when none is set, as the profile has no name for
-// one that is.
-QVariantList accountRows(const domain::UserProfile& profile) {
-    const QString none = QStringLiteral("ثبت نشده");
-    const QString name = profile.name.value_or(QString()).trimmed();
-    const QString email = profile.email.value_or(QString()).trimmed();
-    QVariantList rows{row("نام و نام خانوادگی", name.isEmpty() ? none : name, false),
-                      row("شمارهٔ موبایل", profile.mobile, true),
-                      row("ایمیل", email.isEmpty() ? none : email, !email.isEmpty())};
-    if (!profile.cityId) {
-        rows.append(row("شهر", none, false));
-    }
-    QVariantMap last = rows.takeLast().toMap();
-    last[QStringLiteral("last")] = true;
-    rows.append(last);
-    return rows;
-}
 
 QCoro::Task<core::FailurePtr> saveProfile(std::shared_ptr<data::AuthRepository> auth,
                                           data::ProfileUpdate update) {
@@ -83,21 +54,12 @@ EditProfilePorts editProfilePorts(state::Ref ref) {
             }};
 }
 
-// The progress card's rows: slug, title and progressPct of each course.
-QVariantList progressRows(const QList<domain::EnrolledCourse>& courses) {
-    QVariantList out;
-    for (const domain::EnrolledCourse& c : courses) {
-        out.append(QVariantMap{{QStringLiteral("slug"), c.slug},
-                               {QStringLiteral("title"), c.title},
-                               {QStringLiteral("progressPct"), c.progressPct}});
-    }
-    return out;
-}
-
 } // namespace
 
-ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageObject(host) {
-    connect(this, &ui::PageObject::locationChanged, this, &ProfileActions::tabChanged);
+ProfilePage::ProfilePage(ui::PageHost& host)
+    : ui::PageObject(host), courses_(this), account_(this) {
+    connect(this, &ui::PageObject::locationChanged, this, &ProfilePage::tabChanged);
+    connect(this, &ProfilePage::viewChanged, this, &ProfilePage::refresh);
     if (const auto& ref = this->ref()) {
         const auto changed = [this](const auto&) { emit viewChanged(); };
         watching_.push_back(ref->subscribe(profileUserProvider, changed));
@@ -105,58 +67,40 @@ ProfileActions::ProfileActions(ui::PageHost& host) : ui::PageObject(host) {
         watching_.push_back(ref->subscribe(profileStatsProvider, changed));
         // Through the container, so a controller made anew for the next account is followed.
         watching_.push_back(ref->subscribe(myCoursesProvider, changed));
-        if (auto* c = qobject_cast<settings::NotificationSettingsController*>(channels())) {
-            connect(c, &settings::NotificationSettingsController::stateChanged, this,
-                    &ProfileActions::channelsChanged);
-        }
+        palette_ = ref->read(settings::paletteProvider);
+        connect(palette_.get(), &settings::PaletteController::stateChanged, this,
+                &ProfilePage::paletteChanged);
+        channels_ = ref->read(settings::notificationSettingsProvider);
+        connect(channels_.get(), &settings::NotificationSettingsController::stateChanged, this,
+                &ProfilePage::channelsChanged);
     }
+    refresh();
 }
 
-QVariantMap ProfileActions::view() const {
+ProfileHero ProfilePage::hero() const {
     const auto& ref = this->ref();
     if (!ref) {
-        return {{QStringLiteral("signedIn"), false}, {QStringLiteral("coursesLoading"), true}};
+        return {};
     }
     const auto profile = ref->read(profileUserProvider);
-    const domain::EnumLabels labels = ref->read(profileLabelsProvider);
-    const domain::HomeStats stats = ref->read(profileStatsProvider);
     // A guest's courses are not asked for: there is no session to have ended.
-    MyCoursesState courses;
-    courses.loading = false;
-    if (profile) {
-        courses = ref->read(myCoursesProvider)->state();
-    }
-
-    QVariantMap out{
-        {QStringLiteral("signedIn"), profile.has_value()},
-        {QStringLiteral("stats"),
-         QVariantMap{{QStringLiteral("activeCourses"), Fa::number(stats.activeCourses)},
-                     {QStringLiteral("hoursLearned"), Fa::number(stats.hoursLearned)},
-                     {QStringLiteral("certificates"), Fa::number(stats.certificates)},
-                     {QStringLiteral("walletBalance"),
-                      Fa::toman(stats.walletBalance, {.shortUnit = true})}}},
-        {QStringLiteral("courses"), progressRows(courses.courses)},
-        {QStringLiteral("coursesLoading"), courses.loading},
-        {QStringLiteral("coursesFailure"),
-         courses.failure ? courses.failure->message() : QString()},
-    };
-    if (profile) {
-        const auto tier = labels.label(QStringLiteral("user_tier"), profile->tier);
-        const QString name = ProfileCopy::displayName(profile->name);
-        out.insert(QStringLiteral("name"), name);
-        out.insert(QStringLiteral("initial"), name.left(1));
-        out.insert(QStringLiteral("subtitle"),
-                   ProfileCopy::subtitle(profile->memberSince, tier.value_or(QString())));
-        out.insert(QStringLiteral("account"), accountRows(*profile));
-    }
-    return out;
+    return profileHero(profile, ref->read(profileLabelsProvider), ref->read(profileStatsProvider),
+                       profile ? ref->read(myCoursesProvider)->state() : MyCoursesState{});
 }
 
-int ProfileActions::tab() const {
+void ProfilePage::refresh() {
+    const auto& ref = this->ref();
+    const auto profile = ref ? ref->read(profileUserProvider) : std::nullopt;
+    courses_.set(profile ? courseProgressRows(ref->read(myCoursesProvider)->state().courses)
+                         : QList<CourseProgressRow>{});
+    account_.set(profile ? accountRows(*profile) : QList<AccountRow>{});
+}
+
+int ProfilePage::tab() const {
     return int(ProfileTabs::of(queryValue("tab")));
 }
 
-QStringList ProfileActions::tabLabels() const {
+QStringList ProfilePage::tabLabels() const {
     QStringList out;
     for (ProfileTab t : allTabs) {
         out.append(ProfileTabs::label(t));
@@ -164,35 +108,63 @@ QStringList ProfileActions::tabLabels() const {
     return out;
 }
 
-void ProfileActions::selectTab(int index) {
+void ProfilePage::selectTab(int index) {
     if (index < 0 || index >= int(std::size(allTabs))) {
         return;
     }
     replace(QStringLiteral("/profile?tab=") + ProfileTabs::key(allTabs[index]));
 }
 
-void ProfileActions::openCourse(const QString& slug) {
+void ProfilePage::openCourse(const QString& slug) {
     push(core::ZuvoRoutes::course(slug));
 }
 
-QObject* ProfileActions::palette() const {
-    return ref() ? ref()->read(settings::paletteProvider).get() : nullptr;
+int ProfilePage::paletteIndex() const {
+    return palette_ ? palette_->state().index() : 0;
 }
 
-bool ProfileActions::storedOnAccount() const {
+bool ProfilePage::storedOnAccount() const {
     return ref() && ref()->read(settings::paletteAccountProvider);
 }
 
-QObject* ProfileActions::channels() const {
-    return ref() ? ref()->read(settings::notificationSettingsProvider).get() : nullptr;
+ChannelsStatus ProfilePage::channelsState() const {
+    if (!channels_) {
+        return {};
+    }
+    const settings::NotificationSettingsState& s = channels_->state();
+    return {.loading = s.loading,
+            .empty = s.empty(),
+            .failed = s.failed(),
+            .failureMessage = s.failureMessage()};
 }
 
-ui::ZuvoFailure ProfileActions::channelsFailure() const {
-    auto* c = qobject_cast<settings::NotificationSettingsController*>(channels());
-    return ui::ZuvoFailure(c ? c->state().failure : nullptr);
+ui::GadgetListModelBase* ProfilePage::channelRows() const {
+    return channels_ ? qobject_cast<ui::GadgetListModelBase*>(channels_->rows()) : nullptr;
 }
 
-EditProfileForm* ProfileActions::editProfile() {
+ui::ZuvoFailure ProfilePage::channelsFailure() const {
+    return ui::ZuvoFailure(channels_ ? channels_->state().failure : nullptr);
+}
+
+void ProfilePage::choosePalette(int index) {
+    if (palette_) {
+        palette_->chooseIndex(index);
+    }
+}
+
+void ProfilePage::toggleChannel(const QString& category, bool wanted) {
+    if (channels_) {
+        channels_->toggle(category, wanted);
+    }
+}
+
+void ProfilePage::retryChannels() {
+    if (channels_) {
+        channels_->retry();
+    }
+}
+
+EditProfileForm* ProfilePage::editProfile() {
     const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
@@ -209,14 +181,31 @@ EditProfileForm* ProfileActions::editProfile() {
     return form;
 }
 
-AchievementsModel* ProfileActions::badges() {
-    if (!badges_) {
-        badges_ = new AchievementsModel(ref(), this);
+AchievementsFollower& ProfilePage::achievements() {
+    if (!achievements_) {
+        achievements_ = new AchievementsFollower(ref(), this);
+        connect(achievements_, &AchievementsFollower::changed, this, &ProfilePage::badgesChanged);
     }
-    return badges_;
+    return *achievements_;
+}
+
+AchievementsHeader ProfilePage::badgesHeader() {
+    return achievements().header();
+}
+
+ui::GadgetListModelBase* ProfilePage::badges() {
+    return achievements().badges();
+}
+
+ui::ZuvoFailure ProfilePage::badgesFailure() {
+    return achievements().failure();
+}
+
+void ProfilePage::retryBadges() {
+    achievements().retry();
 }
 
 const ui::PageType profilePage{"qrc:/qt/qml/Zuvo/Feature/Profile/ProfileDesktopScreen.qml",
-                               &ui::makePage<ProfileActions>};
+                               &ui::makePage<ProfilePage>};
 
 } // namespace zuvo::feature::profile

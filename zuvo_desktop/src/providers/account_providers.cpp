@@ -1,8 +1,8 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 
 #include "zuvo_feature_orders/src/order_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
-#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
+#include "zuvo_feature_profile/src/my_courses_controller.h"
 
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_desktop/src/providers/core_providers.h"
@@ -16,10 +16,7 @@
 #include "zuvo_feature_dashboard/src/dashboard_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_controller.h"
-#include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
-#include "zuvo_feature_profile/src/my_courses_state.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"

@@ -107,7 +107,7 @@ TEST(DesktopRouter, DashboardCallbacks) {
 
 TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
     Fixture f("/my-courses");
-    f.actions<MyCoursesActions>().openLesson(u8("arduino-basics"), 102);
+    f.actions<MyCoursesPage>().openLesson(u8("arduino-basics"), 102);
     auto& lesson = f.actions<LessonPage>();
     // Without account state there is no lesson to build.
     EXPECT_FALSE(lesson.ready());
@@ -165,7 +165,7 @@ TEST(DesktopRouter, BackToPopsAfterAPushAndGoesAfterAGo) {
     EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
 
     f.router->go(u8("/profile/edit"));
-    f.actions<ProfileFormActions>().cancel();
+    f.actions<ProfileFormPage>().cancel();
     EXPECT_EQ(f.locations(), QStringList({u8("/profile")}));
 }
 
@@ -190,7 +190,7 @@ TEST(DesktopRouter, FirstRunProfileDoneGoesToTheIntent) {
     domain::UserProfile profile;
     profile.id = u8("42");
     profile.profileCompleted = true;
-    qobject_cast<ProfileFormActions*>(router->top()->actions())->done(profile);
+    qobject_cast<ProfileFormPage*>(router->top()->actions())->done(profile);
     EXPECT_EQ(container.read(profileProvider)->state()->id, u8("42"));
     EXPECT_EQ(f.session->profileComplete(), true);
     EXPECT_FALSE(f.session->intent());
@@ -269,11 +269,11 @@ TEST(DesktopRouter, SessionChangesRunTheRulesWithoutRemakingPages) {
     Fixture f("/orders/ZV-1001", false);
     EXPECT_EQ(f.router->location(), u8("/auth/phone"));
     EXPECT_EQ(f.session->intent(), u8("/orders/ZV-1001"));
-    f.actions<PhoneActions>().codeSent();
+    f.actions<PhonePage>().codeSent();
     EXPECT_EQ(f.router->location(), u8("/auth/otp"));
 
     // Signing in leaves the sign-in page for the intent while the profile is unknown.
-    f.actions<OtpActions>().signedIn();
+    f.actions<OtpPage>().signedIn();
     EXPECT_EQ(f.router->location(), u8("/orders/ZV-1001"));
     EXPECT_EQ(f.session->intent(), u8("/orders/ZV-1001"));
     RouteEntry* order = f.router->top();
@@ -324,16 +324,16 @@ TEST(DesktopRouter, AQueryChangeInPlaceIsAnnounced) {
 TEST(DesktopRouter, ProfileTabsFollowTheQueryAndReplaceTheLocation) {
     for (const char* start : {"/profile", "/profile?tab=", "/profile?tab=x"}) {
         Fixture f(start);
-        EXPECT_EQ(f.actions<ProfileActions>().tab(), 0) << start;
+        EXPECT_EQ(f.actions<ProfilePage>().tab(), 0) << start;
     }
     Fixture f("/profile");
-    auto& profile = f.actions<ProfileActions>();
-    QSignalSpy changed(&profile, &ProfileActions::tabChanged);
+    auto& profile = f.actions<ProfilePage>();
+    QSignalSpy changed(&profile, &ProfilePage::tabChanged);
     profile.selectTab(1);
     EXPECT_EQ(f.locations(), QStringList({u8("/profile?tab=appearance")}));
     EXPECT_FALSE(f.router->canPop());
     // The router may keep the page and move its location, or build it anew.
-    auto& now = f.actions<ProfileActions>();
+    auto& now = f.actions<ProfilePage>();
     EXPECT_EQ(now.tab(), 1);
     if (&now == &profile) {
         EXPECT_GE(changed.count(), 1);

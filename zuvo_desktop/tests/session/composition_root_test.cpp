@@ -35,8 +35,8 @@
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
 #include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
@@ -52,13 +52,14 @@
 #include "zuvo_testing/src/fixture_answer.h"
 #include "zuvo_testing/support/held_answers.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
 
 using namespace zuvo::desktop;
 using zuvo::feature::profile::EditProfileForm;
-using zuvo::feature::profile::ProfileActions;
+using zuvo::feature::profile::ProfilePage;
 using zuvo::testing::InMemoryTokenStore;
 namespace f = zuvo::feature;
 using f::catalog::addCourseFromList;
@@ -619,7 +620,7 @@ TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccou
             return std::make_shared<DesktopRouter>(QString("/profile"), session, ref);
         }};
     auto router = container->read(probe);
-    auto* actions = qobject_cast<ProfileActions*>(router->top()->actions());
+    auto* actions = qobject_cast<ProfilePage*>(router->top()->actions());
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->editProfile(), nullptr); // no profile yet: nothing to edit
     zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
@@ -646,6 +647,36 @@ TEST_F(CompositionRoot, TheProfileDialogSendsOnlyWhatChangedAndThenLoadsTheAccou
     // Each load reads the privacy settings and stores them: let the last one finish.
     EXPECT_TRUE(spinUntil(
         [&] { return service().requestsTo("GET", "/api/v1/me/privacy").size() == loads(); }));
+    spin(100);
+}
+
+// The profile page's lists hold what the account loads, each a sound model on the way.
+TEST_F(CompositionRoot, TheProfilePagesListsFillFromTheAccount) {
+    make();
+    auto session = std::make_shared<SessionController>(std::make_shared<InMemoryTokenStore>());
+    session->signedIn();
+    session->profileCompleted(true);
+    const zuvo::state::Provider<std::shared_ptr<DesktopRouter>> probe{
+        "probe", [&](zuvo::state::Ref& ref) {
+            return std::make_shared<DesktopRouter>(QString("/profile"), session, ref);
+        }};
+    auto router = container->read(probe);
+    auto* page = qobject_cast<ProfilePage*>(router->top()->actions());
+    ASSERT_NE(page, nullptr);
+    const auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+    QAbstractItemModelTester courses(page->courses(), fatal);
+    QAbstractItemModelTester account(page->account(), fatal);
+    QAbstractItemModelTester badges(page->badges(), fatal);
+    QAbstractItemModelTester channels(page->channelRows(), fatal);
+    EXPECT_FALSE(page->hero().signedIn);
+    EXPECT_EQ(page->account()->count(), 0);
+    zuvo::testing::waitFor(container->read(loadAccountProvider)(false));
+    EXPECT_TRUE(spinUntil([&] {
+        return page->hero().signedIn && page->account()->count() >= 3 &&
+               page->courses()->count() > 0 && page->badges()->count() > 0 &&
+               page->channelRows()->count() > 0;
+    }));
+    EXPECT_FALSE(page->hero().coursesLoading);
     spin(100);
 }
 

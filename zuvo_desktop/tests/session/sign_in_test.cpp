@@ -1,7 +1,8 @@
 #include "desktop_fixture.h"
 
-#include "zuvo_feature_auth/src/auth_providers.h"
-#include "zuvo_feature_auth/src/otp_boxes_model.h"
+#include "zuvo_feature_auth/src/auth_flow_controller.h"
+#include "zuvo_feature_auth/src/otp_controller.h"
+#include "zuvo_feature_auth/src/profile_form_controller.h"
 #include "zuvo_feature_cart/src/address_book_controller.h"
 #include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_feature_learn/src/quiz_controller.h"
@@ -73,10 +74,10 @@ TEST_F(SignIn, AWrongCodeShowsUnderTheBoxesAndTheRightOneSignsIn) {
     EXPECT_TRUE(service().requestsTo("POST", "/oauth/token").isEmpty());
     ASSERT_TRUE(zuvo::testing::waitFor(flow().requestCode("09121234567")));
 
-    OtpBoxesModel boxes;
+    OtpCodeController boxes;
     boxes.setFlow(&flow());
-    QSignalSpy focus(&boxes, &OtpBoxesModel::focusRequested);
-    QSignalSpy signedIn(&boxes, &OtpBoxesModel::signedIn);
+    QSignalSpy focus(&boxes, &OtpCodeController::focusRequested);
+    QSignalSpy signedIn(&boxes, &OtpCodeController::signedIn);
     boxes.fill("11111");
     EXPECT_TRUE(spinUntil([&] { return !flow().state().busy && focus.last().at(0) == 0; }));
     EXPECT_EQ(flow().state().inlineErrorFor("code"), QString("کد وارد شده درست نیست"));
@@ -90,9 +91,9 @@ TEST_F(SignIn, AWrongCodeShowsUnderTheBoxesAndTheRightOneSignsIn) {
 }
 
 TEST_F(SignIn, BoxesSpreadPastesAndStepBackOnBackspace) {
-    OtpBoxesModel boxes;
-    QSignalSpy completed(&boxes, &OtpBoxesModel::completed);
-    QSignalSpy focus(&boxes, &OtpBoxesModel::focusRequested);
+    OtpCodeController boxes;
+    QSignalSpy completed(&boxes, &OtpCodeController::completed);
+    QSignalSpy focus(&boxes, &OtpCodeController::focusRequested);
     boxes.edit(0, "۱۲۳-۴۵۶");
     EXPECT_EQ(boxes.texts(), QStringList({"1", "2", "3", "4", "5"}));
     ASSERT_EQ(completed.size(), 1);
@@ -127,7 +128,7 @@ TEST_F(SignIn, TheCountDownFollowsTheClock) {
     make();
     QDateTime now = QDateTime::currentDateTime();
     ASSERT_TRUE(zuvo::testing::waitFor(flow().requestCode("09121234567")));
-    OtpBoxesModel boxes;
+    OtpCodeController boxes;
     boxes.setClock([&] { return now; });
     now = flow().state().sentAt->addSecs(30);
     boxes.setFlow(&flow());

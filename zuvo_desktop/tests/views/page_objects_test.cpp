@@ -8,10 +8,9 @@
 #include "zuvo_feature_orders/src/order_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/orders_page.h"
-#include "zuvo_feature_profile/src/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/certificates_page.h"
 #include "zuvo_feature_profile/src/certificates_providers.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/recording_sink.h"
@@ -36,7 +35,7 @@ using zuvo::core::Err;
 using zuvo::core::Ok;
 using zuvo::domain::Certificate;
 using zuvo::feature::profile::CertificateDownloads;
-using zuvo::feature::profile::CertificatesActions;
+using zuvo::feature::profile::CertificatesPage;
 using zuvo::state::Override;
 using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
@@ -122,8 +121,7 @@ protected:
         // The page shows the list before anything can be downloaded.
         container->read(zuvo::feature::profile::certificatesProvider);
         settleDeleting();
-        downloads =
-            qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
+        downloads = qobject_cast<CertificateDownloads*>(actions<CertificatesPage>()->downloads());
         ASSERT_NE(downloads, nullptr);
     }
     QTemporaryDir folder;
@@ -190,10 +188,10 @@ TEST_F(CertificateDownloadsTest, AFolderThatCannotBeMadeIsAnUnknownFailureUnderT
 }
 
 TEST_F(CertificateDownloadsTest, AnAccountResetWhileShownShowsTheNewAccountsList) {
-    auto* page = actions<CertificatesActions>();
+    auto* page = actions<CertificatesPage>();
     QObject* before = page->certificates();
     int changes = 0;
-    QObject::connect(page, &CertificatesActions::certificatesChanged, [&] { ++changes; });
+    QObject::connect(page, &CertificatesPage::certificatesChanged, [&] { ++changes; });
     container->invalidate(zuvo::feature::profile::certificatesProvider);
     settleDeleting();
     auto* now = qobject_cast<zuvo::feature::profile::CertificatesController*>(page->certificates());
@@ -212,8 +210,7 @@ TEST_F(PageObjectTest, WithoutASinkNothingCanBeDownloaded) {
          "/certificates");
     container->read(zuvo::feature::profile::certificatesProvider);
     settleDeleting();
-    auto* downloads =
-        qobject_cast<CertificateDownloads*>(actions<CertificatesActions>()->downloads());
+    auto* downloads = qobject_cast<CertificateDownloads*>(actions<CertificatesPage>()->downloads());
     EXPECT_FALSE(downloads->canDownload());
     downloads->start(u8("VA-1"));
     settleDeleting();
@@ -299,10 +296,10 @@ TEST_F(PageObjectTest, TheProfileFormPageFollowsTheFormOfTheCurrentProfile) {
     open({auth::currentProfileProvider.overrideWith(
              [](Ref& ref) { return ref.watch(profileProvider)->state(); })},
          "/profile/edit");
-    auto* page = actions<auth::ProfileFormActions>();
+    auto* page = actions<auth::ProfileFormPage>();
     ASSERT_NE(page, nullptr);
     QObject* first = page->form();
-    QSignalSpy changed(page, &auth::ProfileFormActions::formChanged);
+    QSignalSpy changed(page, &auth::ProfileFormPage::changed);
     zuvo::domain::UserProfile sara;
     sara.name = u8("سارا");
     container->read(profileProvider)->setState(sara);

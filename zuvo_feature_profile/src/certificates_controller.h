@@ -1,42 +1,25 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/certificates/certificate_repository.h"
+#include "zuvo_data/src/files/attachment_sink.h"
 #include "zuvo_domain/src/certificates/certificates.h"
+#include "zuvo_feature_profile/src/certificates_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::profile {
-
-// A certificate as its row shows it; `revocationReason` is empty when none.
-class CertificateCard {
-    Q_GADGET
-    Q_PROPERTY(QString serial MEMBER serial)
-    Q_PROPERTY(QString courseTitle MEMBER courseTitle)
-    Q_PROPERTY(QString holderName MEMBER holderName)
-    Q_PROPERTY(QString courseSlug MEMBER courseSlug)
-    Q_PROPERTY(QString issuedOnJalali MEMBER issuedOnJalali)
-    Q_PROPERTY(bool revoked MEMBER revoked)
-    Q_PROPERTY(QString revocationReason MEMBER revocationReason)
-    Q_PROPERTY(bool downloadable MEMBER downloadable)
-public:
-    QString serial{}, courseTitle{}, holderName{}, courseSlug{}, issuedOnJalali{};
-    bool revoked = false;
-    QString revocationReason{};
-    bool downloadable = false;
-};
-
-QList<CertificateCard> certificateCards(const QList<domain::Certificate>& items);
-// The rows of the certificates shown, matched by serial.
-using CertificateList = ui::GadgetListModel<CertificateCard>;
-CertificateList* makeCertificateList(QObject* parent);
 
 // The learner's certificates in the service's order; the rows themselves are in
 // CertificatesController's `items`.
@@ -61,12 +44,9 @@ public:
     const domain::Certificate* find(const QString& serial) const;
 };
 
+// The learner's certificates, with their rows.
 class CertificatesController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the container")
-    Q_PROPERTY(zuvo::feature::profile::CertificatesState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(zuvo::ui::GadgetListModelBase* items READ items CONSTANT)
 
 public:
     // Queues the first load.
@@ -77,7 +57,7 @@ public:
 
     // Without a certificate repository: empty, and nothing is asked.
     QCoro::Task<> refresh();
-    Q_INVOKABLE void reload() { refresh(); }
+    void reload() { refresh(); }
 
 signals:
     void stateChanged();
@@ -97,5 +77,44 @@ inline const state::Provider<std::shared_ptr<CertificatesController>> certificat
         ref.notifyOn(controller.get(), &CertificatesController::stateChanged);
         return controller;
     }};
+
+// The certificates page's downloads: one at a time for the whole page, the last failure kept
+// under its certificate, and the saved file announced.
+class CertificateDownloads : public QObject {
+    Q_OBJECT
+
+public:
+    using Lookup = std::function<std::optional<domain::Certificate>(const QString& serial)>;
+    // Called with the saved file's path.
+    using Saved = std::function<void(const QString& path)>;
+
+    CertificateDownloads(std::shared_ptr<data::CertificateRepository> repository,
+                         std::shared_ptr<data::AttachmentSink> sink, Lookup lookup, Saved saved,
+                         QObject* parent = nullptr);
+
+    QString downloading() const { return downloading_.value_or(QString()); }
+    QString errorSerial() const { return lastError_ ? lastError_->second : QString(); }
+    QString errorMessage() const { return lastError_ ? lastError_->first->message() : QString(); }
+    bool canDownload() const { return repository_ && sink_; }
+
+    // Saves the certificate's PDF as "<course title> — <serial>.pdf" in a free name; nothing
+    // while another runs or when it cannot be downloaded.
+    QCoro::Task<> download(domain::Certificate certificate);
+    void start(const QString& serial);
+
+    // The PDF's file name before the sink cleans it.
+    static QString fileName(const domain::Certificate& certificate);
+
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<data::CertificateRepository> repository_;
+    std::shared_ptr<data::AttachmentSink> sink_;
+    Lookup lookup_;
+    Saved saved_;
+    std::optional<QString> downloading_;
+    std::optional<std::pair<core::FailurePtr, QString>> lastError_;
+};
 
 } // namespace zuvo::feature::profile

@@ -1,6 +1,5 @@
-#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/achievements_rows.h"
 
-#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
 namespace zuvo::feature::profile {
@@ -69,50 +68,6 @@ AchievementsContent achievementsView(const AchievementsState& state) {
         }
     }
     return out;
-}
-
-AchievementsViewModel::AchievementsViewModel(QObject* parent)
-    : QObject(parent),
-      days_([](const StreakDayCard& d) { return QString::number(d.weekday); }, this),
-      badges_([](const AchievementBadgeCard& b) { return b.key; }, this) {}
-
-void AchievementsViewModel::show(AchievementsContent content) {
-    days_.set(std::move(content.days));
-    badges_.set(std::move(content.badges));
-    if (!(content.header == header_)) {
-        header_ = std::move(content.header);
-        emit changed();
-    }
-}
-
-AchievementsModel::AchievementsModel(std::optional<state::Ref> ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), view_(this) {
-    if (ref_) {
-        watching_ = ref_->subscribe(achievementsProvider, [this](const auto&) { follow(); });
-    }
-    follow();
-}
-
-void AchievementsModel::follow() {
-    view_.show(
-        achievementsView(ref_ ? ref_->read(achievementsProvider)->state() : AchievementsState{}));
-    emit changed();
-}
-
-ui::ZuvoFailure AchievementsModel::failure() const {
-    return ui::ZuvoFailure(ref_ ? ref_->read(achievementsProvider)->state().failure : nullptr);
-}
-
-void AchievementsModel::retry() {
-    if (ref_) {
-        core::runDetached(ref_->read(achievementsProvider)->refresh(), "achievements retry");
-    }
-}
-
-void AchievementsModel::setGoal(int minutes) {
-    if (ref_) {
-        core::runDetached(ref_->read(achievementsProvider)->setGoal(minutes), "daily goal");
-    }
 }
 
 } // namespace zuvo::feature::profile

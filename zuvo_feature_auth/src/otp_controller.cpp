@@ -1,4 +1,4 @@
-#include "zuvo_feature_auth/src/otp_boxes_model.h"
+#include "zuvo_feature_auth/src/otp_controller.h"
 
 #include "zuvo_core/src/fa.h"
 
@@ -20,25 +20,25 @@ QString digitsOf(const QString& text) {
 
 } // namespace
 
-OtpBoxesModel::OtpBoxesModel(QObject* parent)
+OtpCodeController::OtpCodeController(QObject* parent)
     : QObject(parent), texts_(5), now_([] { return QDateTime::currentDateTime(); }) {
     timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &OtpBoxesModel::tick);
+    connect(&timer_, &QTimer::timeout, this, &OtpCodeController::tick);
     // Time spent hidden or inactive is taken from the clock, not from ticks.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) { applicationStateChanged(state); });
     }
-    connect(this, &OtpBoxesModel::completed, this, [this](const QString& c) { verify(c); });
+    connect(this, &OtpCodeController::completed, this, [this](const QString& c) { verify(c); });
 }
 
-OtpBoxesModel::~OtpBoxesModel() {
+OtpCodeController::~OtpCodeController() {
     if (autofill_) {
         autofill_->stop();
     }
 }
 
-void OtpBoxesModel::setFlow(AuthFlowController* flow) {
+void OtpCodeController::setFlow(AuthFlowController* flow) {
     if (flow_ == flow) {
         return;
     }
@@ -50,11 +50,11 @@ void OtpBoxesModel::setFlow(AuthFlowController* flow) {
     }
 }
 
-int OtpBoxesModel::remainingSeconds() const {
+int OtpCodeController::remainingSeconds() const {
     return int(std::chrono::duration_cast<std::chrono::seconds>(remaining_).count());
 }
 
-QString OtpBoxesModel::resendText() const {
+QString OtpCodeController::resendText() const {
     if (remaining_.count() <= 0) {
         return {};
     }
@@ -62,7 +62,7 @@ QString OtpBoxesModel::resendText() const {
            QStringLiteral(" دیگر");
 }
 
-void OtpBoxesModel::edit(int index, const QString& text) {
+void OtpCodeController::edit(int index, const QString& text) {
     if (index < 0 || index >= length()) {
         return;
     }
@@ -79,7 +79,7 @@ void OtpBoxesModel::edit(int index, const QString& text) {
     spread(index, digits);
 }
 
-void OtpBoxesModel::spread(int from, const QString& digits) {
+void OtpCodeController::spread(int from, const QString& digits) {
     for (int k = 0; from + k < length() && k < digits.size(); ++k) {
         texts_[from + k] = digits.mid(k, 1);
     }
@@ -88,7 +88,7 @@ void OtpBoxesModel::spread(int from, const QString& digits) {
     check();
 }
 
-void OtpBoxesModel::check() {
+void OtpCodeController::check() {
     const QString joined = code();
     if (joined.size() == length()) {
         emit focusRequested(-1);
@@ -96,7 +96,7 @@ void OtpBoxesModel::check() {
     }
 }
 
-bool OtpBoxesModel::backspace(int index, bool autoRepeat) {
+bool OtpCodeController::backspace(int index, bool autoRepeat) {
     if (autoRepeat || index <= 0 || index >= length() || !texts_[index].isEmpty()) {
         return false;
     }
@@ -106,7 +106,7 @@ bool OtpBoxesModel::backspace(int index, bool autoRepeat) {
     return true;
 }
 
-void OtpBoxesModel::clear() {
+void OtpCodeController::clear() {
     for (auto& t : texts_) {
         t.clear();
     }
@@ -114,7 +114,7 @@ void OtpBoxesModel::clear() {
     emit focusRequested(0);
 }
 
-void OtpBoxesModel::fill(const QString& code) {
+void OtpCodeController::fill(const QString& code) {
     const QString digits = digitsOf(code);
     if (digits.isEmpty()) {
         return;
@@ -125,7 +125,7 @@ void OtpBoxesModel::fill(const QString& code) {
     spread(0, digits);
 }
 
-void OtpBoxesModel::startCountdown() {
+void OtpCodeController::startCountdown() {
     if (!flow_ || !flow_->state().sentAt || !flow_->state().challenge) {
         return;
     }
@@ -141,13 +141,13 @@ void OtpBoxesModel::startCountdown() {
     }
 }
 
-void OtpBoxesModel::applicationStateChanged(Qt::ApplicationState state) {
+void OtpCodeController::applicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) {
         startCountdown();
     }
 }
 
-void OtpBoxesModel::tick() {
+void OtpCodeController::tick() {
     remaining_ =
         std::max(remaining_ - std::chrono::milliseconds(1000), std::chrono::milliseconds(0));
     emit remainingChanged();
@@ -156,15 +156,15 @@ void OtpBoxesModel::tick() {
     }
 }
 
-void OtpBoxesModel::resend() {
+void OtpCodeController::resend() {
     runResend();
 }
 
-QCoro::Task<> OtpBoxesModel::verify(QString code) {
+QCoro::Task<> OtpCodeController::verify(QString code) {
     if (!flow_) {
         co_return;
     }
-    QPointer<OtpBoxesModel> self(this);
+    QPointer<OtpCodeController> self(this);
     auto verifyTask = flow_->verify(std::move(code));
     const bool ok = co_await std::move(verifyTask);
     if (!self) {
@@ -177,11 +177,11 @@ QCoro::Task<> OtpBoxesModel::verify(QString code) {
     }
 }
 
-QCoro::Task<> OtpBoxesModel::runResend() {
+QCoro::Task<> OtpCodeController::runResend() {
     if (!flow_) {
         co_return;
     }
-    QPointer<OtpBoxesModel> self(this);
+    QPointer<OtpCodeController> self(this);
     auto resendTask = flow_->resend();
     const bool ok = co_await std::move(resendTask);
     if (self && ok) {
@@ -190,8 +190,8 @@ QCoro::Task<> OtpBoxesModel::runResend() {
     }
 }
 
-QCoro::Task<> OtpBoxesModel::runAutofill() {
-    QPointer<OtpBoxesModel> self(this);
+QCoro::Task<> OtpCodeController::runAutofill() {
+    QPointer<OtpCodeController> self(this);
     autofill_ = flow_->autofill();
     auto autofill = autofill_;
     auto awaitTask = autofill->awaitCode();

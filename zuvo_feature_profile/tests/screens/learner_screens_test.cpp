@@ -1,6 +1,8 @@
-#include "view_screen_test.h"
-#include "zuvo_feature_profile/src/certificates_state.h"
-#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "profile_screen_test.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
+#include "zuvo_feature_profile/src/my_courses_controller.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QSignalSpy>
 
@@ -71,12 +73,14 @@ CertificatesState threeCertificates() {
         {first, certificate("VA-2026-000377", "پروژه‌های بی‌سیم"), revoked});
 }
 
-class LearnerScreens : public zuvo::testing::ViewScreenTest {
+class LearnerScreens : public zuvo::testing::ProfileScreenTest {
 protected:
     // The views take their rows as the controllers give them: models, kept until the engine
     // goes.
     QQuickItem* courses(const MyCoursesState& s, const CertificatesState& c = certificates({})) {
-        EnrolledCourseList* rows = makeEnrolledCourseList(&harness.engine());
+        auto* rows = new EnrolledCourseList(&harness.engine());
+        new QAbstractItemModelTester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     rows);
         rows->set(enrolledCards(s.courses));
         return view("MyCoursesDesktopView",
                     {{"coursesState", QVariant::fromValue(s)},
@@ -84,7 +88,9 @@ protected:
                      {"certificatesState", QVariant::fromValue(c)}});
     }
     QQuickItem* certificatesPage(const CertificatesState& s, QVariantMap more = {}) {
-        CertificateList* rows = makeCertificateList(&harness.engine());
+        auto* rows = new CertificateList(&harness.engine());
+        new QAbstractItemModelTester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     rows);
         rows->set(certificateCards(s.items));
         more.insert("certificatesState", QVariant::fromValue(s));
         more.insert("certificates", QVariant::fromValue(static_cast<QObject*>(rows)));

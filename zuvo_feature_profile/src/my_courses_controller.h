@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/my_courses/my_courses.h"
+#include "zuvo_feature_profile/src/my_courses_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -13,29 +14,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::profile {
-
-// An enrolled course as its row shows it: `secondLine` is the last lesson when there is one,
-// else the subtitle; `lastLessonId` is -1 for none.
-class EnrolledCourseCard {
-    Q_GADGET
-    Q_PROPERTY(QString slug MEMBER slug)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString secondLine MEMBER secondLine)
-    Q_PROPERTY(QString coverUrl MEMBER coverUrl)
-    Q_PROPERTY(int progressPct MEMBER progressPct)
-    Q_PROPERTY(QString watched MEMBER watched)
-    Q_PROPERTY(qint64 lastLessonId MEMBER lastLessonId)
-public:
-    QString slug{}, title{}, secondLine{}, coverUrl{};
-    int progressPct = 0;
-    QString watched{};
-    qint64 lastLessonId = -1;
-};
-
-QList<EnrolledCourseCard> enrolledCards(const QList<domain::EnrolledCourse>& courses);
-// The rows of the courses shown, matched by slug.
-using EnrolledCourseList = ui::GadgetListModel<EnrolledCourseCard>;
-EnrolledCourseList* makeEnrolledCourseList(QObject* parent);
 
 // The learner's courses under one filter, with the counts of all three; the courses
 // themselves are in MyCoursesController's `courses`.
@@ -66,12 +44,9 @@ public:
     int countCompleted() const { return counts.completed; }
 };
 
+// The learner's enrolled courses, with their rows under the filter shown.
 class MyCoursesController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the container")
-    Q_PROPERTY(zuvo::feature::profile::MyCoursesState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(zuvo::ui::GadgetListModelBase* courses READ courses CONSTANT)
 
 public:
     // Queues the first read, under `all`.
@@ -84,7 +59,7 @@ public:
     QCoro::Task<> refresh();
     // Nothing when `filter` is the one shown.
     QCoro::Task<> select(domain::MyCoursesFilter filter);
-    Q_INVOKABLE void selectIndex(int index);
+    void selectIndex(int index);
 
 signals:
     void stateChanged();

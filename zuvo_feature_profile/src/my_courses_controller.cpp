@@ -1,6 +1,5 @@
-#include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_profile/src/my_courses_controller.h"
 
-#include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 
 #include <QPointer>
@@ -10,32 +9,12 @@ namespace zuvo::feature::profile {
 
 using domain::MyCoursesFilter;
 
-QList<EnrolledCourseCard> enrolledCards(const QList<domain::EnrolledCourse>& courses) {
-    QList<EnrolledCourseCard> out;
-    for (const domain::EnrolledCourse& c : courses) {
-        const bool lastLesson = c.lastLessonId && c.lastLessonTitle;
-        out.append({.slug = c.slug,
-                    .title = c.title,
-                    .secondLine = lastLesson ? QStringLiteral("درس ") + *c.lastLessonTitle
-                                             : c.subtitle.value_or(QString()),
-                    .coverUrl = c.coverUrl.value_or(QString()),
-                    .progressPct = c.progressPct,
-                    .watched = ProfileCopy::watched(c.durationMinutes, c.watchedMinutes),
-                    .lastLessonId = c.lastLessonId.value_or(-1)});
-    }
-    return out;
-}
-
-EnrolledCourseList* makeEnrolledCourseList(QObject* parent) {
-    return new EnrolledCourseList([](const EnrolledCourseCard& c) { return c.slug; }, parent);
-}
-
 bool MyCoursesState::sessionExpired() const {
     return failure && failure->is<core::SessionExpired>();
 }
 
 MyCoursesController::MyCoursesController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), courses_(makeEnrolledCourseList(this)) {
+    : QObject(parent), ref_(std::move(ref)), courses_(new EnrolledCourseList(this)) {
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 

@@ -1,12 +1,15 @@
-#include "zuvo_desktop/tests/screens/view_screen_test.h"
-#include "zuvo_feature_profile/src/achievements_model.h"
+#include "profile_screen_test.h"
+#include "zuvo_feature_profile/src/achievements_rows.h"
+#include "zuvo_ui/src/gadget_list_model.h"
+#include "zuvo_ui/src/zuvo_failure.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QSignalSpy>
 #include <map>
 
 namespace {
 
-using namespace zuvo::desktop;
 using zuvo::feature::profile::achievementsView;
 using zuvo::testing::findItem;
 using zuvo::testing::u8;
@@ -68,23 +71,39 @@ profile::AchievementsState loaded(int goal = 30) {
     return s;
 }
 
-class AchievementsScreens : public zuvo::testing::ViewScreenTest {
+class AchievementsScreens : public zuvo::testing::ProfileScreenTest {
 protected:
     // The page inside the box the shell gives it (the sidebar on the right), on the page
     // colour, as it is seen.
-    // A view of `state`, kept until the engine goes.
-    QVariant viewOf(const profile::AchievementsState& state) {
-        auto* view = new profile::AchievementsViewModel(&harness.engine());
-        view->show(achievementsView(state));
-        return QVariant::fromValue(view);
+    // The view's properties for `state`: the header and the rows, kept until the engine goes
+    // and checked as models; without the days for the profile's tab.
+    QVariantMap viewOf(const profile::AchievementsState& state, bool tab = false) {
+        profile::AchievementsContent content = achievementsView(state);
+        auto* badges = rows<profile::AchievementBadgeCard>(std::move(content.badges));
+        QVariantMap out{{"header", QVariant::fromValue(content.header)},
+                        {"badgeRows", QVariant::fromValue<QObject*>(badges)}};
+        if (!tab) {
+            out.insert("dayRows", QVariant::fromValue<QObject*>(
+                                      rows<profile::StreakDayCard>(std::move(content.days))));
+        }
+        return out;
     }
-    QQuickItem* page(const QVariant& view) {
+    template <class Row> zuvo::ui::GadgetListModel<Row>* rows(QList<Row> content) {
+        auto* list = new zuvo::ui::GadgetListModel<Row>(&harness.engine());
+        new QAbstractItemModelTester(list, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     list);
+        list->set(std::move(content));
+        return list;
+    }
+    QQuickItem* page(const QVariantMap& view) {
         QQuickItem* root = harness.loadQml(R"qml(
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Feature.Profile
 Rectangle {
-    required property AchievementsViewModel view
+    required property achievementsHeader header
+    required property RowList dayRows
+    required property RowList badgeRows
     color: ZuvoTheme.neutral.page
     function openGoalSheet() { achievements.openGoalSheet() }
     AchievementsView {
@@ -93,11 +112,13 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 26
         anchors.leftMargin: 26 + (Window.width >= 1100 ? 246 : 64)
-        view: parent.view
+        header: parent.header
+        dayRows: parent.dayRows
+        badgeRows: parent.badgeRows
     }
 }
 )qml",
-                                           {{"view", view}});
+                                           view);
         harness.settle();
         return root;
     }
@@ -189,7 +210,7 @@ TEST_F(AchievementsScreens, StreakGoalAndBadgesThreeARow) {
 }
 
 TEST_F(AchievementsScreens, DaysFollowTheirState) {
-    ASSERT_NE(view("AchievementsView", {{"view", viewOf(loaded())}}), nullptr);
+    ASSERT_NE(view("AchievementsView", viewOf(loaded())), nullptr);
     const QList<profile::StreakDayCard> days = achievementsView(loaded()).days;
     ASSERT_EQ(days.size(), 7);
     EXPECT_EQ(days[0].look, u8("goalMet"));
@@ -205,7 +226,7 @@ TEST_F(AchievementsScreens, DaysFollowTheirState) {
 TEST_F(AchievementsScreens, AGoalOffTheChoicesSelectsNoChipAndASaveTurnsTheRowInert) {
     auto state = loaded(25);
     state.savingGoal = true;
-    ASSERT_NE(view("AchievementsView", {{"view", viewOf(state)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", viewOf(state)), nullptr);
     EXPECT_FALSE(find("goalRow")->property("tappable").toBool());
     QMetaObject::invokeMethod(harness.item(), "openGoalSheet");
     harness.settle();
@@ -214,29 +235,28 @@ TEST_F(AchievementsScreens, AGoalOffTheChoicesSelectsNoChipAndASaveTurnsTheRowIn
 
     state.savingGoal = false;
     state.goalFailed = true;
-    ASSERT_NE(view("AchievementsView", {{"view", viewOf(state)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", viewOf(state)), nullptr);
     EXPECT_TRUE(find("goalRow")->property("tappable").toBool());
     EXPECT_TRUE(shows(find("goalFailed")));
 }
 
 TEST_F(AchievementsScreens, LoadingThenAFailure) {
-    ASSERT_NE(view("AchievementsView", {{"view", viewOf({})}}), nullptr);
+    ASSERT_NE(view("AchievementsView", viewOf({})), nullptr);
     EXPECT_TRUE(shows(find("achievementsSkeleton")));
     EXPECT_FALSE(shows(find("achievementsFailure")));
 
     profile::AchievementsState failed;
     failed.loading = false;
     failed.failure = zuvo::core::NoConnectivity::make();
-    ASSERT_NE(view("AchievementsView",
-                   {{"view", viewOf(failed)},
-                    {"failure", QVariant::fromValue(zuvo::ui::ZuvoFailure(failed.failure))}}),
-              nullptr);
+    QVariantMap props = viewOf(failed);
+    props.insert("failure", QVariant::fromValue(zuvo::ui::ZuvoFailure(failed.failure)));
+    ASSERT_NE(view("AchievementsView", props), nullptr);
     EXPECT_FALSE(shows(find("achievementsSkeleton")));
     EXPECT_TRUE(shows(find("achievementsFailure")));
 }
 
 TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
-    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(loaded())}}, {1100, 0}), nullptr);
+    ASSERT_NE(view("BadgesTabView", viewOf(loaded(), true), {1100, 0}), nullptr);
     EXPECT_EQ(text("badgesEarned"), u8("۳ از ۷"));
     EXPECT_EQ(rowSizes("tabBadges", "tabBadge-"), QList<int>({4, 3}));
     EXPECT_EQ(text(in("tabBadge-b6", "badgeCaption")), u8("هنوز کسب نشده"));
@@ -250,15 +270,15 @@ TEST_F(AchievementsScreens, BadgesTabFourARowAndItsEmptyStates) {
     // No board yet: the skeleton, whatever the loading flag says.
     profile::AchievementsState empty;
     empty.loading = false;
-    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(empty)}}), nullptr);
+    ASSERT_NE(view("BadgesTabView", viewOf(empty, true)), nullptr);
     EXPECT_TRUE(shows(find("badgesSkeleton")));
 
     // A board without badges: the tab's empty state; the page keeps its header line.
     empty.streak = streak();
     empty.board = domain::BadgeBoard{};
-    ASSERT_NE(view("BadgesTabView", {{"view", viewOf(empty)}}), nullptr);
+    ASSERT_NE(view("BadgesTabView", viewOf(empty, true)), nullptr);
     EXPECT_TRUE(shows(find("badgesEmpty")));
-    ASSERT_NE(view("AchievementsView", {{"view", viewOf(empty)}}), nullptr);
+    ASSERT_NE(view("AchievementsView", viewOf(empty)), nullptr);
     EXPECT_EQ(text("badgesEarned"), u8("۰ از ۰"));
     EXPECT_TRUE(rowSizes("pageBadges", "pageBadge-").isEmpty());
 }

@@ -1,13 +1,65 @@
-#include "zuvo_feature_profile/src/certificate_downloads.h"
+#include "zuvo_feature_profile/src/certificates_controller.h"
 
 #include "zuvo_core/src/checked_file.h"
+#include "zuvo_feature_profile/src/certificates_providers.h"
 
 #include <QPointer>
-
+#include <QTimer>
 #include <exception>
 #include <variant>
 
 namespace zuvo::feature::profile {
+
+QStringList CertificatesState::issuedTitles() const {
+    QStringList out;
+    for (const domain::Certificate& c : items) {
+        if (!c.revoked) {
+            out.append(c.courseTitle);
+        }
+    }
+    return out;
+}
+
+const domain::Certificate* CertificatesState::find(const QString& serial) const {
+    for (const domain::Certificate& c : items) {
+        if (c.serial == serial) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+CertificatesController::CertificatesController(state::Ref ref, QObject* parent)
+    : QObject(parent), ref_(std::move(ref)), items_(new CertificateList(this)) {
+    QTimer::singleShot(0, this, [this] { refresh(); });
+}
+
+void CertificatesController::publish(CertificatesState next) {
+    state_ = std::move(next);
+    items_->set(certificateCards(state_.items));
+    emit stateChanged();
+}
+
+QCoro::Task<> CertificatesController::refresh() {
+    QPointer<CertificatesController> self(this);
+    const auto ref = ref_;
+    const auto repository = ref.read(certificateRepositoryProvider);
+    if (!repository) {
+        publish({{}, false, nullptr});
+        co_return;
+    }
+    publish({});
+    auto certificatesTask = repository->certificates();
+    const auto result = co_await std::move(certificatesTask);
+    if (!self || !ref.isCurrent()) {
+        co_return;
+    }
+    if (result.isOk()) {
+        publish({result.value(), false, nullptr});
+    } else {
+        publish({{}, false, result.failure()});
+    }
+}
 
 CertificateDownloads::CertificateDownloads(std::shared_ptr<data::CertificateRepository> repository,
                                            std::shared_ptr<data::AttachmentSink> sink,

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "zuvo_feature_auth/src/auth_providers.h"
+#include "zuvo_feature_auth/src/auth_flow_controller.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,21 +15,14 @@ namespace zuvo::feature::auth {
 
 // The code page's boxes and count-down: what a change, a paste or Backspace does to the
 // boxes, when the whole code is in, and how long until a new code may be asked for. The
-// page owns it, so a step that ends after the page has gone does nothing.
-class OtpBoxesModel : public QObject {
+// code page owns it, so a step that ends after the page has gone does nothing.
+class OtpCodeController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(
-        zuvo::feature::auth::AuthFlowController* flow READ flow WRITE setFlow NOTIFY flowChanged)
-    Q_PROPERTY(int length READ length CONSTANT)
-    Q_PROPERTY(QStringList texts READ texts NOTIFY textsChanged)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingChanged)
-    Q_PROPERTY(QString resendText READ resendText NOTIFY remainingChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
-    explicit OtpBoxesModel(QObject* parent = nullptr);
-    ~OtpBoxesModel() override;
+    explicit OtpCodeController(QObject* parent = nullptr);
+    ~OtpCodeController() override;
 
     AuthFlowController* flow() const { return flow_; }
     void setFlow(AuthFlowController* flow);
@@ -44,14 +36,14 @@ public:
     QString resendText() const;
 
     // A change of box `index`'s text (typed or pasted).
-    Q_INVOKABLE void edit(int index, const QString& text);
+    void edit(int index, const QString& text);
     // A Backspace key-down in box `index`; true when it was handled here.
-    Q_INVOKABLE bool backspace(int index, bool autoRepeat);
-    Q_INVOKABLE void clear();
-    Q_INVOKABLE void fill(const QString& code);
+    bool backspace(int index, bool autoRepeat);
+    void clear();
+    void fill(const QString& code);
     // remaining = the wait minus the time since the code was sent; ticks each second.
-    Q_INVOKABLE void startCountdown();
-    Q_INVOKABLE void resend();
+    void startCountdown();
+    void resend();
 
     void setClock(Clock clock) { now_ = std::move(clock); }
     // One tick of the count-down timer.

@@ -1,10 +1,11 @@
-#undef QT_WIDGETS_LIB
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_profile/src/achievements_model.h"
+#include "zuvo_feature_profile/src/achievements_rows.h"
 #include "zuvo_feature_profile/src/edit_profile_form.h"
+#include "zuvo_feature_profile/src/profile_rows.h"
+#include "zuvo_feature_profile/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QQuickItem>
@@ -12,36 +13,81 @@
 
 namespace {
 
-using namespace zuvo::desktop;
-using zuvo::feature::profile::achievementsView;
+namespace profile = zuvo::feature::profile;
 using zuvo::feature::profile::EditProfileForm;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
 
+// The page's parts as the page object gives them.
 const char* const demo = R"(
-property AchievementsViewModel badges
-readonly property var demoStats: ({ activeCourses: "۳", hoursLearned: "۴۸", certificates: "۱",
-                                walletBalance: "۲۵۰٬۰۰۰ ت" })
-readonly property var demoCourses: [
-    { slug: "arduino", title: "آردوینو از صفر تا پروژه", progressPct: 72 },
-    { slug: "esp32", title: "اینترنت اشیا با ESP32", progressPct: 35 },
-    { slug: "solder", title: "لحیم‌کاری حرفه‌ای", progressPct: 100 },
-]
-function rows(city) {
-    var r = [{ label: "نام و نام خانوادگی", value: "سارا احمدی", ltr: false, last: false },
-             { label: "شمارهٔ موبایل", value: "09121234567", ltr: true, last: false },
-             { label: "ایمیل", value: "sara@example.com", ltr: true, last: city }]
-    if (!city)
-        r.push({ label: "شهر", value: "ثبت نشده", ltr: false, last: true })
-    return r
-}
+property profileHero hero
+property RowList courses
+property RowList account
+property achievementsHeader badgesHeader
+property RowList badges
 )";
+
+profile::ProfileHero demoHero(bool signedIn) {
+    profile::ProfileHero hero;
+    hero.signedIn = signedIn;
+    hero.stats = {.activeCourses = u8("۳"),
+                  .hoursLearned = u8("۴۸"),
+                  .certificates = u8("۱"),
+                  .walletBalance = u8("۲۵۰٬۰۰۰ ت")};
+    if (signedIn) {
+        hero.name = u8("سارا احمدی");
+        hero.subtitle = u8("طلایی · عضویت از فروردین ۱۴۰۳");
+        hero.coursesLoading = false;
+    }
+    return hero;
+}
+
+QList<zuvo::domain::EnrolledCourse> demoCourses() {
+    QList<zuvo::domain::EnrolledCourse> out;
+    const std::tuple<const char*, const char*, int> rows[] = {
+        {"arduino", "آردوینو از صفر تا پروژه", 72},
+        {"esp32", "اینترنت اشیا با ESP32", 35},
+        {"solder", "لحیم‌کاری حرفه‌ای", 100}};
+    for (const auto& [slug, title, pct] : rows) {
+        zuvo::domain::EnrolledCourse c;
+        c.slug = u8(slug);
+        c.title = u8(title);
+        c.progressPct = pct;
+        out.append(c);
+    }
+    return out;
+}
+
+zuvo::domain::UserProfile sara(std::optional<qint64> cityId) {
+    zuvo::domain::UserProfile p;
+    p.name = u8("سارا احمدی");
+    p.mobile = u8("09121234567");
+    p.email = u8("sara@example.com");
+    p.cityId = cityId;
+    return p;
+}
 
 class ProfileScreens : public ScreenTest {
 protected:
-    ProfileScreens() : ScreenTest({&registerQmlModule}) {}
+    ProfileScreens() : ScreenTest({&profile::registerQmlModule}) {}
+
+    // A list of `content` checked as a model, kept until the engine goes.
+    template <class Row> zuvo::ui::GadgetListModel<Row>* rows(QList<Row> content) {
+        auto* list = new zuvo::ui::GadgetListModel<Row>(&harness.engine());
+        new QAbstractItemModelTester(list, QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     list);
+        list->set(std::move(content));
+        return list;
+    }
+    QVariantMap parts(const profile::ProfileHero& hero,
+                      QList<profile::CourseProgressRow> courses = {},
+                      QList<profile::AccountRow> account = {}) {
+        return {{"hero", QVariant::fromValue(hero)},
+                {"courses", QVariant::fromValue<QObject*>(rows(std::move(courses)))},
+                {"account", QVariant::fromValue<QObject*>(rows(std::move(account)))}};
+    }
 
     // The view inside the page box the shell gives it (the sidebar on the right).
     QQuickItem* page(const QByteArray& view, const QVariantMap& props = {}) {
@@ -80,11 +126,16 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
         ProfileDesktopView {
             objectName: "profileView"
             anchors.fill: parent
-            view: ({ signedIn: true, name: "سارا احمدی", subtitle: "طلایی · عضویت از فروردین ۱۴۰۳",
-                     stats: demoStats, courses: demoCourses, coursesLoading: false, coursesFailure: "",
-                     account: rows(true) })
+            hero: parent.parent.hero
+            courses: parent.parent.courses
+            account: parent.parent.account
             tabLabels: ["نشان‌ها", "تنظیمات ظاهر", "اعلان‌ها"]
-            tabContent: Component { BadgesTabView { view: badges } }
+            tabContent: Component {
+                BadgesTabView {
+                    header: badgesHeader
+                    badgeRows: badges
+                }
+            }
         })qml";
     zuvo::feature::profile::AchievementsState state;
     state.loading = false;
@@ -104,9 +155,12 @@ TEST_F(ProfileScreens, SignedInWithCourseProgressAndTheAccount) {
         b.available = i != 4;
         state.board->badges.append(b);
     }
-    auto* badges = new zuvo::feature::profile::AchievementsViewModel(&harness.engine());
-    badges->show(achievementsView(state));
-    ASSERT_NE(page(view, {{"badges", QVariant::fromValue(badges)}}), nullptr);
+    profile::AchievementsContent badges = profile::achievementsView(state);
+    QVariantMap props = parts(demoHero(true), profile::courseProgressRows(demoCourses()),
+                              profile::accountRows(sara(8)));
+    props.insert("badgesHeader", QVariant::fromValue(badges.header));
+    props.insert("badges", QVariant::fromValue<QObject*>(rows(std::move(badges.badges))));
+    ASSERT_NE(page(view, props), nullptr);
     EXPECT_EQ(text("heroName"), u8("سارا احمدی"));
     EXPECT_NE(findItem(harness.item(), u8("editProfile")), nullptr);
     EXPECT_EQ(findItem(harness.item(), u8("heroSignIn")), nullptr);
@@ -150,10 +204,12 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
         ProfileDesktopView {
             objectName: "profileView"
             anchors.fill: parent
-            view: ({ signedIn: false, stats: demoStats, courses: [], coursesLoading: true })
+            hero: parent.parent.hero
+            courses: parent.parent.courses
+            account: parent.parent.account
             tabLabels: ["نشان‌ها", "تنظیمات ظاهر", "اعلان‌ها"]
         })qml";
-    QQuickItem* root = page(view);
+    QQuickItem* root = page(view, parts(demoHero(false)));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(text("heroName"), u8("برای دیدن پروفایل، وارد شوید"));
     EXPECT_EQ(findItem(harness.item(), u8("editProfile")), nullptr);
@@ -171,18 +227,15 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
     // Loaded and empty, then failed; signed in without a city: four rows.
     QQuickItem* v = findItem(harness.item(), u8("profileView"));
     ASSERT_NE(v, nullptr);
-    QVariantMap loaded{{u8("signedIn"), true},        {u8("name"), u8("هنرجوی زوو")},
-                       {u8("subtitle"), u8("هنرجو")}, {u8("courses"), QVariantList()},
-                       {u8("coursesLoading"), false}, {u8("coursesFailure"), QString()}};
-    QVariantList four;
-    for (const char* label : {"نام و نام خانوادگی", "شمارهٔ موبایل", "ایمیل", "شهر"}) {
-        four.append(QVariantMap{{u8("label"), u8(label)},
-                                {u8("value"), u8("ثبت نشده")},
-                                {u8("ltr"), false},
-                                {u8("last"), four.size() == 3}});
-    }
-    loaded[u8("account")] = four;
-    v->setProperty("view", loaded);
+    profile::ProfileHero loaded = demoHero(true);
+    loaded.name = u8("هنرجوی زوو");
+    loaded.subtitle = u8("هنرجو");
+    zuvo::domain::UserProfile bare;
+    bare.mobile = u8("09121234567");
+    static_cast<zuvo::ui::GadgetListModel<profile::AccountRow>*>(
+        root->property("account").value<QObject*>())
+        ->set(profile::accountRows(bare));
+    v->setProperty("hero", QVariant::fromValue(loaded));
     harness.settle();
     EXPECT_FALSE(findItem(harness.item(), u8("progressSkeleton"))->isVisible());
     QQuickItem* empty = findItem(harness.item(), u8("progressEmpty"));
@@ -191,8 +244,8 @@ TEST_F(ProfileScreens, GuestAndTheCourseListStates) {
     EXPECT_EQ(visibleCount(u8("accountRow")), 4);
     EXPECT_EQ(visibleCount(u8("accountDivider")), 3);
 
-    loaded[u8("coursesFailure")] = u8("اتصال به اینترنت برقرار نیست");
-    v->setProperty("view", loaded);
+    loaded.coursesFailure = u8("اتصال به اینترنت برقرار نیست");
+    v->setProperty("hero", QVariant::fromValue(loaded));
     harness.settle();
     EXPECT_EQ(empty->property("title").toString(), u8("اتصال به اینترنت برقرار نیست"));
     EXPECT_EQ(empty->property("icon").toString(), u8("cloud_off"));
