@@ -8,20 +8,22 @@ import Zuvo.Ui
 ContextMenuRegion {
     id: root
 
-    property string name
-    property string category
-    property string brand
-    property string image
-    property real price: 0
-    property real fullPrice: -1
-    property bool purchasable: false
-    property string rating
-    property string stockLabel
-    property color stockColor: "transparent"
+    // The tile row's values, as the grid's cells model hands them.
+    required property string name
+    required property string category
+    required property string brand
+    required property string image
+    required property real price
+    // -1 unless the tile shows a sale.
+    required property real fullPrice
+    required property bool purchasable
+    required property string rating
+    required property string stockLabel
+    required property color stockColor
     // "add", "restock", "requested" or ""
-    property string action
-    property bool adding: false
-    property string tileLabel
+    required property string action
+    required property bool adding
+    required property string tileLabel
 
     signal opened()
     signal addWanted()
