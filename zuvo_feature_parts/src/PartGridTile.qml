@@ -14,6 +14,8 @@ ContextMenuRegion {
     required property string brand
     required property string image
     required property real price
+    // The price in Persian digits.
+    required property string priceText
     // -1 unless the tile shows a sale.
     required property real fullPrice
     required property bool purchasable
@@ -33,7 +35,9 @@ ContextMenuRegion {
     readonly property real bodyHeight: 154
     implicitHeight: width + bodyHeight
 
-    actions: purchasable && !adding ? [addEntry, viewEntry, copyEntry] : [viewEntry, copyEntry]
+    // The entries change only when the add entry comes or goes.
+    readonly property bool _offersAdd: purchasable && !adding
+    actions: _offersAdd ? [addEntry, viewEntry, copyEntry] : [viewEntry, copyEntry]
 
     ContextMenuAction {
         id: addEntry
@@ -188,7 +192,7 @@ ContextMenuRegion {
                     spacing: 4
                     ZuvoLabel {
                         id: priceText
-                        text: Fa.number(root.price)
+                        text: root.priceText
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
                                .withColor(root.purchasable ? ZuvoTheme.colors.primaryDeep

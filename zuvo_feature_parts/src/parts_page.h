@@ -4,6 +4,7 @@
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_rows.h"
 #include "zuvo_feature_parts/src/shop_feedback.h"
+#include "zuvo_feature_parts/src/tile_rows_model.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -147,7 +148,7 @@ private:
     domain::PartQuery screenQuery_;
     state::Subscription categoriesWatch_;
     ShopFeedback feedback_;
-    ui::GadgetListModel<PartTileRow> tiles_;
+    PartTileList tiles_;
     ui::GadgetListModel<PartKeyedText> sorts_;
     ui::GadgetListModel<PartFilterChip> chips_;
     ui::GadgetListModel<PartFacetOption> groups_;

@@ -34,6 +34,7 @@ PartTileRow partTileRow(const PartSummary& p, const QSet<qint64>& adding,
     row.brand = p.brand.name;
     row.image = p.image.value_or(QString());
     row.price = double(p.price);
+    row.priceText = Fa::number(p.price);
     row.fullPrice = p.compareAtPrice && p.isPurchasable && p.price < *p.compareAtPrice
                         ? double(*p.compareAtPrice)
                         : -1.0;

@@ -69,6 +69,8 @@ class PartTileRow {
     ZUVO_ROW_FIELD(QString, brand);
     ZUVO_ROW_FIELD(QString, image);
     ZUVO_ROW_FIELD(double, price) = 0;
+    // The price in Persian digits.
+    ZUVO_ROW_FIELD(QString, priceText);
     // -1 unless the tile shows a sale.
     ZUVO_ROW_FIELD(double, fullPrice) = -1;
     ZUVO_ROW_FIELD(bool, purchasable) = false;
@@ -83,7 +85,6 @@ class PartTileRow {
     ZUVO_ROW_FIELD(QString, tileLabel);
 
 public:
-    QString rowKey() const { return QString::number(partId); }
     bool operator==(const PartTileRow&) const = default;
 };
 

@@ -4,6 +4,54 @@
 
 namespace zuvo::feature::parts {
 
+PartTileList::PartTileList(QObject* parent)
+    : ui::GadgetListModelBase(PartTileRow::staticMetaObject, parent) {}
+
+int PartTileList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant PartTileList::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const QMetaProperty p = property(role);
+    return p.isValid() ? p.readOnGadget(&rows_[index.row()]) : QVariant();
+}
+
+void PartTileList::reset(QList<PartTileRow> rows) {
+    const int before = int(rows_.size());
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+    notifyCount(before);
+}
+
+void PartTileList::append(QList<PartTileRow> more) {
+    if (more.isEmpty()) {
+        return;
+    }
+    const int before = int(rows_.size());
+    beginInsertRows({}, before, before + int(more.size()) - 1);
+    rows_.append(std::move(more));
+    endInsertRows();
+    notifyCount(before);
+}
+
+void PartTileList::replace(int i, PartTileRow row) {
+    if (i < 0 || i >= int(rows_.size()) || rows_[i] == row) {
+        return;
+    }
+    rows_[i] = std::move(row);
+    emit dataChanged(index(i), index(i));
+}
+
+void PartTileList::notifyCount(int before) {
+    if (before != int(rows_.size())) {
+        emit countChanged();
+    }
+}
+
 void TileRowsModel::setSource(QAbstractItemModel* source) {
     if (source == source_) {
         return;
@@ -85,25 +133,20 @@ void TileCellsModel::setSource(QAbstractItemModel* source) {
     shown_ = shownFor();
     endResetModel();
     if (source_) {
-        connect(source_, &QAbstractItemModel::modelReset, this, [this] { follow(0); });
-        connect(source_, &QAbstractItemModel::layoutChanged, this, [this] { follow(0); });
-        connect(source_, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex&, int from, int) {
-                    if (reaches(from)) {
-                        follow(std::max(0, from - first_));
-                    }
-                });
-        connect(source_, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex&, int from, int) {
-                    if (reaches(from)) {
-                        follow(std::max(0, from - first_));
-                    }
-                });
+        const auto all = [this] { follow(0); };
+        connect(source_, &QAbstractItemModel::modelReset, this, all);
+        connect(source_, &QAbstractItemModel::layoutChanged, this, all);
+        // Rows in or out from `from` on.
+        const auto moved = [this](const QModelIndex&, int from, int) {
+            if (reaches(from)) {
+                follow(std::max(0, from - first_));
+            }
+        };
+        connect(source_, &QAbstractItemModel::rowsInserted, this, moved);
+        connect(source_, &QAbstractItemModel::rowsRemoved, this, moved);
         connect(source_, &QAbstractItemModel::rowsMoved, this,
-                [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
-                    if (reaches(std::min(from, to))) {
-                        follow(std::max(0, std::min(from, to) - first_));
-                    }
+                [moved](const QModelIndex& parent, int from, int last, const QModelIndex&, int to) {
+                    moved(parent, std::min(from, to), last);
                 });
         connect(source_, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {

@@ -1,10 +1,36 @@
 #pragma once
 
+#include "zuvo_feature_parts/src/parts_rows.h"
+#include "zuvo_ui/src/gadget_list_model.h"
+
 #include <QAbstractListModel>
+#include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::parts {
+
+// The grid's tiles, one role for each PartTileRow property: a next page is appended, a flag
+// flip shows its tile anew and another list is shown afresh, so no change matches the rows
+// of a long list one by one (as ui::GadgetListModel::set does).
+class PartTileList final : public ui::GadgetListModelBase {
+public:
+    explicit PartTileList(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    const QList<PartTileRow>& rows() const { return rows_; }
+    void reset(QList<PartTileRow> rows);
+    void append(QList<PartTileRow> more);
+    // The row at `i` shown anew when it differs.
+    void replace(int i, PartTileRow row);
+
+private:
+    void notifyCount(int before);
+
+    QList<PartTileRow> rows_;
+};
 
 // A list model shown as rows of `columns` cells: one row for each `columns` rows of the
 // source, added and taken at the end as the source grows and shrinks. A list view of these

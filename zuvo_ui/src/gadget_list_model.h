@@ -130,36 +130,6 @@ public:
         notifyCount(before);
     }
 
-    // Another list, shown afresh (a reset) without matching its rows to the shown ones.
-    void reset(QList<T> next) {
-        const int before = int(rows_.size());
-        beginResetModel();
-        rows_ = std::move(next);
-        endResetModel();
-        notifyCount(before);
-    }
-
-    // Rows added after the last, as a next page does; their keys are not in the list yet.
-    void append(QList<T> more) {
-        if (more.isEmpty()) {
-            return;
-        }
-        const int before = int(rows_.size());
-        beginInsertRows({}, before, before + int(more.size()) - 1);
-        rows_.append(std::move(more));
-        endInsertRows();
-        notifyCount(before);
-    }
-
-    // The row at `i` shown anew, with the same key.
-    void replace(int i, T row) {
-        if (i < 0 || i >= int(rows_.size()) || same(rows_[i], row)) {
-            return;
-        }
-        rows_[i] = std::move(row);
-        emit dataChanged(index(i), index(i));
-    }
-
 private:
     bool hasRepeatedKey() const {
         QSet<QString> keys;
@@ -170,9 +140,6 @@ private:
     }
 
     bool same(const T& a, const T& b) const {
-        if constexpr (std::equality_comparable<T>) {
-            return a == b;
-        }
         for (int i = gadget_.propertyOffset(); i < gadget_.propertyCount(); ++i) {
             const QMetaProperty p = gadget_.property(i);
             if (p.readOnGadget(&a) != p.readOnGadget(&b)) {
