@@ -453,11 +453,15 @@ int main(int argc, char** argv) {
             auto page =
                 stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
             QQuickItem* grid = flickableIn(page.get());
-            // At the end, where the button is.
-            grid->setProperty("contentY", grid->property("originY").toDouble() +
-                                              grid->property("contentHeight").toDouble() -
-                                              grid->height());
-            stage.settle();
+            // At the end, where the button is; twice, as the view learns its length as it lays
+            // out (one jump leaves the short list near its top and the long one short of its
+            // end, with no new row to show).
+            for (int i = 0; i < 2; ++i) {
+                grid->setProperty("contentY", grid->property("originY").toDouble() +
+                                                  grid->property("contentHeight").toDouble() -
+                                                  grid->height());
+                stage.settle();
+            }
             auto next = all;
             next.parts = all.parts.mid(0, before + 24);
             next.query.page = head.query.page + 1;

@@ -8,8 +8,8 @@ import Zuvo.Feature.Parts
 // from nine.
 Item {
     id: root
-    // var: the page's list of image addresses (a string list).
-    property var images: []
+    // The picture addresses.
+    property list<string> images
     property string name
     // Words the page counter; none without it.
     property PartDetailPage model

@@ -8,20 +8,24 @@ import Zuvo.Ui
 ContextMenuRegion {
     id: root
 
-    property string name
-    property string category
-    property string brand
-    property string image
-    property real price: 0
-    property real fullPrice: -1
-    property bool purchasable: false
-    property string rating
-    property string stockLabel
-    property color stockColor: "transparent"
+    // The tile row's values, as the grid's cells model hands them.
+    required property string name
+    required property string category
+    required property string brand
+    required property string image
+    required property real price
+    // The price in Persian digits.
+    required property string priceText
+    // -1 unless the tile shows a sale.
+    required property real fullPrice
+    required property bool purchasable
+    required property string rating
+    required property string stockLabel
+    required property color stockColor
     // "add", "restock", "requested" or ""
-    property string action
-    property bool adding: false
-    property string tileLabel
+    required property string action
+    required property bool adding
+    required property string tileLabel
 
     signal opened()
     signal addWanted()
@@ -31,7 +35,9 @@ ContextMenuRegion {
     readonly property real bodyHeight: 154
     implicitHeight: width + bodyHeight
 
-    actions: purchasable && !adding ? [addEntry, viewEntry, copyEntry] : [viewEntry, copyEntry]
+    // The entries change only when the add entry comes or goes.
+    readonly property bool _offersAdd: purchasable && !adding
+    actions: _offersAdd ? [addEntry, viewEntry, copyEntry] : [viewEntry, copyEntry]
 
     ContextMenuAction {
         id: addEntry
@@ -186,7 +192,7 @@ ContextMenuRegion {
                     spacing: 4
                     ZuvoLabel {
                         id: priceText
-                        text: Fa.number(root.price)
+                        text: root.priceText
                         elide: Text.ElideRight
                         style: ZuvoTheme.text.titleSmall.withSize(14).withWeight(Font.Bold)
                                .withColor(root.purchasable ? ZuvoTheme.colors.primaryDeep

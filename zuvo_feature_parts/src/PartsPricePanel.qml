@@ -13,9 +13,11 @@ FacetPanel {
 
     readonly property real floor: model ? model.priceFloor : 0
     readonly property real ceiling: model ? model.priceCeiling : 0
-    // What the card last took from the query and the facets (var: a JS array of four
-    // numbers, compared entry by entry).
-    property var _taken: []
+    // What the card last took from the query and the facets (none yet while NaN).
+    property real _takenStart: NaN
+    property real _takenEnd: NaN
+    property real _takenFloor: NaN
+    property real _takenCeiling: NaN
 
     title: "محدودهٔ قیمت (تومان)"
 
@@ -24,10 +26,13 @@ FacetPanel {
         upper.text = root.model.priceText(slider.second.value);
     }
     function _fromQuery() {
-        const taken = [root.model.priceStart, root.model.priceEnd, root.floor, root.ceiling];
-        if (_taken.length === 4 && taken.every((v, i) => v === _taken[i]))
+        if (root.model.priceStart === _takenStart && root.model.priceEnd === _takenEnd
+                && root.floor === _takenFloor && root.ceiling === _takenCeiling)
             return;
-        _taken = taken;
+        _takenStart = root.model.priceStart;
+        _takenEnd = root.model.priceEnd;
+        _takenFloor = root.floor;
+        _takenCeiling = root.ceiling;
         slider.from = root.floor;
         slider.to = root.ceiling;
         slider.setValues(root.model.priceStart, root.model.priceEnd);

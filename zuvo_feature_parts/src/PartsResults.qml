@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -6,7 +7,8 @@ import Zuvo.Feature.Parts
 
 // The toolbar, the chips and the grid, scrolling together. The grid is a list of rows of
 // tiles: only the rows in view exist, and rows leaving the view are reused for those coming in
-// (a GridView of this Qt makes and destroys every tile that scrolls by).
+// (a GridView of this Qt makes and destroys every tile that scrolls by); a reused row keeps its
+// tiles and hands them the new rows' values.
 Item {
     id: root
     property PartsPage model
@@ -18,13 +20,6 @@ Item {
     readonly property real contentSpan: width - 12
     readonly property real cellWidth: Math.floor((contentSpan - 18 * (columns - 1)) / columns)
     readonly property bool parts: root.model.gridMode === "parts"
-    // What a tile shows while its row shrinks under it (var: a cell is a map of the tiles
-    // model's role names, as the row model hands it).
-    readonly property var blankCell: ({
-        partId: -1, sku: "", name: "", category: "", brand: "", image: "", price: 0,
-        fullPrice: -1, purchasable: false, rating: "", stockLabel: "", stockColor: "transparent",
-        action: "", adding: false, tileLabel: ""
-    })
 
     clip: true
 
@@ -62,112 +57,34 @@ Item {
         }
 
         // Header and footer span the view, which places them from its end edge when mirrored;
-        // their content keeps to the span from the start edge.
-        header: Item {
-            width: grid.width
-            height: head.height
-            Column {
-                id: head
-                width: root.contentSpan
+        // their content (laid into them below) keeps to the span from the start edge. From
+        // their own file: a header or footer made in a bound file does not load on Qt 6.4.
+        header: gap
+        footer: gap
+        readonly property Component gap: Qt.createComponent("PartsGridGap.qml")
 
-                PartsToolbar {
-                    objectName: "partsToolbar"
-                    width: parent.width
-                    model: root.model
-                    drawer: root.drawer
-                    onOpenFilters: root.openFilters()
-                }
-                Item { width: 1; height: 16 }
-                Loader {
-                    active: root.model.activeFilterCount > 0
-                    visible: active
-                    width: parent.width
-                    sourceComponent: Column {
-                        width: parent ? parent.width : 0
-                        PartsFilterChips {
-                            objectName: "partsChips"
-                            width: parent.width
-                            model: root.model
-                        }
-                        Item { width: 1; height: 16 }
-                    }
-                }
-
-                Grid {
-                    objectName: "skeletonGrid"
-                    visible: root.model.gridMode === "skeleton"
-                    columns: root.columns
-                    columnSpacing: 18
-                    rowSpacing: 18
-                    Repeater {
-                        model: parent.visible ? 8 : 0
-                        PartGridTileSkeleton {
-                            width: root.cellWidth
-                            height: implicitHeight
-                        }
-                    }
-                }
-
-                Item {
-                    visible: root.model.gridMode === "failure" || root.model.gridMode === "empty"
-                    width: parent.width
-                    height: visible ? Math.max(failure.height, empty.height) : 0
-                    FailureView {
-                        id: failure
-                        objectName: "partsFailure"
-                        visible: root.model.gridMode === "failure"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(460, parent.width)
-                        failure: root.model.failure
-                        retry: true
-                        onRetried: root.model.retry()
-                    }
-                    EmptyState {
-                        id: empty
-                        objectName: "partsEmpty"
-                        visible: root.model.gridMode === "empty"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(460, parent.width)
-                        icon: "inventory_2"
-                        title: root.model.emptyTitle
-                        actionLabel: root.model.emptyAction
-                        onActionTriggered: root.model.clearFilters()
-                    }
-                }
-            }
-        }
-
-        // A row of tiles; each tile's properties are the tiles model's roles. Cells run from
-        // the start edge, as a grid's do.
+        // A row of tiles, each tile's properties the tiles model's roles. Cells run from the
+        // start edge, as a grid's do.
         delegate: Item {
             id: tileRow
-            // var: the row model's list of cell maps.
-            required property var cells
+            required property int first
             width: grid.width
             height: grid.cellHeight
+            TileCellsModel {
+                id: cells
+                source: root.model.tiles
+                size: root.columns
+                first: tileRow.first
+            }
             Repeater {
-                model: tileRow.cells.length
+                model: cells
                 PartGridTile {
                     id: tile
                     required property int index
-                    // var: one of the row's cell maps.
-                    readonly property var cell: tileRow.cells[index] ?? root.blankCell
-                    readonly property real partId: cell.partId
+                    required property real partId
+                    required property string sku
                     x: (LayoutMirroring.enabled ? root.columns - 1 - index : index) * grid.cellWidth
-                    name: cell.name
-                    category: cell.category
-                    brand: cell.brand
-                    image: cell.image
-                    price: cell.price
-                    fullPrice: cell.fullPrice
-                    purchasable: cell.purchasable
-                    rating: cell.rating
-                    stockLabel: cell.stockLabel
-                    stockColor: cell.stockColor
-                    action: cell.action
-                    adding: cell.adding
-                    tileLabel: cell.tileLabel
-                    objectName: "tile:" + cell.sku
+                    objectName: "tile:" + sku
                     width: root.cellWidth
                     height: implicitHeight
                     onOpened: root.model.open(tile.partId)
@@ -177,42 +94,129 @@ Item {
                 }
             }
         }
+    }
 
-        // The last row's spacing is not kept below it: the paging row starts where the
-        // tiles end, and the page ends 20 below.
-        footer: Item {
-            width: grid.width
-            height: (root.parts ? paging.height - 18 : 0) + 20
+    // What stands above the tiles, in the header's room.
+    Binding {
+        target: grid.headerItem
+        property: "width"
+        value: grid.width
+    }
+    Binding {
+        target: grid.headerItem
+        property: "height"
+        value: head.height
+    }
+    Column {
+        id: head
+        parent: grid.headerItem
+        width: root.contentSpan
+
+        PartsToolbar {
+            objectName: "partsToolbar"
+            width: parent.width
+            model: root.model
+            drawer: root.drawer
+            onOpenFilters: root.openFilters()
+        }
+        Item { width: 1; height: 16 }
+        Repeater {
+            model: root.model.activeFilterCount > 0 ? 1 : 0
             Column {
-                id: paging
-                y: -18
-                visible: root.parts
-                width: root.contentSpan
-                Item { visible: root.model.pagingFailed; width: 1; height: 16 }
-                FailureView {
-                    objectName: "pagingFailure"
-                    visible: root.model.pagingFailed
+                width: head.width
+                PartsFilterChips {
+                    objectName: "partsChips"
                     width: parent.width
-                    compact: true
-                    failure: root.model.failure
-                    retry: true
-                    onRetried: root.model.loadMore()
+                    model: root.model
                 }
-                Item { visible: root.model.hasMore; width: 1; height: 16 }
-                Item {
-                    visible: root.model.hasMore
-                    width: parent.width
-                    height: more.height
-                    ZuvoButton {
-                        id: more
-                        objectName: "loadMore"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        label: "نمایش بیشتر"
-                        variant: ZuvoButton.Outlined
-                        busy: root.model.loadingMore
-                        onClicked: root.model.loadMore()
-                    }
+                Item { width: 1; height: 16 }
+            }
+        }
+
+        Grid {
+            objectName: "skeletonGrid"
+            visible: root.model.gridMode === "skeleton"
+            columns: root.columns
+            columnSpacing: 18
+            rowSpacing: 18
+            Repeater {
+                model: parent.visible ? 8 : 0
+                PartGridTileSkeleton {
+                    width: root.cellWidth
+                    height: implicitHeight
                 }
+            }
+        }
+
+        Item {
+            visible: root.model.gridMode === "failure" || root.model.gridMode === "empty"
+            width: parent.width
+            height: visible ? Math.max(failure.height, empty.height) : 0
+            FailureView {
+                id: failure
+                objectName: "partsFailure"
+                visible: root.model.gridMode === "failure"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(460, parent.width)
+                failure: root.model.failure
+                retry: true
+                onRetried: root.model.retry()
+            }
+            EmptyState {
+                id: empty
+                objectName: "partsEmpty"
+                visible: root.model.gridMode === "empty"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(460, parent.width)
+                icon: "inventory_2"
+                title: root.model.emptyTitle
+                actionLabel: root.model.emptyAction
+                onActionTriggered: root.model.clearFilters()
+            }
+        }
+    }
+
+    // The last row's spacing is not kept below it: the paging row starts where the tiles
+    // end, and the page ends 20 below.
+    Binding {
+        target: grid.footerItem
+        property: "width"
+        value: grid.width
+    }
+    Binding {
+        target: grid.footerItem
+        property: "height"
+        value: (root.parts ? paging.height - 18 : 0) + 20
+    }
+    Column {
+        id: paging
+        parent: grid.footerItem
+        y: -18
+        visible: root.parts
+        width: root.contentSpan
+        Item { visible: root.model.pagingFailed; width: 1; height: 16 }
+        FailureView {
+            objectName: "pagingFailure"
+            visible: root.model.pagingFailed
+            width: parent.width
+            compact: true
+            failure: root.model.failure
+            retry: true
+            onRetried: root.model.loadMore()
+        }
+        Item { visible: root.model.hasMore; width: 1; height: 16 }
+        Item {
+            visible: root.model.hasMore
+            width: parent.width
+            height: more.height
+            ZuvoButton {
+                id: more
+                objectName: "loadMore"
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: "نمایش بیشتر"
+                variant: ZuvoButton.Outlined
+                busy: root.model.loadingMore
+                onClicked: root.model.loadMore()
             }
         }
     }

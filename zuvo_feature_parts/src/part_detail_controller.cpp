@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_parts/src/parts_copy.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -96,8 +97,7 @@ QCoro::Task<> PartDetailController::addToCart() {
     start.isWriting = true;
     start.clearNotice = true;
     publish(start);
-    auto cart = ref.read(partsCartProvider);
-    auto task = cart->addPart(id);
+    auto task = addPartToCart(ref, id, "detail");
     const auto result = co_await std::move(task);
     if (!self || released_) {
         co_return;
@@ -105,10 +105,8 @@ QCoro::Task<> PartDetailController::addToCart() {
     Change done;
     if (result.isOk()) {
         done.addedToCart = true;
-        done.notice = QStringLiteral("به سبد اضافه شد");
+        done.notice = PartsCopy::addedToCart();
         publish(done);
-        core::Telemetry::track(QStringLiteral("cart.item.added"),
-                               {{"type", "part"}, {"id", id}, {"qty", 1}, {"source", "detail"}});
     } else {
         done.actionFailure = result.failure();
         publish(done);
@@ -135,7 +133,7 @@ QCoro::Task<> PartDetailController::requestRestock() {
     }
     Change done;
     if (result.isOk()) {
-        done.notice = QStringLiteral("درخواست شما ثبت شد");
+        done.notice = PartsCopy::restockRequested();
     } else {
         done.clearRequested = true;
         done.actionFailure = result.failure();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
-#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/parts_controller.h"
 
 #include <QObject>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_parts/src/part_detail_rows.h"
+#include "zuvo_feature_parts/src/parts_copy.h"
 #include "zuvo_feature_parts/src/parts_pages.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/snack_queue.h"
@@ -18,8 +19,7 @@ using domain::PartStockState;
 // The router makes the page again once the container is there: the first page is routed
 // before it.
 PartDetailPage::PartDetailPage(ui::PageHost& host)
-    : ui::PageObject(host), specs_([](const PartKeyedText& row) { return row.key; }, this),
-      courses_([](const PartCourseLink& row) { return row.slug; }, this) {
+    : ui::PageObject(host), specs_(this), courses_(this) {
     state::ProviderContainer* container = this->container();
     if (!container) {
         return;

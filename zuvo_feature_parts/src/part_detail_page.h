@@ -44,7 +44,8 @@ class PartDetailPage : public zuvo::ui::PageObject {
     Q_PROPERTY(QString description READ description NOTIFY changed)
     // PartCourseLink rows.
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* courses READ courses CONSTANT)
-    Q_PROPERTY(QStringList images READ images NOTIFY changed)
+    // The picture addresses (a string list).
+    Q_PROPERTY(QList<QString> images READ images NOTIFY changed)
     // "add", "restock" or "" (nothing to offer)
     Q_PROPERTY(QString action READ action NOTIFY changed)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed)

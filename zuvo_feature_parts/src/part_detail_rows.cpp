@@ -1,6 +1,6 @@
 #include "zuvo_feature_parts/src/part_detail_rows.h"
 
-#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/parts_copy.h"
 #include "zuvo_tokens/src/palette.h"
 
 namespace zuvo::feature::parts {

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/routes.h"
+#include "zuvo_feature_parts/src/parts_copy.h"
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_pages.h"
 #include "zuvo_feature_parts/src/parts_url.h"
@@ -26,10 +27,6 @@ bool sameList(const auto& a, const auto& b) {
     return a.constData() == b.constData() && a.size() == b.size();
 }
 
-QString byKey(const auto& row) {
-    return row.key;
-}
-
 PartFacetOption facetOption(const QString& key, const QString& title, int count, bool selected) {
     return {key, title, count, selected, PartsCopy::filterOption(count, selected, title), false};
 }
@@ -44,10 +41,8 @@ bool sameFacets(const domain::PartFacets& a, const domain::PartFacets& b) {
 // The router makes the page again once the container is there: the first page is routed
 // before it.
 PartsPage::PartsPage(ui::PageHost& host)
-    : ui::PageObject(host), tiles_(this), sorts_(byKey<PartKeyedText>, this),
-      chips_([](const PartFilterChip& chip) { return chip.label; }, this),
-      groups_(byKey<PartFacetOption>, this), subs_(byKey<PartFacetOption>, this),
-      brands_(byKey<PartFacetOption>, this) {
+    : ui::PageObject(host), tiles_(this), sorts_(this), chips_(this), groups_(this), subs_(this),
+      brands_(this) {
     QList<PartKeyedText> sorts;
     for (auto s :
          {domain::PartSort::popular, domain::PartSort::cheap, domain::PartSort::expensive}) {
@@ -60,8 +55,9 @@ PartsPage::PartsPage(ui::PageHost& host)
     }
     controller_ = container->read(partsProvider);
     feedback_.setSnack(container->read(ui::snackQueueProvider));
+    const PartsState before = state_;
     state_ = controller_->state();
-    tiles_.show(state_.parts, state_.adding, state_.requested);
+    showTiles(before);
     showToolbar();
     showFacets();
     connect(controller_.get(), &PartsController::stateChanged, this, [this] {
@@ -120,7 +116,7 @@ void PartsPage::show(const PartsState& next, const QList<domain::PartCategory>& 
                            old.isLoadingMore != next.isLoadingMore || old.failure != next.failure ||
                            old.hasMore() != next.hasMore() ||
                            (next.isEmpty() && next.isFiltered() != old.isFiltered());
-    tiles_.show(next.parts, next.adding, next.requested);
+    showTiles(old);
     if (facetsMoved) {
         showFacets();
         emit facetsChanged();
@@ -133,6 +129,50 @@ void PartsPage::show(const PartsState& next, const QList<domain::PartCategory>& 
         emit gridChanged();
     }
     feedback_.announce(this, controller_);
+}
+
+// A next page keeps the shown parts as its head and only appends; a flag flip shows its tile
+// anew; anything else is another list.
+void PartsPage::showTiles(const PartsState& old) {
+    const auto& parts = state_.parts;
+    const bool sameHead =
+        parts.size() >= old.parts.size() &&
+        std::equal(old.parts.begin(), old.parts.end(), parts.begin(),
+                   [](const PartSummary& a, const PartSummary& b) { return a.id == b.id; });
+    if (!sameHead || tiles_.rows().size() != old.parts.size()) {
+        QList<PartTileRow> rows;
+        rows.reserve(parts.size());
+        for (const auto& p : parts) {
+            rows.append(partTileRow(p, state_.adding, state_.requested));
+        }
+        tiles_.reset(std::move(rows));
+        return;
+    }
+    const int shown = int(old.parts.size());
+    if (old.adding != state_.adding || old.requested != state_.requested) {
+        for (int i = 0; i < shown; ++i) {
+            const qint64 id = parts[i].id;
+            if (old.adding.contains(id) != state_.adding.contains(id) ||
+                old.requested.contains(id) != state_.requested.contains(id)) {
+                tiles_.replace(i, partTileRow(parts[i], state_.adding, state_.requested));
+            }
+        }
+    }
+    QList<PartTileRow> more;
+    more.reserve(parts.size() - shown);
+    for (int i = shown; i < parts.size(); ++i) {
+        more.append(partTileRow(parts[i], state_.adding, state_.requested));
+    }
+    tiles_.append(std::move(more));
+}
+
+const PartSummary* PartsPage::part(qint64 id) const {
+    for (const auto& p : state_.parts) {
+        if (p.id == id) {
+            return &p;
+        }
+    }
+    return nullptr;
 }
 
 QList<domain::PartCategory> PartsPage::groupList() const {
@@ -328,7 +368,7 @@ void PartsPage::retry() {
 }
 
 void PartsPage::open(qint64 partId) {
-    if (const PartSummary* p = tiles_.part(partId)) {
+    if (const PartSummary* p = part(partId)) {
         push(core::ZuvoRoutes::part(p->sku));
     }
 }
@@ -338,21 +378,21 @@ void PartsPage::addToCart(qint64 partId) {
         signInPage();
         return;
     }
-    const PartSummary* p = tiles_.part(partId);
+    const PartSummary* p = part(partId);
     if (controller_ && p) {
         feedback_.cartWrite(controller_->addToCart(*p), "parts add to cart");
     }
 }
 
 void PartsPage::restock(qint64 partId) {
-    const PartSummary* p = tiles_.part(partId);
+    const PartSummary* p = part(partId);
     if (controller_ && p) {
         core::runDetached(controller_->requestRestock(*p), "parts restock");
     }
 }
 
 void PartsPage::copySku(qint64 partId) {
-    const PartSummary* p = tiles_.part(partId);
+    const PartSummary* p = part(partId);
     if (!p) {
         return;
     }

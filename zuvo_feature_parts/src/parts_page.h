@@ -1,9 +1,10 @@
 #pragma once
 
+#include "zuvo_feature_parts/src/parts_controller.h"
 #include "zuvo_feature_parts/src/parts_filters.h"
-#include "zuvo_feature_parts/src/parts_providers.h"
 #include "zuvo_feature_parts/src/parts_rows.h"
 #include "zuvo_feature_parts/src/shop_feedback.h"
+#include "zuvo_feature_parts/src/tile_rows_model.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -59,7 +60,9 @@ class PartsPage : public zuvo::ui::PageObject {
     Q_PROPERTY(bool pagingFailed READ pagingFailed NOTIFY gridChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY gridChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY gridChanged)
-    Q_PROPERTY(zuvo::feature::parts::PartTilesModel* tiles READ tiles CONSTANT)
+    // PartTileRow rows: a flag flip changes its row, a next page appends rows, only another
+    // list replaces them.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* tiles READ tiles CONSTANT)
 
 public:
     // Watches the catalogue when the host has the account state; without it the page only
@@ -101,7 +104,7 @@ public:
     bool pagingFailed() const { return state_.failure && !state_.parts.isEmpty(); }
     bool hasMore() const { return state_.hasMore(); }
     bool loadingMore() const { return state_.isLoadingMore; }
-    PartTilesModel* tiles() { return &tiles_; }
+    ui::GadgetListModelBase* tiles() { return &tiles_; }
 
     Q_INVOKABLE void search(const QString& text);
     Q_INVOKABLE void clearSearch();
@@ -136,6 +139,8 @@ private:
     QList<domain::PartCategory> groupList() const;
     void showToolbar();
     void showFacets();
+    void showTiles(const PartsState& old);
+    const domain::PartSummary* part(qint64 id) const;
 
     std::shared_ptr<PartsController> controller_;
     PartsState state_;
@@ -143,7 +148,7 @@ private:
     domain::PartQuery screenQuery_;
     state::Subscription categoriesWatch_;
     ShopFeedback feedback_;
-    PartTilesModel tiles_;
+    PartTileList tiles_;
     ui::GadgetListModel<PartKeyedText> sorts_;
     ui::GadgetListModel<PartFilterChip> chips_;
     ui::GadgetListModel<PartFacetOption> groups_;

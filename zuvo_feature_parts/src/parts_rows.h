@@ -1,109 +1,95 @@
 #pragma once
 
 #include "zuvo_domain/src/parts/parts.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
-#include <QAbstractListModel>
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::parts {
 
 // A row of the filter column: a category, a sub-category or a brand.
 class PartFacetOption {
     Q_GADGET
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(int count MEMBER count)
-    Q_PROPERTY(bool selected MEMBER selected)
+    ZUVO_ROW_FIELD(QString, key);
+    ZUVO_ROW_FIELD(QString, title);
+    ZUVO_ROW_FIELD(int, count) = 0;
+    ZUVO_ROW_FIELD(bool, selected) = false;
     // The row's accessible label.
-    Q_PROPERTY(QString semantic MEMBER semantic)
+    ZUVO_ROW_FIELD(QString, semantic);
     // A category with sub-categories (they show while it is selected).
-    Q_PROPERTY(bool hasChildren MEMBER hasChildren)
+    ZUVO_ROW_FIELD(bool, hasChildren) = false;
+
 public:
-    QString key;
-    QString title;
-    int count = 0;
-    bool selected = false;
-    QString semantic;
-    bool hasChildren = false;
+    QString rowKey() const { return key; }
 };
 
 // An active filter's removable chip.
 class PartFilterChip {
     Q_GADGET
-    Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QString semantic MEMBER semantic)
+    ZUVO_ROW_FIELD(QString, label);
+    ZUVO_ROW_FIELD(QString, semantic);
+
 public:
-    QString label;
-    QString semantic;
+    QString rowKey() const { return label; }
 };
 
 // A sort pill, or a line of the technical details: a key and its text.
 class PartKeyedText {
     Q_GADGET
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString value MEMBER value)
+    ZUVO_ROW_FIELD(QString, key);
+    ZUVO_ROW_FIELD(QString, value);
+
 public:
-    QString key;
-    QString value;
+    QString rowKey() const { return key; }
 };
 
 // A course the part page links to.
 class PartCourseLink {
     Q_GADGET
-    Q_PROPERTY(QString slug MEMBER slug)
-    Q_PROPERTY(QString title MEMBER title)
+    ZUVO_ROW_FIELD(QString, slug);
+    ZUVO_ROW_FIELD(QString, title);
     // "required", "kit" or "".
-    Q_PROPERTY(QString badge MEMBER badge)
-public:
-    QString slug;
-    QString title;
-    QString badge;
-};
-
-// The grid's tiles, keyed by part id: a flag flip changes its row, a next page inserts rows,
-// only another first page resets.
-class PartTilesModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the parts page")
+    ZUVO_ROW_FIELD(QString, badge);
 
 public:
-    enum Role {
-        PartIdRole = Qt::UserRole + 1,
-        SkuRole,
-        NameRole,
-        CategoryRole,
-        BrandRole,
-        ImageRole,
-        PriceRole,
-        FullPriceRole, // -1 unless the tile shows a sale
-        PurchasableRole,
-        RatingRole, // empty without ratings
-        StockLabelRole,
-        StockColorRole,
-        ActionRole, // "add", "restock", "requested" or ""
-        AddingRole,
-        TileLabelRole,
-    };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void show(const QList<domain::PartSummary>& parts, const QSet<qint64>& adding,
-              const QSet<qint64>& requested);
-    const domain::PartSummary* part(qint64 id) const;
-
-private:
-    QList<domain::PartSummary> parts_;
-    QSet<qint64> adding_;
-    QSet<qint64> requested_;
+    QString rowKey() const { return slug; }
 };
+
+// One tile of the grid, as it shows.
+class PartTileRow {
+    Q_GADGET
+    ZUVO_ROW_FIELD(qint64, partId) = 0;
+    ZUVO_ROW_FIELD(QString, sku);
+    ZUVO_ROW_FIELD(QString, name);
+    ZUVO_ROW_FIELD(QString, category);
+    ZUVO_ROW_FIELD(QString, brand);
+    ZUVO_ROW_FIELD(QString, image);
+    ZUVO_ROW_FIELD(double, price) = 0;
+    // The price in Persian digits.
+    ZUVO_ROW_FIELD(QString, priceText);
+    // -1 unless the tile shows a sale.
+    ZUVO_ROW_FIELD(double, fullPrice) = -1;
+    ZUVO_ROW_FIELD(bool, purchasable) = false;
+    // Empty without ratings.
+    ZUVO_ROW_FIELD(QString, rating);
+    ZUVO_ROW_FIELD(QString, stockLabel);
+    ZUVO_ROW_FIELD(QColor, stockColor);
+    // "add", "restock", "requested" or "".
+    ZUVO_ROW_FIELD(QString, action);
+    ZUVO_ROW_FIELD(bool, adding) = false;
+    // The tile's accessible label.
+    ZUVO_ROW_FIELD(QString, tileLabel);
+
+public:
+    bool operator==(const PartTileRow&) const = default;
+};
+
+// The tile of a part, with the cart adds in flight and the restock requests made.
+PartTileRow partTileRow(const domain::PartSummary& part, const QSet<qint64>& adding,
+                        const QSet<qint64>& requested);
 
 } // namespace zuvo::feature::parts

@@ -17,7 +17,6 @@ using domain::PartQuery;
 using feature::parts::PartsFilters;
 using feature::parts::PartsPage;
 using feature::parts::partsProvider;
-using feature::parts::PartTilesModel;
 using feature::parts::PriceRange;
 
 namespace {
@@ -137,7 +136,7 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
     settle();
     parts->calls[0].held->give(core::Ok(page({1, 2, 3}, 5, 2)));
     settle();
-    PartTilesModel* tiles = model->tiles();
+    QAbstractItemModel* tiles = model->tiles();
     QSignalSpy resets(tiles, &QAbstractItemModel::modelReset);
     QSignalSpy changes(tiles, &QAbstractItemModel::dataChanged);
     QSignalSpy inserts(tiles, &QAbstractItemModel::rowsInserted);
@@ -146,7 +145,7 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
     model->addToCart(2);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), 1);
-    EXPECT_TRUE(tiles->data(tiles->index(1), PartTilesModel::AddingRole).toBool());
+    EXPECT_TRUE(tiles->data(tiles->index(1, 0), tiles->roleNames().key("adding")).toBool());
 
     parts->calls.clear();
     model->loadMore();

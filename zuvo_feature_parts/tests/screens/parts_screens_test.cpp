@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QSet>
 
 #include <functional>
 
@@ -325,6 +326,25 @@ TEST_F(PartsScreens, OnlyTheTilesInViewExist) {
         }
         harness.settle();
     };
+    // Scrolled through step by step: the rows leaving the view come back with their tiles.
+    QSet<QObject*> made;
+    const auto collect = [&] {
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName().startsWith(u8("tile:")))
+                made.insert(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.item());
+    };
+    collect();
+    for (int step = 0; step < 40; ++step) {
+        grid->setProperty("contentY", grid->property("contentY").toDouble() + 400);
+        harness.settle();
+        collect();
+    }
+    EXPECT_LE(made.size(), 24) << "no tile made again for the rows scrolled past";
+
     toEnd();
     const QStringList end = tiles();
     EXPECT_TRUE(end.contains(u8("tile:ZP-480")));

@@ -1,51 +1,25 @@
-#include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/parts_controller.h"
 
 #include "zuvo_core/src/detached.h"
-#include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_parts/src/parts_copy.h"
 
 #include <QPointer>
 
 namespace zuvo::feature::parts {
 
-using core::Fa;
 using domain::PartQuery;
 using domain::PartSummary;
 
-QString PartsCopy::galleryPage(int position, int count) {
-    return Fa::counted(position, QStringLiteral("تصویر")) + QStringLiteral(" از ") +
-           Fa::number(count);
-}
-
-QString PartsCopy::filterOption(int count, bool selected, const QString& title) {
-    QStringList parts{title, Fa::counted(count, QStringLiteral("مورد"))};
-    if (selected) {
-        parts.append(QStringLiteral("انتخاب‌شده"));
+data::Outcome<domain::CartWrite> addPartToCart(state::Ref ref, qint64 partId, const char* source) {
+    auto cart = ref.read(partsCartProvider);
+    auto task = cart->addPart(partId);
+    auto result = co_await std::move(task);
+    if (result.isOk()) {
+        core::Telemetry::track(QStringLiteral("cart.item.added"),
+                               {{"type", "part"}, {"id", partId}, {"qty", 1}, {"source", source}});
     }
-    return parts.join(QStringLiteral("، "));
-}
-
-QString PartsCopy::tileLabel(const PartSummary& part) {
-    QStringList parts{part.name, Fa::toman(part.price)};
-    if (!part.isPurchasable) {
-        parts.append(QStringLiteral("ناموجود"));
-    }
-    return parts.join(QStringLiteral("، "));
-}
-
-QString PartsCopy::filtersLabel(int count) {
-    if (count == 0) {
-        return QStringLiteral("فیلترها");
-    }
-    return QStringLiteral("فیلترها، ") + Fa::counted(count, QStringLiteral("فیلتر")) +
-           QStringLiteral(" فعال");
-}
-
-QString PartsCopy::weightLabel(int grams) {
-    if (grams < 1000) {
-        return Fa::counted(grams, QStringLiteral("گرم"));
-    }
-    return Fa::decimal(grams / 1000.0) + QStringLiteral(" کیلوگرم");
+    co_return result;
 }
 
 QtSearchTimer::QtSearchTimer() {
@@ -340,8 +314,7 @@ QCoro::Task<> PartsController::addToCart(PartSummary part) {
     start.cartCount = state_.cartCount + 1;
     start.clearNotice = true;
     publish(start);
-    auto cart = ref.read(partsCartProvider);
-    auto task = cart->addPart(part.id);
+    auto task = addPartToCart(ref, part.id, "list");
     const auto result = co_await std::move(task);
     if (!self || !current()) {
         co_return;
@@ -352,10 +325,8 @@ QCoro::Task<> PartsController::addToCart(PartSummary part) {
     done.adding = after;
     if (result.isOk()) {
         done.cartCount = result.value().itemCount;
-        done.notice = QStringLiteral("به سبد اضافه شد");
+        done.notice = PartsCopy::addedToCart();
         publish(done);
-        core::Telemetry::track(QStringLiteral("cart.item.added"),
-                               {{"type", "part"}, {"id", part.id}, {"qty", 1}, {"source", "list"}});
     } else {
         done.cartCount = state_.cartCount - 1;
         done.actionFailure = result.failure();
@@ -384,7 +355,7 @@ QCoro::Task<> PartsController::requestRestock(PartSummary part) {
     }
     Change done;
     if (result.isOk()) {
-        done.notice = QStringLiteral("درخواست شما ثبت شد");
+        done.notice = PartsCopy::restockRequested();
     } else {
         auto back = state_.requested;
         back.remove(part.id);
