@@ -13,8 +13,8 @@ Item {
 
     // loading, empty, failed, failureMessage
     property var settingsState
-    // Its switches (NotificationRows).
-    property QtObject rows
+    // Its switches (NotificationRow rows).
+    property RowList rows
     // The failure of the state, as the kit reads it.
     property var failure
 

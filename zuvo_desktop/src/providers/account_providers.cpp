@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
 
@@ -20,8 +21,11 @@
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/certificates_state.h"
 #include "zuvo_feature_profile/src/my_courses_state.h"
+#include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
+#include "zuvo_feature_settings/src/privacy_controller.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include "zuvo_data/src/db/background_worker.h"
