@@ -23,7 +23,7 @@ using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 namespace domain = zuvo::domain;
-namespace settings = zuvo::feature::settings;
+namespace support = zuvo::feature::support;
 
 using zuvo::testing::u8;
 
