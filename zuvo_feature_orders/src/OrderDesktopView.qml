@@ -15,43 +15,19 @@ Item {
     signal retried()
     signal cancelConfirmed()
     signal supportRequested(string number)
-    signal noticeShown()
     signal trackingCodeCopied(string code)
 
-    // OrderState: hasOrder, number, status, placedAt, canCancel, reversal, shipment, totals,
-    // address, isLoading, isCancelling, failure, notice; and its controller's steps
-    // (OrderStepRow) and lines (OrderLineRow).
-    property var orderState
-    property QtObject steps
-    property QtObject lines
+    property orderFace order
+    // The order's progress steps (OrderStepRow) and lines (OrderLineRow).
+    required property RowList steps
+    required property RowList lines
     property orderLabels labels
-    property zuvoFailure _noFailure
 
-    readonly property bool loading: !orderState || orderState.isLoading
-    readonly property bool failed: !loading && !orderState.failure.isNone
-    readonly property bool shown: !loading && !failed && orderState.hasOrder
+    readonly property bool loading: order.isLoading
+    readonly property bool failed: !loading && !order.failure.isNone
+    readonly property bool shown: !loading && !failed && order.hasOrder
     readonly property bool rail: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property real asideWidth: ZuvoShellBreakpoint.asideWidth(Window.width, 340)
-    readonly property string notice: orderState ? orderState.notice : ""
-
-    // A failed cancellation, shown once after the frame that first sees it.
-    onNoticeChanged: _queueAnnounce()
-    Component.onCompleted: _queueAnnounce()
-    function _queueAnnounce() {
-        if (notice !== "")
-            announcer.restart();
-    }
-    Timer {
-        id: announcer
-        interval: 0
-        onTriggered: root._announce()
-    }
-    function _announce() {
-        if (!root.visible || root.notice === "")
-            return;
-        ZuvoSnack.announce(root.notice, "");
-        root.noticeShown();
-    }
 
     RowLayout {
         objectName: "orderSkeleton"
@@ -89,7 +65,7 @@ Item {
             width: Math.min(520, failureScroll.width)
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            failure: root.orderState ? root.orderState.failure : root._noFailure
+            failure: root.order.failure
             retry: true
             onRetried: root.retried()
         }
@@ -109,13 +85,13 @@ Item {
             OrderTimeline {
                 width: parent.width
                 steps: root.shown ? root.steps : null
-                reversal: root.shown ? root.orderState.reversal : ({})
+                reversal: root.order.reversal
                 labels: root.labels
             }
             ShipmentSection {
-                visible: root.shown && root.orderState.shipment.carrier !== undefined
+                visible: root.shown && root.order.shipment.shown
                 width: parent.width
-                shipment: root.shown ? root.orderState.shipment : ({})
+                shipment: root.order.shipment
                 onCopyRequested: (code) => root.trackingCodeCopied(code)
             }
             OrderItems {
@@ -124,7 +100,7 @@ Item {
             }
             OrderTotals {
                 width: parent.width
-                totals: root.shown ? root.orderState.totals : ({})
+                totals: root.order.totals
             }
         }
         aside: Column {
@@ -132,16 +108,16 @@ Item {
             spacing: 16
             OrderHeader {
                 width: parent.width
-                number: root.shown ? root.orderState.number : ""
-                status: root.shown ? root.orderState.status : 0
-                placedAt: root.shown ? root.orderState.placedAt : new Date(0)
+                number: root.shown ? root.order.number : ""
+                status: root.shown ? root.order.status : 0
+                placedAt: root.shown ? root.order.placedAt : new Date(0)
                 labels: root.labels
             }
             Item {
                 id: addressCard
                 objectName: "addressCard"
-                readonly property var address: root.shown ? root.orderState.address : ({})
-                visible: address.receiverName !== undefined
+                readonly property orderAddressFace address: root.order.address
+                visible: root.shown && address.shown
                 width: parent.width
                 implicitHeight: visible ? addressColumn.implicitHeight + 36 : 0
                 ZuvoCard {
@@ -160,22 +136,22 @@ Item {
                     }
                     ZuvoLabel {
                         width: parent.width
-                        text: addressCard.address.receiverName || ""
+                        text: addressCard.address.receiverName
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
                     }
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: {
-                            const where = addressCard.address.where || "";
-                            const line = addressCard.address.line || "";
+                            const where = addressCard.address.where;
+                            const line = addressCard.address.line;
                             return where !== "" ? where + "، " + line : line;
                         }
                         style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                     }
                     PersianLtrText {
                         anchors.right: parent.right
-                        text: addressCard.address.phone || ""
+                        text: addressCard.address.phone
                         style: ZuvoTheme.text.labelLarge
                         color: ZuvoTheme.neutral.muted
                     }
@@ -192,12 +168,12 @@ Item {
                     label: "ثبت تیکت"
                     icon: "support_agent"
                     variant: ZuvoButton.Outlined
-                    onClicked: root.supportRequested(root.orderState.number)
+                    onClicked: root.supportRequested(root.order.number)
                 }
                 ZuvoButton {
                     objectName: "cancelOrder"
-                    readonly property bool cancelling: root.shown && root.orderState.isCancelling
-                    visible: root.shown && (root.orderState.canCancel || cancelling)
+                    readonly property bool cancelling: root.shown && root.order.isCancelling
+                    visible: root.shown && (root.order.canCancel || cancelling)
                     width: parent.width
                     expand: true
                     label: "لغو سفارش"

@@ -10,8 +10,8 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // A model of OrderLineRow lines.
-    property QtObject lines
+    // The OrderLineRow lines.
+    property RowList lines
 
     title: "اقلام سفارش"
 

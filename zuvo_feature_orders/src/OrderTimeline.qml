@@ -10,13 +10,12 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // A model of OrderStepRow steps.
-    property QtObject steps
-    // status, at, note; empty when the order was not reversed
-    property var reversal: ({})
+    // The OrderStepRow steps.
+    property RowList steps
+    property orderReversalFace reversal
     property orderLabels labels
 
-    readonly property bool reversed: reversal.status !== undefined
+    readonly property bool reversed: reversal.reversed
 
     function when(at) {
         return FaDate.full(at) + " · " + FaDate.time(at);
@@ -136,7 +135,7 @@ OrderSection {
             ZuvoLabel {
                 objectName: "reversalNote"
                 width: parent.width
-                visible: root.reversed && root.reversal.note !== undefined
+                visible: root.reversed && root.reversal.note !== ""
                 text: visible ? root.reversal.note : ""
                 wrapMode: Text.WordWrap
                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)

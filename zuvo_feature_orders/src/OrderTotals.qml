@@ -10,8 +10,7 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // itemsSubtotal, reduction, hasPhysical, shippingTotal, couponCode, grandTotal, notes
-    property var totals: ({})
+    property orderTotalsFace totals
 
     component TotalRow: RowLayout {
         id: row
@@ -19,7 +18,7 @@ OrderSection {
         property real amount
         property bool emphasised: false
         property bool free: false
-        property var amountColor: undefined
+        property color amountColor: ZuvoTheme.colors.ink
 
         spacing: 12
         ZuvoLabel {
@@ -33,9 +32,7 @@ OrderSection {
             text: row.free ? "رایگان" : Fa.toman(row.amount, true)
             style: (row.emphasised ? ZuvoTheme.text.titleMedium : ZuvoTheme.text.labelLarge)
                    .withWeight(Font.Bold)
-                   .withColor(row.emphasised ? ZuvoTheme.colors.primaryDeep
-                              : row.amountColor !== undefined ? row.amountColor
-                              : ZuvoTheme.colors.ink)
+                   .withColor(row.emphasised ? ZuvoTheme.colors.primaryDeep : row.amountColor)
         }
     }
 
@@ -44,27 +41,27 @@ OrderSection {
     TotalRow {
         width: parent.width
         label: "جمع کالاها"
-        amount: root.totals.itemsSubtotal || 0
+        amount: root.totals.itemsSubtotal
     }
     TotalRow {
         objectName: "reductionRow"
-        visible: (root.totals.reduction || 0) > 0
+        visible: root.totals.reduction > 0
         width: parent.width
         label: "تخفیف + کیف پول"
-        amount: -(root.totals.reduction || 0)
+        amount: -root.totals.reduction
         amountColor: ZuvoTheme.colors.tint("success").foreground
     }
     TotalRow {
         objectName: "shippingRow"
-        visible: root.totals.hasPhysical === true
+        visible: root.totals.hasPhysical
         width: parent.width
         label: "ارسال"
-        amount: root.totals.shippingTotal || 0
-        free: (root.totals.shippingTotal || 0) === 0
+        amount: root.totals.shippingTotal
+        free: root.totals.shippingTotal === 0
     }
     RowLayout {
         objectName: "couponRow"
-        visible: (root.totals.couponCode || "") !== ""
+        visible: root.totals.couponCode !== ""
         width: parent.width
         ZuvoLabel {
             Layout.fillWidth: true
@@ -72,7 +69,7 @@ OrderSection {
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
         }
         PersianLtrText {
-            text: root.totals.couponCode || ""
+            text: root.totals.couponCode
             style: ZuvoTheme.text.labelLarge.withWeight(Font.Bold)
         }
     }
@@ -85,13 +82,13 @@ OrderSection {
         objectName: "payableRow"
         width: parent.width
         label: "قابل پرداخت"
-        amount: root.totals.grandTotal || 0
+        amount: root.totals.grandTotal
         emphasised: true
     }
     OrderField {
-        visible: (root.totals.notes || "") !== ""
+        visible: root.totals.notes !== ""
         width: parent.width
         label: "یادداشت شما"
-        value: root.totals.notes || ""
+        value: root.totals.notes
     }
 }

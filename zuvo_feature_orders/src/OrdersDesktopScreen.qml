@@ -1,15 +1,13 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Orders
 
 // "/orders": loads the list anew each time the page is shown.
 Item {
     id: page
 
-    required property OrdersActions actions
-    readonly property OrdersController orders: actions ? actions.orders : null
+    required property OrdersPage actions
 
     function enter() {
         if (actions)
@@ -18,13 +16,13 @@ Item {
 
     OrdersDesktopView {
         anchors.fill: parent
-        ordersState: page.orders ? page.orders.state : undefined
-        rows: page.orders ? page.orders.rows : null
+        status: page.actions.status
+        rows: page.actions.rows
         labels: page.actions.labels
         onOpened: (number) => page.actions.openOrder(number)
         onShopRequested: page.actions.shop()
-        onRetried: page.orders.retry()
-        onMoreRequested: page.orders.more()
+        onRetried: page.actions.retry()
+        onMoreRequested: page.actions.more()
     }
 
     Component.onCompleted: enter()

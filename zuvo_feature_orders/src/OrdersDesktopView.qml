@@ -16,19 +16,18 @@ Item {
     signal retried()
     signal moreRequested()
 
-    // An OrdersState, and its controller's rows (OrderRow).
-    property var ordersState
-    property QtObject rows
+    property ordersStatus status
+    // The orders held (OrderRow rows).
+    required property RowList rows
     property orderLabels labels
-    property zuvoFailure _noFailure
 
-    readonly property bool loading: !ordersState || ordersState.isLoading
-    readonly property bool failed: !loading && !ordersState.failure.isNone
-    readonly property bool empty: !loading && !failed && ordersState.isEmpty
+    readonly property bool loading: status.isLoading
+    readonly property bool failed: !loading && !status.failure.isNone
+    readonly property bool empty: !loading && !failed && status.isEmpty
 
     function heading() {
-        const held = ordersState.held;
-        const total = ordersState.total;
+        const held = status.held;
+        const total = status.total;
         if (held < total)
             return Fa.counted(held, "سفارش") + " از " + Fa.number(total);
         return Fa.counted(total, "سفارش");
@@ -81,7 +80,7 @@ Item {
                     id: failure
                     visible: root.failed
                     width: parent.width
-                    failure: root.ordersState ? root.ordersState.failure : root._noFailure
+                    failure: root.status.failure
                     retry: true
                     onRetried: root.retried()
                 }
@@ -136,7 +135,7 @@ Item {
                     }
                 }
                 Item {
-                    visible: !root.loading && root.ordersState.hasMore
+                    visible: !root.loading && root.status.hasMore
                     width: parent.width
                     height: more.implicitHeight + 8
                     ZuvoButton {
@@ -146,7 +145,7 @@ Item {
                         anchors.bottom: parent.bottom
                         label: "سفارش‌های بیشتر"
                         variant: ZuvoButton.Outlined
-                        busy: root.ordersState ? root.ordersState.isLoadingMore : false
+                        busy: root.status.isLoadingMore
                         onClicked: root.moreRequested()
                     }
                 }

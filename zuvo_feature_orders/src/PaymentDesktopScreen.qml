@@ -1,30 +1,21 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Orders
 
 // "/checkout/pay/:uuid".
 Item {
     id: page
 
-    required property PaymentActions actions
-    readonly property PaymentController payment: actions ? actions.payment : null
+    required property PaymentPage actions
 
     PaymentDesktopView {
         anchors.fill: parent
-        paymentState: page.payment ? page.payment.state : undefined
-        onRecheck: page.payment.requestRecheck()
-        onRetry: page.payment.requestRetry()
-        onStopWaiting: page.payment.stopWaiting()
+        payment: page.actions.payment
+        onRecheck: page.actions.recheck()
+        onRetry: page.actions.retry()
+        onStopWaiting: page.actions.stopWaiting()
         onResult: (reference) => page.actions.result(reference)
         onBackToShop: page.actions.backToShop()
-    }
-
-    // Starts the payment once, after the page's first build.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: if (page.actions) page.actions.start()
     }
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Orders
 
 // The payment page for one state: the result card once the payment is settled, the wait
 // overlay until then.
@@ -15,13 +16,12 @@ Item {
     signal result(string reference)
     signal backToShop()
 
-    // A PaymentScreenState.
-    property var paymentState
+    property paymentStatus payment
 
-    readonly property string phase: paymentState ? paymentState.phaseName : "loading"
-    readonly property bool settled: paymentState ? paymentState.settled : false
-    readonly property bool topUp: paymentState ? paymentState.isTopup : false
-    readonly property string reference: paymentState ? paymentState.orderReference : ""
+    readonly property string phase: payment.phaseName
+    readonly property bool settled: payment.settled
+    readonly property bool topUp: payment.isTopup
+    readonly property string reference: payment.orderReference
     readonly property string resultLabel: topUp ? "بازگشت به کیف پول" : "مشاهدهٔ سفارش"
 
     Flickable {
@@ -57,9 +57,9 @@ Item {
                     ZuvoLabel {
                         objectName: "paidAmount"
                         width: parent.width
-                        visible: root.paymentState ? root.paymentState.hasPayment : false
+                        visible: root.payment.hasPayment
                         horizontalAlignment: Text.AlignHCenter
-                        text: root.paymentState ? Fa.toman(root.paymentState.amount) : ""
+                        text: Fa.toman(root.payment.amount)
                         style: ZuvoTheme.text.titleMedium
                     }
                     Row {
@@ -82,7 +82,7 @@ Item {
                     Column {
                         objectName: "referenceBlock"
                         width: parent.width
-                        visible: root.paymentState ? root.paymentState.referenceId !== "" : false
+                        visible: root.payment.referenceId !== ""
                         spacing: 2
                         ZuvoLabel {
                             width: parent.width
@@ -94,7 +94,7 @@ Item {
                             objectName: "referenceId"
                             anchors.horizontalCenter: parent.horizontalCenter
                             selectable: true
-                            text: root.paymentState ? root.paymentState.referenceId : ""
+                            text: root.payment.referenceId
                             style: ZuvoTheme.text.titleSmall
                         }
                     }
@@ -124,14 +124,14 @@ Item {
                         visible: text !== ""
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: root.paymentState ? root.paymentState.reasonText : ""
+                        text: root.payment.reasonText
                         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
                     }
                     ZuvoButton {
                         objectName: "failedRetry"
                         width: parent.width
                         expand: true
-                        visible: root.paymentState ? root.paymentState.canRetry : false
+                        visible: root.payment.canRetry
                         label: "تلاش دوباره"
                         onClicked: root.retry()
                     }

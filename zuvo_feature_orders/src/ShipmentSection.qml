@@ -10,8 +10,7 @@ import Zuvo.Feature.Orders
 OrderSection {
     id: root
 
-    // carrier, trackingCode, shippedAt (the last two may be undefined)
-    property var shipment: ({})
+    property orderShipmentFace shipment
 
     // The copy button of the tracking code.
     signal copyRequested(string code)
@@ -21,11 +20,11 @@ OrderSection {
     OrderField {
         width: parent.width
         label: "شرکت حمل"
-        value: root.shipment.carrier !== undefined ? root.shipment.carrier : ""
+        value: root.shipment.carrier
     }
     RowLayout {
         objectName: "trackingCode"
-        visible: root.shipment.trackingCode !== undefined
+        visible: root.shipment.trackingCode !== ""
         width: parent.width
         spacing: 12
 
@@ -54,7 +53,7 @@ OrderSection {
         }
     }
     OrderField {
-        visible: root.shipment.shippedAt !== undefined
+        visible: root.shipment.shipped
         width: parent.width
         label: "ارسال شد"
         value: visible ? FaDate.full(root.shipment.shippedAt) : ""

@@ -1,5 +1,6 @@
 #include "zuvo_feature_orders/src/order_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/pages.h"
@@ -10,19 +11,64 @@
 
 namespace zuvo::feature::orders {
 
-OrderActions::OrderActions(ui::PageHost& host) : OrderLabelsWatch(host) {
-    if (ref()) {
-        const auto member = orderProvider(param("number"));
-        watching_ = ref()->subscribe(member, [](const auto&) {});
-        order_ = ref()->read(member);
+OrderPage::OrderPage(ui::PageHost& host) : ui::PageObject(host) {
+    if (!ref()) {
+        return;
+    }
+    labels_ = ref()->subscribe(orderLabelsProvider,
+                               [this](const domain::EnumLabels&) { emit labelsChanged(); });
+    const auto member = orderProvider(param("number"));
+    watching_ = ref()->subscribe(member, [](const auto&) {});
+    order_ = ref()->read(member);
+    announcer_.setSnack(ref()->read(ui::snackQueueProvider));
+    const auto announce = [this] {
+        announcer_.changed(
+            this,
+            [order = order_] {
+                return ui::SnackNews{order->state().noticeText(), {}};
+            },
+            [order = order_] { order->noticeShown(); });
+    };
+    connect(order_.get(), &OrderController::stateChanged, this, [this, announce] {
+        emit changed();
+        announce();
+    });
+    announce();
+}
+
+OrderFace OrderPage::order() const {
+    return order_ ? orderFace(order_->state()) : OrderFace{};
+}
+
+ui::GadgetListModelBase* OrderPage::steps() const {
+    return order_ ? order_->steps() : nullptr;
+}
+
+ui::GadgetListModelBase* OrderPage::lines() const {
+    return order_ ? order_->lines() : nullptr;
+}
+
+OrderLabels OrderPage::labels() const {
+    return ref() ? OrderLabels(ref()->read(orderLabelsProvider)) : OrderLabels();
+}
+
+void OrderPage::retry() {
+    if (order_) {
+        core::runDetached(order_->refresh(), "order refresh");
     }
 }
 
-void OrderActions::contactSupport(const QString& orderNumber) {
+void OrderPage::cancel() {
+    if (order_) {
+        core::runDetached(order_->cancel(), "order cancel");
+    }
+}
+
+void OrderPage::contactSupport(const QString& orderNumber) {
     go(core::ZuvoRoutes::supportForOrder(orderNumber));
 }
 
-void OrderActions::copyTrackingCode(const QString& code) {
+void OrderPage::copyTrackingCode(const QString& code) {
     QGuiApplication::clipboard()->setText(code);
     if (ref()) {
         ref()
@@ -32,6 +78,6 @@ void OrderActions::copyTrackingCode(const QString& code) {
 }
 
 const ui::PageType orderPage{"qrc:/qt/qml/Zuvo/Feature/Orders/OrderDesktopScreen.qml",
-                             &ui::makePage<OrderActions>};
+                             &ui::makePage<OrderPage>};
 
 } // namespace zuvo::feature::orders

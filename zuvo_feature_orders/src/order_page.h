@@ -1,8 +1,11 @@
 #pragma once
 
-#include "zuvo_feature_orders/src/order_labels_watch.h"
-#include "zuvo_feature_orders/src/orders_state.h"
+#include "zuvo_feature_orders/src/order_controller.h"
+#include "zuvo_feature_orders/src/order_rows.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
+#include "zuvo_ui/src/page_host.h"
+#include "zuvo_ui/src/snack_news.h"
 
 #include <QObject>
 #include <QString>
@@ -12,22 +15,42 @@
 namespace zuvo::feature::orders {
 
 // The page object of OrderDesktopScreen ("/orders/:number"): the order of the `number`
-// parameter lives while the page does.
-class OrderActions : public zuvo::feature::orders::OrderLabelsWatch {
+// parameter lives while the page does. A failed cancellation is announced once.
+class OrderPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    Q_PROPERTY(zuvo::feature::orders::OrderController* order READ order CONSTANT)
+    Q_PROPERTY(zuvo::feature::orders::OrderFace order READ order NOTIFY changed)
+    // The order's progress steps (OrderStepRow) and lines (OrderLineRow); none without
+    // account state.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* steps READ steps CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* lines READ lines CONSTANT)
+    Q_PROPERTY(zuvo::feature::orders::OrderLabels labels READ labels NOTIFY labelsChanged)
 public:
-    explicit OrderActions(ui::PageHost& host);
-    OrderController* order() const { return order_.get(); }
+    explicit OrderPage(ui::PageHost& host);
+
+    OrderFace order() const;
+    ui::GadgetListModelBase* steps() const;
+    ui::GadgetListModelBase* lines() const;
+    OrderLabels labels() const;
+    // The controller behind the page; none without account state.
+    OrderController* controller() const { return order_.get(); }
+
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void cancel();
     Q_INVOKABLE void contactSupport(const QString& orderNumber);
     // Puts the code on the clipboard, then says so.
     Q_INVOKABLE void copyTrackingCode(const QString& code);
 
+signals:
+    void changed();
+    void labelsChanged();
+
 private:
     state::Subscription watching_;
+    state::Subscription labels_;
     std::shared_ptr<OrderController> order_;
+    ui::SnackAnnouncer announcer_;
 };
 
 } // namespace zuvo::feature::orders

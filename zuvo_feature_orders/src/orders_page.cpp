@@ -1,5 +1,6 @@
 #include "zuvo_feature_orders/src/orders_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_orders/src/order_providers.h"
 #include "zuvo_feature_orders/src/pages.h"
@@ -8,43 +9,83 @@
 
 namespace zuvo::feature::orders {
 
-OrdersActions::OrdersActions(ui::PageHost& host) : OrderLabelsWatch(host) {
-    if (ref()) {
-        shown_ = orders();
-        // A list made for this page is loading its first page: that load is the first entry's.
-        firstLoad_ = shown_ && shown_->state().isLoading ? shown_ : nullptr;
-        list_ = ref()->subscribe(ordersProvider, [this](const auto&) {
-            if (OrdersController* now = orders(); now != shown_) {
-                shown_ = now;
-                emit ordersChanged();
-            }
-        });
-    }
-}
-
-OrdersController* OrdersActions::orders() const {
-    return ref() ? ref()->read(ordersProvider).get() : nullptr;
-}
-
-void OrdersActions::enter() {
+OrdersPage::OrdersPage(ui::PageHost& host) : ui::PageObject(host) {
     if (!ref()) {
         return;
     }
-    emit ordersChanged();
+    labels_ = ref()->subscribe(orderLabelsProvider,
+                               [this](const domain::EnumLabels&) { emit labelsChanged(); });
+    follow(orders());
+    // A list made for this page is loading its first page: that load is the first entry's.
+    firstLoad_ = shown_ && shown_->state().isLoading ? shown_.data() : nullptr;
+    list_ = ref()->subscribe(ordersProvider, [this](const auto&) {
+        if (OrdersController* now = orders(); now != shown_) {
+            follow(now);
+            emit changed();
+        }
+    });
+}
+
+void OrdersPage::follow(OrdersController* list) {
+    if (shown_) {
+        disconnect(shown_.data(), nullptr, this, nullptr);
+    }
+    shown_ = list;
+    if (shown_) {
+        connect(shown_.data(), &OrdersController::stateChanged, this, &OrdersPage::changed);
+    }
+}
+
+OrdersController* OrdersPage::orders() const {
+    return ref() ? ref()->read(ordersProvider).get() : nullptr;
+}
+
+OrdersStatus OrdersPage::status() const {
+    return shown_ ? ordersStatus(shown_->state()) : OrdersStatus{};
+}
+
+ui::GadgetListModelBase* OrdersPage::rows() const {
+    return shown_ ? shown_->rows() : nullptr;
+}
+
+OrderLabels OrdersPage::labels() const {
+    return ref() ? OrderLabels(ref()->read(orderLabelsProvider)) : OrderLabels();
+}
+
+void OrdersPage::enter() {
+    if (!ref()) {
+        return;
+    }
     auto list = ref()->read(ordersProvider);
+    if (list.get() != shown_) {
+        follow(list.get());
+    }
+    emit changed();
     if (std::exchange(firstLoad_, nullptr) == list.get()) {
         return;
     }
     if (!list->state().isLoading) {
-        list->refresh();
+        core::runDetached(list->refresh(), "orders refresh");
     }
 }
 
-void OrdersActions::openOrder(const QString& number) {
+void OrdersPage::openOrder(const QString& number) {
     push(core::ZuvoRoutes::order(number));
 }
 
+void OrdersPage::retry() {
+    if (shown_) {
+        core::runDetached(shown_->refresh(), "orders refresh");
+    }
+}
+
+void OrdersPage::more() {
+    if (shown_) {
+        core::runDetached(shown_->loadMore(), "orders next page");
+    }
+}
+
 const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Feature/Orders/OrdersDesktopScreen.qml",
-                              &ui::makePage<OrdersActions>};
+                              &ui::makePage<OrdersPage>};
 
 } // namespace zuvo::feature::orders

@@ -1,31 +1,55 @@
 #include "zuvo_feature_orders/src/payment_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_orders/src/pages.h"
 #include "zuvo_feature_wallet/src/wallet_controller.h"
 
+#include <QTimer>
+
 namespace zuvo::feature::orders {
 
-PaymentActions::PaymentActions(ui::PageHost& host) : ui::PageObject(host) {
-    if (ref()) {
-        const auto member = paymentProvider(param("uuid"));
-        watching_ = ref()->subscribe(member, [](const auto&) {});
-        payment_ = ref()->read(member);
+PaymentPage::PaymentPage(ui::PageHost& host) : ui::PageObject(host) {
+    if (!ref()) {
+        return;
     }
+    const auto member = paymentProvider(param("uuid"));
+    watching_ = ref()->subscribe(member, [](const auto&) {});
+    payment_ = ref()->read(member);
+    connect(payment_.get(), &PaymentController::stateChanged, this, &PaymentPage::changed);
+    QTimer::singleShot(0, this, [this] {
+        core::runDetached(payment_->start(handoff<domain::PaymentHandoff>()), "payment start");
+    });
 }
 
-bool PaymentActions::isTopUp() const {
+bool PaymentPage::isTopUp() const {
     const auto carried = handoff<domain::PaymentHandoff>();
     return carried && carried->isTopUp;
 }
 
-void PaymentActions::start() {
+PaymentStatus PaymentPage::payment() const {
+    return payment_ ? paymentStatus(payment_->state()) : PaymentStatus{};
+}
+
+void PaymentPage::recheck() {
     if (payment_) {
-        payment_->start(handoff<domain::PaymentHandoff>());
+        core::runDetached(payment_->recheck(), "payment recheck");
     }
 }
 
-void PaymentActions::result(const QString& orderReference) {
+void PaymentPage::retry() {
+    if (payment_) {
+        core::runDetached(payment_->retry(), "payment retry");
+    }
+}
+
+void PaymentPage::stopWaiting() {
+    if (payment_) {
+        payment_->stopWaiting();
+    }
+}
+
+void PaymentPage::result(const QString& orderReference) {
     if (isTopUp()) {
         leaveTopUp();
     } else {
@@ -33,7 +57,7 @@ void PaymentActions::result(const QString& orderReference) {
     }
 }
 
-void PaymentActions::backToShop() {
+void PaymentPage::backToShop() {
     if (isTopUp()) {
         leaveTopUp();
     } else {
@@ -41,7 +65,7 @@ void PaymentActions::backToShop() {
     }
 }
 
-void PaymentActions::leaveTopUp() {
+void PaymentPage::leaveTopUp() {
     if (ref()) {
         ref()->invalidate(wallet::walletProvider);
     }
@@ -49,6 +73,6 @@ void PaymentActions::leaveTopUp() {
 }
 
 const ui::PageType paymentPage{"qrc:/qt/qml/Zuvo/Feature/Orders/PaymentDesktopScreen.qml",
-                               &ui::makePage<PaymentActions>};
+                               &ui::makePage<PaymentPage>};
 
 } // namespace zuvo::feature::orders

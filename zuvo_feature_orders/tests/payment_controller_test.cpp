@@ -1,5 +1,9 @@
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
+#include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
@@ -171,6 +175,24 @@ struct Fixture {
 };
 
 } // namespace
+
+// Opened without a handoff (a restart at its location), the page starts its payment by
+// itself, once: the status is read and the pending payment shown as unfinished.
+TEST(PaymentController, ThePageStartsItsPaymentOnceByItself) {
+    Fixture f;
+    zuvo::testing::FakePageHost host{f.container.get()};
+    host.params.insert(QStringLiteral("uuid"), P1);
+    feature::orders::PaymentPage page(host);
+    EXPECT_EQ(page.payment().phaseName, QStringLiteral("loading"));
+    EXPECT_FALSE(page.payment().settled);
+    settle();
+    EXPECT_EQ(f.payments->polled, QStringList{P1});
+    EXPECT_TRUE(f.browser->opened.isEmpty());
+    EXPECT_EQ(page.payment().phaseName, QStringLiteral("unfinished"));
+    EXPECT_TRUE(page.payment().settled);
+    EXPECT_EQ(page.payment().orderReference, QStringLiteral("ZV-2041"));
+    EXPECT_FALSE(page.payment().isTopup);
+}
 
 TEST(PaymentController, OpensTheGatewayWithItsInputsAndPollsUntilPaid) {
     Fixture f;

@@ -2,6 +2,7 @@
 
 #include "zuvo_api/src/api/payment_api.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/repository_fixture.h"

@@ -9,8 +9,10 @@
 #include "zuvo_feature_profile/src/profile_copy.h"
 #include "zuvo_feature_profile/src/profile_pages.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
+#include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
 
 namespace zuvo::feature::profile {
 

@@ -1,20 +1,18 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Settings
 
 // "/settings/appearance".
 Item {
     id: page
 
-    required property SettingsActions actions
-    readonly property var palette: actions ? actions.palette : null
+    required property AppearancePage actions
 
     AppearanceView {
         anchors.fill: parent
-        currentIndex: page.palette ? page.palette.state.index : 0
-        storedOnAccount: page.palette ? page.actions.storedOnAccount : false
-        onChosen: (index) => page.palette.chooseIndex(index)
+        currentIndex: page.actions.currentIndex
+        storedOnAccount: page.actions.storedOnAccount
+        onChosen: (index) => page.actions.choose(index)
     }
 }

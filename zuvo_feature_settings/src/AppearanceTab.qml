@@ -6,7 +6,7 @@ import QtQuick
 AppearanceTabView {
     id: tab
 
-    // The palette controller.
+    // The palette controller; var: the profile page's object hands it over as a plain object.
     property var paletteController: null
 
     currentIndex: paletteController ? paletteController.state.index : 0

@@ -26,7 +26,7 @@ Column {
         Repeater {
             model: ZuvoTheme.palettes
             PaletteCard {
-                required property var modelData
+                required property zuvoPalette modelData
                 required property int index
                 objectName: "tabPaletteCard" + index
                 width: 268

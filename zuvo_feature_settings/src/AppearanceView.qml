@@ -24,7 +24,7 @@ SettingsPage {
         model: ZuvoTheme.palettes
         Item {
             id: slot
-            required property var modelData
+            required property zuvoPalette modelData
             required property int index
             width: parent.width
             height: cardItem.height + 12

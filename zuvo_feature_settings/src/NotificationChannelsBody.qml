@@ -10,7 +10,8 @@ Column {
 
     signal toggled(string category, bool value)
 
-    property QtObject rows
+    // The switches (NotificationRow rows).
+    property RowList rows
     // The tab's rows tint under the mouse.
     property bool hoverRows: false
 

@@ -4,7 +4,8 @@ import QtQuick
 
 // The profile page's notifications tab over the channel controller.
 NotificationsTabView {
-    // The channel controller and the failure of its state, as the kit reads it.
+    // The channel controller and the failure of its state, as the kit reads it; var: the
+    // profile page's object hands over a plain object, and undefined without account state.
     property var channels: null
     property var channelsFailure
 

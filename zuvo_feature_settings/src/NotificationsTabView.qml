@@ -11,11 +11,12 @@ Item {
     signal toggled(string category, bool value)
     signal retried()
 
-    // loading, empty, failed, failureMessage
+    // loading, empty, failed, failureMessage; var: the controller's state record has no QML
+    // type name, and the tab starts without one.
     property var settingsState
-    // Its switches (NotificationRows).
-    property QtObject rows
-    // The failure of the state, as the kit reads it.
+    // Its switches (NotificationRow rows).
+    property RowList rows
+    // The failure of the state, as the kit reads it; var: undefined without account state.
     property var failure
 
     readonly property bool loading: !settingsState || settingsState.loading

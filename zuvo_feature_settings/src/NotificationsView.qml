@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Settings
 
 SettingsPage {
     id: root
@@ -10,12 +11,11 @@ SettingsPage {
     signal toggled(string category, bool value)
     signal retried()
 
-    // loading, empty, failed, failure
-    property var settingsState
-    // Its switches (NotificationRows).
-    property QtObject rows
-    readonly property bool loading: !settingsState || settingsState.loading
-    readonly property bool failedEmpty: !loading && settingsState.empty && settingsState.failed
+    property notificationsStatus status
+    // The switches (NotificationRow rows).
+    required property RowList rows
+    readonly property bool loading: status.loading
+    readonly property bool failedEmpty: !loading && status.empty && status.failed
 
     title: "اعلان‌ها"
 
@@ -27,16 +27,13 @@ SettingsPage {
         Shimmer { width: parent.width; height: 220 }
     }
 
-    // The failure of the state, as the kit reads it.
-    property var failure
-
     // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
     Repeater {
         model: root.failedEmpty ? 1 : 0
         FailureView {
             // Its parent goes before it does when the state changes.
             width: parent ? parent.width : 0
-            failure: root.failure
+            failure: root.status.failure
             retry: true
             onRetried: root.retried()
         }

@@ -1,21 +1,19 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zuvo.Ui
 import Zuvo.Feature.Settings
 
 // "/settings/privacy".
 Item {
     id: page
 
-    required property SettingsActions actions
-    readonly property var privacy: actions ? actions.privacy : null
+    required property PrivacyPage actions
 
     PrivacyView {
         anchors.fill: parent
-        analyticsOn: page.privacy ? page.privacy.state.enabled : true
-        synced: page.privacy ? page.privacy.state.synced : false
-        offSinceText: page.privacy ? page.privacy.state.offSinceText : ""
-        onChanged: (value) => page.privacy.requestEnabled(value)
+        analyticsOn: page.actions.analyticsOn
+        synced: page.actions.synced
+        offSinceText: page.actions.offSinceText
+        onChanged: (value) => page.actions.setAnalytics(value)
     }
 }

@@ -101,11 +101,20 @@ SettingsPage {
                 width: always.width - 28
                 spacing: 12
                 Repeater {
-                    model: [["گزارش خطا", "تا بدانیم برنامه کجا خراب شده است"],
-                            ["نتیجهٔ پرداخت", "تا اگر پولی کم شد و سفارشی ثبت نشد، پیدایش کنیم"]]
+                    model: ListModel {
+                        ListElement {
+                            title: "گزارش خطا"
+                            detail: "تا بدانیم برنامه کجا خراب شده است"
+                        }
+                        ListElement {
+                            title: "نتیجهٔ پرداخت"
+                            detail: "تا اگر پولی کم شد و سفارشی ثبت نشد، پیدایش کنیم"
+                        }
+                    }
                     Item {
                         id: alwaysRow
-                        required property var modelData
+                        required property string title
+                        required property string detail
                         width: alwaysRows.width
                         height: rowTexts.height
                         ZuvoIcon {
@@ -122,13 +131,13 @@ SettingsPage {
                             anchors.right: parent.right
                             ZuvoLabel {
                                 width: parent.width
-                                text: alwaysRow.modelData[0]
+                                text: alwaysRow.title
                                 style: ZuvoTheme.text.titleSmall
                             }
                             ZuvoLabel {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
-                                text: alwaysRow.modelData[1]
+                                text: alwaysRow.detail
                                 style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.muted)
                             }
                         }

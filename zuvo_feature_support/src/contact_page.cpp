@@ -2,16 +2,12 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 #include "zuvo_feature_support/src/pages.h"
 
 #include <QPointer>
 
 namespace zuvo::feature::support {
-
-using feature::settings::ContactForm;
-using feature::settings::ContactMessage;
-using feature::settings::contactProvider;
 
 ContactPage::ContactPage(ui::PageHost& host) : ui::PageObject(host), rows_(this), socials_(this) {
     connect(this, &ContactPage::detailsChanged, this, &ContactPage::syncRows);

@@ -53,7 +53,7 @@ public:
     Q_INVOKABLE void retry();
 
     // The form itself, for what drives it without QML.
-    feature::settings::ContactForm* contactForm() const { return form_; }
+    feature::support::ContactForm* contactForm() const { return form_; }
 
 signals:
     void detailsChanged();
@@ -67,7 +67,7 @@ private:
     ui::GadgetListModel<ContactSocialRow> socials_;
     std::vector<state::Subscription> watching_;
     // A child of the page.
-    feature::settings::ContactForm* form_ = nullptr;
+    feature::support::ContactForm* form_ = nullptr;
     ContactReceiptState receipt_;
 };
 

@@ -2,8 +2,6 @@
 
 namespace zuvo::feature::support {
 
-using feature::settings::ContactCopy;
-
 namespace {
 
 ContactDetailRow row(const char* key, const QString& label, const QString& value, bool latin,
@@ -53,7 +51,7 @@ QList<ContactSocialRow> contactSocialRows(const domain::ContactDetails& d) {
     return socials;
 }
 
-ContactDetailsState contactDetailsState(const feature::settings::ContactState& s) {
+ContactDetailsState contactDetailsState(const feature::support::ContactState& s) {
     ContactDetailsState out;
     out.loading = !s.details && s.loading;
     out.loaded = s.details.has_value();
@@ -64,7 +62,7 @@ ContactDetailsState contactDetailsState(const feature::settings::ContactState& s
     return out;
 }
 
-ContactFormState contactFormState(const feature::settings::ContactForm& form) {
+ContactFormState contactFormState(const feature::support::ContactForm& form) {
     ContactFormState out;
     out.name = form.name();
     out.phone = form.phone();

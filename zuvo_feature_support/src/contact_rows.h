@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/contact/contact.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
@@ -80,7 +80,7 @@ class ContactReceiptState {
 // The address, the phone, the e-mail and, when given, the working hours.
 QList<ContactDetailRow> contactDetailRows(const domain::ContactDetails& details);
 QList<ContactSocialRow> contactSocialRows(const domain::ContactDetails& details);
-ContactDetailsState contactDetailsState(const feature::settings::ContactState& state);
-ContactFormState contactFormState(const feature::settings::ContactForm& form);
+ContactDetailsState contactDetailsState(const feature::support::ContactState& state);
+ContactFormState contactFormState(const feature::support::ContactForm& form);
 
 } // namespace zuvo::feature::support

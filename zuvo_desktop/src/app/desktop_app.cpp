@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
+#include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_tokens/src/theme.h"
 

@@ -1,6 +1,7 @@
 #include "zuvo_desktop/src/providers/account_providers.h"
 
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
 #include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/my_courses_controller.h"
 
@@ -17,8 +18,11 @@
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
+#include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
+#include "zuvo_feature_settings/src/privacy_controller.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include "zuvo_data/src/db/background_worker.h"

@@ -41,9 +41,9 @@
 #include "zuvo_feature_profile/src/certificates_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/contact_providers.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
@@ -141,7 +141,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
             return std::make_shared<SystemToaster>(); // 8
         }),
         bind(settings::privacyRepositoryProvider, privacyRepositoryImplProvider),        // 9
-        bind(settings::contactRepositoryProvider, contactRepositoryImplProvider),        // 10
+        bind(support::contactRepositoryProvider, contactRepositoryImplProvider),         // 10
         bind(dashboard::workshopRepositoryProvider, workshopRepositoryImplProvider),     // 11
         bind(profile::achievementRepositoryProvider, achievementRepositoryImplProvider), // 12
         bind(auth::authRepositoryProvider, authRepositoryImplProvider),                  // 13

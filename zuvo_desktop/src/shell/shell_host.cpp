@@ -9,6 +9,7 @@
 #include "zuvo_desktop/src/router/location.h"
 #include "zuvo_desktop/src/router/route_meta.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 

@@ -120,31 +120,31 @@ TEST(DesktopRouter, AnotherLessonReplacesTheLessonPage) {
 TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
     using zuvo::feature::cart::CartPage;
     using zuvo::feature::cart::CheckoutPage;
-    using zuvo::feature::orders::PaymentActions;
+    using zuvo::feature::orders::PaymentPage;
     Fixture f("/cart");
     f.actions<CartPage>().checkOut();
     f.actions<CheckoutPage>().pay(intent("p-1"), u8("ZV-1001"));
     EXPECT_EQ(f.locations(), QStringList({u8("/cart"), u8("/checkout/pay/p-1")}));
     ASSERT_TRUE(f.router->top()->paymentHandoff());
     EXPECT_EQ(f.router->top()->paymentHandoff()->orderReference, u8("ZV-1001"));
-    EXPECT_FALSE(f.actions<PaymentActions>().isTopUp());
+    EXPECT_FALSE(f.actions<PaymentPage>().isTopUp());
     f.router->pop(); // back skips checkout
     EXPECT_EQ(f.locations(), QStringList({u8("/cart")}));
 
     // Without a handoff (a restart at that location): an order payment.
     f.router->go(u8("/checkout/pay/p-2"));
     EXPECT_FALSE(f.router->top()->paymentHandoff());
-    f.actions<PaymentActions>().result(u8("ZV-1001"));
+    f.actions<PaymentPage>().result(u8("ZV-1001"));
     EXPECT_EQ(f.locations(), QStringList({u8("/orders/ZV-1001")}));
     f.router->go(u8("/checkout/pay/p-2"));
-    f.actions<PaymentActions>().backToShop();
+    f.actions<PaymentPage>().backToShop();
     EXPECT_EQ(f.locations(), QStringList({u8("/parts")}));
 
     // A top-up: both exits go to the wallet.
     f.router->go(u8("/wallet"));
     f.actions<WalletPage>().topUp(intent("t-1"), u8("TU-5"));
-    EXPECT_TRUE(f.actions<PaymentActions>().isTopUp());
-    f.actions<PaymentActions>().result(u8("TU-5"));
+    EXPECT_TRUE(f.actions<PaymentPage>().isTopUp());
+    f.actions<PaymentPage>().result(u8("TU-5"));
     EXPECT_EQ(f.locations(), QStringList({u8("/wallet")}));
 
     f.router->go(u8("/checkout"));

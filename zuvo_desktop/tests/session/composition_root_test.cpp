@@ -41,9 +41,9 @@
 #include "zuvo_feature_profile/src/profile_page.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/contact_providers.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
@@ -93,7 +93,7 @@ TEST_F(CompositionRoot, BindsThePortsInTableOrder) {
         &notificationRepositoryProvider,
         &desktopToasterProvider,
         &f::settings::privacyRepositoryProvider,
-        &f::settings::contactRepositoryProvider,
+        &f::support::contactRepositoryProvider,
         &f::dashboard::workshopRepositoryProvider,
         &f::profile::achievementRepositoryProvider,
         &f::auth::authRepositoryProvider,

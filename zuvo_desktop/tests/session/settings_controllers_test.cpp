@@ -1,6 +1,8 @@
 #include "desktop_fixture.h"
 
+#include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/privacy_controller.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 
 #include <QFile>

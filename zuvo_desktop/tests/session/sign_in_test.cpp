@@ -7,6 +7,7 @@
 #include "zuvo_feature_cart/src/checkout_controller.h"
 #include "zuvo_feature_learn/src/quiz_controller.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
 #include "zuvo_testing/src/demo_accounts.h"
 
 #include <QFile>
@@ -178,7 +179,7 @@ TEST_F(SignIn, AChannelLocksWhileItsChangeIsInFlight) {
     EXPECT_TRUE(channels->state().settings[0].push);
 
     // A change redraws its row in place: the switches are not made again.
-    auto* rows = static_cast<zuvo::feature::settings::NotificationRows*>(channels->rows());
+    auto* rows = channels->rows();
     ASSERT_EQ(rows->rowCount(), channels->state().settings.size());
     QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
     QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);

@@ -5,6 +5,7 @@
 #include "zuvo_desktop/src/shell/route_history.h"
 #include "zuvo_desktop/src/shell/shell_feeds.h"
 #include "zuvo_desktop/src/shell/shell_host.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
 #include "zuvo_feature_orders/src/payment_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
 #include "zuvo_testing/support/gateway_memory.h"

@@ -4,7 +4,7 @@
 #include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/router_ref.h"
@@ -23,7 +23,7 @@ using zuvo::state::Provider;
 using zuvo::state::ProviderContainer;
 using zuvo::state::Ref;
 namespace domain = zuvo::domain;
-namespace settings = zuvo::feature::settings;
+namespace support = zuvo::feature::support;
 
 using zuvo::testing::u8;
 
@@ -52,7 +52,7 @@ protected:
     void open(std::optional<domain::UserProfile> signedIn) {
         profile = std::move(signedIn);
         container = std::make_unique<ProviderContainer>(std::vector<zuvo::state::Override>{
-            settings::contactRepositoryProvider.overrideWithValue(
+            support::contactRepositoryProvider.overrideWithValue(
                 std::shared_ptr<zuvo::data::ContactRepository>(details)),
             contactMessageRepositoryProvider.overrideWithValue(
                 std::shared_ptr<zuvo::data::ContactMessageRepository>(messages)),
@@ -67,7 +67,7 @@ protected:
         settle();
     }
     Page* page() { return qobject_cast<Page*>(router->top()->actions()); }
-    settings::ContactForm* form() { return page()->contactForm(); }
+    support::ContactForm* form() { return page()->contactForm(); }
 
     std::optional<domain::UserProfile> profile;
     std::shared_ptr<FakeDetails> details = std::make_shared<FakeDetails>();

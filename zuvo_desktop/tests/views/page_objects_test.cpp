@@ -5,8 +5,10 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
+#include "zuvo_feature_orders/src/order_controller.h"
 #include "zuvo_feature_orders/src/order_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
 #include "zuvo_feature_orders/src/orders_page.h"
 #include "zuvo_feature_profile/src/certificates_controller.h"
 #include "zuvo_feature_profile/src/certificates_page.h"
@@ -243,7 +245,7 @@ TEST_F(PageObjectTest, TheOrdersListLoadsAnewEachTimeItIsShown) {
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders");
-    auto* list = actions<zuvo::feature::orders::OrdersActions>();
+    auto* list = actions<zuvo::feature::orders::OrdersPage>();
     list->enter();
     settleDeleting();
     EXPECT_EQ(repo->pages, 1) << "the first entry is the first load";
@@ -259,9 +261,9 @@ TEST_F(PageObjectTest, TheOrdersPageFollowsTheListMadeAnewForTheAccount) {
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders");
-    auto* list = actions<zuvo::feature::orders::OrdersActions>();
+    auto* list = actions<zuvo::feature::orders::OrdersPage>();
     QObject* first = list->orders();
-    QSignalSpy changed(list, &zuvo::feature::orders::OrdersActions::ordersChanged);
+    QSignalSpy changed(list, &zuvo::feature::orders::OrdersPage::changed);
     container->invalidate(zuvo::feature::orders::ordersProvider);
     settleDeleting();
     ASSERT_GE(changed.count(), 1);
@@ -274,9 +276,9 @@ TEST_F(PageObjectTest, TheOrderLivesWhileItsPageIsShownAndCopiesItsTrackingCode)
     open({zuvo::feature::orders::orderRepositoryProvider.overrideWithValue(
              std::shared_ptr<zuvo::data::OrderRepository>(repo))},
          "/orders/ZV-2041");
-    auto* detail = actions<zuvo::feature::orders::OrderActions>();
+    auto* detail = actions<zuvo::feature::orders::OrderPage>();
     settleDeleting();
-    auto* order = qobject_cast<zuvo::feature::orders::OrderController*>(detail->order());
+    auto* order = qobject_cast<zuvo::feature::orders::OrderController*>(detail->controller());
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->state().number(), u8("ZV-2041"));
     EXPECT_TRUE(container->contains(zuvo::feature::orders::orderProvider(u8("ZV-2041"))));

@@ -278,7 +278,7 @@ TEST_F(WalletPageTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
     page()->topUp(intent, u8("WT-1404-0021"));
     settleDeleting();
     EXPECT_EQ(router->location(), u8("/checkout/pay/7c4e9a21-3b6d-4f80-9e15-a2d8c6b0f347"));
-    auto* payment = qobject_cast<zuvo::feature::orders::PaymentActions*>(router->top()->actions());
+    auto* payment = qobject_cast<zuvo::feature::orders::PaymentPage*>(router->top()->actions());
     ASSERT_NE(payment, nullptr);
     EXPECT_TRUE(payment->isTopUp());
     payment->backToShop();

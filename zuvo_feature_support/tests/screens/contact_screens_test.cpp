@@ -2,7 +2,7 @@
 
 #undef QT_WIDGETS_LIB
 #include "zuvo_feature_profile/src/profile_providers.h"
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_support/src/pages.h"
 #include "zuvo_feature_support/src/register.h"
@@ -81,7 +81,7 @@ protected:
         sara.name = u8("سارا احمدی");
         sara.mobile = u8("09121234567");
         container = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
-            feature::settings::contactRepositoryProvider.overrideWithValue(
+            feature::support::contactRepositoryProvider.overrideWithValue(
                 std::shared_ptr<data::ContactRepository>(repository)),
             feature::support::contactMessageRepositoryProvider.overrideWithValue(
                 std::shared_ptr<data::ContactMessageRepository>(messages)),

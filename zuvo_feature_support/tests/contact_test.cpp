@@ -1,6 +1,6 @@
 // The contact details controller over the real repository, and the message form's checks.
 
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 
 #include "zuvo_data/src/contact/api_contact_repositories.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace zuvo::feature::settings {
+namespace zuvo::feature::support {
 namespace {
 
 using testing::Answer;
@@ -217,4 +217,4 @@ TEST(ContactForm, TypingClearsOnlyItsErrorAndOneSendRunsAtATime) {
 }
 
 } // namespace
-} // namespace zuvo::feature::settings
+} // namespace zuvo::feature::support

@@ -1,5 +1,6 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
+#include "zuvo_feature_orders/src/payment_rows.h"
+#include "zuvo_feature_orders/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -10,17 +11,18 @@ namespace {
 using namespace zuvo;
 using feature::orders::PaymentPhase;
 using feature::orders::PaymentScreenState;
+using feature::orders::paymentStatus;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
 
 class PaymentScreens : public ScreenTest {
 protected:
-    PaymentScreens() : ScreenTest({&desktop::registerQmlModule}) {}
+    PaymentScreens() : ScreenTest({&feature::orders::registerQmlModule}) {}
     void show(const PaymentScreenState& state) {
         ASSERT_NE(
             harness.loadQml("import QtQuick\nimport Zuvo.Feature.Orders\nPaymentDesktopView {}\n",
-                            {{"paymentState", QVariant::fromValue(state)}}),
+                            {{"payment", QVariant::fromValue(paymentStatus(state))}}),
             nullptr);
         harness.settle();
     }

@@ -1,5 +1,10 @@
-#include "zuvo_feature_orders/src/order_labels.h"
+#include "zuvo_feature_orders/src/order_controller.h"
+#include "zuvo_feature_orders/src/order_page.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/order_rows.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
+#include "zuvo_feature_orders/src/orders_rows.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
@@ -199,7 +204,7 @@ TEST_F(OrdersStateTest, RowsCarryWhatTheListShows) {
     OrdersState s;
     s.page = p;
     s.isLoading = false;
-    const auto rows = s.rows();
+    const auto rows = orderRows(s);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].status, int(OrderStatus::awaitingPayment));
     EXPECT_TRUE(rows[0].needsPayment);
@@ -296,6 +301,32 @@ TEST_F(OrderStateTest, AReloadDropsTheOrderUntilTheAnswerAndAFailureLeavesNone) 
     EXPECT_NE(detail->state().failure, nullptr);
 }
 
+// The page tells a refused cancellation in the snack once, and the state forgets it.
+TEST_F(OrderStateTest, TheOrderPageAnnouncesAFailedCancelOnce) {
+    repo->orders_ = {Result<Order>(Ok{order("ZV-1", OrderStatus::awaitingPayment, true)})};
+    const auto refused = zuvo::core::Forbidden::make();
+    repo->cancels = {Result<Order>(Err{refused})};
+    zuvo::testing::FakePageHost host{&container};
+    host.params.insert("number", "ZV-1");
+    OrderPage page(host);
+    settle();
+    ASSERT_TRUE(page.order().hasOrder);
+    EXPECT_TRUE(page.order().canCancel);
+    auto* snack = container.read(zuvo::ui::snackQueueProvider);
+    page.cancel();
+    settle();
+    EXPECT_EQ(repo->cancelCalls, 1);
+    EXPECT_EQ(snack->text(), refused->message());
+    EXPECT_EQ(snack->waiting(), 0);
+    EXPECT_EQ(page.controller()->state().notice, nullptr);
+    EXPECT_TRUE(page.order().hasOrder) << "the order stays";
+
+    // Later changes of the state tell nothing more.
+    page.retry();
+    settle();
+    EXPECT_EQ(snack->waiting(), 0);
+}
+
 const QDateTime t1 = QDateTime::fromString("2026-12-02T08:32:00Z", Qt::ISODate);
 const QDateTime t2 = QDateTime::fromString("2026-12-05T09:00:00Z", Qt::ISODate);
 const QDateTime t3 = QDateTime::fromString("2026-12-06T09:00:00Z", Qt::ISODate);
@@ -303,7 +334,7 @@ const QDateTime t3 = QDateTime::fromString("2026-12-06T09:00:00Z", Qt::ISODate);
 // "label reached time" per step, the time as an ISO text or "-".
 QStringList stepsOf(const OrderState& s) {
     QStringList out;
-    for (const auto& step : s.steps()) {
+    for (const auto& step : orderSteps(s)) {
         out.append(step.label + (step.reached ? " +" : " -") +
                    (step.timed ? " " + step.at.toString(Qt::ISODate) : QString()));
     }
@@ -322,17 +353,18 @@ TEST(OrderTimelineRows, StepsComeFromTheTimelineAndTheStatus) {
     EXPECT_EQ(stepsOf(pending),
               (QStringList{"پرداخت شد + " + at1, "در حال آماده‌سازی -",
                            "ارسال شد -", "تحویل شد -"}));
-    EXPECT_TRUE(pending.reversal().isEmpty());
+    EXPECT_FALSE(orderFace(pending).reversal.reversed);
 
     OrderState reversed;
     reversed.order = order("C", OrderStatus::paid, false,
                            {{OrderStatus::paid, t1, {}},
                             {OrderStatus::cancelled, t2, {}},
                             {OrderStatus::refunded, t3, QString("بازگشت به کیف پول")}});
-    const QVariantMap last = reversed.reversal();
-    EXPECT_EQ(last["status"].toInt(), int(OrderStatus::refunded));
-    EXPECT_EQ(last["at"].toDateTime(), t3);
-    EXPECT_EQ(last["note"].toString(), "بازگشت به کیف پول");
+    const OrderReversalFace last = orderFace(reversed).reversal;
+    EXPECT_TRUE(last.reversed);
+    EXPECT_EQ(last.status, int(OrderStatus::refunded));
+    EXPECT_EQ(last.at, t3);
+    EXPECT_EQ(last.note, "بازگشت به کیف پول");
 }
 
 TEST(OrderStatusLabels, TheTableFirstThenTheFixedTextsOfTheFourSteps) {

@@ -1,4 +1,4 @@
-#include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_settings/src/privacy_controller.h"
 
 #include "zuvo_core/src/fa_date.h"
 

@@ -1,46 +1,54 @@
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
+#include "zuvo_feature_settings/src/notifications_rows.h"
+#include "zuvo_feature_settings/src/register.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 namespace {
 
-using namespace zuvo::desktop;
+using zuvo::feature::settings::notificationRows;
+using zuvo::feature::settings::NotificationSettingsState;
+using zuvo::feature::settings::notificationsStatus;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
 
-class SignInScreens : public ScreenTest {
+class SettingsScreens : public ScreenTest {
 protected:
-    SignInScreens() : ScreenTest({&registerQmlModule}) {}
+    SettingsScreens() : ScreenTest({&zuvo::feature::settings::registerQmlModule}) {}
     QQuickItem* view(const char* type, QVariantMap props = {}) {
         QQuickItem* item = harness.loadQml(
             QByteArray("import QtQuick\nimport Zuvo.Feature.Settings\n") + type + " {}\n", props);
         harness.settle();
         return item;
     }
+
+    zuvo::ui::GadgetListModel<zuvo::feature::settings::NotificationRow> rows;
+    QAbstractItemModelTester rowsTester{&rows,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-TEST_F(SignInScreens, SettingsPages) {
+TEST_F(SettingsScreens, SettingsPages) {
     ASSERT_NE(view("AppearanceView", {{"currentIndex", 2}}), nullptr);
     EXPECT_EQ(text("appearanceNote"),
               u8("این انتخاب روی همین دستگاه ذخیره می‌شود"));
     harness.shoot(u8("settings-appearance"));
 
-    zuvo::feature::settings::NotificationSettingsState state;
+    NotificationSettingsState state;
     state.loading = false;
     state.settings = {{u8("learning"), u8("یادگیری"), true, true},
                       {u8("order"), u8("سفارش و پرداخت"), true, false},
                       {u8("content"), u8("مطالب و مقاله‌ها"), false, true}};
     state.saving = {u8("learning")};
-    zuvo::feature::settings::NotificationRows rows;
-    rows.set(state.rows());
-    ASSERT_NE(view("NotificationsView", {{"settingsState", QVariant::fromValue(state)},
-                                         {"rows", QVariant::fromValue<QObject*>(&rows)}}),
-              nullptr);
+    rows.set(notificationRows(state));
+    ASSERT_NE(
+        view("NotificationsView", {{"status", QVariant::fromValue(notificationsStatus(state))},
+                                   {"rows", QVariant::fromValue<QObject*>(&rows)}}),
+        nullptr);
     EXPECT_FALSE(findItem(harness.item(), u8("toggle-order"))->isEnabled());
     EXPECT_FALSE(findItem(harness.item(), u8("toggle-learning"))->isEnabled());
     EXPECT_TRUE(findItem(harness.item(), u8("toggle-content"))->isEnabled());
@@ -55,7 +63,7 @@ TEST_F(SignInScreens, SettingsPages) {
 }
 
 // The profile page's two settings tabs, framed as that page frames a tab.
-TEST_F(SignInScreens, ProfileSettingsTabs) {
+TEST_F(SettingsScreens, ProfileSettingsTabs) {
     const auto tab = [&](const char* type, QVariantMap props) {
         QQuickItem* item = harness.loadQml(
             QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Settings\n"
@@ -86,8 +94,7 @@ TEST_F(SignInScreens, ProfileSettingsTabs) {
            "می‌شود"));
     harness.shoot(u8("settings-appearance-tab"), {1380, 1099});
 
-    zuvo::feature::settings::NotificationSettingsState state;
-    zuvo::feature::settings::NotificationRows rows;
+    NotificationSettingsState state;
     const QVariant rowsValue = QVariant::fromValue<QObject*>(&rows);
     ASSERT_TRUE(tab("NotificationsTabView", {{"settingsState", QVariant::fromValue(state)}}));
     EXPECT_TRUE(findItem(harness.item(), u8("channelsSkeleton"))->isVisible());
@@ -100,7 +107,7 @@ TEST_F(SignInScreens, ProfileSettingsTabs) {
     state.settings = {{u8("learning"), u8("یادگیری"), true, true},
                       {u8("order"), u8("سفارش و پرداخت"), true, false}};
     state.failure = zuvo::core::NoConnectivity::make();
-    rows.set(state.rows());
+    rows.set(notificationRows(state));
     ASSERT_TRUE(tab("NotificationsTabView",
                     {{"settingsState", QVariant::fromValue(state)}, {"rows", rowsValue}}));
     QQuickItem* failure = findItem(harness.item(), u8("channelsFailure"));

@@ -1,4 +1,4 @@
-#include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/appearance_controller.h"
 
 #include <QPointer>
 #include <qcoro/qcorosignal.h>

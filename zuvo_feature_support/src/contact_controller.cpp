@@ -1,4 +1,4 @@
-#include "zuvo_feature_settings/src/contact_providers.h"
+#include "zuvo_feature_support/src/contact_controller.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace zuvo::feature::settings {
+namespace zuvo::feature::support {
 
 ContactController::ContactController(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
@@ -162,4 +162,4 @@ void ContactForm::send() {
     core::runDetached(submit(), "contact send");
 }
 
-} // namespace zuvo::feature::settings
+} // namespace zuvo::feature::support

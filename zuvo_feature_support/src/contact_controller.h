@@ -2,8 +2,8 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_core/src/result.h"
-#include "zuvo_data/src/contact/contact_repository.h"
 #include "zuvo_domain/src/contact/contact.h"
+#include "zuvo_feature_support/src/contact_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -14,10 +14,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-namespace zuvo::feature::settings {
-
-inline const auto contactRepositoryProvider =
-    state::Provider<std::shared_ptr<data::ContactRepository>>::port("contactRepositoryProvider");
+namespace zuvo::feature::support {
 
 // The support team's details; a fetch shows no details until it answers.
 struct ContactState {
@@ -141,4 +138,4 @@ private:
     Send send_;
 };
 
-} // namespace zuvo::feature::settings
+} // namespace zuvo::feature::support

@@ -1,21 +1,9 @@
-#include "zuvo_feature_settings/src/notification_providers.h"
+#include "zuvo_feature_settings/src/notifications_controller.h"
 
 #include <QPointer>
 #include <QTimer>
 
 namespace zuvo::feature::settings {
-
-NotificationRows::NotificationRows(QObject* parent)
-    : ui::GadgetListModel<NotificationRow>([](const NotificationRow& r) { return r.category; },
-                                           parent) {}
-
-QList<NotificationRow> NotificationSettingsState::rows() const {
-    QList<NotificationRow> out;
-    for (const auto& s : settings) {
-        out.append({s.category, s.label, s.push, s.optional, saving.contains(s.category)});
-    }
-    return out;
-}
 
 NotificationSettingsController::NotificationSettingsController(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)), rows_(this) {
@@ -24,7 +12,7 @@ NotificationSettingsController::NotificationSettingsController(state::Ref ref, Q
 
 void NotificationSettingsController::publish(NotificationSettingsState next) {
     state_ = std::move(next);
-    rows_.set(state_.rows());
+    rows_.set(notificationRows(state_));
     emit stateChanged();
 }
 

@@ -1,8 +1,13 @@
-#include "view_screen_test.h"
-#include "zuvo_feature_orders/src/order_labels.h"
-#include "zuvo_feature_orders/src/orders_state.h"
-#include "zuvo_ui/src/snack_queue.h"
+#include "zuvo_feature_orders/src/order_controller.h"
+#include "zuvo_feature_orders/src/order_rows.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
+#include "zuvo_feature_orders/src/orders_rows.h"
+#include "zuvo_feature_orders/src/register.h"
+#include "zuvo_testing/support/screens/screen_harness.h"
+#include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,29 +98,55 @@ OrderState loaded(Order o) {
     return s;
 }
 
-class OrdersScreens : public zuvo::testing::ViewScreenTest {
+class OrdersScreens : public zuvo::testing::ScreenTest {
 protected:
+    OrdersScreens() : ScreenTest({&zuvo::feature::orders::registerQmlModule}) {}
+
+    // The orders module's type `type` with these initial properties, settled.
+    QQuickItem* view(const char* type, const QVariantMap& props, QSize size = {1380, 868}) {
+        QQuickItem* item = harness.loadQml(
+            QByteArray("import QtQuick\nimport Zuvo.Feature.Orders\n") + type + " {}\n", props,
+            size);
+        harness.settle();
+        return item;
+    }
     QQuickItem* list(const OrdersState& s, OrderLabels labels = demoLabels()) {
-        rows.set(s.rows());
-        return view("OrdersDesktopView", {{"ordersState", QVariant::fromValue(s)},
+        rows.set(orderRows(s));
+        return view("OrdersDesktopView", {{"status", QVariant::fromValue(ordersStatus(s))},
                                           {"rows", QVariant::fromValue<QObject*>(&rows)},
                                           {"labels", QVariant::fromValue(labels)}});
     }
     QQuickItem* detail(const OrderState& s, OrderLabels labels = demoLabels(),
                        QSize size = {1380, 868}) {
-        steps.set(s.steps());
-        lines.set(s.lines());
+        steps.set(orderSteps(s));
+        lines.set(orderLines(s));
         return view("OrderDesktopView",
-                    {{"orderState", QVariant::fromValue(s)},
+                    {{"order", QVariant::fromValue(orderFace(s))},
                      {"steps", QVariant::fromValue<QObject*>(&steps)},
                      {"lines", QVariant::fromValue<QObject*>(&lines)},
                      {"labels", QVariant::fromValue(labels)}},
                     size);
     }
+    // `name` inside the part named `parent`.
+    QQuickItem* in(const QString& parent, const char* name) {
+        QQuickItem* p = find(parent);
+        return p ? findItem(p, u8(name)) : nullptr;
+    }
+    static bool shows(QQuickItem* item) { return item && item->isVisible(); }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        harness.click(item);
+    }
 
-    zuvo::feature::orders::OrderRows rows;
-    zuvo::feature::orders::OrderStepRows steps;
-    zuvo::feature::orders::OrderLineRows lines;
+    zuvo::ui::GadgetListModel<OrderRow> rows;
+    zuvo::ui::GadgetListModel<OrderStepRow> steps;
+    zuvo::ui::GadgetListModel<OrderLineRow> lines;
+    QAbstractItemModelTester rowsTester{&rows,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester stepsTester{&steps,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester linesTester{&lines,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(OrdersScreens, TheListNamesTheRowsHeldOfTheTotal) {
@@ -282,25 +313,6 @@ TEST_F(OrdersScreens, CancellingAsksFirstAndStaysBusyWhileItRuns) {
     ASSERT_NE(detail(cancelling), nullptr);
     EXPECT_TRUE(shows(find(u8("cancelOrder"))));
     EXPECT_TRUE(find(u8("cancelOrder"))->property("busy").toBool());
-}
-
-TEST_F(OrdersScreens, AFailedCancelIsAnnouncedOnce) {
-    OrderState refused = loaded(shippedOrder());
-    refused.notice = zuvo::core::Forbidden::make();
-    QQuickItem* item = harness.loadQml(R"(
-import QtQuick
-import Zuvo.Feature.Orders
-OrderDesktopView {
-    property int shownCount: 0
-    onNoticeShown: shownCount++
-}
-)",
-                                       {{"orderState", QVariant::fromValue(refused)},
-                                        {"labels", QVariant::fromValue(demoLabels())}});
-    ASSERT_NE(item, nullptr);
-    harness.settle();
-    EXPECT_EQ(snack.text(), refused.notice->message());
-    EXPECT_EQ(item->property("shownCount").toInt(), 1);
 }
 
 } // namespace

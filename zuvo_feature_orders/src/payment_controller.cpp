@@ -1,7 +1,8 @@
-#include "zuvo_feature_orders/src/payment_providers.h"
+#include "zuvo_feature_orders/src/payment_controller.h"
 
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_orders/src/order_providers.h"
+#include "zuvo_feature_orders/src/orders_controller.h"
 
 #include <QPointer>
 
