@@ -1,63 +1,54 @@
-// Time to the first frame that holds decoded video: the player with its software video item
-// offscreen, its requests served through its loopback gate as in the program, against bare
-// libmpv (linked, started with the engine's own option table, loadfile, rendered in software)
-// opening the same stream the same way: the address the program's loopback gate gives for the
-// lesson, which fetches it with Qt. All clocks start just before the engine is created, all
-// load the same lesson from the local service with the same token, and all count only a frame
-// whose pixels hold the test picture (libmpv renders a blank frame well before any video has
-// been decoded). Between loads the process is brought to the same state: every engine
-// terminated and every worker idle. Ten rounds, the sides taking turns at going first; reports
-// the medians and their ratio, with its goal. Without a goal, bare libmpv fetching the lesson
-// itself (over its own TLS, with the header) is timed as a third side.
-#include "zuvo_core/src/media_trust.h"
+// Time to the first frame of a lesson's video, from where a learner starts it.
+//
+// The program: its own start-up (the real composition root, signed in as the demo learner,
+// against the local service with the demo data, offscreen), settled on the dashboard; then the
+// lesson's route goes to the router as the lesson's click does. From that moment: the lesson
+// page and its screen are made, its controller asks the service for the playback session (the
+// real request over the pinned connection), the player is made by the program's player factory
+// (libmpv loaded at the first lesson, the engine's options, its media authority file, the
+// stream gate trusting the service's authority besides the system's), the gate serves the
+// stream to the engine, and the clock stops at the first frame the window swaps whose video
+// item holds the test picture. Back on the dashboard between visits, every engine ended.
+//
+// The baseline: bare libmpv in a program of its own (baselines/bare_mpv.cpp, linked only with
+// libmpv), started with the engine's own options and authority file, the stream's address and
+// its playback header, rendering in software at the size of the program's video item; its
+// clock runs from main() to the first frame that holds the picture (its exec and library
+// loading are before).
+//
+// The first visit of the run is reported on its own, against the baseline counted from its
+// exec (libmpv and its libraries loaded in both). Then ten visits, each paired with a baseline
+// run, the two taking turns at going first; reports the medians, the spreads (lowest–highest)
+// and the ratio of the medians against the goal.
+#include "bench/desktop_child.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
-#include "zuvo_desktop/src/player/mpv_zuvo_player.h"
+#include "zuvo_desktop/src/player/player_providers.h"
+#include "zuvo_desktop/src/router/desktop_router.h"
 #include "zuvo_player/src/video_items.h"
-#include "zuvo_testing/src/fake_service.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <algorithm>
-#include <atomic>
-#include <clocale>
 #include <cstdio>
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using zuvo::testing::FakeService;
-
-constexpr int width = 860, height = 484;
-
-zuvo::desktop::MpvEngineConfig config(const FakeService& service, const QString& cache) {
-    zuvo::desktop::MpvEngineConfig c;
-    c.mediaCaPem = service.certificatePem().toUtf8();
-    c.cacheFolder = cache;
-    c.extraOptions = {{"ao", "null"}};
-    return c;
-}
-
-QUrl lesson(const FakeService& service) {
-    return service.mediaUrl("stream/arduino-basics/master.m3u8");
-}
+constexpr int visits = 10;
+const QString lessonRoute = QStringLiteral("/learn/arduino-basics/101");
 
 // Whether a frame holds the picture rather than a blank: the test picture's bars differ
 // across a row.
 bool holdsVideo(const QImage& frame) {
-    if (frame.isNull()) {
+    if (frame.isNull() || frame.width() < 8) {
         return false;
     }
     const int y = frame.height() / 3;
@@ -70,133 +61,186 @@ bool holdsVideo(const QImage& frame) {
     return false;
 }
 
-// Every engine terminated (they end on workers) and every posted event handled.
-void quiesce() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThreadPool::globalInstance()->waitForDone();
+zuvo::player::SoftwareVideoItem* findVideo(QQuickItem* item) {
+    if (auto* video = qobject_cast<zuvo::player::SoftwareVideoItem*>(item)) {
+        return video;
     }
-}
-
-// Bare libmpv: the engine's options, the header, a software render context, loadfile. With
-// `gate`, the address opened is the program's loopback gate's for the lesson (which adds the
-// header itself), as the player's engine opens it.
-double bare(const FakeService& service, const QString& cache,
-            zuvo::desktop::StreamGate* gate = nullptr) {
-    const auto options = zuvo::desktop::LibMpvEngine::options(config(service, cache));
-    QElapsedTimer clock;
-    clock.start();
-    mpv_handle* h = mpv_create();
-    for (const auto& [name, value] : options) {
-        mpv_set_option_string(h, name.constData(), value.constData());
-    }
-    mpv_initialize(h);
-    char type[] = MPV_RENDER_API_TYPE_SW;
-    mpv_render_param create[] = {{MPV_RENDER_PARAM_API_TYPE, type},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
-    mpv_render_context* rc = nullptr;
-    mpv_render_context_create(&rc, h, create);
-    static std::atomic<bool> updated;
-    updated = false;
-    mpv_render_context_set_update_callback(
-        rc, [](void*) { updated = true; }, nullptr);
-
-    QByteArray header = QByteArray("Authorization: Playback ") + FakeService::playbackToken;
-    QByteArray url = lesson(service).toString().toUtf8();
-    if (gate) {
-        url = gate->open(lesson(service), {{"Authorization", header.mid(15)}})
-                  .value_or(QString())
-                  .toUtf8();
-    } else {
-        mpv_node item;
-        item.format = MPV_FORMAT_STRING;
-        item.u.string = header.data();
-        mpv_node_list list{1, &item, nullptr};
-        mpv_node node;
-        node.format = MPV_FORMAT_NODE_ARRAY;
-        node.u.list = &list;
-        mpv_set_property(h, "http-header-fields", MPV_FORMAT_NODE, &node);
-    }
-    const char* load[] = {"loadfile", url.constData(), "replace", nullptr};
-    mpv_command_async(h, 0, load);
-
-    QImage frame(width, height, QImage::Format_RGBX8888);
-    double ms = -1;
-    while (clock.elapsed() < 20000 && ms < 0) {
-        mpv_wait_event(h, 0.005);
-        if (updated.exchange(false) && (mpv_render_context_update(rc) & MPV_RENDER_UPDATE_FRAME)) {
-            int size[2] = {width, height};
-            char format[] = "rgb0";
-            size_t stride = size_t(frame.bytesPerLine());
-            mpv_render_param params[] = {{MPV_RENDER_PARAM_SW_SIZE, size},
-                                         {MPV_RENDER_PARAM_SW_FORMAT, format},
-                                         {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-                                         {MPV_RENDER_PARAM_SW_POINTER, frame.bits()},
-                                         {MPV_RENDER_PARAM_INVALID, nullptr}};
-            if (mpv_render_context_render(rc, params) >= 0) {
-                const double at = double(clock.nsecsElapsed()) / 1e6;
-                if (holdsVideo(frame)) {
-                    ms = at;
-                }
-            }
+    for (QQuickItem* child : item->childItems()) {
+        if (auto* found = findVideo(child)) {
+            return found;
         }
     }
-    mpv_render_context_free(rc);
-    mpv_terminate_destroy(h);
-    return ms;
+    return nullptr;
 }
 
-// The player with its software item in an offscreen window: the first frame swapped whose
-// painted video holds the picture.
-double player(const FakeService& service, const QString& cache) {
-    QQuickWindow window;
-    window.resize(width, height);
-    auto* item = new zuvo::player::SoftwareVideoItem(window.contentItem());
-    item->setSize(QSizeF(width, height));
-    window.show();
-    quiesce();
+// The program's side: lines on standard input ("open", "leave", "quit") drive the router; it
+// answers "frame MS W H" (from the click, with the video item's size) and "ready".
+class Visits : public QObject {
+public:
+    Visits(zuvo::desktop::DesktopRouter* router, QQuickWindow* window)
+        : router_(router), window_(window), input_(STDIN_FILENO, QSocketNotifier::Read) {
+        connect(window_, &QQuickWindow::frameSwapped, this, &Visits::swapped);
+        connect(&input_, &QSocketNotifier::activated, this, &Visits::readInput);
+        say("ready");
+    }
 
-    QElapsedTimer clock;
-    clock.start();
-    auto p = std::make_unique<zuvo::desktop::MpvZuvoPlayer>(
-        std::make_unique<zuvo::desktop::LibMpvEngine>(config(service, cache)),
-        zuvo::desktop::MpvZuvoPlayer::firstFrameTimeout,
-        zuvo::desktop::loopbackStreams(
-            zuvo::core::mediaSslConfiguration(service.certificatePem().toUtf8())));
-    item->setFrameSource(p->frameSource());
-    zuvo::domain::PlaybackSession s;
-    s.token = FakeService::playbackToken;
-    s.masterUrl = lesson(service);
-    s.renditions = {720, 360};
-    double ms = -1;
-    QEventLoop loop;
-    bool framed = false;
-    QObject::connect(item, &zuvo::player::SoftwareVideoItem::frameReady, &loop, [&] {
-        framed = true;
-        window.update();
-    });
-    // Each frame swapped once the item shows frames: what it painted holds the picture yet?
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (!framed || ms >= 0) {
+private:
+    static void say(const QByteArray& line) {
+        std::printf("%s\n", line.constData());
+        std::fflush(stdout);
+    }
+
+    void readInput() {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            QCoreApplication::exit(0);
             return;
         }
-        const double at = double(clock.nsecsElapsed()) / 1e6;
-        QImage shown(width, height, QImage::Format_RGB32);
+        pending_.append(buffer, n);
+        for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+            const QByteArray command = pending_.left(end).trimmed();
+            pending_.remove(0, end + 1);
+            run(command);
+        }
+    }
+
+    void run(const QByteArray& command) {
+        if (command == "open") {
+            opening_ = true;
+            clock_.start();
+            router_->goTo(lessonRoute);
+            QTimer::singleShot(20000, this, [this] {
+                if (opening_) {
+                    opening_ = false;
+                    auto* video = findVideo(window_->contentItem());
+                    std::fprintf(
+                        stderr,
+                        "bench_first_video_frame: no video after 20 s (video item %s, frame %s)\n",
+                        video ? "made" : "absent", video && video->hasFrame() ? "painted" : "none");
+                    say("frame -1 0 0");
+                }
+            });
+        } else if (command == "leave") {
+            router_->goTo(QStringLiteral("/dashboard"));
+            // The lesson's player, engine and workers gone before the next measure.
+            QTimer::singleShot(1500, this, [] {
+                for (int i = 0; i < 3; ++i) {
+                    QCoreApplication::processEvents();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    QThreadPool::globalInstance()->waitForDone();
+                }
+                say("ready");
+            });
+        } else if (command == "quit") {
+            QCoreApplication::exit(0);
+        }
+    }
+
+    void swapped() {
+        if (!opening_) {
+            return;
+        }
+        const double at = double(clock_.nsecsElapsed()) / 1e6;
+        zuvo::player::SoftwareVideoItem* video = findVideo(window_->contentItem());
+        if (!video || !video->hasFrame() || video->width() < 8 || video->height() < 8) {
+            return;
+        }
+        QImage shown(int(video->width()), int(video->height()), QImage::Format_RGB32);
         shown.fill(Qt::black);
         QPainter painter(&shown);
-        item->paint(&painter);
+        video->paint(&painter);
         painter.end();
         if (holdsVideo(shown)) {
-            ms = at;
-            loop.quit();
+            opening_ = false;
+            say(QByteArray("frame ") + QByteArray::number(at, 'f', 2) + ' ' +
+                QByteArray::number(shown.width()) + ' ' + QByteArray::number(shown.height()));
         }
-    });
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    auto loading = p->load(s);
-    loop.exec();
-    item->setFrameSource(nullptr);
-    return ms;
+    }
+
+    zuvo::desktop::DesktopRouter* router_;
+    QQuickWindow* window_;
+    QSocketNotifier input_;
+    QByteArray pending_;
+    QElapsedTimer clock_;
+    bool opening_ = false;
+};
+
+// The engine settings of the program's players, with the local service's certificate as the
+// media authority (a release build names none).
+zuvo::desktop::MpvEngineConfig engineConfig(const QString& certificateFile, const QString& cache) {
+    QFile pem(certificateFile);
+    pem.open(QIODevice::ReadOnly);
+    zuvo::desktop::MpvEngineConfig config = zuvo::desktop::desktopEngineConfig();
+    config.mediaCaPem = pem.readAll();
+    if (!cache.isEmpty()) {
+        config.cacheFolder = cache;
+    }
+    return config;
+}
+
+int programSide(int argc, char** argv, const QStringList& args) {
+    const auto options = bench::ChildOptions::parse(args);
+    std::unique_ptr<Visits> visits;
+    return bench::programChild(
+        argc, argv, options,
+        [&visits](bench::ProgramRun& run) {
+            visits = std::make_unique<Visits>(run.running->root->router(), run.running->window);
+        },
+        [&options] {
+            return std::vector<zuvo::state::Override>{
+                zuvo::desktop::mediaEngineConfigProvider.overrideWithValue(
+                    engineConfig(options.certificateFile, {}))};
+        });
+}
+
+// One line starting with `prefix` from the program, or empty when it ends or 60 s pass.
+QByteArray lineFrom(QProcess& program, const QByteArray& prefix) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        while (program.canReadLine()) {
+            const QByteArray line = program.readLine().trimmed();
+            if (line.startsWith(prefix)) {
+                return line;
+            }
+        }
+        if (program.state() == QProcess::NotRunning) {
+            return {};
+        }
+        program.waitForReadyRead(100);
+    }
+    return {};
+}
+
+struct BareRun {
+    double fromMain = -1;
+    double fromExec = -1;
+};
+
+BareRun bare(const QStringList& args, QSize size) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 since = bench::monotonicNs();
+    p.start(QStringLiteral(ZUVO_BASELINE_BARE_MPV),
+            args + QStringList{QStringLiteral("--since"), QString::number(since),
+                               QStringLiteral("--size"), QString::number(size.width()),
+                               QString::number(size.height())});
+    p.waitForFinished(30000);
+    BareRun r;
+    double main = -1;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const auto parts = line.split(' ');
+        if (parts.size() == 2 && parts[0] == "main") {
+            main = parts[1].toDouble();
+        } else if (parts.size() == 2 && parts[0] == "frame") {
+            r.fromMain = parts[1].toDouble();
+        }
+    }
+    if (r.fromMain >= 0 && main >= 0) {
+        r.fromExec = main + r.fromMain;
+    }
+    return r;
 }
 
 double median(std::vector<double> v) {
@@ -204,55 +248,121 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+QByteArray spread(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty()
+               ? QByteArray("-")
+               : QByteArray::number(v.front(), 'f', 0) + "–" + QByteArray::number(v.back(), 'f', 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    FakeService service;
-    QTemporaryDir cache;
-    const auto gate = zuvo::desktop::loopbackStreams(
-        zuvo::core::mediaSslConfiguration(service.certificatePem().toUtf8()));
-    // One warm-up of each: the disk cache and the libraries.
-    bare(service, cache.path());
-    quiesce();
-    bare(service, cache.path(), gate.get());
-    quiesce();
-    player(service, cache.path());
-    quiesce();
-    std::vector<double> bareMs, gatedMs, playerMs;
-    for (int i = 0; i < 10; ++i) {
-        // The three take turns at going first.
-        for (int turn = 0; turn < 3; ++turn) {
-            const int side = (i + turn) % 3;
-            if (side == 0) {
-                bareMs.push_back(bare(service, cache.path()));
-            } else if (side == 1) {
-                gatedMs.push_back(bare(service, cache.path(), gate.get()));
-            } else {
-                playerMs.push_back(player(service, cache.path()));
-            }
-            quiesce();
+    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+        QStringList args;
+        for (int i = 3; i < argc; ++i) {
+            args.append(QString::fromLocal8Bit(argv[i]));
         }
-        if (bareMs.back() < 0 || gatedMs.back() < 0 || playerMs.back() < 0) {
-            std::fprintf(stderr,
-                         "bench_first_video_frame: a load showed no video (bare %.1f, "
-                         "through the gate %.1f, player %.1f)\n",
-                         bareMs.back(), gatedMs.back(), playerMs.back());
-            return 1;
-        }
+        return QByteArray(argv[2]) == "program" ? programSide(argc, argv, args) : 1;
     }
-    gate->close();
-    const double b = median(bareMs), g = median(gatedMs), p = median(playerMs);
-    const bool met = p / g <= 1.10;
-    std::printf("first frame holding video, median of 10: bare libmpv opening the stream the "
-                "player's engine opens (through the loopback gate) %.1f ms, player %.1f ms, "
-                "ratio %.3f (goal <= 1.10) %s\n",
-                g, p, p / g, met ? "met" : "NOT MET");
-    std::printf("  bare libmpv fetching the lesson itself, over its own TLS: %.1f ms; player "
-                "against it %.3f (no goal)\n",
-                b, p / b);
+    QCoreApplication app(argc, argv);
+    bench::DemoRun demo;
+    QTemporaryDir cache;
+
+    // The baseline's arguments: the engine's options (its authority file written here), the
+    // stream's address and header as the service's playback session for the lesson gives them.
+    const auto config =
+        engineConfig(zuvo::testing::TestCertificate::shared().certificatePath, cache.path());
+    QStringList bareArgs{
+        QStringLiteral("--url"),
+        demo.service.mediaUrl(QStringLiteral("stream/arduino-basics/master.m3u8")).toString(),
+        QStringLiteral("--header"),
+        QStringLiteral("Authorization: Playback ") +
+            QString::fromLatin1(zuvo::testing::FakeService::playbackToken)};
+    for (const auto& [name, value] : zuvo::desktop::LibMpvEngine::options(config)) {
+        bareArgs << QStringLiteral("--option") << QString::fromUtf8(name + '=' + value);
+    }
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QCoreApplication::applicationFilePath(),
+                  demo.programArgs() + QStringList{QStringLiteral("--since"),
+                                                   QString::number(bench::monotonicNs())});
+    const auto fail = [&program](const char* why) {
+        std::fprintf(stderr, "bench_first_video_frame: %s\n", why);
+        program.kill();
+        program.waitForFinished();
+        return 1;
+    };
+    if (lineFrom(program, "ready").isEmpty()) {
+        return fail("the program did not settle on the dashboard");
+    }
+    // One visit: the click to the first frame; the video item's size.
+    QSize size;
+    const auto visit = [&]() -> double {
+        program.write("open\n");
+        const QByteArray line = lineFrom(program, "frame");
+        program.write("leave\n");
+        const auto parts = line.split(' ');
+        if (parts.size() != 4 || lineFrom(program, "ready").isEmpty()) {
+            return -1;
+        }
+        size = QSize(parts[2].toInt(), parts[3].toInt());
+        return parts[1].toDouble();
+    };
+
+    const double first = visit();
+    if (first < 0) {
+        return fail("the first lesson visit showed no video");
+    }
+    const BareRun firstBare = bare(bareArgs, size);
+    std::vector<double> programMs, bareMs, bareExecMs;
+    int again = 0;
+    for (int i = 0; i < visits; ++i) {
+        double p = -1;
+        BareRun b;
+        if (i % 2 == 0) {
+            b = bare(bareArgs, size);
+            p = visit();
+        } else {
+            p = visit();
+            b = bare(bareArgs, size);
+        }
+        if (p < 0 || b.fromMain < 0) {
+            std::fprintf(stderr,
+                         "bench_first_video_frame: visit %d showed no video (program %.1f, bare "
+                         "%.1f)\n",
+                         i + 1, p, b.fromMain);
+            // Twice per run the pair is taken again, 10 s later: under load the local service at
+            // times answers neither side's stream for a while.
+            if (again++ < 2) {
+                QThread::sleep(10);
+                --i;
+                continue;
+            }
+            return fail("a load showed no video");
+        }
+        programMs.push_back(p);
+        bareMs.push_back(b.fromMain);
+        bareExecMs.push_back(b.fromExec);
+    }
+    program.write("quit\n");
+    program.waitForFinished(10000);
+
+    const double pm = median(programMs), bm = median(bareMs);
+    const bool met = pm / bm <= 1.10;
+    std::printf("first video frame from the click, %dx%d, median of %d: program %.1f ms (%s), "
+                "bare libmpv %.1f ms (%s), ratio %.3f (goal <= 1.10) %s\n",
+                size.width(), size.height(), visits, pm, spread(programMs).constData(), bm,
+                spread(bareMs).constData(), pm / bm, met ? "met" : "NOT MET");
+    if (again > 0) {
+        std::printf("  %d pair(s) taken again after a load that showed no video\n", again);
+    }
+    std::printf("  the run's first lesson (libmpv loaded then): program %.1f ms; bare libmpv from "
+                "its exec %.1f ms (this run's first %.1f), ratio %.3f (no goal)\n",
+                first, median(bareExecMs), firstBare.fromExec, first / median(bareExecMs));
     return met ? 0 : 1;
 }

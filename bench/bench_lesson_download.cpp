@@ -1,11 +1,11 @@
 // A four-minute 720p lesson in 6 s segments, made by ffmpeg and served by the local HTTPS
-// service: the lesson download (request, segments one at a time, each streamed to a hidden
-// file as it arrives and synced and renamed while the next one is fetched, row saves, the
-// local playlist) against curl fetching the same addresses one after another over one
-// connection into the same file system, each segment to a hidden part file that is synced and
-// renamed as soon as curl has it, while curl fetches the next (as the download keeps them);
-// and, without a goal, against plain curl writing the files as they come. Five rounds, the
-// three taking turns; reports the median of ours/curl throughput against its goal.
+// service: the lesson download (the grant request, four segments on the wire at once, each
+// streamed to a hidden file as it arrives and synced and renamed while the others download, row
+// saves, the local playlist) against curl fetching the same addresses one after another over
+// one connection into the same file system, each segment to a hidden part file that is synced
+// and renamed as soon as curl has it, while curl fetches the next (as the download keeps them);
+// and against plain curl writing the files as they come. Five rounds, the three taking turns;
+// reports the median of ours/curl throughput against its goal (>= 0.9 of each).
 #include "zuvo_api/src/api/lesson_download_api.h"
 #include "zuvo_api/src/client/zuvo_api_client.h"
 #include "zuvo_data/src/db/zuvo_database.h"
@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 #include <vector>
@@ -94,21 +95,41 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Each address fetched whole into memory through `client`, one after another.
+double lowest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double highest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// Each address fetched whole into memory through `client`, four at a time as the download
+// fetches them.
 QCoro::Task<bool> fetchAll(api::HttpClient& client, QStringList urls) {
-    for (const QString& url : urls) {
+    const auto one = [&client](QString url) -> QCoro::Task<bool> {
         auto options = api::RequestOptions::make("GET", url);
         try {
             auto sending = client.send(options);
             const auto answer = co_await std::move(sending);
-            if (answer.body.isEmpty()) {
-                co_return false;
-            }
+            co_return !answer.body.isEmpty();
         } catch (...) {
             co_return false;
         }
+    };
+    std::deque<QCoro::Task<bool>> flying;
+    bool ok = true;
+    for (const QString& url : urls) {
+        if (flying.size() == 4) {
+            ok = co_await std::move(flying.front()) && ok;
+            flying.pop_front();
+        }
+        flying.push_back(one(url));
     }
-    co_return true;
+    while (!flying.empty()) {
+        ok = co_await std::move(flying.front()) && ok;
+        flying.pop_front();
+    }
+    co_return ok;
 }
 
 // Each file written to a hidden part file, flushed to disk and renamed, one after another.
@@ -313,11 +334,14 @@ int main(int argc, char** argv) {
     }
     constexpr double goal = 0.90;
     const double ratio = median(ratios);
-    std::printf("median throughput ratio download/curl syncing each segment: %.3f (goal >= %.2f: "
-                "%s)\n",
-                ratio, goal, ratio >= goal ? "met" : "NOT MET");
-    std::printf("median throughput ratio download/plain curl: %.3f (no goal)\n",
-                median(plainRatios));
+    const double plainRatio = median(plainRatios);
+    std::printf("median throughput ratio download/curl syncing each segment: %.3f (%.3f–%.3f; "
+                "goal >= %.2f: %s)\n",
+                ratio, lowest(ratios), highest(ratios), goal, ratio >= goal ? "met" : "NOT MET");
+    std::printf("median throughput ratio download/plain curl: %.3f (%.3f–%.3f; goal >= %.2f "
+                "where the disk allows: %s)\n",
+                plainRatio, lowest(plainRatios), highest(plainRatios), goal,
+                plainRatio >= goal ? "met" : "NOT MET");
 
     // Where the time goes: the segment client's GETs alone, and the durable writes alone.
     auto segmentClient =
@@ -333,7 +357,8 @@ int main(int argc, char** argv) {
                                       dir.filePath(QStringLiteral("writes-%1").arg(round))));
     }
     std::printf("median parts: curl syncing %.0f ms, plain curl %.0f ms, download %.0f ms; its "
-                "GETs alone %.0f ms, its flushed writes alone %.0f ms\n",
+                "GETs alone (four at a time) %.0f ms, its flushed writes alone (one after "
+                "another) %.0f ms\n",
                 median(curlMs), median(plainMs), median(oursMs), median(getsMs), median(writesMs));
     return ratio >= goal ? 0 : 1;
 }

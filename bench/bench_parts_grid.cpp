@@ -11,7 +11,7 @@
 #include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_testing/src/fake_service.h"
-#include "zuvo_testing/support/moving_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_ui/src/image_network.h"
 
 #include <QEventLoop>
@@ -357,7 +357,7 @@ int memoryChild(int count, int argc, char** argv) {
     zuvo::desktop::installFontsAndDirection();
     zuvo::desktop::registerQmlModule();
     Stage stage;
-    zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+    zuvo::testing::FakePageHost host(nullptr, QStringLiteral("/parts"));
     PartsPage model(host);
     model.show(listing(count, stage.service()), {});
     auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
@@ -407,7 +407,7 @@ int main(int argc, char** argv) {
     Stage stage;
     // Scrolling: the grid of 2,500 and the bare grid, alternating rounds.
     {
-        zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+        zuvo::testing::FakePageHost host(nullptr, QStringLiteral("/parts"));
         PartsPage model(host);
         model.show(listing(2500, stage.service()), {});
         auto page = stage.load(pageQml, {{QStringLiteral("model"), QVariant::fromValue(&model)}});
@@ -443,7 +443,7 @@ int main(int argc, char** argv) {
         Rounds appends; // the long list against the short
         const auto all = listing(2500, stage.service());
         const auto append = [&](int before) {
-            zuvo::testing::MovingPageHost host(QStringLiteral("/parts"));
+            zuvo::testing::FakePageHost host(nullptr, QStringLiteral("/parts"));
             PartsPage model(host);
             auto head = all;
             head.parts = all.parts.mid(0, before);

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace bench {
 
@@ -180,8 +181,10 @@ inline QCoro::Task<> startProgram(ProgramRun* run, zuvo::desktop::StartUpSetting
                      [run, window] { run->framed(window); });
 }
 
+// `more`: bindings of the composition's own beside the bench's (made once the application is).
 inline int programChild(int argc, char** argv, const ChildOptions& o,
-                        std::function<void(ProgramRun&)> afterSettled = {}) {
+                        std::function<void(ProgramRun&)> afterSettled = {},
+                        std::function<std::vector<zuvo::state::Override>()> more = {}) {
     // As the program's main() does.
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -212,6 +215,11 @@ inline int programChild(int argc, char** argv, const ChildOptions& o,
                 }),
         }};
 
+    if (more) {
+        for (auto& binding : more()) {
+            settings.services.push_back(std::move(binding));
+        }
+    }
     ProgramRun run;
     run.options = o;
     run.afterSettled = std::move(afterSettled);

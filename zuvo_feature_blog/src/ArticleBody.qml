@@ -3,24 +3,29 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
-import Zuvo.Feature.Blog
 
-// The blocks of one part of a post: headings, paragraphs, image panels and code boxes.
+// The blocks of one part of a post (a section row): headings, paragraphs, image panels and
+// code boxes.
 Column {
     id: root
 
-    property string text
+    required property int position
+    required property bool headed
+    required property RowList blocks
+
+    objectName: "section" + position
 
     spacing: 12
 
     // Each block is the one of four faces its kind asks for; Repeaters, not a Loader, which
     // cannot make a bound component on Qt 6.4.
     Repeater {
-        model: ArticleReader.blocks(root.text)
+        model: root.blocks
         Column {
             id: block
-            required property var modelData
-            readonly property string kind: modelData.kind
+            required property string kind
+            required property string text
+            required property int level
             width: root.width
 
             Repeater {
@@ -28,9 +33,9 @@ Column {
                 ZuvoSelectableText {
                     width: block.width
                     wrapMode: TextEdit.WordWrap
-                    text: block.modelData.text
-                    style: ZuvoTheme.text.titleMedium.withSize(block.modelData.level === 1 ? 17
-                                                               : block.modelData.level === 2 ? 16 : 14)
+                    text: block.text
+                    style: ZuvoTheme.text.titleMedium.withSize(block.level === 1 ? 17
+                                                               : block.level === 2 ? 16 : 14)
                            .withWeight(Font.Bold)
                 }
             }
@@ -39,7 +44,7 @@ Column {
                 ZuvoSelectableText {
                     width: block.width
                     wrapMode: TextEdit.WordWrap
-                    text: block.modelData.text
+                    text: block.text
                     style: ZuvoTheme.text.bodyMedium.withSize(13).withLineHeight(2.0)
                 }
             }
@@ -49,7 +54,7 @@ Column {
                     width: block.width
                     height: 180
                     radius: 13
-                    semanticLabel: block.modelData.text
+                    semanticLabel: block.text
                 }
             }
             Repeater {
@@ -75,7 +80,7 @@ Column {
                         ZuvoSelectableText {
                             id: codeText
                             objectName: "codeText"
-                            text: block.modelData.text
+                            text: block.text
                             wrapMode: TextEdit.NoWrap
                             style: ZuvoTheme.text.bodyMedium.latin().withSize(12).withLineHeight(1.7)
                         }

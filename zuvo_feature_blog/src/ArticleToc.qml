@@ -10,7 +10,7 @@ Item {
 
     signal chosen(int index)
 
-    property var entries: []
+    property RowList entries
     property int activeIndex: -1
 
     implicitHeight: column.implicitHeight + 32
@@ -45,16 +45,17 @@ Item {
             model: root.entries
             ShellTappable {
                 id: entry
-                required property var modelData
-                required property int index
-                readonly property bool active: index === root.activeIndex
-                objectName: active ? "article-toc-active" : "toc" + index
+                required property int position
+                required property string heading
+                required property int level
+                readonly property bool active: position === root.activeIndex
+                objectName: active ? "article-toc-active" : "toc" + position
                 width: column.width
                 implicitHeight: label.implicitHeight + 14
                 radius: 8
-                semanticLabel: modelData.heading
+                semanticLabel: entry.heading
                 Accessible.selected: active
-                onTapped: root.chosen(index)
+                onTapped: root.chosen(entry.position)
 
                 Item {
                     anchors.fill: parent
@@ -68,10 +69,10 @@ Item {
                         id: label
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        anchors.leftMargin: 10 + 12 * Math.max(0, Math.min(1, entry.modelData.level - 2))
+                        anchors.leftMargin: 10 + 12 * Math.max(0, Math.min(1, entry.level - 2))
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.WordWrap
-                        text: entry.modelData.heading
+                        text: entry.heading
                         style: ZuvoTheme.text.bodyMedium.withSize(12.5).withLineHeight(1.7)
                                .withWeight(entry.active ? Font.Bold : Font.Medium)
                                .withColor(entry.active ? ZuvoTheme.colors.primaryDeep

@@ -8,12 +8,18 @@ import Zuvo.Feature.Blog
 Item {
     id: page
 
-    required property BlogActions actions
+    // Null for a moment while the router lets the page go.
+    required property BlogPage actions
+    property blogStatus noStatus
+    property newsletterForm noNewsletter
 
     BlogDesktopView {
         anchors.fill: parent
-        view: page.actions ? page.actions.view : ({ loading: true })
+        status: page.actions ? page.actions.status : page.noStatus
+        newsletter: page.actions ? page.actions.newsletter : page.noNewsletter
         grid: page.actions ? page.actions.grid : null
+        popular: page.actions ? page.actions.popular : null
+        recent: page.actions ? page.actions.recent : null
         onOpenPost: (slug) => page.actions.openPost(slug)
         onLoadMore: page.actions.loadMore()
         onRetry: page.actions.retry()

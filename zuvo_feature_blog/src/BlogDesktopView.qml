@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post list (a featured card, then two columns of cards) beside the blog's aside; the
 // aside goes under the list on the narrowest windows.
@@ -14,9 +15,12 @@ Item {
     signal retry()
     signal subscribe(string email)
 
-    property var view: ({ loading: true })
-    // The cards after the featured one (PostCardRows).
-    property QtObject grid
+    property blogStatus status
+    property newsletterForm newsletter
+    // The cards after the featured one, the most-read posts and the latest comments.
+    property RowList grid
+    property RowList popular
+    property RowList recent
 
     DesktopColumns {
         anchors.fill: parent
@@ -41,7 +45,7 @@ Item {
 
         // First load: the featured card and four cards, shimmering.
         Column {
-            visible: root.view.loading === true
+            visible: root.status.loading
             width: parent.width
             spacing: 18
             Shimmer { width: parent.width; height: 260; radius: 18 }
@@ -53,7 +57,7 @@ Item {
         }
 
         Item {
-            visible: root.view.failed === true || root.view.empty === true
+            visible: root.status.failed || root.status.empty
             width: parent.width
             height: message.height + 40
             Item {
@@ -64,16 +68,16 @@ Item {
                 y: 20
                 // Repeaters, not Loaders: a Loader cannot make a bound component on Qt 6.4.
                 Repeater {
-                    model: root.view.failed === true ? 1 : 0
+                    model: root.status.failed ? 1 : 0
                     FailureView {
                         width: message.width
-                        failure: root.view.failure
+                        failure: root.status.failure
                         retry: true
                         onRetried: root.retry()
                     }
                 }
                 Repeater {
-                    model: root.view.empty === true && root.view.failed !== true ? 1 : 0
+                    model: root.status.empty && !root.status.failed ? 1 : 0
                     EmptyState {
                         width: message.width
                         objectName: "blogEmpty"
@@ -86,17 +90,17 @@ Item {
 
         Repeater {
             objectName: "featuredSlot"
-            model: !!root.view.featured && root.view.loading !== true ? 1 : 0
+            model: root.status.hasFeatured && !root.status.loading ? 1 : 0
             FeaturedPostCard {
                 width: mainColumn.width
-                post: root.view.featured
+                post: root.status.featured
                 onOpen: (slug) => root.openPost(slug)
             }
         }
 
         BlogGrid {
             objectName: "blogGrid"
-            visible: root.view.loading !== true && count > 0
+            visible: !root.status.loading && count > 0
             width: parent.width
             model: root.grid
             delegate: BlogGridCard {
@@ -105,8 +109,7 @@ Item {
         }
 
         Item {
-            visible: root.view.hasMore === true && root.view.loading !== true
-                     && root.view.failed !== true
+            visible: root.status.hasMore && !root.status.loading && !root.status.failed
             width: parent.width
             height: more.implicitHeight + 8
             ZuvoButton {
@@ -115,7 +118,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: "نمایش بیشتر"
                 variant: ZuvoButton.Outlined
-                busy: root.view.loadingMore === true
+                busy: root.status.loadingMore
                 onClicked: root.loadMore()
             }
         }
@@ -125,9 +128,9 @@ Item {
 
     BlogAside {
         id: asideColumn
-        popular: root.view.popular || []
-        recent: root.view.recent || []
-        newsletter: root.view.newsletter || ({})
+        popular: root.popular
+        recent: root.recent
+        newsletter: root.newsletter
         onOpenPost: (slug) => root.openPost(slug)
         onSubscribe: (email) => root.subscribe(email)
     }

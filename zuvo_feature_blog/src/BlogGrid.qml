@@ -8,7 +8,8 @@ import QtQuick
 Item {
     id: root
 
-    property var model
+    // A count of placeholders or a RowList.
+    property alias model: cells.model
     property Component delegate
     readonly property int count: cells.count
     readonly property real cellWidth: (width - 18) / 2

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post's comments with their direct replies, the comment just sent waiting for review,
 // and, signed in, the field to write one.
@@ -12,21 +13,22 @@ Column {
     signal comment(string body)
     signal commentDone(bool accepted)
 
-    // title, items, pending, posting, failureText
-    property var comments: ({})
+    property postComments comments
+    // The comments (CommentEntry rows), each with its replies.
+    property RowList entries
     property bool canComment: false
-    readonly property var items: comments.items || []
+    readonly property int count: entries ? entries.count : 0
 
     spacing: 12
 
     SectionHeader {
         width: parent.width
-        title: root.comments.title || ""
+        title: root.comments.title
     }
 
     ZuvoCard {
         objectName: "pendingComment"
-        visible: !!root.comments.pending
+        visible: root.comments.pending
         width: parent.width
         background: ZuvoTheme.colors.primarySoft
         implicitHeight: pendingColumn.implicitHeight + 28
@@ -36,9 +38,9 @@ Column {
             spacing: 8
             ThreadEntry {
                 width: parent.width
-                author: root.comments.pending ? root.comments.pending.author : ""
-                body: root.comments.pending ? root.comments.pending.body : ""
-                statusLabel: root.comments.pending ? root.comments.pending.note : ""
+                author: root.comments.pendingAuthor
+                body: root.comments.pendingBody
+                statusLabel: root.comments.pendingNote
                 statusStyle: ZuvoTheme.colors.tint("warning")
             }
             ZuvoLabel {
@@ -52,38 +54,40 @@ Column {
 
     ZuvoLabel {
         width: parent.width
-        visible: root.items.length === 0
+        visible: root.count === 0
         text: "اولین دیدگاه را شما بنویسید"
         style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
     }
 
     Repeater {
-        model: root.items
+        model: root.entries
         Column {
             id: block
-            required property var modelData
+            required property string author
+            required property string body
+            required property string time
+            required property RowList replies
             required property int index
             width: root.width
             spacing: 8
             ThreadEntry {
                 width: parent.width
-                author: block.modelData.author
-                body: block.modelData.body
-                time: block.modelData.time
+                author: block.author
+                body: block.body
+                time: block.time
             }
             Repeater {
-                model: block.modelData.replies
+                model: block.replies
                 ThreadEntry {
-                    required property var modelData
+                    required author
+                    required body
+                    required time
                     width: block.width
                     indent: true
-                    author: modelData.author
-                    body: modelData.body
-                    time: modelData.time
                 }
             }
             Rectangle {
-                visible: block.index < root.items.length - 1
+                visible: block.index < root.count - 1
                 width: parent.width
                 height: 1
                 color: ZuvoTheme.neutral.hairline
@@ -95,8 +99,8 @@ Column {
         id: composer
         visible: root.canComment
         width: parent.width
-        posting: root.comments.posting === true
-        errorText: root.comments.failureText || ""
+        posting: root.comments.posting
+        errorText: root.comments.failureText
         onSend: (body) => root.comment(body)
     }
 

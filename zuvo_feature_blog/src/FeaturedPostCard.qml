@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The first post of the list when it is featured: cover at the start, then kind, title,
 // excerpt and byline.
@@ -11,14 +12,14 @@ ZuvoCard {
 
     signal open(string slug)
 
-    property var post: ({})
+    property postCard post
 
-    objectName: "featured-" + (post.slug || "")
+    objectName: "featured-" + post.slug
     tappable: true
     bordered: true
     radius: 18
     padding: 0
-    semanticLabel: post.title || ""
+    semanticLabel: post.title
     implicitHeight: Math.max(260, body.implicitHeight + 48)
     onTapped: root.open(root.post.slug)
 
@@ -32,8 +33,8 @@ ZuvoCard {
             anchors.bottom: parent.bottom
             width: Math.min(root.width * 0.42, 300)
             radius: 18
-            url: root.post.cover || ""
-            semanticLabel: root.post.title || ""
+            url: root.post.cover
+            semanticLabel: root.post.title
         }
         Rectangle {
             anchors.right: media.right
@@ -63,14 +64,14 @@ ZuvoCard {
 
             ZuvoBadge {
                 anchors.left: parent.left
-                visible: (root.post.kindLabel || "") !== ""
-                label: root.post.kindLabel || ""
-                statusStyle: ZuvoTheme.colors.tint(root.post.tint || "")
+                visible: root.post.kindLabel !== ""
+                label: root.post.kindLabel
+                statusStyle: ZuvoTheme.colors.tint(root.post.tint)
             }
             ZuvoLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.post.title || ""
+                text: root.post.title
                 style: ZuvoTheme.text.titleLarge.withSize(21).withWeight(Font.Bold)
             }
             ZuvoLabel {
@@ -78,14 +79,14 @@ ZuvoCard {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                text: root.post.excerpt || ""
+                text: root.post.excerpt
                 style: ZuvoTheme.text.bodyMedium.withSize(13.5).withLineHeight(2.0)
                        .withColor(ZuvoTheme.neutral.secondaryText)
             }
             PostByline {
                 width: parent.width
-                author: root.post.author || ""
-                meta: root.post.meta || ""
+                author: root.post.author
+                meta: root.post.meta
             }
         }
     }

@@ -10,7 +10,7 @@ Column {
 
     signal open(string slug)
 
-    property var posts: []
+    property RowList posts
 
     SectionHeader {
         width: parent.width
@@ -20,14 +20,16 @@ Column {
         model: root.posts
         ShellTappable {
             id: row
-            required property var modelData
+            required property string slug
+            required property string title
+            required property int rank
             required property int index
-            objectName: "popular-" + modelData.slug
+            objectName: "popular-" + slug
             width: root.width
-            implicitHeight: Math.max(rank.implicitHeight, title.implicitHeight) + 20
+            implicitHeight: Math.max(rankLabel.implicitHeight, titleLabel.implicitHeight) + 20
             radius: 8
-            semanticLabel: modelData.title
-            onTapped: root.open(modelData.slug)
+            semanticLabel: row.title
+            onTapped: root.open(row.slug)
 
             Item {
                 anchors.fill: parent
@@ -42,23 +44,23 @@ Column {
                     color: ZuvoTheme.neutral.hairline
                 }
                 ZuvoLabel {
-                    id: rank
+                    id: rankLabel
                     anchors.left: parent.left
                     anchors.leftMargin: 4
                     y: 10
                     width: 28
-                    text: Fa.number(row.modelData.rank)
+                    text: Fa.number(row.rank)
                     style: ZuvoTheme.text.titleMedium.withSize(19).withWeight(Font.Bold)
                            .withColor(ZuvoTheme.neutral.rankWarm)
                 }
                 ZuvoLabel {
-                    id: title
-                    anchors.left: rank.right
+                    id: titleLabel
+                    anchors.left: rankLabel.right
                     anchors.right: parent.right
                     anchors.leftMargin: 8
                     y: 10
                     wrapMode: Text.WordWrap
-                    text: row.modelData.title
+                    text: row.title
                     style: ZuvoTheme.text.bodyMedium.withSize(12.5).withLineHeight(1.7)
                 }
             }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Blog
 
 // The post's cover; for a post with a video, a play disc, the cover opens the video in the
 // browser and a line under it says so.
@@ -11,8 +12,8 @@ Column {
 
     signal watch()
 
-    property var post: ({})
-    readonly property bool hasVideo: post.hasVideo === true
+    property postCard post
+    readonly property bool hasVideo: post.hasVideo
 
     spacing: 10
 
@@ -23,15 +24,15 @@ Column {
         padding: 0
         radius: 15
         tappable: root.hasVideo
-        semanticLabel: root.hasVideo ? "پخش ویدیو" : (root.post.title || "")
+        semanticLabel: root.hasVideo ? "پخش ویدیو" : root.post.title
         onTapped: root.watch()
 
         ZuvoImage {
             width: parent.width
             height: parent.height
             radius: 15
-            url: root.post.cover || ""
-            semanticLabel: root.post.title || ""
+            url: root.post.cover
+            semanticLabel: root.post.title
             overlay: PlayDisc {
                 visible: root.hasVideo
                 size: 64

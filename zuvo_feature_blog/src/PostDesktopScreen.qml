@@ -8,12 +8,21 @@ import Zuvo.Feature.Blog
 Item {
     id: page
 
-    required property PostActions actions
+    // Null for a moment while the router lets the page go.
+    required property PostPage actions
+    property postFace noFace
+    property postComments noComments
 
     PostDesktopView {
         id: view
+        objectName: "postView"
         anchors.fill: parent
-        view: page.actions ? page.actions.view : ({ loading: true })
+        face: page.actions ? page.actions.face : page.noFace
+        comments: page.actions ? page.actions.comments : page.noComments
+        related: page.actions ? page.actions.related : null
+        commentEntries: page.actions ? page.actions.commentEntries : null
+        sections: page.actions ? page.actions.sections : null
+        headings: page.actions ? page.actions.headings : null
         onBack: page.actions.back()
         onDepth: (pct) => page.actions.depth(pct)
         onComment: (body) => page.actions.comment(body)

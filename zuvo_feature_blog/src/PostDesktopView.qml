@@ -21,18 +21,22 @@ Item {
     // The answer to the last `comment`.
     signal commentDone(bool accepted)
 
-    property var view: ({ loading: true })
+    property postFace face
+    property postComments comments
+    // Related posts, the comments, the article's parts and its headed parts.
+    property RowList related
+    property RowList commentEntries
+    property RowList sections
+    property RowList headings
 
-    readonly property string articleText: view.article || ""
-    property var sections: []
-    readonly property var headed: sections.filter(s => s.headed)
     property int activeIndex: -1
+    readonly property int headedCount: headings ? headings.count : 0
     readonly property bool narrow: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
-    readonly property bool tocShown: !narrow && headed.length >= 3
+    readonly property bool tocShown: !narrow && headedCount >= 3
     readonly property Flickable scroller: columns.mainScroll
 
-    onArticleTextChanged: {
-        sections = ArticleReader.sections(articleText)
+    // The parts changed: nothing is marked until the reading line is measured again.
+    function _partsChanged() {
         activeIndex = -1
         // Qt.callLater: the 6.4 linter takes it for a property.
         Qt.callLater(root._track) // qmllint disable type
@@ -40,7 +44,7 @@ Item {
 
     // First load.
     Flickable {
-        visible: root.view.loading === true
+        visible: root.face.loading
         anchors.fill: parent
         contentHeight: waiting.height
         Column {
@@ -56,7 +60,7 @@ Item {
 
     // A Repeater, not a Loader: a Loader cannot make a bound component on Qt 6.4.
     Repeater {
-        model: root.view.loading !== true && root.view.failed === true ? 1 : 0
+        model: !root.face.loading && root.face.failed ? 1 : 0
         Item {
             objectName: "postFailure"
             anchors.fill: parent
@@ -64,7 +68,7 @@ Item {
                 width: Math.min(460, parent.width)
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
-                failure: root.view.failure
+                failure: root.face.failure
                 retry: true
                 onRetried: root.retry()
             }
@@ -73,7 +77,7 @@ Item {
 
     DesktopColumns {
         id: columns
-        visible: root.view.loading !== true && root.view.hasPost === true
+        visible: !root.face.loading && root.face.hasPost
         anchors.fill: parent
         stacked: root.narrow
         asideWidth: root.tocShown ? 250 : 0
@@ -102,18 +106,18 @@ Item {
 
             PostBreadcrumb {
                 width: parent.width
-                title: root.view.title || ""
+                title: root.face.post.title
                 onBack: root.back()
             }
             PostCover {
                 width: parent.width
-                post: root.view
+                post: root.face.post
                 onWatch: root.watchVideo()
             }
             ZuvoLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.view.title || ""
+                text: root.face.post.title
                 style: ZuvoTheme.text.titleLarge.withSize(19).withWeight(Font.Bold)
             }
             Item {
@@ -123,8 +127,8 @@ Item {
                     id: byline
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    author: root.view.author || ""
-                    meta: root.view.meta || ""
+                    author: root.face.post.author
+                    meta: root.face.post.meta
                     nameSize: 13
                 }
                 ZuvoButton {
@@ -142,25 +146,24 @@ Item {
             Repeater {
                 id: sectionBodies
                 model: root.sections
+                onItemAdded: root._partsChanged()
+                onItemRemoved: root._partsChanged()
                 ArticleBody {
-                    required property var modelData
-                    required property int index
-                    objectName: "section" + index
                     width: article.width
-                    text: modelData.text
                 }
             }
             RelatedPosts {
                 width: parent.width
-                posts: root.view.related || []
-                categoryTitle: root.view.categoryTitle || ""
+                posts: root.related
+                categoryTitle: root.face.categoryTitle
                 onOpen: (slug) => root.openPost(slug)
             }
             CommentThread {
                 id: thread
                 width: parent.width
-                comments: root.view.comments || ({})
-                canComment: root.view.canComment === true
+                comments: root.comments
+                entries: root.commentEntries
+                canComment: root.face.canComment
                 onComment: (body) => root.comment(body)
             }
         }
@@ -173,7 +176,7 @@ Item {
             id: toc
             visible: root.tocShown
             width: parent.width
-            entries: root.headed
+            entries: root.headings
             activeIndex: root.activeIndex
             onChosen: (i) => root._scrollTo(i)
         }
@@ -193,9 +196,10 @@ Item {
     // The headed sections' bodies, in order.
     function _headedItems() {
         const items = []
-        for (let i = 0; i < sections.length; ++i) {
-            if (sections[i].headed)
-                items.push(sectionBodies.itemAt(i))
+        for (let i = 0; i < sectionBodies.count; ++i) {
+            const item = sectionBodies.itemAt(i) as ArticleBody
+            if (item && item.headed)
+                items.push(item)
         }
         return items
     }
@@ -212,11 +216,11 @@ Item {
 
     function _track() {
         const s = scroller
-        if (!s || headed.length === 0 || s.height <= 0)
+        if (!s || headedCount === 0 || s.height <= 0)
             return
         const line = s.mapToItem(null, 0, 0).y + 120
-        const tops = _headedItems().map(item => item && item.height > 0
-                                        ? item.mapToItem(null, 0, 0).y : null)
+        const tops = _headedItems().map(item => item.height > 0
+                                        ? item.mapToItem(null, 0, 0).y : NaN)
         const atEnd = s.contentY >= s.contentHeight - s.height - 1
         const next = ArticleReader.activeSection(tops, line, atEnd)
         if (next !== activeIndex)

@@ -10,7 +10,7 @@ Column {
 
     signal open(string slug)
 
-    property var comments: []
+    property RowList comments
 
     SectionHeader {
         width: parent.width
@@ -20,14 +20,17 @@ Column {
         model: root.comments
         ShellTappable {
             id: row
-            required property var modelData
-            objectName: "recent-" + modelData.id
+            required property double commentId
+            required property string author
+            required property string body
+            required property string slug
+            objectName: "recent-" + commentId
             width: root.width
             implicitHeight: Math.max(34, texts.implicitHeight) + 16
             radius: 8
-            tappable: modelData.slug !== ""
-            semanticLabel: modelData.author
-            onTapped: root.open(modelData.slug)
+            tappable: row.slug !== ""
+            semanticLabel: row.author
+            onTapped: root.open(row.slug)
 
             Item {
                 anchors.fill: parent
@@ -41,7 +44,7 @@ Column {
                     anchors.left: parent.left
                     y: 8
                     size: 30
-                    name: row.modelData.author
+                    name: row.author
                 }
                 Column {
                     id: texts
@@ -51,7 +54,7 @@ Column {
                     y: 8
                     ZuvoLabel {
                         width: parent.width
-                        text: row.modelData.author
+                        text: row.author
                         style: ZuvoTheme.text.labelLarge.withSize(11.5).withWeight(Font.Bold)
                     }
                     ZuvoLabel {
@@ -59,7 +62,7 @@ Column {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        text: row.modelData.body
+                        text: row.body
                         style: ZuvoTheme.text.labelLarge.withSize(11).withLineHeight(1.7)
                                .withColor(ZuvoTheme.neutral.secondaryText)
                     }

@@ -10,11 +10,12 @@ Column {
 
     signal open(string slug)
 
-    property var posts: []
+    property RowList posts
+    readonly property int count: posts ? posts.count : 0
     property string categoryTitle
-    readonly property real cellWidth: (width - 18 * (posts.length - 1)) / Math.max(1, posts.length)
+    readonly property real cellWidth: (width - 18 * (count - 1)) / Math.max(1, count)
 
-    visible: posts.length > 0
+    visible: count > 0
     spacing: 4
 
     SectionHeader {
@@ -35,11 +36,15 @@ Column {
         }
         Repeater {
             id: cards
-            model: root.posts.slice(0, 3)
+            model: root.posts
             ZuvoCard {
                 id: card
-                required property var modelData
-                objectName: "related-" + modelData.slug
+                required property string slug
+                required property string title
+                required property string cover
+                required property bool hasVideo
+                required property string meta
+                objectName: "related-" + slug
                 width: root.cellWidth
                 height: row.tallest
                 implicitHeight: face.implicitHeight
@@ -47,8 +52,8 @@ Column {
                 bordered: true
                 radius: 15
                 padding: 0
-                semanticLabel: modelData.title
-                onTapped: root.open(modelData.slug)
+                semanticLabel: card.title
+                onTapped: root.open(card.slug)
 
                 Column {
                     id: face
@@ -57,9 +62,9 @@ Column {
                         width: parent.width
                         height: width / 2
                         radius: 15
-                        url: card.modelData.cover
+                        url: card.cover
                         overlay: PlayDisc {
-                            visible: card.modelData.hasVideo === true
+                            visible: card.hasVideo
                             size: 32
                             accent: true
                         }
@@ -73,13 +78,13 @@ Column {
                         ZuvoLabel {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: card.modelData.title
+                            text: card.title
                             style: ZuvoTheme.text.titleSmall.withSize(13).withWeight(Font.Bold)
                                    .withLineHeight(1.7)
                         }
                         ZuvoLabel {
                             width: parent.width
-                            text: card.modelData.meta
+                            text: card.meta
                             style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
                         }
                     }

@@ -1,6 +1,5 @@
 #include "zuvo_feature_blog/src/article_toc.h"
 
-#include <QVariantMap>
 #include <cmath>
 
 namespace zuvo::feature::blog {
@@ -71,56 +70,12 @@ QList<int> depthMilestones(double offset, double maxOffset) {
     return reached;
 }
 
-QVariantList ArticleReaderQml::sections(const QString& text) const {
-    QVariantList out;
-    for (const auto& section : splitArticle(text)) {
-        out.append(QVariantMap{
-            {QStringLiteral("text"), section.text},
-            {QStringLiteral("headed"), section.heading.has_value()},
-            {QStringLiteral("heading"), section.heading ? section.heading->text : QString()},
-            {QStringLiteral("level"), section.heading ? section.heading->level : 0}});
-    }
-    return out;
-}
-
-QVariantList ArticleReaderQml::blocks(const QString& text) const {
-    QVariantList out;
-    for (const ArticleBlock& block : feature::blog::parseArticle(text)) {
-        QVariantMap m;
-        if (const auto* h = std::get_if<ArticleHeading>(&block)) {
-            m = {{QStringLiteral("kind"), QStringLiteral("heading")},
-                 {QStringLiteral("text"), h->text},
-                 {QStringLiteral("level"), h->level}};
-        } else if (const auto* p = std::get_if<ArticleParagraph>(&block)) {
-            m = {{QStringLiteral("kind"), QStringLiteral("paragraph")},
-                 {QStringLiteral("text"), p->text}};
-        } else if (const auto* image = std::get_if<ArticleImage>(&block)) {
-            m = {{QStringLiteral("kind"), QStringLiteral("image")},
-                 {QStringLiteral("text"), image->alt}};
-        } else if (const auto* code = std::get_if<ArticleCode>(&block)) {
-            m = {{QStringLiteral("kind"), QStringLiteral("code")},
-                 {QStringLiteral("text"), code->text}};
-        }
-        out.append(m);
-    }
-    return out;
-}
-
-int ArticleReaderQml::activeSection(const QVariantList& tops, double line, bool atEnd) const {
+int ArticleReaderQml::activeSection(const QList<double>& tops, double line, bool atEnd) const {
     QList<std::optional<double>> values;
-    for (const QVariant& top : tops) {
-        values.append(top.isValid() && !top.isNull() ? std::optional(top.toDouble())
-                                                     : std::nullopt);
+    for (double top : tops) {
+        values.append(std::isnan(top) ? std::nullopt : std::optional(top));
     }
     return blog::activeSection(values, line, atEnd);
-}
-
-QVariantList ArticleReaderQml::milestones(double offset, double maxOffset) const {
-    QVariantList out;
-    for (int m : depthMilestones(offset, maxOffset)) {
-        out.append(m);
-    }
-    return out;
 }
 
 } // namespace zuvo::feature::blog

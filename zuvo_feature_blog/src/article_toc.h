@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -29,7 +28,7 @@ int activeSection(const QList<std::optional<double>>& headedTops, double line, b
 // when the page fits.
 QList<int> depthMilestones(double offset, double maxOffset);
 
-// The same for the post page: `ArticleReader.sections(text)`.
+// The same for the post page: `ArticleReader.activeSection(tops, line, atEnd)`.
 class ArticleReaderQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ArticleReader)
@@ -38,13 +37,11 @@ class ArticleReaderQml : public QObject {
 public:
     using QObject::QObject;
 
-    // Each: text, headed, heading, level.
-    Q_INVOKABLE QVariantList sections(const QString& text) const;
-    // The blocks of one section: kind ("heading", "paragraph", "image", "code"), text, level.
-    Q_INVOKABLE QVariantList blocks(const QString& text) const;
-    // `tops` holds numbers, or null for a section not laid out.
-    Q_INVOKABLE int activeSection(const QVariantList& tops, double line, bool atEnd) const;
-    Q_INVOKABLE QVariantList milestones(double offset, double maxOffset) const;
+    // `tops` holds a top for each headed section, NaN for one not laid out.
+    Q_INVOKABLE int activeSection(const QList<double>& tops, double line, bool atEnd) const;
+    Q_INVOKABLE QList<int> milestones(double offset, double maxOffset) const {
+        return depthMilestones(offset, maxOffset);
+    }
 };
 
 } // namespace zuvo::feature::blog

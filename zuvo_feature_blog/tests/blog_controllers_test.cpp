@@ -1,6 +1,8 @@
 // The blog's controllers over the real repository against the local test service.
 
-#include "zuvo_feature_blog/src/blog_providers.h"
+#include "zuvo_feature_blog/src/blog_controller.h"
+#include "zuvo_feature_blog/src/blog_copy.h"
+#include "zuvo_feature_blog/src/post_controller.h"
 
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_data/src/blog/api_blog_repository.h"

@@ -150,15 +150,20 @@ QCoro::Task<> CartController::load() {
     }
     next.cart = result.value();
     next.failure.reset();
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
-    if (!alive(self)) {
+    if (!co_await publishAndQuote(std::move(next))) {
         co_return;
     }
     Telemetry::track(QStringLiteral("cart.viewed"),
                      ordered_json{{"line_count", state_.lines().size()},
                                   {"subtotal", state_.quote ? state_.quote->itemsSubtotal : 0}});
+}
+
+QCoro::Task<bool> CartController::publishAndQuote(CartState next) {
+    QPointer<CartController> self(this);
+    publish(std::move(next));
+    auto quoteTask = quote();
+    co_await std::move(quoteTask);
+    co_return alive(self);
 }
 
 QCoro::Task<> CartController::quote() {
@@ -242,9 +247,7 @@ QCoro::Task<> CartController::settle(core::Result<domain::Cart> result, qint64 l
         co_return;
     }
     next.cart = result.value();
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
+    co_await publishAndQuote(std::move(next));
 }
 
 QCoro::Task<> CartController::remove(domain::CartLine line) {
@@ -321,10 +324,7 @@ QCoro::Task<> CartController::applyCoupon(QString code) {
     }
     ref_.read(appliedCouponProvider)->set(trimmed);
     next.couponFailure.reset();
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
-    if (!alive(self)) {
+    if (!co_await publishAndQuote(std::move(next))) {
         co_return;
     }
     Telemetry::track(QStringLiteral("cart.coupon.applied"),
@@ -341,9 +341,7 @@ QCoro::Task<> CartController::removeCoupon() {
     auto next = state_;
     next.isLoading = false;
     next.couponFailure.reset();
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
+    co_await publishAndQuote(std::move(next));
 }
 
 QCoro::Task<> CartController::setUseWallet(bool on) {
@@ -354,10 +352,7 @@ QCoro::Task<> CartController::setUseWallet(bool on) {
     auto next = state_;
     next.isLoading = false;
     next.useWallet = on;
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
-    if (!alive(self)) {
+    if (!co_await publishAndQuote(std::move(next))) {
         co_return;
     }
     Telemetry::track(

@@ -119,6 +119,8 @@ private:
     bool ownWriteEnded(bool accepted);
     QCoro::Task<> load();
     QCoro::Task<> quote();
+    // Publishes, then quotes the new cart; false when the controller went meanwhile.
+    QCoro::Task<bool> publishAndQuote(CartState next);
     QCoro::Task<> settle(core::Result<domain::Cart> result, qint64 lineId);
     void publish(CartState next);
     // Whether an answer may still be applied: the controller lives and is its provider's.

@@ -21,35 +21,35 @@ std::optional<qint64> preferredAddress(const QList<domain::Address>& addresses) 
     return std::nullopt;
 }
 
-const domain::Address* CheckoutState::address() const {
-    for (const domain::Address& a : addresses) {
-        if (addressId && a.id == *addressId) {
-            return &a;
+namespace {
+
+// The item whose key is the chosen one, or null when nothing is chosen or it is gone.
+template <class Item, class Key, class Field>
+const Item* chosen(const QList<Item>& items, const std::optional<Key>& key, Field Item::*field) {
+    if (key) {
+        for (const Item& item : items) {
+            if (item.*field == *key) {
+                return &item;
+            }
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const domain::Address* CheckoutState::address() const {
+    return chosen(addresses, addressId, &domain::Address::id);
 }
 
 const domain::ShippingMethod* CheckoutState::method() const {
-    if (shipping && shippingCode) {
-        for (const domain::ShippingMethod& m : shipping->methods) {
-            if (m.code == *shippingCode) {
-                return &m;
-            }
-        }
-    }
-    return nullptr;
+    return shipping ? chosen(shipping->methods, shippingCode, &domain::ShippingMethod::code)
+                    : nullptr;
 }
 
 const domain::PaymentGateway* CheckoutState::gateway() const {
-    if (gateways && gatewayDriver) {
-        for (const domain::PaymentGateway& g : gateways->gateways) {
-            if (g.id == *gatewayDriver) {
-                return &g;
-            }
-        }
-    }
-    return nullptr;
+    return gateways ? chosen(gateways->gateways, gatewayDriver, &domain::PaymentGateway::id)
+                    : nullptr;
 }
 
 bool CheckoutState::needsGateway() const {

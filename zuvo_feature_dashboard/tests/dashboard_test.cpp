@@ -6,7 +6,7 @@
 #include "zuvo_feature_dashboard/src/home_copy.h"
 #include "zuvo_feature_profile/src/achievements_providers.h"
 #include "zuvo_feature_profile/src/profile_providers.h"
-#include "zuvo_testing/support/recording_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 
 #include <QAbstractItemModelTester>
@@ -113,7 +113,7 @@ protected:
     // The page anew over the current container, as the router makes one on each visit.
     void makePage() {
         model.reset();
-        host = std::make_unique<RecordingPageHost>(container->read(testRefProvider));
+        host = std::make_unique<FakePageHost>(container->read(testRefProvider));
         model = std::make_unique<DashboardPage>(*host);
     }
     DashboardPage& view() { return *model; }
@@ -123,7 +123,7 @@ protected:
     std::shared_ptr<FakeWorkshops> workshops = std::make_shared<FakeWorkshops>();
     std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
     std::unique_ptr<zuvo::state::ProviderContainer> container;
-    std::unique_ptr<RecordingPageHost> host;
+    std::unique_ptr<FakePageHost> host;
     std::unique_ptr<DashboardPage> model;
 };
 
@@ -197,7 +197,7 @@ TEST(DashboardPageTest, ShowUpdatesTheListsInPlace) {
         return dashboardContent({summary, false, nullptr}, std::nullopt, board, std::nullopt,
                                 core::ZuvoDeepLink());
     };
-    RecordingPageHost host;
+    FakePageHost host;
     DashboardPage view(host);
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     for (QAbstractItemModel* list : std::initializer_list<QAbstractItemModel*>{

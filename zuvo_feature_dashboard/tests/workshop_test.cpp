@@ -2,7 +2,7 @@
 
 #include "zuvo_feature_dashboard/src/home_copy.h"
 #include "zuvo_feature_dashboard/src/workshop_page.h"
-#include "zuvo_testing/support/recording_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +60,8 @@ protected:
     }
     void makePage() {
         page.reset();
-        host = std::make_unique<RecordingPageHost>(container->read(testRefProvider),
-                                                   QHash<QString, QString>{{"id", "12"}});
+        host = std::make_unique<FakePageHost>(container->read(testRefProvider),
+                                              QMap<QString, QString>{{"id", "12"}});
         page = std::make_unique<WorkshopPage>(*host, [this] { return now; });
     }
     const WorkshopDetail& view() { return page->detail(); }
@@ -70,7 +70,7 @@ protected:
     QDateTime now = start.addSecs(-(19 * 60 + 2));
     std::shared_ptr<FakeWorkshops> repo = std::make_shared<FakeWorkshops>();
     std::unique_ptr<zuvo::state::ProviderContainer> container;
-    std::unique_ptr<RecordingPageHost> host;
+    std::unique_ptr<FakePageHost> host;
     std::unique_ptr<WorkshopPage> page;
 };
 

@@ -11,18 +11,18 @@ import Zuvo.Ui
 ZuvoSurface {
     id: root
 
-    // [{line, lessons: [lesson rows]}], chapters with lessons only.
-    property var chapters: []
+    // LessonChapterRow values, each with its LessonLineRow list.
+    property RowList chapters
     property int total: 0
     // 0–1 and over; below 0 for none.
     property real progress: -1
     // The panel offers "دانلود".
     property bool offersDownloads: false
 
-    signal open(var lesson)
-    signal locked(var lesson)
-    signal download(var lesson)
-    signal copyLink(var lesson)
+    signal open(real lessonId)
+    signal locked(real lessonId)
+    signal download(real lessonId)
+    signal copyLink(real lessonId)
 
     readonly property alias list: list
     property bool _scrolled: false
@@ -56,14 +56,10 @@ ZuvoSurface {
         return null
     }
     // The lesson menu's entries, in order.
-    function menuFor(lesson) {
-        const kinds = []
-        if (lesson.accessible)
-            kinds.push("open")
-        if (offersDownloads && lesson.accessible && !lesson.freePreview)
-            kinds.push("download")
-        kinds.push("copy")
-        return kinds
+    function menuFor(accessible, freePreview) {
+        const open = accessible ? ["open"] : []
+        const download = offersDownloads && accessible && !freePreview ? ["download"] : []
+        return open.concat(download, ["copy"])
     }
 
     Column {
@@ -144,50 +140,62 @@ ZuvoSurface {
                     model: root.chapters
                     delegate: Column {
                         id: group
-                        required property var modelData
+                        required property string line
+                        required property RowList lessons
                         width: groups.width
                         spacing: 4
 
                         ZuvoLabel {
                             objectName: "chapterLine"
                             width: parent.width
-                            text: group.modelData.line
+                            text: group.line
                             style: ZuvoTheme.text.labelLarge.withWeight(700)
                             color: ZuvoTheme.colors.ink
                             bottomPadding: 4
                         }
                         Repeater {
-                            model: group.modelData.lessons
+                            model: group.lessons
                             delegate: ContextMenuRegion {
                                 id: region
-                                required property var modelData
-                                objectName: modelData.state === "playing" ? "playingRow"
-                                                                          : "lesson-" + modelData.id
+                                required property real lessonId
+                                required property string title
+                                required property string duration
+                                required property bool accessible
+                                required property bool freePreview
+                                required property string rowState
+                                required property bool completed
+                                required property string label
+                                objectName: rowState === "playing" ? "playingRow" : "lesson-" + lessonId
                                 width: group.width
                                 height: row.implicitHeight
-                                actions: root.menuFor(region.modelData).map(kind => kind === "open" ? playEntry
+                                actions: root.menuFor(accessible, freePreview).map(kind => kind === "open" ? playEntry
                                              : kind === "download" ? downloadEntry : copyEntry)
                                 readonly property ContextMenuAction playEntry: ContextMenuAction {
                                     label: "پخش"
                                     icon: "play_arrow"
-                                    onSelected: root.open(region.modelData)
+                                    onSelected: root.open(region.lessonId)
                                 }
                                 readonly property ContextMenuAction downloadEntry: ContextMenuAction {
                                     label: "دانلود"
                                     icon: "download"
-                                    onSelected: root.download(region.modelData)
+                                    onSelected: root.download(region.lessonId)
                                 }
                                 readonly property ContextMenuAction copyEntry: ContextMenuAction {
                                     label: "کپی لینک"
                                     icon: "link"
-                                    onSelected: root.copyLink(region.modelData)
+                                    onSelected: root.copyLink(region.lessonId)
                                 }
                                 LessonRow {
                                     id: row
                                     width: region.width
-                                    lesson: region.modelData
-                                    onOpen: lesson => root.open(lesson)
-                                    onLocked: lesson => root.locked(lesson)
+                                    lessonId: region.lessonId
+                                    title: region.title
+                                    duration: region.duration
+                                    rowState: region.rowState
+                                    completed: region.completed
+                                    label: region.label
+                                    onOpen: lessonId => root.open(lessonId)
+                                    onLocked: lessonId => root.locked(lessonId)
                                 }
                             }
                         }

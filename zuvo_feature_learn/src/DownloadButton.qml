@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // One lesson's offline copy and its action: download (or resume), the running share, or
 // remove the stored copy. Busy faces and the progress face have no action.
@@ -12,11 +13,10 @@ Item {
     signal download()
     signal remove()
 
-    // The lesson's download state: face, label, progress, busy, actionable.
-    property var downloadState
-    readonly property string face: downloadState ? downloadState.face : "idle"
-    readonly property string label: downloadState ? downloadState.label : "دانلود آفلاین"
-    readonly property bool actionable: downloadState ? downloadState.actionable : true
+    property lessonDownloadFace downloadFace
+    readonly property string face: downloadFace.face
+    readonly property string label: downloadFace.label
+    readonly property bool actionable: downloadFace.actionable
     readonly property color tone: face === "progress" ? ZuvoTheme.neutral.muted
                                 : face === "retry" ? ZuvoTheme.neutral.danger
                                 : face === "stored" ? ZuvoTheme.neutral.success
@@ -80,7 +80,7 @@ Item {
                     visible: root.face === "progress"
                     width: parent.width
                     height: 6
-                    value: root.downloadState ? root.downloadState.progress : 0
+                    value: root.downloadFace.progress
                     semanticLabel: root.label
                 }
             }

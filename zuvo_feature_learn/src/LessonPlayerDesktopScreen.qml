@@ -8,15 +8,16 @@ import Zuvo.Feature.Learn
 Item {
     id: page
 
+    // Null for a moment while the router lets the page go.
     required property LessonPage actions
-    readonly property LessonPageModel model: actions ? actions.page : null
+    readonly property LessonPage shown: actions && actions.ready ? actions : null
 
     LessonPlayerDesktopView {
         anchors.fill: parent
-        visible: page.model !== null
-        model: page.model
+        visible: page.shown !== null
+        page: page.shown
         studyTabs: LessonStudyTabsDesktopScreen {
-            panel: page.model ? page.model.study : null
+            panel: page.shown ? page.shown.study : null
         }
     }
 }

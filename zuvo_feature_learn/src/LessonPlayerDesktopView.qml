@@ -11,13 +11,14 @@ import Zuvo.Feature.Learn
 Item {
     id: view
 
-    property LessonPageModel model: null
+    property LessonPage page: null
     // The study tabs go here.
     property Item studyTabs: null
+    property lessonDownloadFace noDownload
 
     readonly property bool stacked: ZuvoShellBreakpoint.of(Window.width) === ZuvoShellBreakpoint.Rail
     readonly property alias stage: stage
-    readonly property bool lessonKnown: !!model && ("id" in model.lesson)
+    readonly property bool lessonKnown: !!page && page.lessonKnown
 
     DesktopColumns {
         id: columns
@@ -39,7 +40,7 @@ Item {
             objectName: "stage"
             width: parent.width
             height: width * 9 / 16
-            model: view.model
+            page: view.page
         }
 
         Item {
@@ -69,14 +70,14 @@ Item {
                     objectName: "chapterLine"
                     visible: text !== ""
                     width: parent.width
-                    text: view.model ? view.model.chapterLine : ""
+                    text: view.page ? view.page.chapterLine : ""
                     style: ZuvoTheme.text.labelMedium
                     color: ZuvoTheme.neutral.muted
                 }
                 ZuvoLabel {
                     objectName: "lessonTitle"
                     width: parent.width
-                    text: view.model ? view.model.titleLine : ""
+                    text: view.page ? view.page.titleLine : ""
                     style: ZuvoTheme.text.headlineSmall
                     color: ZuvoTheme.colors.ink
                     wrapMode: Text.WordWrap
@@ -85,13 +86,13 @@ Item {
             DownloadButton {
                 id: download
                 objectName: "downloadButton"
-                visible: !!view.model && view.model.hasDownload
+                visible: !!view.page && view.page.hasDownload
                 anchors.right: parent.right
                 anchors.top: parent.top
                 width: 264
-                downloadState: view.model ? view.model.downloadState : undefined
-                onDownload: view.model.downloadThis()
-                onRemove: view.model.removeThis()
+                downloadFace: view.page ? view.page.download : view.noDownload
+                onDownload: view.page.downloadThis()
+                onRemove: view.page.removeThis()
             }
         }
 
@@ -116,22 +117,23 @@ Item {
             width: parent.width
 
             Repeater {
-                model: view.model && view.model.courseLoaded ? 1 : 0
+                model: view.page && view.page.courseLoaded ? 1 : 0
                 CourseContentAside {
                     objectName: "courseAside"
                     width: asideColumn.width
-                    chapters: view.model ? view.model.chapters : []
-                    total: view.model ? view.model.total : 0
-                    progress: view.model ? view.model.progress : -1
-                    offersDownloads: view.model ? view.model.offersDownloads : false
-                    onOpen: lesson => view.model.openLesson(lesson.id)
-                    onLocked: view.model.lockedLesson()
-                    onDownload: lesson => view.model.downloadLesson(lesson.id)
-                    onCopyLink: lesson => view.model.copyLink(lesson.id)
+                    // Guarded: a Repeater's row outlives the page briefly.
+                    chapters: view.page ? view.page.chapters : null
+                    total: view.page ? view.page.total : 0
+                    progress: view.page ? view.page.progress : -1
+                    offersDownloads: view.page ? view.page.offersDownloads : false
+                    onOpen: lessonId => view.page.openLesson(lessonId)
+                    onLocked: view.page.lockedLesson()
+                    onDownload: lessonId => view.page.downloadLesson(lessonId)
+                    onCopyLink: lessonId => view.page.copyLink(lessonId)
                 }
             }
             Repeater {
-                model: view.model && !view.model.courseLoaded && !view.model.courseFailed ? 1 : 0
+                model: view.page && !view.page.courseLoaded && !view.page.courseFailed ? 1 : 0
                 ZuvoSurface {
                     objectName: "asideSkeleton"
                     width: asideColumn.width

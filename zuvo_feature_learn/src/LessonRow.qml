@@ -9,15 +9,20 @@ import Zuvo.Ui
 Item {
     id: root
 
-    signal open(var lesson)
-    signal locked(var lesson)
+    signal open(real lessonId)
+    signal locked(real lessonId)
 
-    // id, title, duration, state ("done", "playing", "available", "locked"), completed, label.
-    property var lesson: ({})
-    readonly property string rowState: lesson.state || "available"
+    property real lessonId: 0
+    property string title
+    property string duration
+    // "done", "playing", "available" or "locked".
+    property string rowState: "available"
+    // Done on the service or in this viewing.
+    property bool completed: false
+    // What a screen reader says.
+    property string label
     readonly property bool isPlaying: rowState === "playing"
     readonly property bool isLocked: rowState === "locked"
-    readonly property bool completed: !!lesson.completed
     readonly property color green: ZuvoTheme.neutral.success
 
     implicitWidth: 320
@@ -29,11 +34,11 @@ Item {
         anchors.fill: parent
         enabled: !root.isPlaying
         radius: 10
-        semanticLabel: root.lesson.label || ""
+        semanticLabel: root.label
         excludeSemantics: true
         Accessible.selectable: true
         Accessible.selected: root.isPlaying
-        onActivated: root.isLocked ? root.locked(root.lesson) : root.open(root.lesson)
+        onActivated: root.isLocked ? root.locked(root.lessonId) : root.open(root.lessonId)
 
         ZuvoFill {
             objectName: "lessonBox"
@@ -67,7 +72,7 @@ Item {
                 anchors.leftMargin: 10
                 anchors.right: trailing.left
                 anchors.rightMargin: 10
-                text: root.lesson.title || ""
+                text: root.title
                 style: ZuvoTheme.text.bodyMedium
                        .withWeight(root.isPlaying ? 700 : 400)
                        .withColor(root.isLocked ? ZuvoTheme.neutral.lockedText : ZuvoTheme.colors.ink)
@@ -94,7 +99,7 @@ Item {
                 PersianLtrText {
                     objectName: "lessonDuration"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: PersianDigits.fa(root.lesson.duration || "")
+                    text: PersianDigits.fa(root.duration)
                     style: ZuvoTheme.text.labelLarge
                     color: root.isLocked ? ZuvoTheme.neutral.faint : ZuvoTheme.neutral.muted
                 }

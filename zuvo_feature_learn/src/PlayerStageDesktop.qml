@@ -14,7 +14,7 @@ import Zuvo.Feature.Learn
 Item {
     id: stage
 
-    property LessonPageModel model: null
+    property LessonPage page: null
 
     // PlayerStatus: idle, loading, playing, paused, buffering, ended, failed.
     readonly property int statusPlaying: 2
@@ -30,16 +30,17 @@ Item {
     property real volumeBeforeMute: -1
     property string notice: ""
 
-    readonly property var playerState: model ? model.playerState : null
+    // The player's view takes any snapshot.
+    readonly property var playerState: page ? page.playerState : null
     readonly property int status: playerState ? playerState.status : 0
     readonly property bool surfaceFocused: surface.activeFocus
     readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
-    readonly property bool failed: !!model && model.stageFailure !== ""
-    readonly property bool hasNext: !!model && ("id" in model.nextLesson)
+    readonly property bool failed: !!page && page.stageFailure !== ""
+    readonly property bool hasNext: !!page && page.hasNext
     readonly property bool controlsShown: hovered || focusInside || menuOpen
     readonly property bool nextShowing: !failed && status === statusEnded && hasNext
                                         && !nextDismissed
-    readonly property bool busy: !!model && (model.opening || status === 1 || status === 4)
+    readonly property bool busy: !!page && (page.opening || status === 1 || status === 4)
     // The window's top layer (the whole window), else the window's content.
     // The program's window adds the layer; a plain window has only its content.
     readonly property var _window: Window.window
@@ -59,10 +60,6 @@ Item {
         }
         return false
     }
-    function openLesson(lesson) {
-        if (lesson && lesson.id !== undefined)
-            stage.model.openLesson(lesson.id)
-    }
     function setFullscreen(on) {
         if (on === fullscreen)
             return
@@ -73,22 +70,22 @@ Item {
         })
     }
     function applyVolume(v, before) {
-        model.setVolume(v)
+        page.setVolume(v)
         volumeBeforeMute = before
         indicatorVolume = v
         indicatorTimer.restart()
     }
     function stepVolume(delta) {
-        if (model.volume >= 0)
-            applyVolume(Math.min(1, Math.max(0, model.volume + delta)), -1)
+        if (page.volume >= 0)
+            applyVolume(Math.min(1, Math.max(0, page.volume + delta)), -1)
     }
     function toggleMute() {
-        if (model.volume < 0)
+        if (page.volume < 0)
             return
         if (volumeBeforeMute >= 0)
             applyVolume(volumeBeforeMute, -1)
         else
-            applyVolume(0, model.volume)
+            applyVolume(0, page.volume)
     }
     function reportCaptions() {
         notice = "این درس زیرنویس ندارد"
@@ -99,16 +96,16 @@ Item {
         id: keys
         fullscreen: stage.fullscreen
         hasNextLesson: stage.hasNext
-        onTogglePlay: stage.model.togglePlay()
-        onSeekBy: seconds => stage.model.seekBy(seconds)
-        onSeekToFraction: fraction => stage.model.seekToFraction(fraction)
+        onTogglePlay: stage.page.togglePlay()
+        onSeekBy: seconds => stage.page.seekBy(seconds)
+        onSeekToFraction: fraction => stage.page.seekToFraction(fraction)
         onStepVolume: step => stage.stepVolume(step)
         onToggleMute: stage.toggleMute()
         onToggleFullscreen: stage.setFullscreen(!stage.fullscreen)
         onExitFullscreen: stage.setFullscreen(false)
         onToggleCaptions: stage.reportCaptions()
-        onStepSpeed: steps => stage.model.stepSpeed(steps)
-        onNextLesson: stage.openLesson(stage.model.nextLesson)
+        onStepSpeed: steps => stage.page.stepSpeed(steps)
+        onNextLesson: stage.page.openNext()
     }
     Timer {
         id: indicatorTimer
@@ -193,7 +190,7 @@ Item {
 
             function tap() {
                 surface.forceActiveFocus(Qt.MouseFocusReason)
-                stage.model.togglePlay()
+                stage.page.togglePlay()
             }
 
             Accessible.role: Accessible.Button
@@ -204,11 +201,11 @@ Item {
             ZuvoPlayerView {
                 anchors.fill: parent
                 playerState: stage.playerState
-                frameSource: stage.model ? stage.model.frameSource : null
+                frameSource: stage.page ? stage.page.frameSource : null
                 frameAspect: 16 / 9
-                watermarkText: stage.model ? stage.model.watermarkText : ""
-                watermarkOpacity: stage.model ? stage.model.watermarkOpacity : 0.3
-                watermarkPeriod: stage.model ? stage.model.watermarkPeriod : 0
+                watermarkText: stage.page ? stage.page.watermarkText : ""
+                watermarkOpacity: stage.page ? stage.page.watermarkOpacity : 0.3
+                watermarkPeriod: stage.page ? stage.page.watermarkPeriod : 0
                 watermarkKeepClear: lessonChip.visible
                                     ? Qt.rect(lessonChip.x, lessonChip.y, lessonChip.width,
                                               lessonChip.height)
@@ -225,7 +222,7 @@ Item {
             objectName: "lessonChip"
             // Stays over the failure panel.
             z: 1
-            visible: !!stage.model && stage.model.index > 0
+            visible: !!stage.page && stage.page.index > 0
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 14
@@ -237,8 +234,8 @@ Item {
                 id: chipLabel
                 objectName: "lessonChipLabel"
                 anchors.centerIn: parent
-                text: stage.model && stage.model.index > 0
-                      ? PlayerCopy.lessonCounter(stage.model.index, stage.model.total) : ""
+                text: stage.page && stage.page.index > 0
+                      ? PlayerCopy.lessonCounter(stage.page.index, stage.page.total) : ""
                 style: ZuvoTheme.text.labelSmall
                 color: ZuvoTheme.neutral.onVideo
             }
@@ -264,7 +261,7 @@ Item {
                     ZuvoLabel {
                         objectName: "failureMessage"
                         width: parent.width
-                        text: stage.model ? stage.model.stageFailure : ""
+                        text: stage.page ? stage.page.stageFailure : ""
                         style: ZuvoTheme.text.bodyMedium
                         color: ZuvoTheme.neutral.inverseInk
                         horizontalAlignment: Text.AlignHCenter
@@ -276,7 +273,7 @@ Item {
                         label: "تلاش مجدد"
                         variant: ZuvoButton.Primary
                         size: ZuvoButton.Compact
-                        onClicked: stage.model.retry()
+                        onClicked: stage.page.retry()
                     }
                 }
             }
@@ -305,7 +302,7 @@ Item {
                 hoverEffect: true
                 semanticLabel: "پخش"
                 visible: !stage.busy && !stage.nextShowing && stage.status !== stage.statusPlaying
-                onActivated: stage.model.play()
+                onActivated: stage.page.play()
                 Item {
                     implicitWidth: 80
                     implicitHeight: 80
@@ -334,16 +331,16 @@ Item {
                     bufferedSeconds: stage.playerState ? stage.playerState.bufferedSeconds : 0
                     rate: stage.playerState ? stage.playerState.rate : 1
                     quality: stage.playerState ? stage.playerState.quality : 0
-                    renditions: stage.model ? stage.model.renditions : []
+                    renditions: stage.page ? stage.page.renditions : []
                     playing: stage.status === stage.statusPlaying
                     fullscreen: stage.fullscreen
-                    hasPrevious: !!stage.model && stage.model.hasPrevious
-                    onPlay: stage.model.play()
-                    onPause: stage.model.pause()
-                    onPreviousLesson: stage.openLesson(stage.model.previousLesson)
-                    onSeek: seconds => stage.model.seek(seconds)
-                    onSetSpeed: speed => stage.model.setSpeed(speed)
-                    onSetMaxHeight: height => stage.model.setMaxHeight(height)
+                    hasPrevious: !!stage.page && stage.page.hasPrevious
+                    onPlay: stage.page.play()
+                    onPause: stage.page.pause()
+                    onPreviousLesson: stage.page.openPrevious()
+                    onSeek: seconds => stage.page.seek(seconds)
+                    onSetSpeed: speed => stage.page.setSpeed(speed)
+                    onSetMaxHeight: height => stage.page.setMaxHeight(height)
                     onToggleFullscreen: stage.setFullscreen(!stage.fullscreen)
                     onMenuOpenChanged: open => stage.menuOpen = open
                 }
@@ -376,9 +373,9 @@ Item {
                 AutoplayNext {
                     objectName: "nextCard"
                     anchors.centerIn: parent
-                    nextTitle: stage.model.nextTitle
+                    nextTitle: stage.page.nextTitle
                     countdown: 5
-                    onPlay: stage.openLesson(stage.model.nextLesson)
+                    onPlay: stage.page.openNext()
                     onCancel: stage.nextDismissed = true
                 }
             }

@@ -11,12 +11,36 @@ Rectangle {
     id: root
 
     signal back()
+    signal start()
+    signal again()
+    signal choose(real questionId, real optionId)
+    signal submit()
+    signal requestSubmit()
+    signal confirmAnswered(bool yes)
+    signal exitAnswered(bool yes)
 
-    property QuizController quiz
-    property QuizPaper paper
     property bool available: true
-    readonly property bool showsPaper: paper !== null && quiz !== null && quiz.state.stage === 1
-                                    && quiz.state.hasAttempt
+    property quizSheet sheet
+    property quizBrief brief
+    property quizVerdict verdict
+    property RowList questions
+    property RowList reviews
+    property bool paperOpen: false
+    property bool hasTime: false
+    property string timeText
+    property bool timeDanger: false
+    readonly property bool showsPaper: paperOpen && sheet.stage === 1 && sheet.hasAttempt
+
+    // The paper's questions: before a submission with unanswered questions, and before the
+    // program closes.
+    signal confirmAsked(string text)
+    signal leaveAsked()
+    function askToConfirm(text) {
+        root.confirmAsked(text);
+    }
+    function askToLeave() {
+        root.leaveAsked();
+    }
 
     color: ZuvoTheme.neutral.page
 
@@ -32,12 +56,29 @@ Rectangle {
         Repeater {
             model: root.showsPaper ? 1 : 0
             QuizPaperView {
+                id: paperView
                 objectName: "paperView"
                 width: column.width
                 height: column.height
-                quiz: root.quiz
-                paper: root.paper
+                sheet: root.sheet
+                questions: root.questions
+                hasTime: root.hasTime
+                timeText: root.timeText
+                timeDanger: root.timeDanger
                 onBack: root.back()
+                onChoose: (questionId, optionId) => root.choose(questionId, optionId)
+                onRequestSubmit: root.requestSubmit()
+                onConfirmAnswered: yes => root.confirmAnswered(yes)
+                onExitAnswered: yes => root.exitAnswered(yes)
+                Connections {
+                    target: root
+                    function onConfirmAsked(text) {
+                        paperView.askToConfirm(text);
+                    }
+                    function onLeaveAsked() {
+                        paperView.askToLeave();
+                    }
+                }
             }
         }
         Repeater {
@@ -45,9 +86,17 @@ Rectangle {
             QuizView {
                 width: column.width
                 height: column.height
-                quiz: root.quiz
+                sheet: root.sheet
+                brief: root.brief
+                verdict: root.verdict
+                questions: root.questions
+                reviews: root.reviews
                 available: root.available
                 onBack: root.back()
+                onStart: root.start()
+                onAgain: root.again()
+                onChoose: (questionId, optionId) => root.choose(questionId, optionId)
+                onSubmit: root.submit()
             }
         }
     }

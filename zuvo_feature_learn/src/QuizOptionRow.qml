@@ -11,8 +11,8 @@ Item {
     signal activated()
     id: row
 
-    property string body
-    property bool chosen: false
+    required property string body
+    required property bool chosen
     property bool multiple: false
     // 1 to 9, or 0 for none.
     property int shortcut: 0

@@ -6,49 +6,39 @@ import Zuvo.Ui
 import Zuvo.Feature.Learn
 
 // The desktop paper of an open attempt: header with the count and the remaining time, one
-// card per question (digits pick options), and the submit bar. The paper object keeps the
-// clock, submits at the deadline and asks before the program closes.
+// card per question (digits pick options), and the submit bar.
 Item {
     id: root
 
     signal back()
+    signal choose(real questionId, real optionId)
+    signal requestSubmit()
+    signal confirmAnswered(bool yes)
+    signal exitAnswered(bool yes)
 
-    property QuizController quiz
-    property QuizPaper paper
-    readonly property var state: quiz ? quiz.state : null
-    readonly property var questions: state ? state.questions : []
+    property quizSheet sheet
+    // QuizQuestionRow values.
+    property RowList questions
+    property bool hasTime: false
+    property string timeText
+    property bool timeDanger: false
 
-    function announce() {
-        if (root.state && !root.state.actionFailure.isNone) {
-            Qt.callLater(() => {
-                if (!root.quiz || root.quiz.state.actionFailure.isNone)
-                    return;
-                ZuvoSnack.announce(root.quiz.state.actionFailure.message);
-                root.quiz.clearNotice();
-            });
-        }
+    function askToConfirm(text) {
+        confirm.text = text;
+        confirm.open();
     }
-    onStateChanged: announce()
+    function askToLeave() {
+        leave.open();
+    }
+
     Component.onCompleted: {
-        announce();
         if (cards.count > 0)
             cards.itemAt(0).forceActiveFocus();
     }
 
-    Connections {
-        target: root.paper
-        function onConfirmRequested(text) {
-            confirm.text = text;
-            confirm.open();
-        }
-        function onExitRequested() {
-            leave.open();
-        }
-    }
-
     QuizTopBar {
         id: bar
-        title: root.state ? root.state.title : "آزمون"
+        title: root.sheet.title
         onBack: root.back()
     }
 
@@ -68,24 +58,23 @@ Item {
                 id: count
                 objectName: "answeredOf"
                 anchors.left: parent.left
-                text: root.state ? root.state.answeredText : ""
+                text: root.sheet.answeredText
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoLabel {
                 id: time
                 objectName: "timeText"
                 anchors.right: parent.right
-                visible: root.paper !== null && root.paper.hasTime
-                text: root.paper ? root.paper.timeText : ""
+                visible: root.hasTime
+                text: root.timeText
                 style: ZuvoTheme.text.titleSmall.withColor(
-                           root.paper && root.paper.timeDanger ? ZuvoTheme.neutral.danger
-                                                               : ZuvoTheme.colors.ink)
+                           root.timeDanger ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.ink)
             }
         }
         ZuvoProgressBar {
             width: parent.width
             height: 6
-            value: root.state && root.state.total > 0 ? root.state.answered / root.state.total : 0
+            value: root.sheet.total > 0 ? root.sheet.answered / root.sheet.total : 0
         }
         ZuvoLabel {
             width: parent.width
@@ -115,18 +104,26 @@ Item {
                 width: parent.width
                 spacing: 12
 
-                // By count: a choice gives a new list of the same questions, and the cards
-                // (with the focus in one of them) stay as they are.
+                // A choice changes the rows in place: the cards (with the focus in one of
+                // them) stay as they are.
                 Repeater {
                     id: cards
-                    model: root.questions.length
+                    model: root.questions
                     delegate: QuizQuestionCard {
                         required property int index
+                        required property real questionId
+                        required property string number
+                        required property string body
+                        required property bool multiple
+                        required property RowList options
                         objectName: "card" + index
                         width: column.width
-                        question: root.questions[index]
+                        questionNumber: number
+                        questionBody: body
+                        multipleChoice: multiple
+                        optionRows: options
                         focus: index === 0
-                        onPicked: optionId => root.quiz.chooseOption(question.id, optionId)
+                        onPicked: optionId => root.choose(questionId, optionId)
                     }
                 }
             }
@@ -146,9 +143,9 @@ Item {
             width: parent.width
             label: "ثبت پاسخ‌ها"
             expand: true
-            busy: root.state !== null && root.state.isWriting
+            busy: root.sheet.isWriting
             enabled: !busy
-            onClicked: root.paper.requestSubmit()
+            onClicked: root.requestSubmit()
         }
     }
 
@@ -158,7 +155,7 @@ Item {
         noLabel: "برمی‌گردم"
         yesLabel: "ثبت کن"
         yesPrimary: true
-        onAnswered: yes => root.paper.confirmAnswered(yes)
+        onAnswered: yes => root.confirmAnswered(yes)
     }
     QuizDialog {
         id: leave
@@ -166,8 +163,9 @@ Item {
         text: "پاسخ‌های شما هنوز ثبت نشده است. با بستن برنامه از بین می‌رود."
         noLabel: "برمی‌گردم"
         yesLabel: "بستن برنامه"
-        onAnswered: yes => root.paper.exitAnswered(yes)
-        // Qt.callLater: the 6.4 linter takes it for a property.
-        onClosed: Qt.callLater(() => { if (root.paper) root.paper.exitAnswered(false); }) // qmllint disable type
+        onAnswered: yes => root.exitAnswered(yes)
+        // Closed any other way: no. Later: a button closes the dialog before it answers, and
+        // only the first answer counts. Qt.callLater: the 6.4 linter takes it for a property.
+        onClosed: Qt.callLater(() => { if (root) root.exitAnswered(false); }) // qmllint disable type
     }
 }

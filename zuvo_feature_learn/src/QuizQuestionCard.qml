@@ -9,30 +9,28 @@ import Zuvo.Ui
 FocusScope {
     id: card
 
-    signal picked(var optionId)
+    signal picked(real optionId)
+    // A digit asked for the option at `position` (from 0).
+    signal pickedAt(int position)
 
-    // {id, number, body, multiple, options: [{id, body, chosen}]}
-    property var question: ({})
+    property string questionNumber
+    property string questionBody
+    property bool multipleChoice: false
+    // QuizOptionRow values.
+    property RowList optionRows
     property bool keys: true
     property bool highlighted: false
-
-    readonly property var options: question.options || []
 
     width: parent ? parent.width : 0
     height: box.height
     activeFocusOnTab: keys
-
-    function pick(position) {
-        if (position >= 0 && position < options.length)
-            card.picked(options[position].id);
-    }
 
     Keys.onPressed: event => {
         if (!card.keys || event.modifiers !== Qt.NoModifier)
             return;
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
             card.highlighted = true;
-            card.pick(event.key - Qt.Key_1);
+            card.pickedAt(event.key - Qt.Key_1);
             event.accepted = true;
         }
     }
@@ -57,34 +55,40 @@ FocusScope {
             ZuvoLabel {
                 objectName: "questionNumber"
                 width: parent.width
-                text: card.question.number || ""
+                text: card.questionNumber
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
             }
             ZuvoLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: card.question.body || ""
+                text: card.questionBody
                 style: ZuvoTheme.text.titleSmall
             }
             ZuvoLabel {
                 width: parent.width
-                visible: card.question.multiple === true
+                visible: card.multipleChoice
                 text: "می‌توانید بیش از یک گزینه را انتخاب کنید"
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
             }
-            // By count, so that a choice keeps the rows (and the focus on one of them).
+            // A choice changes the rows in place (and keeps the focus on one of them).
             Repeater {
-                model: card.options.length
+                model: card.optionRows
                 delegate: QuizOptionRow {
+                    id: option
                     required property int index
-                    readonly property var option: card.options[index] || ({})
+                    required property real optionId
                     objectName: "option" + index
                     width: content.width
-                    body: option.body || ""
-                    chosen: option.chosen === true
-                    multiple: card.question.multiple === true
+                    multiple: card.multipleChoice
                     shortcut: card.keys && index < 9 ? index + 1 : 0
-                    onActivated: card.picked(option.id)
+                    onActivated: card.picked(optionId)
+                    Connections {
+                        target: card
+                        function onPickedAt(position) {
+                            if (position === option.index)
+                                card.picked(option.optionId);
+                        }
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Learn
 
 // The verdict of a submitted attempt and its answer sheet.
 Column {
@@ -11,9 +12,10 @@ Column {
     signal again()
     signal back()
 
-    // {passed, percent, points, passMark, canTryAgain, reviews}
-    property var marked: ({})
-    readonly property var verdict: ZuvoTheme.colors.tint(marked.passed ? "success" : "danger")
+    property quizVerdict verdict
+    // QuizReviewRow values.
+    property RowList reviews
+    readonly property zuvoStatusStyle tone: ZuvoTheme.colors.tint(verdict.passed ? "success" : "danger")
 
     spacing: 14
 
@@ -22,7 +24,7 @@ Column {
         width: root.width
         height: verdictColumn.height + 40
         radius: 16
-        color: root.verdict.background
+        color: root.tone.background
 
         Column {
             id: verdictColumn
@@ -32,29 +34,29 @@ Column {
 
             ZuvoIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: root.marked.passed ? "check_circle" : "cancel"
+                name: root.verdict.passed ? "check_circle" : "cancel"
                 size: 44
-                color: root.verdict.foreground
+                color: root.tone.foreground
             }
             ZuvoLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.marked.passed ? "قبول شدید" : "این بار نشد"
-                style: ZuvoTheme.text.headlineSmall.withColor(root.verdict.foreground)
+                text: root.verdict.passed ? "قبول شدید" : "این بار نشد"
+                style: ZuvoTheme.text.headlineSmall.withColor(root.tone.foreground)
             }
             ZuvoLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.marked.percent || ""
-                style: ZuvoTheme.text.headlineSmall.withSize(34).withColor(root.verdict.foreground)
+                text: root.verdict.percent
+                style: ZuvoTheme.text.headlineSmall.withSize(34).withColor(root.tone.foreground)
             }
             ZuvoLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.marked.points || ""
-                style: ZuvoTheme.text.bodyMedium.withColor(root.verdict.foreground)
+                text: root.verdict.points
+                style: ZuvoTheme.text.bodyMedium.withColor(root.tone.foreground)
             }
             ZuvoLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.marked.passMark || ""
-                style: ZuvoTheme.text.labelLarge.withColor(root.verdict.foreground)
+                text: root.verdict.passMark
+                style: ZuvoTheme.text.labelLarge.withColor(root.tone.foreground)
             }
         }
     }
@@ -70,10 +72,14 @@ Column {
         spacing: 12
 
         Repeater {
-            model: root.marked.reviews || []
+            model: root.reviews
             delegate: ZuvoCard {
                 id: review
-                required property var modelData
+                required property string number
+                required property string body
+                required property string badge
+                required property string badgeStyle
+                required property RowList options
                 width: root.width
                 radius: 13
 
@@ -84,33 +90,36 @@ Column {
 
                     Item {
                         width: parent.width
-                        height: badge.height
+                        height: badgeChip.height
                         ZuvoLabel {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            text: review.modelData.number
+                            text: review.number
                             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                         }
                         ZuvoBadge {
-                            id: badge
+                            id: badgeChip
                             anchors.right: parent.right
-                            label: review.modelData.badge
-                            statusStyle: ZuvoTheme.colors.tint(review.modelData.badgeStyle)
+                            label: review.badge
+                            statusStyle: ZuvoTheme.colors.tint(review.badgeStyle)
                         }
                     }
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: review.modelData.body
+                        text: review.body
                         style: ZuvoTheme.text.titleSmall
                     }
                     Repeater {
-                        model: review.modelData.options
+                        model: review.options
                         delegate: Rectangle {
                             id: option
-                            required property var modelData
-                            readonly property var tone: ZuvoTheme.colors.tint(modelData.style)
-                            readonly property bool plain: modelData.style === "neutral"
+                            required property string body
+                            required property string style
+                            required property string mark
+                            required property string trailing
+                            readonly property zuvoStatusStyle tone: ZuvoTheme.colors.tint(style)
+                            readonly property bool plain: style === "neutral"
                             readonly property color ink: plain ? ZuvoTheme.neutral.muted
                                                                : tone.foreground
                             width: reviewColumn.width
@@ -123,8 +132,8 @@ Column {
                                 anchors.left: parent.left
                                 anchors.leftMargin: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: option.modelData.mark === "tick" ? "check"
-                                      : option.modelData.mark === "cross" ? "close" : "remove"
+                                name: option.mark === "tick" ? "check"
+                                      : option.mark === "cross" ? "close" : "remove"
                                 size: 18
                                 color: option.ink
                             }
@@ -136,7 +145,7 @@ Column {
                                 anchors.rightMargin: 8
                                 anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: Text.WordWrap
-                                text: option.modelData.body
+                                text: option.body
                                 style: ZuvoTheme.text.bodyMedium.withColor(option.ink)
                             }
                             ZuvoLabel {
@@ -144,7 +153,7 @@ Column {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: option.modelData.trailing
+                                text: option.trailing
                                 style: ZuvoTheme.text.labelMedium.withColor(option.ink)
                             }
                         }
@@ -156,7 +165,7 @@ Column {
 
     ZuvoButton {
         objectName: "tryAgain"
-        visible: root.marked.canTryAgain === true
+        visible: root.verdict.canTryAgain
         width: root.width
         expand: true
         variant: ZuvoButton.Outlined

@@ -12,39 +12,33 @@ Item {
     id: root
 
     signal back()
+    signal start()
+    signal again()
+    signal choose(real questionId, real optionId)
+    signal submit()
 
-    property QuizController quiz
+    property quizSheet sheet
+    property quizBrief brief
+    property quizVerdict verdict
+    // QuizQuestionRow values, for a sitting without an attempt.
+    property RowList questions
+    // QuizReviewRow values.
+    property RowList reviews
     property bool available: true
-    readonly property var state: quiz ? quiz.state : null
-    readonly property var brief: state ? state.brief : ({})
-    readonly property var marked: state ? state.marked : ({})
     // loading, failure, none, result, sitting, brief
     readonly property string body: {
-        if (!state || state.isLoading)
+        if (sheet.isLoading)
             return "loading";
-        if (!state.failure.isNone)
+        if (!sheet.failure.isNone)
             return "failure";
-        if (!state.hasQuiz)
+        if (!sheet.hasQuiz)
             return "none";
-        return state.stage === 2 ? "result" : state.stage === 1 ? "sitting" : "brief";
+        return sheet.stage === 2 ? "result" : sheet.stage === 1 ? "sitting" : "brief";
     }
-
-    function announce() {
-        if (root.state && !root.state.actionFailure.isNone) {
-            Qt.callLater(() => {
-                if (!root.quiz || root.quiz.state.actionFailure.isNone)
-                    return;
-                ZuvoSnack.announce(root.quiz.state.actionFailure.message);
-                root.quiz.clearNotice();
-            });
-        }
-    }
-    onStateChanged: announce()
-    Component.onCompleted: announce()
 
     QuizTopBar {
         id: bar
-        title: root.state ? root.state.title : "آزمون"
+        title: root.sheet.title
         onBack: root.back()
     }
 
@@ -67,7 +61,7 @@ Item {
             Repeater {
                 model: root.body === "loading" ? [120, 92, 92] : []
                 delegate: Shimmer {
-                    required property var modelData
+                    required property real modelData
                     width: content.width
                     height: modelData
                     radius: 16
@@ -80,9 +74,9 @@ Item {
                 FailureView {
                     objectName: "loadFailure"
                     width: content.width
-                    failure: root.state.failure
+                    failure: root.sheet.failure
                     retry: true
-                    onRetried: root.quiz.requestAgain()
+                    onRetried: root.again()
                 }
             }
 
@@ -115,21 +109,20 @@ Item {
                     ZuvoLabel {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: root.state ? root.state.title : ""
+                        text: root.sheet.title
                         style: ZuvoTheme.text.headlineSmall
                     }
                     Flow {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            // The stage and the brief come from one state, but their
-                            // bindings settle one after the other.
-                            model: root.body === "brief" && root.brief.questions !== undefined
+                            model: root.body === "brief" && root.brief.known
                                    ? [["help_outline", root.brief.questions],
                                       ["schedule", root.brief.time],
                                       ["flag", root.brief.passMark]] : []
                             delegate: Rectangle {
                                 id: fact
+                                // [icon, text]: a row of a plain array, which has no type.
                                 required property var modelData
                                 width: factRow.width + 24
                                 height: 32
@@ -159,7 +152,7 @@ Item {
                     ZuvoLabel {
                         objectName: "attempts"
                         width: parent.width
-                        text: root.brief.attempts || ""
+                        text: root.brief.attempts
                         style: ZuvoTheme.text.labelLarge.withColor(
                                    root.brief.attemptsDanger ? ZuvoTheme.neutral.danger
                                                              : ZuvoTheme.neutral.muted)
@@ -168,7 +161,7 @@ Item {
             }
             EmptyState {
                 objectName: "inactive"
-                visible: root.body === "brief" && root.brief.active === false
+                visible: root.body === "brief" && !root.brief.active
                 width: content.width
                 compact: true
                 title: "این آزمون در دسترس نیست"
@@ -176,18 +169,18 @@ Item {
             }
             ZuvoButton {
                 objectName: "start"
-                visible: root.body === "brief" && root.brief.active === true && root.available
+                visible: root.body === "brief" && root.brief.active && root.available
                 width: content.width
                 expand: true
                 icon: "play_arrow"
-                label: root.brief.startLabel || ""
-                busy: root.state !== null && root.state.isWriting
-                enabled: !busy && root.brief.startBlocked !== true
-                onClicked: root.quiz.requestStart()
+                label: root.brief.startLabel
+                busy: root.sheet.isWriting
+                enabled: !busy && !root.brief.startBlocked
+                onClicked: root.start()
             }
             EmptyState {
                 objectName: "noRepository"
-                visible: root.body === "brief" && root.brief.active === true && !root.available
+                visible: root.body === "brief" && root.brief.active && !root.available
                 width: content.width
                 compact: true
                 title: "آزمون روی این دستگاه در دسترس نیست"
@@ -199,21 +192,29 @@ Item {
                 model: root.body === "result" ? 1 : 0
                 QuizResultView {
                     width: content.width
-                    marked: root.marked
-                    onAgain: root.quiz.requestAgain()
+                    verdict: root.verdict
+                    reviews: root.reviews
+                    onAgain: root.again()
                     onBack: root.back()
                 }
             }
 
             // A sitting without an attempt: the questions, no clock and no keys.
             Repeater {
-                model: root.body === "sitting" ? root.state.questions : []
+                model: root.body === "sitting" ? root.questions : null
                 delegate: QuizQuestionCard {
-                    required property var modelData
+                    required property real questionId
+                    required property string number
+                    required property string body
+                    required property bool multiple
+                    required property RowList options
                     width: content.width
-                    question: modelData
+                    questionNumber: number
+                    questionBody: body
+                    multipleChoice: multiple
+                    optionRows: options
                     keys: false
-                    onPicked: optionId => root.quiz.chooseOption(modelData.id, optionId)
+                    onPicked: optionId => root.choose(questionId, optionId)
                 }
             }
             ZuvoButton {
@@ -221,9 +222,9 @@ Item {
                 width: content.width
                 expand: true
                 label: "ثبت پاسخ‌ها"
-                busy: root.state !== null && root.state.isWriting
+                busy: root.sheet.isWriting
                 enabled: !busy
-                onClicked: root.quiz.requestSubmit()
+                onClicked: root.submit()
             }
         }
     }

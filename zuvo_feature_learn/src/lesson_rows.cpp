@@ -67,4 +67,47 @@ std::optional<double> progressOf(const LessonPlayerState& state,
     return double(done) / double(lessons.size());
 }
 
+QList<LessonChapterRow> lessonChapterRows(const domain::CourseDetail& course) {
+    QList<LessonChapterRow> out;
+    for (const domain::CourseChapter& c : course.chapters) {
+        if (c.lessons.isEmpty()) {
+            continue;
+        }
+        LessonChapterRow row;
+        row.position = c.position;
+        row.line = LessonPlayerDesktopCopy::chapterLine(c.position, c.title);
+        out.append(row);
+    }
+    return out;
+}
+
+QList<LessonLineRow> lessonLineRows(const domain::CourseChapter& chapter, qint64 lessonId,
+                                    const QSet<qint64>& completed) {
+    static const char* const names[] = {"done", "playing", "available", "locked"};
+    QList<LessonLineRow> out;
+    for (const domain::CourseLesson& l : chapter.lessons) {
+        const LessonRowState state = LessonRowState::of(l, lessonId, completed);
+        LessonLineRow row;
+        row.lessonId = l.id;
+        row.title = l.title;
+        row.duration = l.duration;
+        row.accessible = l.isAccessible;
+        row.freePreview = l.isFreePreview;
+        row.rowState = QLatin1String(names[state]);
+        row.completed = completed.contains(l.id) || l.state == domain::LessonState::done;
+        row.label = LessonRowState::label(l, state, row.completed);
+        out.append(row);
+    }
+    return out;
+}
+
+LessonDownloadFace LessonDownloadFace::of(const LessonDownloadState& state) {
+    LessonDownloadFace face;
+    face.face = state.face();
+    face.label = state.label();
+    face.progress = state.progress();
+    face.actionable = state.actionable();
+    return face;
+}
+
 } // namespace zuvo::feature::learn

@@ -4,7 +4,6 @@
 #include "zuvo_feature_learn/src/quiz_copy.h"
 
 #include <QPointer>
-#include <QVariantMap>
 
 namespace zuvo::feature::learn {
 
@@ -62,26 +61,6 @@ QString QuizState::answeredText() const {
     return QuizCopy::answeredOf(answered(), total());
 }
 
-QVariantList QuizState::questionList() const {
-    QVariantList out;
-    const auto questions = paperQuestions();
-    for (int i = 0; i < questions.size(); ++i) {
-        const QuizQuestion& q = questions[i];
-        const QList<qint64> picked = chosen(q.id);
-        QVariantList options;
-        for (const auto& option : q.options) {
-            options.append(QVariantMap{
-                {"id", option.id}, {"body", option.body}, {"chosen", picked.contains(option.id)}});
-        }
-        out.append(QVariantMap{{"id", q.id},
-                               {"number", QuizCopy::questionOf(i + 1, questions.size())},
-                               {"body", q.body},
-                               {"multiple", q.kind == QuizQuestionKind::multiple},
-                               {"options", options}});
-    }
-    return out;
-}
-
 QuizBriefFacts QuizBriefFacts::of(const domain::Quiz& quiz) {
     QuizBriefFacts facts;
     const bool noneLeft = quiz.attemptsRemaining && *quiz.attemptsRemaining <= 0;
@@ -103,22 +82,6 @@ QuizBriefFacts QuizBriefFacts::of(const domain::Quiz& quiz) {
     }
     facts.startBlocked = noneLeft;
     return facts;
-}
-
-QVariantMap QuizState::brief() const {
-    if (!quiz) {
-        return {};
-    }
-    const auto facts = QuizBriefFacts::of(*quiz);
-    return {{"questions", QuizCopy::questions(quiz->questionCount)},
-            {"time", quiz->timeLimitMinutes ? QuizCopy::minutes(*quiz->timeLimitMinutes)
-                                            : QStringLiteral("بدون محدودیت زمانی")},
-            {"passMark", QuizCopy::passMark(quiz->passScore)},
-            {"attempts", facts.attempts},
-            {"attemptsDanger", facts.attemptsDanger},
-            {"active", quiz->isActive},
-            {"startLabel", facts.startLabel},
-            {"startBlocked", facts.startBlocked}};
 }
 
 QuizReviewFacts QuizReviewFacts::of(const QuizQuestion& question,
@@ -149,45 +112,6 @@ QuizReviewFacts QuizReviewFacts::of(const QuizQuestion& question,
         }
     }
     return facts;
-}
-
-QVariantMap QuizState::marked() const {
-    if (!result) {
-        return {};
-    }
-    QVariantList reviews;
-    const auto questions = paperQuestions();
-    for (int i = 0; i < questions.size(); ++i) {
-        const QuizQuestion& q = questions[i];
-        std::optional<domain::QuizReview> review;
-        for (const auto& r : result->reviews) {
-            if (r.questionId == q.id) {
-                review = r;
-                break;
-            }
-        }
-        const auto facts = QuizReviewFacts::of(q, review);
-        QVariantList options;
-        for (int j = 0; j < q.options.size(); ++j) {
-            const auto& row = facts.rows[j];
-            options.append(QVariantMap{{"body", q.options[j].body},
-                                       {"style", row.style},
-                                       {"mark", row.mark},
-                                       {"trailing", row.trailing}});
-        }
-        reviews.append(QVariantMap{{"number", QuizCopy::questionOf(i + 1, questions.size())},
-                                   {"body", q.body},
-                                   {"badge", facts.badge},
-                                   {"badgeStyle", facts.badgeStyle},
-                                   {"options", options}});
-    }
-    const bool canTryAgain = !result->maxAttempts || result->attemptsUsed < *result->maxAttempts;
-    return {{"passed", result->passed},
-            {"percent", QuizCopy::percent(result->score)},
-            {"points", QuizCopy::points(result->earnedPoints, result->totalPoints)},
-            {"passMark", QuizCopy::passMark(result->passScore)},
-            {"canTryAgain", canTryAgain},
-            {"reviews", reviews}};
 }
 
 QuizController::QuizController(state::Ref ref, qint64 quizId, QObject* parent)

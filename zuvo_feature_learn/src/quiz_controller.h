@@ -3,11 +3,8 @@
 #include "zuvo_domain/src/quizzes/quizzes.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_state/src/container.h"
-#include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -15,31 +12,8 @@ namespace zuvo::feature::learn {
 
 enum class QuizStage { brief, sitting, result };
 
-// One quiz from the brief through the paper to the result. The QML properties are the texts
-// and lists the quiz screens lay out.
+// One quiz from the brief through the paper to the result.
 class QuizState {
-    Q_GADGET
-    QML_VALUE_TYPE(quizState)
-    Q_PROPERTY(int stage READ stageIndex CONSTANT)
-    Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
-    Q_PROPERTY(bool isWriting MEMBER isWriting CONSTANT)
-    Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failureValue CONSTANT)
-    Q_PROPERTY(zuvo::ui::ZuvoFailure actionFailure READ actionFailureValue CONSTANT)
-    Q_PROPERTY(bool hasQuiz READ hasQuiz CONSTANT)
-    Q_PROPERTY(bool hasAttempt READ hasAttempt CONSTANT)
-    // The quiz's title, or "آزمون".
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(int answered READ answered CONSTANT)
-    Q_PROPERTY(int total READ total CONSTANT)
-    // "۲ از ۵ پاسخ داده شد"
-    Q_PROPERTY(QString answeredText READ answeredText CONSTANT)
-    // The paper's questions: {id, number, body, multiple, options: [{id, body, chosen}]}.
-    Q_PROPERTY(QVariantList questions READ questionList CONSTANT)
-    // The brief's facts.
-    Q_PROPERTY(QVariantMap brief READ brief CONSTANT)
-    // The result: {passed, percent, points, passMark, canTryAgain, reviews: [...]}.
-    Q_PROPERTY(QVariantMap marked READ marked CONSTANT)
-
 public:
     std::optional<domain::Quiz> quiz{};
     std::optional<domain::StartedQuizAttempt> attempt{};
@@ -70,16 +44,11 @@ public:
     QuizState copyWith(Changes changes) const;
 
     int stageIndex() const { return int(stage); }
-    ui::ZuvoFailure failureValue() const { return failure; }
-    ui::ZuvoFailure actionFailureValue() const { return actionFailure; }
     bool hasQuiz() const { return quiz.has_value(); }
     bool hasAttempt() const { return attempt.has_value(); }
     QString title() const;
     int total() const { return int(paperQuestions().size()); }
     QString answeredText() const;
-    QVariantList questionList() const;
-    QVariantMap brief() const;
-    QVariantMap marked() const;
 };
 
 // The brief's attempts line and start action.
@@ -110,9 +79,6 @@ struct QuizReviewFacts {
 
 class QuizController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the quiz page")
-    Q_PROPERTY(zuvo::feature::learn::QuizState state READ state NOTIFY stateChanged)
 
 public:
     QuizController(state::Ref ref, qint64 quizId, QObject* parent = nullptr);
@@ -127,12 +93,11 @@ public:
     QCoro::Task<> submit();
     void noticeShown();
 
-    // The QML forms.
-    Q_INVOKABLE void requestStart();
-    Q_INVOKABLE void requestSubmit();
-    Q_INVOKABLE void requestAgain();
-    Q_INVOKABLE void chooseOption(qint64 questionId, qint64 optionId);
-    Q_INVOKABLE void clearNotice() { noticeShown(); }
+    // Not awaited.
+    void requestStart();
+    void requestSubmit();
+    void requestAgain();
+    void chooseOption(qint64 questionId, qint64 optionId);
 
     // Later answers are dropped.
     void release() { released_ = true; }
@@ -173,5 +138,3 @@ inline const state::Family<std::shared_ptr<QuizController>, qint64> quizProvider
     state::Disposal::keepAlive};
 
 } // namespace zuvo::feature::learn
-
-Q_DECLARE_METATYPE(zuvo::feature::learn::QuizState)

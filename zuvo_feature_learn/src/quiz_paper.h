@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,17 +27,9 @@ QString quizClock(qint64 seconds);
 
 // The timed paper of one open attempt: counts down to the deadline once a second, submits
 // by itself when it is reached, and stands in the way of closing the program while the
-// attempt is unsent. QML shows its dialogs and answers them.
+// attempt is unsent. The quiz page shows its dialogs and hands on their answers.
 class QuizPaper : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the quiz page")
-    Q_PROPERTY(bool hasTime READ hasTime NOTIFY timeChanged)
-    // "زمان باقی‌مانده: ۰۹:۴۲" or "زمان تمام شد"; empty without a
-    // deadline.
-    Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
-    Q_PROPERTY(bool timeDanger READ timeDanger NOTIFY timeChanged)
-    Q_PROPERTY(bool ticking READ ticking NOTIFY timeChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -49,6 +40,8 @@ public:
     ~QuizPaper() override;
 
     bool hasTime() const;
+    // "زمان باقی‌مانده: ۰۹:۴۲" or "زمان تمام شد"; empty without a
+    // deadline.
     QString timeText() const;
     bool timeDanger() const;
     bool ticking() const { return ticker_.isActive(); }
@@ -56,18 +49,18 @@ public:
     bool leaving() const { return leaving_; }
 
     // One second on: the time is read afresh and a reached deadline submits once.
-    Q_INVOKABLE void tick();
+    void tick();
     // Text of the confirmation before a submission with unanswered questions; empty when
     // every question has an answer.
-    Q_INVOKABLE QString confirmText() const;
+    QString confirmText() const;
     // The submit button: straight to the controller when nothing is unanswered, else
     // `confirmRequested` first.
-    Q_INVOKABLE void requestSubmit();
+    void requestSubmit();
     // The learner's answer to `confirmRequested`.
-    Q_INVOKABLE void confirmAnswered(bool submit);
+    void confirmAnswered(bool submit);
     // The learner's answer to `exitRequested`; undefined (closed otherwise) counts as no.
     // Only the first answer to a question counts (the dialog's button, then its closing).
-    Q_INVOKABLE void exitAnswered(bool leave);
+    void exitAnswered(bool leave);
 
     // The exit handshake: asks through `exitRequested` and always answers cancel; on consent
     // it raises a new exit, which it lets pass.

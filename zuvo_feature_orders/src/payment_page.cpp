@@ -2,7 +2,7 @@
 
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_orders/src/pages.h"
-#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 
 namespace zuvo::feature::orders {
 

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // The statement's filter bar: date range, kinds, direction, clear-all and the export, with
 // the number of matching movements under it. It keeps no state; every change is a signal.
@@ -17,10 +18,10 @@ Column {
     signal filtersCleared()
     signal exportRequested()
 
-    // The view map's filters.
-    property var filters: ({})
-    readonly property var kinds: filters.kinds || []
-    readonly property var directions: filters.directions || null
+    property statementFilterBar filters
+    // KindChoice rows.
+    property RowList kinds
+    readonly property int kindCount: kinds ? kinds.count : 0
 
     spacing: 10
 
@@ -33,15 +34,15 @@ Column {
             spacing: 4
             FilterControl {
                 objectName: "rangeChip"
-                active: root.filters.rangeSet === true
+                active: root.filters.rangeSet
                 icon: "calendar_month"
-                label: root.filters.rangeText || ""
+                label: root.filters.rangeText
                 tooltip: label
                 onTapped: root.rangeRequested()
             }
             ZuvoIconButton {
                 objectName: "rangeClear"
-                visible: root.filters.rangeSet === true
+                visible: root.filters.rangeSet
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "close"
                 size: 32
@@ -53,10 +54,10 @@ Column {
         FilterControl {
             id: kindChip
             objectName: "kindChip"
-            visible: root.kinds.length > 0
-            active: root.filters.kindsActive === true
+            visible: root.kindCount > 0
+            active: root.filters.kindsActive
             icon: "filter_list"
-            label: root.filters.kindText || ""
+            label: root.filters.kindText
             tooltip: "نوع تراکنش"
             trailingIcon: "expand_more"
             onTapped: kindMenu.visible ? kindMenu.close() : kindMenu.open()
@@ -67,12 +68,9 @@ Column {
                 // Under the chip, from its start edge (the right).
                 x: kindChip.width - width
                 y: kindChip.height + 6
-                // The kind whose item had the focus when it was toggled.
-                property string refocus: ""
                 padding: 6
                 // Escape reaches only a popup that has the focus.
                 focus: true
-                onClosed: refocus = ""
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
                 background: ZuvoCard {
                     padding: 0
@@ -90,29 +88,19 @@ Column {
                     LayoutMirroring.enabled: true
                     LayoutMirroring.childrenInherit: true
                     Repeater {
+                        // A toggle changes its item in place: the focus stays on it.
                         model: root.kinds
-                        // The items are made again for the new selection: the one toggled
-                        // from the keyboard keeps the focus.
-                        onItemAdded: (index, made) => {
-                            const again = made as ShellTappable;
-                            if (again && kindMenu.refocus !== ""
-                                    && kindMenu.refocus === root.kinds[index].kind) {
-                                kindMenu.refocus = "";
-                                again.pressable.forceActiveFocus(Qt.TabFocusReason);
-                            }
-                        }
                         ShellTappable {
                             id: item
-                            required property var modelData
-                            objectName: "kind-" + modelData.kind
+                            required property string kind
+                            required property string label
+                            required property bool selected
+                            objectName: "kind-" + kind
                             width: 200
                             height: 40
                             radius: 8
-                            semanticLabel: modelData.label
-                            onTapped: {
-                                kindMenu.refocus = item.pressable.activeFocus ? modelData.kind : "";
-                                root.kindToggled(modelData.kind);
-                            }
+                            semanticLabel: label
+                            onTapped: root.kindToggled(item.kind)
                             Rectangle {
                                 implicitWidth: 200
                                 implicitHeight: 40
@@ -125,15 +113,15 @@ Column {
                                     spacing: 10
                                     ZuvoIcon {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        name: item.modelData.selected ? "check_box"
+                                        name: item.selected ? "check_box"
                                                                       : "check_box_outline_blank"
                                         size: 20
-                                        color: item.modelData.selected ? ZuvoTheme.colors.primaryDeep
+                                        color: item.selected ? ZuvoTheme.colors.primaryDeep
                                                                        : ZuvoTheme.neutral.filterHint
                                     }
                                     ZuvoLabel {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: item.modelData.label
+                                        text: item.label
                                         style: ZuvoTheme.text.bodyMedium
                                     }
                                 }
@@ -146,7 +134,7 @@ Column {
 
         Rectangle {
             objectName: "directionSegment"
-            visible: root.directions !== null
+            visible: root.filters.hasDirections
             width: segments.width + 8
             height: 44
             radius: 11
@@ -157,13 +145,13 @@ Column {
                 anchors.centerIn: parent
                 spacing: 2
                 Repeater {
-                    model: root.directions || []
+                    model: root.filters.hasDirections ? [root.filters.allLabel, root.filters.inLabel, root.filters.outLabel] : []
                     ShellTappable {
                         id: segment
                         required property int index
                         required property string modelData
                         readonly property string code: ["", "in", "out"][index]
-                        readonly property bool selected: (root.filters.direction || "") === code
+                        readonly property bool selected: root.filters.direction === code
                         objectName: "direction-" + (code || "all")
                         width: segmentLabel.implicitWidth + 28
                         height: 36
@@ -200,9 +188,9 @@ Column {
 
         FilterControl {
             objectName: "clearFilters"
-            visible: (root.filters.active || 0) > 0
+            visible: root.filters.active > 0
             icon: "filter_alt_off"
-            label: root.filters.clearText || ""
+            label: root.filters.clearText
             tooltip: label
             onTapped: root.filtersCleared()
         }
@@ -212,8 +200,8 @@ Column {
             label: "دریافت گزارش (CSV)"
             variant: ZuvoButton.Outlined
             icon: "download"
-            busy: root.filters.exporting === true
-            enabled: root.filters.exportAllowed === true
+            busy: root.filters.exporting
+            enabled: root.filters.exportAllowed
             onClicked: if (!busy) root.exportRequested()
         }
     }
@@ -221,7 +209,7 @@ Column {
     ZuvoLabel {
         objectName: "filterStatus"
         width: parent.width
-        text: root.filters.status || ""
+        text: root.filters.status
         style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
     }
 }

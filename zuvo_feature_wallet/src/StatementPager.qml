@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // "صفحهٔ ۱ از ۳" between the previous and next page buttons; both rest while a page loads.
 Item {
@@ -10,14 +11,13 @@ Item {
 
     signal pageRequested(int page)
 
-    // shown, text, page, canPrevious, canNext
-    property var pager: ({})
+    property statementPagerFace pager
 
-    implicitHeight: pager.shown === true ? row.height : 0
+    implicitHeight: pager.shown ? row.height : 0
 
     Row {
         id: row
-        visible: root.pager.shown === true
+        visible: root.pager.shown
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 12
 
@@ -25,20 +25,20 @@ Item {
             objectName: "pagerPrevious"
             icon: "chevron_right"
             tooltip: "صفحهٔ قبل"
-            actionable: root.pager.canPrevious === true
+            actionable: root.pager.canPrevious
             onClicked: if (actionable) root.pageRequested(root.pager.page - 1)
         }
         ZuvoLabel {
             objectName: "pagerText"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.pager.text || ""
+            text: root.pager.text
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.colors.ink)
         }
         ZuvoIconButton {
             objectName: "pagerNext"
             icon: "chevron_left"
             tooltip: "صفحهٔ بعد"
-            actionable: root.pager.canNext === true
+            actionable: root.pager.canNext
             onClicked: if (actionable) root.pageRequested(root.pager.page + 1)
         }
     }

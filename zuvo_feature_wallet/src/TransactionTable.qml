@@ -8,15 +8,14 @@ import Zuvo.Ui
 ZuvoCard {
     id: root
 
-    // A model of TransactionRow rows.
-    property QtObject rows
+    // TransactionRow rows.
+    property RowList rows
 
-    readonly property var flex: [16, 34, 14, 18, 18]
-    readonly property var titles: ["تاریخ", "شرح", "نوع", "مبلغ", "موجودی پس از"]
     readonly property real _side: 18
     readonly property real _cells: width - 2 * _side - 52
 
-    function cellWidth(i) { return Math.floor(_cells * flex[i] / 100) }
+    // The columns' shares of the width, in percent.
+    function cellWidth(i) { return Math.floor(_cells * [16, 34, 14, 18, 18][i] / 100) }
     function endAligned(i) { return i >= 3 }
 
     padding: 0
@@ -46,7 +45,7 @@ ZuvoCard {
                 height: parent.height
                 Item { width: 52; height: 1 }
                 Repeater {
-                    model: root.titles
+                    model: ["تاریخ", "شرح", "نوع", "مبلغ", "موجودی پس از"]
                     ZuvoLabel {
                         required property int index
                         required property string modelData

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // The spendable balance, counted up, with what is held back, beside top-up and withdraw.
 Item {
@@ -11,8 +12,7 @@ Item {
     signal topUp()
     signal withdraw()
 
-    // available, heldText, canWithdraw
-    property var balance: ({})
+    property walletBalanceFace balance
 
     implicitHeight: Math.max(150, content.height + 2 * 26)
 
@@ -49,7 +49,7 @@ Item {
                     id: figure
                     objectName: "walletBalance"
                     width: Math.min(implicitWidth, figures.width - unit.width - 8)
-                    value: root.balance.available || 0
+                    value: root.balance.available
                     style: ZuvoTheme.text.displaySmall.withWeight(Font.Bold).withColor(ZuvoTheme.neutral.inverseInk)
                 }
                 ZuvoLabel {
@@ -62,9 +62,9 @@ Item {
             }
             ZuvoLabel {
                 objectName: "walletHeld"
-                visible: (root.balance.heldText || "") !== ""
+                visible: root.balance.heldText !== ""
                 anchors.left: parent.left
-                text: root.balance.heldText || ""
+                text: root.balance.heldText
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.onDark80)
             }
         }
@@ -84,7 +84,7 @@ Item {
             Pressable {
                 id: withdrawButton
                 objectName: "walletWithdraw"
-                enabled: root.balance.canWithdraw === true
+                enabled: root.balance.canWithdraw
                 semanticLabel: "انتقال به بانک"
                 radius: 12
                 onActivated: root.withdraw()

@@ -8,11 +8,21 @@ import Zuvo.Feature.Wallet
 Item {
     id: page
 
-    required property WalletActions actions
+    // Null for a moment while the router lets the page go.
+    required property WalletPage actions
+    property walletStatus noStatus
+    property walletBalanceFace noBalance
+    property statementFilterBar noFilters
+    property statementPagerFace noPager
 
     WalletDesktopView {
+        objectName: "wallet"
         anchors.fill: parent
-        view: page.actions ? page.actions.view : ({ loading: true })
+        status: page.actions ? page.actions.status : page.noStatus
+        balance: page.actions ? page.actions.balance : page.noBalance
+        filters: page.actions ? page.actions.filters : page.noFilters
+        pager: page.actions ? page.actions.pager : page.noPager
+        kinds: page.actions ? page.actions.kinds : null
         rows: page.actions ? page.actions.rows : null
         onSignIn: page.actions.signIn()
         onRetry: page.actions.retry()

@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
-// The wallet of one view map: the balance card, the statement's filters, table and pager; a
+// The wallet: the balance card, the statement's filters, table and pager; a
 // skeleton while loading, the sign-in prompt or the failure in place of the page.
 Item {
     id: root
@@ -22,14 +23,15 @@ Item {
     signal pageRequested(int page)
     signal exportRequested()
 
-    property var view: ({ loading: true })
-    // The statement page's movements: a model of TransactionRow rows.
-    property QtObject rows
-    readonly property bool loading: view.loading === true
-    readonly property bool single: !loading && (view.signedOut === true || view.failed === true)
-    readonly property var filters: view.filters || ({})
-    readonly property var pager: view.pager || ({})
-    property zuvoFailure _noFailure
+    property walletStatus status
+    property walletBalanceFace balance
+    property statementFilterBar filters
+    property statementPagerFace pager
+    // The kind menu's choices and the statement page's movements (TransactionRow rows).
+    property RowList kinds
+    property RowList rows
+    readonly property bool loading: status.loading
+    readonly property bool single: !loading && (status.signedOut || status.failed)
 
     Column {
         objectName: "walletSkeleton"
@@ -68,12 +70,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(520, parent.width)
-                height: root.view.signedOut === true ? signedOut.implicitHeight
-                                                     : failure.implicitHeight
+                height: root.status.signedOut ? signedOut.implicitHeight : failure.implicitHeight
                 EmptyState {
                     id: signedOut
                     objectName: "walletSignedOut"
-                    visible: root.view.signedOut === true
+                    visible: root.status.signedOut
                     width: parent.width
                     icon: "account_balance_wallet"
                     title: "برای دیدن کیف پول خود وارد شوید. موجودی و تراکنش‌ها به حساب شما گره خورده‌اند."
@@ -82,9 +83,9 @@ Item {
                 }
                 FailureView {
                     id: failure
-                    visible: root.view.failed === true
+                    visible: root.status.failed
                     width: parent.width
-                    failure: root.view.failure || root._noFailure
+                    failure: root.status.failure
                     retry: true
                     onRetried: root.retry()
                 }
@@ -101,7 +102,7 @@ Item {
 
                 WalletBalanceCard {
                     width: parent.width
-                    balance: root.view.balance || ({})
+                    balance: root.balance
                     onTopUp: root.topUp()
                     onWithdraw: root.withdraw()
                 }
@@ -113,6 +114,7 @@ Item {
                 StatementFilters {
                     width: parent.width
                     filters: root.filters
+                    kinds: root.kinds
                     onRangeRequested: root.rangeRequested()
                     onRangeCleared: root.rangeCleared()
                     onKindToggled: (kind) => root.kindToggled(kind)
@@ -122,7 +124,7 @@ Item {
                 }
                 Item { width: 1; height: 14 }
                 Item {
-                    visible: root.view.empty === true
+                    visible: root.status.empty
                     width: parent.width
                     height: emptyStatement.implicitHeight
                     EmptyState {
@@ -131,19 +133,19 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(520, parent.width)
                         icon: "swap_vert"
-                        title: root.view.emptyText || ""
-                        actionLabel: root.view.emptyAction || ""
+                        title: root.status.emptyText
+                        actionLabel: root.status.emptyAction
                         onActionTriggered: root.filtersCleared()
                     }
                 }
                 TransactionTable {
-                    visible: root.view.empty !== true
+                    visible: !root.status.empty
                     width: parent.width
                     rows: root.rows
                 }
-                Item { visible: root.view.empty !== true; width: 1; height: 14 }
+                Item { visible: !root.status.empty; width: 1; height: 14 }
                 StatementPager {
-                    visible: root.view.empty !== true && root.pager.shown === true
+                    visible: !root.status.empty && root.pager.shown
                     width: parent.width
                     pager: root.pager
                     onPageRequested: (page) => root.pageRequested(page)

@@ -11,9 +11,6 @@ QString JalaliRangeCopy::range(const QDateTime& from, const QDateTime& to) {
     return QStringLiteral("از ") + FaDate::full(from) + QStringLiteral(" تا ") + FaDate::full(to);
 }
 
-DayRows::DayRows(QObject* parent)
-    : GadgetListModel([](const DayRow& r) { return r.at.date().toString(Qt::ISODate); }, parent) {}
-
 JalaliRangePicker::JalaliRangePicker(std::optional<JalaliRange> initial, QDateTime now,
                                      QObject* parent)
     : QObject(parent) {
@@ -75,7 +72,13 @@ QList<DayRow> JalaliRangePicker::dayRows() const {
         const QDateTime& day = month_[i];
         const bool selected = (start_ && sameDay(day, *start_)) || (end_ && sameDay(day, *end_));
         const bool inRange = start_ && end_ && day > *start_ && day < *end_;
-        out.append({core::Fa::digits(i + 1), FaDate::full(day), day, selected, inRange});
+        DayRow row;
+        row.number = core::Fa::digits(i + 1);
+        row.label = FaDate::full(day);
+        row.at = day;
+        row.selected = selected;
+        row.inRange = inRange;
+        out.append(row);
     }
     return out;
 }

@@ -22,29 +22,19 @@ struct JalaliRangeCopy {
     static QString range(const QDateTime& from, const QDateTime& to);
 };
 
-// One day of the month grid.
+// One day of the month grid, by its date: a tap changes rows in place.
 class DayRow {
     Q_GADGET
     // The day of the month, in Persian digits.
-    Q_PROPERTY(QString number MEMBER number)
+    ZUVO_ROW_FIELD(QString, number);
     // Its full date.
-    Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QDateTime at MEMBER at)
-    Q_PROPERTY(bool selected MEMBER selected)
-    Q_PROPERTY(bool inRange MEMBER inRange)
+    ZUVO_ROW_FIELD(QString, label);
+    ZUVO_ROW_FIELD(QDateTime, at);
+    ZUVO_ROW_FIELD(bool, selected) = false;
+    ZUVO_ROW_FIELD(bool, inRange) = false;
 
 public:
-    QString number;
-    QString label;
-    QDateTime at;
-    bool selected = false;
-    bool inRange = false;
-};
-
-// The month's days, by date: a tap changes rows in place.
-class DayRows : public ui::GadgetListModel<DayRow> {
-public:
-    explicit DayRows(QObject* parent = nullptr);
+    QString rowKey() const { return at.date().toString(Qt::ISODate); }
 };
 
 // A month grid of the Jalali calendar on which two taps pick a range. Days are local noons.
@@ -55,8 +45,7 @@ class JalaliRangePicker : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int leadingBlanks READ leadingBlanks NOTIFY changed)
     // The shown month's days (DayRow).
-    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
-    Q_PROPERTY(QObject* days READ days CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* days READ days CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
     Q_PROPERTY(QDateTime from READ from NOTIFY changed)
@@ -78,7 +67,7 @@ public:
 
     QString title() const;
     int leadingBlanks() const;
-    DayRows* days() { return &days_; }
+    ui::GadgetListModelBase* days() { return &days_; }
     QList<DayRow> dayRows() const;
     QString status() const;
     bool canConfirm() const { return start_.has_value() && end_.has_value(); }
@@ -100,7 +89,7 @@ private:
     QList<QDateTime> month_;
     std::optional<QDateTime> start_;
     std::optional<QDateTime> end_;
-    DayRows days_;
+    ui::GadgetListModel<DayRow> days_;
 
     void show(const QDateTime& anchor);
     void publish();

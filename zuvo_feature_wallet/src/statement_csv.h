@@ -3,7 +3,7 @@
 #include "zuvo_data/src/files/attachment_sink.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
 #include "zuvo_domain/src/wallet/wallet.h"
-#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 
 #include <QDateTime>
 #include <QList>

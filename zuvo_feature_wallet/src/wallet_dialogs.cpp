@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/iran_iban.h"
+#include "zuvo_feature_wallet/src/wallet_copy.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zuvo_domain/src/wallet/wallet.h"
-#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>

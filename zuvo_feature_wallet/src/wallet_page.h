@@ -4,12 +4,12 @@
 #include "zuvo_domain/src/wallet/wallet.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
 
 #include <QDateTime>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
@@ -22,78 +22,36 @@ inline const auto statementSinkProvider =
     state::Provider<std::shared_ptr<data::AttachmentSink>>::port("statementSinkProvider");
 extern const state::Provider<std::function<QDateTime()>> statementClockProvider;
 
-struct WalletDesktopCopy {
-    // "صفحهٔ ۱ از ۳"
-    static QString pageOf(int current, int last);
-};
-
-struct StatementFilterCopy {
-    // "<from> — <to>"
-    static QString range(const QDateTime& from, const QDateTime& to);
-    // "نوع تراکنش (۲)"
-    static QString kindCount(int n);
-    // "حذف فیلترها (۳)"
-    static QString clear(int n);
-    // "۱۲ تراکنش", with " مطابق فیلترها" when filtered.
-    static QString matched(int n, bool filtered);
-};
-
-// One movement of the statement page as the table shows it: the texts are formatted, the
-// amount signed ("-" before the digits for money out).
-class TransactionRow {
-    Q_GADGET
-    Q_PROPERTY(bool credit MEMBER credit)
-    Q_PROPERTY(QString icon MEMBER icon)
-    Q_PROPERTY(QString date MEMBER date)
-    Q_PROPERTY(QString description MEMBER description)
-    Q_PROPERTY(QString kind MEMBER kind)
-    Q_PROPERTY(QString amount MEMBER amount)
-    Q_PROPERTY(QString balance MEMBER balance)
-
-public:
-    bool credit = false;
-    QString icon;
-    QString date;
-    QString description;
-    QString kind;
-    QString amount;
-    QString balance;
-    // Movements carry no id: the time, the direction, the amount and the balance after it
-    // tell one from another.
-    QString key;
-};
-
-class TransactionRows : public ui::GadgetListModel<TransactionRow> {
-public:
-    explicit TransactionRows(QObject* parent = nullptr);
-};
-
-// /wallet: the balance, the statement under its filters, the export and the two dialogs.
-class WalletActions : public zuvo::ui::PageObject {
+// "/wallet": the page object of WalletDesktopScreen: the balance, the statement under its
+// filters, the export and the two dialogs.
+class WalletPage : public zuvo::ui::PageObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    // loading, signedOut, failed, failure, balance {available, heldText, canWithdraw},
-    // filters {rangeSet, from, to, rangeText, kinds [{kind, label, selected}], kindText,
-    // kindsActive, directions [all, in, out] or none, direction, active, clearText, status,
-    // busy, exporting, exportAllowed}, empty, emptyText, emptyAction, pager
-    // {shown, text, canPrevious, canNext}.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
-    // The statement page's movements (TransactionRow), changed row by row.
-    // Models go to QML as QObject: qmllint 6.4 has no QAbstractItemModel type.
-    Q_PROPERTY(QObject* rows READ rows CONSTANT)
+    Q_PROPERTY(zuvo::feature::wallet::WalletStatus status READ status NOTIFY changed)
+    Q_PROPERTY(zuvo::feature::wallet::WalletBalanceFace balance READ balance NOTIFY changed)
+    Q_PROPERTY(zuvo::feature::wallet::StatementFilterBar filters READ filters NOTIFY changed)
+    Q_PROPERTY(zuvo::feature::wallet::StatementPagerFace pager READ pager NOTIFY changed)
+    // KindChoice rows of the kind menu; the statement page's movements (TransactionRow),
+    // changed row by row.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* kinds READ kinds CONSTANT)
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* rows READ rows CONSTANT)
 public:
-    WalletActions(ui::PageHost& host);
+    explicit WalletPage(ui::PageHost& host);
 
-    QVariantMap view() const;
-    TransactionRows* rows() { return &rows_; }
+    WalletStatus status() const { return status_; }
+    WalletBalanceFace balance() const { return balance_; }
+    StatementFilterBar filters() const { return filters_; }
+    StatementPagerFace pager() const { return pager_; }
+    ui::GadgetListModelBase* kinds() { return &kinds_; }
+    ui::GadgetListModelBase* rows() { return &rows_; }
 
     Q_INVOKABLE void signIn() { signInPage(); }
     Q_INVOKABLE void retry();
     Q_INVOKABLE void setRange(const QDateTime& from, const QDateTime& to);
     Q_INVOKABLE void clearRange();
     // A month grid opened on the range on screen (or this month), owned by the page.
-    Q_INVOKABLE JalaliRangePicker* rangePicker();
+    Q_INVOKABLE zuvo::feature::wallet::JalaliRangePicker* rangePicker();
     Q_INVOKABLE void toggleKind(const QString& wire);
     // "in", "out", or "" for both.
     Q_INVOKABLE void setDirection(const QString& wire);
@@ -103,22 +61,28 @@ public:
     Q_INVOKABLE void exportStatement();
 
     // A fresh top-up dialog model; a payment it starts goes on to the payment page.
-    Q_INVOKABLE TopupDialogModel* topupDialog();
-    Q_INVOKABLE WithdrawDialogModel* withdrawDialog();
+    Q_INVOKABLE zuvo::feature::wallet::TopupDialogModel* topupDialog();
+    Q_INVOKABLE zuvo::feature::wallet::WithdrawDialogModel* withdrawDialog();
 
     void topUp(const domain::PaymentIntent& intent, const QString& reference);
 
 signals:
-    void viewChanged();
+    void changed();
 
 private:
     domain::StatementQuery currentQuery() const;
     QCoro::Task<> runExport();
     void query(domain::StatementQuery next);
-    void showRows();
+    // The lists first, then the faces: a view hears of a change with its rows in place.
+    void show();
 
     std::vector<state::Subscription> watching_;
-    TransactionRows rows_;
+    WalletStatus status_;
+    WalletBalanceFace balance_;
+    StatementFilterBar filters_;
+    StatementPagerFace pager_;
+    ui::GadgetListModel<KindChoice> kinds_;
+    ui::GadgetListModel<TransactionRow> rows_;
     bool exporting_ = false;
 };
 

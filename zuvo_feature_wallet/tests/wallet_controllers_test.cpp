@@ -2,7 +2,7 @@
 #include "zuvo_api/src/api/wallet_api.h"
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
-#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/held_answers.h"

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <coroutine>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,8 @@ QString segmentName(int n) {
 constexpr auto sourceName = ".source.m3u8";
 // How much of a segment is gathered before it is written.
 constexpr qsizetype writeSize = 256 * 1024;
+// How many segments are fetched at once.
+constexpr int segmentsAtOnce = 4;
 
 using core::storageFailure;
 
@@ -143,7 +146,8 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
     std::shared_ptr<OfflinePlatform> platform;
     std::shared_ptr<api::HttpClient> segments;
     SegmentLimits limits;
-    // Every file of the copies is written here, one job after another.
+    // The copies' other files (playlists, keys, stamps) are written here, one job after another;
+    // segments go to writers of their own.
     std::shared_ptr<BackgroundWorker> writer =
         std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-offline-writer"));
     std::optional<qint64> playing;
@@ -204,16 +208,17 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         qint64 size = 0;
     };
 
-    // Streams one address into `path` as it arrives (on the writer thread), within the size
+    // Streams one address into `path` as it arrives (on the writer `w`), within the size
     // and stall limits. Completes once the answer has ended; the returned commit task then
     // syncs the file and renames it into place. An answer that fails, is cut short or is empty
     // stores nothing.
-    QCoro::Task<std::optional<QCoro::Task<Stored>>>
-    fetchTo(QString address, QString path, std::shared_ptr<api::CancelToken> token) {
+    QCoro::Task<std::optional<QCoro::Task<Stored>>> fetchTo(QString address, QString path,
+                                                            std::shared_ptr<api::CancelToken> token,
+                                                            std::shared_ptr<BackgroundWorker> w) {
         auto self = shared_from_this();
         auto file = std::make_shared<core::CheckedFile>(path);
         auto refused = std::make_shared<std::atomic<bool>>(false);
-        writer->post([file, refused] {
+        w->post([file, refused] {
             if (!file->open()) {
                 refused->store(true);
             }
@@ -224,7 +229,6 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         stream->maxBytes = limits.maxSegmentBytes;
         stream->stallBytes = limits.stallBytes;
         stream->stallWindowMs = int(limits.stallWindow.count());
-        auto w = writer;
         // Pieces are gathered into larger writes, each handed to the writer.
         auto gathered = std::make_shared<QByteArray>();
         const auto hand = [w, file, refused, gathered] {
@@ -259,14 +263,14 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         const bool storageRefused = refused->load();
         if (!fetched && !storageRefused) {
             // Gone before the download says it failed: nothing half-written stays behind.
-            auto discarding = writer->run<bool>([file] {
+            auto discarding = w->run<bool>([file] {
                 file->discard();
                 return true;
             });
             co_await std::move(discarding);
             co_return std::nullopt;
         }
-        co_return writer->run<Stored>([file, fetched]() -> Stored {
+        co_return w->run<Stored>([file, fetched]() -> Stored {
             if (file->error() != core::WriteError::none) {
                 return {file->error(), 0};
             }
@@ -279,6 +283,22 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
             }
             return {core::WriteError::none, file->written()};
         });
+    }
+
+    // One segment fetched and stored (synced and renamed into place); none when the fetch
+    // failed. `fetched` is called once the answer has ended, before the sync.
+    QCoro::Task<std::optional<Stored>> store(QString address, QString path,
+                                             std::shared_ptr<api::CancelToken> token,
+                                             std::shared_ptr<BackgroundWorker> w,
+                                             std::function<void()> fetched) {
+        auto self = shared_from_this();
+        auto getting = fetchTo(std::move(address), std::move(path), std::move(token), std::move(w));
+        auto committing = co_await std::move(getting);
+        fetched();
+        if (!committing) {
+            co_return std::nullopt;
+        }
+        co_return co_await std::move(*committing);
     }
 
     QCoro::Task<std::optional<db::OfflineCopy>> row(qint64 lessonId) {
@@ -434,7 +454,7 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         // Keys and initialisation sections come first: without them no segment plays.
         qint64 tagBytes = 0;
         for (const auto& tag : tags) {
-            auto getting = fetchTo(tag.uri, dir.filePath(tag.name), token);
+            auto getting = fetchTo(tag.uri, dir.filePath(tag.name), token, writer);
             auto committing = co_await std::move(getting);
             if (token->isCancelled()) {
                 co_return cancelled();
@@ -456,89 +476,104 @@ struct OfflineDownloadService::State : std::enable_shared_from_this<State> {
         }
         copy = copy.withProgress(tagBytes, 0);
 
-        // Segments are synced on the writer while the next ones arrive (a few at most in
-        // flight); each is counted (progress, row saves) only once synced, in playlist order.
-        struct PendingWrite {
-            QCoro::Task<Stored> commit;
+        // Segments are fetched a few at a time, each streamed to the writer as it arrives and
+        // synced there while the others download; each is counted (progress, row saves) only
+        // once synced, in playlist order. A failure stops the ones after it.
+        struct Slot {
             int n;
+            std::optional<QCoro::Task<std::optional<Stored>>> storing; // none: already stored
+            qint64 storedSize = 0;
         };
-        constexpr std::size_t inFlight = 3;
-        std::deque<PendingWrite> pending;
-        // The failure of the oldest write in flight, if any.
-        const auto settle = [&]() -> QCoro::Task<core::FailurePtr> {
-            PendingWrite p = std::move(pending.front());
-            pending.pop_front();
-            const Stored stored = co_await std::move(p.commit);
-            if (token->isCancelled()) {
-                co_return core::FailurePtr{}; // the caller stops; a removed copy gets no row back
+        auto halt = std::make_shared<api::CancelToken>();
+        QObject::connect(token.get(), &api::CancelToken::cancelled, halt.get(),
+                         [h = halt.get()] { h->cancel(); });
+        if (token->isCancelled()) {
+            co_return cancelled();
+        }
+        // A writer for each segment on the wire: one segment's sync does not hold up the
+        // others' writes.
+        std::vector<std::shared_ptr<BackgroundWorker>> segmentWriters;
+        for (int i = 0; i < segmentsAtOnce; ++i) {
+            segmentWriters.push_back(
+                std::make_shared<BackgroundWorker>(QStringLiteral("zuvo-segments-%1").arg(i)));
+        }
+        std::deque<Slot> ahead;
+        int next = 0;
+        int fetching = 0;
+        // Starts fetches while fewer than segmentsAtOnce are on the wire and fewer than twice
+        // that wait to be counted; a segment's sync does not hold up the next fetch.
+        std::function<void()> fill = [&] {
+            while (next < manifest.uris().size() && fetching < segmentsAtOnce &&
+                   ahead.size() < std::size_t(2 * segmentsAtOnce) && !halt->isCancelled()) {
+                const int n = next++;
+                const QString path = dir.filePath(segmentName(n));
+                const QFileInfo stored(path);
+                if (stored.isFile() && stored.size() >= 1) {
+                    ahead.push_back(Slot{n, std::nullopt, stored.size()});
+                    continue;
+                }
+                // A reference into the deque stays valid while more are pushed behind it.
+                Slot& slot = ahead.emplace_back(Slot{n, std::nullopt, 0});
+                ++fetching;
+                slot.storing.emplace(store(manifest.uris().at(n), path, halt,
+                                           segmentWriters.at(std::size_t(n % segmentsAtOnce)),
+                                           [&fetching, &fill] {
+                                               --fetching;
+                                               fill();
+                                           }));
             }
-            if (stored.error != core::WriteError::none) {
-                co_return storageFailure(stored.error);
+        };
+        core::FailurePtr failure;
+        fill();
+        while (!ahead.empty()) {
+            Slot slot = std::move(ahead.front());
+            ahead.pop_front();
+            std::optional<Stored> stored = Stored{core::WriteError::none, slot.storedSize};
+            if (slot.storing) {
+                try {
+                    stored = co_await std::move(*slot.storing);
+                } catch (...) {
+                    if (!failure) {
+                        failure = core::UnknownFailure::make();
+                    }
+                }
             }
-            if (stored.size < 0) {
-                co_return core::NoConnectivity::make(); // an empty answer
+            // Once stopped or failed, the rest only end; nothing of them is counted.
+            if (failure || token->isCancelled()) {
+                halt->cancel();
+                continue;
             }
-            copy = copy.withProgress(copy.bytes + stored.size, p.n + 1);
-            if (p.n % 10 == 9) {
+            if (stored && stored->error != core::WriteError::none) {
+                failure = storageFailure(stored->error);
+            } else if (!stored || stored->size < 0) {
+                failure = core::NoConnectivity::make(); // failed, or an empty answer
+            }
+            if (failure) {
+                halt->cancel();
+                continue;
+            }
+            fill();
+            copy = copy.withProgress(copy.bytes + stored->size, slot.n + 1);
+            if (!slot.storing) {
+                continue;
+            }
+            if (slot.n % 10 == 9) {
                 auto saving = save(copy);
                 co_await std::move(saving);
             }
             if (onProgress && !token->isCancelled()) {
                 onProgress(copy);
             }
-            co_return core::FailurePtr{};
-        };
-        // Settles writes until at most `keep` are in flight; what to end with when stopped or
-        // when one of them failed.
-        const auto settleOrEnd =
-            [&](std::size_t keep) -> QCoro::Task<std::optional<core::Result<OfflineDownload>>> {
-            while (pending.size() > keep) {
-                auto settling = settle();
-                core::FailurePtr failure = co_await std::move(settling);
-                if (!token->isCancelled() && !failure) {
-                    continue;
-                }
-                // Nothing of this copy is renamed into place after it ends.
-                while (!pending.empty()) {
-                    auto dropping = std::move(pending.front().commit);
-                    pending.pop_front();
-                    co_await std::move(dropping);
-                }
-                if (token->isCancelled()) {
-                    co_return cancelled();
-                }
-                auto failing = fail(std::move(failure));
-                co_return co_await std::move(failing);
-            }
-            co_return std::nullopt;
-        };
-
-        for (int n = 0; n < manifest.uris().size(); ++n) {
-            const QString path = dir.filePath(segmentName(n));
-            const QFileInfo stored(path);
-            if (stored.isFile() && stored.size() >= 1) {
-                auto settling = settleOrEnd(0);
-                if (auto end = co_await std::move(settling)) {
-                    co_return std::move(*end);
-                }
-                copy = copy.withProgress(copy.bytes + stored.size(), n + 1);
-                continue;
-            }
-            auto getting = fetchTo(manifest.uris().at(n), path, token);
-            auto committing = co_await std::move(getting);
-            auto settling = settleOrEnd(committing ? inFlight - 1 : 0);
-            if (auto end = co_await std::move(settling)) {
-                co_return std::move(*end);
-            }
-            if (!committing) {
-                auto failing = fail(core::NoConnectivity::make());
-                co_return co_await std::move(failing);
-            }
-            pending.push_back(PendingWrite{std::move(*committing), n});
         }
-        auto settlingLast = settleOrEnd(0);
-        if (auto end = co_await std::move(settlingLast)) {
-            co_return std::move(*end);
+        if (token->isCancelled()) {
+            co_return cancelled(); // a removed copy gets no row back
+        }
+        if (!failure && next < manifest.uris().size()) {
+            failure = core::UnknownFailure::make(); // never a copy with segments missing
+        }
+        if (failure) {
+            auto failing = fail(std::move(failure));
+            co_return co_await std::move(failing);
         }
 
         auto writingPlaylist =

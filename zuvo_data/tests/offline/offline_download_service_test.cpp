@@ -11,8 +11,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace zuvo;
 using namespace zuvo::learntest;
@@ -222,10 +224,14 @@ TEST_F(OfflineDownloadServiceTest, ResumesFromTheStoredSegmentsAndRefetchesEmpty
             fetched.append(r.path);
         }
     }
-    // The empty seg-5 and 12 to 24.
-    ASSERT_EQ(fetched.size(), 14);
-    EXPECT_EQ(fetched.first(), "/media/" + mediaPath(5).toUtf8());
-    EXPECT_EQ(fetched.at(1), "/media/" + mediaPath(12).toUtf8());
+    // The empty seg-5 and 12 to 24 (several travel at once: in any order).
+    QList<QByteArray> expected{"/media/" + mediaPath(5).toUtf8()};
+    for (int n = 12; n < 25; ++n) {
+        expected.append("/media/" + mediaPath(n).toUtf8());
+    }
+    std::sort(fetched.begin(), fetched.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(fetched, expected);
     EXPECT_EQ(fileBytes(QDir(folder(7)).filePath("seg-0.ts")), QByteArray(100, 'x'));
     // Start, seg-5, then 12 (whose bytes count everything before it), ..., ready.
     ASSERT_EQ(progress.size(), 16);
@@ -292,6 +298,56 @@ TEST_F(OfflineDownloadServiceTest, AFailedSegmentSavesFailedWithTheCountsReached
     EXPECT_EQ(stored->bytes, served(0).size() + served(1).size());
     EXPECT_FALSE(QFile::exists(QDir(folder(7)).filePath("index.m3u8")));
     EXPECT_EQ(run(svc_->playablePath(7)), std::nullopt);
+}
+
+// A segment's bytes as the service answers them.
+Answer segmentAnswer(QByteArray bytes) {
+    Answer a;
+    a.body = std::move(bytes);
+    a.contentType = "video/mp2t";
+    return a;
+}
+
+// Segments travel several at once, yet count in playlist order: the first is answered only
+// once the fourth has been asked for (else it fails), so the three after it end first.
+TEST_F(OfflineDownloadServiceTest, SegmentsTravelSeveralAtOnceAndCountInOrder) {
+    grant(7, 8);
+    auto fourthAsked = std::make_shared<std::atomic<bool>>(false);
+    service().script("GET", "/media/" + mediaPath(3).toUtf8(),
+                     Answer::from([fourthAsked, bytes = served(3)](const zt::RecordedRequest&) {
+                         fourthAsked->store(true);
+                         return segmentAnswer(bytes);
+                     }));
+    service().script("GET", "/media/" + mediaPath(0).toUtf8(),
+                     Answer::from([fourthAsked, bytes = served(0)](const zt::RecordedRequest&) {
+                         for (int waited = 0; !fourthAsked->load() && waited < 5000; waited += 5) {
+                             std::this_thread::sleep_for(5ms);
+                         }
+                         return fourthAsked->load() ? segmentAnswer(bytes)
+                                                    : Answer::problem(500, "one at a time");
+                     }));
+    QList<OfflineDownload> progress;
+    const auto result = download(7, &progress);
+    ASSERT_TRUE(result.isOk()) << result.toString().toStdString();
+    QList<int> done;
+    QList<qint64> bytes;
+    qint64 total = 0;
+    for (int n = 0; n < 8; ++n) {
+        total += served(n).size();
+        EXPECT_EQ(fileBytes(QDir(folder(7)).filePath(QStringLiteral("seg-%1.ts").arg(n))),
+                  served(n))
+            << n;
+    }
+    for (const auto& p : progress) {
+        done.append(p.done);
+        bytes.append(p.bytes);
+    }
+    EXPECT_EQ(done, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 8}));
+    EXPECT_EQ(bytes.at(1), served(0).size());
+    EXPECT_EQ(bytes.at(4),
+              served(0).size() + served(1).size() + served(2).size() + served(3).size());
+    EXPECT_EQ(result.value().bytes, total);
+    EXPECT_EQ(row(7)->segmentsDone, 8);
 }
 
 TEST_F(OfflineDownloadServiceTest, ASilentSegmentEndsInFailed) {

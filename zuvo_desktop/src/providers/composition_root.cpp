@@ -21,7 +21,6 @@
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
-#include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_controller.h"
 #include "zuvo_feature_cart/src/checkout_controller.h"
@@ -31,7 +30,7 @@
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
 #include "zuvo_feature_learn/src/downloads_providers.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
-#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_providers.h"
 #include "zuvo_feature_learn/src/study_providers.h"
@@ -244,7 +243,7 @@ std::vector<Override> zuvoDesktopOverrides(QString appSupportFolder,
         bind(learn::progressRepositoryProvider, progressRepositoryImplProvider), // 66
         learn::playerFactoryProvider.overrideWith(
             [](state::Ref& ref) -> learn::PlayerFactory { // 67
-                auto make = mpvPlayerFactory(desktopEngineConfig());
+                auto make = mpvPlayerFactory(ref.read(mediaEngineConfigProvider));
                 auto lock = ref.watch(desktopWakeLockProvider);
                 return [make, lock]() -> std::shared_ptr<player::ZuvoPlayer> {
                     return std::make_shared<AwakeWhilePlaying>(make(), lock);

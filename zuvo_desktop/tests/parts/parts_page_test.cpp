@@ -2,7 +2,7 @@
 #include "zuvo_feature_parts/src/parts_filters.h"
 #include "zuvo_feature_parts/src/parts_page.h"
 #include "zuvo_feature_parts/tests/parts_fakes.h"
-#include "zuvo_testing/support/moving_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
@@ -51,15 +51,24 @@ protected:
         }
         const QString location =
             u8("/parts") + (query.isEmpty() ? QString() : u8("?") + items.toString());
-        return std::make_unique<PartsPage>(hosts.emplace_back(location, &container));
+        FakePageHost& host = hosts.emplace_back(&container, location);
+        host.account.in = true;
+        return std::make_unique<PartsPage>(host);
     }
     // The locations the last page moved to.
-    QStringList locations() const { return hosts.back().visited; }
+    QStringList locations() const { return places(hosts.back()); }
+    static QStringList places(const FakePageHost& host) {
+        QStringList out;
+        for (const QString& step : host.steps) {
+            out << step.section(' ', 1);
+        }
+        return out;
+    }
 
     std::shared_ptr<FakeParts> parts = std::make_shared<FakeParts>();
     std::shared_ptr<FakeCart> cart = std::make_shared<FakeCart>();
     state::ProviderContainer container;
-    std::list<MovingPageHost> hosts;
+    std::list<FakePageHost> hosts;
 };
 
 TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
@@ -95,10 +104,7 @@ TEST_F(PartsPageTest, TheLocationLeadsAndTheControllerFollows) {
 
 TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
     // The router's side of a signed-out learner.
-    struct SignedOut : MovingPageHost {
-        using MovingPageHost::MovingPageHost;
-        bool signedIn() const override { return false; }
-    } host(u8("/parts"), &container);
+    FakePageHost host(&container, u8("/parts"));
     auto model = std::make_unique<PartsPage>(host);
     settle();
     domain::PartsPage first = page({1}, 2);
@@ -106,7 +112,7 @@ TEST_F(PartsPageTest, SignedOutAddsGoToSignInAndRestockStillWorks) {
     parts->calls[0].held->give(core::Ok(first));
     settle();
     model->addToCart(1);
-    EXPECT_EQ(host.visited, QStringList{u8("/auth/phone")});
+    EXPECT_EQ(places(host), QStringList{u8("/auth/phone")});
     EXPECT_TRUE(cart->adds.isEmpty());
     model->restock(2);
     EXPECT_EQ(parts->restocks, QList<qint64>{2});
@@ -156,7 +162,7 @@ TEST_F(PartsPageTest, TilesChangeRowByRow) {
 // The filter column's rows change in place: a tapped brand changes its row, opening a category
 // inserts its sub-categories after it, and nothing is shown afresh.
 TEST_F(PartsPageTest, FacetRowsChangeInPlace) {
-    MovingPageHost host(u8("/parts"));
+    FakePageHost host(nullptr, u8("/parts"));
     PartsPage model(host);
     const QList<domain::PartCategory> tree{
         {u8("boards"), u8("Boards"), 9, {{u8("arduino"), u8("Arduino"), 4, {}}}},

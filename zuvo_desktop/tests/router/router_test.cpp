@@ -7,6 +7,7 @@
 #include "zuvo_feature_auth/src/phone_page.h"
 #include "zuvo_feature_auth/src/profile_form_page.h"
 #include "zuvo_feature_blog/src/blog_page.h"
+#include "zuvo_feature_blog/src/post_page.h"
 #include "zuvo_feature_cart/src/cart_page.h"
 #include "zuvo_feature_cart/src/checkout_page.h"
 #include "zuvo_feature_catalog/src/course_detail_page.h"
@@ -29,8 +30,8 @@
 using namespace zuvo::desktop;
 using namespace zuvo::feature::auth;
 using namespace zuvo::feature::profile;
-using zuvo::feature::blog::BlogActions;
-using zuvo::feature::blog::PostActions;
+using zuvo::feature::blog::BlogPage;
+using zuvo::feature::blog::PostPage;
 using zuvo::feature::catalog::CourseDetailPage;
 using zuvo::feature::catalog::CourseDetailTab;
 using zuvo::feature::catalog::CoursesPage;
@@ -38,7 +39,7 @@ using zuvo::feature::dashboard::DashboardPage;
 using zuvo::feature::learn::LessonPage;
 using zuvo::feature::learn::QuizPage;
 using zuvo::feature::support::ContactPage;
-using zuvo::feature::wallet::WalletActions;
+using zuvo::feature::wallet::WalletPage;
 using zuvo::testing::InMemoryTokenStore;
 namespace domain = zuvo::domain;
 
@@ -141,7 +142,7 @@ TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
 
     // A top-up: both exits go to the wallet.
     f.router->go(u8("/wallet"));
-    f.actions<WalletActions>().topUp(intent("t-1"), u8("TU-5"));
+    f.actions<WalletPage>().topUp(intent("t-1"), u8("TU-5"));
     EXPECT_TRUE(f.actions<PaymentActions>().isTopUp());
     f.actions<PaymentActions>().result(u8("TU-5"));
     EXPECT_EQ(f.locations(), QStringList({u8("/wallet")}));
@@ -153,14 +154,14 @@ TEST(DesktopRouter, CheckoutPayReplacesAndPaymentExits) {
 
 TEST(DesktopRouter, BackToPopsAfterAPushAndGoesAfterAGo) {
     Fixture f("/blog");
-    f.actions<BlogActions>().openPost(u8("p1"));
+    f.actions<BlogPage>().openPost(u8("p1"));
     EXPECT_TRUE(f.router->canPop());
-    f.actions<PostActions>().back();
+    f.actions<PostPage>().back();
     EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
 
     f.router->go(u8("/blog/p1"));
     EXPECT_FALSE(f.router->canPop());
-    f.actions<PostActions>().back();
+    f.actions<PostPage>().back();
     EXPECT_EQ(f.locations(), QStringList({u8("/blog")}));
 
     f.router->go(u8("/profile/edit"));

@@ -13,7 +13,6 @@
 #include "zuvo_desktop/src/tray/desktop_tray.h"
 #include "zuvo_desktop/src/wake/desktop_wake_lock.h"
 #include "zuvo_feature_auth/src/auth_providers.h"
-#include "zuvo_feature_blog/src/blog_page.h"
 #include "zuvo_feature_blog/src/blog_providers.h"
 #include "zuvo_feature_cart/src/cart_controller.h"
 #include "zuvo_feature_cart/src/cart_page.h"

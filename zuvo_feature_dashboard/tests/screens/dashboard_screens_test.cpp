@@ -4,7 +4,7 @@
 #include "zuvo_feature_dashboard/src/dashboard_page.h"
 #include "zuvo_feature_dashboard/src/register.h"
 #include "zuvo_feature_dashboard/src/workshop_page.h"
-#include "zuvo_testing/support/recording_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/first_frame.h"
@@ -141,12 +141,12 @@ class DashboardScreens : public ScreenTest {
 protected:
     DashboardScreens() : ScreenTest({&zuvo::feature::dashboard::registerQmlModule}) {}
     // The pages' host: it outlives every page, whichever goes last.
-    static zuvo::testing::RecordingPageHost& host() {
-        static zuvo::testing::RecordingPageHost host;
+    static zuvo::testing::FakePageHost& host() {
+        static zuvo::testing::FakePageHost host;
         return host;
     }
     void SetUp() override {
-        host().navigations.clear();
+        host().steps.clear();
         host().opened.clear();
     }
     // A page showing `content`, without account state, kept until the engine goes.
@@ -488,8 +488,8 @@ TEST_F(DashboardScreens, TheScreensWireTheirViewsToTheirPages) {
     harness.click(find("resumeButton"));
     harness.click(find("workshopOpen"));
     harness.click(find("bannerCard"));
-    EXPECT_EQ(host().navigations,
-              (QStringList{"push:/learn/soldering-repair/203", "push:/workshops/12"}));
+    EXPECT_EQ(host().steps,
+              (QStringList{"push /learn/soldering-repair/203", "push /workshops/12"}));
     EXPECT_EQ(host().opened, QStringList{"zuvo://courses/robotics-intro"});
 
     auto* workshopPage = new WorkshopPage(host());
@@ -500,7 +500,7 @@ TEST_F(DashboardScreens, TheScreensWireTheirViewsToTheirPages) {
     harness.settle();
     EXPECT_TRUE(shown("workshopSkeleton"));
     harness.click(find("workshopBack"));
-    EXPECT_EQ(host().navigations.last(), "back:/dashboard");
+    EXPECT_EQ(host().steps.last(), "back /dashboard");
 }
 
 } // namespace

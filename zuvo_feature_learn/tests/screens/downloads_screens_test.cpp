@@ -2,6 +2,7 @@
 #undef QT_WIDGETS_LIB
 #include "zuvo_feature_learn/src/downloads_page.h"
 #include "zuvo_feature_learn/src/downloads_rows.h"
+#include "zuvo_feature_learn/src/lesson_rows.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/register.h"
 #include "zuvo_testing/support/fake_page_host.h"
@@ -37,7 +38,7 @@ QVariant face(std::optional<OfflineDownload> download, bool busy = false) {
     LessonDownloadState s;
     s.download = std::move(download);
     s.busy = busy;
-    return QVariant::fromValue(s);
+    return QVariant::fromValue(feature::learn::LessonDownloadFace::of(s));
 }
 
 class DownloadScreens : public ScreenTest {
@@ -104,7 +105,7 @@ Rectangle {
                 DownloadButton {
                     required property int index
                     objectName: "button" + index
-                    downloadState: faces[index]
+                    downloadFace: faces[index]
                     onDownload: last = "download" + index
                     onRemove: last = "remove" + index
                 }
@@ -120,9 +121,14 @@ Rectangle {
                     required property var modelData
                     objectName: "row" + index
                     width: 360
-                    lesson: modelData
-                    onOpen: (l) => last = "open" + l.id
-                    onLocked: (l) => last = "locked" + l.id
+                    lessonId: modelData.id
+                    title: modelData.title
+                    duration: modelData.duration
+                    rowState: modelData.state
+                    completed: modelData.completed
+                    label: modelData.label
+                    onOpen: (id) => last = "open" + id
+                    onLocked: (id) => last = "locked" + id
                 }
             }
         }

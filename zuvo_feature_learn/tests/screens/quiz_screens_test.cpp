@@ -1,10 +1,12 @@
-#include "zuvo_feature_learn/src/quiz_paper.h"
+#include "zuvo_feature_learn/src/quiz_page.h"
 #include "zuvo_feature_learn/src/register.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/program_exit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #undef QT_WIDGETS_LIB
 #include <QTest>
@@ -15,6 +17,7 @@ using namespace zuvo;
 using domain::QuizQuestion;
 using domain::QuizQuestionKind;
 using feature::learn::QuizController;
+using feature::learn::QuizPage;
 using feature::learn::QuizPaper;
 using feature::learn::quizProvider;
 using feature::learn::quizRepositoryProvider;
@@ -109,7 +112,9 @@ protected:
         ScreenTest::TearDown();
     }
     ~QuizScreens() override {
-        paper.reset();
+        testers.clear();
+        page.reset();
+        host.reset();
         quiz.reset();
         container.reset();
     }
@@ -118,18 +123,45 @@ protected:
         zuvo::testing::settle();
         harness.settle();
     }
+    // The page of quiz 42 on its screen; with `available` false its view alone, told that the
+    // device has no quizzes.
     QQuickItem* show(bool available = true) {
+        harness.loadQml("import QtQuick\nItem {}");
+        testers.clear();
+        page.reset();
+        host = std::make_unique<zuvo::testing::FakePageHost>(container.get());
+        host->params.insert("id", "42");
+        page = std::make_unique<QuizPage>(*host);
+        watch(page->questions());
+        watch(page->reviews());
+        // And each question's options, as long as the question is on the paper.
+        using QuestionRows = ui::GadgetListModel<feature::learn::QuizQuestionRow>;
+        for (const auto& q : static_cast<QuestionRows*>(page->questions())->rows()) {
+            watch(q.options);
+        }
+        using ReviewRows = ui::GadgetListModel<feature::learn::QuizReviewRow>;
+        for (const auto& r : static_cast<ReviewRows*>(page->reviews())->rows()) {
+            watch(r.options);
+        }
         QQuickItem* item =
-            harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nQuizDesktopView {}\n",
-                            {{"quiz", QVariant::fromValue<QObject*>(quiz.get())},
-                             {"paper", QVariant::fromValue<QObject*>(paper.get())},
-                             {"available", available}},
-                            {1380, 868});
+            available
+                ? harness.loadQml(
+                      "import QtQuick\nimport Zuvo.Feature.Learn\nQuizDesktopScreen {}\n",
+                      {{"actions", QVariant::fromValue<QObject*>(page.get())}}, {1380, 868})
+                : harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nQuizDesktopView {}\n",
+                                  {{"sheet", QVariant::fromValue(page->sheet())},
+                                   {"brief", QVariant::fromValue(page->brief())},
+                                   {"questions", QVariant::fromValue<QObject*>(page->questions())},
+                                   {"available", false}},
+                                  {1380, 868});
         settle();
         return item;
     }
-    void load(bool withRepo = true) {
-        std::vector<state::Override> overrides;
+    void load(bool withRepo = true, std::shared_ptr<ui::ProgramExit> exit = nullptr) {
+        std::vector<state::Override> overrides{
+            ui::snackQueueProvider.overrideWithValue(&snack),
+            ui::programExitProvider.overrideWithValue(exit),
+            feature::learn::quizClockProvider.overrideWithValue([this] { return now; })};
         if (withRepo) {
             overrides.push_back(quizRepositoryProvider.overrideWithValue(repo));
         }
@@ -137,17 +169,21 @@ protected:
         quiz = container->read(quizProvider(42));
         settle();
     }
+    void watch(ui::GadgetListModelBase* list) {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            list, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+    QuizPaper* paper() { return page ? page->paper() : nullptr; }
     // On the paper, `secondsLeft` before the deadline, two questions answered.
     void sit(qint64 secondsLeft, std::shared_ptr<ui::ProgramExit> exit = nullptr) {
         repo->deadline = opened.addSecs(600);
-        load();
+        load(true, std::move(exit));
         quiz->requestStart();
         settle();
         quiz->chooseOption(2, 21);
         quiz->chooseOption(2, 23);
         quiz->chooseOption(4, 41);
         now = opened.addSecs(600 - secondsLeft);
-        paper = std::make_unique<QuizPaper>(quiz, exit, [this] { return now; });
     }
     QList<qint64> chosen(qint64 question) { return quiz->state().chosen(question); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -158,7 +194,9 @@ protected:
     std::shared_ptr<DemoQuizzes> repo = std::make_shared<DemoQuizzes>();
     std::unique_ptr<state::ProviderContainer> container;
     std::shared_ptr<QuizController> quiz;
-    std::unique_ptr<QuizPaper> paper;
+    std::unique_ptr<zuvo::testing::FakePageHost> host;
+    std::unique_ptr<QuizPage> page;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     QDateTime now = opened;
     // What the quiz's views announce.
     ui::SnackQueue& snack = harness.give(ui::SnackQueue::timed());
@@ -195,7 +233,7 @@ TEST_F(QuizScreens, Paper) {
     EXPECT_EQ(text("timeText"), u8("زمان باقی‌مانده: ۰۹:۴۲"));
     harness.shoot(u8("quiz-paper"), {1380});
     now = opened.addSecs(600 - 42);
-    paper->tick();
+    paper()->tick();
     settle();
     harness.shoot(u8("quiz-paper-late"), {1380});
 }
@@ -252,7 +290,7 @@ TEST_F(QuizScreens, SubmitAsksAboutTheUnansweredThenTheResult) {
     QMetaObject::invokeMethod(dialog, "answered", Q_ARG(bool, true));
     settle();
     ASSERT_EQ(quiz->state().stage, feature::learn::QuizStage::result);
-    paper.reset();
+    EXPECT_EQ(page->paper(), nullptr);
     ASSERT_NE(show(), nullptr);
     harness.shoot(u8("quiz-result"), {1380}, 1400);
 }
@@ -261,7 +299,7 @@ TEST_F(QuizScreens, AFailedSubmissionIsAnnouncedOnceAndThePaperStays) {
     repo->submitFailure = core::NoConnectivity::make();
     sit(-5);
     ASSERT_NE(show(), nullptr);
-    paper->tick(); // the deadline has passed: submitted without asking
+    paper()->tick(); // the deadline has passed: submitted without asking
     settle();
     EXPECT_EQ(snack.text(), repo->submitFailure->message());
     EXPECT_FALSE(quiz->state().actionFailure);
@@ -280,7 +318,7 @@ TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
     sit(300, std::make_shared<HeldExit>());
     ASSERT_NE(show(), nullptr);
     std::optional<ui::ExitResponse> answer;
-    askToLeave(paper.get(), &answer);
+    askToLeave(paper(), &answer);
     settle();
     QObject* dialog = find("paperView")->findChild<QObject*>(u8("exitDialog"));
     ASSERT_NE(dialog, nullptr);
@@ -288,11 +326,16 @@ TEST_F(QuizScreens, ClosingThePaperAsksFirst) {
     EXPECT_EQ(dialog->property("text").toString(),
               u8("پاسخ‌های شما هنوز ثبت نشده است. با بستن "
                  "برنامه از بین می‌رود."));
+    // "No" has the keyboard focus: Return keeps the program.
+    QQuickItem* no =
+        findItem(qvariant_cast<QQuickItem*>(dialog->property("contentItem")), "dialogNo");
+    ASSERT_NE(no, nullptr);
+    EXPECT_TRUE(no->isAncestorOf(harness.window().activeFocusItem()));
     harness.shoot(u8("quiz-paper-exit"), {1380});
     QMetaObject::invokeMethod(dialog, "answered", Q_ARG(bool, false));
     settle();
     EXPECT_EQ(answer, ui::ExitResponse::cancel);
-    EXPECT_FALSE(paper->leaving());
+    EXPECT_FALSE(paper()->leaving());
 }
 
 } // namespace

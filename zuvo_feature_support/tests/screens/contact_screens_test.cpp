@@ -6,8 +6,8 @@
 #include "zuvo_feature_support/src/contact_page.h"
 #include "zuvo_feature_support/src/pages.h"
 #include "zuvo_feature_support/src/register.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/held_answers.h"
-#include "zuvo_testing/support/moving_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 using namespace zuvo;
 using zuvo::feature::support::ContactPage;
+using zuvo::testing::FakePageHost;
 using zuvo::testing::findItem;
-using zuvo::testing::MovingPageHost;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
@@ -87,7 +87,8 @@ protected:
                 std::shared_ptr<data::ContactMessageRepository>(messages)),
             feature::profile::profileUserProvider.overrideWithValue(
                 std::optional<domain::UserProfile>(sara))});
-        host = std::make_unique<MovingPageHost>(u8("/contact"), container.get());
+        host = std::make_unique<FakePageHost>(container.get(), u8("/contact"));
+        host->account.in = true;
         page.reset(static_cast<ContactPage*>(feature::support::contactPage.make(*host)));
         host->show(page.get());
         for (QAbstractItemModel* model :
@@ -139,7 +140,7 @@ Rectangle {
     std::shared_ptr<HeldDetails> repository = std::make_shared<HeldDetails>();
     std::shared_ptr<Messages> messages = std::make_shared<Messages>();
     std::unique_ptr<state::ProviderContainer> container;
-    std::unique_ptr<MovingPageHost> host;
+    std::unique_ptr<FakePageHost> host;
     std::unique_ptr<ContactPage> page;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };

@@ -8,7 +8,7 @@
 #include "zuvo_feature_support/src/support_page.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
-#include "zuvo_testing/support/moving_page_host.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 using namespace zuvo;
 using zuvo::feature::support::SupportPage;
+using zuvo::testing::FakePageHost;
 using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
-using zuvo::testing::MovingPageHost;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
@@ -52,7 +52,8 @@ protected:
                         co_return QList<domain::TicketDraftFile>{
                             {QStringLiteral("screen.png"), QByteArray("png"), 3}};
                     }))});
-        host = std::make_unique<MovingPageHost>(u8(location), container.get());
+        host = std::make_unique<FakePageHost>(container.get(), u8(location));
+        host->account.in = true;
         page.reset(static_cast<SupportPage*>(feature::support::supportPage.make(*host)));
         host->show(page.get());
         // Every list of the page, checked on each change for as long as the page lives.
@@ -102,7 +103,7 @@ Item {
     std::shared_ptr<zuvo::testing::InMemoryTokenStore> tokens =
         std::make_shared<zuvo::testing::InMemoryTokenStore>("demo-access-token", "R");
     std::unique_ptr<state::ProviderContainer> container;
-    std::unique_ptr<MovingPageHost> host;
+    std::unique_ptr<FakePageHost> host;
     std::unique_ptr<SupportPage> page;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };

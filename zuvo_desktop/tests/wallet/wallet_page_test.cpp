@@ -4,8 +4,8 @@
 #include "zuvo_desktop/src/session/session_controller.h"
 #include "zuvo_feature_orders/src/payment_page.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
-#include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/src/in_memory_token_store.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/recording_sink.h"
@@ -101,7 +101,7 @@ zuvo::domain::EnumLabels labels() {
     return l;
 }
 
-class WalletActionsTest : public ::testing::Test {
+class WalletPageTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     void open(zuvo::domain::EnumLabels table = labels()) {
@@ -126,9 +126,8 @@ protected:
     void TearDown() override { router.reset(); }
     // The queue the pages announce in.
     zuvo::ui::SnackQueue& snack() { return *container->read(zuvo::ui::snackQueueProvider); }
-    WalletActions* page() { return qobject_cast<WalletActions*>(router->top()->actions()); }
-    QVariantMap view() { return page()->view(); }
-    QVariantMap filters() { return view().value(u8("filters")).toMap(); }
+    WalletPage* page() { return qobject_cast<WalletPage*>(router->top()->actions()); }
+    StatementFilterBar filters() { return page()->filters(); }
     QStringList files() { return QDir(folder.path()).entryList(QDir::Files); }
 
     QTemporaryDir folder;
@@ -140,15 +139,15 @@ protected:
     std::unique_ptr<DesktopRouter> router;
 };
 
-TEST_F(WalletActionsTest, TheViewOfALoadedWallet) {
+TEST_F(WalletPageTest, TheViewOfALoadedWallet) {
     open();
     ASSERT_NE(page(), nullptr);
-    const QVariantMap v = view();
-    EXPECT_FALSE(v.value(u8("loading")).toBool());
-    const QVariantMap balance = v.value(u8("balance")).toMap();
-    EXPECT_EQ(balance.value(u8("available")).toLongLong(), 1250000);
-    EXPECT_EQ(balance.value(u8("heldText")).toString(), u8("۲۵۰٬۰۰۰ تومان در انتظار انتقال"));
-    const auto& rows = static_cast<zuvo::feature::wallet::TransactionRows*>(page()->rows())->rows();
+    EXPECT_FALSE(page()->status().loading);
+    const WalletBalanceFace balance = page()->balance();
+    EXPECT_EQ(balance.available, 1250000);
+    EXPECT_EQ(balance.heldText, u8("۲۵۰٬۰۰۰ تومان در انتظار انتقال"));
+    const auto& rows =
+        static_cast<zuvo::ui::GadgetListModel<TransactionRow>*>(page()->rows())->rows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].amount, u8("-۱۲۵٬۰۰۰"));
     EXPECT_EQ(rows[0].date, u8("۲۱ فروردین ۱۴۰۴"));
@@ -157,21 +156,22 @@ TEST_F(WalletActionsTest, TheViewOfALoadedWallet) {
     EXPECT_EQ(rows[1].icon, u8("replay"));
     EXPECT_EQ(rows[2].kind, QString());
     EXPECT_EQ(rows[2].amount, u8("+۵۰٬۰۰۰"));
-    const QVariantMap pager = v.value(u8("pager")).toMap();
-    EXPECT_EQ(pager.value(u8("text")).toString(), u8("صفحهٔ ۱ از ۳"));
-    EXPECT_FALSE(pager.value(u8("canPrevious")).toBool());
-    EXPECT_TRUE(pager.value(u8("canNext")).toBool());
+    const StatementPagerFace pager = page()->pager();
+    EXPECT_EQ(pager.text, u8("صفحهٔ ۱ از ۳"));
+    EXPECT_FALSE(pager.canPrevious);
+    EXPECT_TRUE(pager.canNext);
     // Codes that are no known kind are left out of the menu.
     QStringList kinds;
-    for (const auto& k : filters().value(u8("kinds")).toList()) {
-        kinds << k.toMap().value(u8("kind")).toString();
+    for (const auto& k :
+         static_cast<zuvo::ui::GadgetListModel<KindChoice>*>(page()->kinds())->rows()) {
+        kinds << k.kind;
     }
     EXPECT_EQ(kinds, QStringList({u8("topup"), u8("purchase"), u8("refund")}));
-    EXPECT_EQ(filters().value(u8("status")).toString(), u8("۹ تراکنش"));
-    EXPECT_EQ(filters().value(u8("rangeText")).toString(), u8("بازهٔ زمانی"));
+    EXPECT_EQ(filters().status, u8("۹ تراکنش"));
+    EXPECT_EQ(filters().rangeText, u8("بازهٔ زمانی"));
 }
 
-TEST_F(WalletActionsTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
+TEST_F(WalletPageTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
     open();
     page()->showPage(2);
     settleDeleting();
@@ -186,10 +186,10 @@ TEST_F(WalletActionsTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
     EXPECT_EQ(q.from->date(), QDate(2025, 3, 25));
     EXPECT_EQ(q.kinds.size(), 2);
     EXPECT_EQ(q.direction, TransactionDirection::credit);
-    EXPECT_EQ(filters().value(u8("rangeText")).toString(), u8("۵ فروردین ۱۴۰۴ — ۱۰ فروردین ۱۴۰۴"));
-    EXPECT_EQ(filters().value(u8("kindText")).toString(), u8("نوع تراکنش (۲)"));
-    EXPECT_EQ(filters().value(u8("clearText")).toString(), u8("حذف فیلترها (۳)"));
-    EXPECT_EQ(filters().value(u8("status")).toString(), u8("۹ تراکنش مطابق فیلترها"));
+    EXPECT_EQ(filters().rangeText, u8("۵ فروردین ۱۴۰۴ — ۱۰ فروردین ۱۴۰۴"));
+    EXPECT_EQ(filters().kindText, u8("نوع تراکنش (۲)"));
+    EXPECT_EQ(filters().clearText, u8("حذف فیلترها (۳)"));
+    EXPECT_EQ(filters().status, u8("۹ تراکنش مطابق فیلترها"));
 
     // The picker opens on the range on screen.
     auto* picker = qobject_cast<JalaliRangePicker*>(page()->rangePicker());
@@ -205,34 +205,34 @@ TEST_F(WalletActionsTest, EachFilterStartsAtPageOneAndKeepsTheOthers) {
     page()->clearFilters();
     settleDeleting();
     EXPECT_EQ(repo->asked.last().activeFilterCount(), 0);
-    EXPECT_EQ(filters().value(u8("active")).toInt(), 0);
+    EXPECT_EQ(filters().active, 0);
 }
 
-TEST_F(WalletActionsTest, AnExpiredSessionAsksForSignInAndOtherFailuresOfferRetry) {
+TEST_F(WalletPageTest, AnExpiredSessionAsksForSignInAndOtherFailuresOfferRetry) {
     repo->balanceFailure = zuvo::core::SessionExpired::make();
     open();
-    EXPECT_TRUE(view().value(u8("signedOut")).toBool());
-    EXPECT_FALSE(view().value(u8("failed")).toBool());
+    EXPECT_TRUE(page()->status().signedOut);
+    EXPECT_FALSE(page()->status().failed);
 
     repo->balanceFailure = zuvo::core::NoConnectivity::make();
     page()->retry();
     settleDeleting();
-    EXPECT_FALSE(view().value(u8("signedOut")).toBool());
-    EXPECT_TRUE(view().value(u8("failed")).toBool());
+    EXPECT_FALSE(page()->status().signedOut);
+    EXPECT_TRUE(page()->status().failed);
     EXPECT_EQ(repo->balances, 2);
 }
 
-TEST_F(WalletActionsTest, TheExportSavesEveryPageAndOffersToShowTheFile) {
+TEST_F(WalletPageTest, TheExportSavesEveryPageAndOffersToShowTheFile) {
     open();
     repo->hold = true;
     page()->exportStatement();
     settleDeleting();
-    EXPECT_TRUE(filters().value(u8("exporting")).toBool());
+    EXPECT_TRUE(filters().exporting);
     page()->exportStatement(); // ignored while the first runs
     repo->gate.open();
     settleDeleting();
     ASSERT_EQ(files(), QStringList({u8("گزارش کیف پول — ۵ فروردین ۱۴۰۴.csv")}));
-    EXPECT_FALSE(filters().value(u8("exporting")).toBool());
+    EXPECT_FALSE(filters().exporting);
     // Pages 1 to 3 once each, after the first load's page 1.
     EXPECT_EQ(repo->asked.size(), 4);
     QFile file(folder.filePath(files().first()));
@@ -248,7 +248,7 @@ TEST_F(WalletActionsTest, TheExportSavesEveryPageAndOffersToShowTheFile) {
     EXPECT_EQ(sink->revealed, QStringList({folder.filePath(files().first())}));
 }
 
-TEST_F(WalletActionsTest, AFailedExportSaysWhyAndWritesNothing) {
+TEST_F(WalletPageTest, AFailedExportSaysWhyAndWritesNothing) {
     struct Case {
         int failOn;
         bool broken;
@@ -265,12 +265,12 @@ TEST_F(WalletActionsTest, AFailedExportSaysWhyAndWritesNothing) {
         settleDeleting();
         EXPECT_TRUE(files().isEmpty()) << c.message;
         EXPECT_TRUE(snack().text().startsWith(u8(c.message))) << snack().text().toStdString();
-        EXPECT_FALSE(filters().value(u8("exporting")).toBool());
+        EXPECT_FALSE(filters().exporting);
         router.reset();
     }
 }
 
-TEST_F(WalletActionsTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
+TEST_F(WalletPageTest, LeavingATopUpPaymentLoadsTheWalletAgain) {
     open();
     EXPECT_EQ(repo->balances, 1);
     zuvo::domain::PaymentIntent intent;

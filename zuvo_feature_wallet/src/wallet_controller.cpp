@@ -1,4 +1,4 @@
-#include "zuvo_feature_wallet/src/wallet_providers.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 
 #include "zuvo_core/src/fa.h"
 #include "zuvo_core/src/iran_iban.h"
@@ -10,19 +10,6 @@
 namespace zuvo::feature::wallet {
 
 using domain::StatementQuery;
-
-QString WalletCopy::held(qint64 amount) {
-    return core::Fa::toman(amount) + QStringLiteral(" در انتظار انتقال");
-}
-
-QString WalletCopy::withdrawable(qint64 amount) {
-    return QStringLiteral("قابل انتقال: ") + core::Fa::toman(amount);
-}
-
-QString WalletCopy::overBalance(qint64 amount) {
-    return QStringLiteral("بیشتر از موجودی شماست. حداکثر ") + core::Fa::toman(amount) +
-           QStringLiteral(".");
-}
 
 WalletController::WalletController(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {

@@ -10,22 +10,24 @@
 #include "zuvo_data/src/playback/api_playback_repository.h"
 #include "zuvo_data/src/secure/secure_store.h"
 #include "zuvo_data/src/study/api_study_repository.h"
-#include "zuvo_desktop/src/app/root_view.h"
 #include "zuvo_desktop/src/app/zuvo_config.h"
 #include "zuvo_desktop/src/player/lib_mpv_engine.h"
 #include "zuvo_desktop/src/player/mpv_zuvo_player.h"
 #include "zuvo_feature_learn/src/learn_providers.h"
-#include "zuvo_feature_learn/src/lesson_page_model.h"
+#include "zuvo_feature_learn/src/lesson_page.h"
+#include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_learn/src/study_panel.h"
 #include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/fake_player.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_testing/support/wait_for.h"
 #include "zuvo_ui/src/snack_queue.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -41,7 +43,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace zuvo;
-using feature::learn::LessonPageModel;
+using feature::learn::LessonPage;
 using player::PlayerStatus;
 using zuvo::testing::FakeService;
 using zuvo::testing::findItem;
@@ -70,10 +72,6 @@ struct NoCopies final : data::OfflineDownloads {
     QCoro::Task<> enforceCacheCap() override { co_return; }
 };
 
-// The container's own handle, for the page model.
-inline const state::Provider<std::optional<state::Ref>> selfRefProvider{
-    "selfRefProvider", [](state::Ref& ref) { return std::optional<state::Ref>(ref); }};
-
 // A JavaScript array read from QML as a list.
 QVariantList jsList(const QVariant& v) {
     return v.canConvert<QJSValue>() ? qvariant_cast<QJSValue>(v).toVariant().toList() : v.toList();
@@ -90,12 +88,17 @@ bool spinUntil(const std::function<bool()>& done, int ms = 10000) {
 
 class LessonScreens : public zuvo::testing::ScreenTest {
 protected:
-    LessonScreens() : ScreenTest({&desktop::registerQmlModule}) { std::setlocale(LC_NUMERIC, "C"); }
+    LessonScreens() : ScreenTest({&feature::learn::registerQmlModule}) {
+        std::setlocale(LC_NUMERIC, "C");
+    }
 
     void TearDown() override {
         harness.loadQml("import QtQuick\nItem {}");
         harness.settle();
-        model.reset();
+        lessonLists.clear();
+        chapters.reset();
+        page.reset();
+        host.reset();
         container.reset();
         spinUntil([] { return false; }, 50);
         ScreenTest::TearDown();
@@ -152,15 +155,22 @@ protected:
         if (!container) {
             bind();
         }
-        model = std::make_unique<LessonPageModel>(*container->read(selfRefProvider),
-                                                  "arduino-basics", lesson);
+        harness.loadQml("import QtQuick\nItem {}");
+        lessonLists.clear();
+        chapters.reset();
+        page.reset();
+        host = std::make_unique<zuvo::testing::FakePageHost>(container.get());
+        host->params = {{"course", "arduino-basics"}, {"lesson", QString::number(lesson)}};
+        page = std::make_unique<LessonPage>(*host);
+        chapters = std::make_unique<QAbstractItemModelTester>(
+            page->chapters(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         // As the shell shows it: in the padded content region.
         QQuickItem* view =
             harness.loadQml(R"(
 import QtQuick
 import Zuvo.Feature.Learn
 Rectangle {
-    property alias model: view.model
+    property alias page: view.page
     readonly property alias stacked: view.stacked
     color: "#F6F5F1"
     LessonPlayerDesktopView {
@@ -170,11 +180,16 @@ Rectangle {
     }
 }
 )",
-                            {{"model", QVariant::fromValue(model.get())}}, {width, 868});
+                            {{"page", QVariant::fromValue(page.get())}}, {width, 868});
         EXPECT_TRUE(spinUntil([&] {
-            return model->courseLoaded() && (!session || !model->renditions().isEmpty());
+            return page->courseLoaded() && (!session || !page->renditions().isEmpty());
         })) << "lesson "
             << lesson;
+        using Chapters = ui::GadgetListModel<feature::learn::LessonChapterRow>;
+        for (const auto& c : static_cast<Chapters*>(page->chapters())->rows()) {
+            lessonLists.push_back(std::make_unique<QAbstractItemModelTester>(
+                c.lessons, QAbstractItemModelTester::FailureReportingMode::Fatal));
+        }
         harness.settle();
         return view;
     }
@@ -207,7 +222,11 @@ Rectangle {
     QTemporaryDir home;
     QList<std::shared_ptr<zuvo::testing::FakePlayer>> players;
     std::unique_ptr<state::ProviderContainer> container;
-    std::unique_ptr<LessonPageModel> model;
+    std::unique_ptr<zuvo::testing::FakePageHost> host;
+    std::unique_ptr<LessonPage> page;
+    // Dropped before the page.
+    std::unique_ptr<QAbstractItemModelTester> chapters;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> lessonLists;
 };
 
 TEST_F(LessonScreens, KeysOnTheFocusedSurface) {
@@ -258,35 +277,32 @@ TEST_F(LessonScreens, KeysOnTheFocusedSurface) {
     EXPECT_EQ(takeCalls(), QStringList{});
 
     // Lesson 103 follows and may be played.
-    QSignalSpy opened(model.get(), &LessonPageModel::openRequested);
     EXPECT_TRUE(press(Qt::Key_N));
-    ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.first().first().toLongLong(), 103);
+    EXPECT_EQ(host->steps, QStringList{"replace /learn/arduino-basics/103"});
 }
 
 // The page as the program shows it, with its study tabs, at the window's size.
-QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPageModel& model,
-                          QSize size) {
+QQuickItem* withStudyTabs(zuvo::testing::ScreenHarness& harness, LessonPage& page, QSize size) {
     return harness.loadQml(R"(
 import QtQuick
 import Zuvo.Feature.Learn
 Rectangle {
-    property alias model: view.model
+    property alias page: view.page
     color: "#F6F5F1"
     LessonPlayerDesktopView {
         id: view
         anchors.fill: parent
         anchors.margins: 26
-        studyTabs: LessonStudyTabsDesktopScreen { panel: view.model ? view.model.study : null }
+        studyTabs: LessonStudyTabsDesktopScreen { panel: view.page ? view.page.study : null }
     }
 }
 )",
-                           {{"model", QVariant::fromValue(&model)}}, size);
+                           {{"page", QVariant::fromValue(&page)}}, size);
 }
 
 TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     ASSERT_NE(open(101), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
     ASSERT_NE(study, nullptr);
     const QVariantList files = study->attachmentList();
     ASSERT_EQ(files.size(), 1);
@@ -298,10 +314,10 @@ TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     emit study->seekRequested(120000);
     EXPECT_EQ(takeCalls(), QStringList{"seek 120"});
 
-    QQuickItem* page = withStudyTabs(harness, *model, {1380, 1100});
-    ASSERT_NE(page, nullptr);
+    QQuickItem* view = withStudyTabs(harness, *page, {1380, 1100});
+    ASSERT_NE(view, nullptr);
     harness.settle();
-    QQuickItem* tabs = findItem(page, u8("studyTabs"));
+    QQuickItem* tabs = findItem(view, u8("studyTabs"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_TRUE(tabs->isVisible());
     study->setTab(feature::learn::StudyPanel::attachmentsTab);
@@ -351,8 +367,8 @@ TEST_F(LessonScreens, TheVideoKeepsTheStagesRoundedCorners) {
 
 TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
     ASSERT_NE(open(101), nullptr);
-    ASSERT_NE(withStudyTabs(harness, *model, {1380, 868}), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
+    ASSERT_NE(withStudyTabs(harness, *page, {1380, 868}), nullptr);
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
     study->setTab(feature::learn::StudyPanel::questionsTab);
     harness.settle();
     QQuickItem* scroll = find("mainScroll");
@@ -381,8 +397,8 @@ TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard
 
 TEST_F(LessonScreens, ATimedNotesButtonsEditAndDeleteWithoutSeeking) {
     ASSERT_NE(open(101), nullptr);
-    ASSERT_NE(withStudyTabs(harness, *model, {1380, 1400}), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(model->study());
+    ASSERT_NE(withStudyTabs(harness, *page, {1380, 1400}), nullptr);
+    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
     study->setTab(feature::learn::StudyPanel::notesTab);
     ASSERT_TRUE(spinUntil([&] { return find("note0") != nullptr; }));
     harness.settle();
@@ -426,7 +442,7 @@ TEST_F(LessonScreens, CaptionsNoticeLastsFromTheLastPress) {
 // The controls alone, on a 10-minute lesson.
 class ControlOverlay : public zuvo::testing::ScreenTest {
 protected:
-    ControlOverlay() : ScreenTest({&desktop::registerQmlModule}) {}
+    ControlOverlay() : ScreenTest({&feature::learn::registerQmlModule}) {}
     QQuickItem* load(QVariantMap props = {}) {
         QVariantMap all{{"durationSeconds", 600.0}, {"positionSeconds", 0.0}};
         all.insert(props);
@@ -726,7 +742,7 @@ TEST_F(LessonScreens, PanelBesideOrUnderThePageByWidth) {
 }
 
 TEST(CourseAside, ProgressIsClampedForTheBarAndTheText) {
-    zuvo::testing::ScreenHarness harness({&desktop::registerQmlModule});
+    zuvo::testing::ScreenHarness harness({&feature::learn::registerQmlModule});
     for (const auto& [progress, text] : {std::pair{1.3, "۱۰۰٪"}, std::pair{0.4, "۴۰٪"}}) {
         QQuickItem* aside = harness.loadQml(
             "import QtQuick\nimport Zuvo.Feature.Learn\nCourseContentAside { width: 340 }\n",
@@ -752,14 +768,14 @@ TEST_F(LessonScreens, PicturesWithTheRealPlayer) {
         return video && video->property("hasFrame").toBool();
     };
     auto at = [&](double seconds) {
-        const auto s = model->playerState().value<player::PlayerState>();
+        const player::PlayerState s = page->playerState();
         return s.status == PlayerStatus::paused && std::abs(s.positionSeconds() - seconds) < 0.5 &&
                s.hasFrame;
     };
     ASSERT_TRUE(spinUntil([&] { return at(0) && frameShown(); }, 20000))
-        << model->stageFailure().toStdString();
+        << page->stageFailure().toStdString();
     // Straight to the player: a seek through the page would report a heartbeat.
-    auto seek = model->controller()->player().seek(4s);
+    auto seek = page->controller()->player().seek(4s);
     zuvo::testing::waitFor(std::move(seek));
     ASSERT_TRUE(spinUntil([&] { return at(4); }, 10000));
     QTest::qWait(300); // the worker paints the new frame

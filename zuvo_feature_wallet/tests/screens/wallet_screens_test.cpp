@@ -1,84 +1,122 @@
-#undef QT_WIDGETS_LIB
-#include "zuvo_desktop/src/app/root_view.h"
-#include "zuvo_desktop/src/router/desktop_router.h"
-#include "zuvo_desktop/src/router/route_entry.h"
-#include "zuvo_desktop/src/session/session_controller.h"
+#include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/wallet/wallet_repository.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
+#include "zuvo_feature_wallet/src/register.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
+#include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
-#include "zuvo_testing/src/in_memory_token_store.h"
-#include "zuvo_testing/support/router_ref.h"
+#include "zuvo_testing/support/fake_page_host.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
-using namespace zuvo::desktop;
-using zuvo::feature::wallet::JalaliRangePicker;
+using namespace zuvo;
+using feature::wallet::JalaliRangePicker;
+using feature::wallet::WalletPage;
+using zuvo::domain::StatementQuery;
+using zuvo::domain::TransactionDirection;
+using zuvo::domain::WalletKind;
+using zuvo::domain::WalletMovement;
 using zuvo::testing::clippedBy;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
 using zuvo::testing::u8;
 
-// A wallet view map as the page's actions build it.
-const char* const walletDefs = R"(
-property var model: null
-function demoRow(credit, kind, amount, balance, description, date, icon) {
-    return { credit: credit, icon: icon || (credit ? "arrow_upward" : "arrow_downward"),
-             date: date, description: description, kind: kind,
-             amount: (credit ? "+" : "-") + amount, balance: balance }
+namespace wallet = zuvo::feature::wallet;
+
+WalletMovement movement(TransactionDirection direction, WalletKind kind, qint64 amount,
+                        qint64 balance, const char* description, QDate day) {
+    return {direction, kind, amount, u8(description), balance, QDateTime(day, QTime(10, 0))};
 }
-function demoFilters(extra) {
-    return Object.assign({ rangeSet: false, rangeText: "بازهٔ زمانی", kindsActive: false,
-        kindText: "نوع تراکنش", direction: "", active: 0, clearText: "", busy: false,
-        exporting: false, exportAllowed: true, status: "۶۰ تراکنش",
-        directions: ["همه", "واریز", "برداشت"],
-        kinds: [{ kind: "topup", label: "شارژ", selected: false },
-                { kind: "purchase", label: "خرید", selected: false },
-                { kind: "refund", label: "بازگشت وجه", selected: false },
-                { kind: "gift", label: "هدیه", selected: false },
-                { kind: "withdrawal", label: "برداشت", selected: false }] }, extra || {})
+
+// Six movements of the first of three pages.
+QList<WalletMovement> demoRows() {
+    const auto in = TransactionDirection::credit;
+    const auto out = TransactionDirection::debit;
+    return {
+        movement(out, WalletKind::purchase, 125000, 1250000, "خرید سفارش ZV-1090", {2025, 4, 10}),
+        movement(in, WalletKind::topup, 1000000, 1375000, "شارژ کیف پول از درگاه نارون",
+                 {2025, 4, 8}),
+        movement(in, WalletKind::refund, 89000, 375000, "بازگشت وجه سفارش ZV-1085", {2025, 4, 6}),
+        movement(out, WalletKind::withdrawal, 500000, 286000, "انتقال به حساب بانکی آبنوس",
+                 {2025, 4, 4}),
+        movement(in, WalletKind::gift, 50000, 786000, "هدیهٔ تکمیل دورهٔ مبانی آردوینو",
+                 {2025, 4, 1}),
+        movement(out, WalletKind::unknown, 340000, 736000, "خرید سفارش ZV-1079", {2025, 3, 18}),
+    };
 }
-// The page's rows as the table takes them: a list model, one entry per movement.
-ListModel { id: demoRows }
-function rowsOf(page) {
-    demoRows.clear()
-    for (const row of page.rows || [])
-        demoRows.append(row)
-    return demoRows
+
+// The same statement page whatever the filters; the queries are kept.
+struct Statement final : zuvo::data::WalletRepository {
+    zuvo::domain::WalletBalance funds{1250000, 250000};
+    zuvo::core::FailurePtr balanceFailure;
+    QList<WalletMovement> rows = demoRows();
+    int lastPage = 3;
+    int total = 60;
+    QList<StatementQuery> asked;
+
+    zuvo::data::Outcome<zuvo::domain::WalletBalance> balance() override {
+        if (balanceFailure) {
+            co_return zuvo::core::Err{balanceFailure};
+        }
+        co_return zuvo::core::Ok{funds};
+    }
+    zuvo::data::Outcome<zuvo::domain::StatementPage> statement(StatementQuery q) override {
+        asked.append(q);
+        co_return zuvo::core::Ok{zuvo::domain::StatementPage{rows, q.page, lastPage, total}};
+    }
+    zuvo::data::Outcome<zuvo::domain::TopupIntent> topup(qint64, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64, QString, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+};
+
+using Kinds = QList<std::pair<const char*, const char*>>;
+const Kinds allKinds{{"topup", "شارژ"},
+                     {"purchase", "خرید"},
+                     {"refund", "بازگشت وجه"},
+                     {"gift", "هدیه"},
+                     {"withdrawal", "برداشت"}};
+
+zuvo::domain::EnumLabels labels(const Kinds& kinds = allKinds, bool directions = true) {
+    zuvo::domain::EnumLabels l;
+    zuvo::domain::EnumLabels::Group entries;
+    for (const auto& [key, label] : kinds) {
+        entries.insert(u8(key), u8(label));
+    }
+    l.groups.insert(u8("wallet_transaction_kind"), entries);
+    if (directions) {
+        l.groups.insert(u8("transaction_direction"),
+                        {{u8("in"), u8("واریز")}, {u8("out"), u8("برداشت")}});
+    }
+    return l;
 }
-function demoPage(extra) {
-    return Object.assign({ loading: false, signedOut: false, failed: false,
-        balance: { available: 1250000, heldText: "۲۵۰٬۰۰۰ تومان در انتظار انتقال", canWithdraw: true },
-        filters: demoFilters(), empty: false, emptyText: "", emptyAction: "",
-        rows: [
-            demoRow(false, "خرید", "۱۲۵٬۰۰۰", "۱٬۲۵۰٬۰۰۰", "خرید سفارش ZV-1090", "۲۱ فروردین ۱۴۰۴"),
-            demoRow(true, "شارژ", "۱٬۰۰۰٬۰۰۰", "۱٬۳۷۵٬۰۰۰", "شارژ کیف پول از درگاه نارون", "۱۹ فروردین ۱۴۰۴"),
-            demoRow(true, "بازگشت وجه", "۸۹٬۰۰۰", "۳۷۵٬۰۰۰", "بازگشت وجه سفارش ZV-1085", "۱۷ فروردین ۱۴۰۴", "replay"),
-            demoRow(false, "برداشت", "۵۰۰٬۰۰۰", "۲۸۶٬۰۰۰", "انتقال به حساب بانکی آبنوس", "۱۵ فروردین ۱۴۰۴"),
-            demoRow(true, "هدیه", "۵۰٬۰۰۰", "۷۸۶٬۰۰۰", "هدیهٔ تکمیل دورهٔ مبانی آردوینو", "۱۲ فروردین ۱۴۰۴"),
-            demoRow(false, "", "۳۴۰٬۰۰۰", "۷۳۶٬۰۰۰", "خرید سفارش ZV-1079", "۲۸ اسفند ۱۴۰۳")],
-        pager: { shown: true, text: "صفحهٔ ۱ از ۳", page: 1, canPrevious: false, canNext: true } },
-        extra || {})
-}
-)";
 
 class WalletScreens : public ScreenTest {
 protected:
-    WalletScreens() : ScreenTest({&registerQmlModule}) {}
+    WalletScreens() : ScreenTest({&wallet::registerQmlModule}) {}
 
     // The item inside the page box the shell gives it (the sidebar on the right).
-    QQuickItem* load(const QByteArray& item, const QVariantMap& props = {}) {
+    QQuickItem* load(const QByteArray& item, const QVariantMap& props = {},
+                     const QByteArray& defs = {}) {
         const QByteArray qml =
             QByteArray("import QtQuick\nimport Zuvo.Tokens\nimport Zuvo.Feature.Wallet\n"
-                       "Rectangle {\n    color: ZuvoTheme.neutral.page\n") +
-            walletDefs +
+                       "Rectangle {\n    id: frame\n    color: ZuvoTheme.neutral.page\n") +
+            defs +
             "    Item {\n"
             "        anchors.fill: parent\n"
             "        anchors.topMargin: 26\n"
@@ -90,10 +128,36 @@ protected:
         harness.settle();
         return loaded;
     }
-    QQuickItem* view(const char* map) {
-        return load(QByteArray("WalletDesktopView { objectName: \"wallet\"; anchors.fill: parent; "
-                               "view: ") +
-                    map + "; rows: rowsOf(view) }");
+    void settleState() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    // A wallet page over `repo` and `table`, before its screen is shown; `prepare` may set
+    // its filters.
+    WalletPage* open(zuvo::domain::EnumLabels table = labels()) {
+        containers.push_back(
+            std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
+                wallet::walletRepositoryProvider.overrideWithValue(
+                    std::shared_ptr<zuvo::data::WalletRepository>(repo)),
+                wallet::walletLabelsProvider.overrideWithValue(std::move(table))}));
+        hosts.push_back(std::make_unique<zuvo::testing::FakePageHost>(containers.back().get()));
+        hosts.back()->account.in = true;
+        pages.push_back(std::make_unique<WalletPage>(*hosts.back()));
+        WalletPage* page = pages.back().get();
+        settleState();
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            page->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            page->kinds(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return page;
+    }
+    // The page's screen.
+    QQuickItem* show(WalletPage* page) {
+        settleState();
+        return load("WalletDesktopScreen { anchors.fill: parent; actions: frame.page }",
+                    {{QStringLiteral("page"), QVariant::fromValue<QObject*>(page)}},
+                    "    required property QtObject page\n");
     }
     // Popups live in the window's overlay, outside the loaded item.
     QQuickItem* find(const char* name) {
@@ -125,11 +189,17 @@ protected:
         ASSERT_NE(item, nullptr);
         harness.click(item);
     }
-    QObject* wallet() { return find("wallet"); }
+    QObject* view() { return find("wallet"); }
+
+    std::shared_ptr<Statement> repo = std::make_shared<Statement>();
+    std::vector<std::unique_ptr<zuvo::state::ProviderContainer>> containers;
+    std::vector<std::unique_ptr<zuvo::testing::FakePageHost>> hosts;
+    std::vector<std::unique_ptr<WalletPage>> pages;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 TEST_F(WalletScreens, TheBalanceTheStatementAndItsPager) {
-    ASSERT_NE(view("demoPage()"), nullptr);
+    ASSERT_NE(show(open()), nullptr);
     EXPECT_EQ(find("walletBalance")->property("text").toString(), u8("۱٬۲۵۰٬۰۰۰"));
     EXPECT_EQ(text("walletHeld"), u8("۲۵۰٬۰۰۰ تومان در انتظار انتقال"));
     QStringList header;
@@ -146,26 +216,30 @@ TEST_F(WalletScreens, TheBalanceTheStatementAndItsPager) {
     EXPECT_EQ(credit->property("color").value<QColor>(), QColor("#2E9E5B"));
     QQuickItem* date = findItem(find("movement-0"), u8("cell-0"));
     EXPECT_GT(date->mapToScene({0, 0}).x(), debit->mapToScene({0, 0}).x());
+    EXPECT_EQ(text("filterStatus"), u8("۶۰ تراکنش"));
+    // A kind without a label leaves its cell empty.
+    EXPECT_EQ(findItem(find("movement-5"), u8("cell-2"))->property("text").toString(), QString());
     EXPECT_EQ(text("pagerText"), u8("صفحهٔ ۱ از ۳"));
     EXPECT_FALSE(find("pagerPrevious")->property("actionable").toBool());
     harness.shoot(u8("wallet"), {1380, 1099});
 
-    QSignalSpy pages(wallet(), SIGNAL(pageRequested(int)));
     click(find("pagerPrevious"));
     click(find("pagerNext"));
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages.at(0).at(0).toInt(), 2);
+    settleState();
+    ASSERT_EQ(repo->asked.size(), 2) << "the first load and the next page only";
+    EXPECT_EQ(repo->asked.last().page, 2);
 }
 
 TEST_F(WalletScreens, LoadingShowsOnlyTheSkeleton) {
-    ASSERT_NE(view("({ loading: true })"), nullptr);
+    ASSERT_NE(load("WalletDesktopView { objectName: \"wallet\"; anchors.fill: parent }"), nullptr);
     EXPECT_TRUE(find("walletSkeleton")->isVisible());
     EXPECT_FALSE(find("walletScroll")->isVisible());
     harness.shoot(u8("wallet-skeleton"));
 }
 
 TEST_F(WalletScreens, ASignedOutLearnerIsAskedToSignIn) {
-    ASSERT_NE(view("({ loading: false, signedOut: true, failed: false })"), nullptr);
+    repo->balanceFailure = zuvo::core::SessionExpired::make();
+    ASSERT_NE(show(open()), nullptr);
     QQuickItem* prompt = find("walletSignedOut");
     ASSERT_TRUE(prompt && prompt->isVisible());
     EXPECT_EQ(prompt->property("title").toString(), u8("برای دیدن کیف پول خود وارد شوید. موجودی و "
@@ -174,40 +248,55 @@ TEST_F(WalletScreens, ASignedOutLearnerIsAskedToSignIn) {
                                                        "خورده‌اند."));
     EXPECT_FALSE(find("walletPage")->isVisible());
     harness.shoot(u8("wallet-signed-out"));
-    QSignalSpy signIn(wallet(), SIGNAL(signIn()));
+    QSignalSpy signIn(view(), SIGNAL(signIn()));
     QMetaObject::invokeMethod(prompt, "actionTriggered");
     EXPECT_EQ(signIn.size(), 1);
 }
 
 TEST_F(WalletScreens, TheKindMenuStaysOpenWhileKindsAreToggled) {
-    ASSERT_NE(view(R"qml(demoPage({ filters: demoFilters({ rangeSet: true, kindsActive: true,
-                      rangeText: "۵ فروردین ۱۴۰۴ — ۱۰ فروردین ۱۴۰۴",
-                      kindText: "نوع تراکنش (۲)", direction: "in", active: 3,
-                      clearText: "حذف فیلترها (۳)", status: "۴ تراکنش مطابق فیلترها",
-                      kinds: [{ kind: "topup", label: "شارژ", selected: true },
-                              { kind: "purchase", label: "خرید", selected: false },
-                              { kind: "refund", label: "بازگشت وجه", selected: true }] }),
-                    pager: { shown: false } }))qml"),
-              nullptr);
+    // The menu names three kinds: the rows of the two others show no kind.
+    repo->lastPage = 1;
+    repo->total = 4;
+    WalletPage* page =
+        open(labels({{"topup", "شارژ"}, {"purchase", "خرید"}, {"refund", "بازگشت وجه"}}));
+    page->setRange(QDateTime(QDate(2025, 3, 25), QTime(12, 0)),
+                   QDateTime(QDate(2025, 3, 30), QTime(12, 0)));
+    settleState();
+    page->toggleKind(u8("topup"));
+    settleState();
+    page->toggleKind(u8("refund"));
+    settleState();
+    page->setDirection(u8("in"));
+    ASSERT_NE(show(page), nullptr);
+    EXPECT_EQ(find("rangeChip")->property("label").toString(),
+              u8("۵ فروردین ۱۴۰۴ — ۱۰ فروردین ۱۴۰۴"));
     EXPECT_EQ(find("kindChip")->property("label").toString(), u8("نوع تراکنش (۲)"));
     EXPECT_EQ(find("clearFilters")->property("label").toString(), u8("حذف فیلترها (۳)"));
+    EXPECT_EQ(text("filterStatus"), u8("۴ تراکنش مطابق فیلترها"));
     EXPECT_TRUE(find("rangeClear")->isVisible());
     EXPECT_FALSE(find("pagerText")->isVisible());
 
-    QSignalSpy kinds(wallet(), SIGNAL(kindToggled(QString)));
+    QSignalSpy kinds(view(), SIGNAL(kindToggled(QString)));
     click(find("kindChip"));
     QQuickItem* purchase = find("kind-purchase");
     ASSERT_TRUE(purchase && purchase->isVisible());
     harness.shoot(u8("wallet-filters"));
     click(purchase);
+    settleState();
     click(find("kind-topup"));
+    settleState();
     ASSERT_EQ(kinds.size(), 2);
     EXPECT_EQ(kinds.at(0).at(0).toString(), u8("purchase"));
     EXPECT_EQ(kinds.at(1).at(0).toString(), u8("topup"));
     EXPECT_TRUE(find("kind-topup")->isVisible());
+    // Purchase in, top-up out: the same two kinds, each toggled in its row.
+    const auto& asked = repo->asked.last();
+    EXPECT_TRUE(asked.kinds.contains(WalletKind::purchase));
+    EXPECT_FALSE(asked.kinds.contains(WalletKind::topup));
+    EXPECT_TRUE(asked.kinds.contains(WalletKind::refund));
 
-    QSignalSpy directions(wallet(), SIGNAL(directionPicked(QString)));
-    QSignalSpy cleared(wallet(), SIGNAL(rangeCleared()));
+    QSignalSpy directions(view(), SIGNAL(directionPicked(QString)));
+    QSignalSpy cleared(view(), SIGNAL(rangeCleared()));
     click(find("kindChip")); // closes the menu
     click(find("direction-all"));
     click(find("direction-out"));
@@ -220,46 +309,55 @@ TEST_F(WalletScreens, TheKindMenuStaysOpenWhileKindsAreToggled) {
 
 TEST_F(WalletScreens, EmptyStatementsAndWhatTheBarOffers) {
     struct Case {
-        const char* map;
+        const char* name;
+        bool noFunds;
+        bool noLabels;
+        bool noRows;
+        bool filtered;
         bool action;
         bool exportEnabled;
         bool directionShown;
         bool withdrawEnabled;
     } cases[] = {
-        {R"qml(demoPage({ empty: true, rows: [], emptyText: "هنوز تراکنشی ندارید.",
-                   balance: { available: 0, heldText: "", canWithdraw: false },
-                   filters: demoFilters({ exportAllowed: false, directions: null, kinds: [] }) }))qml",
-         false, false, false, false},
-        {R"qml(demoPage({ empty: true, rows: [], emptyText: "هیچ تراکنشی با این فیلترها پیدا نشد.",
-                   emptyAction: "حذف فیلترها",
-                   filters: demoFilters({ exportAllowed: false, active: 1, direction: "out" }) }))qml",
-         true, false, true, true},
-        {"demoPage()", false, true, true, true},
+        {"nothing yet", true, true, true, false, false, false, false, false},
+        {"nothing matches", false, false, true, true, true, false, true, true},
+        {"a statement", false, false, false, false, false, true, true, true},
     };
     for (const auto& c : cases) {
-        ASSERT_NE(view(c.map), nullptr) << c.map;
+        repo->funds = c.noFunds ? zuvo::domain::WalletBalance{0, 0}
+                                : zuvo::domain::WalletBalance{1250000, 250000};
+        repo->rows = c.noRows ? QList<WalletMovement>{} : demoRows();
+        repo->total = int(repo->rows.size());
+        WalletPage* page = open(c.noLabels ? zuvo::domain::EnumLabels{} : labels());
+        if (c.filtered) {
+            page->setDirection(u8("out"));
+        }
+        ASSERT_NE(show(page), nullptr) << c.name;
         QQuickItem* empty = find("statementEmpty");
-        EXPECT_EQ(empty->isVisible(), c.action || !c.exportEnabled) << c.map;
-        EXPECT_EQ(!empty->property("actionLabel").toString().isEmpty(), c.action) << c.map;
-        EXPECT_EQ(find("exportButton")->isEnabled(), c.exportEnabled) << c.map;
-        EXPECT_EQ(find("directionSegment")->isVisible(), c.directionShown) << c.map;
-        EXPECT_EQ(find("kindChip")->isVisible(), c.directionShown) << c.map;
-        EXPECT_EQ(find("walletWithdraw")->isEnabled(), c.withdrawEnabled) << c.map;
-        EXPECT_TRUE(find("walletTopUp")->isEnabled()) << c.map;
-        EXPECT_EQ(find("walletHeld")->isVisible(), c.withdrawEnabled) << c.map;
+        EXPECT_EQ(empty->isVisible(), c.noRows) << c.name;
+        EXPECT_EQ(!empty->property("actionLabel").toString().isEmpty(), c.action) << c.name;
+        EXPECT_EQ(find("exportButton")->isEnabled(), c.exportEnabled) << c.name;
+        EXPECT_EQ(find("directionSegment")->isVisible(), c.directionShown) << c.name;
+        EXPECT_EQ(find("kindChip")->isVisible(), c.directionShown) << c.name;
+        EXPECT_EQ(find("walletWithdraw")->isEnabled(), c.withdrawEnabled) << c.name;
+        EXPECT_TRUE(find("walletTopUp")->isEnabled()) << c.name;
+        EXPECT_EQ(find("walletHeld")->isVisible(), c.withdrawEnabled) << c.name;
+        if (c.action) {
+            QMetaObject::invokeMethod(empty, "actionTriggered");
+            settleState();
+            EXPECT_EQ(repo->asked.last().activeFilterCount(), 0) << c.name;
+        }
     }
-    ASSERT_NE(view(R"qml(demoPage({ empty: true, rows: [], emptyAction: "حذف فیلترها" }))qml"),
-              nullptr);
-    QSignalSpy cleared(wallet(), SIGNAL(filtersCleared()));
-    QMetaObject::invokeMethod(find("statementEmpty"), "actionTriggered");
-    EXPECT_EQ(cleared.size(), 1);
 }
 
 TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     JalaliRangePicker picker(std::nullopt, QDateTime(QDate(2025, 3, 25), QTime(9, 0)));
+    QAbstractItemModelTester days(picker.days(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_NE(load("JalaliRangeDialog { id: dialog; objectName: \"dialog\"; picker: model; "
                    "}",
-                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&picker)}}),
+                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&picker)}},
+                   "    required property JalaliRangePicker model\n"),
               nullptr);
     QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
     ASSERT_NE(dialog, nullptr);
@@ -281,59 +379,19 @@ TEST_F(WalletScreens, TheRangePickerOnFarvardin1404) {
     EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
-using zuvo::testing::refProvider;
-
-// One statement page of two movements, whatever the filters; the queries are kept.
-struct OnePage final : zuvo::data::WalletRepository {
-    QList<zuvo::domain::StatementQuery> asked;
-    zuvo::data::Outcome<zuvo::domain::WalletBalance> balance() override {
-        co_return zuvo::core::Ok{zuvo::domain::WalletBalance{1250000, 0}};
-    }
-    zuvo::data::Outcome<zuvo::domain::StatementPage>
-    statement(zuvo::domain::StatementQuery q) override {
-        asked.append(q);
-        using zuvo::domain::TransactionDirection;
-        using zuvo::domain::WalletKind;
-        const QList<zuvo::domain::WalletMovement> rows{
-            {TransactionDirection::credit, WalletKind::topup, 500000, u8("شارژ کیف پول"), 1250000,
-             QDateTime(QDate(2025, 4, 10), QTime(10, 0))},
-            {TransactionDirection::debit, WalletKind::purchase, 125000, u8("خرید سفارش ZV-1090"),
-             750000, QDateTime(QDate(2025, 4, 9), QTime(9, 0))}};
-        co_return zuvo::core::Ok{zuvo::domain::StatementPage{rows, 1, 1, 2}};
-    }
-    zuvo::data::Outcome<zuvo::domain::TopupIntent> topup(qint64, QString) override {
-        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
-    }
-    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64, QString, QString) override {
-        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
-    }
-};
-
 TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
-    namespace wallet = zuvo::feature::wallet;
-    auto repo = std::make_shared<OnePage>();
-    zuvo::domain::EnumLabels labels;
-    labels.groups.insert(u8("wallet_transaction_kind"),
-                         {{u8("topup"), u8("شارژ")}, {u8("purchase"), u8("خرید")}});
-    zuvo::state::ProviderContainer container(
-        {wallet::walletRepositoryProvider.overrideWithValue(
-             std::shared_ptr<zuvo::data::WalletRepository>(repo)),
-         wallet::walletLabelsProvider.overrideWithValue(labels)});
-    auto session =
-        std::make_shared<SessionController>(std::make_shared<zuvo::testing::InMemoryTokenStore>());
-    session->signedIn();
-    session->profileCompleted(true);
-    DesktopRouter router(u8("/wallet"), session, container.read(refProvider));
-    ASSERT_NE(harness.loadQml("import QtQuick\nimport Zuvo.Desktop\nRoutedPage {}\n",
-                              {{QStringLiteral("entry"), QVariant::fromValue(router.top())}}),
-              nullptr);
-    harness.settle();
+    repo->rows = demoRows().mid(0, 2);
+    repo->lastPage = 1;
+    repo->total = 2;
+    ASSERT_NE(show(open(labels({{"topup", "شارژ"}, {"purchase", "خرید"}}, false))), nullptr);
     ASSERT_NE(find("movement-1"), nullptr);
     EXPECT_EQ(text("filterStatus"), u8("۲ تراکنش"));
 
     // The kind menu filters the statement.
     click(find("kindChip"));
     click(find("kind-purchase"));
+    settleState();
+    harness.settle();
     ASSERT_EQ(repo->asked.size(), 2);
     EXPECT_TRUE(repo->asked.last().kinds.contains(zuvo::domain::WalletKind::purchase));
     EXPECT_EQ(find("kindChip")->property("label").toString(), u8("نوع تراکنش (۱)"));
@@ -341,6 +399,7 @@ TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
     EXPECT_FALSE(shown("kind-purchase"));
 
     // Top-up: a fresh controller per opening, let go when the dialog closes.
+    zuvo::state::ProviderContainer& container = *containers.back();
     click(find("walletTopUp"));
     ASSERT_TRUE(container.contains(wallet::topupProvider));
     click(findItem(find("topupPresets"), u8("chip2")));
@@ -348,7 +407,7 @@ TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
     QMetaObject::invokeMethod(find("dialogSecondary"), "clicked");
     harness.settle();
     EXPECT_FALSE(container.contains(wallet::topupProvider));
-    EXPECT_EQ(router.location(), u8("/wallet"));
+    EXPECT_EQ(hosts.back()->steps, QStringList{}) << "the page stays where it is";
 
     click(find("walletWithdraw"));
     EXPECT_TRUE(find("withdrawForm")->isVisible());
@@ -359,7 +418,7 @@ TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
 
     click(find("rangeChip"));
     EXPECT_TRUE(find("monthGrid")->isVisible());
-    harness.loadQml("import QtQuick\nItem {}\n"); // before the router goes
+    harness.loadQml("import QtQuick\nItem {}\n"); // before the page goes
 }
 
 // The dialogs over a stand-in model: its view map and the calls it was given.
