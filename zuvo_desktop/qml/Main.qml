@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import Zuvo.Tokens
@@ -43,12 +45,13 @@ Window {
                     onSearchRequested: window.app.openGlobalSearch()
                 }
 
-                Loader {
+                BoundLoader {
                     objectName: "rootOutlet"
                     anchors.fill: parent
+                    fill: true
                     active: window.app !== null && window.app.routable
                     sourceComponent: RouterOutlet {
-                        navigator: window.app.router.root
+                        navigator: window.app !== null ? window.app.router.root : null
                     }
                 }
             }
@@ -85,8 +88,9 @@ Window {
             }
         }
 
-        Loader {
+        BoundLoader {
             anchors.fill: parent
+            fill: true
             z: 1000
             visible: !fullscreenLayer.visible
             active: ZuvoSnack.showing

@@ -1,5 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // The page that holds the shell navigator's pages, framed by the chrome of its host (the
@@ -26,8 +29,9 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
+        fill: true
         sourceComponent: shell.host ? chrome : outlet
     }
 
@@ -41,8 +45,9 @@ Item {
             onNotifications: bar => shell.host.openNotifications(bar)
             onAccountAction: a => shell.host.accountAction(a)
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
+                fill: true
                 sourceComponent: outlet
             }
         }

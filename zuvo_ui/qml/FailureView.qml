@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Ui
 
@@ -39,13 +41,14 @@ Item {
         }
     }
 
-    readonly property Item _shownItem: loader.item as Item
+    readonly property Item _shownItem: loader.item
     implicitWidth: _shownItem ? _shownItem.implicitWidth : 0
     implicitHeight: _shownItem ? _shownItem.implicitHeight : 0
 
-    Loader {
+    BoundLoader {
         id: loader
         anchors.fill: parent
+        fill: true
         sourceComponent: root.shown === "banner" ? banner : root.shown === "panel" ? panel : null
     }
     Component {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -7,15 +9,14 @@ import Zuvo.Ui
 Item {
     id: root
     property string text
-    // var: a zuvoTextStyle, or undefined for the 13 px body style.
-    property var style: undefined
-    // var: a colour, or undefined for the style's colour or ink.
-    property var color: undefined
+    // The 13 px body style unless given.
+    property zuvoTextStyle style: ZuvoTheme.text.bodyMedium
+    // The style's colour, or ink, unless given.
+    property color color: _style.hasColor ? _style.color : ZuvoTheme.colors.ink
     // Read-only text the learner can select and copy (an order or payment number).
     property bool selectable: false
 
-    readonly property zuvoTextStyle _style:
-        (style !== undefined ? style : ZuvoTheme.text.bodyMedium).latin()
+    readonly property zuvoTextStyle _style: style.latin()
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -34,14 +35,13 @@ Item {
         text: "\u200E" + root.text
         style: root._style
         horizontalAlignment: Text.AlignLeft
-        color: root.color !== undefined ? root.color
-                                        : root._style.hasColor ? root._style.color
-                                                               : ZuvoTheme.colors.ink
+        color: root.color
         Accessible.ignored: true
     }
-    Loader {
+    BoundLoader {
         active: root.selectable
         width: root.width
+        fill: true
         sourceComponent: ZuvoSelectableText {
             objectName: "ltrSelectable"
             text: label.text

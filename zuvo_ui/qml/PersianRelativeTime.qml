@@ -8,10 +8,10 @@ import Zuvo.Ui
 ZuvoLabel {
     id: root
     property date date
-    // var: a colour, or undefined for the label's own.
-    property var textColor: undefined
+    // The label's own colour unless given.
+    property color textColor: style.color
 
     text: FaDate.relative(date)
     style: ZuvoTheme.text.labelSmall.withColor(ZuvoTheme.neutral.muted)
-    color: textColor !== undefined ? textColor : style.color
+    color: textColor
 }

@@ -10,8 +10,8 @@ Item {
     id: root
     property real size: 44
     property string semanticLabel
-    // var: the glyph colour, or undefined to follow `accent`.
-    property var color: undefined
+    // The glyph colour; it follows `accent` unless given.
+    property color color: accent ? ZuvoTheme.neutral.onAccent : ZuvoTheme.colors.primaryDark
     property bool accent: false
 
     implicitWidth: size
@@ -38,7 +38,6 @@ Item {
         anchors.centerIn: parent
         width: 0.34 * root.size
         height: width
-        color: root.color !== undefined ? root.color
-                                        : root.accent ? ZuvoTheme.neutral.onAccent : ZuvoTheme.colors.primaryDark
+        color: root.color
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 
@@ -96,7 +98,7 @@ Item {
                 anchors.rightMargin: root._padding
 
                 // Made only while busy.
-                Loader {
+                BoundLoader {
                     anchors.centerIn: parent
                     active: root.busy
                     sourceComponent: ZuvoSpinner {

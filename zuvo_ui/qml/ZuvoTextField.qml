@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Zuvo.Tokens
@@ -28,7 +30,7 @@ Item {
 
     readonly property bool hasError: errorText.trim() !== ""
     readonly property bool multiLine: maxLines > 1
-    readonly property Item input: loader.item as Item
+    readonly property Item input: loader.item
     readonly property T.TextField _line: loader.item as T.TextField
     readonly property T.TextArea _area: loader.item as T.TextArea
     readonly property zuvoTextStyle _style: latin ? ZuvoTheme.text.titleSmall.latin()
@@ -131,10 +133,11 @@ Item {
                 id: inherited
                 anchors.fill: parent
             }
-            Loader {
+            BoundLoader {
                 id: loader
                 parent: root.latin ? leftToRight : inherited
                 width: parent.width
+                fill: true
                 sourceComponent: root.multiLine ? area : line
                 // Through every focus scope of the page, not only this one.
                 // Qt.callLater is a method; qmllint 6.4 takes it for a property.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Zuvo.Tokens
@@ -15,7 +17,9 @@ Item {
     readonly property bool hidden: !!_input && _input.echoMode !== TextInput.Normal
     readonly property bool _canPaste: _input ? _input.canPaste : !!_edit && _edit.canPaste
     readonly property int _length: _input ? _input.length : _edit ? _edit.length : 0
-    readonly property Menu menu: loader.item as Menu
+    readonly property Menu menu: _menu
+    // Made on the first right click.
+    property Menu _menu: null
 
     // The selection when the click came; the menu takes the focus, which drops it.
     property int _start: 0
@@ -28,8 +32,9 @@ Item {
             return;
         _start = _input ? _input.selectionStart : _edit.selectionStart;
         _end = _input ? _input.selectionEnd : _edit.selectionEnd;
-        loader.active = true;
-        const menu = loader.item as Menu;
+        if (!_menu)
+            _menu = menuComponent.createObject(root) as Menu;
+        const menu = _menu;
         // Right to left, it opens towards the left of the pointer.
         menu.popup(root, LayoutMirroring.enabled ? x - menu.width : x, y);
     }
@@ -49,10 +54,9 @@ Item {
         onTapped: eventPoint => root.openAt(eventPoint.position.x, eventPoint.position.y)
     }
 
-    Loader {
-        id: loader
-        active: false
-        sourceComponent: ZuvoMenu {
+    Component {
+        id: menuComponent
+        ZuvoMenu {
             objectName: "textMenu"
             ZuvoMenuItem {
                 objectName: "textCut"

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Zuvo.Ui
 import Zuvo.Desktop
 
 // Between the reduced-motion host and the shortcut layer: the banner of a newer build above
@@ -32,21 +35,23 @@ Item {
             item.dismissed.connect(() => root.bannerDismissed = true);
         }
     }
-    Loader {
+    BoundLoader {
         objectName: "gatedContent"
         anchors.top: banner.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        fill: true
         active: !root.updateRequired
         sourceComponent: root.content
     }
-    Loader {
+    BoundLoader {
         objectName: "updateRequiredSlot"
         anchors.fill: parent
+        fill: true
         active: root.updateRequired
         sourceComponent: UpdateRequiredScreen {
             objectName: "updateRequired"
-            notes: root.gate.notes
+            notes: root.gate !== null ? root.gate.notes : ""
             hasLink: root.gate !== null && root.gate.hasLink
             onDownload: root.gate.openUpdate()
         }

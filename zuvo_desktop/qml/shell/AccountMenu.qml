@@ -38,15 +38,15 @@ Item {
             onObjectRemoved: (index, object) => menu.removeItem(object)
             delegate: ZuvoMenuItem {
                 id: item
-                // var: one {action, label} map of the table's list.
-                required property var modelData
-                objectName: "account:" + modelData.action
+                required property int accountAction
+                required property string label
+                objectName: "account:" + accountAction
                 // Its name to assistive technologies.
-                text: modelData.label
+                text: label
                 height: 48
                 Keys.onUpPressed: root.step(-1)
                 Keys.onDownPressed: root.step(1)
-                onTriggered: root.chosen(modelData.action)
+                onTriggered: root.chosen(accountAction)
             }
         }
     }

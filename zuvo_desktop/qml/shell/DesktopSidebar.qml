@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQml
 import Zuvo.Tokens
@@ -19,8 +21,8 @@ Item {
     property string tierLabel
     readonly property string shownName: signedIn && userName !== "" ? userName : "کاربر مهمان"
     readonly property AccountMenu _menuHolder: menuLoader.item as AccountMenu
-    // var: a Menu; typed, the sidebar would load the controls before the menu is made.
-    readonly property var accountMenu: _menuHolder ? _menuHolder.menu : null
+    // The account menu once made; a QtObject, as naming Menu would load the controls first.
+    readonly property QtObject accountMenu: _menuHolder ? _menuHolder.menu : null
 
     objectName: "desktopSidebar"
     implicitWidth: rail ? 64 : 246
@@ -54,21 +56,22 @@ Item {
             Repeater {
                 model: ShellTable.groups
                 delegate: Column {
-                    id: group
-                    // var: one {index, label, destinations} map of the table's list.
-                    required property var modelData
-                    readonly property bool first: modelData.index === 0
+                    id: section
+                    required property int group
+                    required property string label
+                    required property list<int> destinations
+                    readonly property bool first: group === 0
                     width: groups.width
 
                     Item {
                         width: parent.width
-                        height: root.rail ? (group.first ? 6 : 16)
-                                          : heading.implicitHeight + (group.first ? 6 + 14 : 16 + 8)
+                        height: root.rail ? (section.first ? 6 : 16)
+                                          : heading.implicitHeight + (section.first ? 6 + 14 : 16 + 8)
                         ZuvoLabel {
                             id: heading
                             visible: !root.rail
-                            objectName: "group:" + group.modelData.index
-                            text: group.modelData.label
+                            objectName: "group:" + section.group
+                            text: section.label
                             style: ZuvoTheme.text.labelSmall
                             color: ZuvoTheme.neutral.sidebarIcon
                             font.letterSpacing: 0.4
@@ -76,17 +79,17 @@ Item {
                             anchors.right: parent.right
                             anchors.leftMargin: 10
                             anchors.rightMargin: 10
-                            y: group.first ? 6 : 16
+                            y: section.first ? 6 : 16
                             elide: Text.ElideRight
                         }
                     }
 
                     Repeater {
-                        model: group.modelData.destinations
+                        model: section.destinations
                         delegate: Item {
                             id: slot
                             required property int modelData
-                            width: group.width
+                            width: section.width
                             height: row.implicitHeight + 2
                             NavRow {
                                 id: row
@@ -103,8 +106,7 @@ Item {
     component NavRow: ShellTappable {
         id: navRow
         property int destination
-        // var: the destination's {index, label, icon, group} map.
-        readonly property var info: ShellTable.destinations[destination]
+        readonly property shellNavEntry info: ShellTable.destination(destination)
         readonly property bool selected: destination === root.destination
         readonly property int count: destination === 4 ? root.cartCount : 0
         readonly property color foreground: selected ? ZuvoTheme.neutral.onAccent : ZuvoTheme.neutral.onNavyMuted
@@ -120,8 +122,9 @@ Item {
             implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight) + 22
 
             // Only the current row has its lit surface.
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
+                fill: true
                 active: navRow.selected
                 sourceComponent: ZuvoSurface {
                     radius: 11
@@ -162,8 +165,9 @@ Item {
                         color: navRow.foreground
                     }
                     // The rail's count over the icon; the full sidebar shows it beside the label.
-                    Loader {
+                    BoundLoader {
                         anchors.fill: parent
+                        fill: true
                         active: root.rail
                         sourceComponent: CountBadge {
                             objectName: "railBadge"
@@ -185,7 +189,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 // Made only while there is a count to show.
-                Loader {
+                BoundLoader {
                     id: badge
                     active: !root.rail && navRow.count > 0
                     anchors.right: parent.right
@@ -235,14 +239,15 @@ Item {
             border.width: 1
 
             // Each form makes only its own face.
-            Loader {
+            BoundLoader {
                 active: root.rail
                 anchors.centerIn: parent
                 sourceComponent: Avatar {}
             }
-            Loader {
+            BoundLoader {
                 id: cardRow
                 active: !root.rail
+                fill: true
                 anchors.fill: parent
                 anchors.margins: 10
                 sourceComponent: Item {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -65,7 +67,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
 
         // Made only while offline.
-        Loader {
+        BoundLoader {
             active: root.offline
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: Rectangle {

@@ -187,42 +187,42 @@ bool DesktopShellHost::shellShown() const {
     return top && top->kind() == RouteEntry::Kind::route && top->navigator() == Navigator::shell;
 }
 
-QVariantList ShellTable::destinations() {
-    QVariantList out;
-    for (const ZuvoShellDestination d : ZuvoShellDestination::all()) {
-        out.append(QVariantMap{
-            {QStringLiteral("index"), int(d)},
-            {QStringLiteral("label"), d.label()},
-            {QStringLiteral("icon"), d.iconName().value_or(QStringLiteral("dashboard"))},
-            {QStringLiteral("group"), int(d.group())}});
-    }
-    return out;
-}
-
-QVariantList ShellTable::groups() {
-    QVariantList out;
+ShellTable::ShellTable(QObject* parent) : QObject(parent), groups_(this), accountMenu_(this) {
+    QList<ShellNavGroupRow> groups;
     for (const auto g :
          {ZuvoShellNavGroup::main, ZuvoShellNavGroup::shop, ZuvoShellNavGroup::account}) {
-        QVariantList members;
+        ShellNavGroupRow row;
+        row.group = int(g);
+        row.label = ZuvoShellNavGroup(g).label();
         for (const ZuvoShellDestination d : ZuvoShellDestination::all()) {
             if (d.group() == g) {
-                members.append(int(d));
+                row.destinations.append(int(d));
             }
         }
-        out.append(QVariantMap{{QStringLiteral("index"), int(g)},
-                               {QStringLiteral("label"), ZuvoShellNavGroup(g).label()},
-                               {QStringLiteral("destinations"), members}});
+        groups.append(row);
     }
-    return out;
+    groups_.set(groups);
+    QList<ShellAccountRow> menu;
+    for (const ZuvoShellAccountAction a : ZuvoShellAccountAction::menu()) {
+        ShellAccountRow row;
+        row.accountAction = int(a);
+        row.label = a.label();
+        menu.append(row);
+    }
+    accountMenu_.set(menu);
 }
 
-QVariantList ShellTable::accountMenu() {
-    QVariantList out;
-    for (const ZuvoShellAccountAction a : ZuvoShellAccountAction::menu()) {
-        out.append(
-            QVariantMap{{QStringLiteral("action"), int(a)}, {QStringLiteral("label"), a.label()}});
+ShellNavEntry ShellTable::destination(int index) {
+    if (index < 0 || index >= ZuvoShellDestination::count) {
+        return {};
     }
-    return out;
+    const ZuvoShellDestination d(static_cast<ZuvoShellDestination::Value>(index));
+    ShellNavEntry entry;
+    entry.index = index;
+    entry.label = d.label();
+    entry.icon = d.iconName().value_or(QStringLiteral("dashboard"));
+    entry.group = int(d.group());
+    return entry;
 }
 
 QString ShellTable::rowLabel(int destination, int count) {

@@ -2,6 +2,7 @@
 
 #include "zuvo_desktop/src/shell/shell_destination.h"
 #include "zuvo_state/src/container.h"
+#include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -105,24 +106,54 @@ private:
     DesktopShellState state_;
 };
 
+// One destination of the sidebar.
+struct ShellNavEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(shellNavEntry)
+    ZUVO_ROW_FIELD(int, index) = 0;
+    ZUVO_ROW_FIELD(QString, label);
+    ZUVO_ROW_FIELD(QString, icon);
+    ZUVO_ROW_FIELD(int, group) = 0;
+};
+
+// One group of the sidebar: its heading and its destinations, in their order.
+struct ShellNavGroupRow {
+    Q_GADGET
+    ZUVO_ROW_FIELD(int, group) = 0;
+    ZUVO_ROW_FIELD(QString, label);
+    ZUVO_ROW_FIELD(QList<int>, destinations);
+
+public:
+    QString rowKey() const { return QString::number(group); }
+};
+
+// One row of the user card's menu.
+struct ShellAccountRow {
+    Q_GADGET
+    ZUVO_ROW_FIELD(int, accountAction) = 0;
+    ZUVO_ROW_FIELD(QString, label);
+
+public:
+    QString rowKey() const { return QString::number(accountAction); }
+};
+
 // The sidebar's fixed tables and the chrome's counted texts, for the views.
 class ShellTable : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // {index, label, icon, group}, in their order.
-    Q_PROPERTY(QVariantList destinations READ destinations CONSTANT)
-    // {label, destinations: [index…]}, in their order.
-    Q_PROPERTY(QVariantList groups READ groups CONSTANT)
-    // {action, label} of the user card's menu.
-    Q_PROPERTY(QVariantList accountMenu READ accountMenu CONSTANT)
+    // The groups, in their order.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* groups READ groups CONSTANT)
+    // The user card's menu, in its order.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* accountMenu READ accountMenu CONSTANT)
 
 public:
-    using QObject::QObject;
+    explicit ShellTable(QObject* parent = nullptr);
 
-    static QVariantList destinations();
-    static QVariantList groups();
-    static QVariantList accountMenu();
+    ui::GadgetListModelBase* groups() { return &groups_; }
+    ui::GadgetListModelBase* accountMenu() { return &accountMenu_; }
+    // A destination by its index; an empty entry outside the table.
+    Q_INVOKABLE static zuvo::desktop::ShellNavEntry destination(int index);
     // The row's label, with the cart count when there is one.
     Q_INVOKABLE static QString rowLabel(int destination, int count);
     // Persian digits; 100 and more as "۹۹+".
@@ -132,6 +163,10 @@ public:
     Q_INVOKABLE static QString streakText(int days);
     // The first character of the trimmed name.
     Q_INVOKABLE static QString initial(const QString& name);
+
+private:
+    ui::GadgetListModel<ShellNavGroupRow> groups_;
+    ui::GadgetListModel<ShellAccountRow> accountMenu_;
 };
 
 } // namespace zuvo::desktop

@@ -235,8 +235,7 @@ TEST_F(ShellScreens, GuestRail) {
     EXPECT_FALSE(find(u8("bell"))->property("tappable").toBool());
     for (int d = 0; d < 10; ++d) {
         QQuickItem* row = find(QStringLiteral("nav:%1").arg(d));
-        EXPECT_EQ(row->property("tooltip").toString(),
-                  ShellTable::destinations().at(d).toMap().value(u8("label")).toString());
+        EXPECT_EQ(row->property("tooltip").toString(), ShellTable::destination(d).label);
     }
     EXPECT_EQ(find(u8("userCard"))->property("tooltip").toString(), u8("کاربر مهمان"));
     QQuickItem* railBadge = findItem(find(u8("nav:4")), u8("railBadge"));

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -71,6 +73,7 @@ Rectangle {
                 Repeater {
                     model: page.states
                     delegate: Item {
+                        id: cell
                         required property var modelData
                         width: 170
                         height: 44
@@ -79,9 +82,9 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             label: "ثبت‌نام"
                             variant: variantRow.modelData.value
-                            size: modelData.size
-                            busy: modelData.busy
-                            enabled: modelData.enabled
+                            size: cell.modelData.size
+                            busy: cell.modelData.busy
+                            enabled: cell.modelData.enabled
                         }
                     }
                 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -38,6 +40,7 @@ Rectangle {
                       tappable: true }
                 ]
                 delegate: ZuvoCard {
+                    id: card
                     required property var modelData
                     objectName: modelData.tappable ? "liftedCard" : ""
                     width: 240
@@ -51,12 +54,12 @@ Rectangle {
                         spacing: 4
                         ZuvoLabel {
                             width: parent.width
-                            text: modelData.title
+                            text: card.modelData.title
                             style: ZuvoTheme.text.titleSmall
                         }
                         Caption {
                             width: parent.width
-                            text: modelData.note
+                            text: card.modelData.note
                         }
                     }
                 }
@@ -162,12 +165,13 @@ Rectangle {
             Repeater {
                 model: [0, 5, 100]
                 delegate: Column {
+                    id: counted
                     required property int modelData
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     CountBadge {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        count: modelData
+                        count: counted.modelData
                         ZuvoIcon {
                             name: "shopping_cart"
                             size: 26
@@ -176,7 +180,7 @@ Rectangle {
                     }
                     Caption {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "شمار " + Fa.number(modelData)
+                        text: "شمار " + Fa.number(counted.modelData)
                     }
                 }
             }

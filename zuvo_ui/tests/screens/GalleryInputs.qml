@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -95,16 +97,17 @@ Rectangle {
                     { value: true, enabled: false, note: "غیرفعال" }
                 ]
                 delegate: Row {
+                    id: toggleRow
                     required property var modelData
                     spacing: 8
                     ZuvoToggle {
-                        value: modelData.value
-                        enabled: modelData.enabled
-                        label: modelData.note
+                        value: toggleRow.modelData.value
+                        enabled: toggleRow.modelData.enabled
+                        label: toggleRow.modelData.note
                     }
                     Caption {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.note
+                        text: toggleRow.modelData.note
                     }
                 }
             }

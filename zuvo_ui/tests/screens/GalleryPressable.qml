@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -115,6 +117,7 @@ Rectangle {
             Repeater {
                 model: ["درس اول: الفبا", "درس دوم: سلام و احوال‌پرسی", "درس سوم: اعداد ۱ تا ۱۰"]
                 delegate: ZuvoStagger {
+                    id: staggered
                     required property int index
                     required property string modelData
                     width: 420
@@ -127,7 +130,7 @@ Rectangle {
                         shadow: ZuvoTheme.shadows.card
                         ZuvoLabel {
                             width: parent.width
-                            text: modelData
+                            text: staggered.modelData
                             style: ZuvoTheme.text.bodyMedium
                         }
                     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -24,6 +26,7 @@ Rectangle {
         Repeater {
             model: [0, 0.426, 1]
             delegate: Row {
+                id: barRow
                 required property real modelData
                 anchors.left: parent.left
                 spacing: 16
@@ -31,12 +34,12 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 420
                     height: 8
-                    value: modelData
+                    value: barRow.modelData
                     semanticLabel: "پیشرفت دوره"
                 }
                 ZuvoLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Fa.percent(Math.round(modelData * 100))
+                    text: Fa.percent(Math.round(barRow.modelData * 100))
                     style: ZuvoTheme.text.labelLarge
                 }
             }
@@ -49,13 +52,14 @@ Rectangle {
             Repeater {
                 model: [0, 0.25, 0.7]
                 delegate: ZuvoProgressRing {
+                    id: ring
                     required property real modelData
                     size: 96
                     stroke: 8
                     value: modelData
                     semanticLabel: "درس‌های دیده‌شده"
                     ZuvoLabel {
-                        text: Fa.percent(Math.round(modelData * 100))
+                        text: Fa.percent(Math.round(ring.modelData * 100))
                         style: ZuvoTheme.text.titleSmall
                     }
                 }

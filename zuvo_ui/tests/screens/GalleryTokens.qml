@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
@@ -38,29 +40,32 @@ Rectangle {
         Repeater {
             model: ZuvoTheme.palettes
             delegate: Row {
+                id: paletteRow
+                // var: one zuvoPalette of the theme's list.
                 required property var modelData
                 anchors.left: parent.left
                 spacing: 12
                 ZuvoLabel {
                     width: 150
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label
+                    text: paletteRow.modelData.label
                     style: ZuvoTheme.text.titleSmall
                 }
                 Repeater {
                     model: page.fields
                     delegate: Column {
+                        id: swatch
                         required property string modelData
                         spacing: 4
                         ZuvoSurface {
                             width: 92
                             height: 40
                             radius: 8
-                            color: parent.parent.modelData.colors[modelData]
+                            color: paletteRow.modelData.colors[swatch.modelData]
                             borderColor: ZuvoTheme.neutral.hairline
                             borderWidth: 1
                         }
-                        Caption { text: modelData }
+                        Caption { text: swatch.modelData }
                     }
                 }
             }
@@ -73,14 +78,15 @@ Rectangle {
             Repeater {
                 model: page.words.length
                 delegate: ZuvoSurface {
+                    id: word
                     required property int index
-                    readonly property var tint: ZuvoTheme.colors.tint(page.words[index])
+                    readonly property zuvoStatusStyle tint: ZuvoTheme.colors.tint(page.words[index])
                     radius: 8
                     padding: 10
                     color: tint.background
                     ZuvoLabel {
-                        text: page.wordLabels[index] + " · " + page.words[index]
-                        style: ZuvoTheme.text.labelLarge.withColor(parent.parent.tint.foreground)
+                        text: page.wordLabels[word.index] + " · " + page.words[word.index]
+                        style: ZuvoTheme.text.labelLarge.withColor(word.tint.foreground)
                     }
                 }
             }
@@ -95,16 +101,17 @@ Rectangle {
             Repeater {
                 model: page.styles
                 delegate: Row {
+                    id: styleRow
                     required property string modelData
                     spacing: 16
                     Caption {
                         width: 110
                         anchors.verticalCenter: parent.verticalCenter
-                        text: modelData
+                        text: styleRow.modelData
                     }
                     ZuvoLabel {
                         text: "یادگیری زبان فارسی با ۱۲۳ درس"
-                        style: ZuvoTheme.text[modelData]
+                        style: ZuvoTheme.text[styleRow.modelData]
                     }
                 }
             }
@@ -129,6 +136,7 @@ Rectangle {
             Repeater {
                 model: page.shadowNames
                 delegate: ZuvoSurface {
+                    id: shadowed
                     required property string modelData
                     width: 200
                     height: 72
@@ -137,7 +145,7 @@ Rectangle {
                     shadow: ZuvoTheme.shadows[modelData]
                     Caption {
                         anchors.centerIn: parent
-                        text: parent.parent.modelData
+                        text: shadowed.modelData
                     }
                 }
             }
@@ -150,15 +158,16 @@ Rectangle {
             Repeater {
                 model: page.gradientNames
                 delegate: Column {
+                    id: graded
                     required property string modelData
                     spacing: 4
                     ZuvoSurface {
                         width: 164
                         height: 80
                         radius: 13
-                        gradient: ZuvoTheme.gradients[modelData]
+                        gradient: ZuvoTheme.gradients[graded.modelData]
                     }
-                    Caption { text: modelData }
+                    Caption { text: graded.modelData }
                 }
             }
         }
