@@ -47,7 +47,8 @@ domain::BlogPost featuredPost() {
         blogPost("arduino-first-steps",
                  "اولین قدم با آردوینو؛ از نصب تا چشمک‌زدن LED");
     p.isFeatured = true;
-    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط برنامه‌نویسی "
+    p.excerpt = u8("در این مطلب برد را به رایانه وصل می‌کنیم، محیط "
+                   "برنامه‌نویسی "
                    "را "
                    "نصب "
                    "می‌کنیم و "
@@ -117,7 +118,8 @@ struct FakeBlog final : data::BlogRepository {
                "کنید.\n```\n"
                "void setup() {\n  pinMode(13, OUTPUT);\n}\n```\n"
                "### انتخاب برد\nاز منوی ابزارها برد را انتخاب کنید.\n\n"
-               "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید و "
+               "## اولین برنامه\n![چشمک‌زن](blink.png)\nبرنامه را بفرستید "
+               "و "
                "LED "
                "را "
                "ببینید.");
