@@ -60,6 +60,15 @@ start_service() {
   [ -n "$base" ]
 }
 
+# A test build's program is pinned to its journeys' service (certificate and port): run that.
+config="$build/e2e/config.json"
+if [ -x "$service" ] && [ -s "$config" ]; then
+  port=$(jq -r .port "$config")
+  mkdir -p "$work/demo-cert"
+  cp "$(jq -r .cert_dir "$config")"/*.pem "$work/demo-cert/"
+  ZUVO_RUN_PORT="$port"
+fi
+
 if [ -x "$service" ]; then
   port="${ZUVO_RUN_PORT:-$(cat "$work/port" 2>/dev/null || echo 0)}"
   if ! start_service "$port"; then

@@ -1,13 +1,14 @@
 """The wallet by keyboard: the statement's kind menu (which holds the keys while open),
 direction and Jalali range filters and their clearing, the CSV export, a withdrawal to a
-pasted bank account number, and a failed top-up tried again as a top-up."""
+pasted bank account number, a failed top-up tried again as a top-up, and a guest who signs in
+from the wallet."""
 import datetime
 import os
 import re
 import urllib.parse
 import zoneinfo
 
-from zuvo_e2e import journey, latin_digits, persian_digits, signed_in, wait_until
+from zuvo_e2e import journey, latin_digits, persian_digits, sign_in, signed_in, wait_until
 from shop_steps import count, focused_name, press_keys, query, sent, wait_focus
 
 IBAN = "710560000000100324200001"
@@ -45,6 +46,15 @@ def statement(world, since, *parts):
 
 @journey
 def main(world, check):
+    with check.case("a guest who signs in from the wallet then sees the account's wallet"):
+        app = world.launch(world.home("guest"), route="/wallet")
+        app.find("panel", re.compile("^برای دیدن کیف پول خود وارد شوید"), timeout=20)
+        app.find("push button", "ورود به حساب").press()
+        sign_in(world, app)
+        app.find("push button", "کیف پول", timeout=20).press()
+        app.find("label", "موجودی قابل استفاده", timeout=20)
+        app.quit()
+
     home, app = signed_in(world, "/wallet", shows=("label", "موجودی قابل استفاده"))
     app.find("label", "۶۰ تراکنش", timeout=20)
 

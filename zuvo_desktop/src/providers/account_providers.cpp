@@ -24,6 +24,8 @@
 #include "zuvo_feature_settings/src/notifications_controller.h"
 #include "zuvo_feature_settings/src/privacy_controller.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
+#include "zuvo_feature_support/src/support_controller.h"
+#include "zuvo_feature_wallet/src/wallet_controller.h"
 
 #include "zuvo_data/src/db/background_worker.h"
 #include <QDir>
@@ -164,10 +166,14 @@ const std::array<AccountScopedSlot, 14>& accountScopedProviders() {
          [](state::ProviderContainer& c) { c.invalidate(feature::dashboard::homeProvider); }},
         {"myCoursesProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::profile::myCoursesProvider); }},
-        {"walletProvider", {}},
+        // The balance and statement are the account's; a guest's holds only "sign in".
+        {"walletProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::wallet::walletProvider); }},
         {"ordersProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::orders::ordersProvider); }},
-        {"supportProvider", {}},
+        // Another learner's tickets must not show.
+        {"supportProvider",
+         [](state::ProviderContainer& c) { c.invalidate(feature::support::supportProvider); }},
         {"cartProvider",
          [](state::ProviderContainer& c) { c.invalidate(feature::cart::cartProvider); }},
         {"downloadsProvider",

@@ -44,6 +44,7 @@
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_feature_support/src/contact_providers.h"
+#include "zuvo_feature_support/src/support_controller.h"
 #include "zuvo_feature_support/src/support_providers.h"
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
@@ -241,10 +242,14 @@ TEST_F(CompositionRoot, TheStreakCountAndTheAccountResetFollowTheDashboard) {
     const auto home = c.read(f::dashboard::homeProvider);
     const auto achievements = c.read(f::profile::achievementsProvider);
     const auto certificates = c.read(f::profile::certificatesProvider);
+    const auto wallet = c.read(f::wallet::walletProvider);
+    const auto tickets = c.read(f::support::supportProvider);
     invalidateAccountScoped(c);
     EXPECT_NE(c.read(f::dashboard::homeProvider), home);
     EXPECT_NE(c.read(f::profile::achievementsProvider), achievements);
     EXPECT_NE(c.read(f::profile::certificatesProvider), certificates);
+    EXPECT_NE(c.read(f::wallet::walletProvider), wallet);
+    EXPECT_NE(c.read(f::support::supportProvider), tickets);
 }
 
 TEST_F(CompositionRoot, BuildingTheListCreatesNothing) {
