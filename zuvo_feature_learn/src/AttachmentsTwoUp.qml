@@ -12,6 +12,7 @@ Column {
 
     property StudyPanel panel
     property real windowWidth: 1380
+    // The study panel's attachments are still a variant list of maps.
     readonly property var files: panel ? panel.attachments : []
     readonly property int perRow: windowWidth < 1100 ? 1 : 2
     readonly property real cardWidth: (width - (perRow - 1) * 12) / perRow
@@ -32,6 +33,7 @@ Column {
             model: root.files
             delegate: ZuvoCard {
                 id: card
+                // One of those attachments, a map.
                 required property var modelData
                 required property int index
                 objectName: "attachment" + index

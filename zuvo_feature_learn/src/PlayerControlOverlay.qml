@@ -19,6 +19,7 @@ Item {
     property real rate: 1
     // The reported video height; 0 while unknown.
     property int quality: 0
+    // The rendition heights the page hands over, read here as an array.
     property var renditions: []
     property bool playing: false
     property bool fullscreen: false
@@ -34,6 +35,7 @@ Item {
     signal toggleFullscreen()
     signal menuOpenChanged(bool open)
 
+    // A constant array the speed menu walks.
     readonly property var speeds: [0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     property int openMenus: 0
     // The position being scrubbed, in seconds; -1 when none.
@@ -301,6 +303,7 @@ Item {
                 model: chip.options
                 delegate: ZuvoMenuItem {
                     id: option
+                    // A speed or a height: the one menu serves both arrays.
                     required property var modelData
                     objectName: "option"
                     text: modelData.label

@@ -11,6 +11,7 @@ Item {
     id: root
 
     property StudyPanel panel
+    // The notes controller's state gadget, not registered for QML yet.
     readonly property var state: panel ? panel.notes.state : null
     property bool composing: false
 

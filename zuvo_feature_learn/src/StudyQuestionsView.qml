@@ -10,6 +10,7 @@ Item {
     id: root
 
     property StudyPanel panel
+    // The questions controller's state gadget, not registered for QML yet.
     readonly property var state: panel ? panel.questions.state : null
     // loading, failure, empty, list
     readonly property string body: !state || state.isLoading ? "loading"

@@ -9,7 +9,7 @@ WalletDialog {
     id: dialog
     objectName: "topupDialog"
 
-    // A TopupDialogModel for this opening.
+    // A TopupDialogModel for this opening, and its view, still a map.
     property var model: null
     readonly property var view: model ? model.view : ({})
     readonly property bool submitting: view.submitting === true

@@ -9,7 +9,7 @@ WalletDialog {
     id: dialog
     objectName: "withdrawDialog"
 
-    // A WithdrawDialogModel for this opening.
+    // A WithdrawDialogModel for this opening, and its view, still a map.
     property var model: null
     readonly property var view: model ? model.view : ({})
     readonly property string stage: view.stage || "form"
