@@ -205,9 +205,10 @@ ZuvoSurface {
         }
     }
 
-    // Qt.callLater: the 6.4 linter takes it for a property.
+    // Qt.callLater: the 6.4 linter takes it for a property. The aside may be gone by then
+    // (the lesson left at once).
     Component.onCompleted: Qt.callLater(() => { // qmllint disable type
-        if (!root._scrolled && root.visible) {
+        if (root && !root._scrolled && root.visible) {
             root._scrolled = true
             root.scrollToPlaying()
         }

@@ -65,7 +65,7 @@ Item {
             return
         fullscreen = on
         Qt.callLater(() => {
-            if (stage.visible)
+            if (stage && stage.visible)
                 surface.forceActiveFocus()
         })
     }
