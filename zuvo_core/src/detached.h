@@ -3,6 +3,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <utility>
 
 namespace zuvo::core {
 
@@ -30,6 +31,16 @@ inline void runDetached(QCoro::Task<> task, std::function<void()> then,
             after();
         }
     }(std::move(task), std::move(then));
+}
+
+// Starts `task` on what `held` points at (a controller, by any pointer), when it points at
+// something: `runOn(order_, &OrderController::refresh, "order refresh")`. `task` may be a
+// member function or anything callable with the object.
+template <class Held, class Task>
+void runOn(const Held& held, Task&& task, const char* what = "background task") {
+    if (held) {
+        runDetached(std::invoke(std::forward<Task>(task), *held), what);
+    }
 }
 
 } // namespace zuvo::core

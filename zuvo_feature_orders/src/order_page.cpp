@@ -53,15 +53,11 @@ OrderLabels OrderPage::labels() const {
 }
 
 void OrderPage::retry() {
-    if (order_) {
-        core::runDetached(order_->refresh(), "order refresh");
-    }
+    core::runOn(order_, &OrderController::refresh, "order refresh");
 }
 
 void OrderPage::cancel() {
-    if (order_) {
-        core::runDetached(order_->cancel(), "order cancel");
-    }
+    core::runOn(order_, &OrderController::cancel, "order cancel");
 }
 
 void OrderPage::contactSupport(const QString& orderNumber) {
