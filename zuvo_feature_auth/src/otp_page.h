@@ -13,7 +13,7 @@ namespace zuvo::feature::auth {
 
 // The page object of OtpScreen ("/auth/otp"): the code sent to the number, one box a digit,
 // verified as soon as it is whole. Without a number it goes back to the number's page.
-class OtpPage : public AuthFlowPage {
+class OtpPage : public zuvo::feature::auth::AuthFlowPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")

@@ -10,7 +10,7 @@
 namespace zuvo::feature::auth {
 
 // The page object of PhoneScreen ("/auth/phone"): the mobile number the code is sent to.
-class PhonePage : public AuthFlowPage {
+class PhonePage : public zuvo::feature::auth::AuthFlowPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
