@@ -148,14 +148,14 @@ TEST_F(CoursesPageTest, CategoriesAndALateLabelTableReachTheLists) {
 // The sort chooser's index names an order; one out of range changes nothing.
 TEST_F(CoursesPageTest, TheSortChooserTakesOnlyTheOrdersItNames) {
     settle();
+    page->chooseSort(4);
+    settle();
+    ASSERT_EQ(page->sort(), 4);
     for (const int outOfRange : {-1, 5}) {
         page->chooseSort(outOfRange);
         settle();
-        EXPECT_EQ(page->sort(), 0) << outOfRange;
+        EXPECT_EQ(page->sort(), 4) << outOfRange;
     }
-    page->chooseSort(4);
-    settle();
-    EXPECT_EQ(page->sort(), 4);
 }
 
 // Before the container is handed over (the router's first page) the page shows a load and
