@@ -301,7 +301,7 @@ TEST_F(Search, OpeningAHitRecordsItRemembersTheTermAndGoesThere) {
     EXPECT_TRUE(state().recents.isEmpty());
 }
 
-// The overlay's typed rows of the typed model: its groups, and the hits of group `g`.
+// The overlay's group rows, and the list of the hits of group `g`.
 const QList<SearchGroupRow>& groupRows(SearchOverlayModel& model) {
     return static_cast<zuvo::ui::GadgetListModel<SearchGroupRow>*>(model.groups())->rows();
 }
