@@ -49,6 +49,7 @@ Item {
         Repeater {
             model: root.empty && root.failed ? 1 : 0
             FailureView {
+                objectName: "channelsFailed"
                 width: shown.width
                 compact: true
                 failure: root.status.failure
