@@ -1,6 +1,5 @@
-#include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_feature_learn/src/study_controller.h"
 
-#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
 #include <algorithm>
@@ -44,13 +43,13 @@ QString appendEntry(QList<StudyQuestionItem>& out, const domain::LessonQuestion&
     const QString author = q.authorName.value_or(QString());
     const QString key = thread + QLatin1Char('/') + q.createdAt.toString(Qt::ISODateWithMs) +
                         QLatin1Char('|') + author + QLatin1Char('|') + q.body;
-    out.append({.key = key,
-                .author = author,
+    out.append({.author = author,
                 .body = q.body,
                 .createdAt = q.createdAt,
                 .badge = badge,
                 .badgeStyle = style,
-                .reply = reply});
+                .reply = reply,
+                .key = key});
     return key;
 }
 
@@ -110,23 +109,6 @@ qint64 StudyCopy::seconds(const QString& moment) {
     return total;
 }
 
-namespace detail {
-void startRefresh(NotesController& c) {
-    core::runDetached(c.refresh(), "notes load");
-}
-void startRefresh(QuestionsController& c) {
-    core::runDetached(c.refresh(), "questions load");
-}
-} // namespace detail
-
-NotesController::NotesController(state::Ref ref, qint64 lessonId, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
-
-void NotesController::publish(NotesState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 QList<LessonNote> NotesController::sorted(QList<LessonNote> notes) {
     std::stable_sort(notes.begin(), notes.end(), [](const LessonNote& a, const LessonNote& b) {
         if (!a.position && !b.position) {
@@ -141,22 +123,7 @@ QList<LessonNote> NotesController::sorted(QList<LessonNote> notes) {
 }
 
 QCoro::Task<> NotesController::refresh() {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo) {
-        publish({{}, false, false, {}});
-        co_return;
-    }
-    auto notesTask = repo->notes(lessonId_);
-    auto answer = co_await std::move(notesTask);
-    if (gone(self)) {
-        co_return;
-    }
-    if (answer.isOk()) {
-        publish({answer.value(), false, false, {}});
-    } else {
-        publish({{}, false, false, answer.failure()});
-    }
+    return load([id = lessonId_](data::StudyRepository& repo) { return repo.notes(id); });
 }
 
 QCoro::Task<std::optional<LessonNote>> NotesController::write(Write call) {
@@ -230,31 +197,8 @@ QCoro::Task<> NotesController::remove(qint64 noteId) {
     co_await std::move(reloadTask);
 }
 
-QuestionsController::QuestionsController(state::Ref ref, qint64 lessonId, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
-
-void QuestionsController::publish(QuestionsState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 QCoro::Task<> QuestionsController::refresh() {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo) {
-        publish({{}, false, false, {}});
-        co_return;
-    }
-    auto pageTask = repo->questions(lessonId_, 1);
-    auto answer = co_await std::move(pageTask);
-    if (gone(self)) {
-        co_return;
-    }
-    if (answer.isOk()) {
-        publish({answer.value(), false, false, {}});
-    } else {
-        publish({{}, false, false, answer.failure()});
-    }
+    return load([id = lessonId_](data::StudyRepository& repo) { return repo.questions(id, 1); });
 }
 
 QCoro::Task<> QuestionsController::loadMore() {
