@@ -361,9 +361,7 @@ void LessonPage::downloadThis() {
 }
 
 void LessonPage::removeThis() {
-    if (downloads_) {
-        core::runDetached(downloads_->remove(), "remove download");
-    }
+    core::runOn(downloads_, &LessonDownloadController::remove, "remove download");
 }
 
 void LessonPage::downloadLesson(qint64 lessonId) {

@@ -211,9 +211,7 @@ void QuizController::noticeShown() {
 }
 
 void QuizController::load(const std::weak_ptr<QuizController>& controller) {
-    if (auto c = controller.lock()) {
-        core::runDetached(c->refresh(), "quiz load");
-    }
+    core::runOn(controller.lock(), &QuizController::refresh, "quiz load");
 }
 
 void QuizController::requestStart() {

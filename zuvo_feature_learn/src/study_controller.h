@@ -97,8 +97,42 @@ protected:
         }
     }
 
+    // One write at a time: the busy mark (`busy` of the state), `call`, and its failure kept
+    // beside the list; `done` with its answer when it went through. True then, while the
+    // controller lives.
+    template <class Call, class Done>
+    QCoro::Task<bool> send(bool State::*busy, Call call, Done done) {
+        QPointer<StudyList> self(this);
+        auto repo = ref_.read(studyRepositoryProvider);
+        if (!repo || this->state_.*busy) {
+            co_return false;
+        }
+        this->publish(marked(busy, true, {}));
+        auto callTask = call(*repo);
+        auto answer = co_await std::move(callTask);
+        if (this->gone(self)) {
+            co_return false;
+        }
+        if (answer.isErr()) {
+            this->publish(marked(busy, false, answer.failure()));
+            co_return false;
+        }
+        auto doneTask = done(answer.value());
+        co_await std::move(doneTask);
+        co_return !this->gone(self);
+    }
+
     state::Ref ref_;
     qint64 lessonId_;
+
+private:
+    State marked(bool State::*busy, bool on, core::FailurePtr failure) const {
+        State next = this->state_;
+        next.isLoading = false;
+        next.*busy = on;
+        next.failure = std::move(failure);
+        return next;
+    }
 };
 
 class NotesController : public StudyList<NotesState> {
@@ -116,9 +150,11 @@ public:
 
 private:
     using Write = std::function<data::Outcome<domain::LessonNote>(data::StudyRepository&)>;
-    // One add or edit: the busy mark, the write, and its failure kept beside the list; the
-    // stored note when it went through.
-    QCoro::Task<std::optional<domain::LessonNote>> write(Write call);
+    // Where the stored note goes in the list.
+    using Place = std::function<QList<domain::LessonNote>(QList<domain::LessonNote>,
+                                                          const domain::LessonNote&)>;
+    // One add or edit; the stored note placed when it went through.
+    QCoro::Task<bool> write(Write call, Place place);
 };
 
 class QuestionsController : public StudyList<QuestionsState> {
