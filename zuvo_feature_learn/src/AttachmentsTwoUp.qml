@@ -10,17 +10,16 @@ import Zuvo.Feature.Learn
 Column {
     id: root
 
-    property StudyPanel panel
+    property LessonPage page
     property real windowWidth: 1380
-    // The study panel's attachments are still a variant list of maps.
-    readonly property var files: panel ? panel.attachments : []
+    readonly property int fileCount: page ? page.attachments.count : 0
     readonly property int perRow: windowWidth < 1100 ? 1 : 2
     readonly property real cardWidth: (width - (perRow - 1) * 12) / perRow
 
     spacing: 12
 
     ZuvoLabel {
-        visible: root.files.length === 0
+        visible: root.fileCount === 0
         width: root.width
         text: "برای این درس فایلی ثبت نشده است"
         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)
@@ -30,11 +29,17 @@ Column {
         spacing: 12
 
         Repeater {
-            model: root.files
+            model: root.page ? root.page.attachments : null
             delegate: ZuvoCard {
                 id: card
-                // One of those attachments, a map.
-                required property var modelData
+                required property string attachmentId
+                required property string title
+                required property string kind
+                required property bool latinKind
+                required property bool pdf
+                required property string size
+                required property bool downloading
+                required property string failure
                 required property int index
                 objectName: "attachment" + index
                 width: root.cardWidth
@@ -51,15 +56,15 @@ Column {
                         width: 44
                         height: 44
                         radius: 10
-                        color: card.modelData.pdf ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.colors.infoBg
+                        color: card.pdf ? ZuvoTheme.neutral.dangerBg : ZuvoTheme.colors.infoBg
 
                         ZuvoLabel {
                             objectName: "kind"
                             anchors.centerIn: parent
-                            text: card.modelData.kind
-                            style: (card.modelData.latinKind ? ZuvoTheme.text.labelMedium.latin()
+                            text: card.kind
+                            style: (card.latinKind ? ZuvoTheme.text.labelMedium.latin()
                                                              : ZuvoTheme.text.labelMedium)
-                                   .withColor(card.modelData.pdf ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.info)
+                                   .withColor(card.pdf ? ZuvoTheme.neutral.danger : ZuvoTheme.colors.info)
                             LayoutMirroring.enabled: false
                         }
                     }
@@ -74,7 +79,7 @@ Column {
 
                         ZuvoLabel {
                             width: parent.width
-                            text: card.modelData.title
+                            text: card.title
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
@@ -83,15 +88,15 @@ Column {
                         ZuvoLabel {
                             objectName: "size"
                             width: parent.width
-                            text: card.modelData.size
+                            text: card.size
                             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                         }
                         ZuvoLabel {
                             objectName: "failure"
                             width: parent.width
-                            visible: card.modelData.failure !== ""
+                            visible: card.failure !== ""
                             wrapMode: Text.WordWrap
-                            text: card.modelData.failure
+                            text: card.failure
                             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.danger)
                         }
                     }
@@ -99,12 +104,12 @@ Column {
                         id: end
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: card.modelData.downloading ? 20 : link.visible ? link.width : 0
+                        width: card.downloading ? 20 : link.visible ? link.width : 0
                         height: 44
 
                         ZuvoSpinner {
                             anchors.centerIn: parent
-                            visible: card.modelData.downloading
+                            visible: card.downloading
                             width: 18
                             height: 18
                         }
@@ -112,14 +117,13 @@ Column {
                             id: link
                             objectName: "download"
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: !card.modelData.downloading && root.panel !== null
-                                     && root.panel.canDownload
+                            visible: !card.downloading && root.page !== null && root.page.canDownload
                             width: linkText.implicitWidth + 8
                             height: 32
                             radius: 6
-                            semanticLabel: "دانلود " + card.modelData.title
-                            tooltip: "دانلود " + card.modelData.title
-                            onTapped: root.panel.download(card.modelData.id)
+                            semanticLabel: "دانلود " + card.title
+                            tooltip: "دانلود " + card.title
+                            onTapped: root.page.saveAttachment(card.attachmentId)
 
                             ZuvoLabel {
                                 id: linkText
@@ -136,7 +140,7 @@ Column {
     }
     ZuvoLabel {
         objectName: "noDownloads"
-        visible: root.files.length > 0 && root.panel !== null && !root.panel.canDownload
+        visible: root.fileCount > 0 && root.page !== null && !root.page.canDownload
         width: root.width
         text: "دانلود روی این دستگاه در دسترس نیست"
         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.muted)

@@ -17,7 +17,7 @@ Item {
         visible: page.shown !== null
         page: page.shown
         studyTabs: LessonStudyTabsDesktopScreen {
-            panel: page.shown ? page.shown.study : null
+            page: page.shown
         }
     }
 }

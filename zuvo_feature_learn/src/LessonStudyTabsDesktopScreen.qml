@@ -11,7 +11,7 @@ Column {
     id: root
     objectName: "studyTabs"
 
-    property StudyPanel panel
+    property LessonPage page
     property real windowWidth: Window.window ? Window.window.width : width
 
     width: parent ? parent.width : implicitWidth
@@ -21,32 +21,32 @@ Column {
         objectName: "studyTabStrip"
         width: root.width
         tabs: ["توضیحات", "یادداشت‌های من", "پیوست‌ها",
-               root.panel ? root.panel.questionsLabel : "پرسش و پاسخ"]
-        selected: root.panel ? root.panel.tab : 0
-        onSelectedTab: index => root.panel.tab = index
+               root.page ? root.page.questionsLabel : "پرسش و پاسخ"]
+        selected: root.page ? root.page.studyTab : 0
+        onSelectedTab: index => root.page.studyTab = index
     }
     ZuvoLabel {
-        visible: root.panel !== null && root.panel.tab === 0
+        visible: root.page !== null && root.page.studyTab === 0
         width: root.width
         text: "برای این درس توضیحی ثبت نشده است"
         style: ZuvoTheme.text.bodyMedium.withColor(ZuvoTheme.neutral.secondaryText)
     }
     StudyNotesView {
-        visible: root.panel !== null && root.panel.tab === 1
+        visible: root.page !== null && root.page.studyTab === 1
         width: root.width
         height: 430
-        panel: root.panel
+        page: root.page
     }
     AttachmentsTwoUp {
-        visible: root.panel !== null && root.panel.tab === 2
+        visible: root.page !== null && root.page.studyTab === 2
         width: root.width
-        panel: root.panel
+        page: root.page
         windowWidth: root.windowWidth
     }
     StudyQuestionsView {
-        visible: root.panel !== null && root.panel.tab === 3
+        visible: root.page !== null && root.page.studyTab === 3
         width: root.width
         height: 430
-        panel: root.panel
+        page: root.page
     }
 }

@@ -19,8 +19,8 @@ Item {
     property real rate: 1
     // The reported video height; 0 while unknown.
     property int quality: 0
-    // The rendition heights the page hands over, read here as an array.
-    property var renditions: []
+    // The rendition heights the page hands over.
+    property list<int> renditions
     property bool playing: false
     property bool fullscreen: false
     property bool hasPrevious: false
@@ -35,8 +35,7 @@ Item {
     signal toggleFullscreen()
     signal menuOpenChanged(bool open)
 
-    // A constant array the speed menu walks.
-    readonly property var speeds: [0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
+    readonly property list<real> speeds: [0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     property int openMenus: 0
     // The position being scrubbed, in seconds; -1 when none.
     property real scrubSeconds: -1
@@ -183,11 +182,14 @@ Item {
                             objectName: "speedMenu"
                             face: PlayerCopy.speedOption(root.rate)
                             title: "سرعت پخش"
-                            options: root.speeds.map(s => ({
-                                label: Fa.decimal(s) + "×",
-                                ticked: s === root.rate,
-                                value: s
-                            }))
+                            labels: {
+                                const out = [];
+                                for (const s of root.speeds)
+                                    out.push(Fa.decimal(s) + "×");
+                                return out;
+                            }
+                            values: root.speeds
+                            current: root.rate
                             onChosen: value => root.setSpeed(value)
                             onOpenChanged: open => root.menuChanged(open)
                         }
@@ -195,12 +197,20 @@ Item {
                             objectName: "qualityMenu"
                             face: root.quality > 0 ? PlayerCopy.qualityOption(root.quality) : "خودکار"
                             title: "کیفیت تصویر"
-                            options: {
-                                const list = [{ label: "خودکار", ticked: root.quality <= 0, value: 0 }];
+                            labels: {
+                                const out = ["خودکار"];
                                 for (const h of root.renditions)
-                                    list.push({ label: Fa.digits(h) + "p", ticked: h === root.quality, value: h });
-                                return list;
+                                    out.push(Fa.digits(h) + "p");
+                                return out;
                             }
+                            values: {
+                                const out = [0];
+                                for (const h of root.renditions)
+                                    out.push(h);
+                                return out;
+                            }
+                            // 0 stands for automatic.
+                            current: Math.max(0, root.quality)
                             onChosen: value => root.setMaxHeight(value)
                             onOpenChanged: open => root.menuChanged(open)
                         }
@@ -251,17 +261,19 @@ Item {
         id: chip
         property string face
         property string title
-        // [{label, ticked, value}]
-        property var options: []
+        // The options' labels and values, side by side; the value equal to `current` is ticked.
+        property list<string> labels
+        property list<real> values
+        property real current
         readonly property bool menuOpen: menu.opened
-        signal chosen(var value)
+        signal chosen(real value)
         signal openChanged(bool open)
 
         width: faceBox.width
         height: 44
         minSize: 44
         radius: 10
-        tappable: options.length > 0
+        tappable: values.length > 0
         semanticLabel: title
         tooltip: title
         onTapped: menu.opened ? menu.close() : menu.open()
@@ -300,13 +312,16 @@ Item {
             onAboutToHide: chip.pressable.forceActiveFocus(Qt.PopupFocusReason)
             onClosed: chip.openChanged(false)
             Instantiator {
-                model: chip.options
+                model: chip.values
                 delegate: ZuvoMenuItem {
                     id: option
-                    // A speed or a height: the one menu serves both arrays.
-                    required property var modelData
+                    // A speed or a height.
+                    required property real modelData
+                    required property int index
+                    readonly property string label: chip.labels[index] ?? ""
+                    readonly property bool ticked: modelData === chip.current
                     objectName: "option"
-                    text: modelData.label
+                    text: label
                     // The tick leads, at the start edge; the label reads left to right.
                     contentItem: Row {
                         spacing: 8
@@ -314,18 +329,18 @@ Item {
                             name: "check"
                             size: 16
                             color: ZuvoTheme.colors.primaryDeep
-                            opacity: option.modelData.ticked ? 1 : 0
+                            opacity: option.ticked ? 1 : 0
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         ZuvoLabel {
-                            text: "\u200E" + option.modelData.label
+                            text: "\u200E" + option.label
                             style: ZuvoTheme.text.labelMedium.withWeight(
-                                option.modelData.ticked ? 700 : 500)
+                                option.ticked ? 700 : 500)
                             color: ZuvoTheme.colors.ink
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    onTriggered: chip.chosen(modelData.value)
+                    onTriggered: chip.chosen(option.modelData)
                 }
                 onObjectAdded: (index, object) => menu.insertItem(index, object)
                 onObjectRemoved: (index, object) => menu.removeItem(object)

@@ -30,9 +30,7 @@ Item {
     property real volumeBeforeMute: -1
     property string notice: ""
 
-    // The player's view takes any snapshot.
-    readonly property var playerState: page ? page.playerState : null
-    readonly property int status: playerState ? playerState.status : 0
+    readonly property int status: page ? page.playerStatus : 0
     readonly property bool surfaceFocused: surface.activeFocus
     readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
     readonly property bool failed: !!page && page.stageFailure !== ""
@@ -200,7 +198,7 @@ Item {
 
             ZuvoPlayerView {
                 anchors.fill: parent
-                playerState: stage.playerState
+                playerState: stage.page ? stage.page.playerState : null
                 frameSource: stage.page ? stage.page.frameSource : null
                 frameAspect: 16 / 9
                 watermarkText: stage.page ? stage.page.watermarkText : ""
@@ -326,11 +324,11 @@ Item {
                     anchors.left: parent ? parent.left : undefined
                     anchors.right: parent ? parent.right : undefined
                     anchors.bottom: parent ? parent.bottom : undefined
-                    positionSeconds: stage.playerState ? stage.playerState.positionSeconds : 0
-                    durationSeconds: stage.playerState ? stage.playerState.durationSeconds : 0
-                    bufferedSeconds: stage.playerState ? stage.playerState.bufferedSeconds : 0
-                    rate: stage.playerState ? stage.playerState.rate : 1
-                    quality: stage.playerState ? stage.playerState.quality : 0
+                    positionSeconds: stage.page ? stage.page.playerState.positionSeconds : 0
+                    durationSeconds: stage.page ? stage.page.playerState.durationSeconds : 0
+                    bufferedSeconds: stage.page ? stage.page.playerState.bufferedSeconds : 0
+                    rate: stage.page ? stage.page.playerState.rate : 1
+                    quality: stage.page ? stage.page.playerState.quality : 0
                     renditions: stage.page ? stage.page.renditions : []
                     playing: stage.status === stage.statusPlaying
                     fullscreen: stage.fullscreen

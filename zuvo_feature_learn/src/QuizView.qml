@@ -116,14 +116,18 @@ Item {
                         width: parent.width
                         spacing: 8
                         Repeater {
+                            id: facts
+                            // The facts' texts, beside their icons in the model.
+                            readonly property list<string> texts: [root.brief.questions,
+                                                                   root.brief.time,
+                                                                   root.brief.passMark]
                             model: root.body === "brief" && root.brief.known
-                                   ? [["help_outline", root.brief.questions],
-                                      ["schedule", root.brief.time],
-                                      ["flag", root.brief.passMark]] : []
+                                   ? ["help_outline", "schedule", "flag"] : []
                             delegate: Rectangle {
                                 id: fact
-                                // [icon, text]: a row of a plain array, which has no type.
-                                required property var modelData
+                                // The icon.
+                                required property string modelData
+                                required property int index
                                 width: factRow.width + 24
                                 height: 32
                                 radius: 16
@@ -136,13 +140,13 @@ Item {
                                     spacing: 6
                                     ZuvoIcon {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        name: fact.modelData[0]
+                                        name: fact.modelData
                                         size: 16
                                         color: ZuvoTheme.neutral.muted
                                     }
                                     ZuvoLabel {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: fact.modelData[1]
+                                        text: facts.texts[fact.index]
                                         style: ZuvoTheme.text.labelLarge
                                     }
                                 }

@@ -15,16 +15,16 @@ ZuvoCard {
     required property bool hasPosition
     required property double seconds
     required property string moment
-    property StudyPanel panel
+    property LessonPage page
     property bool editing: false
 
     tappable: row.hasPosition && !row.editing
     semanticLabel: row.body
     radius: 12
-    onTapped: row.panel.seekRequested(row.seconds * 1000)
+    onTapped: row.page.seek(row.seconds)
 
     Connections {
-        target: row.panel
+        target: row.page
         function onNoteEdited(noteId) {
             if (noteId === row.noteId)
                 row.editing = false;
@@ -81,7 +81,7 @@ ZuvoCard {
                     tooltip: "حذف یادداشت"
                     tinted: false
                     color: ZuvoTheme.neutral.danger
-                    onClicked: row.panel.removeNote(row.noteId)
+                    onClicked: row.page.removeNote(row.noteId)
                 }
             }
         }
@@ -98,7 +98,7 @@ ZuvoCard {
                 row.editing = false;
                 text = "";
             }
-            onSaved: row.panel.editNote(row.noteId, text)
+            onSaved: row.page.editNote(row.noteId, text)
         }
     }
 }

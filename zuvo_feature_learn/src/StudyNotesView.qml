@@ -10,13 +10,11 @@ import Zuvo.Feature.Learn
 Item {
     id: root
 
-    property StudyPanel panel
-    // The notes controller's state gadget, not registered for QML yet.
-    readonly property var state: panel ? panel.notes.state : null
+    property LessonPage page
     property bool composing: false
 
     Connections {
-        target: root.panel
+        target: root.page
         function onNoteSaved() {
             composer.text = "";
             root.composing = false;
@@ -49,11 +47,11 @@ Item {
             hint: "یادداشت خود را بنویسید…"
             action: "ذخیره"
             showMoment: true
-            moment: root.panel ? root.panel.momentText : ""
-            busy: root.state !== null && root.state.isSaving
+            moment: root.page ? root.page.momentText : ""
+            busy: root.page !== null && root.page.notes.isSaving
             cancellable: true
             onCancelled: root.composing = false
-            onSaved: root.panel.saveNote(text)
+            onSaved: root.page.saveNote(text)
         }
     }
 
@@ -72,7 +70,7 @@ Item {
             spacing: 10
 
             Repeater {
-                model: root.state && root.state.isLoading ? 2 : 0
+                model: root.page && root.page.notes.isLoading ? 2 : 0
                 delegate: Shimmer {
                     width: list.width
                     height: 64
@@ -80,20 +78,20 @@ Item {
                 }
             }
             EmptyState {
-                visible: root.state !== null && !root.state.isLoading
-                         && root.panel.noteRows.count === 0
+                visible: root.page !== null && !root.page.notes.isLoading
+                         && root.page.noteRows.count === 0
                 width: list.width
                 compact: true
                 title: "هنوز یادداشتی ننوشته‌اید"
                 icon: "edit_note"
             }
             Repeater {
-                model: root.state && !root.state.isLoading ? root.panel.noteRows : null
+                model: root.page && !root.page.notes.isLoading ? root.page.noteRows : null
                 delegate: StudyNoteRow {
                     required property int index
                     objectName: "note" + index
                     width: list.width
-                    panel: root.panel
+                    page: root.page
                 }
             }
         }

@@ -9,16 +9,14 @@ import Zuvo.Feature.Learn
 Item {
     id: root
 
-    property StudyPanel panel
-    // The questions controller's state gadget, not registered for QML yet.
-    readonly property var state: panel ? panel.questions.state : null
+    property LessonPage page
     // loading, failure, empty, list
-    readonly property string body: !state || state.isLoading ? "loading"
-                                   : !state.failure.isNone ? "failure"
-                                   : panel.questionRows.count === 0 ? "empty" : "list"
+    readonly property string body: !page || page.questions.isLoading ? "loading"
+                                   : !page.questions.failure.isNone ? "failure"
+                                   : page.questionRows.count === 0 ? "empty" : "list"
 
     Connections {
-        target: root.panel
+        target: root.page
         function onQuestionAsked() {
             composer.text = "";
         }
@@ -51,7 +49,7 @@ Item {
                 model: root.body === "failure" ? 1 : 0
                 FailureView {
                     width: list.width
-                    failure: root.state.failure
+                    failure: root.page.questions.failure
                     compact: true
                 }
             }
@@ -63,7 +61,7 @@ Item {
                 icon: "forum"
             }
             Repeater {
-                model: root.body === "list" ? root.panel.questionRows : null
+                model: root.body === "list" ? root.page.questionRows : null
                 delegate: Item {
                     id: entry
                     required property string author
@@ -92,11 +90,11 @@ Item {
             }
             ZuvoButton {
                 objectName: "moreQuestions"
-                visible: root.body === "list" && root.state.hasMore
-                label: root.panel ? root.panel.moreLabel : ""
+                visible: root.body === "list" && root.page.questions.hasMore
+                label: root.page ? root.page.moreLabel : ""
                 variant: ZuvoButton.Text
                 size: ZuvoButton.Compact
-                onClicked: root.panel.loadMore()
+                onClicked: root.page.loadMoreQuestions()
             }
         }
     }
@@ -108,7 +106,7 @@ Item {
         width: root.width
         hint: "پرسش خود را بنویسید…"
         action: "ثبت پرسش"
-        busy: root.state !== null && root.state.isAsking
-        onSaved: root.panel.ask(text)
+        busy: root.page !== null && root.page.questions.isAsking
+        onSaved: root.page.ask(text)
     }
 }

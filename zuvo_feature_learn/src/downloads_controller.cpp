@@ -27,21 +27,17 @@ void DownloadsCapController::followSetter(std::optional<SetCacheCap> setter) {
 }
 
 void DownloadsCapController::refresh() {
-    if (controller_) {
-        core::runDetached(controller_->refresh(), "downloads refresh");
-    }
+    core::runOn(controller_, &DownloadsController::refresh, "downloads refresh");
 }
 
 void DownloadsCapController::remove(qint64 lessonId) {
-    if (controller_) {
-        core::runDetached(controller_->remove(lessonId), "download removal");
-    }
+    core::runOn(
+        controller_, [lessonId](DownloadsController& c) { return c.remove(lessonId); },
+        "download removal");
 }
 
 void DownloadsCapController::removeAll() {
-    if (controller_) {
-        core::runDetached(controller_->removeAll(), "downloads removal");
-    }
+    core::runOn(controller_, &DownloadsController::removeAll, "downloads removal");
 }
 
 void DownloadsCapController::chooseCap(int index) {

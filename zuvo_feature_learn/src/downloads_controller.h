@@ -47,35 +47,30 @@ private:
     std::optional<SetCacheCap> setter_;
 };
 
+namespace detail {
+// Hands each value of `provider`, the current one first, to `member` of the object while it
+// lives.
+template <class Provider, class Object, class Member>
+void forward(state::Ref& ref, const Provider& provider, std::weak_ptr<Object> weak, Member member) {
+    ref.listen(
+        provider,
+        [weak, member](const auto& value) {
+            if (auto o = weak.lock()) {
+                (o.get()->*member)(value);
+            }
+        },
+        true);
+}
+} // namespace detail
+
 inline const state::Provider<std::shared_ptr<DownloadsCapController>> downloadsCapProvider{
     "downloadsCapProvider",
     [](state::Ref& ref) {
         auto model = std::make_shared<DownloadsCapController>();
         std::weak_ptr<DownloadsCapController> weak = model;
-        ref.listen(
-            downloadsProvider,
-            [weak](const auto& c) {
-                if (auto m = weak.lock()) {
-                    m->follow(c);
-                }
-            },
-            true);
-        ref.listen(
-            cacheCapProvider,
-            [weak](const qint64& cap) {
-                if (auto m = weak.lock()) {
-                    m->followCap(cap);
-                }
-            },
-            true);
-        ref.listen(
-            setCacheCapProvider,
-            [weak](const std::optional<SetCacheCap>& setter) {
-                if (auto m = weak.lock()) {
-                    m->followSetter(setter);
-                }
-            },
-            true);
+        detail::forward(ref, downloadsProvider, weak, &DownloadsCapController::follow);
+        detail::forward(ref, cacheCapProvider, weak, &DownloadsCapController::followCap);
+        detail::forward(ref, setCacheCapProvider, weak, &DownloadsCapController::followSetter);
         return model;
     },
     state::Disposal::keepAlive};

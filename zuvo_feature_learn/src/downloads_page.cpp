@@ -10,46 +10,38 @@ DownloadsPage::DownloadsPage(ui::PageHost& host) : ui::PageObject(host) {
         controller_ = ref()->read(downloadsCapProvider);
     } else if (state::ProviderContainer* container = this->container()) {
         controller_ = container->read(downloadsCapProvider);
+    } else {
+        // Without account state: no copies, and the actions do nothing.
+        controller_ = std::make_shared<DownloadsCapController>();
     }
-    if (controller_) {
-        connect(controller_.get(), &DownloadsCapController::stateChanged, this,
-                &DownloadsPage::follow);
-    }
+    connect(controller_.get(), &DownloadsCapController::stateChanged, this, &DownloadsPage::follow);
     follow();
 }
 
 DownloadsSummary DownloadsPage::summary() const {
-    const DownloadsCapState state = controller_ ? controller_->state() : DownloadsCapState{};
+    const DownloadsCapState state = controller_->state();
     return DownloadsSummary::of(state.copies, state.cap, state.capSettable);
 }
 
 void DownloadsPage::follow() {
-    rows_.set(controller_ ? downloadRows(controller_->state().copies) : QList<DownloadRow>{});
+    rows_.set(downloadRows(controller_->state().copies));
     emit changed();
 }
 
 void DownloadsPage::refresh() {
-    if (controller_) {
-        controller_->refresh();
-    }
+    controller_->refresh();
 }
 
 void DownloadsPage::remove(qint64 lessonId) {
-    if (controller_) {
-        controller_->remove(lessonId);
-    }
+    controller_->remove(lessonId);
 }
 
 void DownloadsPage::removeAll() {
-    if (controller_) {
-        controller_->removeAll();
-    }
+    controller_->removeAll();
 }
 
 void DownloadsPage::chooseCap(int index) {
-    if (controller_) {
-        controller_->chooseCap(index);
-    }
+    controller_->chooseCap(index);
 }
 
 void DownloadsPage::openDownload(const QString& courseSlug, qint64 lessonId) {

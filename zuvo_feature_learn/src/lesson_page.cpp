@@ -51,9 +51,13 @@ LessonPage::LessonPage(ui::PageHost& host)
         return;
     }
     study_ = std::make_unique<StudyPanel>(r, lessonId_);
-    connect(study_.get(), &StudyPanel::seekRequested, this, [this](qint64 ms) {
-        controller_->seek(std::chrono::duration_cast<Duration>(std::chrono::milliseconds(ms)));
-    });
+    connect(study_.get(), &StudyPanel::tabChanged, this, &LessonPage::studyTabChanged);
+    connect(study_.get(), &StudyPanel::notesChanged, this, &LessonPage::notesChanged);
+    connect(study_.get(), &StudyPanel::questionsChanged, this, &LessonPage::questionsChanged);
+    connect(study_.get(), &StudyPanel::positionChanged, this, &LessonPage::momentChanged);
+    connect(study_.get(), &StudyPanel::noteSaved, this, &LessonPage::noteSaved);
+    connect(study_.get(), &StudyPanel::noteEdited, this, &LessonPage::noteEdited);
+    connect(study_.get(), &StudyPanel::questionAsked, this, &LessonPage::questionAsked);
     connect(controller_.get(), &LessonPlayerController::stateChanged, this, &LessonPage::follow);
     showChapters();
     followStudy();
@@ -105,7 +109,7 @@ void LessonPage::followStudy() {
         return;
     }
     const Duration position = s->player.position;
-    study_->setPosition(std::chrono::duration_cast<std::chrono::milliseconds>(position).count());
+    study_->setPosition(std::chrono::duration_cast<std::chrono::milliseconds>(position));
     if (!studyFilesKnown_) {
         if (const auto lesson = s->lesson()) {
             studyFilesKnown_ = true;
@@ -357,9 +361,7 @@ void LessonPage::downloadThis() {
 }
 
 void LessonPage::removeThis() {
-    if (downloads_) {
-        core::runDetached(downloads_->remove(), "remove download");
-    }
+    core::runOn(downloads_, &LessonDownloadController::remove, "remove download");
 }
 
 void LessonPage::downloadLesson(qint64 lessonId) {
@@ -369,6 +371,36 @@ void LessonPage::downloadLesson(qint64 lessonId) {
     if (const auto l = state()->course->lessonById(lessonId)) {
         startDownload(lessonId, l->title);
     }
+}
+
+void LessonPage::setStudyTab(int tab) {
+    if (study_) {
+        study_->setTab(tab);
+    }
+}
+
+void LessonPage::saveNote(const QString& text) {
+    study_->saveNote(text);
+}
+
+void LessonPage::editNote(qint64 noteId, const QString& text) {
+    study_->editNote(noteId, text);
+}
+
+void LessonPage::removeNote(qint64 noteId) {
+    study_->removeNote(noteId);
+}
+
+bool LessonPage::ask(const QString& text) {
+    return study_->ask(text);
+}
+
+void LessonPage::loadMoreQuestions() {
+    study_->loadMore();
+}
+
+void LessonPage::saveAttachment(const QString& attachmentId) {
+    study_->download(attachmentId);
 }
 
 const ui::PageType lessonPage{"qrc:/qt/qml/Zuvo/Feature/Learn/LessonPlayerDesktopScreen.qml",

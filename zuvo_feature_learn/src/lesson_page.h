@@ -36,6 +36,8 @@ class LessonPage : public zuvo::ui::PageObject {
     // The lesson's player is there (account state and its ports are).
     Q_PROPERTY(bool ready READ ready CONSTANT)
     Q_PROPERTY(zuvo::player::PlayerState playerState READ playerState NOTIFY changed)
+    // The player's status as a number (PlayerStatus), which QML has no type for.
+    Q_PROPERTY(int playerStatus READ playerStatus NOTIFY changed)
     // The video surface's frames. The player's own type: no value can carry it.
     Q_PROPERTY(zuvo::player::VideoFrameSource* frameSource READ frameSource NOTIFY changed)
     Q_PROPERTY(bool opening READ opening NOTIFY changed)
@@ -70,8 +72,22 @@ class LessonPage : public zuvo::ui::PageObject {
     Q_PROPERTY(bool offersDownloads READ offersDownloads NOTIFY downloadChanged)
     Q_PROPERTY(
         zuvo::feature::learn::LessonDownloadFace download READ download NOTIFY downloadChanged)
-    // The study tabs' StudyPanel: notes at the playing moment, questions, the lesson's files.
-    Q_PROPERTY(zuvo::feature::learn::StudyPanel* study READ study CONSTANT)
+    // The study tabs: description, notes, attachments, questions (0–3).
+    Q_PROPERTY(int studyTab READ studyTab WRITE setStudyTab NOTIFY studyTabChanged)
+    Q_PROPERTY(zuvo::feature::learn::NotesState notes READ notes NOTIFY notesChanged)
+    // StudyNoteItem rows.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* noteRows READ noteRows CONSTANT)
+    Q_PROPERTY(
+        zuvo::feature::learn::QuestionsState questions READ questions NOTIFY questionsChanged)
+    // StudyQuestionItem rows: each question, then its answers.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* questionRows READ questionRows CONSTANT)
+    Q_PROPERTY(QString questionsLabel READ questionsLabel NOTIFY questionsChanged)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY questionsChanged)
+    // The playing moment a new note is stamped with.
+    Q_PROPERTY(QString momentText READ momentText NOTIFY momentChanged)
+    // StudyAttachmentItem rows, the lesson's files.
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* attachments READ attachments CONSTANT)
+    Q_PROPERTY(bool canDownload READ canDownload CONSTANT)
 
 public:
     explicit LessonPage(ui::PageHost& host);
@@ -84,6 +100,7 @@ public:
     LessonPlayerController* controller() const { return controller_.get(); }
 
     player::PlayerState playerState() const;
+    int playerStatus() const { return int(playerState().status); }
     player::VideoFrameSource* frameSource() const;
     bool opening() const;
     QString stageFailure() const;
@@ -107,6 +124,22 @@ public:
     bool hasDownload() const { return downloads_ != nullptr; }
     bool offersDownloads() const { return offline_ != nullptr; }
     LessonDownloadFace download() const;
+    // Without the player (not `ready`) the study tabs are empty.
+    int studyTab() const { return study_ ? study_->tab() : StudyPanel::description; }
+    void setStudyTab(int tab);
+    NotesState notes() const { return study_ ? study_->notes() : NotesState{}; }
+    ui::GadgetListModelBase* noteRows() const { return study_ ? study_->noteRows() : nullptr; }
+    QuestionsState questions() const { return study_ ? study_->questions() : QuestionsState{}; }
+    ui::GadgetListModelBase* questionRows() const {
+        return study_ ? study_->questionRows() : nullptr;
+    }
+    QString questionsLabel() const { return study_ ? study_->questionsLabel() : QString(); }
+    QString moreLabel() const { return study_ ? study_->moreLabel() : QString(); }
+    QString momentText() const { return study_ ? study_->momentText() : QString(); }
+    ui::GadgetListModelBase* attachments() const {
+        return study_ ? study_->attachments() : nullptr;
+    }
+    bool canDownload() const { return study_ && study_->canDownload(); }
     StudyPanel* study() const { return study_.get(); }
 
     Q_INVOKABLE void play();
@@ -135,10 +168,25 @@ public:
     Q_INVOKABLE void removeThis();
     Q_INVOKABLE void downloadLesson(qint64 lessonId);
 
+    // The study tabs' actions; see StudyPanel.
+    Q_INVOKABLE void saveNote(const QString& text);
+    Q_INVOKABLE void editNote(qint64 noteId, const QString& text);
+    Q_INVOKABLE void removeNote(qint64 noteId);
+    Q_INVOKABLE bool ask(const QString& text);
+    Q_INVOKABLE void loadMoreQuestions();
+    Q_INVOKABLE void saveAttachment(const QString& attachmentId);
+
 signals:
     void changed();
     void volumeChanged();
     void downloadChanged();
+    void studyTabChanged();
+    void notesChanged();
+    void questionsChanged();
+    void momentChanged();
+    void noteSaved();
+    void noteEdited(qint64 noteId);
+    void questionAsked();
 
 private:
     std::optional<domain::CourseLesson> previousLesson() const;

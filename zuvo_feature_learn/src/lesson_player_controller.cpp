@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/src/record_changes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -25,21 +26,13 @@ QCoro::Task<> closeLater(std::shared_ptr<player::PlaybackController> playback) {
 
 LessonPlayerState LessonPlayerState::copyWith(Changes changes) const {
     LessonPlayerState next = *this;
-    if (changes.course) {
-        next.course = std::move(changes.course);
-    }
-    if (changes.courseFailure) {
-        next.courseFailure = *changes.courseFailure;
-    }
+    takeChange(next.course, changes.course);
+    takeChange(next.courseFailure, changes.courseFailure);
     if (changes.clearCourseFailure) {
         next.courseFailure.reset();
     }
-    if (changes.playback) {
-        next.playback = std::move(*changes.playback);
-    }
-    if (changes.player) {
-        next.player = std::move(*changes.player);
-    }
+    takeChange(next.playback, changes.playback);
+    takeChange(next.player, changes.player);
     return next;
 }
 

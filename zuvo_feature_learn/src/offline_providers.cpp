@@ -26,11 +26,6 @@ DownloadsController::DownloadsController(state::Ref ref,
     QTimer::singleShot(0, this, [this] { core::runDetached(refresh(), "downloads refresh"); });
 }
 
-void DownloadsController::publish(DownloadsState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 QCoro::Task<> DownloadsController::refresh() {
     QPointer self = this;
     auto port = port_;
@@ -134,11 +129,6 @@ LessonDownloadController::LessonDownloadController(state::Ref ref,
     : ref_(ref), port_(std::move(port)), lessonId_(lessonId) {
     QTimer::singleShot(0, this,
                        [this] { core::runDetached(refresh(), "lesson download refresh"); });
-}
-
-void LessonDownloadController::publish(LessonDownloadState next) {
-    state_ = std::move(next);
-    emit stateChanged();
 }
 
 QCoro::Task<> LessonDownloadController::refresh() {

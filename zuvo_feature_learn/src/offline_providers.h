@@ -4,6 +4,7 @@
 #include "zuvo_data/src/offline/offline_downloads.h"
 #include "zuvo_data/src/prefs/preference_ports.h"
 #include "zuvo_domain/src/catalog/catalog.h"
+#include "zuvo_feature_learn/src/published_state.h"
 #include "zuvo_state/src/container.h"
 
 #include <QList>
@@ -36,32 +37,18 @@ struct DownloadsState {
 };
 
 // The account's offline copies, for the downloads screen.
-class DownloadsController : public QObject {
-    Q_OBJECT
-
+class DownloadsController : public PublishedState<DownloadsState> {
 public:
     DownloadsController(state::Ref ref, std::shared_ptr<data::OfflineDownloads> port);
-
-    const DownloadsState& state() const { return state_; }
 
     // Reads the copies and the free space again. A failed read keeps the copies shown.
     QCoro::Task<> refresh();
     QCoro::Task<> remove(qint64 lessonId);
     QCoro::Task<> removeAll();
 
-    // Later answers are dropped.
-    void release() { released_ = true; }
-
-signals:
-    void stateChanged();
-
 private:
-    void publish(DownloadsState next);
-
     state::Ref ref_;
     std::shared_ptr<data::OfflineDownloads> port_;
-    DownloadsState state_;
-    bool released_ = false;
 };
 
 // Built afresh for every offline port (one per signed-in account).
@@ -99,16 +86,14 @@ public:
 };
 
 // The offline copy of one lesson: starts, resumes and removes it.
-class LessonDownloadController : public QObject {
+class LessonDownloadController : public PublishedState<LessonDownloadState> {
     Q_OBJECT
-    Q_PROPERTY(zuvo::feature::learn::LessonDownloadState state READ state NOTIFY stateChanged)
 
 public:
     LessonDownloadController(state::Ref ref, std::shared_ptr<data::OfflineDownloads> port,
                              qint64 lessonId);
 
     qint64 lessonId() const { return lessonId_; }
-    const LessonDownloadState& state() const { return state_; }
 
     QCoro::Task<> refresh();
     // Nothing without a port or while busy. A failed download leaves the stored row (the
@@ -121,20 +106,10 @@ public:
                                const QString& courseTitle);
     Q_INVOKABLE void removeCopy();
 
-    // Later answers and progress are dropped.
-    void release() { released_ = true; }
-
-signals:
-    void stateChanged();
-
 private:
-    void publish(LessonDownloadState next);
-
     state::Ref ref_;
     std::shared_ptr<data::OfflineDownloads> port_;
     qint64 lessonId_;
-    LessonDownloadState state_;
-    bool released_ = false;
 };
 
 // One controller per lesson id, kept while its offline port lives, so a download goes on when

@@ -10,9 +10,10 @@
 
 namespace zuvo::feature::learn {
 
-struct TogglePlayIntent {
-    bool operator==(const TogglePlayIntent&) const = default;
-};
+// An intent that carries nothing, one of a kind per tag.
+template <class Tag> struct BareIntent { bool operator==(const BareIntent&) const = default; };
+
+using TogglePlayIntent = BareIntent<struct TogglePlay>;
 struct SeekByIntent {
     player::Duration offset{};
     bool operator==(const SeekByIntent&) const = default;
@@ -25,29 +26,17 @@ struct StepVolumeIntent {
     double step = 0;
     bool operator==(const StepVolumeIntent&) const = default;
 };
-struct ToggleMuteIntent {
-    bool operator==(const ToggleMuteIntent&) const = default;
-};
-struct ToggleFullscreenIntent {
-    bool operator==(const ToggleFullscreenIntent&) const = default;
-};
-struct ExitFullscreenIntent {
-    bool operator==(const ExitFullscreenIntent&) const = default;
-};
-struct ToggleCaptionsIntent {
-    bool operator==(const ToggleCaptionsIntent&) const = default;
-};
-struct NextLessonIntent {
-    bool operator==(const NextLessonIntent&) const = default;
-};
+using ToggleMuteIntent = BareIntent<struct ToggleMute>;
+using ToggleFullscreenIntent = BareIntent<struct ToggleFullscreen>;
+using ExitFullscreenIntent = BareIntent<struct ExitFullscreen>;
+using ToggleCaptionsIntent = BareIntent<struct ToggleCaptions>;
+using NextLessonIntent = BareIntent<struct NextLesson>;
 struct StepSpeedIntent {
     int steps = 0;
     bool operator==(const StepSpeedIntent&) const = default;
 };
 // Takes the key and does nothing, so it goes no further.
-struct DoNothingIntent {
-    bool operator==(const DoNothingIntent&) const = default;
-};
+using DoNothingIntent = BareIntent<struct DoNothing>;
 
 using PlayerIntent =
     std::variant<TogglePlayIntent, SeekByIntent, SeekToFractionIntent, StepVolumeIntent,

@@ -2,4 +2,5 @@
 #include "zuvo_feature_learn/src/learn_providers.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
 #include "zuvo_feature_learn/src/quiz_controller.h"
+#include "zuvo_feature_learn/src/study_controller.h"
 #include "zuvo_feature_learn/src/study_providers.h"

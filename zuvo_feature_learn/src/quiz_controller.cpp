@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_feature_learn/src/quiz_copy.h"
+#include "zuvo_feature_learn/src/record_changes.h"
 
 #include <QPointer>
 
@@ -31,24 +32,14 @@ QList<qint64> QuizState::chosen(qint64 questionId) const {
 
 QuizState QuizState::copyWith(Changes changes) const {
     QuizState next = *this;
-    if (changes.actionFailure) {
-        next.actionFailure = *changes.actionFailure;
-    }
+    takeChange(next.actionFailure, changes.actionFailure);
     if (changes.clearActionFailure) {
         next.actionFailure.reset();
     }
-    if (changes.answers) {
-        next.answers = std::move(*changes.answers);
-    }
-    if (changes.attempt) {
-        next.attempt = std::move(*changes.attempt);
-    }
-    if (changes.result) {
-        next.result = std::move(*changes.result);
-    }
-    if (changes.stage) {
-        next.stage = *changes.stage;
-    }
+    takeChange(next.answers, changes.answers);
+    takeChange(next.attempt, changes.attempt);
+    takeChange(next.result, changes.result);
+    takeChange(next.stage, changes.stage);
     next.isWriting = changes.isWriting.value_or(false);
     return next;
 }
@@ -220,9 +211,7 @@ void QuizController::noticeShown() {
 }
 
 void QuizController::load(const std::weak_ptr<QuizController>& controller) {
-    if (auto c = controller.lock()) {
-        core::runDetached(c->refresh(), "quiz load");
-    }
+    core::runOn(controller.lock(), &QuizController::refresh, "quiz load");
 }
 
 void QuizController::requestStart() {

@@ -8,20 +8,10 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QVariantMap>
 
 namespace zuvo::feature::learn {
 
 namespace {
-
-bool isLatin(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() > 127) {
-            return false;
-        }
-    }
-    return true;
-}
 
 QCoro::Task<> saveNote(QPointer<StudyPanel> panel, std::shared_ptr<NotesController> notes,
                        QString text, std::chrono::milliseconds at) {
@@ -47,47 +37,41 @@ QCoro::Task<> askQuestion(QPointer<StudyPanel> panel,
     }
 }
 
-} // namespace
-
-StudyPanel::StudyPanel(state::ProviderContainer& container, qint64 lessonId,
-                       QList<domain::LessonAttachment> attachments, Reveal reveal, QObject* parent)
-    : QObject(parent), container_(&container), lessonId_(lessonId),
-      attachments_(std::move(attachments)), reveal_(std::move(reveal)) {
-    follow();
+QCoro::Task<> reveal(std::shared_ptr<data::AttachmentSink> sink, QString path) {
+    auto revealTask = sink->reveal(std::move(path));
+    co_await std::move(revealTask);
 }
+
+} // namespace
 
 StudyPanel::StudyPanel(state::Ref ref, qint64 lessonId, QObject* parent)
     : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {
-    follow();
-}
-
-void StudyPanel::follow() {
-    notesWatch_ = keep(notesProvider(lessonId_));
-    questionsWatch_ = keep(questionsProvider(lessonId_));
-    notes_ = read(notesProvider(lessonId_));
-    questions_ = read(questionsProvider(lessonId_));
-    connect(questions_.get(), &QuestionsController::stateChanged, this,
-            &StudyPanel::questionsChanged);
-    const auto showNotes = [this] { noteRows_.set(notes_->state().rows()); };
-    const auto showQuestions = [this] { questionRows_.set(questions_->state().rows()); };
-    connect(notes_.get(), &NotesController::stateChanged, this, showNotes);
-    connect(questions_.get(), &QuestionsController::stateChanged, this, showQuestions);
+    const auto keep = [](const auto&) {};
+    notesWatch_ = ref_.subscribe(notesProvider(lessonId_), keep);
+    questionsWatch_ = ref_.subscribe(questionsProvider(lessonId_), keep);
+    notes_ = ref_.read(notesProvider(lessonId_));
+    questions_ = ref_.read(questionsProvider(lessonId_));
+    const auto showNotes = [this] {
+        noteRows_.set(notes_->state().rows());
+        emit notesChanged();
+    };
+    const auto showQuestions = [this] {
+        questionRows_.set(questions_->state().rows());
+        emit questionsChanged();
+    };
+    connect(notes_.get(), &StateNotifier::stateChanged, this, showNotes);
+    connect(questions_.get(), &StateNotifier::stateChanged, this, showQuestions);
     showNotes();
     showQuestions();
-    if (!reveal_) {
-        reveal_ = [sink = read(attachmentSinkProvider)](QString path) -> QCoro::Task<bool> {
-            if (!sink) {
-                co_return false;
-            }
-            auto revealTask = sink->reveal(std::move(path));
-            co_return co_await std::move(revealTask);
-        };
-    }
 }
 
 void StudyPanel::setAttachments(QList<domain::LessonAttachment> attachments) {
     attachments_ = std::move(attachments);
-    emit attachmentsChanged();
+    showAttachments();
+}
+
+void StudyPanel::showAttachments() {
+    attachmentRows_.set(studyAttachmentRows(attachments_, downloading_, failure_));
 }
 
 void StudyPanel::setTab(int tab) {
@@ -107,9 +91,9 @@ QString StudyPanel::moreLabel() const {
     return StudyCopy::questionCount(questions_->state().total());
 }
 
-void StudyPanel::setPosition(qint64 ms) {
-    if (ms != position_.count()) {
-        position_ = std::chrono::milliseconds(ms);
+void StudyPanel::setPosition(std::chrono::milliseconds at) {
+    if (at != position_) {
+        position_ = at;
         emit positionChanged();
     }
 }
@@ -118,25 +102,8 @@ QString StudyPanel::momentText() const {
     return core::Fa::duration(position_.count() / 1000);
 }
 
-QVariantList StudyPanel::attachmentList() const {
-    QVariantList out;
-    for (const auto& a : attachments_) {
-        const QString kind = a.kind();
-        const bool failed = !downloading_ && failure_ && failure_->first == a.id;
-        out.append(QVariantMap{{"id", a.id},
-                               {"title", a.title},
-                               {"kind", kind},
-                               {"latinKind", isLatin(kind)},
-                               {"pdf", kind == QStringLiteral("PDF")},
-                               {"size", StudyCopy::size(a.sizeBytes)},
-                               {"downloading", downloading_ == a.id},
-                               {"failure", failed ? failure_->second : QString()}});
-    }
-    return out;
-}
-
 bool StudyPanel::canDownload() const {
-    return read(studyRepositoryProvider) && read(attachmentSinkProvider);
+    return ref_.read(studyRepositoryProvider) && ref_.read(attachmentSinkProvider);
 }
 
 void StudyPanel::saveNote(const QString& text) {
@@ -185,8 +152,8 @@ QString StudyPanel::saveName(const domain::LessonAttachment& attachment) {
 }
 
 QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
-    auto repo = read(studyRepositoryProvider);
-    auto sink = read(attachmentSinkProvider);
+    auto repo = ref_.read(studyRepositoryProvider);
+    auto sink = ref_.read(attachmentSinkProvider);
     const domain::LessonAttachment* found = nullptr;
     for (const auto& a : attachments_) {
         if (a.id == attachmentId) {
@@ -200,7 +167,7 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     QPointer self(this);
     downloading_ = attachment.id;
     failure_.reset();
-    emit attachmentsChanged();
+    showAttachments();
 
     core::Result<void> outcome = core::Err{core::UnknownFailure::make()};
     QString path;
@@ -219,18 +186,13 @@ QCoro::Task<> StudyPanel::downloadNow(QString attachmentId) {
     }
     downloading_.reset();
     if (outcome.isOk()) {
-        emit attachmentsChanged();
-        read(ui::snackQueueProvider)->announceSaved([reveal = reveal_, path] {
-            core::runDetached(
-                [](Reveal r, QString p) -> QCoro::Task<> {
-                    auto revealTask = r(std::move(p));
-                    co_await std::move(revealTask);
-                }(reveal, path),
-                "reveal");
+        showAttachments();
+        ref_.read(ui::snackQueueProvider)->announceSaved([sink, path] {
+            core::runDetached(reveal(sink, path), "reveal");
         });
     } else {
-        failure_ = std::pair(attachment.id, outcome.failure()->message());
-        emit attachmentsChanged();
+        failure_ = AttachmentFailure(attachment.id, outcome.failure()->message());
+        showAttachments();
     }
 }
 

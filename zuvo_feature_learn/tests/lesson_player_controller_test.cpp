@@ -1,6 +1,7 @@
 #include "zuvo_core/src/telemetry.h"
 #include "zuvo_feature_learn/src/lesson_player_controller.h"
 #include "zuvo_feature_learn/src/offline_providers.h"
+#include "zuvo_feature_learn/tests/lesson_fakes.h"
 #include "zuvo_testing/support/fake_player.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
@@ -23,49 +24,9 @@ using zuvo::testing::settle;
 using Recorder = zuvo::testing::TelemetryRecorder;
 
 using zuvo::testing::Gate;
-
-struct FakeCatalog final : data::CatalogRepository {
-    domain::CourseDetail detail;
-    Gate* hold = nullptr;
-    data::Outcome<domain::CoursePage> courses(domain::CourseQuery) override {
-        co_return core::Err{core::NotFound::make()};
-    }
-    data::Outcome<domain::CourseDetail> course(QString) override {
-        if (hold) {
-            co_await hold->wait();
-        }
-        co_return core::Ok{detail};
-    }
-    data::Outcome<QList<domain::CourseCategory>> categories() override {
-        co_return core::Ok{QList<domain::CourseCategory>{}};
-    }
-};
-
-struct FakePlayback final : data::PlaybackRepository {
-    std::optional<domain::PlaybackWatermark> watermark =
-        domain::PlaybackWatermark{"0912***4567", 0.3, 30s};
-    int opened = 0;
-    data::Outcome<domain::PlaybackSession> open(qint64 lessonId) override {
-        ++opened;
-        domain::PlaybackSession s;
-        s.lessonId = lessonId;
-        s.token = "pt-demo-1";
-        s.masterUrl = QUrl("https://127.0.0.1/master.m3u8");
-        s.heartbeatInterval = 30s;
-        s.watermark = watermark;
-        co_return core::Ok{s};
-    }
-    data::Outcome<domain::PlaybackHeartbeat>
-    beat(domain::PlaybackSession, std::chrono::milliseconds, std::chrono::milliseconds) override {
-        co_return core::Ok{domain::PlaybackHeartbeat{.interval = 30s}};
-    }
-};
-
-struct FakeProgress final : data::ProgressRepository {
-    QCoro::Task<> record(qint64, std::chrono::milliseconds, std::chrono::milliseconds) override {
-        co_return;
-    }
-};
+using zuvo::testing::learn::FakeCatalog;
+using zuvo::testing::learn::FakePlayback;
+using zuvo::testing::learn::FakeProgress;
 
 struct FakeMemory final : data::WatermarkMemory {
     std::optional<domain::PlaybackWatermark> last;

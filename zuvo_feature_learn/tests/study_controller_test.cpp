@@ -1,4 +1,4 @@
-#include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_feature_learn/src/study_controller.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/test_kit.h"
 

@@ -17,7 +17,6 @@
 #include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_learn/src/study_panel.h"
-#include "zuvo_feature_learn/src/study_providers.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/src/qt_print.h"
 #include "zuvo_testing/support/fake_page_host.h"
@@ -31,7 +30,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QJSValue>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -71,11 +69,6 @@ struct NoCopies final : data::OfflineDownloads {
     QCoro::Task<qint64> freeBytes() override { co_return -1; }
     QCoro::Task<> enforceCacheCap() override { co_return; }
 };
-
-// A JavaScript array read from QML as a list.
-QVariantList jsList(const QVariant& v) {
-    return v.canConvert<QJSValue>() ? qvariant_cast<QJSValue>(v).toVariant().toList() : v.toList();
-}
 
 bool spinUntil(const std::function<bool()>& done, int ms = 10000) {
     QElapsedTimer clock;
@@ -293,7 +286,7 @@ Rectangle {
         id: view
         anchors.fill: parent
         anchors.margins: 26
-        studyTabs: LessonStudyTabsDesktopScreen { panel: view.page ? view.page.study : null }
+        studyTabs: LessonStudyTabsDesktopScreen { page: view.page }
     }
 }
 )",
@@ -302,16 +295,14 @@ Rectangle {
 
 TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     ASSERT_NE(open(101), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
-    ASSERT_NE(study, nullptr);
-    const QVariantList files = study->attachmentList();
+    const auto& files = page->study()->attachments()->rows();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files[0].toMap()["kind"].toString(), u8("PDF"));
-    EXPECT_EQ(files[0].toMap()["size"].toString(), u8("۲۴۲ کیلوبایت"));
+    EXPECT_EQ(files[0].kind, u8("PDF"));
+    EXPECT_EQ(files[0].size, u8("۲۴۲ کیلوبایت"));
     show(PlayerStatus::playing, 65);
-    EXPECT_EQ(study->momentText(), u8("۰۱:۰۵"));
+    EXPECT_EQ(page->momentText(), u8("۰۱:۰۵"));
     takeCalls();
-    emit study->seekRequested(120000);
+    page->seek(120);
     EXPECT_EQ(takeCalls(), QStringList{"seek 120"});
 
     QQuickItem* view = withStudyTabs(harness, *page, {1380, 1100});
@@ -320,7 +311,7 @@ TEST_F(LessonScreens, TheStudyTabsFollowThePlayerAndANoteSeeksIt) {
     QQuickItem* tabs = findItem(view, u8("studyTabs"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_TRUE(tabs->isVisible());
-    study->setTab(feature::learn::StudyPanel::attachmentsTab);
+    page->setStudyTab(feature::learn::StudyPanel::attachmentsTab);
     harness.settle();
     harness.shoot(u8("player-study"), {1380}, 1100);
 }
@@ -368,8 +359,7 @@ TEST_F(LessonScreens, TheVideoKeepsTheStagesRoundedCorners) {
 TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard) {
     ASSERT_NE(open(101), nullptr);
     ASSERT_NE(withStudyTabs(harness, *page, {1380, 868}), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
-    study->setTab(feature::learn::StudyPanel::questionsTab);
+    page->setStudyTab(feature::learn::StudyPanel::questionsTab);
     harness.settle();
     QQuickItem* scroll = find("mainScroll");
     scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
@@ -398,8 +388,7 @@ TEST_F(LessonScreens, AQuestionIsReachedAtTheFootOfThePageAndSentFromTheKeyboard
 TEST_F(LessonScreens, ATimedNotesButtonsEditAndDeleteWithoutSeeking) {
     ASSERT_NE(open(101), nullptr);
     ASSERT_NE(withStudyTabs(harness, *page, {1380, 1400}), nullptr);
-    auto* study = qobject_cast<feature::learn::StudyPanel*>(page->study());
-    study->setTab(feature::learn::StudyPanel::notesTab);
+    page->setStudyTab(feature::learn::StudyPanel::notesTab);
     ASSERT_TRUE(spinUntil([&] { return find("note0") != nullptr; }));
     harness.settle();
     takeCalls();
@@ -458,7 +447,18 @@ protected:
         return bar->mapToScene({bar->width() * f, bar->height() / 2}).toPoint();
     }
     QQuickItem* menu(const char* name) { return findItem(harness.item(), u8(name)); }
-    QVariantList options(const char* name) { return jsList(menu(name)->property("options")); }
+    // A menu's options as "label" or "label ✓" for the ticked one.
+    QStringList options(const char* name) {
+        QQuickItem* chip = menu(name);
+        const QStringList labels = chip->property("labels").toStringList();
+        const auto values = qvariant_cast<QList<double>>(chip->property("values"));
+        EXPECT_EQ(labels.size(), values.size()) << name;
+        QStringList out;
+        for (qsizetype i = 0; i < std::min(labels.size(), values.size()); ++i) {
+            out << labels[i] + (values[i] == chip->property("current").toDouble() ? " ✓" : "");
+        }
+        return out;
+    }
 };
 
 TEST_F(ControlOverlay, ScrubbingSeeksOnlyOnRelease) {
@@ -511,30 +511,19 @@ TEST_F(ControlOverlay, OpenMenusAreCountedAndReportedOnlyAtTheEdges) {
 TEST_F(ControlOverlay, MenusFollowWhatThePlayerReports) {
     load({{"rate", 0.5}, {"quality", 0}, {"hasPrevious", false}});
     EXPECT_EQ(findItem(menu("speedMenu"), "face")->property("text").toString(), u8("\u200E۰٫۵×"));
-    for (const QVariant& o : options("speedMenu")) {
-        EXPECT_FALSE(o.toMap().value("ticked").toBool())
-            << o.toMap().value("label").toString().toStdString();
-    }
+    EXPECT_EQ(options("speedMenu"),
+              (QStringList{u8("۰٫۷۵×"), u8("۱×"), u8("۱٫۲۵×"), u8("۱٫۵×"), u8("۱٫۷۵×"), u8("۲×")}));
     // No playback session (a local copy): automatic only.
-    const QVariantList quality = options("qualityMenu");
-    ASSERT_EQ(quality.size(), 1);
-    EXPECT_EQ(quality.first().toMap().value("label").toString(), u8("خودکار"));
+    EXPECT_EQ(options("qualityMenu"), QStringList{u8("خودکار ✓")});
     EXPECT_FALSE(menu("previousButton")->property("tappable").toBool());
     EXPECT_EQ(menu("previousButton")->property("semanticLabel").toString(), u8("درس قبلی"));
 
     load({{"rate", 1.25},
           {"quality", 360},
-          {"renditions", QVariantList{720, 360}},
+          {"renditions", QVariant::fromValue(QList<int>{720, 360})},
           {"fullscreen", true}});
-    QStringList ticked;
-    for (const char* name : {"speedMenu", "qualityMenu"}) {
-        for (const QVariant& o : options(name)) {
-            if (o.toMap().value("ticked").toBool()) {
-                ticked << o.toMap().value("label").toString();
-            }
-        }
-    }
-    EXPECT_EQ(ticked, (QStringList{u8("۱٫۲۵×"), u8("۳۶۰p")}));
+    EXPECT_EQ(options("speedMenu").filter(u8("✓")), QStringList{u8("۱٫۲۵× ✓")});
+    EXPECT_EQ(options("qualityMenu"), (QStringList{u8("خودکار"), u8("۷۲۰p"), u8("۳۶۰p ✓")}));
     EXPECT_EQ(menu("fullscreenButton")->property("semanticLabel").toString(),
               u8("خروج از تمام\u200Cصفحه"));
 }

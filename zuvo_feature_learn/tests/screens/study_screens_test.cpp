@@ -1,11 +1,17 @@
+#include "zuvo_feature_learn/src/lesson_page.h"
 #include "zuvo_feature_learn/src/register.h"
 #include "zuvo_feature_learn/src/study_panel.h"
+#include "zuvo_feature_learn/tests/lesson_fakes.h"
+#include "zuvo_testing/support/fake_page_host.h"
+#include "zuvo_testing/support/fake_player.h"
 #include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 #include "zuvo_ui/src/snack_queue.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <coroutine>
 #include <stdexcept>
 
@@ -17,7 +23,10 @@ using domain::LessonAttachment;
 using domain::LessonNote;
 using domain::LessonQuestion;
 using domain::QuestionPage;
+using feature::learn::LessonPage;
+using feature::learn::StudyAttachmentItem;
 using feature::learn::StudyPanel;
+using player::PlayerStatus;
 using zuvo::testing::findItem;
 using zuvo::testing::ScreenTest;
 
@@ -86,61 +95,88 @@ struct DemoStudy final : data::StudyRepository {
 
 struct DemoSink final : data::AttachmentSink {
     bool throws = false;
+    QStringList revealed;
     QCoro::Task<QString> pathFor(QString name) override {
         if (throws) {
             throw std::runtime_error("no free name");
         }
         co_return QStringLiteral("/home/learner/Downloads/") + name;
     }
-    QCoro::Task<bool> reveal(QString) override { co_return true; }
+    QCoro::Task<bool> reveal(QString path) override {
+        revealed << path;
+        co_return true;
+    }
 };
 
+// The study tabs of lesson 101 as its page shows them, the player paused at 01:05.
 class StudyScreens : public ScreenTest {
 protected:
     StudyScreens() : ScreenTest({&feature::learn::registerQmlModule}) {}
     void TearDown() override {
         harness.loadQml("import QtQuick\nItem {}");
         harness.settle();
-        ScreenTest::TearDown();
-    }
-    ~StudyScreens() override {
-        panel.reset();
+        attachmentsTester.reset();
+        page.reset();
+        host.reset();
         container.reset();
+        settle();
+        ScreenTest::TearDown();
     }
 
     void settle() {
         zuvo::testing::settle();
         harness.settle();
     }
-    void make(bool withSink = true, QList<LessonAttachment> files = {}) {
-        if (files.isEmpty()) {
-            files = {{"a1", u8("نقشهٔ سیم‌کشی ربات"), "application/pdf", 248000},
-                     {"a2", u8("کد کامل پروژه"), "application/x-zip-compressed", 10240},
-                     {"a3", u8("ویدئوی تمرین"), "video/mp4", 5242880}};
-        }
+    void make(bool withSink = true) {
+        domain::CourseLesson lesson;
+        lesson.id = 101;
+        lesson.title = u8("راه‌اندازی موتورها");
+        lesson.isAccessible = true;
+        lesson.attachments = {
+            {"a1", u8("نقشهٔ سیم‌کشی ربات"), "application/pdf", 248000},
+            {"a2", u8("کد کامل پروژه"), "application/x-zip-compressed", 10240},
+            {"a3", u8("ویدئوی تمرین"), "video/mp4", 5242880}};
+        domain::CourseChapter chapter;
+        chapter.lessons = {lesson};
+        catalog->detail.chapters = {chapter};
+        using namespace feature::learn;
         std::vector<state::Override> overrides{
-            feature::learn::studyRepositoryProvider.overrideWithValue(repo)};
+            learnCatalogProvider.overrideWithValue(catalog),
+            playbackRepositoryProvider.overrideWithValue(
+                std::make_shared<zuvo::testing::learn::FakePlayback>()),
+            progressRepositoryProvider.overrideWithValue(
+                std::make_shared<zuvo::testing::learn::FakeProgress>()),
+            playerFactoryProvider.overrideWithValue([this] {
+                player = std::make_shared<zuvo::testing::FakePlayer>();
+                return player;
+            }),
+            studyRepositoryProvider.overrideWithValue(repo)};
         if (withSink) {
-            overrides.push_back(feature::learn::attachmentSinkProvider.overrideWithValue(sink));
+            overrides.push_back(attachmentSinkProvider.overrideWithValue(sink));
         }
         container = std::make_unique<state::ProviderContainer>(std::move(overrides));
-        panel = std::make_unique<StudyPanel>(*container, 101, files,
-                                             [this](QString path) -> QCoro::Task<bool> {
-                                                 revealed << path;
-                                                 co_return true;
-                                             });
-        panel->setPosition(65000);
+        host = std::make_unique<zuvo::testing::FakePageHost>(container.get());
+        host->params = {{"course", "arduino-basics"}, {"lesson", "101"}};
+        page = std::make_unique<LessonPage>(*host);
+        attachmentsTester = std::make_unique<QAbstractItemModelTester>(
+            page->attachments(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        settle();
+        at(65s);
+    }
+    // The player paused at `moment` of a two-hour lesson.
+    void at(std::chrono::seconds moment) {
+        player->show(PlayerStatus::paused, moment, 2h);
         settle();
     }
     QQuickItem* show(int tab, int width = 1380) {
-        panel->setTab(tab);
+        page->setStudyTab(tab);
         QQuickItem* item =
             harness.loadQml("import QtQuick\nimport Zuvo.Feature.Learn\nRectangle {\n"
-                            "    property alias panel: tabs.panel\n    color: \"#F7F5F0\"\n"
+                            "    property alias page: tabs.page\n    color: \"#F7F5F0\"\n"
                             "    LessonStudyTabsDesktopScreen { id: tabs; x: 24; y: 24; width: "
                             "parent.width - 48 }\n"
                             "}\n",
-                            {{"panel", QVariant::fromValue<QObject*>(panel.get())}}, {width, 620});
+                            {{"page", QVariant::fromValue<QObject*>(page.get())}}, {width, 620});
         settle();
         return item;
     }
@@ -156,17 +192,22 @@ protected:
         }
         return out;
     }
+    const QList<StudyAttachmentItem>& cards() { return page->study()->attachments()->rows(); }
 
     std::shared_ptr<DemoStudy> repo = std::make_shared<DemoStudy>();
     std::shared_ptr<DemoSink> sink = std::make_shared<DemoSink>();
+    std::shared_ptr<zuvo::testing::learn::FakeCatalog> catalog =
+        std::make_shared<zuvo::testing::learn::FakeCatalog>();
+    std::shared_ptr<zuvo::testing::FakePlayer> player;
     std::unique_ptr<state::ProviderContainer> container;
-    std::unique_ptr<StudyPanel> panel;
-    QStringList revealed;
+    std::unique_ptr<zuvo::testing::FakePageHost> host;
+    std::unique_ptr<LessonPage> page;
+    std::unique_ptr<QAbstractItemModelTester> attachmentsTester;
 };
 
 TEST_F(StudyScreens, DescriptionAndTheQuestionCountInItsTab) {
     make();
-    EXPECT_EQ(panel->questionsLabel(), u8("پرسش و پاسخ (۱۲)"));
+    EXPECT_EQ(page->questionsLabel(), u8("پرسش و پاسخ (۱۲)"));
     ASSERT_NE(show(StudyPanel::description), nullptr);
     EXPECT_TRUE(texts(harness.item()).contains(u8("برای این درس توضیحی ثبت نشده است")));
     harness.shoot(u8("study-description"), {1380}, 620);
@@ -187,21 +228,23 @@ TEST_F(StudyScreens, NotesWithTheirMomentsSeekThePlayer) {
     EXPECT_TRUE(texts(composer).contains(u8("۰۱:۰۵")));
     harness.shoot(u8("study-notes-composer"), {1380}, 620);
 
-    QList<qint64> seeks;
-    QObject::connect(panel.get(), &StudyPanel::seekRequested, [&](qint64 ms) { seeks << ms; });
     QQuickItem* timed = findItem(harness.item(), u8("note1"));
     QQuickItem* whole = findItem(harness.item(), u8("note2"));
     ASSERT_TRUE(timed && whole);
     EXPECT_FALSE(whole->property("tappable").toBool());
+    player->calls.clear();
     QMetaObject::invokeMethod(timed, "tapped");
-    EXPECT_EQ(seeks, QList<qint64>{3909000});
-    panel->setPosition(20000);
-    panel->saveNote(u8("  نکتهٔ تازه  "));
     settle();
-    EXPECT_EQ(panel->property("momentText").toString(), u8("۰۰:۲۰"));
-    auto* notes = qobject_cast<feature::learn::NotesController*>(panel->notes());
-    ASSERT_EQ(notes->state().notes.size(), 4);
-    EXPECT_EQ(notes->state().notes.last().body, u8("نکتهٔ تازه"));
+    EXPECT_EQ(player->calls.filter("seek"), QStringList{"seek 3909"});
+    at(20s);
+    QSignalSpy saved(page.get(), &LessonPage::noteSaved);
+    page->saveNote(u8("  نکتهٔ تازه  "));
+    settle();
+    EXPECT_EQ(page->property("momentText").toString(), u8("۰۰:۲۰"));
+    EXPECT_EQ(saved.count(), 1);
+    ASSERT_EQ(page->notes().notes.size(), 4);
+    EXPECT_EQ(page->notes().notes.last().body, u8("نکتهٔ تازه"));
+    EXPECT_FALSE(composer->isVisible()) << "a saved note closes the composer";
 }
 
 TEST_F(StudyScreens, QuestionsWithTheirBadges) {
@@ -212,8 +255,8 @@ TEST_F(StudyScreens, QuestionsWithTheirBadges) {
         EXPECT_TRUE(shown.contains(u8(text))) << text;
     }
     harness.shoot(u8("study-questions"), {1380}, 620);
-    EXPECT_FALSE(panel->ask(u8("  نه حرفی  "))); // 9 after trimming
-    EXPECT_TRUE(panel->ask(u8(" ده حرف است ")));
+    EXPECT_FALSE(page->ask(u8("  نه حرفی  "))); // 9 after trimming
+    EXPECT_TRUE(page->ask(u8(" ده حرف است ")));
 }
 
 TEST_F(StudyScreens, AttachmentsTwoUpAndOneUpBelow1100) {
@@ -246,37 +289,49 @@ TEST_F(StudyScreens, WithoutASinkTheFilesStayListedWithoutLinks) {
     EXPECT_FALSE(
         findItem(findItem(harness.item(), u8("attachment0")), u8("download"))->isVisible());
     harness.shoot(u8("study-attachments-nosink"), {1380}, 620);
-    panel->download(u8("a1"));
+    page->saveAttachment(u8("a1"));
     settle();
     EXPECT_TRUE(repo->downloads.isEmpty());
 }
 
 TEST_F(StudyScreens, OneDownloadAtATimeAndAFailureOnItsOwnCard) {
     make();
+    ASSERT_NE(show(StudyPanel::attachmentsTab), nullptr);
+    QSignalSpy resets(page->attachments(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(page->attachments(), &QAbstractItemModel::dataChanged);
     repo->gate.close();
-    panel->download(u8("a1"));
-    panel->download(u8("a2"));
+    page->saveAttachment(u8("a1"));
+    page->saveAttachment(u8("a2"));
     settle();
     EXPECT_EQ(
         repo->downloads,
         QStringList{u8("a1 /home/learner/Downloads/نقشهٔ سیم‌کشی ربات.pdf")});
+    EXPECT_TRUE(cards()[0].downloading);
+    EXPECT_FALSE(cards()[1].downloading);
     repo->downloadFailure = core::NotFound::make();
     repo->gate.open();
     settle();
-    const QVariantList cards = panel->attachmentList();
-    EXPECT_EQ(cards[0].toMap()["failure"].toString(), repo->downloadFailure->message());
-    EXPECT_TRUE(cards[1].toMap()["failure"].toString().isEmpty());
+    EXPECT_EQ(cards()[0].failure, repo->downloadFailure->message());
+    EXPECT_TRUE(cards()[1].failure.isEmpty());
+    EXPECT_TRUE(findItem(findItem(harness.item(), u8("attachment0")), u8("failure"))->isVisible());
+    // Only the saved card changed, in place.
+    EXPECT_EQ(resets.count(), 0);
+    for (const QList<QVariant>& change : changes) {
+        EXPECT_EQ(change[0].toModelIndex().row(), 0);
+        EXPECT_EQ(change[1].toModelIndex().row(), 0);
+    }
+    EXPECT_EQ(changes.count(), 2); // downloading, then its failure
 
     repo->downloadFailure.reset();
-    panel->download(u8("a2")); // forgets the last failure
+    page->saveAttachment(u8("a2")); // forgets the last failure
     settle();
-    EXPECT_TRUE(panel->attachmentList()[0].toMap()["failure"].toString().isEmpty());
+    EXPECT_TRUE(cards()[0].failure.isEmpty());
     auto& snack = *container->read(ui::snackQueueProvider);
     EXPECT_EQ(snack.text(), u8("فایل ذخیره شد"));
     EXPECT_EQ(snack.actionLabel(), u8("نمایش در پوشه"));
     snack.act();
     settle();
-    EXPECT_EQ(revealed, QStringList{u8("/home/learner/Downloads/کد کامل پروژه.zip")});
+    EXPECT_EQ(sink->revealed, QStringList{u8("/home/learner/Downloads/کد کامل پروژه.zip")});
 }
 
 TEST(StudySaveName, TheTitleKeepsOrGainsItsTypesExtension) {
@@ -303,11 +358,10 @@ TEST(StudySaveName, TheTitleKeepsOrGainsItsTypesExtension) {
 TEST_F(StudyScreens, AFailingSaveNameShowsTheUnknownFailureOnTheCard) {
     make();
     sink->throws = true;
-    panel->download(u8("a3"));
+    page->saveAttachment(u8("a3"));
     settle();
-    EXPECT_FALSE(panel->downloading());
-    EXPECT_EQ(panel->attachmentList()[2].toMap()["failure"].toString(),
-              core::UnknownFailure::make()->message());
+    EXPECT_FALSE(page->study()->downloading());
+    EXPECT_EQ(cards()[2].failure, core::UnknownFailure::make()->message());
     EXPECT_TRUE(repo->downloads.isEmpty());
 }
 

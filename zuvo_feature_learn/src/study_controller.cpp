@@ -1,6 +1,5 @@
-#include "zuvo_feature_learn/src/study_providers.h"
+#include "zuvo_feature_learn/src/study_controller.h"
 
-#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
 
 #include <algorithm>
@@ -44,13 +43,13 @@ QString appendEntry(QList<StudyQuestionItem>& out, const domain::LessonQuestion&
     const QString author = q.authorName.value_or(QString());
     const QString key = thread + QLatin1Char('/') + q.createdAt.toString(Qt::ISODateWithMs) +
                         QLatin1Char('|') + author + QLatin1Char('|') + q.body;
-    out.append({.key = key,
-                .author = author,
+    out.append({.author = author,
                 .body = q.body,
                 .createdAt = q.createdAt,
                 .badge = badge,
                 .badgeStyle = style,
-                .reply = reply});
+                .reply = reply,
+                .key = key});
     return key;
 }
 
@@ -110,23 +109,6 @@ qint64 StudyCopy::seconds(const QString& moment) {
     return total;
 }
 
-namespace detail {
-void startRefresh(NotesController& c) {
-    core::runDetached(c.refresh(), "notes load");
-}
-void startRefresh(QuestionsController& c) {
-    core::runDetached(c.refresh(), "questions load");
-}
-} // namespace detail
-
-NotesController::NotesController(state::Ref ref, qint64 lessonId, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
-
-void NotesController::publish(NotesState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 QList<LessonNote> NotesController::sorted(QList<LessonNote> notes) {
     std::stable_sort(notes.begin(), notes.end(), [](const LessonNote& a, const LessonNote& b) {
         if (!a.position && !b.position) {
@@ -141,73 +123,37 @@ QList<LessonNote> NotesController::sorted(QList<LessonNote> notes) {
 }
 
 QCoro::Task<> NotesController::refresh() {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo) {
-        publish({{}, false, false, {}});
-        co_return;
-    }
-    auto notesTask = repo->notes(lessonId_);
-    auto answer = co_await std::move(notesTask);
-    if (gone(self)) {
-        co_return;
-    }
-    if (answer.isOk()) {
-        publish({answer.value(), false, false, {}});
-    } else {
-        publish({{}, false, false, answer.failure()});
-    }
+    return load([id = lessonId_](data::StudyRepository& repo) { return repo.notes(id); });
 }
 
-QCoro::Task<std::optional<LessonNote>> NotesController::write(Write call) {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo || state_.isSaving) {
-        co_return std::nullopt;
-    }
-    publish({state_.notes, false, true, {}});
-    auto writeTask = call(*repo);
-    auto answer = co_await std::move(writeTask);
-    if (gone(self)) {
-        co_return std::nullopt;
-    }
-    if (answer.isErr()) {
-        publish({state_.notes, false, false, answer.failure()});
-        co_return std::nullopt;
-    }
-    co_return answer.value();
+QCoro::Task<bool> NotesController::write(Write call, Place place) {
+    return send(&NotesState::isSaving, std::move(call),
+                [this, place = std::move(place)](const LessonNote& stored) -> QCoro::Task<> {
+                    publish({place(state_.notes, stored), false, false, {}});
+                    co_return;
+                });
 }
 
 QCoro::Task<bool> NotesController::add(QString body, std::chrono::milliseconds position) {
-    QPointer self(this);
-    auto writeTask = write([&, id = lessonId_](data::StudyRepository& repo) {
-        return repo.addNote(position, body, id);
-    });
-    const auto stored = co_await std::move(writeTask);
-    if (!stored || gone(self)) {
-        co_return false;
-    }
-    publish({sorted(state_.notes + QList<LessonNote>{*stored}), false, false, {}});
-    co_return true;
+    return write([body, position, id = lessonId_](
+                     data::StudyRepository& repo) { return repo.addNote(position, body, id); },
+                 [](QList<LessonNote> notes, const LessonNote& stored) {
+                     notes.append(stored);
+                     return sorted(std::move(notes));
+                 });
 }
 
 QCoro::Task<bool> NotesController::edit(qint64 noteId, QString body) {
-    QPointer self(this);
-    auto writeTask = write([&, id = lessonId_](data::StudyRepository& repo) {
-        return repo.updateNote(body, id, noteId);
-    });
-    const auto stored = co_await std::move(writeTask);
-    if (!stored || gone(self)) {
-        co_return false;
-    }
-    QList<LessonNote> notes = state_.notes;
-    for (auto& note : notes) {
-        if (note.id == noteId) {
-            note = *stored;
-        }
-    }
-    publish({std::move(notes), false, false, {}});
-    co_return true;
+    return write([body, noteId, id = lessonId_](
+                     data::StudyRepository& repo) { return repo.updateNote(body, id, noteId); },
+                 [](QList<LessonNote> notes, const LessonNote& stored) {
+                     for (auto& note : notes) {
+                         if (note.id == stored.id) {
+                             note = stored;
+                         }
+                     }
+                     return notes;
+                 });
 }
 
 QCoro::Task<> NotesController::remove(qint64 noteId) {
@@ -230,31 +176,8 @@ QCoro::Task<> NotesController::remove(qint64 noteId) {
     co_await std::move(reloadTask);
 }
 
-QuestionsController::QuestionsController(state::Ref ref, qint64 lessonId, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), lessonId_(lessonId) {}
-
-void QuestionsController::publish(QuestionsState next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 QCoro::Task<> QuestionsController::refresh() {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo) {
-        publish({{}, false, false, {}});
-        co_return;
-    }
-    auto pageTask = repo->questions(lessonId_, 1);
-    auto answer = co_await std::move(pageTask);
-    if (gone(self)) {
-        co_return;
-    }
-    if (answer.isOk()) {
-        publish({answer.value(), false, false, {}});
-    } else {
-        publish({{}, false, false, answer.failure()});
-    }
+    return load([id = lessonId_](data::StudyRepository& repo) { return repo.questions(id, 1); });
 }
 
 QCoro::Task<> QuestionsController::loadMore() {
@@ -276,24 +199,12 @@ QCoro::Task<> QuestionsController::loadMore() {
 }
 
 QCoro::Task<bool> QuestionsController::ask(QString body, std::optional<qint64> parentId) {
-    QPointer self(this);
-    auto repo = ref_.read(studyRepositoryProvider);
-    if (!repo || state_.isAsking) {
-        co_return false;
-    }
-    publish({state_.page, false, true, {}});
-    auto askTask = repo->ask(std::move(body), lessonId_, parentId);
-    auto answer = co_await std::move(askTask);
-    if (gone(self)) {
-        co_return false;
-    }
-    if (answer.isErr()) {
-        publish({state_.page, false, false, answer.failure()});
-        co_return false;
-    }
-    auto reloadTask = refresh();
-    co_await std::move(reloadTask);
-    co_return !gone(self);
+    return send(
+        &QuestionsState::isAsking,
+        [body = std::move(body), parentId, id = lessonId_](data::StudyRepository& repo) {
+            return repo.ask(body, id, parentId);
+        },
+        [this](const auto&) { return refresh(); });
 }
 
 } // namespace zuvo::feature::learn
