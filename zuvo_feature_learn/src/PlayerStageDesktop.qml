@@ -30,8 +30,9 @@ Item {
     property real volumeBeforeMute: -1
     property string notice: ""
 
-    // The player's view takes any snapshot.
-    readonly property var playerState: page ? page.playerState : null
+    // Idle until there is a page.
+    readonly property playerState playerState: page ? page.playerState : _idle
+    property playerState _idle
     readonly property int status: playerState ? playerState.status : 0
     readonly property bool surfaceFocused: surface.activeFocus
     readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
