@@ -32,9 +32,8 @@ Item {
     Component {
         id: notificationsTab
         NotificationsTabView {
-            settingsState: page.actions.channelsState
+            status: page.actions.channelsStatus
             rows: page.actions.channelRows
-            failure: page.actions.channelsFailure
             onToggled: (category, value) => page.actions.toggleChannel(category, value)
             onRetried: page.actions.retryChannels()
         }

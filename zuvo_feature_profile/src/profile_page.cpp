@@ -129,23 +129,13 @@ bool ProfilePage::storedOnAccount() const {
     return ref() && ref()->read(settings::paletteAccountProvider);
 }
 
-ChannelsStatus ProfilePage::channelsState() const {
-    if (!channels_) {
-        return {};
-    }
-    const settings::NotificationSettingsState& s = channels_->state();
-    return {.loading = s.loading,
-            .empty = s.empty(),
-            .failed = s.failed(),
-            .failureMessage = s.failureMessage()};
+settings::NotificationsStatus ProfilePage::channelsStatus() const {
+    return channels_ ? settings::notificationsStatus(channels_->state())
+                     : settings::NotificationsStatus{};
 }
 
 ui::GadgetListModelBase* ProfilePage::channelRows() const {
     return channels_ ? qobject_cast<ui::GadgetListModelBase*>(channels_->rows()) : nullptr;
-}
-
-ui::ZuvoFailure ProfilePage::channelsFailure() const {
-    return ui::ZuvoFailure(channels_ ? channels_->state().failure : nullptr);
 }
 
 void ProfilePage::choosePalette(int index) {

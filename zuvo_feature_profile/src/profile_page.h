@@ -5,6 +5,7 @@
 #include "zuvo_feature_profile/src/profile_rows.h"
 #include "zuvo_feature_settings/src/appearance_controller.h"
 #include "zuvo_feature_settings/src/notifications_controller.h"
+#include "zuvo_feature_settings/src/notifications_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/page_host.h"
@@ -34,11 +35,10 @@ class ProfilePage : public zuvo::ui::PageObject {
     // The appearance tab: the palette's index among the four, and whether the account keeps it.
     Q_PROPERTY(int paletteIndex READ paletteIndex NOTIFY paletteChanged)
     Q_PROPERTY(bool storedOnAccount READ storedOnAccount NOTIFY viewChanged)
-    // The notifications tab: the channels' state, their NotificationRow rows and its failure.
-    Q_PROPERTY(zuvo::feature::profile::ChannelsStatus channelsState READ channelsState NOTIFY
-                   channelsChanged)
+    // The notifications tab: where the channels stand, and their NotificationRow rows.
+    Q_PROPERTY(zuvo::feature::settings::NotificationsStatus channelsStatus READ channelsStatus
+                   NOTIFY channelsChanged)
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* channelRows READ channelRows CONSTANT)
-    Q_PROPERTY(zuvo::ui::ZuvoFailure channelsFailure READ channelsFailure NOTIFY channelsChanged)
     // The badges tab's achievements, followed from when the tab first asks for them.
     Q_PROPERTY(zuvo::feature::profile::AchievementsHeader badgesHeader READ badgesHeader NOTIFY
                    badgesChanged)
@@ -55,9 +55,8 @@ public:
     QStringList tabLabels() const;
     int paletteIndex() const;
     bool storedOnAccount() const;
-    ChannelsStatus channelsState() const;
+    settings::NotificationsStatus channelsStatus() const;
     ui::GadgetListModelBase* channelRows() const;
-    ui::ZuvoFailure channelsFailure() const;
     AchievementsHeader badgesHeader();
     ui::GadgetListModelBase* badges();
     ui::ZuvoFailure badgesFailure();

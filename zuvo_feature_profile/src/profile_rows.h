@@ -71,19 +71,6 @@ public:
     QString rowKey() const { return label; }
 };
 
-// Where the notifications tab's channels stand, as its view reads them.
-class ChannelsStatus {
-    Q_GADGET
-    QML_VALUE_TYPE(channelsStatus)
-    ZUVO_ROW_FIELD(bool, loading) = true;
-    ZUVO_ROW_FIELD(bool, empty) = false;
-    ZUVO_ROW_FIELD(bool, failed) = false;
-    ZUVO_ROW_FIELD(QString, failureMessage){};
-
-public:
-    friend bool operator==(const ChannelsStatus&, const ChannelsStatus&) = default;
-};
-
 // The hero of `profile` (none for a guest, whose courses are not asked for).
 ProfileHero profileHero(const std::optional<domain::UserProfile>& profile,
                         const domain::EnumLabels& labels, const domain::HomeStats& stats,

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Settings
 
 // The channel switches as a tab of the profile page.
 Item {
@@ -11,17 +12,14 @@ Item {
     signal toggled(string category, bool value)
     signal retried()
 
-    // loading, empty, failed, failureMessage; var: the controller's state record has no QML
-    // type name, and the tab starts without one.
-    property var settingsState
+    // Where the switches stand; loading until told otherwise.
+    property notificationsStatus status
     // Its switches (NotificationRow rows).
     property RowList rows
-    // The failure of the state, as the kit reads it; var: undefined without account state.
-    property var failure
 
-    readonly property bool loading: !settingsState || settingsState.loading
-    readonly property bool empty: !loading && settingsState.empty
-    readonly property bool failed: !loading && settingsState.failed
+    readonly property bool loading: status.loading
+    readonly property bool empty: !loading && status.empty
+    readonly property bool failed: !loading && status.failed
 
     implicitHeight: shown.height
 
@@ -51,9 +49,10 @@ Item {
         Repeater {
             model: root.empty && root.failed ? 1 : 0
             FailureView {
+                objectName: "channelsFailed"
                 width: shown.width
                 compact: true
-                failure: root.failure
+                failure: root.status.failure
                 retry: true
                 onRetried: root.retried()
             }
@@ -70,7 +69,7 @@ Item {
             visible: !root.loading && !root.empty && root.failed
             width: parent.width
             wrapMode: Text.WordWrap
-            text: visible ? root.settingsState.failureMessage : ""
+            text: visible ? root.status.failure.message : ""
             style: ZuvoTheme.text.labelLarge.withColor(ZuvoTheme.neutral.danger)
         }
     }

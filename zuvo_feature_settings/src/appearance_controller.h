@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_feature_settings/src/appearance_providers.h"
+#include "zuvo_feature_settings/src/observed_controller.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_tokens/src/palette.h"
 
@@ -47,10 +48,6 @@ private:
 };
 
 inline const state::Provider<std::shared_ptr<PaletteController>> paletteProvider{
-    "paletteProvider", [](state::Ref& ref) {
-        auto controller = std::make_shared<PaletteController>(ref);
-        ref.notifyOn(controller.get(), &PaletteController::stateChanged);
-        return controller;
-    }};
+    "paletteProvider", &observedController<PaletteController>};
 
 } // namespace zuvo::feature::settings

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_feature_settings/src/notification_providers.h"
 #include "zuvo_feature_settings/src/notifications_rows.h"
+#include "zuvo_feature_settings/src/observed_controller.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 
@@ -69,11 +70,7 @@ private:
 };
 
 inline const state::Provider<std::shared_ptr<NotificationSettingsController>>
-    notificationSettingsProvider{
-        "notificationSettingsProvider", [](state::Ref& ref) {
-            auto controller = std::make_shared<NotificationSettingsController>(ref);
-            ref.notifyOn(controller.get(), &NotificationSettingsController::stateChanged);
-            return controller;
-        }};
+    notificationSettingsProvider{"notificationSettingsProvider",
+                                 &observedController<NotificationSettingsController>};
 
 } // namespace zuvo::feature::settings

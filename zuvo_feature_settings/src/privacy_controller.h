@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_settings/src/observed_controller.h"
 #include "zuvo_feature_settings/src/privacy_providers.h"
 #include "zuvo_state/src/container.h"
 
@@ -60,10 +61,6 @@ private:
 };
 
 inline const state::Provider<std::shared_ptr<PrivacyController>> privacyProvider{
-    "privacyProvider", [](state::Ref& ref) {
-        auto controller = std::make_shared<PrivacyController>(ref);
-        ref.notifyOn(controller.get(), &PrivacyController::stateChanged);
-        return controller;
-    }};
+    "privacyProvider", &observedController<PrivacyController>};
 
 } // namespace zuvo::feature::settings

@@ -12,12 +12,11 @@ ZuvoCard {
     required property string key
     required property string label
     required property string url
-    // As the service gives it: a colour, or no colour.
-    required property string color
+    required property color brand
+    // Whether `brand` is the network's colour.
+    required property bool branded
     required property string glyph
-    // A colour, or undefined when `color` is none.
-    readonly property var _brand: ZuvoTheme.brandColor(root.color)
-    readonly property color badgeColor: _brand !== undefined ? _brand : ZuvoTheme.colors.navy
+    readonly property color badgeColor: root.branded ? root.brand : ZuvoTheme.colors.navy
 
     objectName: "social-" + root.key
     tappable: true

@@ -113,27 +113,10 @@ QUrl ContactCopy::mailUri(const QString& email) {
 ContactForm::ContactForm(QString name, QString phone, Send send, QObject* parent)
     : QObject(parent), typed_{std::move(name), std::move(phone), {}, {}}, send_(std::move(send)) {}
 
-void ContactForm::setName(const QString& text) {
-    typed_.name = text;
-    errors_.name.reset();
-    emit changed();
-}
-
-void ContactForm::setPhone(const QString& text) {
-    typed_.phone = text;
-    errors_.phone.reset();
-    emit changed();
-}
-
-void ContactForm::setSubject(const QString& text) {
-    typed_.subject = text;
-    errors_.subject.reset();
-    emit changed();
-}
-
-void ContactForm::setBody(const QString& text) {
-    typed_.body = text;
-    errors_.body.reset();
+void ContactForm::edit(QString ContactMessage::*field, std::optional<QString> ContactErrors::*error,
+                       const QString& text) {
+    typed_.*field = text;
+    (errors_.*error).reset();
     emit changed();
 }
 

@@ -118,10 +118,18 @@ public:
     const core::FailurePtr& failure() const { return failure_; }
 
     // Typing in a field clears that field's error only.
-    Q_INVOKABLE void setName(const QString& text);
-    Q_INVOKABLE void setPhone(const QString& text);
-    Q_INVOKABLE void setSubject(const QString& text);
-    Q_INVOKABLE void setBody(const QString& text);
+    Q_INVOKABLE void setName(const QString& text) {
+        edit(&ContactMessage::name, &ContactErrors::name, text);
+    }
+    Q_INVOKABLE void setPhone(const QString& text) {
+        edit(&ContactMessage::phone, &ContactErrors::phone, text);
+    }
+    Q_INVOKABLE void setSubject(const QString& text) {
+        edit(&ContactMessage::subject, &ContactErrors::subject, text);
+    }
+    Q_INVOKABLE void setBody(const QString& text) {
+        edit(&ContactMessage::body, &ContactErrors::body, text);
+    }
 
     // Validates every field; sends when all are valid and no send is in flight.
     QCoro::Task<> submit();
@@ -131,6 +139,9 @@ signals:
     void changed();
 
 private:
+    void edit(QString ContactMessage::*field, std::optional<QString> ContactErrors::*error,
+              const QString& text);
+
     ContactMessage typed_;
     ContactErrors errors_;
     bool sending_ = false;

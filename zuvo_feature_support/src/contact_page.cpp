@@ -70,27 +70,9 @@ ContactFormState ContactPage::form() const {
     return form_ ? contactFormState(*form_) : ContactFormState();
 }
 
-void ContactPage::setName(const QString& text) {
+void ContactPage::edit(void (ContactForm::*field)(const QString&), const QString& text) {
     if (form_) {
-        form_->setName(text);
-    }
-}
-
-void ContactPage::setPhone(const QString& text) {
-    if (form_) {
-        form_->setPhone(text);
-    }
-}
-
-void ContactPage::setSubject(const QString& text) {
-    if (form_) {
-        form_->setSubject(text);
-    }
-}
-
-void ContactPage::setBody(const QString& text) {
-    if (form_) {
-        form_->setBody(text);
+        (form_->*field)(text);
     }
 }
 

@@ -39,10 +39,10 @@ public:
     ContactReceiptState receipt() const { return receipt_; }
 
     // Typing in a field clears that field's error only.
-    Q_INVOKABLE void setName(const QString& text);
-    Q_INVOKABLE void setPhone(const QString& text);
-    Q_INVOKABLE void setSubject(const QString& text);
-    Q_INVOKABLE void setBody(const QString& text);
+    Q_INVOKABLE void setName(const QString& text) { edit(&ContactForm::setName, text); }
+    Q_INVOKABLE void setPhone(const QString& text) { edit(&ContactForm::setPhone, text); }
+    Q_INVOKABLE void setSubject(const QString& text) { edit(&ContactForm::setSubject, text); }
+    Q_INVOKABLE void setBody(const QString& text) { edit(&ContactForm::setBody, text); }
     // Validates every field; sends when all are valid and no send is in flight.
     Q_INVOKABLE void send();
     // Web links only (the map and the socials).
@@ -62,6 +62,8 @@ signals:
 
 private:
     void syncRows();
+    // The form's setter `field` with `text`; nothing without a form.
+    void edit(void (ContactForm::*field)(const QString&), const QString& text);
 
     ui::GadgetListModel<ContactDetailRow> rows_;
     ui::GadgetListModel<ContactSocialRow> socials_;

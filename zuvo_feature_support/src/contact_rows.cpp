@@ -1,5 +1,7 @@
 #include "zuvo_feature_support/src/contact_rows.h"
 
+#include "zuvo_tokens/src/brand.h"
+
 namespace zuvo::feature::support {
 
 namespace {
@@ -44,7 +46,10 @@ QList<ContactSocialRow> contactSocialRows(const domain::ContactDetails& d) {
         r.key = s.key;
         r.label = s.label;
         r.url = s.url;
-        r.color = s.color;
+        if (const auto brand = tokens::zuvoBrandColor(s.color)) {
+            r.brand = *brand;
+            r.branded = true;
+        }
         r.glyph = s.glyph;
         socials.append(r);
     }

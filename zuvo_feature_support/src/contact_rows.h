@@ -5,6 +5,7 @@
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -32,7 +33,9 @@ class ContactSocialRow {
     ZUVO_ROW_FIELD(QString, key);
     ZUVO_ROW_FIELD(QString, label);
     ZUVO_ROW_FIELD(QString, url);
-    ZUVO_ROW_FIELD(QString, color);
+    // The network's colour when the service gave one (`branded`), else no colour.
+    ZUVO_ROW_FIELD(QColor, brand);
+    ZUVO_ROW_FIELD(bool, branded) = false;
     ZUVO_ROW_FIELD(QString, glyph);
     QString rowKey() const { return key; }
 };

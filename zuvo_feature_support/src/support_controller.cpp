@@ -223,18 +223,22 @@ TicketThread ThreadController::withMessage(TicketThread thread, const TicketMess
     return thread;
 }
 
+void ThreadController::start(bool ThreadState::*action) {
+    ThreadState busy = state_;
+    busy.loading = false;
+    busy.*action = true;
+    busy.loadError = nullptr;
+    busy.actionError = nullptr;
+    publish(std::move(busy));
+}
+
 QCoro::Task<bool> ThreadController::reply(QString body, QList<TicketDraftFile> attachments) {
     if (!state_.thread || state_.sending) {
         co_return false;
     }
     QPointer<ThreadController> self(this);
     const TicketThread remembered = *state_.thread;
-    ThreadState sending = state_;
-    sending.loading = false;
-    sending.sending = true;
-    sending.loadError = nullptr;
-    sending.actionError = nullptr;
-    publish(std::move(sending));
+    start(&ThreadState::sending);
     auto replyTask = ref_.read(supportRepositoryProvider)->reply(number_, body, attachments);
     const auto result = co_await std::move(replyTask);
     if (!self || !ref_.isCurrent()) {
@@ -272,12 +276,7 @@ QCoro::Task<> ThreadController::transition(Transition operation) {
     }
     QPointer<ThreadController> self(this);
     const TicketThread remembered = *state_.thread;
-    ThreadState busy = state_;
-    busy.loading = false;
-    busy.transitioning = true;
-    busy.loadError = nullptr;
-    busy.actionError = nullptr;
-    publish(std::move(busy));
+    start(&ThreadState::transitioning);
     auto repository = ref_.read(supportRepositoryProvider);
     auto answerTask = ((*repository).*operation)(number_);
     const auto result = co_await std::move(answerTask);

@@ -132,6 +132,8 @@ private:
     using Transition = data::Outcome<domain::SupportTicket> (data::SupportRepository::*)(QString);
 
     void publish(ThreadState next);
+    // Shows `action` (sending or transitioning) under way; what failed before goes.
+    void start(bool ThreadState::*action);
     QCoro::Task<> read(bool quiet);
     QCoro::Task<> transition(Transition operation);
 

@@ -154,46 +154,37 @@ void SupportPage::reply(const QString& text) {
 }
 
 void SupportPage::closeTicket() {
-    if (auto c = controller()) {
-        core::runDetached(
-            [](std::shared_ptr<ThreadController> c) -> QCoro::Task<> {
-                auto closing = c->close();
-                co_await std::move(closing);
-            }(std::move(c)),
-            "ticket close");
-    }
+    core::runOn(controller(), &ThreadController::close, "ticket close");
 }
 
 void SupportPage::reopenTicket() {
-    if (auto c = controller()) {
-        core::runDetached(
-            [](std::shared_ptr<ThreadController> c) -> QCoro::Task<> {
-                auto reopening = c->reopen();
-                co_await std::move(reopening);
-            }(std::move(c)),
-            "ticket reopen");
-    }
+    core::runOn(controller(), &ThreadController::reopen, "ticket reopen");
 }
 
-void SupportPage::pick() {
+void SupportPage::pickInto(StagedFiles SupportPage::*files, std::function<bool()> stillOpen,
+                           void (SupportPage::*changed)(), const char* what) {
     const auto& ref = this->ref();
-    if (!ref) {
-        return;
-    }
-    AttachmentPicker picker = ref->read(attachmentPickerProvider);
+    AttachmentPicker picker = ref ? ref->read(attachmentPickerProvider) : AttachmentPicker();
     if (!picker) {
         return;
     }
     core::runDetached(
-        [](QPointer<SupportPage> self, AttachmentPicker picker, QString ticket) -> QCoro::Task<> {
+        [](QPointer<SupportPage> self, AttachmentPicker picker, StagedFiles SupportPage::*files,
+           std::function<bool()> stillOpen, void (SupportPage::*changed)()) -> QCoro::Task<> {
             auto picking = picker();
             const QList<domain::TicketDraftFile> picked = co_await std::move(picking);
-            if (self && self->following_ == ticket) {
-                self->stagedFiles_ = self->stagedFiles_.staging(picked);
-                emit self->threadChanged();
+            if (SupportPage* page = self.data(); page && stillOpen()) {
+                page->*files = (page->*files).staging(picked);
+                emit(page->*changed)();
             }
-        }(QPointer<SupportPage>(this), std::move(picker), following_),
-        "ticket files");
+        }(QPointer<SupportPage>(this), std::move(picker), files, std::move(stillOpen), changed),
+        what);
+}
+
+void SupportPage::pick() {
+    pickInto(
+        &SupportPage::stagedFiles_, [this, ticket = following_] { return following_ == ticket; },
+        &SupportPage::threadChanged, "ticket files");
 }
 
 void SupportPage::removeStaged(int index) {
@@ -213,11 +204,7 @@ TicketDraftForm SupportPage::draft() const {
 }
 
 void SupportPage::compose() {
-    ++draftGeneration_;
-    draftStaged_ = {};
-    submitting_ = false;
-    draftFailure_.clear();
-    emit draftChanged();
+    cancelDraft();
     const auto order = queryValue("order");
     emit composing(order ? SupportCopy::orderDraft(*order) : QString());
 }
@@ -231,22 +218,10 @@ void SupportPage::cancelDraft() {
 }
 
 void SupportPage::pickForDraft() {
-    const auto& ref = this->ref();
-    AttachmentPicker picker = ref ? ref->read(attachmentPickerProvider) : AttachmentPicker();
-    if (!picker) {
-        return;
-    }
-    core::runDetached(
-        [](QPointer<SupportPage> self, AttachmentPicker picker,
-           quint64 generation) -> QCoro::Task<> {
-            auto picking = picker();
-            const QList<domain::TicketDraftFile> picked = co_await std::move(picking);
-            if (self && self->draftGeneration_ == generation) {
-                self->draftStaged_ = self->draftStaged_.staging(picked);
-                emit self->draftChanged();
-            }
-        }(QPointer<SupportPage>(this), std::move(picker), draftGeneration_),
-        "new ticket files");
+    pickInto(
+        &SupportPage::draftStaged_,
+        [this, generation = draftGeneration_] { return draftGeneration_ == generation; },
+        &SupportPage::draftChanged, "new ticket files");
 }
 
 void SupportPage::removeDraftFile(int index) {

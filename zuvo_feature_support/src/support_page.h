@@ -7,6 +7,7 @@
 #include "zuvo_ui/src/page_host.h"
 
 #include <QtQml/qqml.h>
+#include <functional>
 #include <vector>
 
 namespace zuvo::feature::support {
@@ -75,6 +76,10 @@ signals:
     void draftDone();
 
 private:
+    // Stages the picked files into `files` while `stillOpen` (read only while the page lives)
+    // says the pick still belongs there; `changed` then tells.
+    void pickInto(StagedFiles SupportPage::*files, std::function<bool()> stillOpen,
+                  void (SupportPage::*changed)(), const char* what);
     void follow();
     std::shared_ptr<ThreadController> controller() const;
     void syncTickets();

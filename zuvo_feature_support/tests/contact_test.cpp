@@ -1,6 +1,7 @@
 // The contact details controller over the real repository, and the message form's checks.
 
 #include "zuvo_feature_support/src/contact_controller.h"
+#include "zuvo_feature_support/src/contact_rows.h"
 
 #include "zuvo_data/src/contact/api_contact_repositories.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
@@ -214,6 +215,62 @@ TEST(ContactForm, TypingClearsOnlyItsErrorAndOneSendRunsAtATime) {
     ASSERT_TRUE(until([&] { return !form.sending(); }));
     EXPECT_EQ(held.sent.size(), 2);
     EXPECT_TRUE(form.failureText().isEmpty());
+}
+
+// A social badge has the network's colour only where the service gave one.
+TEST(ContactSocialRows, TheBrandColourOnlyWhereOneWasGiven) {
+    const struct {
+        const char* given;
+        QColor brand;
+    } cases[] = {
+        {"#E1306C", QColor(0xE1, 0x30, 0x6C)},
+        {"229ED9", QColor(0x22, 0x9E, 0xD9)},
+        {"#ED14", QColor()},
+        {"", QColor()},
+        {"navy", QColor()},
+    };
+    domain::ContactDetails details;
+    for (const auto& c : cases) {
+        details.socials.append(
+            {u8(c.given), u8("x"), u8("https://x.example.test"), u8(c.given), u8("X")});
+    }
+    const QList<ContactSocialRow> rows = contactSocialRows(details);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].branded, cases[i].brand.isValid()) << cases[i].given;
+        EXPECT_EQ(rows[i].brand, cases[i].brand) << cases[i].given;
+    }
+}
+
+// Each field, typed anew, takes its own text and clears its own error, not another's.
+TEST(ContactForm, EachFieldClearsItsOwnError) {
+    HeldSend held;
+    ContactForm form(u8("ab"), u8("12"), held.send());
+    form.setSubject(u8("ab"));
+    form.setBody(u8("کوتاه"));
+    zuvo::testing::waitFor(form.submit());
+    using Setter = void (ContactForm::*)(const QString&);
+    using Getter = QString (ContactForm::*)() const;
+    const struct Field {
+        Setter set;
+        Getter text;
+        Getter error;
+    } fields[] = {
+        {&ContactForm::setName, &ContactForm::name, &ContactForm::nameError},
+        {&ContactForm::setPhone, &ContactForm::phone, &ContactForm::phoneError},
+        {&ContactForm::setSubject, &ContactForm::subject, &ContactForm::subjectError},
+        {&ContactForm::setBody, &ContactForm::body, &ContactForm::bodyError},
+    };
+    for (const Field& f : fields) {
+        ASSERT_FALSE((form.*f.error)().isEmpty());
+    }
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        (form.*fields[i].set)(u8("typed ") + QString::number(i));
+        EXPECT_EQ((form.*fields[i].text)(), u8("typed ") + QString::number(i));
+        for (std::size_t j = 0; j < std::size(fields); ++j) {
+            EXPECT_EQ((form.*fields[j].error)().isEmpty(), j <= i) << i << " " << j;
+        }
+    }
 }
 
 } // namespace

@@ -3,21 +3,23 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // The amount of a top-up: three presets or a custom amount, then on to the payment page.
 WalletDialog {
     id: dialog
     objectName: "topupDialog"
 
-    // A TopupDialogModel for this opening, and its view, still a map.
-    property var model: null
-    readonly property var view: model ? model.view : ({})
-    readonly property bool submitting: view.submitting === true
+    // The TopupForm of this opening; the screen discards it when the dialog closes.
+    property TopupForm form: null
+    property topupFace noView
+    readonly property topupFace view: form ? form.view : noView
+    readonly property bool submitting: view.submitting
 
     maxWidth: 420
 
     Connections {
-        target: dialog.model
+        target: dialog.form
         function onDone() { dialog.close() }
     }
 
@@ -33,31 +35,31 @@ WalletDialog {
         ZuvoChipRow {
             objectName: "topupPresets"
             width: parent.width
-            labels: dialog.view.presets || []
-            selectedIndex: dialog.view.selected === undefined ? -1 : dialog.view.selected
+            labels: dialog.view.presets
+            selectedIndex: dialog.view.selected
             enabled: !dialog.submitting
-            onSelected: (index) => dialog.model.pickPreset(index)
+            onSelected: (index) => dialog.form.pickPreset(index)
         }
         ZuvoTextField {
             objectName: "topupCustom"
             width: parent.width
             label: "مبلغ دلخواه (تومان)"
-            text: dialog.view.customText || ""
+            text: dialog.view.customText
             enabled: !dialog.submitting
-            onEdited: (text) => dialog.model.setCustom(text)
+            onEdited: (text) => dialog.form.setCustom(text)
         }
         WalletInlineFailure {
-            visible: (dialog.view.failureText || "") !== ""
+            visible: dialog.view.failureText !== ""
             width: parent.width
-            message: dialog.view.failureText || ""
+            message: dialog.view.failureText
         }
         WalletDialogActions {
             width: parent.width
-            primaryLabel: dialog.view.payLabel || "پرداخت"
+            primaryLabel: dialog.view.payLabel
             secondaryLabel: "انصراف"
             busy: dialog.submitting
-            primaryEnabled: dialog.view.canPay === true || dialog.submitting
-            onPrimary: dialog.model.submit()
+            primaryEnabled: dialog.view.canPay || dialog.submitting
+            onPrimary: dialog.form.submit()
             onSecondary: dialog.close()
         }
     }

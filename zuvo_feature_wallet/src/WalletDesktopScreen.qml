@@ -27,11 +27,11 @@ Item {
         onSignIn: page.actions.signIn()
         onRetry: page.actions.retry()
         onTopUp: {
-            topupDialog.model = page.actions.topupDialog();
+            topupDialog.form = page.actions.topupDialog();
             topupDialog.open();
         }
         onWithdraw: {
-            withdrawDialog.model = page.actions.withdrawDialog();
+            withdrawDialog.form = page.actions.withdrawDialog();
             withdrawDialog.open();
         }
         onRangeRequested: {
@@ -50,19 +50,19 @@ Item {
     TopupDialog {
         id: topupDialog
         onClosed: {
-            const model = topupDialog.model;
-            topupDialog.model = null;
-            if (model)
-                model.discard();
+            const form = topupDialog.form;
+            topupDialog.form = null;
+            if (form)
+                form.discard();
         }
     }
     WithdrawDialog {
         id: withdrawDialog
         onClosed: {
-            const model = withdrawDialog.model;
-            withdrawDialog.model = null;
-            if (model)
-                model.discard();
+            const form = withdrawDialog.form;
+            withdrawDialog.form = null;
+            if (form)
+                form.discard();
         }
     }
 

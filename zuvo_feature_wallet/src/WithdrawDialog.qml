@@ -3,17 +3,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zuvo.Tokens
 import Zuvo.Ui
+import Zuvo.Feature.Wallet
 
 // A withdrawal to a bank account: the form, a review of it, then the queued request.
 WalletDialog {
     id: dialog
     objectName: "withdrawDialog"
 
-    // A WithdrawDialogModel for this opening, and its view, still a map.
-    property var model: null
-    readonly property var view: model ? model.view : ({})
-    readonly property string stage: view.stage || "form"
-    readonly property bool submitting: view.submitting === true
+    // The WithdrawForm of this opening; the screen discards it when the dialog closes.
+    property WithdrawForm form: null
+    property withdrawFace noView
+    readonly property withdrawFace view: form ? form.view : noView
+    readonly property string stage: view.stage
+    readonly property bool submitting: view.submitting
 
     maxWidth: 440
 
@@ -27,14 +29,14 @@ WalletDialog {
             objectName: "withdrawAmount"
             width: parent.width
             label: "مبلغ (تومان)"
-            text: dialog.view.amountText || ""
-            errorText: dialog.view.amountError || ""
+            text: dialog.view.amountText
+            errorText: dialog.view.amountError
             enabled: !dialog.submitting
-            onEdited: (text) => dialog.model.setAmount(text)
+            onEdited: (text) => dialog.form.setAmount(text)
         }
         ZuvoLabel {
             width: parent.width
-            text: dialog.view.withdrawableText || ""
+            text: dialog.view.withdrawableText
             style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
         }
         Column {
@@ -56,7 +58,7 @@ WalletDialog {
                     height: 48
                     radius: 12
                     color: ZuvoTheme.colors.infoBg
-                    border.color: (dialog.view.ibanError || "") !== "" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.fieldBorder
+                    border.color: dialog.view.ibanError !== "" ? ZuvoTheme.neutral.danger : ZuvoTheme.neutral.fieldBorder
                     ZuvoLabel {
                         anchors.centerIn: parent
                         text: "IR"
@@ -68,21 +70,21 @@ WalletDialog {
                     objectName: "withdrawIban"
                     width: parent.width - 60
                     hint: "۲۴ رقم"
-                    text: dialog.view.ibanText || ""
+                    text: dialog.view.ibanText
                     latin: true
                     // No cut while typing or pasting: the model keeps the 24 digits of what
                     // came in, spaces and IR taken out, and the field shows them.
                     semanticLabel: "شمارهٔ شبا"
                     enabled: !dialog.submitting
                     onEdited: (text) => {
-                        dialog.model.setIban(text);
+                        dialog.form.setIban(text);
                         const field = iban.input as TextInput;
-                        const digits = dialog.view.ibanText || "";
+                        const digits = dialog.view.ibanText;
                         if (field && field.text !== digits)
                             field.text = digits;
                     }
                     readonly property bool focused: input !== null && input.activeFocus
-                    onFocusedChanged: if (!focused && dialog.model) dialog.model.leaveIban()
+                    onFocusedChanged: if (!focused && dialog.form) dialog.form.leaveIban()
                 }
             }
             ZuvoLabel {
@@ -90,7 +92,7 @@ WalletDialog {
                 visible: text !== ""
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: dialog.view.ibanError || ""
+                text: dialog.view.ibanError
                 style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.danger)
             }
         }
@@ -98,10 +100,10 @@ WalletDialog {
             objectName: "withdrawHolder"
             width: parent.width
             label: "نام صاحب حساب"
-            text: dialog.view.holderText || ""
+            text: dialog.view.holderText
             persianDigits: false
             enabled: !dialog.submitting
-            onEdited: (text) => dialog.model.setHolder(text)
+            onEdited: (text) => dialog.form.setHolder(text)
         }
         ZuvoLabel {
             width: parent.width
@@ -114,8 +116,8 @@ WalletDialog {
             width: parent.width
             primaryLabel: "مرور و تأیید"
             secondaryLabel: "انصراف"
-            primaryEnabled: dialog.view.canReview === true
-            onPrimary: dialog.model.review()
+            primaryEnabled: dialog.view.canReview
+            onPrimary: dialog.form.review()
             onSecondary: dialog.close()
         }
     }
@@ -135,24 +137,24 @@ WalletDialog {
         WalletSummaryRow {
             width: parent.width
             label: "مبلغ (تومان)"
-            value: dialog.view.review ? dialog.view.review.amount : ""
+            value: dialog.view.review.amount
             bold: true
         }
         WalletSummaryRow {
             width: parent.width
             label: "شمارهٔ شبا"
-            value: dialog.view.review ? dialog.view.review.iban : ""
+            value: dialog.view.review.iban
             latin: true
         }
         WalletSummaryRow {
             width: parent.width
             label: "نام صاحب حساب"
-            value: dialog.view.review ? dialog.view.review.holder : ""
+            value: dialog.view.review.holder
         }
         WalletInlineFailure {
-            visible: (dialog.view.failureText || "") !== ""
+            visible: dialog.view.failureText !== ""
             width: parent.width
-            message: dialog.view.failureText || ""
+            message: dialog.view.failureText
         }
         WalletDialogActions {
             objectName: "reviewActions"
@@ -160,9 +162,9 @@ WalletDialog {
             primaryLabel: "ثبت درخواست"
             secondaryLabel: "ویرایش"
             busy: dialog.submitting
-            primaryEnabled: dialog.view.canSubmit === true || dialog.submitting
-            onPrimary: dialog.model.submit()
-            onSecondary: dialog.model.edit()
+            primaryEnabled: dialog.view.canSubmit || dialog.submitting
+            onPrimary: dialog.form.submit()
+            onSecondary: dialog.form.edit()
         }
     }
 
@@ -182,20 +184,20 @@ WalletDialog {
             }
             ZuvoLabel {
                 objectName: "queuedStatus"
-                text: dialog.view.queued ? dialog.view.queued.status : ""
+                text: dialog.view.queued.status
                 style: ZuvoTheme.text.bodyMedium.withWeight(Font.Bold)
             }
         }
         WalletSummaryRow {
             width: parent.width
             label: "مبلغ (تومان)"
-            value: dialog.view.queued ? dialog.view.queued.amount : ""
+            value: dialog.view.queued.amount
         }
         WalletSummaryRow {
             objectName: "queuedAccount"
             width: parent.width
             label: "شمارهٔ شبا"
-            value: dialog.view.queued ? dialog.view.queued.account : ""
+            value: dialog.view.queued.account
             latin: true
         }
         ZuvoLabel {

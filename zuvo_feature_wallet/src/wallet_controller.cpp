@@ -91,6 +91,19 @@ const TopupState& TopupController::setAmount(qint64 amount) {
     return state_;
 }
 
+template <class T>
+bool TopupController::goesOn(const QPointer<TopupController>& self, const state::Ref& ref,
+                             const core::Result<T>& answer) {
+    if (!self || !ref.isCurrent()) {
+        return false;
+    }
+    if (!answer.isOk()) {
+        self->publish({self->state_.amount, false, answer.failure()});
+        return false;
+    }
+    return true;
+}
+
 QCoro::Task<std::optional<domain::TopupIntent>> TopupController::submit() {
     if (state_.amount <= 0 || state_.isSubmitting) {
         co_return std::nullopt;
@@ -101,11 +114,7 @@ QCoro::Task<std::optional<domain::TopupIntent>> TopupController::submit() {
     auto gatewaysTask =
         ref.read(paymentRepositoryProvider)->gateways(domain::GatewayPurpose::walletTopup);
     const auto gateways = co_await std::move(gatewaysTask);
-    if (!self || !ref.isCurrent()) {
-        co_return std::nullopt;
-    }
-    if (!gateways.isOk()) {
-        publish({state_.amount, false, gateways.failure()});
+    if (!goesOn(self, ref, gateways)) {
         co_return std::nullopt;
     }
     const auto memory = ref.read(gatewayMemoryProvider);
@@ -121,11 +130,7 @@ QCoro::Task<std::optional<domain::TopupIntent>> TopupController::submit() {
     const qint64 amount = state_.amount;
     auto topupTask = ref.read(walletRepositoryProvider)->topup(amount, *driver);
     const auto topup = co_await std::move(topupTask);
-    if (!self || !ref.isCurrent()) {
-        co_return std::nullopt;
-    }
-    if (!topup.isOk()) {
-        publish({state_.amount, false, topup.failure()});
+    if (!goesOn(self, ref, topup)) {
         co_return std::nullopt;
     }
     core::Telemetry::track(QStringLiteral("wallet.topup.started"), {{"amount", amount}});

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
+#include "zuvo_core/src/result.h"
 #include "zuvo_domain/src/wallet/wallet.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -88,20 +90,30 @@ signals:
 
 private:
     void publish(TopupState next);
+    // Whether the payment goes on after `answer`: not once the controller is gone or the
+    // account changed, nor after a failure, which shows.
+    template <class T>
+    static bool goesOn(const QPointer<TopupController>& self, const state::Ref& ref,
+                       const core::Result<T>& answer);
 
     state::Ref ref_;
     TopupState state_;
 };
 
-// One per opening of the top-up dialog.
-inline const state::Provider<std::shared_ptr<TopupController>> topupProvider{
-    "topupProvider",
-    [](state::Ref& ref) {
-        auto controller = std::make_shared<TopupController>(ref);
-        ref.notifyOn(controller.get(), &TopupController::stateChanged);
-        return controller;
-    },
-    state::Disposal::automatic};
+// A dialog's controller: one per opening, let go once nothing watches it.
+template <class Controller>
+state::Provider<std::shared_ptr<Controller>> perOpeningProvider(std::string name) {
+    return state::Provider<std::shared_ptr<Controller>>(
+        std::move(name),
+        [](state::Ref& ref) {
+            auto controller = std::make_shared<Controller>(ref);
+            ref.notifyOn(controller.get(), &Controller::stateChanged);
+            return controller;
+        },
+        state::Disposal::automatic);
+}
+
+inline const auto topupProvider = perOpeningProvider<TopupController>("topupProvider");
 
 struct WithdrawState {
     Q_GADGET
@@ -160,14 +172,6 @@ private:
     WithdrawState state_;
 };
 
-// One per opening of the withdrawal dialog.
-inline const state::Provider<std::shared_ptr<WithdrawController>> withdrawProvider{
-    "withdrawProvider",
-    [](state::Ref& ref) {
-        auto controller = std::make_shared<WithdrawController>(ref);
-        ref.notifyOn(controller.get(), &WithdrawController::stateChanged);
-        return controller;
-    },
-    state::Disposal::automatic};
+inline const auto withdrawProvider = perOpeningProvider<WithdrawController>("withdrawProvider");
 
 } // namespace zuvo::feature::wallet

@@ -7,7 +7,7 @@
 #include "zuvo_feature_wallet/src/pages.h"
 #include "zuvo_feature_wallet/src/statement_csv.h"
 #include "zuvo_feature_wallet/src/wallet_controller.h"
-#include "zuvo_feature_wallet/src/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_forms.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_ui/src/snack_queue.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -196,13 +196,13 @@ QCoro::Task<> WalletPage::runExport() {
     show();
 }
 
-TopupDialogModel* WalletPage::topupDialog() {
+TopupForm* WalletPage::topupDialog() {
     const auto& ref = this->ref();
     if (!ref) {
         return nullptr;
     }
     QPointer<WalletPage> self(this);
-    return new TopupDialogModel(
+    return new TopupForm(
         *ref,
         [self](const domain::TopupIntent& paid) {
             if (self) {
@@ -212,9 +212,9 @@ TopupDialogModel* WalletPage::topupDialog() {
         this);
 }
 
-WithdrawDialogModel* WalletPage::withdrawDialog() {
+WithdrawForm* WalletPage::withdrawDialog() {
     const auto& ref = this->ref();
-    return ref ? new WithdrawDialogModel(*ref, this) : nullptr;
+    return ref ? new WithdrawForm(*ref, this) : nullptr;
 }
 
 void WalletPage::topUp(const domain::PaymentIntent& intent, const QString& reference) {

@@ -3,7 +3,7 @@
 #include "zuvo_data/src/files/attachment_sink.h"
 #include "zuvo_domain/src/wallet/wallet.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
-#include "zuvo_feature_wallet/src/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_forms.h"
 #include "zuvo_feature_wallet/src/wallet_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
@@ -60,9 +60,9 @@ public:
     // Every matching movement into a file in Downloads; a second press meanwhile does nothing.
     Q_INVOKABLE void exportStatement();
 
-    // A fresh top-up dialog model; a payment it starts goes on to the payment page.
-    Q_INVOKABLE zuvo::feature::wallet::TopupDialogModel* topupDialog();
-    Q_INVOKABLE zuvo::feature::wallet::WithdrawDialogModel* withdrawDialog();
+    // A fresh top-up form; a payment it starts goes on to the payment page.
+    Q_INVOKABLE zuvo::feature::wallet::TopupForm* topupDialog();
+    Q_INVOKABLE zuvo::feature::wallet::WithdrawForm* withdrawDialog();
 
     void topUp(const domain::PaymentIntent& intent, const QString& reference);
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::feature::wallet {
@@ -114,6 +115,70 @@ public:
     // tell one from another.
     QString key;
     QString rowKey() const { return key; }
+};
+
+// The top-up dialog: the presets' labels, the one the amount matches (-1: none), the typed
+// amount and the pay button.
+class TopupFace {
+    Q_GADGET
+    QML_VALUE_TYPE(topupFace)
+    ZUVO_ROW_FIELD(QStringList, presets);
+    ZUVO_ROW_FIELD(int, selected) = -1;
+    ZUVO_ROW_FIELD(QString, customText);
+    ZUVO_ROW_FIELD(bool, submitting) = false;
+    ZUVO_ROW_FIELD(QString, failureText);
+    ZUVO_ROW_FIELD(QString, payLabel) = QStringLiteral("پرداخت");
+    ZUVO_ROW_FIELD(bool, canPay) = false;
+
+public:
+    friend bool operator==(const TopupFace&, const TopupFace&) = default;
+};
+
+// The withdrawal as the review step reads it back.
+class WithdrawReview {
+    Q_GADGET
+    QML_VALUE_TYPE(withdrawReview)
+    ZUVO_ROW_FIELD(QString, amount);
+    ZUVO_ROW_FIELD(QString, iban);
+    ZUVO_ROW_FIELD(QString, holder);
+
+public:
+    friend bool operator==(const WithdrawReview&, const WithdrawReview&) = default;
+};
+
+// The queued request: its status, amount and the account's last digits.
+class WithdrawQueued {
+    Q_GADGET
+    QML_VALUE_TYPE(withdrawQueued)
+    ZUVO_ROW_FIELD(QString, status);
+    ZUVO_ROW_FIELD(QString, amount);
+    ZUVO_ROW_FIELD(QString, account);
+
+public:
+    friend bool operator==(const WithdrawQueued&, const WithdrawQueued&) = default;
+};
+
+// The withdrawal dialog at its `stage` ("form", "review", "queued"): the fields as typed with
+// their errors, and the step's buttons.
+class WithdrawFace {
+    Q_GADGET
+    QML_VALUE_TYPE(withdrawFace)
+    ZUVO_ROW_FIELD(QString, stage) = QStringLiteral("form");
+    ZUVO_ROW_FIELD(QString, amountText);
+    ZUVO_ROW_FIELD(QString, amountError);
+    ZUVO_ROW_FIELD(QString, withdrawableText);
+    ZUVO_ROW_FIELD(QString, ibanText);
+    ZUVO_ROW_FIELD(QString, ibanError);
+    ZUVO_ROW_FIELD(QString, holderText);
+    ZUVO_ROW_FIELD(bool, canReview) = false;
+    ZUVO_ROW_FIELD(bool, canSubmit) = false;
+    ZUVO_ROW_FIELD(bool, submitting) = false;
+    ZUVO_ROW_FIELD(QString, failureText);
+    ZUVO_ROW_FIELD(zuvo::feature::wallet::WithdrawReview, review);
+    ZUVO_ROW_FIELD(zuvo::feature::wallet::WithdrawQueued, queued);
+
+public:
+    friend bool operator==(const WithdrawFace&, const WithdrawFace&) = default;
 };
 
 WalletStatus walletStatus(const WalletState& state);

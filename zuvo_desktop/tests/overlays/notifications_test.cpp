@@ -6,11 +6,13 @@
 #include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
 #include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_rows.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 
 #include "zuvo_testing/support/private_session_bus.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <gtest/gtest.h>
@@ -71,6 +73,16 @@ protected:
     }
     std::shared_ptr<DesktopNotificationsController> controller() {
         return container->read(desktopNotificationsProvider);
+    }
+    // A container whose label table the popover reads: an empty one.
+    void withPopoverLabels() {
+        auto list = overrides();
+        list.push_back(zuvo::feature::catalog::enumLabelsProvider.overrideWith(
+            zuvo::state::FutureProvider<zuvo::domain::EnumLabels>::factoryOf(
+                [](zuvo::state::Ref&) -> QCoro::Task<zuvo::domain::EnumLabels> {
+                    co_return zuvo::domain::EnumLabels{};
+                })));
+        container = std::make_unique<zuvo::state::ProviderContainer>(list);
     }
     // Runs one more poll and lets it answer.
     void poll(NotificationFeed f) {
@@ -190,12 +202,12 @@ TEST_F(Notifications, GroupsKnownCategoriesInOrderAndTheRestLast) {
     labels.groups.insert("notification_category", {{{"order", u8("خریدها")}}});
     DesktopNotificationsState s;
     s.items = {note("1", false, "order"), note("2", false, "unknown")};
-    const auto rows = NotificationsPopoverModel::groupRows(s, labels);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].toMap()["heading"], u8("خریدها"));
-    EXPECT_EQ(rows[1].toMap()["heading"], u8("سایر"));
+    const auto shown = notificationGroups(s, labels);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].group.heading, u8("خریدها"));
+    EXPECT_EQ(shown[1].group.heading, u8("سایر"));
     labels.groups.insert("notification_category", {{"order", u8("خریدها")}, {"", u8("متفرقه")}});
-    EXPECT_EQ(NotificationsPopoverModel::groupRows(s, labels)[1].toMap()["heading"], u8("متفرقه"));
+    EXPECT_EQ(notificationGroups(s, labels)[1].group.heading, u8("متفرقه"));
     EXPECT_EQ(NotificationCopy::group("workshop"), u8("کارگاه‌ها"));
 }
 
@@ -251,14 +263,46 @@ TEST_F(Notifications, TheAccountResetStopsThePollDropsLateAnswersAndForgetsWhatW
     EXPECT_LE(repo->feeds.calls, calls + 6);
 }
 
+TEST_F(Notifications, ThePopoversRowsFollowTheFeedInPlace) {
+    withPopoverLabels();
+    repo->feeds.push(Ok{feed({}, 0)});
+    repo->feeds.push(Ok{feed({note("a"), note("o", false, "order", "/orders/ZV-1")}, 2)});
+    auto overlays = container->read(desktopOverlaysProvider);
+    overlays->openNotifications();
+    NotificationsPopoverModel* popover = overlays->notifications();
+    ASSERT_NE(popover, nullptr);
+    const auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+    QAbstractItemModelTester groupsTester(popover->groups(), fatal);
+    const auto groups = [&] {
+        return static_cast<zuvo::ui::GadgetListModel<NotificationGroupRow>*>(popover->groups())
+            ->rows();
+    };
+    const auto entries = [](const NotificationGroupRow& group) {
+        return static_cast<zuvo::ui::GadgetListModel<NotificationEntryRow>*>(group.rows);
+    };
+    ASSERT_EQ(groups().size(), 2);
+    EXPECT_EQ(groups()[1].heading, u8("سفارش‌ها"));
+    auto* learning = entries(groups()[0]);
+    QAbstractItemModelTester learningTester(learning, fatal);
+    ASSERT_EQ(learning->rows().size(), 1);
+    EXPECT_EQ(learning->rows()[0].notificationId, "a");
+    EXPECT_EQ(learning->rows()[0].title, "title a");
+    EXPECT_EQ(learning->rows()[0].createdAt, QDateTime(QDate(2025, 3, 19), QTime(9, 0)));
+    EXPECT_TRUE(learning->rows()[0].unread);
+    EXPECT_FALSE(learning->rows()[0].routed);
+    EXPECT_TRUE(entries(groups()[1])->rows()[0].routed);
+
+    // Read on another device, a new one beside it, the order gone: the same list, changed.
+    poll(feed({note("b"), note("a", true)}, 1));
+    ASSERT_EQ(groups().size(), 1);
+    EXPECT_EQ(entries(groups()[0]), learning);
+    ASSERT_EQ(learning->rows().size(), 2);
+    EXPECT_EQ(learning->rows()[0].notificationId, "b");
+    EXPECT_FALSE(learning->rows()[1].unread);
+}
+
 TEST_F(Notifications, ThePopoverAsksAgainMarksWhatItOpensAndClosesBeforeGoing) {
-    auto list = overrides();
-    list.push_back(zuvo::feature::catalog::enumLabelsProvider.overrideWith(
-        zuvo::state::FutureProvider<zuvo::domain::EnumLabels>::factoryOf(
-            [](zuvo::state::Ref&) -> QCoro::Task<zuvo::domain::EnumLabels> {
-                co_return zuvo::domain::EnumLabels{};
-            })));
-    container = std::make_unique<zuvo::state::ProviderContainer>(list);
+    withPopoverLabels();
     repo->feeds.push(Ok{feed({note("plain"), note("linked", false, "order", "/orders/ZV-1")}, 2)});
     repo->feeds.push(Ok{feed({note("plain"), note("linked", false, "order", "/orders/ZV-1")}, 2)});
     auto overlays = container->read(desktopOverlaysProvider);
@@ -267,7 +311,7 @@ TEST_F(Notifications, ThePopoverAsksAgainMarksWhatItOpensAndClosesBeforeGoing) {
     EXPECT_EQ(overlays->notificationsTop(), 116);
     NotificationsPopoverModel* popover = overlays->notifications();
     ASSERT_NE(popover, nullptr);
-    EXPECT_EQ(popover->groups().size(), 2);
+    EXPECT_EQ(popover->groups()->rowCount(), 2);
 
     repo->marks.push(Ok{qint64(1)});
     popover->open("plain");

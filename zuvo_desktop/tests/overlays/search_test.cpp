@@ -6,10 +6,12 @@
 #include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/shell/search/desktop_search.h"
 #include "zuvo_desktop/src/shell/search/search_overlay.h"
+#include "zuvo_desktop/src/shell/search/search_rows.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_testing/src/in_memory_preferences.h"
 #include "zuvo_testing/support/test_kit.h"
 
+#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,14 +160,14 @@ TEST_F(Search, NothingFoundRecordsZeroResultsUnlessSectionsArePending) {
     searched("zz", results("zz", {}, 0));
     EXPECT_EQ(telemetry->names(), QStringList({"search.performed", "search.zero_results"}));
     EXPECT_TRUE(state().isZeroResult());
-    EXPECT_EQ(SearchOverlayModel::emptyTitle(state()), u8("چیزی برای «zz» پیدا نشد"));
+    EXPECT_EQ(searchEmptyTitle(state()), u8("چیزی برای «zz» پیدا نشد"));
 
     telemetry->events.clear();
     SearchResults pending = results(u8("کارگاه").toUtf8().constData(), {}, 0);
     pending.pending.insert("workshops", u8("به‌زودی"));
     searched(u8("کارگاه").toUtf8().constData(), pending);
     EXPECT_EQ(telemetry->names(), QStringList({"search.performed"}));
-    EXPECT_EQ(SearchOverlayModel::emptyTitle(state()), u8("این بخش هنوز ساخته نشده است"));
+    EXPECT_EQ(searchEmptyTitle(state()), u8("این بخش هنوز ساخته نشده است"));
 }
 
 TEST_F(Search, HitRoutesAndIds) {
@@ -201,10 +203,13 @@ TEST_F(Search, HitRoutesAndIds) {
 
 TEST(SearchOverlay, MarksTheFirstMatchInTheTitlesOwnCase) {
     const auto runs = [](const QString& title, const QString& term) {
+        const SearchTitleRuns r = searchTitleRuns(title, term);
         QStringList out;
-        for (const QVariant& r : SearchOverlayModel::highlighted(title, term)) {
-            const auto m = r.toMap();
-            out << (m["match"].toBool() ? "[" + m["text"].toString() + "]" : m["text"].toString());
+        for (const QString& run :
+             {r.before, r.match.isEmpty() ? QString() : "[" + r.match + "]", r.after}) {
+            if (!run.isEmpty()) {
+                out << run;
+            }
         }
         return out;
     };
@@ -218,22 +223,20 @@ TEST(SearchOverlay, MarksTheFirstMatchInTheTitlesOwnCase) {
 
     SearchHit course = hit(SearchKind::courses, "c");
     course.subtitle = "sub";
-    EXPECT_EQ(SearchOverlayModel::secondary(course, {}), "sub");
+    EXPECT_EQ(searchSecondary(course, {}), "sub");
     course.price = 0;
-    EXPECT_EQ(SearchOverlayModel::secondary(course, {}), u8("رایگان"));
+    EXPECT_EQ(searchSecondary(course, {}), u8("رایگان"));
     course.price = 1490000;
-    EXPECT_EQ(SearchOverlayModel::secondary(course, {}), u8("۱٬۴۹۰٬۰۰۰ تومان"));
+    EXPECT_EQ(searchSecondary(course, {}), u8("۱٬۴۹۰٬۰۰۰ تومان"));
     SearchHit ticket = hit(SearchKind::tickets, "t");
     ticket.status = "closed";
-    EXPECT_EQ(SearchOverlayModel::secondary(ticket, {}), "");
+    EXPECT_EQ(searchSecondary(ticket, {}), "");
     zuvo::domain::EnumLabels labels;
     labels.groups.insert("ticket_status", {{"closed", u8("بسته")}});
     labels.groups.insert("search_type", {{"tickets", u8("درخواست‌ها")}});
-    EXPECT_EQ(SearchOverlayModel::secondary(ticket, labels), u8("بسته"));
-    EXPECT_EQ(SearchOverlayModel::heading(SearchKind::tickets, labels),
-              u8("درخواست‌ها"));
-    EXPECT_EQ(SearchOverlayModel::heading(SearchKind::lessons, labels),
-              u8("درس‌های شما"));
+    EXPECT_EQ(searchSecondary(ticket, labels), u8("بسته"));
+    EXPECT_EQ(searchHeading(SearchKind::tickets, labels), u8("درخواست‌ها"));
+    EXPECT_EQ(searchHeading(SearchKind::lessons, labels), u8("درس‌های شما"));
 }
 
 TEST_F(Search, ArrowsSkipHitsWithoutALocationAndWrap) {
@@ -296,6 +299,65 @@ TEST_F(Search, OpeningAHitRecordsItRemembersTheTermAndGoesThere) {
 
     waitFor(search()->clearRecents());
     EXPECT_TRUE(state().recents.isEmpty());
+}
+
+// The overlay's group rows, and the list of the hits of group `g`.
+const QList<SearchGroupRow>& groupRows(SearchOverlayModel& model) {
+    return static_cast<zuvo::ui::GadgetListModel<SearchGroupRow>*>(model.groups())->rows();
+}
+zuvo::ui::GadgetListModel<SearchHitRow>* hitList(SearchOverlayModel& model, int g) {
+    return static_cast<zuvo::ui::GadgetListModel<SearchHitRow>*>(groupRows(model)[g].rows);
+}
+
+TEST_F(Search, TheOverlaysGroupsFollowTheResults) {
+    auto overlays = container->read(desktopOverlaysProvider);
+    overlays->openSearch();
+    SearchOverlayModel* model = overlays->search();
+    ASSERT_NE(model, nullptr);
+    const auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+    QAbstractItemModelTester groupsTester(model->groups(), fatal);
+
+    SearchHit part = hit(SearchKind::parts, "Uno board");
+    part.sku = "ARD-UNO";
+    SearchHit nano = hit(SearchKind::parts, "Nano");
+    nano.sku = "ARD-NANO";
+    searched("uno", results("uno",
+                            {{SearchKind::courses, {course("a"), course("")}},
+                             {SearchKind::parts, {part}}},
+                            3));
+    ASSERT_EQ(groupRows(*model).size(), 2);
+    EXPECT_EQ(groupRows(*model)[0].heading, u8("دوره‌ها"));
+    EXPECT_EQ(groupRows(*model)[1].kind, "parts");
+    auto* parts = hitList(*model, 1);
+    QAbstractItemModelTester partsTester(parts, fatal);
+    {
+        QAbstractItemModelTester coursesTester(hitList(*model, 0), fatal);
+        const auto& courses = hitList(*model, 0)->rows();
+        ASSERT_EQ(courses.size(), 2);
+        EXPECT_EQ(courses[1].position, 1);
+        EXPECT_TRUE(courses[0].openable);
+        EXPECT_FALSE(courses[1].openable);
+    }
+    ASSERT_EQ(parts->rows().size(), 1);
+    EXPECT_EQ(parts->rows()[0].position, 2);
+    EXPECT_EQ(parts->rows()[0].runs.match, "Uno");
+    EXPECT_EQ(parts->rows()[0].runs.after, " board");
+
+    // A group that stays keeps its list; positions count from the first hit shown.
+    searched("ab", results("ab", {{SearchKind::parts, {nano, part}}}, 2));
+    ASSERT_EQ(groupRows(*model).size(), 1);
+    EXPECT_EQ(hitList(*model, 0), parts);
+    ASSERT_EQ(parts->rows().size(), 2);
+    EXPECT_EQ(parts->rows()[0].title, "Nano");
+    EXPECT_EQ(parts->rows()[1].position, 1);
+    EXPECT_EQ(parts->rows()[1].runs.before, "Uno board");
+
+    // Two groups of one kind each show their own hits.
+    searched("uno", results("uno", {{SearchKind::parts, {part}}, {SearchKind::parts, {nano}}}, 2));
+    ASSERT_EQ(groupRows(*model).size(), 2);
+    EXPECT_EQ(hitList(*model, 0)->rows()[0].title, "Uno board");
+    EXPECT_EQ(hitList(*model, 1)->rows()[0].title, "Nano");
+    EXPECT_EQ(hitList(*model, 1)->rows()[0].position, 1);
 }
 
 TEST_F(Search, SigningInOrOutForgetsTheResultsButKeepsTheRecents) {

@@ -3,7 +3,9 @@
 #include "zuvo_data/src/prefs/app_preferences.h"
 #include "zuvo_desktop/src/shell/desktop_overlays.h"
 #include "zuvo_desktop/src/shell/notifications/notifications_popover.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_rows.h"
 #include "zuvo_desktop/src/shell/search/search_overlay.h"
+#include "zuvo_desktop/src/shell/search/search_rows.h"
 #include "zuvo_desktop/tests/overlays/overlay_fakes.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 #include "zuvo_testing/src/in_memory_preferences.h"
@@ -33,11 +35,11 @@ AppNotification note(const char* id, const char* title, const char* body, const 
     return n;
 }
 
-QVariantList groups(const QList<AppNotification>& items) {
+DesktopNotificationsState notificationsState(const QList<AppNotification>& items) {
     DesktopNotificationsState s;
     s.items = items;
     s.loading = false;
-    return NotificationsPopoverModel::groupRows(s, {});
+    return s;
 }
 
 // The popover where the window shows it, over a plain page.
@@ -73,6 +75,14 @@ protected:
         return item;
     }
     QString last() { return harness.item()->property("last").toString(); }
+    // The groups of `shown` as the overlay hands them to its view.
+    template <class Lists> static QVariant shownIn(Lists& lists, auto shown) {
+        lists.show(std::move(shown));
+        return QVariant::fromValue<QObject*>(lists.groups());
+    }
+
+    NotificationGroups notificationLists;
+    SearchGroups searchLists;
 };
 
 TEST_F(OverlayScreens, PopoverGroupsRowsAndItsActions) {
@@ -85,7 +95,9 @@ TEST_F(OverlayScreens, PopoverGroupsRowsAndItsActions) {
         note("n4", "کیف پول شارژ شد", "۵۰۰٬۰۰۰ تومان افزوده شد.", "wallet", true, 50, "/wallet"),
         note("n5", "پیام همگانی", "متن", "unknown", true, 80),
     };
-    popover({{"unreadCount", 0}, {"groups", groups(items)}});
+    popover({{"unreadCount", 0},
+             {"groups", shownIn(notificationLists, zuvo::desktop::notificationGroups(
+                                                       notificationsState(items), {}))}});
 
     QStringList headings;
     for (int g = 0; QQuickItem* group = find(QString("group%1").arg(g)); ++g) {
@@ -235,11 +247,13 @@ protected:
 
 TEST_F(SearchScreens, HitsByKindWithTheMatchMarked) {
     const DesktopSearchState s = searchState();
-    ASSERT_NE(harness.loadQml(searchPage, {{"term", s.term},
-                                           {"showsRecents", false},
-                                           {"activeIndex", s.activeIndex},
-                                           {"groups", SearchOverlayModel::groupRows(s, {})}}),
-              nullptr);
+    ASSERT_NE(
+        harness.loadQml(searchPage,
+                        {{"term", s.term},
+                         {"showsRecents", false},
+                         {"activeIndex", s.activeIndex},
+                         {"groups", shownIn(searchLists, zuvo::desktop::searchGroups(s, {}))}}),
+        nullptr);
     harness.settle();
     QStringList headings;
     for (int g = 0; QQuickItem* group = find(QString("group%1").arg(g)); ++g) {
@@ -269,10 +283,12 @@ TEST_F(SearchScreens, HitsByKindWithTheMatchMarked) {
     DesktopSearchState odd;
     odd.term = "ab";
     odd.results.groups = {{SearchKind::parts, {searchHit(SearchKind::parts, "<i>ab</i> & co")}}};
-    ASSERT_NE(harness.loadQml(searchPage, {{"term", "ab"},
-                                           {"showsRecents", false},
-                                           {"groups", SearchOverlayModel::groupRows(odd, {})}}),
-              nullptr);
+    ASSERT_NE(
+        harness.loadQml(searchPage,
+                        {{"term", "ab"},
+                         {"showsRecents", false},
+                         {"groups", shownIn(searchLists, zuvo::desktop::searchGroups(odd, {}))}}),
+        nullptr);
     harness.settle();
     const QString html = text(in("result0", "title"));
     EXPECT_TRUE(html.contains("&lt;i&gt;")) << html.toStdString();

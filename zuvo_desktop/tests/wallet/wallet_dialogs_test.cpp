@@ -3,7 +3,7 @@
 #include "zuvo_data/src/payments/api_payment_repository.h"
 #include "zuvo_data/src/wallet/api_wallet_repository.h"
 #include "zuvo_feature_wallet/src/wallet_controller.h"
-#include "zuvo_feature_wallet/src/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_forms.h"
 #include "zuvo_testing/src/fake_service_fixture.h"
 #include "zuvo_testing/support/gateway_memory.h"
 #include "zuvo_testing/support/router_ref.h"
@@ -57,9 +57,8 @@ protected:
 
 TEST_F(WalletDialogsTest, TopupPresetsAndCustomAmounts) {
     QList<domain::TopupIntent> paid;
-    TopupDialogModel dialog(*ref, [&](const domain::TopupIntent& i) { paid.append(i); });
-    EXPECT_EQ(dialog.view().value(u8("presets")).toStringList(),
-              QStringList({u8("۵۰۰ هزار"), u8("۱ میلیون"), u8("۲ میلیون")}));
+    TopupForm dialog(*ref, [&](const domain::TopupIntent& i) { paid.append(i); });
+    EXPECT_EQ(dialog.view().presets, QStringList({u8("۵۰۰ هزار"), u8("۱ میلیون"), u8("۲ میلیون")}));
     struct Step {
         std::function<void()> act;
         int selected;
@@ -75,19 +74,19 @@ TEST_F(WalletDialogsTest, TopupPresetsAndCustomAmounts) {
     };
     for (const Step& s : steps) {
         s.act();
-        const QVariantMap v = dialog.view();
-        EXPECT_EQ(v.value(u8("selected")).toInt(), s.selected) << s.payLabel;
-        EXPECT_EQ(v.value(u8("customText")).toString(), u8(s.custom));
-        EXPECT_EQ(v.value(u8("payLabel")).toString(), u8(s.payLabel));
-        EXPECT_EQ(v.value(u8("canPay")).toBool(), s.canPay) << s.payLabel;
+        const TopupFace v = dialog.view();
+        EXPECT_EQ(v.selected, s.selected) << s.payLabel;
+        EXPECT_EQ(v.customText, u8(s.custom));
+        EXPECT_EQ(v.payLabel, u8(s.payLabel));
+        EXPECT_EQ(v.canPay, s.canPay) << s.payLabel;
     }
 
     // A payment started goes on to the payment page, and the dialog closes.
-    QSignalSpy done(&dialog, &TopupDialogModel::done);
+    QSignalSpy done(&dialog, &TopupForm::done);
     dialog.pickPreset(2);
     dialog.submit();
-    EXPECT_TRUE(dialog.view().value(u8("submitting")).toBool());
-    EXPECT_FALSE(dialog.view().value(u8("canPay")).toBool());
+    EXPECT_TRUE(dialog.view().submitting);
+    EXPECT_FALSE(dialog.view().canPay);
     ASSERT_TRUE(zuvo::testing::waitUntil([&] { return done.size() == 1; }));
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].orderNumber, u8("WT-2024-0007"));
@@ -96,8 +95,8 @@ TEST_F(WalletDialogsTest, TopupPresetsAndCustomAmounts) {
 
 TEST_F(WalletDialogsTest, ATopupClosedWhileStartingOpensNoPaymentPage) {
     int paid = 0;
-    auto* dialog = new TopupDialogModel(*ref, [&](const domain::TopupIntent&) { ++paid; });
-    QPointer<TopupDialogModel> alive(dialog);
+    auto* dialog = new TopupForm(*ref, [&](const domain::TopupIntent&) { ++paid; });
+    QPointer<TopupForm> alive(dialog);
     dialog->pickPreset(0);
     dialog->submit();
     dialog->discard(); // deleted later: the answers may come first
@@ -111,13 +110,12 @@ TEST_F(WalletDialogsTest, ARefusedTopupStaysInTheDialog) {
         "GET", "/api/v1/payments/gateways",
         Answer::json(200, R"({"data":[],"meta":{"amount":0,"purpose":"wallet_topup"}})"));
     int paid = 0;
-    TopupDialogModel dialog(*ref, [&](const domain::TopupIntent&) { ++paid; });
-    QSignalSpy done(&dialog, &TopupDialogModel::done);
+    TopupForm dialog(*ref, [&](const domain::TopupIntent&) { ++paid; });
+    QSignalSpy done(&dialog, &TopupForm::done);
     dialog.pickPreset(0);
     dialog.submit();
-    ASSERT_TRUE(
-        zuvo::testing::waitUntil([&] { return !dialog.view().value(u8("submitting")).toBool(); }));
-    EXPECT_EQ(dialog.view().value(u8("failureText")).toString(),
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return !dialog.view().submitting; }));
+    EXPECT_EQ(dialog.view().failureText,
               u8("در حال حاضر درگاهی برای شارژ کیف پول در دسترس نیست. لطفاً بعداً تلاش کنید."));
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(done.size(), 0);
@@ -128,63 +126,59 @@ TEST_F(WalletDialogsTest, AWithdrawalGoesFromTheFormThroughTheReviewToTheQueue) 
     auto wallet = container->read(walletProvider);
     ASSERT_TRUE(
         zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // 150,000 available
-    WithdrawDialogModel dialog(*ref);
+    WithdrawForm dialog(*ref);
     const auto view = [&] { return dialog.view(); };
 
     dialog.setAmount(u8("150001"));
-    EXPECT_EQ(view().value(u8("amountError")).toString(),
-              u8("بیشتر از موجودی شماست. حداکثر ۱۵۰٬۰۰۰ تومان."));
+    EXPECT_EQ(view().amountError, u8("بیشتر از موجودی شماست. حداکثر ۱۵۰٬۰۰۰ تومان."));
     dialog.setAmount(u8("150000"));
-    EXPECT_EQ(view().value(u8("amountError")).toString(), QString());
-    EXPECT_EQ(view().value(u8("withdrawableText")).toString(), u8("قابل انتقال: ۱۵۰٬۰۰۰ تومان"));
+    EXPECT_EQ(view().amountError, QString());
+    EXPECT_EQ(view().withdrawableText, u8("قابل انتقال: ۱۵۰٬۰۰۰ تومان"));
 
     // 23 digits: the error shows once the field is left, and goes as soon as it is right.
     dialog.setIban(u8("05017000000012345678901"));
-    EXPECT_EQ(view().value(u8("ibanError")).toString(), QString());
+    EXPECT_EQ(view().ibanError, QString());
     dialog.leaveIban();
-    EXPECT_EQ(view().value(u8("ibanError")).toString(),
-              u8("شمارهٔ شبا درست نیست. لطفاً ۲۴ رقم را دوباره بررسی کنید."));
+    EXPECT_EQ(view().ibanError, u8("شمارهٔ شبا درست نیست. لطفاً ۲۴ رقم را دوباره بررسی کنید."));
     dialog.setIban(u8("۰۵۰۱۷۰۰۰۰۰۰۰۱۲۳۴۵۶۷۸۹۰۱۲"));
-    EXPECT_EQ(view().value(u8("ibanError")).toString(), QString());
+    EXPECT_EQ(view().ibanError, QString());
     // As pasted, with IR and spaces, or with IR alone: the field keeps the 24 digits.
     for (const char* pasted : {"IR05 0170 0000 0012 3456 7890 12", "ir050170000000123456789012",
                                "IR05-0170-0000-0012-3456-7890-12 99"}) {
         dialog.setIban(u8(pasted));
-        EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("050170000000123456789012"))
-            << pasted;
-        EXPECT_EQ(view().value(u8("ibanError")).toString(), QString()) << pasted;
+        EXPECT_EQ(view().ibanText, u8("050170000000123456789012")) << pasted;
+        EXPECT_EQ(view().ibanError, QString()) << pasted;
     }
 
     dialog.setHolder(u8("  ab  "));
     dialog.review();
-    EXPECT_EQ(view().value(u8("stage")).toString(), u8("form"));
+    EXPECT_EQ(view().stage, u8("form"));
     dialog.setHolder(u8("  سارا احمدی "));
     dialog.setAmount(u8("150001"));
-    EXPECT_FALSE(view().value(u8("canReview")).toBool());
+    EXPECT_FALSE(view().canReview);
     dialog.setAmount(u8("150000"));
-    ASSERT_TRUE(view().value(u8("canReview")).toBool());
+    ASSERT_TRUE(view().canReview);
     dialog.review();
-    EXPECT_EQ(view().value(u8("stage")).toString(), u8("review"));
-    const QVariantMap review = view().value(u8("review")).toMap();
-    EXPECT_EQ(review.value(u8("amount")).toString(), u8("۱۵۰٬۰۰۰ تومان"));
-    EXPECT_EQ(review.value(u8("iban")).toString(), u8("IR050170000000123456789012"));
-    EXPECT_EQ(review.value(u8("holder")).toString(), u8("سارا احمدی"));
+    EXPECT_EQ(view().stage, u8("review"));
+    const WithdrawReview review = view().review;
+    EXPECT_EQ(review.amount, u8("۱۵۰٬۰۰۰ تومان"));
+    EXPECT_EQ(review.iban, u8("IR050170000000123456789012"));
+    EXPECT_EQ(review.holder, u8("سارا احمدی"));
 
     // Back to the form with everything typed kept.
     dialog.edit();
-    EXPECT_EQ(view().value(u8("stage")).toString(), u8("form"));
-    EXPECT_EQ(view().value(u8("holderText")).toString(), u8("  سارا احمدی "));
-    EXPECT_EQ(view().value(u8("ibanText")).toString(), u8("050170000000123456789012"));
+    EXPECT_EQ(view().stage, u8("form"));
+    EXPECT_EQ(view().holderText, u8("  سارا احمدی "));
+    EXPECT_EQ(view().ibanText, u8("050170000000123456789012"));
 
     dialog.review();
     dialog.submit();
-    ASSERT_TRUE(zuvo::testing::waitUntil(
-        [&] { return view().value(u8("stage")).toString() == u8("queued"); }));
-    const QVariantMap queued = view().value(u8("queued")).toMap();
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return view().stage == u8("queued"); }));
+    const WithdrawQueued queued = view().queued;
     // The fixture's request was rejected; the label table names it.
-    EXPECT_EQ(queued.value(u8("status")).toString(), u8("ردشده"));
-    EXPECT_EQ(queued.value(u8("account")).toString(), u8("••••6001"));
-    EXPECT_EQ(queued.value(u8("amount")).toString(), u8("۳۰۰٬۰۰۰ تومان"));
+    EXPECT_EQ(queued.status, u8("ردشده"));
+    EXPECT_EQ(queued.account, u8("••••6001"));
+    EXPECT_EQ(queued.amount, u8("۳۰۰٬۰۰۰ تومان"));
     ASSERT_TRUE(
         zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
 }
@@ -198,15 +192,13 @@ TEST_F(WalletDialogsTest, AQueuedStatusWithoutALabelReadsPending) {
                                   R"("created_at":"2025-04-10T08:00:00Z"}})"));
     auto wallet = container->read(walletProvider);
     ASSERT_TRUE(zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; }));
-    WithdrawDialogModel dialog(*ref);
+    WithdrawForm dialog(*ref);
     dialog.setAmount(u8("1000"));
     dialog.setIban(u8("050170000000123456789012"));
     dialog.setHolder(u8("سارا احمدی"));
     dialog.submit();
-    ASSERT_TRUE(zuvo::testing::waitUntil(
-        [&] { return dialog.view().value(u8("stage")).toString() == u8("queued"); }));
-    EXPECT_EQ(dialog.view().value(u8("queued")).toMap().value(u8("status")).toString(),
-              u8("در انتظار تأیید"));
+    ASSERT_TRUE(zuvo::testing::waitUntil([&] { return dialog.view().stage == u8("queued"); }));
+    EXPECT_EQ(dialog.view().queued.status, u8("در انتظار تأیید"));
     ASSERT_TRUE(
         zuvo::testing::waitUntil([&] { return !wallet->state().isLoading; })); // the wallet reloads
 }

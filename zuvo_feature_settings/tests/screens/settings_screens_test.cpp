@@ -96,20 +96,28 @@ TEST_F(SettingsScreens, ProfileSettingsTabs) {
 
     NotificationSettingsState state;
     const QVariant rowsValue = QVariant::fromValue<QObject*>(&rows);
-    ASSERT_TRUE(tab("NotificationsTabView", {{"settingsState", QVariant::fromValue(state)}}));
+    const auto status = [&] { return QVariant::fromValue(notificationsStatus(state)); };
+    ASSERT_TRUE(tab("NotificationsTabView", {{"status", status()}}));
     EXPECT_TRUE(findItem(harness.item(), u8("channelsSkeleton"))->isVisible());
 
     state.loading = false;
-    ASSERT_TRUE(tab("NotificationsTabView", {{"settingsState", QVariant::fromValue(state)}}));
+    ASSERT_TRUE(tab("NotificationsTabView", {{"status", status()}}));
     EXPECT_NE(findItem(harness.item(), u8("channelsEmpty")), nullptr);
+
+    // Nothing to show and a failure: the state's failure, with its retry, in place of the
+    // switches.
+    state.failure = zuvo::core::NoConnectivity::make();
+    ASSERT_TRUE(tab("NotificationsTabView", {{"status", status()}}));
+    EXPECT_EQ(findItem(harness.item(), u8("channelsEmpty")), nullptr);
+    QQuickItem* failed = findItem(harness.item(), u8("channelsFailed"));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->property("failure").value<zuvo::ui::ZuvoFailure>().failure(), state.failure);
 
     // A failed change: the switches as before, the message in red under the notes.
     state.settings = {{u8("learning"), u8("یادگیری"), true, true},
                       {u8("order"), u8("سفارش و پرداخت"), true, false}};
-    state.failure = zuvo::core::NoConnectivity::make();
     rows.set(notificationRows(state));
-    ASSERT_TRUE(tab("NotificationsTabView",
-                    {{"settingsState", QVariant::fromValue(state)}, {"rows", rowsValue}}));
+    ASSERT_TRUE(tab("NotificationsTabView", {{"status", status()}, {"rows", rowsValue}}));
     QQuickItem* failure = findItem(harness.item(), u8("channelsFailure"));
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->isVisible());

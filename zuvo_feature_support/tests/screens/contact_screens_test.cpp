@@ -160,11 +160,13 @@ TEST_F(ContactScreens, TheFormBesideTheDetailsAndUnderThemWhenNarrow) {
         EXPECT_EQ(value->mapToScene({0, 0}).x(), box->mapToScene({0, 0}).x());
         EXPECT_EQ(value->width(), box->width());
     }
-    // A colour of four digits is no colour: the badge is navy.
+    // A colour of four digits is no colour: the badge is navy; six digits without "#" are one.
     QQuickItem* aparat = find("social-aparat");
     ASSERT_NE(aparat, nullptr);
     EXPECT_EQ(findItem(aparat, u8("badge"))->property("color").value<QColor>(),
               harness.theme().colors().navy);
+    EXPECT_EQ(findItem(find("social-telegram"), u8("badge"))->property("color").value<QColor>(),
+              QColor(0x22, 0x9E, 0xD9));
     harness.shoot(u8("contact"), {1380, 1099});
     // Each row opens only its own kind of link.
     harness.click(find("infoRow-address"));

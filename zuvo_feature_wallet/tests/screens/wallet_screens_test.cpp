@@ -1,4 +1,5 @@
 #include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/payments/payment_repository.h"
 #include "zuvo_data/src/wallet/wallet_repository.h"
 #include "zuvo_feature_wallet/src/jalali_range_picker.h"
 #include "zuvo_feature_wallet/src/register.h"
@@ -6,6 +7,7 @@
 #include "zuvo_feature_wallet/src/wallet_page.h"
 #include "zuvo_feature_wallet/src/wallet_providers.h"
 #include "zuvo_testing/support/fake_page_host.h"
+#include "zuvo_testing/support/held_answers.h"
 #include "zuvo_testing/support/screens/screen_harness.h"
 #include "zuvo_testing/support/test_kit.h"
 
@@ -80,7 +82,37 @@ struct Statement final : zuvo::data::WalletRepository {
     zuvo::data::Outcome<zuvo::domain::TopupIntent> topup(qint64, QString) override {
         co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
     }
-    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64, QString, QString) override {
+    // Refused with `withdrawFailure` when set; else queued as pending.
+    zuvo::core::FailurePtr withdrawFailure;
+    QList<qint64> withdrawn;
+    zuvo::data::Outcome<zuvo::domain::Withdrawal> withdraw(qint64 amount, QString,
+                                                           QString iban) override {
+        withdrawn.append(amount);
+        if (withdrawFailure) {
+            co_return zuvo::core::Err{withdrawFailure};
+        }
+        co_return zuvo::core::Ok{zuvo::domain::Withdrawal{amount, {}, iban.right(4)}};
+    }
+};
+
+// The gateways, answered with a failure once the gate opens; the asks are counted.
+struct HeldPayments final : zuvo::data::PaymentRepository {
+    zuvo::testing::Gate gate = zuvo::testing::Gate::opened();
+    int asked = 0;
+
+    zuvo::data::Outcome<zuvo::domain::GatewayOptions>
+    gateways(zuvo::domain::GatewayPurpose) override {
+        ++asked;
+        co_await gate.wait();
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::PaymentIntent> initPayment(QString, QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::PaymentState> paymentState(QString) override {
+        co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
+    }
+    zuvo::data::Outcome<zuvo::domain::PaymentState> verifyPayment(QString) override {
         co_return zuvo::core::Err{zuvo::core::sharedUnknownFailure()};
     }
 };
@@ -140,6 +172,8 @@ protected:
             std::make_unique<zuvo::state::ProviderContainer>(std::vector<zuvo::state::Override>{
                 wallet::walletRepositoryProvider.overrideWithValue(
                     std::shared_ptr<zuvo::data::WalletRepository>(repo)),
+                wallet::paymentRepositoryProvider.overrideWithValue(
+                    std::shared_ptr<zuvo::data::PaymentRepository>(payments)),
                 wallet::walletLabelsProvider.overrideWithValue(std::move(table))}));
         hosts.push_back(std::make_unique<zuvo::testing::FakePageHost>(containers.back().get()));
         hosts.back()->account.in = true;
@@ -192,6 +226,7 @@ protected:
     QObject* view() { return find("wallet"); }
 
     std::shared_ptr<Statement> repo = std::make_shared<Statement>();
+    std::shared_ptr<HeldPayments> payments = std::make_shared<HeldPayments>();
     std::vector<std::unique_ptr<zuvo::state::ProviderContainer>> containers;
     std::vector<std::unique_ptr<zuvo::testing::FakePageHost>> hosts;
     std::vector<std::unique_ptr<WalletPage>> pages;
@@ -421,33 +456,14 @@ TEST_F(WalletScreens, TheRoutedPageOpensItsDialogsAndFilters) {
     harness.loadQml("import QtQuick\nItem {}\n"); // before the page goes
 }
 
-// The dialogs over a stand-in model: its view map and the calls it was given.
-const char* const dialogModel = R"qml(
-    QtObject {
-        id: fakeModel
-        signal done()
-        property var calls: []
-        function note(what) { calls = calls.concat([what]) }
-        function pickPreset(i) { note("preset " + i) }
-        function setCustom(t) { note("custom " + t) }
-        function submit() { note("submit") }
-        function setAmount(t) { note("amount " + t) }
-        function setIban(t) { note("iban " + t) }
-        function setHolder(t) { note("holder " + t) }
-        function leaveIban() { note("leave") }
-        function review() { note("review") }
-        function edit() { note("edit") }
-        property var view: VIEW
-    })qml";
-
 class WalletDialogScreens : public WalletScreens {
 protected:
-    // `type` opened over the stand-in model holding `view`.
-    QObject* openDialog(const char* type, const char* view) {
-        const QByteArray item = QByteArray(type) +
-                                " { id: dialog; objectName: \"dialog\"; model: fakeModel }\n" +
-                                QByteArray(dialogModel).replace("VIEW", view);
-        if (!load(item)) {
+    // `type` opened over `form` (a form of `page`, which the wallet of 1,250,000 toman backs).
+    QObject* openDialog(const char* type, QObject* form) {
+        const QByteArray item =
+            QByteArray(type) + " { id: dialog; objectName: \"dialog\"; form: frame.form }";
+        if (!load(item, {{QStringLiteral("form"), QVariant::fromValue(form)}},
+                  "    required property QtObject form\n")) {
             return nullptr;
         }
         QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
@@ -457,18 +473,14 @@ protected:
         }
         return dialog;
     }
-    QStringList calls() {
-        QObject* dialog = harness.item()->findChild<QObject*>(u8("dialog"));
-        const auto model = dialog->property("model").value<QObject*>();
-        return model->property("calls").toStringList();
-    }
+
+    WalletPage* page = open();
 };
 
 TEST_F(WalletDialogScreens, TheTopUpAmount) {
-    QObject* dialog =
-        openDialog("TopupDialog", R"qml(({ presets: ["۵۰۰ هزار", "۱ میلیون", "۲ میلیون"],
-        selected: 1, customText: "", submitting: false, failureText: "",
-        payLabel: "پرداخت ۱٬۰۰۰٬۰۰۰ ت", canPay: true }))qml");
+    wallet::TopupForm* form = page->topupDialog();
+    form->pickPreset(1);
+    QObject* dialog = openDialog("TopupDialog", form);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(find("dialogPrimary")->property("label").toString(), u8("پرداخت ۱٬۰۰۰٬۰۰۰ ت"));
     EXPECT_EQ(find("topupPresets")->property("selectedIndex").toInt(), 1);
@@ -480,31 +492,27 @@ TEST_F(WalletDialogScreens, TheTopUpAmount) {
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(clippedBy(ring), nullptr);
     harness.shoot(u8("wallet-topup"));
-    click(find("dialogPrimary"));
-    EXPECT_EQ(calls(), QStringList({u8("submit")}));
 
-    // While paying: the chips and the field rest, and cancel still closes.
-    QObject* model = dialog->property("model").value<QObject*>();
-    QVariantMap paying = model->property("view").toMap();
-    paying.insert(u8("submitting"), true);
-    paying.insert(u8("canPay"), false);
-    model->setProperty("view", paying);
-    harness.settle();
+    // While paying: the chips and the field rest, a second press starts nothing, and cancel
+    // still closes.
+    payments->gate.close();
+    click(find("dialogPrimary"));
+    ASSERT_TRUE(payments->gate.holding());
     EXPECT_FALSE(find("topupPresets")->isEnabled());
     EXPECT_FALSE(find("topupCustom")->isEnabled());
     click(find("dialogPrimary"));
-    EXPECT_EQ(calls().size(), 1);
+    EXPECT_EQ(payments->asked, 1);
     click(find("dialogSecondary"));
     EXPECT_FALSE(dialog->property("visible").toBool());
+    payments->gate.open();
+    settleState();
 }
 
 TEST_F(WalletDialogScreens, TheWithdrawalFormReviewAndQueue) {
-    const char* form = R"qml(({ stage: "form", amountText: "1300000",
-        amountError: "بیشتر از موجودی شماست. حداکثر ۱٬۲۵۰٬۰۰۰ تومان.",
-        withdrawableText: "قابل انتقال: ۱٬۲۵۰٬۰۰۰ تومان", ibanText: "050170000000123456789012",
-        ibanError: "", holderText: "سارا احمدی", canReview: false, canSubmit: true,
-        submitting: false, failureText: "",
-        review: { amount: "۱٬۰۰۰٬۰۰۰ تومان", iban: "IR050170000000123456789012", holder: "سارا احمدی" } }))qml";
+    wallet::WithdrawForm* form = page->withdrawDialog();
+    form->setAmount(u8("1300000"));
+    form->setIban(u8("050170000000123456789012"));
+    form->setHolder(u8("سارا احمدی"));
     QObject* dialog = openDialog("WithdrawDialog", form);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(find("withdrawForm")->isVisible());
@@ -513,26 +521,28 @@ TEST_F(WalletDialogScreens, TheWithdrawalFormReviewAndQueue) {
     EXPECT_FALSE(findItem(find("formActions"), u8("dialogPrimary"))->isEnabled());
     harness.shoot(u8("wallet-withdraw"));
 
-    QObject* model = dialog->property("model").value<QObject*>();
-    QVariantMap next = model->property("view").toMap();
-    next.insert(u8("stage"), u8("review"));
-    next.insert(u8("failureText"), u8("موجودی کافی نیست"));
-    model->setProperty("view", next);
+    // Within the balance it goes to the review; a refusal stays there with its message.
+    repo->withdrawFailure = zuvo::core::ValidationFailure::make(u8("موجودی کافی نیست"));
+    form->setAmount(u8("1000000"));
+    form->review();
+    form->submit();
+    settleState();
     harness.settle();
     EXPECT_FALSE(find("withdrawForm")->isVisible());
     ASSERT_TRUE(find("withdrawReview")->isVisible());
     EXPECT_EQ(text("inlineFailure"), u8("موجودی کافی نیست"));
     harness.shoot(u8("wallet-withdraw-review"));
     click(findItem(find("reviewActions"), u8("dialogSecondary")));
-    click(findItem(find("reviewActions"), u8("dialogPrimary")));
-    EXPECT_EQ(calls(), QStringList({u8("edit"), u8("submit")}));
+    EXPECT_TRUE(find("withdrawForm")->isVisible());
+    EXPECT_EQ(find("withdrawHolder")->property("text").toString(), u8("سارا احمدی"));
 
-    next.insert(u8("stage"), u8("queued"));
-    next.insert(u8("queued"), QVariantMap{{u8("status"), u8("در انتظار تأیید")},
-                                          {u8("amount"), u8("۱٬۰۰۰٬۰۰۰ تومان")},
-                                          {u8("account"), u8("••••9012")}});
-    model->setProperty("view", next);
+    repo->withdrawFailure = nullptr;
+    click(findItem(find("formActions"), u8("dialogPrimary")));
+    ASSERT_TRUE(find("withdrawReview")->isVisible());
+    click(findItem(find("reviewActions"), u8("dialogPrimary")));
+    settleState();
     harness.settle();
+    ASSERT_EQ(repo->withdrawn.size(), 2);
     ASSERT_TRUE(find("withdrawQueued")->isVisible());
     EXPECT_EQ(text("queuedStatus"), u8("در انتظار تأیید"));
     EXPECT_EQ(findItem(find("queuedAccount"), u8("summaryValue"))->property("text").toString(),
@@ -542,23 +552,20 @@ TEST_F(WalletDialogScreens, TheWithdrawalFormReviewAndQueue) {
     EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
-// What people paste: the number with its spaces and IR reaches the model whole, not cut at
-// 24 characters.
-TEST_F(WalletDialogScreens, APastedBankAccountNumberReachesTheModelWhole) {
-    QObject* dialog = openDialog("WithdrawDialog", R"qml(({ stage: "form", amountText: "",
-        amountError: "", withdrawableText: "", ibanText: "", ibanError: "", holderText: "",
-        canReview: false, canSubmit: false, submitting: false, failureText: "",
-        review: { amount: "", iban: "", holder: "" } }))qml");
-    ASSERT_NE(dialog, nullptr);
+// What people paste: the number with its spaces and IR reaches the form whole, not cut at 24
+// characters, and the field keeps its 24 digits.
+TEST_F(WalletDialogScreens, APastedBankAccountNumberReachesTheFormWhole) {
+    wallet::WithdrawForm* form = page->withdrawDialog();
+    ASSERT_NE(openDialog("WithdrawDialog", form), nullptr);
     auto* input =
         qobject_cast<QQuickItem*>(find("withdrawIban")->property("input").value<QObject*>());
     ASSERT_NE(input, nullptr);
     input->forceActiveFocus();
-    const QString pasted = u8("IR05 0170 0000 0012 3456 7890 12");
-    QGuiApplication::clipboard()->setText(pasted);
+    QGuiApplication::clipboard()->setText(u8("IR05 0170 0000 0012 3456 7890 12"));
     QMetaObject::invokeMethod(input, "paste");
     harness.settle();
-    EXPECT_EQ(calls(), QStringList({u8("iban ") + pasted}));
+    EXPECT_EQ(form->view().ibanText, u8("050170000000123456789012"));
+    EXPECT_EQ(input->property("text").toString(), u8("050170000000123456789012"));
 }
 
 } // namespace

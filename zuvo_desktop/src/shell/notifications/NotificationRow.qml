@@ -9,10 +9,14 @@ import Zuvo.Desktop
 ShellTappable {
     id: root
 
-    // var: a map of the popover's rows (id, title, body, createdAt, unread, routed).
-    property var notification
+    // A NotificationEntryRow's roles.
+    required property string notificationId
+    required property string title
+    required property string body
+    required property date createdAt
+    required property bool unread
+    required property bool routed
 
-    readonly property bool unread: notification.unread
     radius: 13
     minSize: 44
     semanticLabel: unread ? "اعلان، خوانده‌نشده" : "اعلان"
@@ -55,7 +59,7 @@ ShellTappable {
                 ZuvoLabel {
                     objectName: "title"
                     width: parent.width
-                    text: root.notification.title
+                    text: root.title
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -66,8 +70,8 @@ ShellTappable {
                 ZuvoLabel {
                     objectName: "body"
                     width: parent.width
-                    visible: root.notification.body !== ""
-                    text: root.notification.body
+                    visible: root.body !== ""
+                    text: root.body
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -76,7 +80,7 @@ ShellTappable {
                 ZuvoLabel {
                     objectName: "time"
                     width: parent.width
-                    text: FaDate.relative(root.notification.createdAt)
+                    text: FaDate.relative(root.createdAt)
                     style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor(ZuvoTheme.neutral.noticeTime)
                 }
             }
@@ -84,7 +88,7 @@ ShellTappable {
                 id: chevron
                 objectName: "chevron"
                 width: 16
-                visible: root.notification.routed
+                visible: root.routed
                 anchors.verticalCenter: parent.verticalCenter
                 // Ahead, for a right-to-left reader.
                 name: "chevron_left"

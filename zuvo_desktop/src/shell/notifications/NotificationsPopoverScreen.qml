@@ -46,7 +46,7 @@ Popup {
         unreadCount: popup.model ? popup.model.unreadCount : 0
         loading: popup.model ? popup.model.loading : false
         failure: popup.model ? popup.model.failure : popup._none
-        groups: popup.model ? popup.model.groups : []
+        groups: popup.model ? popup.model.groups : null
         onOpened: (id) => popup.model.open(id)
         onMarkAllRequested: popup.model.markAllRead()
         onSettingsRequested: popup.model.openSettings()

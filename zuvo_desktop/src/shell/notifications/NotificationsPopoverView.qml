@@ -16,9 +16,9 @@ Item {
     property int unreadCount: 0
     property bool loading: false
     property zuvoFailure failure
-    // var: the model's list of maps; each group: heading, rows (id, title, body, createdAt,
-    // unread, routed).
-    property var groups: []
+    // The notifications by category (NotificationGroupRow rows).
+    property RowList groups
+    readonly property bool _empty: !groups || groups.count === 0
 
     implicitWidth: 380
     implicitHeight: Math.min(460, header.height + (loadingLine.visible ? loadingLine.height : 0)
@@ -98,15 +98,15 @@ Item {
                 EmptyState {
                     objectName: "empty"
                     width: parent.width
-                    visible: root.groups.length === 0 && root.failure.isNone && !root.loading
+                    visible: root._empty && root.failure.isNone && !root.loading
                     compact: true
-                    icon: "notifications_none"
+                    icon: "notifications_empty"
                     title: "اعلانی ندارید"
                 }
                 FailureView {
                     objectName: "failure"
                     width: parent.width
-                    visible: root.groups.length === 0 && !root.failure.isNone
+                    visible: root._empty && !root.failure.isNone
                     compact: true
                     failure: root.failure
                 }
@@ -114,8 +114,8 @@ Item {
                     model: root.groups
                     Column {
                         id: group
-                        // var: one group's map.
-                        required property var modelData
+                        required property string heading
+                        required property RowList rows
                         required property int index
                         objectName: "group" + index
                         width: content.width
@@ -129,19 +129,16 @@ Item {
                             topPadding: 8
                             bottomPadding: 2
                             rightPadding: 10
-                            text: group.modelData.heading
+                            text: group.heading
                             style: ZuvoTheme.text.labelSmall.withSize(10.5)
                                        .withWeight(Font.Bold).withColor(ZuvoTheme.neutral.muted)
                         }
                         Repeater {
-                            model: group.modelData.rows
+                            model: group.rows
                             NotificationRow {
-                                // var: one row's map.
-                                required property var modelData
-                                objectName: "row-" + modelData.id
+                                objectName: "row-" + notificationId
                                 width: group.width - 16
-                                notification: modelData
-                                onTapped: root.opened(modelData.id)
+                                onTapped: root.opened(notificationId)
                             }
                         }
                     }

@@ -4,8 +4,6 @@
 #include "zuvo_desktop/src/providers/core_providers.h"
 #include "zuvo_feature_catalog/src/catalog_providers.h"
 
-#include <QVariantMap>
-
 namespace zuvo::desktop {
 
 state::Subscription followEnumLabels(const state::Ref& ref,
@@ -24,37 +22,20 @@ NotificationsPopoverModel::NotificationsPopoverModel(state::Ref ref, QObject* pa
         ref_.subscribe(desktopNotificationsProvider,
                        [this](const std::shared_ptr<DesktopNotificationsController>& c) {
                            state_ = c->state();
-                           emit changed();
+                           show();
                        });
     auto controller = ref_.read(desktopNotificationsProvider);
     state_ = controller->state();
     labelsSubscription_ = followEnumLabels(ref_, [this](const domain::EnumLabels& labels) {
         labels_ = labels;
-        emit changed();
+        show();
     });
     core::runDetached(controller->refresh(), "popover refresh");
 }
 
-QVariantList NotificationsPopoverModel::groupRows(const DesktopNotificationsState& state,
-                                                  const domain::EnumLabels& labels) {
-    QVariantList out;
-    for (const auto& group : state.groups()) {
-        QVariantList rows;
-        for (const auto& n : group.items) {
-            rows.append(QVariantMap{{QStringLiteral("id"), n.id},
-                                    {QStringLiteral("title"), n.title},
-                                    {QStringLiteral("body"), n.body},
-                                    {QStringLiteral("createdAt"), n.createdAt},
-                                    {QStringLiteral("unread"), !n.isRead()},
-                                    {QStringLiteral("routed"), notificationRoute(n).has_value()}});
-        }
-        const QString heading =
-            labels.label(QStringLiteral("notification_category"), group.category)
-                .value_or(NotificationCopy::group(group.category));
-        out.append(
-            QVariantMap{{QStringLiteral("heading"), heading}, {QStringLiteral("rows"), rows}});
-    }
-    return out;
+void NotificationsPopoverModel::show() {
+    groups_.show(notificationGroups(state_, labels_));
+    emit changed();
 }
 
 void NotificationsPopoverModel::open(const QString& id) {

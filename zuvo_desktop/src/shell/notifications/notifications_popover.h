@@ -1,12 +1,12 @@
 #pragma once
 
 #include "zuvo_desktop/src/shell/notifications/desktop_notifications.h"
+#include "zuvo_desktop/src/shell/notifications/notifications_rows.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -25,8 +25,9 @@ class NotificationsPopoverModel : public QObject {
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
-    // Each group: heading, rows; each row: id, title, body, createdAt, unread, routed.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    // The notifications by category (NotificationGroupRow rows, each with its
+    // NotificationEntryRow rows).
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* groups READ groups CONSTANT)
 
 public:
     // Asks the service for the current list at once.
@@ -35,15 +36,12 @@ public:
     int unreadCount() const { return state_.unreadCount; }
     bool loading() const { return state_.loading; }
     ui::ZuvoFailure failure() const { return state_.failure; }
-    QVariantList groups() const { return groupRows(state_, labels_); }
+    ui::GadgetListModelBase* groups() { return groups_.groups(); }
 
     // Marks it read, closes, then goes where it leads.
     Q_INVOKABLE void open(const QString& id);
     Q_INVOKABLE void markAllRead();
     Q_INVOKABLE void openSettings();
-
-    static QVariantList groupRows(const DesktopNotificationsState& state,
-                                  const domain::EnumLabels& labels);
 
 signals:
     void changed();
@@ -52,10 +50,12 @@ signals:
 
 private:
     void leave(const std::optional<QString>& location);
+    void show();
 
     state::Ref ref_;
     DesktopNotificationsState state_;
     domain::EnumLabels labels_;
+    NotificationGroups groups_;
     state::Subscription notifications_;
     state::Subscription labelsSubscription_;
 };

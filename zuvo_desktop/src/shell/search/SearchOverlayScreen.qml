@@ -53,7 +53,7 @@ Popup {
         isLoading: popup.model ? popup.model.isLoading : false
         failure: popup.model ? popup.model.failure : popup._none
         emptyTitle: popup.model ? popup.model.emptyTitle : ""
-        groups: popup.model ? popup.model.groups : []
+        groups: popup.model ? popup.model.groups : null
         onEdited: (text) => popup.model.type(text)
         onMoved: (delta) => popup.model.move(delta)
         onOpenRequested: (index, keepOpen) => popup.model.open(index, keepOpen)

@@ -24,16 +24,8 @@ Item {
     property bool isLoading: false
     property zuvoFailure failure
     property string emptyTitle
-    // var: the model's list of maps; each group: heading, rows.
-    property var groups: []
-    readonly property int rowCount: {
-        let n = 0;
-        for (const g of groups)
-            n += g.rows.length;
-        return n;
-    }
-    // var: the made rows by their index, a plain object.
-    property var _rows: ({})
+    // The hits by kind (SearchGroupRow rows).
+    property RowList groups
 
     implicitWidth: 640
     implicitHeight: Math.min(460, field.height + 28 + body.contentHeight + 14)
@@ -41,11 +33,21 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     function openActive(keepOpen) {
-        if (!showsRecents && rowCount > 0)
+        if (!showsRecents && activeRow() !== null)
             openRequested(activeIndex, keepOpen);
     }
+    // The made row of the active hit, if any.
+    function activeRow(): Item {
+        for (let g = 0; g < groupList.count; ++g) {
+            const group = groupList.itemAt(g) as SearchResultGroup;
+            const row = group ? group.rowAt(activeIndex) : null;
+            if (row)
+                return row;
+        }
+        return null;
+    }
     function revealActive() {
-        const row = _rows[activeIndex];
+        const row = activeRow();
         if (!row || !row.visible)
             return;
         const y = row.mapToItem(results, 0, 0).y;
@@ -222,41 +224,15 @@ Item {
                     }
                 }
                 Repeater {
-                    model: !root.showsRecents && root.failure.isNone ? root.groups : []
-                    Column {
-                        id: group
-                        // var: one group's map.
-                        required property var modelData
+                    id: groupList
+                    model: !root.showsRecents && root.failure.isNone ? root.groups : null
+                    SearchResultGroup {
                         required property int index
                         objectName: "group" + index
                         width: results.width
-
-                        ZuvoLabel {
-                            objectName: "heading"
-                            width: parent.width
-                            leftPadding: 4
-                            rightPadding: 4
-                            topPadding: 8
-                            bottomPadding: 6
-                            text: group.modelData.heading
-                            style: ZuvoTheme.text.labelSmall.withSize(10.5).withWeight(Font.Bold)
-                                       .withColor(ZuvoTheme.neutral.muted)
-                        }
-                        Repeater {
-                            model: group.modelData.rows
-                            SearchResultRow {
-                                id: row
-                                // var: one hit's map.
-                                required property var modelData
-                                objectName: "result" + modelData.index
-                                width: group.width
-                                hit: modelData
-                                active: root.activeIndex === modelData.index
-                                onTapped: root.openRequested(modelData.index, false)
-                                onEntered: root.hovered(modelData.index)
-                                Component.onCompleted: root._rows[modelData.index] = row
-                            }
-                        }
+                        activeIndex: root.activeIndex
+                        onOpened: (position) => root.openRequested(position, false)
+                        onEntered: (position) => root.hovered(position)
                     }
                 }
             }

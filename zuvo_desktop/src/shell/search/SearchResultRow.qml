@@ -9,8 +9,14 @@ import Zuvo.Desktop
 ShellTappable {
     id: root
 
-    // var: a map of the overlay's hits (index, kind, title, runs, secondary, coverUrl, openable).
-    property var hit
+    // A SearchHitRow's roles.
+    required property int position
+    required property string kind
+    required property string title
+    required property searchTitleRuns runs
+    required property string secondary
+    required property string coverUrl
+    required property bool openable
     property bool active: false
 
     signal entered()
@@ -18,20 +24,17 @@ ShellTappable {
     readonly property zuvoTextStyle _titleStyle: ZuvoTheme.text.titleSmall.withSize(13.5).withWeight(Font.Bold)
     readonly property string titleHtml: {
         const esc = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-        let out = "";
-        for (const run of hit.runs) {
-            out += run.match
-                   ? "<span style=\"color:" + ZuvoTheme.colors.primaryDeep + ";background-color:"
-                     + ZuvoTheme.colors.primarySoft + "\">" + esc(run.text) + "</span>"
-                   : esc(run.text);
-        }
-        return out;
+        const marked = runs.match === ""
+                       ? ""
+                       : "<span style=\"color:" + ZuvoTheme.colors.primaryDeep + ";background-color:"
+                         + ZuvoTheme.colors.primarySoft + "\">" + esc(runs.match) + "</span>";
+        return esc(runs.before) + marked + esc(runs.after);
     }
 
-    tappable: hit.openable
+    tappable: openable
     radius: 13
     minSize: 44
-    semanticLabel: "نتیجه" + ": " + hit.title
+    semanticLabel: "نتیجه" + ": " + title
     implicitHeight: Math.max(44, face.implicitHeight + 16)
 
     HoverHandler {
@@ -54,13 +57,13 @@ ShellTappable {
                 width: 32
                 height: 32
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property bool pictured: root.hit.kind === "courses" || root.hit.kind === "posts"
+                readonly property bool pictured: root.kind === "courses" || root.kind === "posts"
 
                 ZuvoImage {
                     objectName: "cover"
                     anchors.fill: parent
                     visible: parent.pictured
-                    url: root.hit.coverUrl
+                    url: root.coverUrl
                     radius: 8
                 }
                 Rectangle {
@@ -74,8 +77,8 @@ ShellTappable {
                         anchors.centerIn: parent
                         size: 16
                         color: ZuvoTheme.neutral.searchHint
-                        name: root.hit.kind === "parts" ? "memory"
-                              : root.hit.kind === "lessons" ? "play_circle" : "headset_mic"
+                        name: root.kind === "parts" ? "memory"
+                              : root.kind === "lessons" ? "play_circle" : "headset_mic"
                     }
                 }
             }
@@ -87,7 +90,7 @@ ShellTappable {
                 // One paragraph, so the runs shape and order as one line; every run is
                 // escaped, the service's text is never read as markup.
                 Text {
-                    id: title
+                    id: titleText
                     objectName: "title"
                     width: parent.width
                     textFormat: Text.RichText
@@ -105,7 +108,7 @@ ShellTappable {
                     objectName: "secondary"
                     width: parent.width
                     visible: text !== ""
-                    text: root.hit.secondary
+                    text: root.secondary
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     style: ZuvoTheme.text.labelSmall.withSize(10.5).withColor(ZuvoTheme.neutral.muted)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "zuvo_desktop/src/shell/search/desktop_search.h"
+#include "zuvo_desktop/src/shell/search/search_rows.h"
 #include "zuvo_domain/src/meta/enum_labels.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/zuvo_failure.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace zuvo::desktop {
@@ -25,9 +25,8 @@ class SearchOverlayModel : public QObject {
     Q_PROPERTY(zuvo::ui::ZuvoFailure failure READ failure NOTIFY changed)
     // Empty unless the search found nothing: what the empty state says.
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
-    // Each group: heading, rows; each row: index, kind, title runs, secondary, coverUrl,
-    // openable.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    // The hits by kind (SearchGroupRow rows, each with its SearchHitRow rows).
+    Q_PROPERTY(zuvo::ui::GadgetListModelBase* groups READ groups CONSTANT)
 
 public:
     SearchOverlayModel(state::Ref ref, QObject* parent = nullptr);
@@ -39,8 +38,8 @@ public:
     int activeIndex() const { return state_.activeIndex; }
     bool isLoading() const { return state_.isLoading; }
     ui::ZuvoFailure failure() const { return state_.failure; }
-    QString emptyTitle() const { return emptyTitle(state_); }
-    QVariantList groups() const { return groupRows(state_, labels_); }
+    QString emptyTitle() const { return searchEmptyTitle(state_); }
+    ui::GadgetListModelBase* groups() { return groups_.groups(); }
 
     Q_INVOKABLE void type(const QString& text);
     Q_INVOKABLE void move(int delta);
@@ -50,14 +49,6 @@ public:
     // Opens a row; unless `keepOpen` the overlay closes first.
     Q_INVOKABLE void open(int index, bool keepOpen);
 
-    static QString emptyTitle(const DesktopSearchState& state);
-    static QVariantList groupRows(const DesktopSearchState& state,
-                                  const domain::EnumLabels& labels);
-    // The title in runs of {text, match}: the first match of the trimmed term, in any case.
-    static QVariantList highlighted(const QString& title, const QString& term);
-    static QString secondary(const domain::SearchHit& hit, const domain::EnumLabels& labels);
-    static QString heading(domain::SearchKind kind, const domain::EnumLabels& labels);
-
 signals:
     void changed();
     // The overlay is to close.
@@ -65,10 +56,12 @@ signals:
 
 private:
     std::shared_ptr<DesktopSearchController> controller() const;
+    void show();
 
     state::Ref ref_;
     DesktopSearchState state_;
     domain::EnumLabels labels_;
+    SearchGroups groups_;
     state::Subscription search_;
     state::Subscription labelsSubscription_;
 };

@@ -1,4 +1,4 @@
-#include "zuvo_feature_wallet/src/wallet_dialogs.h"
+#include "zuvo_feature_wallet/src/wallet_forms.h"
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/fa.h"
@@ -28,52 +28,49 @@ QString failureText(const core::FailurePtr& failure) {
 
 // ---- top-up ------------------------------------------------------------------------------
 
-QString TopupDialogModel::presetLabel(qint64 amount) {
+QString TopupForm::presetLabel(qint64 amount) {
     if (amount < 1000000) {
         return Fa::number(amount / 1000) + QStringLiteral(" هزار");
     }
     return Fa::number(amount / 1000000) + QStringLiteral(" میلیون");
 }
 
-TopupDialogModel::TopupDialogModel(state::Ref ref,
-                                   std::function<void(const domain::TopupIntent&)> paid,
-                                   QObject* parent)
+TopupForm::TopupForm(state::Ref ref, std::function<void(const domain::TopupIntent&)> paid,
+                     QObject* parent)
     : QObject(parent), ref_(std::move(ref)), paid_(std::move(paid)) {
     watching_ = ref_.subscribe(topupProvider, [this](const auto&) { emit viewChanged(); });
     controller_ = ref_.read(topupProvider);
 }
 
-void TopupDialogModel::discard() {
+void TopupForm::discard() {
     watching_ = {};
     controller_.reset();
     deleteLater();
 }
 
-QVariantMap TopupDialogModel::view() const {
+TopupFace TopupForm::view() const {
+    TopupFace face;
     if (!controller_) {
-        return {};
+        return face;
     }
     const TopupState& s = controller_->state();
-    QStringList labels;
-    int selected = -1;
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        labels << presetLabel(presets[i]);
+        face.presets << presetLabel(presets[i]);
         if (presets[i] == s.amount) {
-            selected = int(i);
+            face.selected = int(i);
         }
     }
-    return {{QStringLiteral("presets"), labels},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("customText"), custom_},
-            {QStringLiteral("submitting"), s.isSubmitting},
-            {QStringLiteral("failureText"), failureText(s.failure)},
-            {QStringLiteral("payLabel"),
-             s.amount < 1 ? QStringLiteral("پرداخت")
-                          : QStringLiteral("پرداخت ") + Fa::toman(s.amount, {.shortUnit = true})},
-            {QStringLiteral("canPay"), s.amount > 0 && !s.isSubmitting}};
+    face.customText = custom_;
+    face.submitting = s.isSubmitting;
+    face.failureText = failureText(s.failure);
+    if (s.amount > 0) {
+        face.payLabel += QStringLiteral(" ") + Fa::toman(s.amount, {.shortUnit = true});
+    }
+    face.canPay = s.amount > 0 && !s.isSubmitting;
+    return face;
 }
 
-void TopupDialogModel::pickPreset(int index) {
+void TopupForm::pickPreset(int index) {
     if (!controller_ || index < 0 || index >= int(presets.size()) ||
         controller_->state().isSubmitting) {
         return;
@@ -82,7 +79,7 @@ void TopupDialogModel::pickPreset(int index) {
     controller_->setAmount(presets[std::size_t(index)]);
 }
 
-void TopupDialogModel::setCustom(const QString& text) {
+void TopupForm::setCustom(const QString& text) {
     if (!controller_ || controller_->state().isSubmitting) {
         return;
     }
@@ -90,15 +87,15 @@ void TopupDialogModel::setCustom(const QString& text) {
     controller_->setAmount(wholeNumber(text));
 }
 
-void TopupDialogModel::submit() {
+void TopupForm::submit() {
     if (!controller_) {
         return;
     }
     core::runDetached(pay(), "wallet top-up");
 }
 
-QCoro::Task<> TopupDialogModel::pay() {
-    QPointer<TopupDialogModel> self(this);
+QCoro::Task<> TopupForm::pay() {
+    QPointer<TopupForm> self(this);
     auto controller = controller_;
     auto submitTask = controller->submit();
     const auto intent = co_await std::move(submitTask);
@@ -112,14 +109,13 @@ QCoro::Task<> TopupDialogModel::pay() {
 
 // ---- withdrawal --------------------------------------------------------------------------
 
-WithdrawDialogModel::WithdrawDialogModel(state::Ref ref, QObject* parent)
+WithdrawForm::WithdrawForm(state::Ref ref, QObject* parent)
     : QObject(parent), ref_(std::move(ref)) {
     const auto changed = [this](const auto&) {
         // A provider that view() reads may be rebuilt by that read: its news comes after the
         // view is made, not into the binding that is reading it.
         if (readingView_) {
-            QMetaObject::invokeMethod(this, &WithdrawDialogModel::viewChanged,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &WithdrawForm::viewChanged, Qt::QueuedConnection);
         } else {
             emit viewChanged();
         }
@@ -130,69 +126,61 @@ WithdrawDialogModel::WithdrawDialogModel(state::Ref ref, QObject* parent)
     controller_ = ref_.read(withdrawProvider);
 }
 
-void WithdrawDialogModel::discard() {
+void WithdrawForm::discard() {
     watching_.clear();
     controller_.reset();
     deleteLater();
 }
 
-qint64 WithdrawDialogModel::withdrawable() const {
+qint64 WithdrawForm::withdrawable() const {
     return ref_.read(walletProvider)->state().balance.balance;
 }
 
-bool WithdrawDialogModel::canReview() const {
+bool WithdrawForm::canReview() const {
     const WithdrawState& s = controller_->state();
     return s.canSubmit() && s.amount <= withdrawable();
 }
 
-QVariantMap WithdrawDialogModel::view() const {
+WithdrawFace WithdrawForm::view() const {
+    WithdrawFace face;
     if (!controller_) {
-        return {};
+        return face;
     }
     const QScopedValueRollback reading(readingView_, true);
     const WithdrawState& s = controller_->state();
     const qint64 most = withdrawable();
-    QString stage = QStringLiteral("form");
     if (s.withdrawal) {
-        stage = QStringLiteral("queued");
+        face.stage = QStringLiteral("queued");
     } else if (reviewing_) {
-        stage = QStringLiteral("review");
+        face.stage = QStringLiteral("review");
     }
-    QVariantMap out{
-        {QStringLiteral("stage"), stage},
-        {QStringLiteral("amountText"), amountText_},
-        {QStringLiteral("amountError"),
-         s.amount > most ? WalletCopy::overBalance(most) : QString()},
-        {QStringLiteral("withdrawableText"), WalletCopy::withdrawable(most)},
-        {QStringLiteral("ibanText"), ibanText_},
-        {QStringLiteral("ibanError"),
-         s.hasIbanError() ? QStringLiteral("شمارهٔ شبا درست نیست. لطفاً ۲۴ رقم را دوباره بررسی کنید.")
-                          : QString()},
-        {QStringLiteral("holderText"), holderText_},
-        {QStringLiteral("canReview"), canReview()},
-        {QStringLiteral("canSubmit"), s.canSubmit()},
-        {QStringLiteral("submitting"), s.isSubmitting},
-        {QStringLiteral("failureText"), failureText(s.failure)},
-        {QStringLiteral("review"),
-         QVariantMap{{QStringLiteral("amount"), Fa::toman(s.amount)},
-                     {QStringLiteral("iban"), QStringLiteral("IR") + s.iban},
-                     {QStringLiteral("holder"), s.holderName.trimmed()}}},
-    };
+    face.amountText = amountText_;
+    face.amountError = s.amount > most ? WalletCopy::overBalance(most) : QString();
+    face.withdrawableText = WalletCopy::withdrawable(most);
+    face.ibanText = ibanText_;
+    if (s.hasIbanError()) {
+        face.ibanError = QStringLiteral("شمارهٔ شبا درست نیست. لطفاً ۲۴ رقم را دوباره بررسی کنید.");
+    }
+    face.holderText = holderText_;
+    face.canReview = canReview();
+    face.canSubmit = s.canSubmit();
+    face.submitting = s.isSubmitting;
+    face.failureText = failureText(s.failure);
+    face.review.amount = Fa::toman(s.amount);
+    face.review.iban = QStringLiteral("IR") + s.iban;
+    face.review.holder = s.holderName.trimmed();
     if (s.withdrawal) {
         const domain::EnumLabels labels = ref_.read(walletLabelsProvider);
-        const auto status =
-            labels.label(QStringLiteral("withdrawal_status"), s.withdrawal->status.wire());
-        out.insert(
-            QStringLiteral("queued"),
-            QVariantMap{
-                {QStringLiteral("status"), status.value_or(QStringLiteral("در انتظار تأیید"))},
-                {QStringLiteral("amount"), Fa::toman(s.withdrawal->amount)},
-                {QStringLiteral("account"), QStringLiteral("••••") + s.withdrawal->ibanLast4}});
+        face.queued.status =
+            labels.label(QStringLiteral("withdrawal_status"), s.withdrawal->status.wire())
+                .value_or(QStringLiteral("در انتظار تأیید"));
+        face.queued.amount = Fa::toman(s.withdrawal->amount);
+        face.queued.account = QStringLiteral("••••") + s.withdrawal->ibanLast4;
     }
-    return out;
+    return face;
 }
 
-void WithdrawDialogModel::setAmount(const QString& text) {
+void WithdrawForm::setAmount(const QString& text) {
     if (!controller_) {
         return;
     }
@@ -200,7 +188,7 @@ void WithdrawDialogModel::setAmount(const QString& text) {
     controller_->setAmount(wholeNumber(text));
 }
 
-void WithdrawDialogModel::setIban(const QString& text) {
+void WithdrawForm::setIban(const QString& text) {
     if (!controller_) {
         return;
     }
@@ -217,7 +205,7 @@ void WithdrawDialogModel::setIban(const QString& text) {
     emit viewChanged();
 }
 
-void WithdrawDialogModel::setHolder(const QString& text) {
+void WithdrawForm::setHolder(const QString& text) {
     if (!controller_) {
         return;
     }
@@ -225,25 +213,25 @@ void WithdrawDialogModel::setHolder(const QString& text) {
     controller_->setHolderName(text);
 }
 
-void WithdrawDialogModel::leaveIban() {
+void WithdrawForm::leaveIban() {
     if (controller_) {
         controller_->validateIban();
     }
 }
 
-void WithdrawDialogModel::review() {
+void WithdrawForm::review() {
     if (controller_ && canReview()) {
         reviewing_ = true;
         emit viewChanged();
     }
 }
 
-void WithdrawDialogModel::edit() {
+void WithdrawForm::edit() {
     reviewing_ = false;
     emit viewChanged();
 }
 
-void WithdrawDialogModel::submit() {
+void WithdrawForm::submit() {
     if (!controller_ || !controller_->state().canSubmit()) {
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "zuvo_domain/src/wallet/wallet.h"
 #include "zuvo_feature_wallet/src/wallet_controller.h"
+#include "zuvo_feature_wallet/src/wallet_rows.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -14,22 +14,20 @@
 namespace zuvo::feature::wallet {
 
 // One opening of the top-up dialog: its controller lives while this does.
-class TopupDialogModel : public QObject {
+class TopupForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the wallet page")
-    // presets (labels), selected (index or -1), customText, submitting, failureText, payLabel,
-    // canPay.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(zuvo::feature::wallet::TopupFace view READ view NOTIFY viewChanged)
 public:
     static constexpr std::array<qint64, 3> presets{500000, 1000000, 2000000};
     // "۵۰۰ هزار", "۱ میلیون"
     static QString presetLabel(qint64 amount);
 
-    TopupDialogModel(state::Ref ref, std::function<void(const domain::TopupIntent&)> paid,
-                     QObject* parent = nullptr);
+    TopupForm(state::Ref ref, std::function<void(const domain::TopupIntent&)> paid,
+              QObject* parent = nullptr);
 
-    QVariantMap view() const;
+    TopupFace view() const;
 
     Q_INVOKABLE void pickPreset(int index);
     // Digits only (the field folds Persian digits); anything else counts as 0.
@@ -54,18 +52,15 @@ private:
 };
 
 // One opening of the withdrawal dialog: form, review, then the queued request.
-class WithdrawDialogModel : public QObject {
+class WithdrawForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the wallet page")
-    // stage ("form", "review", "queued"), amountText, amountError, withdrawableText, ibanText,
-    // ibanError, holderText, canReview, submitting, failureText, review {amount, iban, holder},
-    // queued {status, amount, account}.
-    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+    Q_PROPERTY(zuvo::feature::wallet::WithdrawFace view READ view NOTIFY viewChanged)
 public:
-    WithdrawDialogModel(state::Ref ref, QObject* parent = nullptr);
+    WithdrawForm(state::Ref ref, QObject* parent = nullptr);
 
-    QVariantMap view() const;
+    WithdrawFace view() const;
 
     Q_INVOKABLE void setAmount(const QString& text);
     Q_INVOKABLE void setIban(const QString& text);
