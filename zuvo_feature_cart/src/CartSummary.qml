@@ -13,7 +13,7 @@ ZuvoCard {
     signal retry()
 
     // The quote's figures; all zero without a quote.
-    property checkoutFigures figures
+    property orderFigures figures
     property bool hasQuote: false
     property bool quoting: false
     property string payLabel: "پرداخت"

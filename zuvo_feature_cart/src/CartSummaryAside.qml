@@ -16,7 +16,7 @@ ZuvoCard {
     signal removeCoupon()
 
     // The quote's figures; all zero without a quote.
-    property cartFigures figures
+    property orderFigures figures
     property bool hasQuote: false
     property bool quoting: false
     property bool useWallet: false

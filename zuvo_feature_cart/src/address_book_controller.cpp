@@ -1,6 +1,7 @@
 #include "zuvo_feature_cart/src/address_book_controller.h"
 
 #include "zuvo_core/src/detached.h"
+#include "zuvo_feature_cart/src/address_form.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -38,22 +39,15 @@ QCoro::Task<> AddressBookController::refresh() {
 QCoro::Task<core::FailurePtr> AddressBookController::save(domain::AddressDraft draft,
                                                           std::optional<qint64> id) {
     QPointer<AddressBookController> self(this);
-    const auto repository = ref_.read(addressRepositoryProvider);
-    core::FailurePtr failure;
-    if (id) {
-        auto updateTask = repository->updateAddress(*id, std::move(draft));
-        const auto result = co_await std::move(updateTask);
-        failure = result.isErr() ? result.failure() : nullptr;
-    } else {
-        auto createTask = repository->createAddress(std::move(draft));
-        const auto result = co_await std::move(createTask);
-        failure = result.isErr() ? result.failure() : nullptr;
+    auto saveTask = saveAddress(ref_.read(addressRepositoryProvider), std::move(draft), id);
+    const auto result = co_await std::move(saveTask);
+    if (result.isErr()) {
+        co_return result.failure();
     }
-    if (!self || !alive() || failure) {
-        co_return failure;
+    if (self && alive()) {
+        auto refreshTask = refresh();
+        co_await std::move(refreshTask);
     }
-    auto refreshTask = refresh();
-    co_await std::move(refreshTask);
     co_return core::FailurePtr{};
 }
 

@@ -46,12 +46,10 @@ public:
     ui::GadgetListModel<AddressRow>* rows() { return &rows_; }
     // Keeps the rows on screen until the answer comes.
     QCoro::Task<> refresh();
-    void requestRefresh() { refresh(); }
     // Creates (no id) or updates the address; on success the list is loaded again.
     QCoro::Task<core::FailurePtr> save(domain::AddressDraft draft, std::optional<qint64> id);
     // Hidden at once; back in its place when the service refuses.
     QCoro::Task<> remove(qint64 id);
-    void requestRemove(qint64 id) { remove(id); }
 
     void release() { released_ = true; }
 

@@ -1,5 +1,6 @@
 #include "zuvo_feature_cart/src/address_book_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_feature_cart/src/pages.h"
 
 namespace zuvo::feature::cart {
@@ -24,40 +25,20 @@ ui::ZuvoFailure AddressBookPage::failure() const {
 }
 
 void AddressBookPage::refresh() {
-    if (book_) {
-        book_->requestRefresh();
-    }
+    core::runOn(book_, &AddressBookController::refresh, "address book refresh");
 }
 
 void AddressBookPage::remove(qint64 id) {
-    if (book_) {
-        book_->requestRemove(id);
-    }
+    core::runOn(
+        book_, [id](AddressBookController& c) { return c.remove(id); }, "address removal");
 }
 
 AddressForm* AddressBookPage::newAddressForm() {
-    return openForm(std::nullopt);
+    return openAddressForm(this, ref(), book_, std::nullopt);
 }
 
 AddressForm* AddressBookPage::addressForm(qint64 id) {
-    return openForm(id);
-}
-
-AddressForm* AddressBookPage::openForm(std::optional<qint64> addressId) {
-    if (!book_) {
-        return nullptr;
-    }
-    std::weak_ptr<AddressBookController> weak = book_;
-    auto save = [weak](domain::AddressDraft draft,
-                       std::optional<qint64> id) -> QCoro::Task<core::FailurePtr> {
-        auto book = weak.lock();
-        if (!book) {
-            co_return core::FailurePtr{};
-        }
-        auto saveTask = book->save(std::move(draft), id);
-        co_return co_await std::move(saveTask);
-    };
-    return openAddressForm(this, ref(), book_->state().addresses, addressId, save);
+    return openAddressForm(this, ref(), book_, id);
 }
 
 const ui::PageType addressesPage{"qrc:/qt/qml/Zuvo/Feature/Cart/AddressBookScreen.qml",

@@ -41,8 +41,6 @@ signals:
     void changed();
 
 private:
-    AddressForm* openForm(std::optional<qint64> addressId);
-
     std::shared_ptr<AddressBookController> book_;
 };
 

@@ -5,6 +5,7 @@
 #include "zuvo_feature_cart/src/checkout_providers.h"
 
 #include <QPointer>
+#include <tuple>
 
 namespace zuvo::feature::cart {
 
@@ -135,29 +136,21 @@ void AddressForm::clearProblem(Field field) {
 }
 
 void AddressForm::edit(const QString& field, const QString& text) {
+    // The text inputs; the phone's and the postal code's digits fold to ASCII.
+    const std::tuple<Field, QString*, bool> inputs[] = {
+        {Field::name, &name_, false},
+        {Field::phone, &phone_, true},
+        {Field::line, &line_, false},
+        {Field::postal, &postal_, true},
+    };
     const std::optional<Field> f = fieldNamed(field);
-    if (!f) {
-        return;
+    for (const auto& [input, value, digits] : inputs) {
+        if (f == input) {
+            *value = digits ? core::PersianDigits::faToAscii(text) : text;
+            clearProblem(input);
+            emit changed();
+        }
     }
-    switch (*f) {
-    case Field::name:
-        name_ = text;
-        break;
-    case Field::phone:
-        phone_ = core::PersianDigits::faToAscii(text);
-        break;
-    case Field::line:
-        line_ = text;
-        break;
-    case Field::postal:
-        postal_ = core::PersianDigits::faToAscii(text);
-        break;
-    case Field::province:
-    case Field::city:
-        return;
-    }
-    clearProblem(*f);
-    emit changed();
 }
 
 void AddressForm::pickProvince(qint64 id, const QString& name) {
@@ -248,6 +241,13 @@ QCoro::Task<> AddressForm::search(std::optional<QString> query) {
     citiesLoading_ = false;
     setCities(result.isOk() ? result.value() : QList<domain::City>{});
     emit citiesChanged();
+}
+
+data::Outcome<domain::Address> saveAddress(std::shared_ptr<data::AddressRepository> repository,
+                                           domain::AddressDraft draft, std::optional<qint64> id) {
+    auto saveTask = id ? repository->updateAddress(*id, std::move(draft))
+                       : repository->createAddress(std::move(draft));
+    co_return co_await std::move(saveTask);
 }
 
 AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,

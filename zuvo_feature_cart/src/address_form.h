@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/delay.h"
 #include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/addresses/address_repository.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -25,6 +27,10 @@ inline const auto citySearchDelayProvider = state::Provider<core::Delay>::withDe
 // means saved.
 using AddressSave =
     std::function<QCoro::Task<core::FailurePtr>(domain::AddressDraft, std::optional<qint64>)>;
+
+// Updates the saved address `id`, or creates one without it; holds the repository meanwhile.
+data::Outcome<domain::Address> saveAddress(std::shared_ptr<data::AddressRepository> repository,
+                                           domain::AddressDraft draft, std::optional<qint64> id);
 
 // A province or a city to pick.
 class PlaceRow {
@@ -158,5 +164,27 @@ private:
 AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
                              const QList<domain::Address>& addresses,
                              std::optional<qint64> addressId, AddressSave save);
+
+// The same for the addresses of `keeper` (the address book or the checkout), saved through
+// its `save`; none without a keeper. Held weakly: a form that outlives it saves nothing.
+template <class Keeper>
+AddressForm* openAddressForm(QObject* owner, const std::optional<state::Ref>& ref,
+                             const std::shared_ptr<Keeper>& keeper,
+                             std::optional<qint64> addressId) {
+    if (!keeper) {
+        return nullptr;
+    }
+    std::weak_ptr<Keeper> weak = keeper;
+    auto save = [weak](domain::AddressDraft draft,
+                       std::optional<qint64> id) -> QCoro::Task<core::FailurePtr> {
+        auto held = weak.lock();
+        if (!held) {
+            co_return core::FailurePtr{};
+        }
+        auto saveTask = held->save(std::move(draft), id);
+        co_return co_await std::move(saveTask);
+    };
+    return openAddressForm(owner, ref, keeper->state().addresses, addressId, std::move(save));
+}
 
 } // namespace zuvo::feature::cart

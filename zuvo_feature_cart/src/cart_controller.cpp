@@ -206,14 +206,44 @@ QCoro::Task<> CartController::setQuantity(domain::CartLine line, int quantity) {
         state_.busyLines.contains(line.itemId)) {
         co_return;
     }
-    QPointer<CartController> self(this);
     auto next = state_;
     next.isLoading = false;
     next.busyLines.insert(line.itemId);
     publish(std::move(next));
+    auto writeTask = writeLine(
+        line,
+        [id = line.itemId, quantity](data::CartRepository& repo) {
+            return repo.setQuantity(id, quantity);
+        },
+        QStringLiteral("cart.qty.changed"),
+        ordered_json{{"from", line.quantity}, {"to", quantity}});
+    co_await std::move(writeTask);
+}
+
+QCoro::Task<> CartController::remove(domain::CartLine line) {
+    if (state_.busyLines.contains(line.itemId)) {
+        co_return;
+    }
+    auto next = state_;
+    next.isLoading = false;
+    next.busyLines.insert(line.itemId);
+    next.removingLines.insert(line.itemId);
+    next.actionFailure.reset();
+    publish(std::move(next));
+    auto writeTask = writeLine(
+        line, [id = line.itemId](data::CartRepository& repo) { return repo.remove(id); },
+        QStringLiteral("cart.item.removed"), ordered_json::object());
+    co_await std::move(writeTask);
+}
+
+QCoro::Task<>
+CartController::writeLine(domain::CartLine line,
+                          std::function<data::Outcome<domain::Cart>(data::CartRepository&)> write,
+                          QString event, ordered_json details) {
+    QPointer<CartController> self(this);
     auto repo = repository();
     ++ownWrites_;
-    auto writeTask = repo->setQuantity(line.itemId, quantity);
+    auto writeTask = write(*repo);
     auto result = co_await std::move(writeTask);
     if (!self) {
         co_return;
@@ -223,11 +253,11 @@ QCoro::Task<> CartController::setQuantity(domain::CartLine line, int quantity) {
         co_return;
     }
     if (result.isOk()) {
-        Telemetry::track(QStringLiteral("cart.qty.changed"),
-                         ordered_json{{"type", line.kind.type().toStdString()},
-                                      {"id", line.purchasableId},
-                                      {"from", line.quantity},
-                                      {"to", quantity}});
+        ordered_json props{{"type", line.kind.type().toStdString()}, {"id", line.purchasableId}};
+        for (const auto& [key, value] : details.items()) {
+            props[key] = value;
+        }
+        Telemetry::track(event, std::move(props));
     }
     auto settleTask = settle(std::move(result), line.itemId);
     co_await std::move(settleTask);
@@ -241,6 +271,7 @@ QCoro::Task<> CartController::settle(core::Result<domain::Cart> result, qint64 l
     auto next = state_;
     next.isLoading = false;
     next.busyLines.remove(lineId);
+    next.removingLines.remove(lineId);
     if (result.isErr()) {
         next.actionFailure = result.failure();
         publish(std::move(next));
@@ -248,50 +279,6 @@ QCoro::Task<> CartController::settle(core::Result<domain::Cart> result, qint64 l
     }
     next.cart = result.value();
     co_await publishAndQuote(std::move(next));
-}
-
-QCoro::Task<> CartController::remove(domain::CartLine line) {
-    if (state_.busyLines.contains(line.itemId)) {
-        co_return;
-    }
-    QPointer<CartController> self(this);
-    auto next = state_;
-    next.isLoading = false;
-    next.busyLines.insert(line.itemId);
-    next.removingLines.insert(line.itemId);
-    next.actionFailure.reset();
-    publish(std::move(next));
-    auto repo = repository();
-    ++ownWrites_;
-    auto removeTask = repo->remove(line.itemId);
-    auto result = co_await std::move(removeTask);
-    if (!self) {
-        co_return;
-    }
-    const bool othersWrote = self->ownWriteEnded(result.isOk());
-    if (!alive(self)) {
-        co_return;
-    }
-    next = state_;
-    next.isLoading = false;
-    next.busyLines.remove(line.itemId);
-    next.removingLines.remove(line.itemId);
-    if (result.isErr()) {
-        next.actionFailure = result.failure();
-        publish(std::move(next));
-    } else {
-        Telemetry::track(
-            QStringLiteral("cart.item.removed"),
-            ordered_json{{"type", line.kind.type().toStdString()}, {"id", line.purchasableId}});
-        next.cart = result.value();
-        publish(std::move(next));
-        auto quoteTask = quote();
-        co_await std::move(quoteTask);
-    }
-    if (othersWrote && alive(self)) {
-        auto reloadTask = load();
-        co_await std::move(reloadTask);
-    }
 }
 
 QCoro::Task<> CartController::applyCoupon(QString code) {
@@ -361,10 +348,6 @@ QCoro::Task<> CartController::setUseWallet(bool on) {
                      {"applied_amount", state_.quote ? state_.quote->walletApplied : 0}});
 }
 
-void CartController::requestRefresh() {
-    core::runDetached(refresh(), "cart refresh");
-}
-
 void CartController::requestQuantity(qint64 lineId, int quantity) {
     if (auto line = visibleLine(lineId)) {
         core::runDetached(setQuantity(*line, quantity), "cart quantity");
@@ -375,18 +358,6 @@ void CartController::requestRemove(qint64 lineId) {
     if (auto line = visibleLine(lineId)) {
         core::runDetached(remove(*line), "cart removal");
     }
-}
-
-void CartController::requestCoupon(const QString& code) {
-    core::runDetached(applyCoupon(code), "coupon");
-}
-
-void CartController::requestRemoveCoupon() {
-    core::runDetached(removeCoupon(), "coupon removal");
-}
-
-void CartController::requestUseWallet(bool on) {
-    core::runDetached(setUseWallet(on), "wallet use");
 }
 
 } // namespace zuvo::feature::cart

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -97,12 +99,8 @@ public:
     QCoro::Task<> setUseWallet(bool on);
 
     // The same run detached, a line named by its id.
-    void requestRefresh();
     void requestQuantity(qint64 lineId, int quantity);
     void requestRemove(qint64 lineId);
-    void requestCoupon(const QString& code);
-    void requestRemoveCoupon();
-    void requestUseWallet(bool on);
     // The page has shown the failure of a quantity change or a removal.
     void noticeShown();
 
@@ -121,6 +119,14 @@ private:
     QCoro::Task<> quote();
     // Publishes, then quotes the new cart; false when the controller went meanwhile.
     QCoro::Task<bool> publishAndQuote(CartState next);
+    // One of this controller's own writes to `line`, to its end: `event` recorded with the
+    // line and `details` when accepted, the answer settled, and the cart loaded again when
+    // others wrote meanwhile.
+    QCoro::Task<> writeLine(domain::CartLine line,
+                            std::function<data::Outcome<domain::Cart>(data::CartRepository&)> write,
+                            QString event, nlohmann::ordered_json details);
+    // The answer of a write to the line: the line free again and the cart the answer's, or
+    // the failure shown.
     QCoro::Task<> settle(core::Result<domain::Cart> result, qint64 lineId);
     void publish(CartState next);
     // Whether an answer may still be applied: the controller lives and is its provider's.

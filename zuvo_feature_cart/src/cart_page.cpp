@@ -1,5 +1,6 @@
 #include "zuvo_feature_cart/src/cart_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_feature_cart/src/pages.h"
 
 #include <QTimer>
@@ -12,20 +13,11 @@ CartPage::CartPage(ui::PageHost& host) : ui::PageObject(host) {
     }
     cart_ = ref()->read(cartProvider);
     coupon_ = ref()->read(appliedCouponProvider);
-    announcer_.setSnack(ref()->read(ui::snackQueueProvider));
     connect(coupon_.get(), &AppliedCouponCode::changed, this, &CartPage::changed);
-    connect(cart_.get(), &CartController::stateChanged, this, [this] {
-        emit changed();
-        announcer_.changed(
-            this,
-            [cart = cart_] {
-                return ui::SnackNews{cart->state().actionMessage(), {}};
-            },
-            [cart = cart_] { cart->noticeShown(); });
-    });
+    followController(this, cart_, announcer_, ref()->read(ui::snackQueueProvider));
     QTimer::singleShot(0, this, [this] {
         if (!cart_->state().isLoading) {
-            cart_->requestRefresh();
+            core::runOn(cart_, &CartController::refresh, "cart reload");
         }
     });
 }
@@ -43,9 +35,7 @@ ui::ZuvoFailure CartPage::failure() const {
 }
 
 void CartPage::retry() {
-    if (cart_) {
-        cart_->requestRefresh();
-    }
+    core::runOn(cart_, &CartController::refresh, "cart refresh");
 }
 
 void CartPage::setQuantity(qint64 lineId, int quantity) {
@@ -61,21 +51,17 @@ void CartPage::remove(qint64 lineId) {
 }
 
 void CartPage::useWallet(bool on) {
-    if (cart_) {
-        cart_->requestUseWallet(on);
-    }
+    core::runOn(
+        cart_, [on](CartController& c) { return c.setUseWallet(on); }, "wallet use");
 }
 
 void CartPage::applyCoupon(const QString& code) {
-    if (cart_) {
-        cart_->requestCoupon(code);
-    }
+    core::runOn(
+        cart_, [code](CartController& c) { return c.applyCoupon(code); }, "coupon");
 }
 
 void CartPage::removeCoupon() {
-    if (cart_) {
-        cart_->requestRemoveCoupon();
-    }
+    core::runOn(cart_, &CartController::removeCoupon, "coupon removal");
 }
 
 const ui::PageType cartPage{"qrc:/qt/qml/Zuvo/Feature/Cart/CartDesktopScreen.qml",

@@ -50,10 +50,11 @@ QList<CartRow> cartRows(const CartState& state) {
     return out;
 }
 
-CartFigures cartFigures(const domain::CartQuote& quote) {
-    CartFigures f;
+OrderFigures orderFigures(const domain::CartQuote& quote) {
+    OrderFigures f;
     f.itemsSubtotal = quote.itemsSubtotal;
     f.discount = quote.discountTotal;
+    f.reduction = quote.discountTotal + quote.walletApplied;
     f.couponCode = quote.coupon ? quote.coupon->code : QString();
     f.shippingTotal = quote.shippingTotal;
     f.walletApplied = quote.walletApplied;
@@ -78,7 +79,7 @@ CartStatus cartStatus(const CartState& state, const QString& appliedCode) {
     s.couponDescription = state.couponDescription();
     s.appliedCode = appliedCode;
     if (state.quote) {
-        s.figures = cartFigures(*state.quote);
+        s.figures = orderFigures(*state.quote);
     }
     return s;
 }

@@ -31,12 +31,15 @@ public:
     QString rowKey() const { return QString::number(lineId); }
 };
 
-// The quote's figures, in toman as QML numbers have them; all zero without a quote.
-class CartFigures {
+// A quote's figures as the cart's and the checkout's summaries show them, in toman as QML
+// numbers have them; all zero without a quote.
+class OrderFigures {
     Q_GADGET
-    QML_VALUE_TYPE(cartFigures)
+    QML_VALUE_TYPE(orderFigures)
     ZUVO_ROW_FIELD(double, itemsSubtotal) = 0;
     ZUVO_ROW_FIELD(double, discount) = 0;
+    // The discount and the wallet's share together.
+    ZUVO_ROW_FIELD(double, reduction) = 0;
     // The applied coupon's code beside the discount; empty without one.
     ZUVO_ROW_FIELD(QString, couponCode);
     ZUVO_ROW_FIELD(double, shippingTotal) = 0;
@@ -48,7 +51,7 @@ class CartFigures {
     ZUVO_ROW_FIELD(int, lineCount) = 0;
 
 public:
-    friend bool operator==(const CartFigures&, const CartFigures&) = default;
+    friend bool operator==(const OrderFigures&, const OrderFigures&) = default;
 };
 
 // What the cart page shows beside its lines, replaced whole with each state. The default is
@@ -70,7 +73,7 @@ class CartStatus {
     ZUVO_ROW_FIELD(QString, couponDescription);
     // The code applied to the cart; empty until one validates.
     ZUVO_ROW_FIELD(QString, appliedCode);
-    ZUVO_ROW_FIELD(zuvo::feature::cart::CartFigures, figures);
+    ZUVO_ROW_FIELD(zuvo::feature::cart::OrderFigures, figures);
 
 public:
     friend bool operator==(const CartStatus&, const CartStatus&) = default;
@@ -82,7 +85,7 @@ QString cartLineMeta(const domain::CartLine& line);
 // The state's visible lines, each with its quote total.
 QList<CartRow> cartRows(const CartState& state);
 
-CartFigures cartFigures(const domain::CartQuote& quote);
+OrderFigures orderFigures(const domain::CartQuote& quote);
 
 CartStatus cartStatus(const CartState& state, const QString& appliedCode);
 

@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/telemetry.h"
+#include "zuvo_feature_cart/src/address_form.h"
 #include "zuvo_feature_cart/src/cart_controller.h"
 
 #include <QPointer>
@@ -107,6 +108,13 @@ void CheckoutController::entered() {
     }
 }
 
+void CheckoutController::loadFailed(core::FailurePtr failure) {
+    CheckoutState failed = state_;
+    failed.isLoading = false;
+    failed.failure = std::move(failure);
+    publish(std::move(failed));
+}
+
 QCoro::Task<> CheckoutController::load() {
     QPointer<CheckoutController> self(this);
     const auto ref = ref_;
@@ -124,10 +132,7 @@ QCoro::Task<> CheckoutController::load() {
         co_return;
     }
     if (shipping.isErr()) {
-        CheckoutState failed = state_;
-        failed.isLoading = false;
-        failed.failure = shipping.failure();
-        publish(std::move(failed));
+        loadFailed(shipping.failure());
         co_return;
     }
     const domain::GatewayOptions offered =
@@ -140,10 +145,7 @@ QCoro::Task<> CheckoutController::load() {
             co_return;
         }
         if (listed.isErr()) {
-            CheckoutState failed = state_;
-            failed.isLoading = false;
-            failed.failure = listed.failure();
-            publish(std::move(failed));
+            loadFailed(listed.failure());
             co_return;
         }
         addresses = listed.value();
@@ -195,34 +197,35 @@ QCoro::Task<> CheckoutController::quote() {
     publish(std::move(next));
 }
 
-QCoro::Task<> CheckoutController::selectAddress(qint64 id) {
-    if (state_.addressId == id) {
-        co_return;
-    }
-    CheckoutState next = state_;
-    next.addressId = id;
-    publish(std::move(next));
-    core::Telemetry::track(QStringLiteral("checkout.address.selected"));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
-}
-
-QCoro::Task<> CheckoutController::selectShipping(QString code) {
-    if (state_.shippingCode == code) {
+template <class Choice>
+QCoro::Task<>
+CheckoutController::choose(Choice CheckoutState::*choice, Choice value, QString event,
+                           std::function<nlohmann::ordered_json(const CheckoutState&)> details) {
+    if (state_.*choice == value) {
         co_return;
     }
     QPointer<CheckoutController> self(this);
     CheckoutState next = state_;
-    next.shippingCode = code;
+    next.*choice = std::move(value);
     publish(std::move(next));
     auto quoteTask = quote();
     co_await std::move(quoteTask);
-    if (!self || !alive()) {
-        co_return;
+    if (self && alive()) {
+        core::Telemetry::track(event, details ? details(state_) : nlohmann::ordered_json::object());
     }
-    core::Telemetry::track(
-        QStringLiteral("checkout.shipping.selected"),
-        {{"method", text(code)}, {"cost", state_.quote ? state_.quote->shippingTotal : 0}});
+}
+
+QCoro::Task<> CheckoutController::selectAddress(qint64 id) {
+    return choose(&CheckoutState::addressId, std::optional(id),
+                  QStringLiteral("checkout.address.selected"), {});
+}
+
+QCoro::Task<> CheckoutController::selectShipping(QString code) {
+    return choose(&CheckoutState::shippingCode, std::optional(code),
+                  QStringLiteral("checkout.shipping.selected"), [code](const CheckoutState& s) {
+                      return nlohmann::ordered_json{{"method", text(code)},
+                                                    {"cost", s.quote ? s.quote->shippingTotal : 0}};
+                  });
 }
 
 void CheckoutController::selectGateway(const QString& id) {
@@ -236,27 +239,28 @@ void CheckoutController::selectGateway(const QString& id) {
 }
 
 QCoro::Task<> CheckoutController::setUseWallet(bool on) {
-    if (state_.useWallet == on) {
-        co_return;
-    }
-    QPointer<CheckoutController> self(this);
-    CheckoutState next = state_;
-    next.useWallet = on;
-    publish(std::move(next));
-    auto quoteTask = quote();
-    co_await std::move(quoteTask);
-    if (!self || !alive()) {
-        co_return;
-    }
-    core::Telemetry::track(
-        QStringLiteral("cart.wallet.toggled"),
-        {{"on", on}, {"applied_amount", state_.quote ? state_.quote->walletApplied : 0}});
+    return choose(&CheckoutState::useWallet, on, QStringLiteral("cart.wallet.toggled"),
+                  [on](const CheckoutState& s) {
+                      return nlohmann::ordered_json{
+                          {"on", on}, {"applied_amount", s.quote ? s.quote->walletApplied : 0}};
+                  });
 }
 
 QCoro::Task<core::FailurePtr> CheckoutController::addAddress(domain::AddressDraft draft) {
+    return save(std::move(draft), std::nullopt);
+}
+
+QCoro::Task<core::FailurePtr> CheckoutController::editAddress(qint64 id,
+                                                              domain::AddressDraft draft) {
+    return save(std::move(draft), id);
+}
+
+// A new address comes first and is chosen; an edited one stays where it is.
+QCoro::Task<core::FailurePtr> CheckoutController::save(domain::AddressDraft draft,
+                                                       std::optional<qint64> id) {
     QPointer<CheckoutController> self(this);
-    auto createTask = ref_.read(addressRepositoryProvider)->createAddress(std::move(draft));
-    const auto result = co_await std::move(createTask);
+    auto saveTask = saveAddress(ref_.read(addressRepositoryProvider), std::move(draft), id);
+    const auto result = co_await std::move(saveTask);
     if (!self || !alive()) {
         co_return core::FailurePtr{};
     }
@@ -264,32 +268,20 @@ QCoro::Task<core::FailurePtr> CheckoutController::addAddress(domain::AddressDraf
         co_return result.failure();
     }
     CheckoutState next = state_;
+    if (id) {
+        for (domain::Address& a : next.addresses) {
+            if (a.id == *id) {
+                a = result.value();
+            }
+        }
+        publish(std::move(next));
+        co_return core::FailurePtr{};
+    }
     next.addresses.prepend(result.value());
     next.addressId = result.value().id;
     publish(std::move(next));
     auto quoteTask = quote();
     co_await std::move(quoteTask);
-    co_return core::FailurePtr{};
-}
-
-QCoro::Task<core::FailurePtr> CheckoutController::editAddress(qint64 id,
-                                                              domain::AddressDraft draft) {
-    QPointer<CheckoutController> self(this);
-    auto updateTask = ref_.read(addressRepositoryProvider)->updateAddress(id, std::move(draft));
-    const auto result = co_await std::move(updateTask);
-    if (!self || !alive()) {
-        co_return core::FailurePtr{};
-    }
-    if (result.isErr()) {
-        co_return result.failure();
-    }
-    CheckoutState next = state_;
-    for (domain::Address& a : next.addresses) {
-        if (a.id == id) {
-            a = result.value();
-        }
-    }
-    publish(std::move(next));
     co_return core::FailurePtr{};
 }
 

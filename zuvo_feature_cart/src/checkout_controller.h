@@ -12,7 +12,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -82,22 +84,18 @@ public:
     QCoro::Task<> refresh();
     // The page was entered: a reload keeping the choices, unless one runs or pay does.
     void entered();
-    void requestRefresh() { refresh(); }
     QCoro::Task<> selectAddress(qint64 id);
     QCoro::Task<> selectShipping(QString code);
     void selectGateway(const QString& id);
     QCoro::Task<> setUseWallet(bool on);
     QCoro::Task<core::FailurePtr> addAddress(domain::AddressDraft draft);
     QCoro::Task<core::FailurePtr> editAddress(qint64 id, domain::AddressDraft draft);
+    // The address form's save: an edit of `id`, or an add without one.
+    QCoro::Task<core::FailurePtr> save(domain::AddressDraft draft, std::optional<qint64> id);
     QCoro::Task<> removeAddress(qint64 id);
     // None when nothing was placed, or when placing or starting the payment failed.
     QCoro::Task<std::optional<CheckoutPayment>> pay();
     void noticeShown();
-
-    void requestAddress(qint64 id) { selectAddress(id); }
-    void requestShipping(const QString& code) { selectShipping(code); }
-    void requestWallet(bool on) { setUseWallet(on); }
-    void requestRemoveAddress(qint64 id) { removeAddress(id); }
 
     void release() { released_ = true; }
 
@@ -106,8 +104,15 @@ signals:
 
 private:
     QCoro::Task<> load();
+    // The load ends with `failure`, keeping what was shown.
+    void loadFailed(core::FailurePtr failure);
     QCoro::Task<> quote();
     std::optional<QString> couponCode() const;
+    // Makes one of the choices the quote depends on and quotes again, unless it is made
+    // already; `event` is recorded once the quote has answered, with what `details` reads.
+    template <class Choice>
+    QCoro::Task<> choose(Choice CheckoutState::*choice, Choice value, QString event,
+                         std::function<nlohmann::ordered_json(const CheckoutState&)> details);
     void publish(CheckoutState next);
     bool alive() const { return !released_; }
 

@@ -1,5 +1,6 @@
 #include "zuvo_feature_cart/src/checkout_page.h"
 
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_cart/src/pages.h"
 
@@ -30,16 +31,7 @@ CheckoutPage::CheckoutPage(ui::PageHost& host) : ui::PageObject(host) {
         return;
     }
     checkout_ = ref()->read(checkoutProvider);
-    announcer_.setSnack(ref()->read(ui::snackQueueProvider));
-    connect(checkout_.get(), &CheckoutController::stateChanged, this, [this] {
-        emit changed();
-        announcer_.changed(
-            this,
-            [checkout = checkout_] {
-                return ui::SnackNews{checkout->state().actionMessage(), {}};
-            },
-            [checkout = checkout_] { checkout->noticeShown(); });
-    });
+    followController(this, checkout_, announcer_, ref()->read(ui::snackQueueProvider));
 }
 
 CheckoutStatus CheckoutPage::status() const {
@@ -69,21 +61,18 @@ void CheckoutPage::entered() {
 }
 
 void CheckoutPage::retry() {
-    if (checkout_) {
-        checkout_->requestRefresh();
-    }
+    core::runOn(checkout_, &CheckoutController::refresh, "checkout refresh");
 }
 
 void CheckoutPage::selectAddress(qint64 id) {
-    if (checkout_) {
-        checkout_->requestAddress(id);
-    }
+    core::runOn(
+        checkout_, [id](CheckoutController& c) { return c.selectAddress(id); }, "address choice");
 }
 
 void CheckoutPage::selectShipping(const QString& code) {
-    if (checkout_) {
-        checkout_->requestShipping(code);
-    }
+    core::runOn(
+        checkout_, [code](CheckoutController& c) { return c.selectShipping(code); },
+        "shipping choice");
 }
 
 void CheckoutPage::selectGateway(const QString& id) {
@@ -93,15 +82,13 @@ void CheckoutPage::selectGateway(const QString& id) {
 }
 
 void CheckoutPage::useWallet(bool on) {
-    if (checkout_) {
-        checkout_->requestWallet(on);
-    }
+    core::runOn(
+        checkout_, [on](CheckoutController& c) { return c.setUseWallet(on); }, "wallet use");
 }
 
 void CheckoutPage::removeAddress(qint64 id) {
-    if (checkout_) {
-        checkout_->requestRemoveAddress(id);
-    }
+    core::runOn(
+        checkout_, [id](CheckoutController& c) { return c.removeAddress(id); }, "address removal");
 }
 
 ui::ZuvoFailure CheckoutPage::failure() const {
@@ -115,32 +102,11 @@ void CheckoutPage::payNow() {
 }
 
 AddressForm* CheckoutPage::newAddressForm() {
-    return openForm(std::nullopt);
+    return openAddressForm(this, ref(), checkout_, std::nullopt);
 }
 
 AddressForm* CheckoutPage::addressForm(qint64 id) {
-    return openForm(id);
-}
-
-AddressForm* CheckoutPage::openForm(std::optional<qint64> addressId) {
-    if (!checkout_) {
-        return nullptr;
-    }
-    std::weak_ptr<CheckoutController> weak = checkout_;
-    auto save = [weak](domain::AddressDraft draft,
-                       std::optional<qint64> id) -> QCoro::Task<core::FailurePtr> {
-        auto checkout = weak.lock();
-        if (!checkout) {
-            co_return core::FailurePtr{};
-        }
-        if (id) {
-            auto editTask = checkout->editAddress(*id, std::move(draft));
-            co_return co_await std::move(editTask);
-        }
-        auto addTask = checkout->addAddress(std::move(draft));
-        co_return co_await std::move(addTask);
-    };
-    return openAddressForm(this, ref(), checkout_->state().addresses, addressId, save);
+    return openAddressForm(this, ref(), checkout_, id);
 }
 
 void CheckoutPage::pay(const domain::PaymentIntent& intent, const QString& orderNumber) {

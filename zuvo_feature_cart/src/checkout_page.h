@@ -61,8 +61,6 @@ signals:
     void changed();
 
 private:
-    AddressForm* openForm(std::optional<qint64> addressId);
-
     std::shared_ptr<CheckoutController> checkout_;
     ui::SnackAnnouncer announcer_;
 };

@@ -65,18 +65,6 @@ QList<GatewayRow> creditGatewayRows(const CheckoutState& state) {
                           : QList<GatewayRow>{};
 }
 
-CheckoutFigures checkoutFigures(const domain::CartQuote& quote) {
-    CheckoutFigures f;
-    f.itemsSubtotal = quote.itemsSubtotal;
-    f.reduction = quote.discountTotal + quote.walletApplied;
-    f.shippingTotal = quote.shippingTotal;
-    f.grandTotal = quote.grandTotal;
-    f.walletApplied = quote.walletApplied;
-    f.unavailableCount = quote.unavailableCount;
-    f.lineCount = int(quote.lines.size());
-    return f;
-}
-
 CheckoutStatus checkoutStatus(const CheckoutState& state) {
     CheckoutStatus s;
     s.isLoading = state.isLoading;
@@ -91,7 +79,7 @@ CheckoutStatus checkoutStatus(const CheckoutState& state) {
     s.gatewayLabel = state.gatewayLabel();
     s.placementMessage = state.placementMessage();
     if (state.quote) {
-        s.figures = checkoutFigures(*state.quote);
+        s.figures = orderFigures(*state.quote);
     }
     return s;
 }

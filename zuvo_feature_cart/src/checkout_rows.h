@@ -3,6 +3,7 @@
 #include "zuvo_domain/src/cart/cart.h"
 #include "zuvo_domain/src/checkout/checkout.h"
 #include "zuvo_feature_cart/src/address_book_rows.h"
+#include "zuvo_feature_cart/src/cart_rows.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 
 #include <QList>
@@ -49,25 +50,6 @@ public:
     QString rowKey() const { return gatewayId; }
 };
 
-// The figures of the checkout's summary, in toman as QML numbers have them; all zero
-// without a quote.
-class CheckoutFigures {
-    Q_GADGET
-    QML_VALUE_TYPE(checkoutFigures)
-    ZUVO_ROW_FIELD(double, itemsSubtotal) = 0;
-    // The discount and the wallet's share together.
-    ZUVO_ROW_FIELD(double, reduction) = 0;
-    ZUVO_ROW_FIELD(double, shippingTotal) = 0;
-    ZUVO_ROW_FIELD(double, grandTotal) = 0;
-    ZUVO_ROW_FIELD(double, walletApplied) = 0;
-    ZUVO_ROW_FIELD(int, unavailableCount) = 0;
-    // The priced lines.
-    ZUVO_ROW_FIELD(int, lineCount) = 0;
-
-public:
-    friend bool operator==(const CheckoutFigures&, const CheckoutFigures&) = default;
-};
-
 // What the checkout page shows beside its lists, replaced whole with each state. The default
 // is the checkout before its first answer.
 class CheckoutStatus {
@@ -85,7 +67,7 @@ class CheckoutStatus {
     ZUVO_ROW_FIELD(bool, canPay) = false;
     ZUVO_ROW_FIELD(QString, gatewayLabel) = QStringLiteral("پرداخت");
     ZUVO_ROW_FIELD(QString, placementMessage);
-    ZUVO_ROW_FIELD(zuvo::feature::cart::CheckoutFigures, figures);
+    ZUVO_ROW_FIELD(zuvo::feature::cart::OrderFigures, figures);
 
 public:
     friend bool operator==(const CheckoutStatus&, const CheckoutStatus&) = default;
@@ -94,7 +76,6 @@ public:
 QList<ShippingRow> shippingRows(const CheckoutState& state);
 QList<GatewayRow> directGatewayRows(const CheckoutState& state);
 QList<GatewayRow> creditGatewayRows(const CheckoutState& state);
-CheckoutFigures checkoutFigures(const domain::CartQuote& quote);
 CheckoutStatus checkoutStatus(const CheckoutState& state);
 
 } // namespace zuvo::feature::cart

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "zuvo_ui/src/page_host.h"
+#include "zuvo_ui/src/snack_news.h"
+
+#include <QObject>
+#include <memory>
 
 namespace zuvo::feature::cart {
 
@@ -9,5 +13,23 @@ namespace zuvo::feature::cart {
 extern const ui::PageType cartPage;
 extern const ui::PageType checkoutPage;
 extern const ui::PageType addressesPage;
+
+// Makes `page` change with `controller`, and tells the failure of the controller's last
+// action once in `snack` (then the controller forgets it).
+template <class Page, class Controller>
+void followController(Page* page, const std::shared_ptr<Controller>& controller,
+                      ui::SnackAnnouncer& announcer, ui::SnackQueue* snack) {
+    announcer.setSnack(snack);
+    QObject::connect(controller.get(), &Controller::stateChanged, page,
+                     [page, controller, &announcer] {
+                         emit page->changed();
+                         announcer.changed(
+                             page,
+                             [controller] {
+                                 return ui::SnackNews{controller->state().actionMessage(), {}};
+                             },
+                             [controller] { controller->noticeShown(); });
+                     });
+}
 
 } // namespace zuvo::feature::cart

@@ -64,12 +64,15 @@ struct FakeCart final : data::CartRepository {
     data::Outcome<domain::ShippingOptions> shippingMethods() override {
         co_return core::Ok{shipping};
     }
-    data::Outcome<domain::CartQuote> quote(std::optional<QString>, bool, std::optional<qint64> a,
-                                           std::optional<QString>) override {
+    data::Outcome<domain::CartQuote> quote(std::optional<QString>, bool wallet,
+                                           std::optional<qint64> a,
+                                           std::optional<QString> method) override {
         ++quotes;
         quotedAddress.append(a.value_or(0));
         domain::CartQuote q;
         q.itemsSubtotal = subtotal;
+        q.shippingTotal = method == u8("express") ? 90000 : 45000;
+        q.walletApplied = wallet ? 250000 : 0;
         q.lines = {{1, subtotal}};
         q.grandTotal = subtotal + 45000;
         if (holdQuote) {
@@ -254,6 +257,27 @@ TEST(CheckoutController, ChoosingAGatewayRecordsItAndSendsNoQuote) {
     EXPECT_EQ(f.telemetry->named("checkout.gateway.selected").size(), 1);
     EXPECT_EQ(f.telemetry->named("checkout.gateway.selected")[0].props.dump(),
               R"({"gateway":"c"})");
+}
+
+TEST(CheckoutController, EachChoiceQuotesOnceAndIsRecordedWithTheQuoteItBrought) {
+    Fixture f;
+    f.cart->shipping.methods.append({u8("express"), u8("پیک"), 90000, false, 1});
+    auto c = f.open();
+    const int quotes = f.cart->quotes;
+    for (int round = 0; round < 2; ++round) { // the second round changes nothing
+        zuvo::testing::waitFor(c->selectAddress(1));
+        zuvo::testing::waitFor(c->selectShipping(u8("express")));
+        zuvo::testing::waitFor(c->setUseWallet(true));
+    }
+    EXPECT_EQ(f.cart->quotes, quotes + 3);
+    EXPECT_EQ(f.cart->quotedAddress.last(), 1);
+    EXPECT_EQ(f.telemetry->names(),
+              (QStringList{"checkout.started", "checkout.address.selected",
+                           "checkout.shipping.selected", "cart.wallet.toggled"}));
+    EXPECT_EQ(f.telemetry->named("checkout.shipping.selected")[0].props.dump(),
+              R"({"method":"express","cost":90000})");
+    EXPECT_EQ(f.telemetry->named("cart.wallet.toggled")[0].props.dump(),
+              R"({"on":true,"applied_amount":250000})");
 }
 
 TEST(CheckoutController, PayPlacesOneOrderAndHandsOverItsOwnOutcome) {
