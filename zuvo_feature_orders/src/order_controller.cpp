@@ -10,6 +10,15 @@
 
 namespace zuvo::feature::orders {
 
+namespace {
+
+// `order` as shown at rest: nothing pending, nothing to announce.
+OrderState shown(std::optional<domain::Order> order) {
+    return {std::move(order), false, false, nullptr, nullptr};
+}
+
+} // namespace
+
 OrderController::OrderController(state::Ref ref, QString number, QObject* parent)
     : QObject(parent), ref_(std::move(ref)), number_(std::move(number)) {
     QTimer::singleShot(0, this, [this] { refresh(); });
@@ -22,49 +31,48 @@ void OrderController::publish(OrderState next) {
     emit stateChanged();
 }
 
-QCoro::Task<> OrderController::refresh() {
+QCoro::Task<bool> OrderController::land(data::Outcome<domain::Order> request,
+                                        std::function<OrderState(core::FailurePtr)> failed) {
     QPointer<OrderController> self(this);
     const auto ref = ref_;
-    publish({});
-    auto orderTask = ref.read(orderRepositoryProvider)->order(number_);
-    const auto result = co_await std::move(orderTask);
+    const auto result = co_await std::move(request);
     if (!self || !ref.isCurrent()) {
-        co_return;
+        co_return false;
     }
-    if (result.isOk()) {
-        publish({result.value(), false, false, nullptr, nullptr});
-    } else {
-        publish({std::nullopt, false, false, result.failure(), nullptr});
-    }
+    publish(result.isOk() ? shown(result.value()) : failed(result.failure()));
+    co_return result.isOk();
+}
+
+QCoro::Task<> OrderController::refresh() {
+    publish({});
+    auto orderTask = land(ref_.read(orderRepositoryProvider)->order(number_), [](auto failure) {
+        return OrderState{std::nullopt, false, false, std::move(failure), nullptr};
+    });
+    co_await std::move(orderTask);
 }
 
 QCoro::Task<> OrderController::cancel() {
     if (!state_.order || !state_.order->summary.canCancel || state_.isCancelling) {
         co_return;
     }
-    QPointer<OrderController> self(this);
-    const auto ref = ref_;
     publish({state_.order, false, true, nullptr, nullptr});
-    auto cancelTask = ref.read(orderRepositoryProvider)->cancel(number_);
-    const auto result = co_await std::move(cancelTask);
-    if (!self || !ref.isCurrent()) {
-        co_return;
-    }
-    if (result.isOk()) {
-        publish({result.value(), false, false, nullptr, nullptr});
+    // A refused cancellation keeps the order shown and is announced.
+    auto cancelTask = land(ref_.read(orderRepositoryProvider)->cancel(number_),
+                           [order = state_.order](auto failure) {
+                               return OrderState{order, false, false, nullptr, std::move(failure)};
+                           });
+    if (co_await std::move(cancelTask)) {
         // The list shows this order's old status until it loads again.
         try {
-            ref.invalidate(ordersProvider);
+            ref_.invalidate(ordersProvider);
         } catch (const std::logic_error&) { // this page's value went meanwhile
         }
-    } else {
-        publish({state_.order, false, false, nullptr, result.failure()});
     }
 }
 
 void OrderController::noticeShown() {
     if (state_.notice) {
-        publish({state_.order, false, false, nullptr, nullptr});
+        publish(shown(state_.order));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/failure.h"
+#include "zuvo_data/src/repository.h"
 #include "zuvo_domain/src/orders/orders.h"
 #include "zuvo_feature_orders/src/order_rows.h"
 #include "zuvo_state/src/container.h"
@@ -8,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -55,6 +57,11 @@ signals:
 
 private:
     void publish(OrderState next);
+    // Awaits an answer about the order, then shows the order it names, or what `failed` makes
+    // of its failure; true for an order. False, and nothing shown, when the controller or its
+    // account went meanwhile.
+    QCoro::Task<bool> land(data::Outcome<domain::Order> request,
+                           std::function<OrderState(core::FailurePtr)> failed);
 
     state::Ref ref_;
     QString number_;

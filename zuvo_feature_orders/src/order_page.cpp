@@ -11,12 +11,10 @@
 
 namespace zuvo::feature::orders {
 
-OrderPage::OrderPage(ui::PageHost& host) : ui::PageObject(host) {
+OrderPage::OrderPage(ui::PageHost& host) : LabelledPage(host) {
     if (!ref()) {
         return;
     }
-    labels_ = ref()->subscribe(orderLabelsProvider,
-                               [this](const domain::EnumLabels&) { emit labelsChanged(); });
     const auto member = orderProvider(param("number"));
     watching_ = ref()->subscribe(member, [](const auto&) {});
     order_ = ref()->read(member);
@@ -46,10 +44,6 @@ ui::GadgetListModelBase* OrderPage::steps() const {
 
 ui::GadgetListModelBase* OrderPage::lines() const {
     return order_ ? order_->lines() : nullptr;
-}
-
-OrderLabels OrderPage::labels() const {
-    return ref() ? OrderLabels(ref()->read(orderLabelsProvider)) : OrderLabels();
 }
 
 void OrderPage::retry() {

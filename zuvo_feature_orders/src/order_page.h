@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_orders/src/labelled_page.h"
 #include "zuvo_feature_orders/src/order_controller.h"
 #include "zuvo_feature_orders/src/order_rows.h"
 #include "zuvo_state/src/container.h"
@@ -16,7 +17,7 @@ namespace zuvo::feature::orders {
 
 // The page object of OrderDesktopScreen ("/orders/:number"): the order of the `number`
 // parameter lives while the page does. A failed cancellation is announced once.
-class OrderPage : public zuvo::ui::PageObject {
+class OrderPage : public zuvo::feature::orders::LabelledPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
@@ -25,14 +26,12 @@ class OrderPage : public zuvo::ui::PageObject {
     // account state.
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* steps READ steps CONSTANT)
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* lines READ lines CONSTANT)
-    Q_PROPERTY(zuvo::feature::orders::OrderLabels labels READ labels NOTIFY labelsChanged)
 public:
     explicit OrderPage(ui::PageHost& host);
 
     OrderFace order() const;
     ui::GadgetListModelBase* steps() const;
     ui::GadgetListModelBase* lines() const;
-    OrderLabels labels() const;
     // The controller behind the page; none without account state.
     OrderController* controller() const { return order_.get(); }
 
@@ -44,11 +43,9 @@ public:
 
 signals:
     void changed();
-    void labelsChanged();
 
 private:
     state::Subscription watching_;
-    state::Subscription labels_;
     std::shared_ptr<OrderController> order_;
     ui::SnackAnnouncer announcer_;
 };

@@ -102,6 +102,17 @@ QList<OrderLineRow> orderLines(const OrderState& state) {
 
 namespace {
 
+// `Face` of the order's `part`, `shown` when there is one, its fields set by `fill`.
+template <class Face, class Part, class Fill>
+Face shownFace(const std::optional<Part>& part, Fill fill) {
+    Face f;
+    if (part) {
+        f.shown = true;
+        fill(f, *part);
+    }
+    return f;
+}
+
 OrderReversalFace reversalFace(const domain::Order& order) {
     OrderReversalFace f;
     if (const auto event = order.reversal()) {
@@ -114,16 +125,13 @@ OrderReversalFace reversalFace(const domain::Order& order) {
 }
 
 OrderShipmentFace shipmentFace(const domain::Order& order) {
-    OrderShipmentFace f;
-    if (order.shipment) {
-        const domain::OrderShipment& s = *order.shipment;
-        f.shown = true;
-        f.carrier = s.carrier;
-        f.trackingCode = s.trackingCode.value_or(QString());
-        f.shipped = s.shippedAt.has_value();
-        f.shippedAt = s.shippedAt.value_or(QDateTime());
-    }
-    return f;
+    return shownFace<OrderShipmentFace>(order.shipment,
+                                        [](OrderShipmentFace& f, const domain::OrderShipment& s) {
+                                            f.carrier = s.carrier;
+                                            f.trackingCode = s.trackingCode.value_or(QString());
+                                            f.shipped = s.shippedAt.has_value();
+                                            f.shippedAt = s.shippedAt.value_or(QDateTime());
+                                        });
 }
 
 OrderTotalsFace totalsFace(const domain::Order& order) {
@@ -140,16 +148,13 @@ OrderTotalsFace totalsFace(const domain::Order& order) {
 }
 
 OrderAddressFace addressFace(const domain::Order& order) {
-    OrderAddressFace f;
-    if (order.address) {
-        const domain::OrderAddress& a = *order.address;
-        f.shown = true;
-        f.receiverName = a.receiverName;
-        f.where = a.where();
-        f.line = a.line;
-        f.phone = a.phone;
-    }
-    return f;
+    return shownFace<OrderAddressFace>(order.address,
+                                       [](OrderAddressFace& f, const domain::OrderAddress& a) {
+                                           f.receiverName = a.receiverName;
+                                           f.where = a.where();
+                                           f.line = a.line;
+                                           f.phone = a.phone;
+                                       });
 }
 
 } // namespace

@@ -9,12 +9,10 @@
 
 namespace zuvo::feature::orders {
 
-OrdersPage::OrdersPage(ui::PageHost& host) : ui::PageObject(host) {
+OrdersPage::OrdersPage(ui::PageHost& host) : LabelledPage(host) {
     if (!ref()) {
         return;
     }
-    labels_ = ref()->subscribe(orderLabelsProvider,
-                               [this](const domain::EnumLabels&) { emit labelsChanged(); });
     follow(orders());
     // A list made for this page is loading its first page: that load is the first entry's.
     firstLoad_ = shown_ && shown_->state().isLoading ? shown_.data() : nullptr;
@@ -48,10 +46,6 @@ ui::GadgetListModelBase* OrdersPage::rows() const {
     return shown_ ? shown_->rows() : nullptr;
 }
 
-OrderLabels OrdersPage::labels() const {
-    return ref() ? OrderLabels(ref()->read(orderLabelsProvider)) : OrderLabels();
-}
-
 void OrdersPage::enter() {
     if (!ref()) {
         return;
@@ -74,15 +68,11 @@ void OrdersPage::openOrder(const QString& number) {
 }
 
 void OrdersPage::retry() {
-    if (shown_) {
-        core::runDetached(shown_->refresh(), "orders refresh");
-    }
+    core::runOn(shown_, &OrdersController::refresh, "orders refresh");
 }
 
 void OrdersPage::more() {
-    if (shown_) {
-        core::runDetached(shown_->loadMore(), "orders next page");
-    }
+    core::runOn(shown_, &OrdersController::loadMore, "orders next page");
 }
 
 const ui::PageType ordersPage{"qrc:/qt/qml/Zuvo/Feature/Orders/OrdersDesktopScreen.qml",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuvo_feature_orders/src/labelled_page.h"
 #include "zuvo_feature_orders/src/order_rows.h"
 #include "zuvo_feature_orders/src/orders_controller.h"
 #include "zuvo_feature_orders/src/orders_rows.h"
@@ -17,20 +18,18 @@ namespace zuvo::feature::orders {
 // The page object of OrdersDesktopScreen ("/orders"). It follows the list's current
 // controller: a new one once the account changes (a sign-in that opens this page as its
 // intent).
-class OrdersPage : public zuvo::ui::PageObject {
+class OrdersPage : public zuvo::feature::orders::LabelledPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
     Q_PROPERTY(zuvo::feature::orders::OrdersStatus status READ status NOTIFY changed)
     // The orders held (OrderRow rows); none without account state.
     Q_PROPERTY(zuvo::ui::GadgetListModelBase* rows READ rows NOTIFY changed)
-    Q_PROPERTY(zuvo::feature::orders::OrderLabels labels READ labels NOTIFY labelsChanged)
 public:
     explicit OrdersPage(ui::PageHost& host);
 
     OrdersStatus status() const;
     ui::GadgetListModelBase* rows() const;
-    OrderLabels labels() const;
     // The list's current controller; none without account state.
     OrdersController* orders() const;
 
@@ -44,14 +43,12 @@ public:
 
 signals:
     void changed();
-    void labelsChanged();
 
 private:
     // Hears the state of `list` from now on, and no other's.
     void follow(OrdersController* list);
 
     state::Subscription list_;
-    state::Subscription labels_;
     // The controller heard; it goes with its provider's value.
     QPointer<OrdersController> shown_;
     OrdersController* firstLoad_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <array>
 #include <stdexcept>
 
 namespace zuvo::feature::orders {
@@ -37,21 +38,11 @@ std::optional<QString> PaymentScreenState::reason() const {
 }
 
 QString PaymentScreenState::phaseName() const {
-    switch (phase) {
-    case PaymentPhase::loading:
-        return QStringLiteral("loading");
-    case PaymentPhase::atGateway:
-        return QStringLiteral("atGateway");
-    case PaymentPhase::verifying:
-        return QStringLiteral("verifying");
-    case PaymentPhase::paid:
-        return QStringLiteral("paid");
-    case PaymentPhase::failed:
-        return QStringLiteral("failed");
-    case PaymentPhase::unfinished:
-        return QStringLiteral("unfinished");
-    }
-    return QString();
+    // In the order of PaymentPhase.
+    static constexpr std::array names{"loading", "atGateway", "verifying",
+                                      "paid",    "failed",    "unfinished"};
+    const auto at = std::size_t(phase);
+    return at < names.size() ? QString::fromLatin1(names[at]) : QString();
 }
 
 namespace {

@@ -32,15 +32,11 @@ PaymentStatus PaymentPage::payment() const {
 }
 
 void PaymentPage::recheck() {
-    if (payment_) {
-        core::runDetached(payment_->recheck(), "payment recheck");
-    }
+    core::runOn(payment_, &PaymentController::recheck, "payment recheck");
 }
 
 void PaymentPage::retry() {
-    if (payment_) {
-        core::runDetached(payment_->retry(), "payment retry");
-    }
+    core::runOn(payment_, &PaymentController::retry, "payment retry");
 }
 
 void PaymentPage::stopWaiting() {

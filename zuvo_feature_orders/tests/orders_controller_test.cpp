@@ -301,6 +301,28 @@ TEST_F(OrderStateTest, AReloadDropsTheOrderUntilTheAnswerAndAFailureLeavesNone) 
     EXPECT_NE(detail->state().failure, nullptr);
 }
 
+// Only an accepted cancellation, answered to the order still shown, makes the list load again.
+TEST_F(OrderStateTest, ARefusedOrLateCancelLeavesTheList) {
+    repo->pages = {Result<OrdersPage>(Ok{page(1, 1, 1, {"ZV-1"})})};
+    auto list = orders();
+    settle();
+    auto refused = open(order("ZV-1", OrderStatus::awaitingPayment, true));
+    repo->cancels = {Result<Order>(Err{zuvo::core::Forbidden::make()})};
+    zuvo::testing::waitFor(refused->cancel());
+    EXPECT_EQ(orders().get(), list.get()) << "a refusal";
+
+    auto late = open(order("ZV-1", OrderStatus::awaitingPayment, true));
+    repo->cancels = {Result<Order>(Ok{order("ZV-1", OrderStatus::cancelled, false)})};
+    repo->hold = true;
+    auto cancelling = late->cancel();
+    container.invalidate(orderProvider("ZV-1"));
+    repo->gate.open();
+    settle();
+    EXPECT_TRUE(late->state().isCancelling) << "an answer to an order let go is dropped";
+    EXPECT_EQ(orders().get(), list.get()) << "a late answer";
+    EXPECT_EQ(repo->pagesAsked, (QList<int>{1}));
+}
+
 // The page tells a refused cancellation in the snack once, and the state forgets it.
 TEST_F(OrderStateTest, TheOrderPageAnnouncesAFailedCancelOnce) {
     repo->orders_ = {Result<Order>(Ok{order("ZV-1", OrderStatus::awaitingPayment, true)})};

@@ -454,3 +454,17 @@ TEST(PaymentController, AReopenedPageResumesFromTheServiceWithoutPolling) {
         EXPECT_FALSE(c->state().canRetry()); // no order reference
     }
 }
+
+// The view picks its card by these names: each phase keeps its own.
+TEST(PaymentScreenState, EachPhaseHasItsName) {
+    const std::pair<PaymentPhase, const char*> cases[] = {
+        {PaymentPhase::loading, "loading"},     {PaymentPhase::atGateway, "atGateway"},
+        {PaymentPhase::verifying, "verifying"}, {PaymentPhase::paid, "paid"},
+        {PaymentPhase::failed, "failed"},       {PaymentPhase::unfinished, "unfinished"},
+    };
+    for (const auto& [phase, name] : cases) {
+        feature::orders::PaymentScreenState state;
+        state.phase = phase;
+        EXPECT_EQ(state.phaseName(), QString::fromLatin1(name)) << name;
+    }
+}

@@ -4,7 +4,6 @@
 #include "zuvo_feature_profile/src/certificates_providers.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <exception>
 #include <variant>
 
@@ -30,34 +29,26 @@ const domain::Certificate* CertificatesState::find(const QString& serial) const 
 }
 
 CertificatesController::CertificatesController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), items_(new CertificateList(this)) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
-}
-
-void CertificatesController::publish(CertificatesState next) {
-    state_ = std::move(next);
-    items_->set(certificateCards(state_.items));
-    emit stateChanged();
-}
+    : ListOf(
+          std::move(ref), [](const CertificatesState& s) { return certificateCards(s.items); },
+          parent) {}
 
 QCoro::Task<> CertificatesController::refresh() {
-    QPointer<CertificatesController> self(this);
-    const auto ref = ref_;
-    const auto repository = ref.read(certificateRepositoryProvider);
+    const auto repository = ref_.read(certificateRepositoryProvider);
     if (!repository) {
         publish({{}, false, nullptr});
         co_return;
     }
     publish({});
-    auto certificatesTask = repository->certificates();
+    auto certificatesTask = answer(repository->certificates());
     const auto result = co_await std::move(certificatesTask);
-    if (!self || !ref.isCurrent()) {
+    if (!result) {
         co_return;
     }
-    if (result.isOk()) {
-        publish({result.value(), false, nullptr});
+    if (result->isOk()) {
+        publish({result->value(), false, nullptr});
     } else {
-        publish({{}, false, result.failure()});
+        publish({{}, false, result->failure()});
     }
 }
 

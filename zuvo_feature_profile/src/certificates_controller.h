@@ -5,6 +5,7 @@
 #include "zuvo_data/src/files/attachment_sink.h"
 #include "zuvo_domain/src/certificates/certificates.h"
 #include "zuvo_feature_profile/src/certificates_rows.h"
+#include "zuvo_feature_profile/src/list_controller.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
 #include "zuvo_ui/src/zuvo_failure.h"
@@ -45,38 +46,22 @@ public:
 };
 
 // The learner's certificates, with their rows.
-class CertificatesController : public QObject {
+class CertificatesController : public ListOf<CertificatesState, CertificateCard> {
     Q_OBJECT
 
 public:
-    // Queues the first load.
     explicit CertificatesController(state::Ref ref, QObject* parent = nullptr);
 
-    const CertificatesState& state() const { return state_; }
-    CertificateList* items() const { return items_; }
+    CertificateList* items() const { return rows(); }
 
     // Without a certificate repository: empty, and nothing is asked.
-    QCoro::Task<> refresh();
+    QCoro::Task<> refresh() override;
     void reload() { refresh(); }
-
-signals:
-    void stateChanged();
-
-private:
-    void publish(CertificatesState next);
-
-    state::Ref ref_;
-    CertificatesState state_;
-    CertificateList* items_;
 };
 
 // The certificates, loaded on first read; reset with the account.
 inline const state::Provider<std::shared_ptr<CertificatesController>> certificatesProvider{
-    "certificatesProvider", [](state::Ref& ref) {
-        auto controller = std::make_shared<CertificatesController>(ref);
-        ref.notifyOn(controller.get(), &CertificatesController::stateChanged);
-        return controller;
-    }};
+    "certificatesProvider", &makeList<CertificatesController>};
 
 // The certificates page's downloads: one at a time for the whole page, the last failure kept
 // under its certificate, and the saved file announced.

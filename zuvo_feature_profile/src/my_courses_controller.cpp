@@ -2,9 +2,6 @@
 
 #include "zuvo_feature_profile/src/profile_providers.h"
 
-#include <QPointer>
-#include <QTimer>
-
 namespace zuvo::feature::profile {
 
 using domain::MyCoursesFilter;
@@ -14,15 +11,9 @@ bool MyCoursesState::sessionExpired() const {
 }
 
 MyCoursesController::MyCoursesController(state::Ref ref, QObject* parent)
-    : QObject(parent), ref_(std::move(ref)), courses_(new EnrolledCourseList(this)) {
-    QTimer::singleShot(0, this, [this] { refresh(); });
-}
-
-void MyCoursesController::publish(MyCoursesState next) {
-    state_ = std::move(next);
-    courses_->set(enrolledCards(state_.courses));
-    emit stateChanged();
-}
+    : ListOf(
+          std::move(ref), [](const MyCoursesState& s) { return enrolledCards(s.courses); },
+          parent) {}
 
 QCoro::Task<> MyCoursesController::refresh() {
     auto reading = read(state_.filter);
@@ -44,18 +35,16 @@ void MyCoursesController::selectIndex(int index) {
 }
 
 QCoro::Task<> MyCoursesController::read(MyCoursesFilter filter) {
-    QPointer<MyCoursesController> self(this);
-    const auto ref = ref_;
     publish({{}, true, nullptr, filter, state_.counts});
-    auto enrolledTask = ref.read(myCoursesRepositoryProvider)->enrolled(filter);
+    auto enrolledTask = answer(ref_.read(myCoursesRepositoryProvider)->enrolled(filter));
     const auto result = co_await std::move(enrolledTask);
-    if (!self || !ref.isCurrent()) {
+    if (!result) {
         co_return;
     }
-    if (result.isOk()) {
-        publish({result.value().items, false, nullptr, filter, result.value().counts});
+    if (result->isOk()) {
+        publish({result->value().items, false, nullptr, filter, result->value().counts});
     } else {
-        publish({{}, false, result.failure(), filter, state_.counts});
+        publish({{}, false, result->failure(), filter, state_.counts});
     }
 }
 

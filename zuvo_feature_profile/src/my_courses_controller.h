@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_domain/src/my_courses/my_courses.h"
+#include "zuvo_feature_profile/src/list_controller.h"
 #include "zuvo_feature_profile/src/my_courses_rows.h"
 #include "zuvo_state/src/container.h"
 #include "zuvo_ui/src/gadget_list_model.h"
@@ -45,40 +46,27 @@ public:
 };
 
 // The learner's enrolled courses, with their rows under the filter shown.
-class MyCoursesController : public QObject {
+class MyCoursesController : public ListOf<MyCoursesState, EnrolledCourseCard> {
     Q_OBJECT
 
 public:
     // Queues the first read, under `all`.
     explicit MyCoursesController(state::Ref ref, QObject* parent = nullptr);
 
-    const MyCoursesState& state() const { return state_; }
-    EnrolledCourseList* courses() const { return courses_; }
+    EnrolledCourseList* courses() const { return rows(); }
 
     // Reads the current filter again.
-    QCoro::Task<> refresh();
+    QCoro::Task<> refresh() override;
     // Nothing when `filter` is the one shown.
     QCoro::Task<> select(domain::MyCoursesFilter filter);
     void selectIndex(int index);
 
-signals:
-    void stateChanged();
-
 private:
     QCoro::Task<> read(domain::MyCoursesFilter filter);
-    void publish(MyCoursesState next);
-
-    state::Ref ref_;
-    MyCoursesState state_;
-    EnrolledCourseList* courses_;
 };
 
 // The signed-in learner's enrolled courses; reset with the account.
 inline const state::Provider<std::shared_ptr<MyCoursesController>> myCoursesProvider{
-    "myCoursesProvider", [](state::Ref& ref) {
-        auto controller = std::make_shared<MyCoursesController>(ref);
-        ref.notifyOn(controller.get(), &MyCoursesController::stateChanged);
-        return controller;
-    }};
+    "myCoursesProvider", &makeList<MyCoursesController>};
 
 } // namespace zuvo::feature::profile
