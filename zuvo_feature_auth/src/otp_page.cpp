@@ -6,32 +6,18 @@
 
 namespace zuvo::feature::auth {
 
-OtpPage::OtpPage(ui::PageHost& host) : ui::PageObject(host) {
+OtpPage::OtpPage(ui::PageHost& host) : AuthFlowPage(host, QStringLiteral("code")) {
     connect(&code_, &OtpCodeController::textsChanged, this, &OtpPage::boxesChanged);
     connect(&code_, &OtpCodeController::remainingChanged, this, &OtpPage::resendTextChanged);
     connect(&code_, &OtpCodeController::focusRequested, this, &OtpPage::focusRequested);
     connect(&code_, &OtpCodeController::signedIn, this, &OtpPage::signedIn);
-    if (!ref()) {
+    if (!flow()) {
         return;
     }
-    flow_ = ref()->read(authFlowProvider);
-    connect(flow_.get(), &AuthFlowController::stateChanged, this, &OtpPage::changed);
-    code_.setFlow(flow_.get());
-    if (!flow_->state().mobile) {
+    code_.setFlow(flow().get());
+    if (!flow()->state().mobile) {
         QTimer::singleShot(0, this, &OtpPage::changeNumber);
     }
-}
-
-QString OtpPage::mobile() const {
-    return flow_ ? flow_->state().mobileText() : QString();
-}
-
-bool OtpPage::busy() const {
-    return flow_ && flow_->state().busy;
-}
-
-QString OtpPage::errorText() const {
-    return flow_ ? flow_->state().inlineErrorFor(QStringLiteral("code")) : QString();
 }
 
 void OtpPage::signedIn() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "zuvo_feature_auth/src/auth_flow_controller.h"
+#include "zuvo_feature_auth/src/auth_flow_page.h"
 #include "zuvo_feature_auth/src/otp_controller.h"
-#include "zuvo_ui/src/page_host.h"
 
 #include <QObject>
 #include <QString>
@@ -14,15 +13,10 @@ namespace zuvo::feature::auth {
 
 // The page object of OtpScreen ("/auth/otp"): the code sent to the number, one box a digit,
 // verified as soon as it is whole. Without a number it goes back to the number's page.
-class OtpPage : public zuvo::ui::PageObject {
+class OtpPage : public zuvo::feature::auth::AuthFlowPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router")
-    // The number the code went to; empty without one.
-    Q_PROPERTY(QString mobile READ mobile NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    // What shows under the boxes; empty for nothing.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     // One text a box, each empty or one ASCII digit.
     Q_PROPERTY(QList<QString> boxes READ boxes NOTIFY boxesChanged)
     // «ارسال دوباره تا ۰۱:۳۰ دیگر»; empty once a resend is allowed.
@@ -30,9 +24,6 @@ class OtpPage : public zuvo::ui::PageObject {
 public:
     explicit OtpPage(ui::PageHost& host);
 
-    QString mobile() const;
-    bool busy() const;
-    QString errorText() const;
     QStringList boxes() const { return code_.texts(); }
     QString resendText() const { return code_.resendText(); }
     OtpCodeController& code() { return code_; }
@@ -46,14 +37,12 @@ public:
     Q_INVOKABLE void changeNumber() { go(QStringLiteral("/auth/phone")); }
 
 signals:
-    void changed();
     void boxesChanged();
     void resendTextChanged();
     // Where the focus goes; -1 takes it off the boxes.
     void focusRequested(int index);
 
 private:
-    std::shared_ptr<AuthFlowController> flow_;
     OtpCodeController code_;
 };
 

@@ -19,29 +19,11 @@ QCoro::Task<> askForCode(QPointer<PhonePage> page, std::shared_ptr<AuthFlowContr
 
 } // namespace
 
-PhonePage::PhonePage(ui::PageHost& host) : ui::PageObject(host) {
-    if (!ref()) {
-        return;
-    }
-    flow_ = ref()->read(authFlowProvider);
-    connect(flow_.get(), &AuthFlowController::stateChanged, this, &PhonePage::changed);
-}
-
-QString PhonePage::mobile() const {
-    return flow_ ? flow_->state().mobileText() : QString();
-}
-
-bool PhonePage::busy() const {
-    return flow_ && flow_->state().busy;
-}
-
-QString PhonePage::errorText() const {
-    return flow_ ? flow_->state().inlineErrorFor(QStringLiteral("mobile")) : QString();
-}
+PhonePage::PhonePage(ui::PageHost& host) : AuthFlowPage(host, QStringLiteral("mobile")) {}
 
 void PhonePage::submit(const QString& typed) {
-    if (flow_ && !flow_->state().busy) {
-        askForCode(QPointer(this), flow_, typed);
+    if (flow() && !busy()) {
+        askForCode(QPointer(this), flow(), typed);
     }
 }
 

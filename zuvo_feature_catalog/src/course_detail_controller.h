@@ -34,10 +34,6 @@ struct CourseDetailCopy {
 // One course page.
 class CourseDetailState {
     Q_GADGET
-    Q_PROPERTY(bool isWriting MEMBER isWriting CONSTANT)
-    Q_PROPERTY(bool isSubmitting MEMBER isSubmitting CONSTANT)
-    Q_PROPERTY(bool isInCart READ isInCart CONSTANT)
-    Q_PROPERTY(bool hasDetail READ hasDetail CONSTANT)
 
 public:
     QString slug{};
@@ -60,7 +56,6 @@ public:
 // posts the learner's review.
 class CourseDetailController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(zuvo::feature::catalog::CourseDetailState state READ state NOTIFY stateChanged)
 
 public:
     // Follows the cart's course ids; the first loads start on the next turn of the event loop.
@@ -73,7 +68,7 @@ public:
     QCoro::Task<> addBundle();
     // The refusal, or none once posted (or when a post is already running).
     QCoro::Task<core::FailurePtr> submitReview(domain::ReviewDraft draft);
-    Q_INVOKABLE void noticeShown();
+    void noticeShown();
     void followCartIds(const std::optional<QSet<qint64>>& ids);
 
     // A page of this course opened the cart and no page of it has been shown since: the next

@@ -326,15 +326,12 @@ void CourseDetailPage::submitReview(int rating, const QString& text) {
 }
 
 void CourseDetailPage::sortReviews(int sort) {
-    if (reviews_) {
-        reviews_->requestSort(sort);
-    }
+    runSorted<domain::ReviewSort>(reviews_, sort, &CourseReviewsController::setSort,
+                                  "review order");
 }
 
 void CourseDetailPage::moreReviews() {
-    if (reviews_) {
-        reviews_->requestMore();
-    }
+    core::runOn(reviews_, &CourseReviewsController::loadMore, "review page");
 }
 
 void CourseDetailPage::openLesson(qint64 lessonId) {

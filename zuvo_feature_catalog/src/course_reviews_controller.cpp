@@ -74,14 +74,4 @@ QCoro::Task<> CourseReviewsController::setSort(domain::ReviewSort sort) {
     co_await std::move(firstTask);
 }
 
-void CourseReviewsController::requestMore() {
-    core::runDetached(loadMore(), "review page");
-}
-
-void CourseReviewsController::requestSort(int sort) {
-    if (sort >= 0 && sort < int(domain::ReviewSort::all.size())) {
-        core::runDetached(setSort(domain::ReviewSort::all[std::size_t(sort)]), "review order");
-    }
-}
-
 } // namespace zuvo::feature::catalog

@@ -16,8 +16,6 @@ namespace zuvo::feature::catalog {
 // Every review of one course loaded so far, in one order.
 class CourseReviewsState {
     Q_GADGET
-    Q_PROPERTY(bool isLoadingMore MEMBER isLoadingMore CONSTANT)
-    Q_PROPERTY(int sort READ sortIndex CONSTANT)
 
 public:
     QString slug{};
@@ -34,7 +32,6 @@ public:
 // The paged review list of the reviews tab; a page of an order no longer shown is dropped.
 class CourseReviewsController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(zuvo::feature::catalog::CourseReviewsState state READ state NOTIFY stateChanged)
 
 public:
     // Loads the first page on the next turn of the event loop.
@@ -44,8 +41,6 @@ public:
 
     QCoro::Task<> loadMore();
     QCoro::Task<> setSort(domain::ReviewSort sort);
-    Q_INVOKABLE void requestMore();
-    Q_INVOKABLE void requestSort(int sort);
 
 signals:
     void stateChanged();

@@ -95,23 +95,4 @@ QCoro::Task<> CoursesController::selectSort(domain::CourseSort sort) {
     co_await std::move(loadTask);
 }
 
-void CoursesController::requestRefresh() {
-    core::runDetached(refresh(), "catalogue refresh");
-}
-
-void CoursesController::requestMore() {
-    core::runDetached(loadMore(), "catalogue page");
-}
-
-void CoursesController::requestCategory(const QString& slug) {
-    core::runDetached(selectCategory(slug.isEmpty() ? std::nullopt : std::optional(slug)),
-                      "catalogue category");
-}
-
-void CoursesController::requestSort(int sort) {
-    if (sort >= 0 && sort < int(domain::CourseSort::all.size())) {
-        core::runDetached(selectSort(domain::CourseSort::all[std::size_t(sort)]), "catalogue sort");
-    }
-}
-
 } // namespace zuvo::feature::catalog

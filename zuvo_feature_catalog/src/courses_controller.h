@@ -6,7 +6,6 @@
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -16,14 +15,6 @@ namespace zuvo::feature::catalog {
 // The catalogue: the cards loaded so far for one query.
 class CoursesState {
     Q_GADGET
-    Q_PROPERTY(bool isLoading MEMBER isLoading CONSTANT)
-    Q_PROPERTY(bool isLoadingMore MEMBER isLoadingMore CONSTANT)
-    Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
-    Q_PROPERTY(bool hasMore READ hasMore CONSTANT)
-    Q_PROPERTY(int total MEMBER total CONSTANT)
-    Q_PROPERTY(int sort READ sort CONSTANT)
-    // The category slug; empty for all.
-    Q_PROPERTY(QString category READ category CONSTANT)
 
 public:
     domain::CourseQuery query{};
@@ -43,8 +34,6 @@ public:
 // Loads, filters, sorts and pages the catalogue; only the latest request's answer applies.
 class CoursesController : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(zuvo::feature::catalog::CoursesState state READ state NOTIFY stateChanged)
 
 public:
     // Starts loading the default query on the next turn of the event loop.
@@ -57,12 +46,6 @@ public:
     QCoro::Task<> loadMore();
     QCoro::Task<> selectCategory(std::optional<QString> category);
     QCoro::Task<> selectSort(domain::CourseSort sort);
-
-    Q_INVOKABLE void requestRefresh();
-    Q_INVOKABLE void requestMore();
-    // An empty slug is all categories.
-    Q_INVOKABLE void requestCategory(const QString& slug);
-    Q_INVOKABLE void requestSort(int sort);
 
 signals:
     void stateChanged();

@@ -117,27 +117,23 @@ void CoursesPage::copyLink(const QString& slug) {
 }
 
 void CoursesPage::chooseCategory(const QString& slug) {
-    if (controller_) {
-        controller_->requestCategory(slug);
-    }
+    const auto category = slug.isEmpty() ? std::nullopt : std::optional(slug);
+    core::runOn(
+        controller_, [category](CoursesController& c) { return c.selectCategory(category); },
+        "catalogue category");
 }
 
 void CoursesPage::chooseSort(int sort) {
-    if (controller_) {
-        controller_->requestSort(sort);
-    }
+    runSorted<domain::CourseSort>(controller_, sort, &CoursesController::selectSort,
+                                  "catalogue sort");
 }
 
 void CoursesPage::loadMore() {
-    if (controller_) {
-        controller_->requestMore();
-    }
+    core::runOn(controller_, &CoursesController::loadMore, "catalogue page");
 }
 
 void CoursesPage::retry() {
-    if (controller_) {
-        controller_->requestRefresh();
-    }
+    core::runOn(controller_, &CoursesController::refresh, "catalogue refresh");
 }
 
 const ui::PageType coursesPage{"qrc:/qt/qml/Zuvo/Feature/Catalog/CoursesDesktopScreen.qml",

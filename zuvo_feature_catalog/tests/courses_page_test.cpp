@@ -145,6 +145,19 @@ TEST_F(CoursesPageTest, CategoriesAndALateLabelTableReachTheLists) {
     EXPECT_EQ(changed.count(), 2) << "each card changed in place";
 }
 
+// The sort chooser's index names an order; one out of range changes nothing.
+TEST_F(CoursesPageTest, TheSortChooserTakesOnlyTheOrdersItNames) {
+    settle();
+    page->chooseSort(4);
+    settle();
+    ASSERT_EQ(page->sort(), 4);
+    for (const int outOfRange : {-1, 5}) {
+        page->chooseSort(outOfRange);
+        settle();
+        EXPECT_EQ(page->sort(), 4) << outOfRange;
+    }
+}
+
 // Before the container is handed over (the router's first page) the page shows a load and
 // takes the learner's acts without effect.
 TEST(CoursesPageWithoutContainer, ShowsALoadAndIgnoresActs) {

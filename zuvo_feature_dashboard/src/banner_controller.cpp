@@ -20,7 +20,7 @@ QCoro::Task<> BannerController::refresh() {
     }
     auto bannersTask = repository->banners(placement_);
     auto result = co_await std::move(bannersTask);
-    if (!self || released_) {
+    if (!self || released()) {
         co_return;
     }
     state_ = result.isOk() ? std::move(result).value() : QList<domain::CampaignBanner>{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
+#include "zuvo_feature_dashboard/src/held_controller.h"
 #include "zuvo_state/src/container.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 namespace zuvo::feature::dashboard {
 
 // The campaign banners of one placement, in the service's order.
-class BannerController : public QObject {
+class BannerController : public HeldController {
     Q_OBJECT
 
 public:
@@ -24,26 +25,17 @@ public:
     // Without a port the list stays as it is; a failed load empties it.
     QCoro::Task<> refresh();
 
-    void release() { released_ = true; }
-
-signals:
-    void stateChanged();
-
 private:
     state::Ref ref_;
     QString placement_;
     QList<domain::CampaignBanner> state_;
-    bool released_ = false;
 };
 
 // One controller per placement, kept for the run.
 inline const state::Family<std::shared_ptr<BannerController>, QString> bannerProvider{
     "bannerProvider",
     [](state::Ref& ref, const QString& placement) {
-        auto c = std::make_shared<BannerController>(ref, placement);
-        ref.notifyOn(c.get(), &BannerController::stateChanged);
-        ref.onDispose([c] { c->release(); });
-        return c;
+        return holdController<BannerController>(ref, placement);
     },
     state::Disposal::keepAlive};
 

@@ -22,7 +22,7 @@ QCoro::Task<> HomeController::refresh() {
     auto repository = ref_.read(homeRepositoryProvider);
     auto homeTask = repository->home();
     auto result = co_await std::move(homeTask);
-    if (!self || released_) {
+    if (!self || released()) {
         co_return;
     }
     if (result.isOk()) {

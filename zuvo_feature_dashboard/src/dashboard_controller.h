@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
+#include "zuvo_feature_dashboard/src/held_controller.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ struct HomeState {
     static HomeState loadingState() { return {}; }
 };
 
-class HomeController : public QObject {
+class HomeController : public HeldController {
     Q_OBJECT
 
 public:
@@ -32,27 +33,15 @@ public:
     // Shows the skeleton, then the answer; overlapping loads publish in the order they end.
     QCoro::Task<> refresh();
 
-    // Later answers are dropped.
-    void release() { released_ = true; }
-
-signals:
-    void stateChanged();
-
 private:
     void publish(HomeState next);
 
     state::Ref ref_;
     HomeState state_;
-    bool released_ = false;
 };
 
 // Kept for the run; the session host resets it with the account.
 inline const state::Provider<std::shared_ptr<HomeController>> homeProvider{
-    "homeProvider", [](state::Ref& ref) {
-        auto c = std::make_shared<HomeController>(ref);
-        ref.notifyOn(c.get(), &HomeController::stateChanged);
-        ref.onDispose([c] { c->release(); });
-        return c;
-    }};
+    "homeProvider", [](state::Ref& ref) { return holdController<HomeController>(ref); }};
 
 } // namespace zuvo::feature::dashboard

@@ -23,7 +23,7 @@ QCoro::Task<> WorkshopController::refresh() {
     auto repository = ref_.read(workshopRepositoryProvider);
     auto workshopTask = repository->workshop(workshopId_);
     auto result = co_await std::move(workshopTask);
-    if (!self || released_) {
+    if (!self || released()) {
         co_return;
     }
     if (result.isOk()) {
@@ -43,7 +43,7 @@ QCoro::Task<> WorkshopController::setReminder(bool wanted) {
     auto repository = ref_.read(workshopRepositoryProvider);
     auto reminderTask = repository->setReminder(shown.id, wanted);
     auto result = co_await std::move(reminderTask);
-    if (!self || released_) {
+    if (!self || released()) {
         co_return;
     }
     if (result.isOk()) {

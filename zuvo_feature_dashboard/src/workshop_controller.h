@@ -2,6 +2,7 @@
 
 #include "zuvo_core/src/failure.h"
 #include "zuvo_feature_dashboard/src/dashboard_providers.h"
+#include "zuvo_feature_dashboard/src/held_controller.h"
 #include "zuvo_state/src/container.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ struct WorkshopState {
 };
 
 // One workshop's page: the workshop and its reminder switch.
-class WorkshopController : public QObject {
+class WorkshopController : public HeldController {
     Q_OBJECT
 
 public:
@@ -39,27 +40,17 @@ public:
     // Nothing without a workshop, while a change is saving, or when `wanted` is already held.
     QCoro::Task<> setReminder(bool wanted);
 
-    void release() { released_ = true; }
-
-signals:
-    void stateChanged();
-
 private:
     void publish(WorkshopState next);
 
     state::Ref ref_;
     qint64 workshopId_;
     WorkshopState state_;
-    bool released_ = false;
 };
 
 // One controller per workshop id, released when no page shows it.
 inline const state::Family<std::shared_ptr<WorkshopController>, qint64> workshopProvider{
-    "workshopProvider", [](state::Ref& ref, const qint64& id) {
-        auto c = std::make_shared<WorkshopController>(ref, id);
-        ref.notifyOn(c.get(), &WorkshopController::stateChanged);
-        ref.onDispose([c] { c->release(); });
-        return c;
-    }};
+    "workshopProvider",
+    [](state::Ref& ref, const qint64& id) { return holdController<WorkshopController>(ref, id); }};
 
 } // namespace zuvo::feature::dashboard

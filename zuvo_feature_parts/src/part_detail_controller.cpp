@@ -17,9 +17,7 @@ struct PartDetailController::Change {
     bool addedToCart = false;
     bool requested = false;
     bool clearRequested = false;
-    std::optional<QString> notice{};
-    bool clearNotice = false;
-    core::FailurePtr actionFailure{};
+    NoticeChange notice{};
 };
 
 PartDetailController::PartDetailController(state::Ref ref, QString sku, QObject* parent)
@@ -45,17 +43,7 @@ void PartDetailController::publish(const Change& c) {
     } else if (c.requested) {
         next.requested = true;
     }
-    if (c.clearNotice) {
-        next.notice.reset();
-        next.actionFailure = nullptr;
-    } else {
-        if (c.notice) {
-            next.notice = c.notice;
-        }
-        if (c.actionFailure) {
-            next.actionFailure = c.actionFailure;
-        }
-    }
+    c.notice.applyTo(next);
     state_ = std::move(next);
     emit stateChanged();
 }
@@ -93,24 +81,16 @@ QCoro::Task<> PartDetailController::addToCart() {
     const qint64 id = state_.part->summary.id;
     QPointer<PartDetailController> self(this);
     const auto ref = ref_;
-    Change start;
-    start.isWriting = true;
-    start.clearNotice = true;
-    publish(start);
+    publish({.isWriting = true, .notice = NoticeChange::cleared()});
     auto task = addPartToCart(ref, id, "detail");
     const auto result = co_await std::move(task);
     if (!self || released_) {
         co_return;
     }
     Change done;
-    if (result.isOk()) {
-        done.addedToCart = true;
-        done.notice = PartsCopy::addedToCart();
-        publish(done);
-    } else {
-        done.actionFailure = result.failure();
-        publish(done);
-    }
+    done.addedToCart = result.isOk();
+    done.notice = NoticeChange::after(result, PartsCopy::addedToCart());
+    publish(done);
 }
 
 QCoro::Task<> PartDetailController::requestRestock() {
@@ -121,33 +101,19 @@ QCoro::Task<> PartDetailController::requestRestock() {
     const qint64 id = state_.part->summary.id;
     QPointer<PartDetailController> self(this);
     const auto ref = ref_;
-    Change start;
-    start.requested = true;
-    start.clearNotice = true;
-    publish(start);
-    auto repository = ref.read(partRepositoryProvider);
-    auto task = repository->requestRestock(id);
-    const auto result = co_await std::move(task);
+    publish({.requested = true, .notice = NoticeChange::cleared()});
+    auto task = askRestock(ref, id);
+    const NoticeChange told = co_await std::move(task);
     if (!self || released_) {
         co_return;
     }
-    Change done;
-    if (result.isOk()) {
-        done.notice = PartsCopy::restockRequested();
-    } else {
-        done.clearRequested = true;
-        done.actionFailure = result.failure();
-    }
-    publish(done);
+    publish({.clearRequested = bool(told.failure), .notice = told});
 }
 
 void PartDetailController::noticeShown() {
-    if (!state_.notice && !state_.actionFailure) {
-        return;
+    if (hasNotice(state_)) {
+        publish({.notice = NoticeChange::cleared()});
     }
-    Change c;
-    c.clearNotice = true;
-    publish(c);
 }
 
 } // namespace zuvo::feature::parts

@@ -156,21 +156,15 @@ void PartDetailPage::addToCart() {
         signIn();
         return;
     }
-    if (controller_) {
-        feedback_.cartWrite(controller_->addToCart(), "part add to cart");
-    }
+    core::runOn(controller_, &PartDetailController::addToCart, "part add to cart");
 }
 
 void PartDetailPage::restock() {
-    if (controller_) {
-        core::runDetached(controller_->requestRestock(), "part restock");
-    }
+    core::runOn(controller_, &PartDetailController::requestRestock, "part restock");
 }
 
 void PartDetailPage::retry() {
-    if (controller_) {
-        core::runDetached(controller_->refresh(), "part retry");
-    }
+    core::runOn(controller_, &PartDetailController::refresh, "part retry");
 }
 
 QString PartDetailPage::galleryPage(int position, int count) const {

@@ -22,6 +22,13 @@ data::Outcome<domain::CartWrite> addPartToCart(state::Ref ref, qint64 partId, co
     co_return result;
 }
 
+QCoro::Task<NoticeChange> askRestock(state::Ref ref, qint64 partId) {
+    auto repository = ref.read(partRepositoryProvider);
+    auto task = repository->requestRestock(partId);
+    const auto result = co_await std::move(task);
+    co_return NoticeChange::after(result, PartsCopy::restockRequested());
+}
+
 QtSearchTimer::QtSearchTimer() {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -57,9 +64,7 @@ struct PartsController::Change {
     bool isLoadingMore = false;
     core::FailurePtr failure{};
     bool clearFailure = false;
-    std::optional<QString> notice{};
-    bool clearNotice = false;
-    core::FailurePtr actionFailure{};
+    NoticeChange notice{};
 };
 
 PartsController::PartsController(state::Ref ref, std::unique_ptr<SearchTimer> timer,
@@ -84,34 +89,40 @@ void PartsController::release() {
     timer_->stop();
 }
 
+namespace {
+
+template <class T> void take(T& field, const std::optional<T>& given) {
+    if (given) {
+        field = *given;
+    }
+}
+
+QSet<qint64> with(QSet<qint64> ids, qint64 id) {
+    ids.insert(id);
+    return ids;
+}
+
+QSet<qint64> without(QSet<qint64> ids, qint64 id) {
+    ids.remove(id);
+    return ids;
+}
+
+} // namespace
+
 void PartsController::publish(const Change& c) {
     PartsState next = state_;
-    if (c.query) {
-        next.query = *c.query;
-    }
+    take(next.query, c.query);
     if (c.parts) {
         next.parts = *c.parts;
     } else if (c.replaceParts) {
         next.parts = {};
     }
-    if (c.facets) {
-        next.facets = *c.facets;
-    }
-    if (c.lastPage) {
-        next.lastPage = *c.lastPage;
-    }
-    if (c.total) {
-        next.total = *c.total;
-    }
-    if (c.cartCount) {
-        next.cartCount = *c.cartCount;
-    }
-    if (c.adding) {
-        next.adding = *c.adding;
-    }
-    if (c.requested) {
-        next.requested = *c.requested;
-    }
+    take(next.facets, c.facets);
+    take(next.lastPage, c.lastPage);
+    take(next.total, c.total);
+    take(next.cartCount, c.cartCount);
+    take(next.adding, c.adding);
+    take(next.requested, c.requested);
     next.isLoading = c.isLoading;
     next.isLoadingMore = c.isLoadingMore;
     if (c.clearFailure) {
@@ -119,17 +130,7 @@ void PartsController::publish(const Change& c) {
     } else if (c.failure) {
         next.failure = c.failure;
     }
-    if (c.clearNotice) {
-        next.notice.reset();
-        next.actionFailure = nullptr;
-    } else {
-        if (c.notice) {
-            next.notice = c.notice;
-        }
-        if (c.actionFailure) {
-            next.actionFailure = c.actionFailure;
-        }
-    }
+    c.notice.applyTo(next);
     state_ = std::move(next);
     emit stateChanged();
 }
@@ -167,30 +168,43 @@ nlohmann::ordered_json listProps(const PartQuery& q, int total) {
 
 } // namespace
 
-QCoro::Task<> PartsController::load(PartQuery query) {
+QCoro::Task<std::optional<core::Result<domain::PartsPage>>> PartsController::fetch(PartQuery query,
+                                                                                   Change loading) {
     const quint64 request = ++request_;
     QPointer<PartsController> self(this);
     const auto ref = ref_;
-    Change loading;
-    loading.query = query;
-    loading.isLoading = true;
-    loading.clearFailure = true;
     publish(loading);
     auto repository = ref.read(partRepositoryProvider);
     auto task = repository->parts(query);
-    const auto result = co_await std::move(task);
+    auto result = co_await std::move(task);
     if (!self || !current() || request != request_) {
+        co_return std::nullopt;
+    }
+    co_return result;
+}
+
+PartsController::Change PartsController::arrived(PartQuery query, QList<PartSummary> parts,
+                                                 const domain::PartsPage& page) {
+    Change c;
+    c.query = std::move(query);
+    c.parts = std::move(parts);
+    c.lastPage = page.lastPage;
+    c.total = page.total;
+    c.clearFailure = true;
+    return c;
+}
+
+QCoro::Task<> PartsController::load(PartQuery query) {
+    auto task = fetch(query, {.query = query, .isLoading = true, .clearFailure = true});
+    const auto answer = co_await std::move(task);
+    if (!answer) {
         co_return;
     }
-    Change done;
-    done.query = query;
+    const auto& result = *answer;
     if (result.isOk()) {
         const domain::PartsPage& page = result.value();
-        done.parts = page.items;
+        Change done = arrived(query, page.items, page);
         done.facets = page.facets;
-        done.lastPage = page.lastPage;
-        done.total = page.total;
-        done.clearFailure = true;
         publish(done);
         const auto props = listProps(query, page.total);
         core::Telemetry::track(QStringLiteral("parts.list.viewed"), props);
@@ -198,9 +212,11 @@ QCoro::Task<> PartsController::load(PartQuery query) {
             core::Telemetry::track(QStringLiteral("parts.zero_results"), props);
         }
     } else {
-        done.replaceParts = true;
-        done.failure = result.failure();
-        publish(done);
+        Change failed;
+        failed.query = query;
+        failed.replaceParts = true;
+        failed.failure = result.failure();
+        publish(failed);
     }
 }
 
@@ -271,29 +287,17 @@ QCoro::Task<> PartsController::loadMore() {
     }
     PartQuery next = state_.query;
     next.page += 1;
-    const quint64 request = ++request_;
-    QPointer<PartsController> self(this);
-    const auto ref = ref_;
-    Change loading;
-    loading.isLoadingMore = true;
-    publish(loading);
-    auto repository = ref.read(partRepositoryProvider);
-    auto task = repository->parts(next);
-    const auto result = co_await std::move(task);
-    if (!self || !current() || request != request_) {
+    auto task = fetch(next, {.isLoadingMore = true});
+    const auto answer = co_await std::move(task);
+    if (!answer) {
         co_return;
     }
-    Change done;
+    const auto& result = *answer;
     if (result.isOk()) {
-        done.query = next;
-        done.parts = state_.parts + result.value().items;
-        done.lastPage = result.value().lastPage;
-        done.total = result.value().total;
-        done.clearFailure = true;
+        publish(arrived(next, state_.parts + result.value().items, result.value()));
     } else {
-        done.failure = result.failure();
+        publish({.failure = result.failure()});
     }
-    publish(done);
 }
 
 QCoro::Task<> PartsController::retry() {
@@ -307,31 +311,17 @@ QCoro::Task<> PartsController::addToCart(PartSummary part) {
     }
     QPointer<PartsController> self(this);
     const auto ref = ref_;
-    Change start;
-    auto adding = state_.adding;
-    adding.insert(part.id);
-    start.adding = adding;
-    start.cartCount = state_.cartCount + 1;
-    start.clearNotice = true;
-    publish(start);
+    publish({.cartCount = state_.cartCount + 1,
+             .adding = with(state_.adding, part.id),
+             .notice = NoticeChange::cleared()});
     auto task = addPartToCart(ref, part.id, "list");
     const auto result = co_await std::move(task);
     if (!self || !current()) {
         co_return;
     }
-    Change done;
-    auto after = state_.adding;
-    after.remove(part.id);
-    done.adding = after;
-    if (result.isOk()) {
-        done.cartCount = result.value().itemCount;
-        done.notice = PartsCopy::addedToCart();
-        publish(done);
-    } else {
-        done.cartCount = state_.cartCount - 1;
-        done.actionFailure = result.failure();
-        publish(done);
-    }
+    publish({.cartCount = result.isOk() ? result.value().itemCount : state_.cartCount - 1,
+             .adding = without(state_.adding, part.id),
+             .notice = NoticeChange::after(result, PartsCopy::addedToCart())});
 }
 
 QCoro::Task<> PartsController::requestRestock(PartSummary part) {
@@ -341,37 +331,23 @@ QCoro::Task<> PartsController::requestRestock(PartSummary part) {
     }
     QPointer<PartsController> self(this);
     const auto ref = ref_;
-    Change start;
-    auto requested = state_.requested;
-    requested.insert(part.id);
-    start.requested = requested;
-    start.clearNotice = true;
-    publish(start);
-    auto repository = ref.read(partRepositoryProvider);
-    auto task = repository->requestRestock(part.id);
-    const auto result = co_await std::move(task);
+    publish({.requested = with(state_.requested, part.id), .notice = NoticeChange::cleared()});
+    auto task = askRestock(ref, part.id);
+    const NoticeChange told = co_await std::move(task);
     if (!self || !current()) {
         co_return;
     }
-    Change done;
-    if (result.isOk()) {
-        done.notice = PartsCopy::restockRequested();
-    } else {
-        auto back = state_.requested;
-        back.remove(part.id);
-        done.requested = back;
-        done.actionFailure = result.failure();
+    Change done{.notice = told};
+    if (told.failure) {
+        done.requested = without(state_.requested, part.id);
     }
     publish(done);
 }
 
 void PartsController::noticeShown() {
-    if (!state_.notice && !state_.actionFailure) {
-        return;
+    if (hasNotice(state_)) {
+        publish({.notice = NoticeChange::cleared()});
     }
-    Change c;
-    c.clearNotice = true;
-    publish(c);
 }
 
 } // namespace zuvo::feature::parts

@@ -3,6 +3,7 @@
 #include "zuvo_core/src/failure.h"
 #include "zuvo_feature_parts/src/parts_copy.h"
 #include "zuvo_feature_parts/src/parts_providers.h"
+#include "zuvo_feature_parts/src/shop_notice.h"
 
 #include <QList>
 #include <QObject>
@@ -90,6 +91,13 @@ private:
     struct Change;
     void publish(const Change& change);
     QCoro::Task<> load(domain::PartQuery query);
+    // Publishes `loading`, then asks for `query`'s page; none when the controller was released
+    // or a later request started meanwhile.
+    QCoro::Task<std::optional<core::Result<domain::PartsPage>>> fetch(domain::PartQuery query,
+                                                                      Change loading);
+    // `query`'s page shown as `parts` (the page's items, or them after those shown).
+    static Change arrived(domain::PartQuery query, QList<domain::PartSummary> parts,
+                          const domain::PartsPage& page);
     QCoro::Task<> refreshCart();
     bool current() const { return !released_; }
 
@@ -103,6 +111,9 @@ private:
 // The shop's one cart write: adds the part and, when the cart takes it, records the add from
 // `source` ("list" or "detail").
 data::Outcome<domain::CartWrite> addPartToCart(state::Ref ref, qint64 partId, const char* source);
+
+// The shop's one restock request: its notice once the shop records it, else its failure.
+QCoro::Task<NoticeChange> askRestock(state::Ref ref, qint64 partId);
 
 inline const state::Provider<std::shared_ptr<PartsController>> partsProvider{
     "partsProvider", [](state::Ref& ref) {

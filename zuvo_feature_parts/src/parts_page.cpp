@@ -356,15 +356,11 @@ QString PartsPage::priceText(double value) const {
 }
 
 void PartsPage::loadMore() {
-    if (controller_) {
-        core::runDetached(controller_->loadMore(), "parts next page");
-    }
+    core::runOn(controller_, &PartsController::loadMore, "parts next page");
 }
 
 void PartsPage::retry() {
-    if (controller_) {
-        core::runDetached(controller_->retry(), "parts retry");
-    }
+    core::runOn(controller_, &PartsController::retry, "parts retry");
 }
 
 void PartsPage::open(qint64 partId) {
@@ -378,16 +374,18 @@ void PartsPage::addToCart(qint64 partId) {
         signInPage();
         return;
     }
-    const PartSummary* p = part(partId);
-    if (controller_ && p) {
-        feedback_.cartWrite(controller_->addToCart(*p), "parts add to cart");
+    if (const PartSummary* p = part(partId)) {
+        core::runOn(
+            controller_, [p = *p](PartsController& c) { return c.addToCart(p); },
+            "parts add to cart");
     }
 }
 
 void PartsPage::restock(qint64 partId) {
-    const PartSummary* p = part(partId);
-    if (controller_ && p) {
-        core::runDetached(controller_->requestRestock(*p), "parts restock");
+    if (const PartSummary* p = part(partId)) {
+        core::runOn(
+            controller_, [p = *p](PartsController& c) { return c.requestRestock(p); },
+            "parts restock");
     }
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "zuvo_core/src/detached.h"
 #include "zuvo_ui/src/snack_news.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QObject>
 #include <memory>
-#include <qcoro/qcorotask.h>
 
 namespace zuvo::feature::parts {
 
@@ -39,10 +37,6 @@ public:
         if (auto* snack = announcer_.snack()) {
             snack->announce(QString(), notice);
         }
-    }
-
-    void cartWrite(QCoro::Task<> write, const char* what) {
-        core::runDetached(std::move(write), what);
     }
 
 private:
