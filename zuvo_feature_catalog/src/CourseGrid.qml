@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zuvo.Ui
 
 // Cells row by row in list order, `columns` to a row, 20 apart both ways; the cells of a row
 // share its width and take the height of its tallest card. A short last row fills from the
@@ -9,8 +10,10 @@ Item {
     id: grid
 
     property int columns: 3
-    // A count or a list model; each delegate gets `index` and the model's roles.
-    property var model: 0
+    // The rows; each delegate gets `index` and the model's roles.
+    property RowList model: null
+    // Without rows, this many delegates that get only `index` (placeholders).
+    property int placeholders: 0
     property Component delegate
 
     readonly property int count: cells.count
@@ -57,7 +60,8 @@ Item {
 
     Repeater {
         id: cells
-        model: grid.model
+        // Not `??`: Qt 6.4's compiled form of it hands the Repeater no rows.
+        model: grid.model !== null ? grid.model : grid.placeholders
         delegate: grid.delegate
         onItemAdded: (index, item) => {
             item.implicitHeightChanged.connect(grid.place);
@@ -67,8 +71,7 @@ Item {
     }
     // A list model's rows may move (another order of the same courses).
     Connections {
-        target: typeof grid.model === "object" ? grid.model : null
-        ignoreUnknownSignals: true
+        target: grid.model
         function onRowsMoved() { grid.place(); }
         function onModelReset() { grid.place(); }
     }

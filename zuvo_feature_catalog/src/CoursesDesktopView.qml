@@ -61,7 +61,7 @@ Item {
                 visible: root.loading
                 width: parent.width
                 columns: root.columns
-                model: root.loading ? 6 : 0
+                placeholders: root.loading ? 6 : 0
                 delegate: CourseGridCardSkeleton {}
             }
 
@@ -97,7 +97,7 @@ Item {
                 visible: !root.loading && count > 0
                 width: parent.width
                 columns: root.columns
-                model: root.loading ? 0 : root.cards
+                model: root.loading ? null : root.cards
                 delegate: CourseGridCard {
                     onOpened: slug => root.opened(slug)
                     onAddedToCart: id => root.addedToCart(id)

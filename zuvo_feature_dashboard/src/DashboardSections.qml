@@ -42,7 +42,10 @@ Column {
     }
     DashboardStatRow {
         width: parent.width
-        stats: sections.header
+        activeCourses: sections.header.activeCourses
+        hoursLearned: sections.header.hoursLearned
+        certificates: sections.header.certificates
+        walletBalance: sections.header.walletBalance
         onOpenWallet: sections.dashboard.openWallet()
     }
     RecommendedGrid {

@@ -31,6 +31,9 @@ Item {
     property string notice: ""
 
     readonly property int status: page ? page.playerStatus : 0
+    // Idle until there is a page.
+    readonly property playerState playerState: page ? page.playerState : _idle
+    property playerState _idle
     readonly property bool surfaceFocused: surface.activeFocus
     readonly property bool focusInside: holdsFocus(Window.activeFocusItem)
     readonly property bool failed: !!page && page.stageFailure !== ""
@@ -198,7 +201,7 @@ Item {
 
             ZuvoPlayerView {
                 anchors.fill: parent
-                playerState: stage.page ? stage.page.playerState : null
+                playerState: stage.playerState
                 frameSource: stage.page ? stage.page.frameSource : null
                 frameAspect: 16 / 9
                 watermarkText: stage.page ? stage.page.watermarkText : ""
@@ -324,11 +327,11 @@ Item {
                     anchors.left: parent ? parent.left : undefined
                     anchors.right: parent ? parent.right : undefined
                     anchors.bottom: parent ? parent.bottom : undefined
-                    positionSeconds: stage.page ? stage.page.playerState.positionSeconds : 0
-                    durationSeconds: stage.page ? stage.page.playerState.durationSeconds : 0
-                    bufferedSeconds: stage.page ? stage.page.playerState.bufferedSeconds : 0
-                    rate: stage.page ? stage.page.playerState.rate : 1
-                    quality: stage.page ? stage.page.playerState.quality : 0
+                    positionSeconds: stage.playerState.positionSeconds
+                    durationSeconds: stage.playerState.durationSeconds
+                    bufferedSeconds: stage.playerState.bufferedSeconds
+                    rate: stage.playerState.rate
+                    quality: stage.playerState.quality
                     renditions: stage.page ? stage.page.renditions : []
                     playing: stage.status === stage.statusPlaying
                     fullscreen: stage.fullscreen

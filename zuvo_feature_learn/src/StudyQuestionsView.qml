@@ -82,8 +82,7 @@ Item {
                         body: entry.body
                         time: FaDate.relative(entry.createdAt)
                         statusLabel: entry.badge
-                        statusStyle: entry.badge !== ""
-                                     ? ZuvoTheme.colors.tint(entry.badgeStyle) : undefined
+                        statusStyle: ZuvoTheme.colors.tint(entry.badgeStyle)
                         indent: entry.reply
                     }
                 }

@@ -57,7 +57,8 @@ class DownloadsSummary {
     ZUVO_ROW_FIELD(double, fill) = 0;
     ZUVO_ROW_FIELD(QString, held);
     ZUVO_ROW_FIELD(bool, lowSpace) = false;
-    ZUVO_ROW_FIELD(QStringList, capLabels);
+    // QList<QString>, not QStringList: qmllint 6.4 takes only the former for a list<string>.
+    ZUVO_ROW_FIELD(QList<QString>, capLabels);
     // -1: the cap is none of the choices.
     ZUVO_ROW_FIELD(int, selectedCap) = -1;
     ZUVO_ROW_FIELD(bool, capSettable) = false;

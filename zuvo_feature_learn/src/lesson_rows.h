@@ -39,13 +39,7 @@ std::optional<domain::CourseChapter> chapterOf(const domain::CourseDetail& cours
 std::optional<double> progressOf(const LessonPlayerState& state,
                                  const domain::CourseDetail& course);
 
-// The player's snapshot and its frame source as the lesson page hands them on to the player's
-// view.
-struct LessonPlayerStateForeign {
-    Q_GADGET
-    QML_FOREIGN(zuvo::player::PlayerState)
-    QML_VALUE_TYPE(playerState)
-};
+// The player's frame source as the lesson page hands it on to the player's view.
 struct LessonFrameSourceForeign {
     Q_GADGET
     QML_FOREIGN(zuvo::player::VideoFrameSource)

@@ -121,7 +121,10 @@ Item {
             DashboardStatRow {
                 objectName: "profileStats"
                 Layout.fillWidth: true
-                stats: root.hero.stats
+                activeCourses: root.hero.stats.activeCourses
+                hoursLearned: root.hero.stats.hoursLearned
+                certificates: root.hero.stats.certificates
+                walletBalance: root.hero.stats.walletBalance
                 onOpenWallet: root.walletRequested()
             }
 

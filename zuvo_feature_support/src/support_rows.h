@@ -105,7 +105,8 @@ class TicketDraftForm {
     Q_GADGET
     QML_VALUE_TYPE(ticketDraftForm)
     ZUVO_ROW_FIELD(QStringList, categoryKeys);
-    ZUVO_ROW_FIELD(QStringList, categoryLabels);
+    // QList<QString>, not QStringList: qmllint 6.4 takes only the former for a list<string>.
+    ZUVO_ROW_FIELD(QList<QString>, categoryLabels);
     ZUVO_ROW_FIELD(QString, stagingMessage);
     ZUVO_ROW_FIELD(bool, canPick) = false;
     ZUVO_ROW_FIELD(bool, canAttach) = true;

@@ -122,7 +122,8 @@ public:
 class TopupFace {
     Q_GADGET
     QML_VALUE_TYPE(topupFace)
-    ZUVO_ROW_FIELD(QStringList, presets);
+    // QList<QString>, not QStringList: qmllint 6.4 takes only the former for a list<string>.
+    ZUVO_ROW_FIELD(QList<QString>, presets);
     ZUVO_ROW_FIELD(int, selected) = -1;
     ZUVO_ROW_FIELD(QString, customText);
     ZUVO_ROW_FIELD(bool, submitting) = false;

@@ -9,8 +9,7 @@ import Zuvo.Player
 Item {
     id: root
 
-    // A PlayerState.
-    property var playerState
+    property playerState playerState
     property QtObject frameSource: null
     property real frameAspect: 16 / 9
     property string watermarkText: ""
@@ -21,9 +20,9 @@ Item {
     property bool hasWatermark: watermarkText.length > 0
     property Component placeholder: Rectangle { color: ZuvoTheme.neutral.videoGround }
 
-    readonly property real videoAspect: playerState && playerState.videoWidth >= 1 && playerState.quality >= 1
+    readonly property real videoAspect: playerState.videoWidth >= 1 && playerState.quality >= 1
                                         ? playerState.videoWidth / playerState.quality : 16 / 9
-    readonly property bool showsFrame: !!playerState && playerState.hasFrame && frameSource !== null
+    readonly property bool showsFrame: playerState.hasFrame && frameSource !== null
 
     Item {
         id: frame

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
 
@@ -37,6 +38,7 @@ struct PlayerStateChanges {
 // One snapshot of a player.
 struct PlayerState {
     Q_GADGET
+    QML_VALUE_TYPE(playerState)
     Q_PROPERTY(zuvo::player::PlayerStatus status MEMBER status)
     Q_PROPERTY(double positionSeconds READ positionSeconds)
     Q_PROPERTY(double durationSeconds READ durationSeconds)

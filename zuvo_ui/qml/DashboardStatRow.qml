@@ -7,8 +7,11 @@ import Zuvo.Tokens
 Row {
     id: root
 
-    // var: the dashboard and the profile give it different gadgets with the same four numbers.
-    property var stats: ({})
+    // The four figures as shown.
+    property string activeCourses
+    property string hoursLearned
+    property string certificates
+    property string walletBalance
     property bool walletAction: true
 
     signal openWallet()
@@ -26,7 +29,7 @@ Row {
         width: root._cardWidth
         height: root._rowHeight
         icon: "menu_book"
-        value: root.stats.activeCourses || ""
+        value: root.activeCourses
         label: "دورهٔ فعال"
         foreground: ZuvoTheme.colors.info
         tileColor: ZuvoTheme.colors.infoBg
@@ -36,7 +39,7 @@ Row {
         width: root._cardWidth
         height: root._rowHeight
         icon: "schedule"
-        value: root.stats.hoursLearned || ""
+        value: root.hoursLearned
         label: "ساعت یادگیری"
         foreground: ZuvoTheme.colors.primaryDeep
         tileColor: ZuvoTheme.colors.primarySoft
@@ -46,7 +49,7 @@ Row {
         width: root._cardWidth
         height: root._rowHeight
         icon: "workspace_premium"
-        value: root.stats.certificates || ""
+        value: root.certificates
         label: "گواهی صادرشده"
         foreground: ZuvoTheme.neutral.success
         tileColor: ZuvoTheme.neutral.successBg
@@ -57,7 +60,7 @@ Row {
         width: root._cardWidth
         height: root._rowHeight
         icon: "account_balance_wallet"
-        value: root.stats.walletBalance || ""
+        value: root.walletBalance
         label: "موجودی کیف پول"
         foreground: ZuvoTheme.neutral.violet
         tileColor: ZuvoTheme.neutral.violetBg

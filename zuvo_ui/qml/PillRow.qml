@@ -10,9 +10,7 @@ Flickable {
 
     signal selected(int index)
 
-    // var: as a list<string> (Qt 6.4), a list given anew leaves the old pills reading their
-    // gone parent.
-    property var labels: []
+    property list<string> labels
     property int selectedIndex: -1
     property real padding: 0
     // The pill of one label.

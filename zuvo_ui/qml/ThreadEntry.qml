@@ -13,15 +13,13 @@ Item {
     property string body
     property string time
     property string statusLabel
-    // var: a zuvoStatusStyle, or undefined for none.
-    property var statusStyle: undefined
+    // The badge's colours; the badge shows where there is a status label.
+    property zuvoStatusStyle statusStyle
     property bool indent: false
     // 0 to 5; -1 for none.
     property int rating: -1
-    property zuvoStatusStyle _noStyle
 
-    readonly property bool showsBadge: statusLabel !== "" && statusStyle !== undefined
-                                       && statusStyle !== null
+    readonly property bool showsBadge: statusLabel !== ""
 
     implicitHeight: Math.max(avatar.height, column.implicitHeight)
     implicitWidth: 320
@@ -75,7 +73,7 @@ Item {
                     objectName: "threadBadge"
                     anchors.verticalCenter: parent.verticalCenter
                     label: root.statusLabel
-                    statusStyle: root.showsBadge ? root.statusStyle : root._noStyle
+                    statusStyle: root.statusStyle
                 }
             }
             Item {

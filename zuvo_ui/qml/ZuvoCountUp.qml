@@ -12,13 +12,10 @@ Item {
     id: root
     property int value: 0
     property int duration: 650
-    // var: a function of the number (QML has no function type).
-    property var format: n => Fa.number(n)
     property zuvoTextStyle style: ZuvoTheme.text.bodyMedium
     property real shown: 0
 
-    // `format` holds a function (a var is how QML keeps one); qmllint 6.4 asks for a method.
-    readonly property string text: format(Math.round(shown)) // qmllint disable type
+    readonly property string text: Fa.number(Math.round(shown))
     readonly property bool _cells: /^[0-9۰-۹٬٫,.+\-−%٪]*$/.test(text)
     readonly property bool _rtl: LayoutMirroring.enabled
     readonly property real digitWidth: {

@@ -7,7 +7,7 @@ import Zuvo.Player
 // indicator, the scrub track and the next-lesson card.
 Rectangle {
     id: page
-    property var playerState
+    property playerState playerState
     property QtObject frames
 
     color: ZuvoTheme.neutral.videoBackdropDeep

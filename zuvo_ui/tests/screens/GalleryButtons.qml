@@ -10,20 +10,22 @@ Rectangle {
     color: ZuvoTheme.neutral.page
     implicitHeight: column.implicitHeight + 64
 
-    readonly property var variants: [
-        { value: ZuvoButton.Primary, name: "اصلی" },
-        { value: ZuvoButton.Outlined, name: "خط‌دار" },
-        { value: ZuvoButton.Filled, name: "پر" },
-        { value: ZuvoButton.Text, name: "متنی" }
-    ]
-    readonly property var states: [
-        { size: ZuvoButton.Regular, busy: false, enabled: true, note: "عادی" },
-        { size: ZuvoButton.Regular, busy: true, enabled: true, note: "در حال انجام" },
-        { size: ZuvoButton.Regular, busy: false, enabled: false, note: "غیرفعال" },
-        { size: ZuvoButton.Compact, busy: false, enabled: true, note: "فشرده" },
-        { size: ZuvoButton.Compact, busy: true, enabled: true, note: "فشرده، در حال انجام" },
-        { size: ZuvoButton.Compact, busy: false, enabled: false, note: "فشرده، غیرفعال" }
-    ]
+    ListModel {
+        id: variantList
+        ListElement { value: ZuvoButton.Primary; name: "اصلی" }
+        ListElement { value: ZuvoButton.Outlined; name: "خط‌دار" }
+        ListElement { value: ZuvoButton.Filled; name: "پر" }
+        ListElement { value: ZuvoButton.Text; name: "متنی" }
+    }
+    ListModel {
+        id: stateList
+        ListElement { size: ZuvoButton.Regular; busy: false; active: true; note: "عادی" }
+        ListElement { size: ZuvoButton.Regular; busy: true; active: true; note: "در حال انجام" }
+        ListElement { size: ZuvoButton.Regular; busy: false; active: false; note: "غیرفعال" }
+        ListElement { size: ZuvoButton.Compact; busy: false; active: true; note: "فشرده" }
+        ListElement { size: ZuvoButton.Compact; busy: true; active: true; note: "فشرده، در حال انجام" }
+        ListElement { size: ZuvoButton.Compact; busy: false; active: false; note: "فشرده، غیرفعال" }
+    }
 
     component Heading: ZuvoLabel {
         width: parent.width
@@ -48,43 +50,46 @@ Rectangle {
                 height: 1
             }
             Repeater {
-                model: page.states
+                model: stateList
                 delegate: ZuvoLabel {
-                    required property var modelData
+                    required property string note
                     width: 170
-                    text: modelData.note
+                    text: note
                     style: ZuvoTheme.text.labelMedium.withColor(ZuvoTheme.neutral.muted)
                 }
             }
         }
         Repeater {
-            model: page.variants
+            model: variantList
             delegate: Row {
                 id: variantRow
-                required property var modelData
+                required property int value
+                required property string name
                 anchors.left: parent.left
                 spacing: 16
                 ZuvoLabel {
                     width: 90
                     anchors.verticalCenter: parent.verticalCenter
-                    text: variantRow.modelData.name
+                    text: variantRow.name
                     style: ZuvoTheme.text.titleSmall
                 }
                 Repeater {
-                    model: page.states
+                    model: stateList
                     delegate: Item {
                         id: cell
-                        required property var modelData
+                        required property int size
+                        required property bool busy
+                        required property bool active
                         width: 170
                         height: 44
                         ZuvoButton {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             label: "ثبت‌نام"
-                            variant: variantRow.modelData.value
-                            size: cell.modelData.size
-                            busy: cell.modelData.busy
-                            enabled: cell.modelData.enabled
+                            variant: variantRow.value
+                            size: cell.size
+                            busy: cell.busy
+                            enabled: cell.active
                         }
                     }
                 }

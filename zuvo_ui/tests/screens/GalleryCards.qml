@@ -33,33 +33,35 @@ Rectangle {
             anchors.left: parent.left
             spacing: 24
             Repeater {
-                model: [
-                    { title: "ساده", note: "سایهٔ card", raised: false, tappable: false },
-                    { title: "برجسته", note: "سایهٔ cardRaised", raised: true, tappable: false },
-                    { title: "بالا آمده", note: "زیر نشانگر: ۳ پیکسل بالاتر", raised: false,
-                      tappable: true }
-                ]
+                model: ListModel {
+                    ListElement { title: "ساده"; note: "سایهٔ card"; shadowRaised: false; liftsOnHover: false }
+                    ListElement { title: "برجسته"; note: "سایهٔ cardRaised"; shadowRaised: true; liftsOnHover: false }
+                    ListElement { title: "بالا آمده"; note: "زیر نشانگر: ۳ پیکسل بالاتر"; shadowRaised: false; liftsOnHover: true }
+                }
                 delegate: ZuvoCard {
                     id: card
-                    required property var modelData
-                    objectName: modelData.tappable ? "liftedCard" : ""
+                    required property string title
+                    required property string note
+                    required property bool shadowRaised
+                    required property bool liftsOnHover
+                    objectName: liftsOnHover ? "liftedCard" : ""
                     width: 240
                     height: 92
                     bordered: true
-                    raised: modelData.raised
-                    tappable: modelData.tappable
-                    semanticLabel: modelData.title
+                    raised: shadowRaised
+                    tappable: liftsOnHover
+                    semanticLabel: title
                     Column {
                         width: parent.width
                         spacing: 4
                         ZuvoLabel {
                             width: parent.width
-                            text: card.modelData.title
+                            text: card.title
                             style: ZuvoTheme.text.titleSmall
                         }
                         Caption {
                             width: parent.width
-                            text: card.modelData.note
+                            text: card.note
                         }
                     }
                 }
@@ -71,13 +73,21 @@ Rectangle {
             anchors.left: parent.left
             spacing: 12
             Repeater {
-                model: [["success", "تأیید شده"], ["danger", "رد شده"], ["warning", "در انتظار"],
-                        ["info", "در حال بررسی"], ["purple", "ویژه"], ["other", "بسته"]]
+                model: ListModel {
+                    ListElement { word: "success"; caption: "تأیید شده" }
+                    ListElement { word: "danger"; caption: "رد شده" }
+                    ListElement { word: "warning"; caption: "در انتظار" }
+                    ListElement { word: "info"; caption: "در حال بررسی" }
+                    ListElement { word: "purple"; caption: "ویژه" }
+                    ListElement { word: "other"; caption: "بسته" }
+                }
                 delegate: ZuvoBadge {
-                    required property var modelData
+                    id: badge
+                    required property string word
+                    required property string caption
                     anchors.verticalCenter: parent.verticalCenter
-                    label: modelData[1]
-                    statusStyle: ZuvoTheme.colors.tint(modelData[0])
+                    label: badge.caption
+                    statusStyle: ZuvoTheme.colors.tint(badge.word)
                 }
             }
             Item { width: 24; height: 1 }

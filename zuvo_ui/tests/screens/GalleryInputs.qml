@@ -91,23 +91,25 @@ Rectangle {
             anchors.left: parent.left
             spacing: 28
             Repeater {
-                model: [
-                    { value: true, enabled: true, note: "روشن" },
-                    { value: false, enabled: true, note: "خاموش" },
-                    { value: true, enabled: false, note: "غیرفعال" }
-                ]
+                model: ListModel {
+                    ListElement { switchedOn: true; active: true; note: "روشن" }
+                    ListElement { switchedOn: false; active: true; note: "خاموش" }
+                    ListElement { switchedOn: true; active: false; note: "غیرفعال" }
+                }
                 delegate: Row {
                     id: toggleRow
-                    required property var modelData
+                    required property bool switchedOn
+                    required property bool active
+                    required property string note
                     spacing: 8
                     ZuvoToggle {
-                        value: toggleRow.modelData.value
-                        enabled: toggleRow.modelData.enabled
-                        label: toggleRow.modelData.note
+                        value: toggleRow.switchedOn
+                        enabled: toggleRow.active
+                        label: toggleRow.note
                     }
                     Caption {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: toggleRow.modelData.note
+                        text: toggleRow.note
                     }
                 }
             }

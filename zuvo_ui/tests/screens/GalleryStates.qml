@@ -7,7 +7,9 @@ import Zuvo.Ui
 // Empty, error and failure states and the loading shimmer.
 Rectangle {
     id: page
-    property var failures: []
+    property zuvoFailure offline
+    property zuvoFailure notFound
+    property zuvoFailure rateLimited
     color: ZuvoTheme.neutral.page
     implicitHeight: column.implicitHeight + 64
 
@@ -42,9 +44,9 @@ Rectangle {
 
         Heading { text: "خطاها" }
         Repeater {
-            model: page.failures
+            model: [page.offline, page.notFound, page.rateLimited]
             delegate: FailureView {
-                required property var modelData
+                required property zuvoFailure modelData
                 anchors.left: parent.left
                 width: modelData.presentation === "banner" ? column.width : 420
                 failure: modelData

@@ -10,15 +10,15 @@ Rectangle {
     color: ZuvoTheme.neutral.page
     implicitHeight: column.implicitHeight + 64
 
-    readonly property var fields: ["primary", "primaryDark", "primaryDeep", "primaryLight",
+    readonly property list<string> fields: ["primary", "primaryDark", "primaryDeep", "primaryLight",
         "primarySoft", "primaryTint", "navy", "navyLight", "ink", "info", "infoBg"]
-    readonly property var words: ["success", "danger", "warning", "info", "purple", "other"]
-    readonly property var wordLabels: ["موفق", "خطر", "هشدار", "اطلاع", "بنفش", "خنثی"]
-    readonly property var styles: ["displayLarge", "headlineLarge", "headlineSmall", "titleMedium",
+    readonly property list<string> words: ["success", "danger", "warning", "info", "purple", "other"]
+    readonly property list<string> wordLabels: ["موفق", "خطر", "هشدار", "اطلاع", "بنفش", "خنثی"]
+    readonly property list<string> styles: ["displayLarge", "headlineLarge", "headlineSmall", "titleMedium",
         "titleSmall", "bodyLarge", "labelLarge", "labelSmall"]
-    readonly property var shadowNames: ["card", "cardRaised", "liftHover", "panel", "stickyAside",
+    readonly property list<string> shadowNames: ["card", "cardRaised", "liftHover", "panel", "stickyAside",
         "player", "mediaDisc", "primaryGlowSm", "primaryGlowMd", "primaryGlowLg"]
-    readonly property var gradientNames: ["primaryAction", "darkHero", "progressFill", "warmPanel",
+    readonly property list<string> gradientNames: ["primaryAction", "darkHero", "progressFill", "warmPanel",
         "playerOverlay", "playerBackdrop", "mediaPlaceholder"]
 
     component Heading: ZuvoLabel {
@@ -41,8 +41,7 @@ Rectangle {
             model: ZuvoTheme.palettes
             delegate: Row {
                 id: paletteRow
-                // var: one zuvoPalette of the theme's list.
-                required property var modelData
+                required property zuvoPalette modelData
                 anchors.left: parent.left
                 spacing: 12
                 ZuvoLabel {

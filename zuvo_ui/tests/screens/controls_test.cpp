@@ -20,7 +20,7 @@ protected:
 import QtQuick
 import Zuvo.Ui
 Item {
-    property var events: []
+    property list<string> events
     function note(e) { events = events.concat([e]) }
     )" + body + R"(
 }
@@ -264,6 +264,32 @@ TEST_F(ControlsTest, ChipsSelectOnlyInRangeAndDisabledAreInert) {
         const QStringList twice{QStringLiteral("2"), QStringLiteral("2")};
         EXPECT_EQ(events(), c.takesInput ? twice : QStringList{});
     }
+}
+
+// Labels given anew replace the pills, from QML and from C++, the selection kept by index.
+TEST_F(ControlsTest, ChipsFollowLabelsGivenAnew) {
+    ASSERT_NE(control(R"(ZuvoChipRow {
+        objectName: "control"; width: 400; y: 50; selectedIndex: 1
+        labels: ["همه", "ریاضی", "فیزیک"]
+        function shorten() { labels = ["همه", "شیمی"] } })"),
+              nullptr);
+    const auto chips = [&] {
+        QStringList texts;
+        for (int i = 0; QQuickItem* chip = find(QStringLiteral("chip%1").arg(i)); ++i) {
+            texts << chip->property("semanticLabel").toString();
+        }
+        return texts;
+    };
+    QMetaObject::invokeMethod(find("control"), "shorten");
+    harness.settle();
+    EXPECT_EQ(chips(), (QStringList{QStringLiteral("همه"), QStringLiteral("شیمی")}));
+    EXPECT_TRUE(find("chip1")->property("isSelected").toBool());
+    find("control")->setProperty("labels", QStringList{QStringLiteral("زیست")});
+    harness.settle();
+    EXPECT_EQ(chips(), QStringList{QStringLiteral("زیست")});
+    find("control")->setProperty("labels", QStringList{});
+    harness.settle();
+    EXPECT_EQ(chips(), QStringList{});
 }
 
 // A chip's focus ring shows whole at either end of a row whose chips fit, in both

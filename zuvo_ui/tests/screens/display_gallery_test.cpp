@@ -29,13 +29,12 @@ TEST_F(DisplayGalleryTest, Cards) {
 }
 
 TEST_F(DisplayGalleryTest, States) {
-    QVariantList failures;
-    for (const core::FailurePtr& f :
-         {core::NoConnectivity::make(), core::NotFound::make(), core::RateLimited::make()}) {
-        failures.append(QVariant::fromValue(zuvo::ui::ZuvoFailure(f)));
-    }
-    ASSERT_NE(harness.load(screenPage("GalleryStates.qml"), {{"failures", failures}}, {1380, 0}),
-              nullptr);
+    using zuvo::ui::ZuvoFailure;
+    const QVariantMap failures{
+        {"offline", QVariant::fromValue(ZuvoFailure(core::NoConnectivity::make()))},
+        {"notFound", QVariant::fromValue(ZuvoFailure(core::NotFound::make()))},
+        {"rateLimited", QVariant::fromValue(ZuvoFailure(core::RateLimited::make()))}};
+    ASSERT_NE(harness.load(screenPage("GalleryStates.qml"), failures, {1380, 0}), nullptr);
     harness.settle();
     harness.shoot("gallery-states", {1380}, 0);
 }

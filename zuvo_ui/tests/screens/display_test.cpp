@@ -235,20 +235,17 @@ TEST_F(DisplayTest, SalePriceStrikesOnlyAHigherFullPrice) {
     EXPECT_EQ(value("price", "text").toString(), QStringLiteral("۹۰۰ ت"));
 }
 
-TEST_F(DisplayTest, ThreadEntryShowsTheTimeUnlessABadgeIsComplete) {
-    const char* cases[][2] = {{"", "undefined"},
-                              {"پاسخ داده شد", "undefined"},
-                              {"پاسخ داده شد", "ZuvoTheme.colors.tint(\"success\")"}};
-    for (const auto& c : cases) {
+TEST_F(DisplayTest, ThreadEntryShowsTheTimeUnlessItHasAStatus) {
+    for (const char* label : {"", "پاسخ داده شد"}) {
         ASSERT_NE(show(QByteArray(R"(
 ThreadEntry {
     width: 360; author: "مریم"; body: "سلام"; time: "۲ ساعت پیش"
-    statusLabel: ")") + c[0] +
-                       "\"; statusStyle: " + c[1] + "\n}"),
+    statusStyle: ZuvoTheme.colors.tint("success"); statusLabel: ")") +
+                       label + "\"\n}"),
                   nullptr);
-        const bool badge = c[1][0] == 'Z';
-        EXPECT_EQ(find("threadBadge")->isVisible(), badge) << c[0];
-        EXPECT_EQ(find("threadTime")->isVisible(), !badge) << c[0];
+        const bool badge = label[0] != '\0';
+        EXPECT_EQ(find("threadBadge")->isVisible(), badge) << label;
+        EXPECT_EQ(find("threadTime")->isVisible(), !badge) << label;
     }
 }
 

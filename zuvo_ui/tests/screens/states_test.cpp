@@ -66,7 +66,7 @@ TEST_F(StatesTest, FailureViewByKind) {
         const std::string kind = ZuvoFailure(c.failure).type().toStdString();
         ASSERT_NE(show(R"(
 Item {
-    property var failure
+    property zuvoFailure failure
     property int retries: 0
     FailureView { objectName: "view"; width: 500; failure: parent.failure; retry: true
                   onRetried: parent.retries++ }
@@ -100,7 +100,7 @@ Item {
     // Without a retry from the screen, no button even where the failure allows one.
     ASSERT_NE(show(R"(
 Item {
-    property var failure
+    property zuvoFailure failure
     FailureView { width: 500; failure: parent.failure }
 })",
                    {{"failure", QVariant::fromValue(ZuvoFailure(core::RateLimited::make()))}}),
