@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_core/src/delay.h"
+#include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/failure.h"
 #include "zuvo_data/src/addresses/address_repository.h"
 #include "zuvo_domain/src/checkout/checkout.h"
@@ -116,7 +117,7 @@ public:
     Q_INVOKABLE void setDefault(bool on);
     // The shown problems, or the save when there are none.
     QCoro::Task<> submit();
-    Q_INVOKABLE void requestSubmit() { submit(); }
+    Q_INVOKABLE void requestSubmit() { core::runDetached(submit(), "address submit"); }
     // The city sheet: opening lists the province's cities, each key waits 280 ms for the
     // next, clearing lists them again at once.
     Q_INVOKABLE void openCities();

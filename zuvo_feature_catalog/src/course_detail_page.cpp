@@ -3,6 +3,7 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_catalog/src/catalog_pages.h"
+#include "zuvo_ui/src/nested_rows.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QPointer>
@@ -152,36 +153,6 @@ CourseReviewsFace CourseDetailPage::reviews() const {
     return reviewsFace(detail_->state(), reviews_ ? &reviews_->state() : nullptr, signedIn_);
 }
 
-namespace {
-
-// The list kept under `key` in `lists`, made for it if new, holding `rows`.
-template <class Row, class Key>
-ui::GadgetListModel<Row>* nested(QHash<Key, ui::GadgetListModel<Row>*>& lists, const Key& key,
-                                 QList<Row> rows, QObject* owner, QSet<Key>& used) {
-    auto*& list = lists[key];
-    if (!list) {
-        list = new ui::GadgetListModel<Row>(owner);
-    }
-    list->set(std::move(rows));
-    used.insert(key);
-    return list;
-}
-
-// The lists whose rows are gone, after the rows that named them have been replaced.
-template <class Row, class Key>
-void dropUnused(QHash<Key, ui::GadgetListModel<Row>*>& lists, const QSet<Key>& used) {
-    for (auto it = lists.begin(); it != lists.end();) {
-        if (!used.contains(it.key())) {
-            it.value()->deleteLater();
-            it = lists.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-} // namespace
-
 void CourseDetailPage::showLists() {
     QList<CourseChapterCard> chapters;
     QList<CourseExamTile> exams;
@@ -192,8 +163,8 @@ void CourseDetailPage::showLists() {
         if (const auto& d = detail_->state().detail) {
             for (const auto& chapter : d->chapters) {
                 CourseChapterCard card = chapterCard(chapter);
-                card.lessons =
-                    nested(lessons_, card.position, lessonLines(chapter), this, chaptersShown);
+                card.lessons = ui::nestedRows(lessons_, card.position, lessonLines(chapter), this,
+                                              chaptersShown);
                 chapters.append(card);
             }
             for (const auto& quiz : d->quizzes) {
@@ -210,7 +181,8 @@ void CourseDetailPage::showLists() {
             shownReviews(detail_->state(), reviews_ ? &reviews_->state() : nullptr);
         for (const auto& review : reviews) {
             CourseReviewPost post = reviewPost(review);
-            post.replies = nested(replies_, post.key, replyPosts(review), this, reviewsShown);
+            post.replies =
+                ui::nestedRows(replies_, post.key, replyPosts(review), this, reviewsShown);
             entries.append(post);
         }
     }
@@ -219,8 +191,8 @@ void CourseDetailPage::showLists() {
     parts_.set(parts);
     includes_.set(included);
     reviewEntries_.set(entries);
-    dropUnused(lessons_, chaptersShown);
-    dropUnused(replies_, reviewsShown);
+    ui::dropUnusedRows(lessons_, chaptersShown);
+    ui::dropUnusedRows(replies_, reviewsShown);
 }
 
 int CourseDetailPage::tab() const {

@@ -4,8 +4,8 @@
 #include "zuvo_core/src/detached.h"
 #include "zuvo_core/src/routes.h"
 #include "zuvo_feature_learn/src/learn_pages.h"
-#include "zuvo_feature_learn/src/nested_rows.h"
 #include "zuvo_feature_learn/src/study_panel.h"
+#include "zuvo_ui/src/nested_rows.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 #include <QClipboard>
@@ -92,15 +92,16 @@ void LessonPage::showChapters() {
         for (LessonChapterRow& row : rows) {
             for (const domain::CourseChapter& c : state()->course->chapters) {
                 if (c.position == row.position && !c.lessons.isEmpty()) {
-                    row.lessons = nestedRows(lessons_, row.position,
-                                             lessonLineRows(c, lessonId_, completed), this, shown);
+                    row.lessons =
+                        ui::nestedRows(lessons_, row.position,
+                                       lessonLineRows(c, lessonId_, completed), this, shown);
                     break;
                 }
             }
         }
     }
     chapters_.set(rows);
-    dropUnusedRows(lessons_, shown);
+    ui::dropUnusedRows(lessons_, shown);
 }
 
 void LessonPage::followStudy() {

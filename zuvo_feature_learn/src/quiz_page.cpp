@@ -2,7 +2,7 @@
 
 #include "zuvo_core/src/detached.h"
 #include "zuvo_feature_learn/src/learn_pages.h"
-#include "zuvo_feature_learn/src/nested_rows.h"
+#include "zuvo_ui/src/nested_rows.h"
 #include "zuvo_ui/src/snack_queue.h"
 
 namespace zuvo::feature::learn {
@@ -65,18 +65,18 @@ void QuizPage::showLists() {
     QSet<qint64> asked;
     QSet<qint64> reviewed;
     for (qsizetype i = 0; i < questions.size(); ++i) {
-        rows[i].options =
-            nestedRows(options_, questions[i].id, quizOptionRows(state, questions[i]), this, asked);
+        rows[i].options = ui::nestedRows(options_, questions[i].id,
+                                         quizOptionRows(state, questions[i]), this, asked);
         if (i < reviews.size()) {
             reviews[i].options =
-                nestedRows(reviewOptions_, questions[i].id,
-                           quizReviewOptionRows(state, questions[i]), this, reviewed);
+                ui::nestedRows(reviewOptions_, questions[i].id,
+                               quizReviewOptionRows(state, questions[i]), this, reviewed);
         }
     }
     questions_.set(rows);
     reviews_.set(reviews);
-    dropUnusedRows(options_, asked);
-    dropUnusedRows(reviewOptions_, reviewed);
+    ui::dropUnusedRows(options_, asked);
+    ui::dropUnusedRows(reviewOptions_, reviewed);
 }
 
 void QuizPage::followStage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuvo_ui/src/gadget_list_model.h"
+#include "zuvo_ui/src/nested_rows.h"
 
 #include <QHash>
 #include <QList>
@@ -30,24 +31,11 @@ public:
             while (keys.contains(key)) {
                 key += QLatin1Char('+');
             }
-            keys.insert(key);
-            auto*& list = rows_[key];
-            if (!list) {
-                list = new ui::GadgetListModel<Row>(&groups_);
-            }
-            list->set(std::move(s.rows));
-            s.group.rows = list;
+            s.group.rows = ui::nestedRows(rows_, key, std::move(s.rows), &groups_, keys);
             next.append(std::move(s.group));
         }
         groups_.set(std::move(next));
-        for (auto it = rows_.begin(); it != rows_.end();) {
-            if (keys.contains(it.key())) {
-                ++it;
-            } else {
-                it.value()->deleteLater();
-                it = rows_.erase(it);
-            }
-        }
+        ui::dropUnusedRows(rows_, keys);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // A steady text cursor: with a blinking one a focused field's picture depends on the
+    // moment it is taken.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
     zuvo::tokens::installFonts();
     ::testing::InitGoogleTest(&argc, argv);
