@@ -689,6 +689,11 @@ TEST_F(LessonScreens, ALessonOutsideTheCourseIsNotMarked) {
     ASSERT_NE(open(999, 1380, false), nullptr);
     EXPECT_EQ(find("playingRow"), nullptr);
     EXPECT_EQ(find("asideList")->property("contentY").toDouble(), 0);
+    // The lesson's playback answer comes before the test ends, so no request is left waiting.
+    EXPECT_TRUE(spinUntil([&] {
+        return !page->opening() &&
+               (!page->stageFailure().isEmpty() || !page->renditions().isEmpty());
+    }));
 }
 
 TEST_F(LessonScreens, WithoutOfflineDownloadsNothingOffersThem) {
