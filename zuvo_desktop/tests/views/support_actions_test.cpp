@@ -200,6 +200,8 @@ TEST_F(SupportPage, ANewTicketFromAnOrderIsSelectedOnceTheListHasReloaded) {
     EXPECT_EQ(service().requestsTo("GET", "/api/v1/tickets").size(), listReads + 1);
     EXPECT_EQ(router->location(), u8("/support?ticket=TK-1050"));
     EXPECT_EQ(actions->selected(), u8("TK-1050"));
+    // The selected ticket's thread answers before the test ends, so no request is left waiting.
+    EXPECT_TRUE(until([&] { return actions->thread().known && !actions->thread().loading; }));
 }
 
 TEST_F(SupportPage, ARefusedTicketStaysInTheFormAndACancelledOneSelectsNothing) {
